@@ -1,0 +1,41 @@
+// Synchronous events by name. A dispatch calls the listeners of its type in the order they began
+// to listen, inside the caller's call; a listener may dispatch again (depth first), add or
+// remove listeners (the snapshot rules of Signal apply). A listener that throws is logged with
+// the event's name and the remaining listeners still run.
+#pragma once
+
+#include "platform/events/Event.h"
+#include "platform/signal/Signal.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace platform {
+
+class EventDispatcher {
+public:
+    using Listener = std::function<void(const Event&)>;
+
+    EventDispatcher() = default;
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+    virtual ~EventDispatcher() = default;
+
+    Connection addEventListener(const std::string& type, Listener listener);
+    Connection addEventListenerOnce(const std::string& type, Listener listener);
+    bool hasEventListener(const std::string& type) const;
+
+    void dispatchEvent(const Event& event);
+    void dispatch(const std::string& type, std::any data = {}) { dispatchEvent(Event(type, std::move(data))); }
+
+private:
+    using TypeSignal = Signal<const Event&>;
+    TypeSignal& signalFor(const std::string& type);
+
+    // Entries are never erased, so a signal outlives every dispatch running on it.
+    std::unordered_map<std::string, std::unique_ptr<TypeSignal>> m_signals;
+};
+
+} // namespace platform

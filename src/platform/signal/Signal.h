@@ -1,0 +1,104 @@
+// Typed callbacks: listeners are called in the order they were added. A dispatch works on a
+// snapshot of the listeners: one added during the dispatch runs from the next dispatch on, one
+// removed during the dispatch is not called if it has not run yet, and a once-listener is cut
+// before it is called. A listener that throws is logged and the others still run.
+#pragma once
+
+#include "platform/signal/Connection.h"
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+namespace detail {
+void reportListenerFailure(const std::string& signalName, const char* what);
+}
+
+template <typename... Args>
+class Signal {
+public:
+    using Listener = std::function<void(Args...)>;
+
+    Signal() = default;
+    // The name appears in the log when a listener throws.
+    explicit Signal(std::string name) : m_name(std::move(name)) {}
+    Signal(const Signal&) = delete;
+    Signal& operator=(const Signal&) = delete;
+
+    Connection add(Listener listener) { return connect(std::move(listener), false); }
+    Connection addOnce(Listener listener) { return connect(std::move(listener), true); }
+
+    void remove(Connection& connection) { connection.disconnect(); }
+
+    void removeAll() {
+        for (auto& slot : m_slots) {
+            slot->connected = false;
+        }
+        m_slots.clear();
+    }
+
+    void dispatch(Args... args) {
+        if (m_slots.empty()) {
+            return;
+        }
+        const auto snapshot = m_slots;
+        for (const auto& slot : snapshot) {
+            if (!slot->connected) {
+                continue;
+            }
+            if (slot->once) {
+                slot->connected = false;
+            }
+            invoke(*slot, args...);
+        }
+        prune();
+    }
+
+    std::size_t numListeners() const {
+        return static_cast<std::size_t>(
+            std::count_if(m_slots.begin(), m_slots.end(), [](const auto& slot) { return slot->connected; }));
+    }
+
+    const std::string& name() const { return m_name; }
+
+private:
+    struct Slot : detail::SlotState {
+        Listener listener;
+    };
+
+    Connection connect(Listener listener, bool once) {
+        prune();
+        auto slot = std::make_shared<Slot>();
+        slot->listener = std::move(listener);
+        slot->once = once;
+        m_slots.push_back(slot);
+        return Connection(slot);
+    }
+
+    void invoke(Slot& slot, Args&... args) {
+        // Keep the callable alive even if the listener disconnects itself.
+        const Listener listener = slot.listener;
+        try {
+            listener(args...);
+        } catch (const std::exception& error) {
+            detail::reportListenerFailure(m_name, error.what());
+        } catch (...) {
+            detail::reportListenerFailure(m_name, "unknown exception");
+        }
+    }
+
+    void prune() {
+        std::erase_if(m_slots, [](const auto& slot) { return !slot->connected; });
+    }
+
+    std::string m_name;
+    std::vector<std::shared_ptr<Slot>> m_slots;
+};
+
+} // namespace platform
