@@ -16,8 +16,9 @@ function(vexar_collect_sources out)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# One test executable from the files matching the given globs (relative to tests/).
-# Every test file must belong to exactly one executable; tests/CMakeLists.txt checks that.
+# One test executable from the files matching the given globs (relative to tests/); none while
+# no file matches yet. Every test file must belong to exactly one executable, which
+# tests/CMakeLists.txt checks, so a file outside every glob is caught.
 function(vexar_test name)
     cmake_parse_arguments(ARG "" "" "GLOBS;LIBS" ${ARGN})
     set(files)
@@ -27,7 +28,7 @@ function(vexar_test name)
     endforeach()
     list(REMOVE_DUPLICATES files)
     if(NOT files)
-        message(FATAL_ERROR "test executable ${name} has no sources (globs: ${ARG_GLOBS})")
+        return()
     endif()
     add_executable(${name} ${files})
     vexar_warnings(${name})
