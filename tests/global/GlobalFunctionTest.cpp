@@ -124,7 +124,7 @@ TEST(GlobalFunctionTest, DamagedDataGivesNoDocumentAWarningAndUntouchedBytes) {
     auto truncated = good;
     truncated.resize(good.size() / 2);
     auto badChecksum = good;
-    badChecksum.back() ^= 0xFF;
+    badChecksum[badChecksum.size() - 1] ^= 0xFF;
     auto badHeader = good;
     badHeader[0] = 0x00;
 
