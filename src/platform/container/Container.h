@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -61,7 +62,8 @@ public:
     // Called by the display glue when a display object is attached beneath the root by the
     // ordinary add. When the view's exact class is registered in a configured view group, a view
     // that is a Bean is injected, wired and post-constructed, then the beans' onViewAdded handlers
-    // for that class are called. Any other object is ignored.
+    // for that class are called. Any other object is ignored. Throws ContainerError when such a
+    // view misses a bean it injects; it is then not announced.
     template <typename View>
     void announceViewAdded(const std::shared_ptr<View>& view) {
         static_assert(std::is_polymorphic_v<View>, "views are matched by their dynamic class");

@@ -31,10 +31,7 @@ public:
     ShowGuildCMD() { ++alive; }
     ~ShowGuildCMD() override { --alive; }
 
-    void inject(Injector& injector) override {
-        injector.inject(m_model);
-        m_dispatcher = &injector.dispatcher();
-    }
+    void inject(Injector& injector) override { injector.inject(m_model); }
     void execute(const Event& event) override {
         const int* data = event.dataAs<int>();
         note("ShowGuildCMD " + std::to_string(m_runs) + " data " + (data ? std::to_string(*data) : "none") +
@@ -48,7 +45,6 @@ public:
 private:
     int m_runs = 0;
     std::shared_ptr<GuildModel> m_model;
-    platform::EventDispatcher* m_dispatcher = nullptr;
 };
 
 class GuildEntryWndMediator : public Bean {
@@ -70,17 +66,22 @@ public:
     void execute(const Event&) override { throw std::logic_error("no window"); }
 };
 
-// Raises its own event again while it runs.
-class ReenteringCMD : public Command {
+// A command that raises events: it takes the shared dispatcher.
+class RaisingCommand : public Command {
 public:
     void inject(Injector& injector) override { m_dispatcher = &injector.dispatcher(); }
+
+protected:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+};
+
+// Raises its own event again while it runs.
+class ReenteringCMD : public RaisingCommand {
+public:
     void execute(const Event& event) override {
         note("ReenteringCMD");
         m_dispatcher->dispatch(event.type);
     }
-
-private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
 };
 
 // The start-up chain in small: the initialised notification adds the socket service and raises
@@ -97,9 +98,8 @@ public:
     std::shared_ptr<WordFilterConfig> m_words;
 };
 
-class InitBeansCMD : public Command {
+class InitBeansCMD : public RaisingCommand {
 public:
-    void inject(Injector& injector) override { m_dispatcher = &injector.dispatcher(); }
     void execute(const Event&) override {
         note("InitBeansCMD");
         platform::addBean(*m_dispatcher, std::make_shared<SocketService>());
@@ -107,28 +107,15 @@ public:
         m_dispatcher->dispatch("INIT_MODELS");
         note("InitBeansCMD done");
     }
-
-private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
 };
 
-class RegConfigsCMD : public Command {
+template <typename T>
+class RegisterCMD : public RaisingCommand {
 public:
-    void inject(Injector& injector) override { m_dispatcher = &injector.dispatcher(); }
-    void execute(const Event&) override { platform::addBean(*m_dispatcher, std::make_shared<WordFilterConfig>()); }
-
-private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void execute(const Event&) override { platform::addBean(*m_dispatcher, std::make_shared<T>()); }
 };
-
-class RegModelsCMD : public Command {
-public:
-    void inject(Injector& injector) override { m_dispatcher = &injector.dispatcher(); }
-    void execute(const Event&) override { platform::addBean(*m_dispatcher, std::make_shared<SelfModel>()); }
-
-private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
-};
+using RegConfigsCMD = RegisterCMD<WordFilterConfig>;
+using RegModelsCMD = RegisterCMD<SelfModel>;
 
 class CommandsTest : public ContainerTest {
 protected:
