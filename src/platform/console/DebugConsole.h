@@ -27,6 +27,7 @@ public:
         std::string password = std::string(DEFAULT_PASSWORD);
         // The oldest lines are dropped beyond this many.
         std::size_t maxLines = 500;
+        // The size, in stage pixels, at which the display tree draws the console.
         std::int32_t width = 960;
         std::int32_t height = 250;
     };
