@@ -23,11 +23,7 @@ std::uint16_t Socket::readUnsignedShort() {
         logError("Socket.readUnsignedShort: fewer than 2 bytes available");
         return 0;
     }
-    const auto bytes = readBytes(2);
-    if (m_endian == Endian::LittleEndian) {
-        return static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-    }
-    return static_cast<std::uint16_t>((bytes[0] << 8) | bytes[1]);
+    return decodeUnsignedShort(readBytes(2).data(), m_endian);
 }
 
 void Socket::writeBytes(std::span<const std::uint8_t> bytes) {
@@ -35,13 +31,7 @@ void Socket::writeBytes(std::span<const std::uint8_t> bytes) {
 }
 
 void Socket::writeUnsignedShort(std::uint16_t value) {
-    const auto low = static_cast<std::uint8_t>(value & 0xff);
-    const auto high = static_cast<std::uint8_t>(value >> 8);
-    if (m_endian == Endian::LittleEndian) {
-        m_output.insert(m_output.end(), {low, high});
-    } else {
-        m_output.insert(m_output.end(), {high, low});
-    }
+    appendUnsignedShort(m_output, value, m_endian);
 }
 
 void Socket::receive(std::span<const std::uint8_t> bytes) {

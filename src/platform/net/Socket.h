@@ -5,6 +5,7 @@
 // client raises none, and notifications of a connection the client gave up never arrive.
 #pragma once
 
+#include "platform/net/ByteOrder.h"
 #include "platform/signal/Signal.h"
 
 #include <cstddef>
@@ -14,8 +15,6 @@
 #include <vector>
 
 namespace platform {
-
-enum class Endian { BigEndian, LittleEndian };
 
 class Socket {
 public:
