@@ -1,5 +1,6 @@
 // Random, cut and broken byte streams against the frame reader, the receive queue and the decoder:
 // nothing may crash, and nothing from a broken frame may reach the queue.
+#include "QueueingLocator.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
 #include "support/FakeSocket.h"
@@ -20,7 +21,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
-class QueueProbe : public SocketLocator {
+class QueueProbe : public QueueingLocator {
 public:
     QueueProbe() {
         auto socket = std::make_unique<FakeSocket>();
@@ -48,9 +49,6 @@ public:
             offset = end;
         }
     }
-
-    std::vector<Bytes> queued() const { return {queue().begin(), queue().end()}; }
-    const std::deque<Bytes>& queue() const { return const_cast<QueueProbe*>(this)->receiveQueue(); }
 
     FakeSocket* fake = nullptr;
 };
@@ -143,17 +141,17 @@ TEST(FrameFuzz, GarbageStreamsQueueOnlyBodiesWithAMessageIdAndAReconnectStartsCl
         std::mt19937 random(seed);
         QueueProbe probe;
         probe.deliverInPieces(randomBytes(random, std::uniform_int_distribution<std::size_t>(0, 5000)(random)), random);
-        for (const auto& entry : probe.queue()) {
+        for (const auto& entry : probe.receiveQueue()) {
             ASSERT_GE(entry.size(), 2u) << "seed " << seed;
             const auto body = ProtoCodec::readBody(entry);
             ASSERT_TRUE(body);
             EXPECT_GE(body->id, 4) << "seed " << seed;
         }
-        const std::size_t before = probe.queue().size();
+        const std::size_t before = probe.receiveQueue().size();
         probe.reconnect();
         probe.fake->deliver(frameBytes(0x1008));
-        ASSERT_EQ(probe.queue().size(), before + 1) << "seed " << seed;
-        EXPECT_EQ(probe.queue().back(), (Bytes{0x08, 0x10})) << "seed " << seed;
+        ASSERT_EQ(probe.receiveQueue().size(), before + 1) << "seed " << seed;
+        EXPECT_EQ(probe.receiveQueue().back(), (Bytes{0x08, 0x10})) << "seed " << seed;
     }
 }
 

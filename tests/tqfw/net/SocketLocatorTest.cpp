@@ -1,3 +1,4 @@
+#include "QueueingLocator.h"
 #include "tqfw/net/socket/SocketLocator.h"
 #include "support/FakeSocket.h"
 #include "support/LogCapture.h"
@@ -15,11 +16,6 @@ using vexar::SocketLocator;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-
-class TestLocator : public SocketLocator {
-public:
-    using SocketLocator::receiveQueue;
-};
 
 // A locator with the client's table: slot 0 and slot 1 on hand-driven sockets, slot 2 empty.
 class SocketLocatorTest : public ::testing::Test {
@@ -40,12 +36,8 @@ protected:
         fakes[index]->acceptConnection();
     }
 
-    std::vector<Bytes> queued() {
-        return {locator.receiveQueue().begin(), locator.receiveQueue().end()};
-    }
-
     testsupport::LogCapture log;
-    TestLocator locator;
+    QueueingLocator locator;
     std::vector<FakeSocket*> fakes;
 };
 
@@ -135,7 +127,7 @@ TEST_F(SocketLocatorTest, BodiesOfBothSocketsQueueInArrivalOrderWithoutTheirSock
     fakes[1]->deliver(frameBytes(0x1010, Bytes{1}));
     fakes[0]->deliver(frameBytes(0x1004, Bytes{2}));
     fakes[1]->deliver(frameBytes(0x5006));
-    EXPECT_EQ(queued(), (std::vector<Bytes>{{0x10, 0x10, 1}, {0x04, 0x10, 2}, {0x06, 0x50}}));
+    EXPECT_EQ(locator.queued(), (std::vector<Bytes>{{0x10, 0x10, 1}, {0x04, 0x10, 2}, {0x06, 0x50}}));
 }
 
 TEST_F(SocketLocatorTest, FramesWithoutAMessageIdOrWithALocalEventIdAreDroppedWithAWarning) {
@@ -157,9 +149,9 @@ TEST_F(SocketLocatorTest, FramesWithoutAMessageIdOrWithALocalEventIdAreDroppedWi
         fakes[1]->deliver(c.frame);
         EXPECT_TRUE(log.contains(LogLevel::Warning, c.warning)) << c.warning;
     }
-    EXPECT_TRUE(queued().empty());
+    EXPECT_TRUE(locator.queued().empty());
     fakes[1]->deliver(frameBytes(4));
-    EXPECT_EQ(queued(), (std::vector<Bytes>{{0x04, 0x00}})) << "4 is the first id that is not a local event";
+    EXPECT_EQ(locator.queued(), (std::vector<Bytes>{{0x04, 0x00}})) << "4 is the first id that is not a local event";
 }
 
 TEST_F(SocketLocatorTest, ReplacingTheTableStopsQueueingFromTheOldSockets) {
@@ -173,7 +165,7 @@ TEST_F(SocketLocatorTest, ReplacingTheTableStopsQueueingFromTheOldSockets) {
     locator.connect(0, "127.0.0.1", 1);
     fresh->acceptConnection();
     fresh->deliver(frameBytes(0x1004));
-    EXPECT_EQ(queued().size(), 1u);
+    EXPECT_EQ(locator.queued().size(), 1u);
     EXPECT_THROW(locator.getSocket(1), std::out_of_range);
 }
 

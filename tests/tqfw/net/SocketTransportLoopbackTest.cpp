@@ -1,4 +1,5 @@
 // The transport over real TCP connections to scripted servers on loopback.
+#include "QueueingLocator.h"
 #include "tqfw/net/socket/SocketLocator.h"
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"
@@ -15,11 +16,6 @@ using vexar::SocketLocator;
 using Bytes = std::vector<std::uint8_t>;
 
 namespace {
-
-class TestLocator : public SocketLocator {
-public:
-    using SocketLocator::receiveQueue;
-};
 
 class SocketTransportLoopbackTest : public ::testing::Test {
 protected:
@@ -64,12 +60,10 @@ protected:
         signals.clear();
     }
 
-    std::vector<Bytes> queued() { return {locator.receiveQueue().begin(), locator.receiveQueue().end()}; }
-
     testsupport::LogCapture log;
     ScriptedPeer loginServer;
     ScriptedPeer gameServer;
-    TestLocator locator;
+    QueueingLocator locator;
     std::vector<std::string> signals;
 };
 
@@ -90,10 +84,10 @@ TEST_F(SocketTransportLoopbackTest, AnswersOfBothServersQueueInArrivalOrder) {
         peer.sendFrame(0x5006, Bytes{0x08, 0x01});
     });
     loginServer.sendFrame(0x1203, Bytes{0x08, 0x02});
-    ASSERT_TRUE(until([&] { return queued().size() == 1; }));
+    ASSERT_TRUE(until([&] { return locator.queued().size() == 1; }));
     locator.sendBytes(1, Bytes{0x66, 0x10});
-    ASSERT_TRUE(until([&] { return queued().size() == 3; }));
-    EXPECT_EQ(queued(), (std::vector<Bytes>{{0x03, 0x12, 0x08, 0x02}, {0x67, 0x10, 0x08, 0x00}, {0x06, 0x50, 0x08, 0x01}}));
+    ASSERT_TRUE(until([&] { return locator.queued().size() == 3; }));
+    EXPECT_EQ(locator.queued(), (std::vector<Bytes>{{0x03, 0x12, 0x08, 0x02}, {0x67, 0x10, 0x08, 0x00}, {0x06, 0x50, 0x08, 0x01}}));
 }
 
 TEST_F(SocketTransportLoopbackTest, AServerCloseRaisesClosedOnceAfterEveryFrameBeforeIt) {
