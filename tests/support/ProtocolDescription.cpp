@@ -5,18 +5,10 @@
 namespace testsupport {
 
 std::filesystem::path protocolDescriptionPath() {
-    if (const char* named = std::getenv("VEXAR_PROTOCOL_JSON"); named && *named) {
-        return named;
-    }
-    const std::filesystem::path relative = std::filesystem::path("shared") / "protocol" / "messages.json";
-    for (auto folder = std::filesystem::current_path(); ; folder = folder.parent_path()) {
-        if (std::filesystem::exists(folder / relative)) {
-            return folder / relative;
-        }
-        if (folder == folder.parent_path()) {
-            return {};
-        }
-    }
+    const char* sourceDir = std::getenv("VEXAR_SOURCE_DIR");
+    const std::filesystem::path root = sourceDir && *sourceDir ? sourceDir : std::filesystem::current_path();
+    const auto path = root / "src" / "protocol" / "messages.json";
+    return std::filesystem::exists(path) ? path : std::filesystem::path();
 }
 
 } // namespace testsupport

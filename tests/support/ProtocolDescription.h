@@ -1,6 +1,5 @@
-// Where the description of every protocol message and id (messages.json) lies: the file named
-// by VEXAR_PROTOCOL_JSON, or shared/protocol/messages.json in the working folder or one of its
-// parents (the repository sits beside shared/, or a worktree two levels below it).
+// Where the catalogue of every protocol message and id lies: src/protocol/messages.json of the
+// source tree (CTest runs every test from the source root and also names it in VEXAR_SOURCE_DIR).
 #pragma once
 
 #include <filesystem>
