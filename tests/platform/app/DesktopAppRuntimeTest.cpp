@@ -95,13 +95,17 @@ protected:
         return settings;
     }
 
-    // A stand-in for xdg-open that writes its argument count and first argument to a file.
-    fs::path writeRecordingOpener() const {
+    // Settings whose opener, a stand-in for xdg-open, writes its argument count and first
+    // argument to openerRecord().
+    DesktopAppRuntime::Settings settingsWithRecordingOpener() const {
         const fs::path script = folder.path() / "opener.sh";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n%s' \"$#\" \"$1\" > \"$0.args\"\n";
         fs::permissions(script, fs::perms::owner_all);
-        return script;
+        auto settings = settingsInTemporaryFolder();
+        settings.urlOpener = script.string();
+        return settings;
     }
+    fs::path openerRecord() const { return folder.path() / "opener.sh.args"; }
 
     TemporaryFolder folder;
     ManualClock clock;
@@ -174,15 +178,12 @@ TEST_F(DesktopAppRuntimeTest, SettingsOverrideEveryFact) {
 
 TEST_F(DesktopAppRuntimeTest, OpenUrlPassesTheAddressAsOneArgumentWithoutAShell) {
     testsupport::LogCapture log;
-    auto settings = settingsInTemporaryFolder();
-    const fs::path opener = writeRecordingOpener();
-    settings.urlOpener = opener.string();
-    DesktopAppRuntime runtime(app, settings);
+    DesktopAppRuntime runtime(app, settingsWithRecordingOpener());
     const std::string url = "https://example.com/shop?id=1;touch${IFS}pwned&x=$(id) 'quoted'";
     runtime.openUrl(url);
     int status = 0;
     ASSERT_GT(waitpid(-1, &status, 0), 0);
-    EXPECT_EQ(readFile(opener.string() + ".args"), "1\n" + url);
+    EXPECT_EQ(readFile(openerRecord()), "1\n" + url);
     EXPECT_FALSE(fs::exists(folder.path() / "pwned"));
     EXPECT_TRUE(log.contains(LogLevel::Info, "open url: " + url));
     app.runFrame(); // the finished opener is forgotten, nothing is reported
@@ -191,10 +192,7 @@ TEST_F(DesktopAppRuntimeTest, OpenUrlPassesTheAddressAsOneArgumentWithoutAShell)
 
 TEST_F(DesktopAppRuntimeTest, OpenUrlRefusesAnythingButPlainWebAddresses) {
     testsupport::LogCapture log;
-    auto settings = settingsInTemporaryFolder();
-    const fs::path opener = writeRecordingOpener();
-    settings.urlOpener = opener.string();
-    DesktopAppRuntime runtime(app, settings);
+    DesktopAppRuntime runtime(app, settingsWithRecordingOpener());
     const char* refused[] = {"file:///etc/passwd", "--help", "javascript:alert(1)", "/usr/bin/xterm",
                              "ftp://example.com", "https://example.com/\nsecond", ""};
     for (const char* url : refused) {
@@ -202,7 +200,7 @@ TEST_F(DesktopAppRuntimeTest, OpenUrlRefusesAnythingButPlainWebAddresses) {
     }
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1); // no program was started
     EXPECT_EQ(errno, ECHILD);
-    EXPECT_FALSE(fs::exists(opener.string() + ".args"));
+    EXPECT_FALSE(fs::exists(openerRecord()));
     EXPECT_EQ(log.count(LogLevel::Warning), std::size(refused));
 }
 

@@ -28,6 +28,12 @@ void expectSameNumber(double actual, double expected, const std::string& input) 
     EXPECT_EQ(std::signbit(actual), std::signbit(expected)) << "sign of input \"" << input << "\"";
 }
 
+// A text and the number it reads as.
+struct TextCase {
+    const char* text;
+    double expected;
+};
+
 TEST(IntegerConversion, WrapsTruncatesAndZeroesNonFinite) {
     struct Case {
         double value;
@@ -61,11 +67,7 @@ TEST(IntegerConversion, WrapsTruncatesAndZeroesNonFinite) {
 }
 
 TEST(NumberFromText, WholeTextMustBeANumber) {
-    struct Case {
-        const char* text;
-        double expected;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"", 0},
         {"   ", 0},
         {"\t\n\r ", 0},
@@ -154,11 +156,7 @@ TEST(ParseInt, ReadsLeadingDigitsOfTheRadix) {
 }
 
 TEST(ParseFloat, ReadsTheLongestLeadingNumber) {
-    struct Case {
-        const char* text;
-        double expected;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"3.14abc", 3.14},
         {"  -2.5e3xyz", -2500},
         {"1e", 1},
