@@ -69,7 +69,6 @@ void Application::run() {
         return;
     }
     const FlagScope running(m_running);
-    m_stopRequested = false;
     double nextFrameMs = static_cast<double>(m_clock.nowMs());
     while (!m_stopRequested) {
         runFrame();
@@ -84,6 +83,7 @@ void Application::run() {
             m_waiter(static_cast<std::int64_t>(waitMs));
         }
     }
+    m_stopRequested = false;
 }
 
 void Application::setFrameRate(double framesPerSecond) {

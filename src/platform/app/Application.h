@@ -40,7 +40,8 @@ public:
     // One frame. Calling it from inside a frame is a mistake; it is logged and ignored.
     void runFrame();
     // Runs frames at the frame rate until stop(); a frame that overruns is followed at once by
-    // the next, without trying to catch up.
+    // the next, without trying to catch up. A stop asked for before run() (an exit during
+    // start-up) ends it before its first frame.
     void run();
     void stop() { m_stopRequested = true; }
     bool running() const { return m_running; }

@@ -1,7 +1,7 @@
 // The application runtime of the desktop edition (Linux). Device facts come from the locale and
 // uname, folders follow the XDG base directories under "vexar", dialogs and the clipboard go
 // through the window's DesktopShell, and URLs open with xdg-open. Every setting can be given in
-// Settings, for the sandbox and for tests.
+// Settings, for the sandbox and for tests. The application must outlive it.
 #pragma once
 
 #include "platform/app/AppRuntime.h"

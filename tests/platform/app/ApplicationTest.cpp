@@ -118,6 +118,21 @@ TEST_F(ApplicationTest, RunCanStartAgainAfterAStop) {
     EXPECT_EQ(frames, 4);
 }
 
+TEST_F(ApplicationTest, AStopAskedForBeforeRunEndsItBeforeItsFirstFrame) {
+    app.setWaiter([&](std::int64_t ms) { clock.advance(ms); });
+    int frames = 0;
+    app.enterFrame().add([&](double) {
+        if (++frames == 2) {
+            app.stop();
+        }
+    });
+    app.stop();
+    app.run();
+    EXPECT_EQ(frames, 0);
+    app.run(); // the request was used up
+    EXPECT_EQ(frames, 2);
+}
+
 TEST_F(ApplicationTest, InvalidFrameRatesAreIgnored) {
     testsupport::LogCapture log;
     app.setFrameRate(30);
