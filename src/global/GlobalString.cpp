@@ -1,9 +1,8 @@
 #include "global/GlobalString.h"
 
 #include "platform/log/Log.h"
+#include "platform/num/Number.h"
 
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -117,40 +116,9 @@ void fillFrom(const nlohmann::json& document, const std::filesystem::path& path,
     warnAbout(path, "holds unknown keys, ignored", unknown);
 }
 
-// Number text as the game writes it: plain digits up to 1e21, exponent form beyond and below 1e-6
-// ("1e+21", "1.5e-7"), "NaN" and "Infinity" for the values without digits.
-std::string numberText(double number) {
-    if (std::isnan(number)) {
-        return "NaN";
-    }
-    if (std::isinf(number)) {
-        return number < 0 ? "-Infinity" : "Infinity";
-    }
-    if (number == 0) {
-        return "0";
-    }
-    const double magnitude = std::fabs(number);
-    const bool exponentForm = magnitude >= 1e21 || magnitude < 1e-6;
-    char buffer[128];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, number,
-                      exponentForm ? std::chars_format::scientific : std::chars_format::fixed);
-    if (error != std::errc{}) {
-        return {};
-    }
-    std::string text(buffer, end);
-    if (exponentForm) {
-        // to_chars pads the exponent to two digits ("e-07"); the game writes "e-7".
-        const std::size_t digits = text.find_first_of("+-", text.find('e')) + 1;
-        const std::size_t firstNonZero = text.find_first_not_of('0', digits);
-        text.erase(digits, firstNonZero - digits);
-    }
-    return text;
-}
-
 } // namespace
 
-TextValue::TextValue(double number) : m_text(numberText(number)) {}
+TextValue::TextValue(double number) : m_text(platform::num::toString(number)) {}
 
 #define VEXAR_TEXT_FIELD_DEFINITION(key)                                                                     \
     constinit const std::string& GlobalString::key = g_fields[indexOf(TextKey::key)];
