@@ -90,6 +90,8 @@ void PlayerVO::clear() {
     bsignup = false;
     bvipSignup = false;
     title.reset();
+    // The lists are emptied, not their records: other lists and the windows share them. The fixed
+    // main-troop grid keeps its entries.
     GlobalFunction::returnVecToPool(buildVec);
     GlobalFunction::returnVecToPool(vexarVec);
     GlobalFunction::returnVecToPool(vexarWithGoldVec);

@@ -1,5 +1,9 @@
 #include "models/vo/RecordIndex.h"
 
+#include "platform/log/Log.h"
+
+#include <string>
+
 namespace vexar {
 
 void RecordIndex::logOutOfRange(std::string_view what, std::int64_t index, std::size_t size) {

@@ -2,11 +2,8 @@
 // indexes that come from the server or a table: out of range is logged and gives nothing.
 #pragma once
 
-#include "platform/log/Log.h"
-
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace vexar {

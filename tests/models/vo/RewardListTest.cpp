@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,28 @@ struct ParseCase {
     Mode mode;
     std::vector<Entry> expected;
 };
+
+// Names the case by its text with blanks other than spaces spelled out, so test names stay on
+// one line.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << '"';
+    for (const char ch : c.text) {
+        switch (ch) {
+        case '\t':
+            *out << "\\t";
+            break;
+        case '\r':
+            *out << "\\r";
+            break;
+        case '\n':
+            *out << "\\n";
+            break;
+        default:
+            *out << ch;
+        }
+    }
+    *out << (c.mode == Mode::ExactPairs ? "\" exact pairs" : "\" count optional");
+}
 
 class RewardListParse : public testing::TestWithParam<ParseCase> {};
 
