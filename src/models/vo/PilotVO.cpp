@@ -1,7 +1,7 @@
 #include "models/vo/PilotVO.h"
 
-#include "models/vo/RecordNumber.h"
 #include "models/vo/TalentVO.h"
+#include "platform/num/Number.h"
 
 namespace vexar {
 
@@ -36,7 +36,7 @@ std::int32_t PilotVO::getTalentForVexar(std::int32_t type) const {
             sum += talent->effect;
         }
     }
-    return RecordNumber::toInt32(sum);
+    return platform::num::toInt32(sum);
 }
 
 double PilotVO::getTalentPencent(std::int32_t type) const {
@@ -64,7 +64,7 @@ std::int32_t PilotVO::getAgile() const {
 std::int32_t PilotVO::attribute(std::int32_t base, std::int32_t wash, std::int32_t talentType) const {
     // The sum is taken in doubles, as the runtime adds numbers, so large table values cannot
     // overflow before the share is applied.
-    return RecordNumber::toInt32((static_cast<double>(base) + wash) * getTalentPencent(talentType));
+    return platform::num::toInt32((static_cast<double>(base) + wash) * getTalentPencent(talentType));
 }
 
 } // namespace vexar

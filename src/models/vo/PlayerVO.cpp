@@ -6,8 +6,10 @@
 #include "models/vo/RecordIndex.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vexar {
 namespace {

@@ -2,7 +2,6 @@
 #include "models/vo/ItemVO.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/RankInfoVO.h"
-#include "models/vo/RecordNumber.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -57,20 +56,6 @@ TEST(GiftItemVOTest, AnOwnedRecordIsReadThroughItsConfigurationKind) {
     ASSERT_NE(gift.itemAs<ItemBaseVO>(), nullptr);
     EXPECT_EQ(gift.itemAs<ItemBaseVO>()->id, 3001);
     EXPECT_EQ(gift.itemAs<PilotBaseVO>(), nullptr);
-}
-
-TEST(RecordNumberTest, ConvertsLikeTheRuntimesInt) {
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(RecordNumber::toInt32(nan), 0);
-    EXPECT_EQ(RecordNumber::toInt32(inf), 0);
-    EXPECT_EQ(RecordNumber::toInt32(-inf), 0);
-    EXPECT_EQ(RecordNumber::toInt32(129.99), 129);
-    EXPECT_EQ(RecordNumber::toInt32(-1.9), -1);
-    EXPECT_EQ(RecordNumber::toInt32(2147483648.0), -2147483647 - 1);
-    EXPECT_EQ(RecordNumber::toInt32(4294967296.0 + 5), 5);
-    EXPECT_EQ(RecordNumber::toInt32(-2147483649.0), 2147483647);
-    EXPECT_EQ(RecordNumber::toInt32(1e300), 0);
 }
 
 } // namespace
