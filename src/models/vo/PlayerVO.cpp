@@ -9,6 +9,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 namespace vexar {
