@@ -267,13 +267,17 @@ TEST_F(HttpClientTest, RequestsStartedInsideCallbacksAreSent) {
 TEST_F(HttpClientTest, ACallbackThatThrowsIsLoggedAndTheClientGoesOn) {
     testsupport::LogCapture log;
     server.addFile("a", "a");
+    bool thrown = false;
     HttpHandlers throwing;
-    throwing.onComplete = [](const HttpResponse&) { throw std::runtime_error("bad handler"); };
+    throwing.onComplete = [&](const HttpResponse&) {
+        thrown = true;
+        throw std::runtime_error("bad handler");
+    };
     http.send(get(server.url("a")), throwing);
     Outcome after;
     http.send(get(server.url("a")), after.handlers());
 
-    ASSERT_TRUE(pollUntilSettled(after));
+    ASSERT_TRUE(pollUntil([&] { return thrown && after.settled(); }));
     EXPECT_EQ(after.answers.size(), 1u);
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "bad handler"));
     EXPECT_EQ(http.activeCount(), 0u);
