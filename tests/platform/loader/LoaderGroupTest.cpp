@@ -396,3 +396,26 @@ TEST_F(LoaderGroupTest, RemovingAChildLeavesItLoadedAndOutOfTheGroup) {
     EXPECT_EQ(g->child("a"), nullptr);
     EXPECT_NE(g->child("b"), nullptr);
 }
+
+TEST_F(LoaderGroupTest, AGroupDisposedAndDroppedInsideItsOwnHandlerStopsCleanly) {
+    auto icons = LoaderGroup::create("icongroup", {3, true});
+    const auto first = file("Item1");
+    const auto second = file("Item2");
+    const auto third = file("Item3");
+    for (const auto& icon : {first, second, third}) {
+        icons->append(icon);
+    }
+    int handled = 0;
+    icons->onChildComplete().add([&](const std::shared_ptr<FileLoader>&) {
+        ++handled;
+        icons->dispose();
+        icons.reset();
+    });
+    icons->load();
+    pollTimes(2);
+    EXPECT_EQ(handled, 1);
+    EXPECT_EQ(first->status(), LoaderStatus::Disposed);
+    EXPECT_EQ(second->status(), LoaderStatus::Disposed);
+    EXPECT_EQ(third->status(), LoaderStatus::Disposed);
+    EXPECT_TRUE(second->parents().empty());
+}
