@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -56,63 +57,23 @@ std::int64_t FileLoader::bytesTotal() const {
     return std::max(estimatedBytes(), bytesLoaded());
 }
 
-void FileLoader::load() {
-    switch (status()) {
-    case LoaderStatus::Disposed:
-        logWarning("loader " + name() + " is disposed and cannot load");
-        return;
-    case LoaderStatus::Loading:
-        return;
-    case LoaderStatus::Completed:
-        onComplete().dispatch();
-        return;
-    default:
-        setStatus(LoaderStatus::Loading);
-        m_loaded = 0;
-        m_announcedTotal = 0;
-        startFetch();
-    }
-}
-
-void FileLoader::pause() {
-    if (status() != LoaderStatus::Loading) {
-        return;
-    }
-    stopFetch();
-    setStatus(LoaderStatus::Paused);
+void FileLoader::startLoading() {
     m_loaded = 0;
-    reportReset();
+    m_announcedTotal = 0;
+    startFetch();
 }
 
-void FileLoader::unload() {
-    if (status() == LoaderStatus::Disposed) {
-        return;
-    }
-    const auto self = weak_from_this().lock();
-    release();
-    setStatus(LoaderStatus::Ready);
-    reportReset();
-}
-
-void FileLoader::dispose() {
-    if (status() == LoaderStatus::Disposed) {
-        return;
-    }
-    const auto self = weak_from_this().lock();
-    // Disposed first, so that no group takes it up again while it leaves them.
-    setStatus(LoaderStatus::Disposed);
-    release();
-    leaveAllGroups();
-}
-
-void FileLoader::release() {
-    const bool hadContent = status() == LoaderStatus::Completed || !m_bytes.empty();
+void FileLoader::stopLoading() {
     stopFetch();
+    m_loaded = 0;
+}
+
+void FileLoader::dropContent() {
+    stopLoading();
     m_bytes.clear();
     m_bytes.shrink_to_fit();
-    m_loaded = 0;
     dropDecoded();
-    if (hadContent) {
+    if (std::exchange(m_hasContent, false)) {
         onUnload().dispatch();
     }
 }
@@ -198,6 +159,7 @@ void FileLoader::received(std::vector<std::uint8_t> bytes) {
         failed(error);
         return;
     }
+    m_hasContent = true;
     setStatus(LoaderStatus::Completed);
     reportComplete();
 }

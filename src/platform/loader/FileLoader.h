@@ -33,11 +33,6 @@ public:
     std::int64_t bytesLoaded() const override;
     std::int64_t bytesTotal() const override;
 
-    void load() override;
-    void pause() override;
-    void unload() override;
-    void dispose() override;
-
 protected:
     // Turns the bytes just fetched into the kind's content; an error text when they do not fit
     // it, which fails the load.
@@ -45,6 +40,10 @@ protected:
     virtual void dropDecoded() {}
 
 private:
+    void startLoading() override;
+    void stopLoading() override;
+    void dropContent() override;
+
     void startFetch();
     void fetchOverHttp();
     void readLocalFile();
@@ -52,8 +51,6 @@ private:
     void transferred(std::int64_t loaded, std::int64_t total);
     void received(std::vector<std::uint8_t> bytes);
     void failed(const std::string& reason);
-    // Stops the fetch and drops the content, leaving the status to the caller.
-    void release();
     // Runs the action only while the fetch it belongs to is the current one.
     template <typename Action>
     auto forCurrentFetch(Action action);
@@ -62,6 +59,7 @@ private:
     LoaderKind m_kind;
     std::string m_url;
     std::vector<std::uint8_t> m_bytes;
+    bool m_hasContent = false;
     std::int64_t m_loaded = 0;
     std::int64_t m_announcedTotal = 0;
     std::uint64_t m_fetch = 0;

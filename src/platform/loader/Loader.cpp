@@ -2,6 +2,7 @@
 
 #include "platform/loader/FileLoader.h"
 #include "platform/loader/LoaderGroup.h"
+#include "platform/log/Log.h"
 
 #include <algorithm>
 
@@ -23,6 +24,54 @@ double Loader::progress() const {
         return 0.0;
     }
     return std::clamp(static_cast<double>(bytesLoaded()) / static_cast<double>(total), 0.0, 1.0);
+}
+
+void Loader::load() {
+    switch (m_status) {
+    case LoaderStatus::Disposed:
+        logWarning("loader " + m_name + " is disposed and cannot load");
+        return;
+    case LoaderStatus::Loading:
+        return;
+    case LoaderStatus::Completed:
+        m_complete.dispatch();
+        return;
+    default:
+        m_status = LoaderStatus::Loading;
+        startLoading();
+    }
+}
+
+void Loader::pause() {
+    if (m_status != LoaderStatus::Loading) {
+        return;
+    }
+    const auto self = weak_from_this().lock();
+    m_status = LoaderStatus::Paused;
+    stopLoading();
+    reportReset();
+}
+
+void Loader::unload() {
+    if (m_status == LoaderStatus::Disposed) {
+        return;
+    }
+    const auto self = weak_from_this().lock();
+    // Ready first, so that what the content's release reports restarts nothing.
+    m_status = LoaderStatus::Ready;
+    dropContent();
+    reportReset();
+}
+
+void Loader::dispose() {
+    if (m_status == LoaderStatus::Disposed) {
+        return;
+    }
+    const auto self = weak_from_this().lock();
+    // Disposed first, so that no group takes it up again while it leaves them.
+    m_status = LoaderStatus::Disposed;
+    disposeContent();
+    leaveAllGroups();
 }
 
 std::vector<std::shared_ptr<LoaderGroup>> Loader::lockedParents() const {

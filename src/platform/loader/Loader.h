@@ -46,13 +46,13 @@ public:
 
     // Starts loading; a loader that has completed reports completion again at once, one that
     // is loading goes on, a disposed one is refused with a warning.
-    virtual void load() = 0;
+    void load();
     // Stops a load in progress; load() starts again from what has not completed.
-    virtual void pause() = 0;
+    void pause();
     // Drops the content (the unload signal runs for what had completed); load() fetches again.
-    virtual void unload() = 0;
+    void unload();
     // Unloads, leaves every group and is never loaded again.
-    virtual void dispose() = 0;
+    void dispose();
 
     Signal<double>& onProgress() { return m_progress; }
     Signal<>& onComplete() { return m_complete; }
@@ -63,6 +63,13 @@ public:
 
 protected:
     Loader(std::string name, std::int64_t estimatedBytes);
+
+    // The steps of load(), pause(), unload() and dispose() that differ between files and
+    // groups; each runs with the new status already set.
+    virtual void startLoading() = 0;
+    virtual void stopLoading() = 0;
+    virtual void dropContent() = 0;
+    virtual void disposeContent() { dropContent(); }
 
     void setStatus(LoaderStatus status) { m_status = status; }
     // Each reports to this loader's own listeners and then to its groups.

@@ -122,57 +122,32 @@ std::int64_t LoaderGroup::bytesTotal() const {
     return total;
 }
 
-void LoaderGroup::load() {
-    switch (status()) {
-    case LoaderStatus::Disposed:
-        logWarning("loader group " + name() + " is disposed and cannot load");
-        return;
-    case LoaderStatus::Loading:
-        return;
-    case LoaderStatus::Completed:
-        onComplete().dispatch();
-        return;
-    default:
-        setStatus(LoaderStatus::Loading);
-        m_skipped.clear();
-        advance();
+void LoaderGroup::startLoading() {
+    m_skipped.clear();
+    advance();
+}
+
+void LoaderGroup::stopLoading() {
+    for (const auto& child : std::vector(m_children)) {
+        if (child->status() == LoaderStatus::Loading) {
+            child->pause();
+        }
     }
 }
 
-void LoaderGroup::pause() {
-    if (status() != LoaderStatus::Loading) {
-        return;
-    }
-    setStatus(LoaderStatus::Paused);
-    stopLoadingChildren();
-    reportReset();
-}
-
-void LoaderGroup::unload() {
-    if (status() == LoaderStatus::Disposed) {
-        return;
-    }
-    const auto self = weak_from_this().lock();
-    setStatus(LoaderStatus::Ready);
+void LoaderGroup::dropContent() {
     m_skipped.clear();
     for (const auto& child : std::vector(m_children)) {
         child->unload();
     }
     onUnload().dispatch();
-    reportReset();
 }
 
-void LoaderGroup::dispose() {
-    if (status() == LoaderStatus::Disposed) {
-        return;
-    }
-    const auto self = weak_from_this().lock();
-    setStatus(LoaderStatus::Disposed);
+void LoaderGroup::disposeContent() {
     for (const auto& child : std::vector(m_children)) {
         child->dispose();
     }
     onUnload().dispatch();
-    leaveAllGroups();
 }
 
 void LoaderGroup::childProgressed() { reportProgress(); }
@@ -292,16 +267,8 @@ bool LoaderGroup::allSettled() const {
 
 void LoaderGroup::fail(const LoadFailure& failure) {
     setStatus(LoaderStatus::Failed);
-    stopLoadingChildren();
+    stopLoading();
     reportFail(failure);
-}
-
-void LoaderGroup::stopLoadingChildren() {
-    for (const auto& child : std::vector(m_children)) {
-        if (child->status() == LoaderStatus::Loading) {
-            child->pause();
-        }
-    }
 }
 
 void LoaderGroup::loseCompletion() {

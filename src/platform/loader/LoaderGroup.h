@@ -49,12 +49,6 @@ public:
     std::int64_t bytesLoaded() const override;
     std::int64_t bytesTotal() const override;
 
-    void load() override;
-    void pause() override;
-    void unload() override;
-    // Disposes every child with the group ("the group with its content").
-    void dispose() override;
-
     Signal<const std::shared_ptr<FileLoader>&>& onChildComplete() { return m_childComplete; }
     Signal<const LoadFailure&>& onChildFail() { return m_childFail; }
 
@@ -63,6 +57,12 @@ public:
 
 private:
     friend class Loader;
+
+    void startLoading() override;
+    void stopLoading() override;
+    void dropContent() override;
+    // Disposing a group disposes every child with it ("the group with its content").
+    void disposeContent() override;
 
     // Reports from the children (see Loader).
     void childProgressed();
@@ -81,7 +81,6 @@ private:
     bool isSettled(const Loader& child) const;
     bool allSettled() const;
     void fail(const LoadFailure& failure);
-    void stopLoadingChildren();
     void loseCompletion();
 
     GroupOptions m_options;

@@ -1,6 +1,7 @@
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/loader/XmlLoader.h"
+#include "support/AtlasFile.h"
 #include "support/LoaderEvents.h"
 #include "support/TempFolder.h"
 
@@ -35,17 +36,6 @@ protected:
                                 }()};
     std::string lastFailure;
 };
-
-std::vector<std::uint8_t> atlasBytes(const std::string& regionList, const std::string& picture) {
-    std::vector<std::uint8_t> file(platform::TextureAtlas::kMagic.begin(), platform::TextureAtlas::kMagic.end());
-    const auto length = static_cast<std::uint32_t>(regionList.size());
-    for (int shift = 0; shift < 32; shift += 8) {
-        file.push_back(static_cast<std::uint8_t>(length >> shift));
-    }
-    file.insert(file.end(), regionList.begin(), regionList.end());
-    file.insert(file.end(), picture.begin(), picture.end());
-    return file;
-}
 
 } // namespace
 
@@ -93,8 +83,8 @@ TEST_F(FileLoaderTest, XmlLoaderParsesTheDocumentAndFailsOnAnythingElse) {
 
 TEST_F(FileLoaderTest, AtlasLoaderKeepsTheRegionsAndThePictureAndFailsOnADamagedFile) {
     folder.write("res/ui.xatf",
-                 atlasBytes(R"({"regions":[{"name":"btn","x":1,"y":2,"width":3,"height":4}]})", "PNGDATA"));
-    folder.write("res/broken.xatf", atlasBytes(R"({"regions":[{"name":"btn"}]})", "PNGDATA"));
+                 testsupport::atlasFile(R"({"regions":[{"name":"btn","x":1,"y":2,"width":3,"height":4}]})", "PNGDATA"));
+    folder.write("res/broken.xatf", testsupport::atlasFile(R"({"regions":[{"name":"btn"}]})", "PNGDATA"));
 
     const auto ok = std::dynamic_pointer_cast<AtlasLoader>(loadOnce(LoaderKind::Atlas, "res/ui.xatf"));
     ASSERT_TRUE(ok);

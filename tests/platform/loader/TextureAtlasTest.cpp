@@ -1,34 +1,23 @@
 #include "platform/loader/TextureAtlas.h"
+#include "support/AtlasFile.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 using platform::TextureAtlas;
+using testsupport::atlasFile;
 
 namespace {
 
-std::vector<std::uint8_t> atlasFile(const std::string& regionList, const std::string& picture,
-                                    std::uint32_t declaredLength) {
-    std::vector<std::uint8_t> file(TextureAtlas::kMagic.begin(), TextureAtlas::kMagic.end());
-    for (int shift = 0; shift < 32; shift += 8) {
-        file.push_back(static_cast<std::uint8_t>(declaredLength >> shift));
-    }
-    file.insert(file.end(), regionList.begin(), regionList.end());
-    file.insert(file.end(), picture.begin(), picture.end());
-    return file;
-}
-
-std::vector<std::uint8_t> atlasFile(const std::string& regionList, const std::string& picture = "\x89PNG-pixels") {
-    return atlasFile(regionList, picture, static_cast<std::uint32_t>(regionList.size()));
-}
+const std::string kPicture = "\x89PNG-pixels";
 
 } // namespace
 
 TEST(TextureAtlas, ReadsTheRegionsInOrderAndLocatesThePicture) {
     const std::string list = R"({"regions":[{"name":"btn_ok","x":0,"y":0,"width":64,"height":32},)"
                              R"({"name":"中文","x":64,"y":8,"width":1,"height":2147483647}]})";
-    const auto file = atlasFile(list);
+    const auto file = atlasFile(list, kPicture);
     std::string error;
     const auto atlas = TextureAtlas::parse(file, error);
     ASSERT_TRUE(atlas) << error;
@@ -44,13 +33,13 @@ TEST(TextureAtlas, ReadsTheRegionsInOrderAndLocatesThePicture) {
     EXPECT_EQ(atlas->region("missing"), nullptr);
     EXPECT_EQ(atlas->imageOffset(), 12 + list.size());
     EXPECT_EQ(std::string(file.begin() + static_cast<std::ptrdiff_t>(atlas->imageOffset()), file.end()),
-              "\x89PNG-pixels");
-    EXPECT_EQ(atlas->imageSize(), std::string("\x89PNG-pixels").size());
+              kPicture);
+    EXPECT_EQ(atlas->imageSize(), kPicture.size());
 }
 
 TEST(TextureAtlas, RefusesDamagedFilesWithAReason) {
     const std::string good = R"({"regions":[{"name":"a","x":0,"y":0,"width":1,"height":1}]})";
-    auto wrongMagic = atlasFile(good);
+    auto wrongMagic = atlasFile(good, kPicture);
     wrongMagic[0] = 'X';
     struct Case {
         const char* what;
