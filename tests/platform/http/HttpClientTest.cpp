@@ -1,8 +1,8 @@
 #include "platform/http/HttpClient.h"
 #include "platform/time/Clock.h"
 #include "support/ContentServer.h"
-#include "support/HttpPump.h"
 #include "support/LogCapture.h"
+#include "support/PollUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,14 @@ HttpRequest get(std::string url) {
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    bool pollUntil(const std::function<bool()>& done) { return testsupport::pollUntil(http, done); }
+    bool pollUntil(const std::function<bool()>& done) { return pollUntil(http, done); }
+    // Polls the way the frame loop would, waiting on the network between rounds.
+    static bool pollUntil(HttpClient& client, const std::function<bool()>& done) {
+        return testsupport::pollUntil(done, [&client] {
+            client.waitForActivity(10);
+            client.poll();
+        });
+    }
     bool pollUntilSettled(const Outcome& outcome) {
         return pollUntil([&] { return outcome.settled(); });
     }
@@ -305,7 +312,7 @@ TEST_F(HttpClientTest, DestroyingTheClientWithRequestsRunningCallsNothing) {
     {
         HttpClient shortLived(clock);
         shortLived.send(get(server.url("slow")), outcome.handlers());
-        ASSERT_TRUE(testsupport::pollUntil(shortLived, [&] { return server.requestCount("slow") == 1; }));
+        ASSERT_TRUE(pollUntil(shortLived, [&] { return server.requestCount("slow") == 1; }));
     }
     server.releaseHeld();
     EXPECT_FALSE(outcome.settled());

@@ -4,9 +4,9 @@
 #include "platform/loader/XmlLoader.h"
 #include "platform/time/Clock.h"
 #include "support/ContentServer.h"
-#include "support/HttpPump.h"
 #include "support/LoaderEvents.h"
 #include "support/LogCapture.h"
+#include "support/PollUntil.h"
 #include "support/TempFolder.h"
 #include "support/ZlibXmlBuilder.h"
 
@@ -207,7 +207,11 @@ TEST_F(LoaderQueueTest, GroupsOfAConfigurationCanBeAppendedToAnotherAndStillBeFo
 class LoaderQueueOverHttpTest : public ::testing::Test {
 protected:
     bool pollUntil(const std::function<bool()>& done) {
-        return testsupport::pollUntil(http, done, [this] { queue.poll(); });
+        return testsupport::pollUntil(done, [this] {
+            http.waitForActivity(10);
+            http.poll();
+            queue.poll();
+        });
     }
 
     testsupport::ContentServer server;
