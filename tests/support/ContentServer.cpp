@@ -1,18 +1,18 @@
 #include "support/ContentServer.h"
 
-#include <httplib.h>
-
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <httplib.h>
 #include <stdexcept>
 
 namespace testsupport {
 
 std::string ContentServer::Request::header(const std::string& name) const {
     const auto found = std::find_if(headers.begin(), headers.end(), [&](const auto& entry) {
-        return std::equal(entry.first.begin(), entry.first.end(), name.begin(), name.end(),
-                          [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
+        return std::equal(
+            entry.first.begin(), entry.first.end(), name.begin(), name.end(),
+            [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
     });
     return found == headers.end() ? std::string() : found->second;
 }
@@ -87,8 +87,8 @@ std::vector<ContentServer::Request> ContentServer::requests() const {
 
 std::size_t ContentServer::requestCount(std::string_view path) const {
     std::lock_guard lock(m_mutex);
-    return static_cast<std::size_t>(std::count_if(m_requests.begin(), m_requests.end(),
-                                                  [&](const Request& request) { return request.path == path; }));
+    return static_cast<std::size_t>(std::count_if(
+        m_requests.begin(), m_requests.end(), [&](const Request& request) { return request.path == path; }));
 }
 
 void ContentServer::answer(const std::string& method, const httplib::Request& request,

@@ -28,8 +28,8 @@ class ContentServer {
 public:
     struct Request {
         std::string method;
-        std::string path;   // without the leading "/" and without the query
-        std::string query;  // the raw text after "?", empty when none
+        std::string path;  // without the leading "/" and without the query
+        std::string query; // the raw text after "?", empty when none
         std::string body;
         std::multimap<std::string, std::string> headers;
 

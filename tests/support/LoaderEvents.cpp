@@ -19,10 +19,13 @@ LoaderEvents::LoaderEvents(platform::Loader& loader) {
         [this](const platform::LoadFailure& failure) { m_lines.push_back("fail " + failure.item->name()); });
     m_connections += loader.onUnload().add([this] { m_lines.push_back("unload"); });
     if (auto* group = dynamic_cast<platform::LoaderGroup*>(&loader)) {
-        m_connections += group->onChildComplete().add(
-            [this](const std::shared_ptr<platform::FileLoader>& item) { m_lines.push_back("child " + item->name()); });
-        m_connections += group->onChildFail().add(
-            [this](const platform::LoadFailure& failure) { m_lines.push_back("child-fail " + failure.item->name()); });
+        m_connections +=
+            group->onChildComplete().add([this](const std::shared_ptr<platform::FileLoader>& item) {
+                m_lines.push_back("child " + item->name());
+            });
+        m_connections += group->onChildFail().add([this](const platform::LoadFailure& failure) {
+            m_lines.push_back("child-fail " + failure.item->name());
+        });
     }
 }
 

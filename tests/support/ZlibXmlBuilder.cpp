@@ -1,15 +1,17 @@
 #include "support/ZlibXmlBuilder.h"
 
-#include <zlib.h>
-
 #include <sstream>
 #include <stdexcept>
+#include <zlib.h>
 
 namespace testsupport {
 
-ZlibXmlBuilder::ZlibXmlBuilder(const std::string& rootName) { m_document.append_child(rootName.c_str()); }
+ZlibXmlBuilder::ZlibXmlBuilder(const std::string& rootName) {
+    m_document.append_child(rootName.c_str());
+}
 
-pugi::xml_node ZlibXmlBuilder::add(pugi::xml_node parent, const std::string& name, const Attributes& attributes) {
+pugi::xml_node ZlibXmlBuilder::add(pugi::xml_node parent, const std::string& name,
+                                   const Attributes& attributes) {
     pugi::xml_node element = parent.append_child(name.c_str());
     for (const auto& [key, value] : attributes) {
         element.append_attribute(key.c_str()).set_value(value.c_str());

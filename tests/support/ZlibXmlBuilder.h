@@ -3,9 +3,8 @@
 // all made this way. compress() packs any text, so a test can also ship damaged documents.
 #pragma once
 
-#include <pugixml.hpp>
-
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,7 +20,8 @@ public:
 
     pugi::xml_node root() { return m_document.document_element(); }
     // Appends an element with the attributes in the given order and returns it.
-    static pugi::xml_node add(pugi::xml_node parent, const std::string& name, const Attributes& attributes = {});
+    static pugi::xml_node add(pugi::xml_node parent, const std::string& name,
+                              const Attributes& attributes = {});
 
     std::string xmlText() const;
     std::vector<std::uint8_t> compressed() const { return compress(xmlText()); }

@@ -4,7 +4,6 @@
 #include "platform/time/Clock.h"
 
 #include <curl/curl.h>
-
 #include <exception>
 #include <mutex>
 #include <string>
@@ -22,7 +21,9 @@ void initialiseCurlOnce() {
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-CURLM* multiOf(void* handle) { return static_cast<CURLM*>(handle); }
+CURLM* multiOf(void* handle) {
+    return static_cast<CURLM*>(handle);
+}
 
 bool isSecurityFailure(CURLcode code) {
     switch (code) {
@@ -218,9 +219,13 @@ HttpRequestId HttpClient::send(const HttpRequest& request, HttpHandlers handlers
     return transfer->id;
 }
 
-bool HttpClient::abort(HttpRequestId id) { return m_transfers.erase(id) > 0; }
+bool HttpClient::abort(HttpRequestId id) {
+    return m_transfers.erase(id) > 0;
+}
 
-void HttpClient::abortAll() { m_transfers.clear(); }
+void HttpClient::abortAll() {
+    m_transfers.clear();
+}
 
 void HttpClient::poll() {
     if (m_polling) {
@@ -294,8 +299,12 @@ void HttpClient::waitForActivity(int maxMs) {
     curl_multi_poll(multiOf(m_multi), nullptr, 0, maxMs, nullptr);
 }
 
-bool HttpClient::isActive(HttpRequestId id) const { return m_transfers.contains(id); }
+bool HttpClient::isActive(HttpRequestId id) const {
+    return m_transfers.contains(id);
+}
 
-std::size_t HttpClient::activeCount() const { return m_transfers.size(); }
+std::size_t HttpClient::activeCount() const {
+    return m_transfers.size();
+}
 
 } // namespace platform

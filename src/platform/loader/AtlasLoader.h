@@ -12,7 +12,8 @@ namespace platform {
 
 class AtlasLoader final : public FileLoader {
 public:
-    AtlasLoader(std::shared_ptr<LoaderContext> context, std::string name, std::string url, std::int64_t estimatedBytes);
+    AtlasLoader(std::shared_ptr<LoaderContext> context, std::string name, std::string url,
+                std::int64_t estimatedBytes);
 
     // nullptr until completed.
     const TextureAtlas* atlas() const { return m_atlas ? &*m_atlas : nullptr; }

@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 
-std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path, std::string& error) {
+std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::path& path,
+                                                       std::string& error) {
     std::error_code code;
     if (!std::filesystem::is_regular_file(path, code)) {
         error = "no file at " + path.string();
@@ -30,11 +31,14 @@ std::optional<std::vector<std::uint8_t>> readWholeFile(const std::filesystem::pa
 
 } // namespace
 
-FileLoader::FileLoader(std::shared_ptr<LoaderContext> context, LoaderKind kind, std::string name, std::string url,
-                       std::int64_t estimatedBytes)
-    : Loader(std::move(name), estimatedBytes), m_context(std::move(context)), m_kind(kind), m_url(std::move(url)) {}
+FileLoader::FileLoader(std::shared_ptr<LoaderContext> context, LoaderKind kind, std::string name,
+                       std::string url, std::int64_t estimatedBytes)
+    : Loader(std::move(name), estimatedBytes), m_context(std::move(context)), m_kind(kind),
+      m_url(std::move(url)) {}
 
-FileLoader::~FileLoader() { stopFetch(); }
+FileLoader::~FileLoader() {
+    stopFetch();
+}
 
 std::int64_t FileLoader::bytesLoaded() const {
     switch (status()) {
@@ -78,8 +82,7 @@ void FileLoader::dropContent() {
     }
 }
 
-template <typename Action>
-auto FileLoader::forCurrentFetch(Action action) {
+template <typename Action> auto FileLoader::forCurrentFetch(Action action) {
     return [weak = weak_from_this(), fetch = m_fetch, action](auto&&... args) {
         const auto self = std::static_pointer_cast<FileLoader>(weak.lock());
         if (self && self->m_fetch == fetch && self->status() == LoaderStatus::Loading) {

@@ -52,8 +52,7 @@ private:
     void received(std::vector<std::uint8_t> bytes);
     void failed(const std::string& reason);
     // Runs the action only while the fetch it belongs to is the current one.
-    template <typename Action>
-    auto forCurrentFetch(Action action);
+    template <typename Action> auto forCurrentFetch(Action action);
 
     std::shared_ptr<LoaderContext> m_context;
     LoaderKind m_kind;

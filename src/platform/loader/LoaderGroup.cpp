@@ -12,7 +12,8 @@ std::shared_ptr<LoaderGroup> LoaderGroup::create(std::string name, GroupOptions 
 }
 
 LoaderGroup::LoaderGroup(std::string name, GroupOptions options)
-    : Loader(std::move(name), 1), m_options(options), m_childComplete("child completion in group " + this->name()),
+    : Loader(std::move(name), 1), m_options(options),
+      m_childComplete("child completion in group " + this->name()),
       m_childFail("child failure in group " + this->name()) {
     m_options.maxConnections = std::max(1, m_options.maxConnections);
 }
@@ -34,7 +35,8 @@ bool LoaderGroup::append(const std::shared_ptr<Loader>& child) {
     }
     const auto* childGroup = dynamic_cast<const LoaderGroup*>(child.get());
     if (child.get() == this || (childGroup != nullptr && childGroup->contains(*this))) {
-        logError("loader group " + name() + ": adding " + child->name() + " would make it contain itself; ignored");
+        logError("loader group " + name() + ": adding " + child->name() +
+                 " would make it contain itself; ignored");
         return false;
     }
     if (child->isChildOf(this)) {
@@ -150,7 +152,9 @@ void LoaderGroup::disposeContent() {
     onUnload().dispatch();
 }
 
-void LoaderGroup::childProgressed() { reportProgress(); }
+void LoaderGroup::childProgressed() {
+    reportProgress();
+}
 
 void LoaderGroup::childCompleted(Loader&) {
     if (status() == LoaderStatus::Loading) {
@@ -262,7 +266,8 @@ bool LoaderGroup::isSettled(const Loader& child) const {
 }
 
 bool LoaderGroup::allSettled() const {
-    return std::all_of(m_children.begin(), m_children.end(), [&](const auto& child) { return isSettled(*child); });
+    return std::all_of(m_children.begin(), m_children.end(),
+                       [&](const auto& child) { return isSettled(*child); });
 }
 
 void LoaderGroup::fail(const LoadFailure& failure) {

@@ -6,10 +6,9 @@
 #include "platform/loader/Zlib.h"
 #include "platform/log/Log.h"
 
-#include <pugixml.hpp>
-
 #include <charconv>
 #include <optional>
+#include <pugixml.hpp>
 
 namespace platform {
 
@@ -45,7 +44,8 @@ std::int64_t numberAttribute(const pugi::xml_node& element, const char* attribut
     return *value;
 }
 
-bool flagAttribute(const pugi::xml_node& element, const char* attribute, bool fallback, const std::string& where) {
+bool flagAttribute(const pugi::xml_node& element, const char* attribute, bool fallback,
+                   const std::string& where) {
     const std::string_view text = element.attribute(attribute).value();
     if (text.empty()) {
         return fallback;
@@ -105,7 +105,8 @@ private:
             return;
         }
         warnIfNameTaken(name, &group);
-        const auto estimated = numberAttribute(element, "estimatedBytes", 1, 1, "loader \"" + name + "\" in " + where);
+        const auto estimated =
+            numberAttribute(element, "estimatedBytes", 1, 1, "loader \"" + name + "\" in " + where);
         group.append(m_queue.createLoader(*kind, name, url, estimated));
     }
 
@@ -114,7 +115,8 @@ private:
             return;
         }
         if (m_queue.loader(name) || (group != nullptr && group->find(name))) {
-            logWarning("loader configuration: the name " + name + " is used twice; the first is found by name");
+            logWarning("loader configuration: the name " + name +
+                       " is used twice; the first is found by name");
         }
     }
 
@@ -125,7 +127,8 @@ private:
 } // namespace
 
 LoaderQueue::LoaderQueue(HttpClient* http, LocalFiles files)
-    : m_context(std::make_shared<LoaderContext>(http, std::move(files))), m_root(LoaderGroup::create("root")) {}
+    : m_context(std::make_shared<LoaderContext>(http, std::move(files))),
+      m_root(LoaderGroup::create("root")) {}
 
 LoaderQueue::~LoaderQueue() = default;
 
@@ -137,7 +140,8 @@ bool LoaderQueue::addConfiguration(std::span<const std::uint8_t> packed, const L
         return false;
     }
     pugi::xml_document document;
-    const auto parsed = document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
+    const auto parsed =
+        document.load_buffer(text->data(), text->size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         logError(std::string("loader configuration is not XML: ") + parsed.description() + " at byte " +
                  std::to_string(parsed.offset));
@@ -167,9 +171,13 @@ bool LoaderQueue::addConfiguration(const pugi::xml_document& document, const Loa
     return true;
 }
 
-std::shared_ptr<Loader> LoaderQueue::loader(std::string_view name) const { return m_root->find(name); }
+std::shared_ptr<Loader> LoaderQueue::loader(std::string_view name) const {
+    return m_root->find(name);
+}
 
-std::shared_ptr<LoaderGroup> LoaderQueue::group(std::string_view name) const { return find<LoaderGroup>(name); }
+std::shared_ptr<LoaderGroup> LoaderQueue::group(std::string_view name) const {
+    return find<LoaderGroup>(name);
+}
 
 const std::vector<std::uint8_t>* LoaderQueue::content(std::string_view name) const {
     const auto file = find<FileLoader>(name);
@@ -197,6 +205,8 @@ std::shared_ptr<FileLoader> LoaderQueue::createLoader(LoaderKind kind, std::stri
     }
 }
 
-void LoaderQueue::poll() { m_context->runScheduled(); }
+void LoaderQueue::poll() {
+    m_context->runScheduled();
+}
 
 } // namespace platform

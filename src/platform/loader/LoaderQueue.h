@@ -58,8 +58,7 @@ public:
     // first loader of that name is no group).
     std::shared_ptr<Loader> loader(std::string_view name) const;
     std::shared_ptr<LoaderGroup> group(std::string_view name) const;
-    template <typename T>
-    std::shared_ptr<T> find(std::string_view name) const {
+    template <typename T> std::shared_ptr<T> find(std::string_view name) const {
         return std::dynamic_pointer_cast<T>(loader(name));
     }
     // The bytes of the completed file loader of that name; nullptr when there is none or it

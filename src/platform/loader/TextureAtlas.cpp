@@ -1,8 +1,7 @@
 #include "platform/loader/TextureAtlas.h"
 
-#include <nlohmann/json.hpp>
-
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -40,7 +39,8 @@ std::optional<AtlasRegion> readRegion(const nlohmann::json& entry) {
     AtlasRegion region;
     region.name = name->get<std::string>();
     if (!readCoordinate(entry, "x", 0, region.x) || !readCoordinate(entry, "y", 0, region.y) ||
-        !readCoordinate(entry, "width", 1, region.width) || !readCoordinate(entry, "height", 1, region.height)) {
+        !readCoordinate(entry, "width", 1, region.width) ||
+        !readCoordinate(entry, "height", 1, region.height)) {
         return std::nullopt;
     }
     return region;

@@ -3,7 +3,8 @@
 //   "VXATLAS1"                  8 bytes
 //   region list length N        4 bytes, little-endian
 //   region list                 N bytes of UTF-8 JSON:
-//                               {"regions": [{"name": "btn_ok", "x": 0, "y": 0, "width": 64, "height": 32}, ...]}
+//                               {"regions": [{"name": "btn_ok", "x": 0, "y": 0, "width": 64, "height": 32},
+//                               ...]}
 //   picture                     the rest of the file (a PNG), decoded later by the renderer
 // Read by AtlasLoader; made by the content tools.
 #pragma once

@@ -8,7 +8,8 @@ XmlLoader::XmlLoader(std::shared_ptr<LoaderContext> context, std::string name, s
 
 std::string XmlLoader::decode() {
     const auto& data = bytes();
-    const auto result = m_document.load_buffer(data.data(), data.size(), pugi::parse_default, pugi::encoding_auto);
+    const auto result =
+        m_document.load_buffer(data.data(), data.size(), pugi::parse_default, pugi::encoding_auto);
     if (!result) {
         return std::string("not XML: ") + result.description() + " at byte " + std::to_string(result.offset);
     }

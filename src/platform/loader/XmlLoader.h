@@ -10,7 +10,8 @@ namespace platform {
 
 class XmlLoader final : public FileLoader {
 public:
-    XmlLoader(std::shared_ptr<LoaderContext> context, std::string name, std::string url, std::int64_t estimatedBytes);
+    XmlLoader(std::shared_ptr<LoaderContext> context, std::string name, std::string url,
+              std::int64_t estimatedBytes);
 
     // Empty until completed.
     const pugi::xml_document& document() const { return m_document; }

@@ -1,9 +1,8 @@
 #include "platform/loader/Zlib.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <limits>
+#include <zlib.h>
 
 namespace platform {
 
@@ -15,8 +14,8 @@ constexpr std::size_t kMaxSlice = std::numeric_limits<uInt>::max();
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> Zlib::inflate(std::span<const std::uint8_t> stream, std::string& error,
-                                                       std::size_t maxBytes) {
+std::optional<std::vector<std::uint8_t>> Zlib::inflate(std::span<const std::uint8_t> stream,
+                                                       std::string& error, std::size_t maxBytes) {
     if (stream.empty()) {
         error = "no data";
         return std::nullopt;

@@ -18,7 +18,8 @@ public:
 
     // The inflated bytes, or nothing with the reason in error. Bytes after the end of the
     // stream are ignored.
-    static std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uint8_t> stream, std::string& error,
+    static std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uint8_t> stream,
+                                                            std::string& error,
                                                             std::size_t maxBytes = kMaxInflatedBytes);
 };
 

@@ -1,11 +1,11 @@
 #include "platform/http/HttpClient.h"
+
 #include "platform/time/Clock.h"
 #include "support/ContentServer.h"
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <stdexcept>
 #include <utility>
@@ -115,7 +115,8 @@ TEST_F(HttpClientTest, ErrorStatusesFailWithTheirCode) {
     server.addStatus("broken", 500, "oops");
     server.addStatus("busy", 503);
     server.addStatus("moved", 301);
-    const std::pair<const char*, int> cases[] = {{"missing", 404}, {"broken", 500}, {"busy", 503}, {"moved", 301}};
+    const std::pair<const char*, int> cases[] = {
+        {"missing", 404}, {"broken", 500}, {"busy", 503}, {"moved", 301}};
     for (const auto& [path, status] : cases) {
         Outcome outcome;
         http.send(get(server.url(path)), outcome.handlers());
@@ -135,7 +136,8 @@ TEST_F(HttpClientTest, UnreachableServerAndForeignSchemesFailAsIoWithoutStatus) 
         ContentServer gone;
         closedUrl = gone.url("x");
     }
-    for (const std::string& url : {closedUrl, std::string("file:///etc/hostname"), std::string("not a url")}) {
+    for (const std::string& url :
+         {closedUrl, std::string("file:///etc/hostname"), std::string("not a url")}) {
         Outcome outcome;
         http.send(get(url), outcome.handlers());
         ASSERT_TRUE(pollUntilSettled(outcome)) << url;
@@ -255,16 +257,16 @@ TEST_F(HttpClientTest, RequestsStartedInsideCallbacksAreSent) {
     Outcome fromFailure;
     Outcome fromAnswer;
     HttpHandlers first;
-    first.onFail = [&](const HttpError&) {
-        http.send(get(server.url("fallback")), fromFailure.handlers());
-    };
+    first.onFail = [&](const HttpError&) { http.send(get(server.url("fallback")), fromFailure.handlers()); };
     http.send(get(server.url("missing")), first);
     ASSERT_TRUE(pollUntilSettled(fromFailure));
     ASSERT_EQ(fromFailure.answers.size(), 1u);
     EXPECT_EQ(fromFailure.answers[0].text(), "from the failure callback");
 
     HttpHandlers second;
-    second.onComplete = [&](const HttpResponse&) { http.send(get(server.url("next")), fromAnswer.handlers()); };
+    second.onComplete = [&](const HttpResponse&) {
+        http.send(get(server.url("next")), fromAnswer.handlers());
+    };
     http.send(get(server.url("fallback")), second);
     ASSERT_TRUE(pollUntilSettled(fromAnswer));
     ASSERT_EQ(fromAnswer.answers.size(), 1u);

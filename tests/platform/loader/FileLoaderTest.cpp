@@ -83,7 +83,8 @@ TEST_F(FileLoaderTest, XmlLoaderParsesTheDocumentAndFailsOnAnythingElse) {
 
 TEST_F(FileLoaderTest, AtlasLoaderKeepsTheRegionsAndThePictureAndFailsOnADamagedFile) {
     folder.write("res/ui.xatf",
-                 testsupport::atlasFile(R"({"regions":[{"name":"btn","x":1,"y":2,"width":3,"height":4}]})", "PNGDATA"));
+                 testsupport::atlasFile(R"({"regions":[{"name":"btn","x":1,"y":2,"width":3,"height":4}]})",
+                                        "PNGDATA"));
     folder.write("res/broken.xatf", testsupport::atlasFile(R"({"regions":[{"name":"btn"}]})", "PNGDATA"));
 
     const auto ok = std::dynamic_pointer_cast<AtlasLoader>(loadOnce(LoaderKind::Atlas, "res/ui.xatf"));
@@ -97,7 +98,8 @@ TEST_F(FileLoaderTest, AtlasLoaderKeepsTheRegionsAndThePictureAndFailsOnADamaged
     EXPECT_EQ(ok->atlas(), nullptr);
     EXPECT_TRUE(ok->imageBytes().empty());
 
-    const auto broken = std::dynamic_pointer_cast<AtlasLoader>(loadOnce(LoaderKind::Atlas, "res/broken.xatf"));
+    const auto broken =
+        std::dynamic_pointer_cast<AtlasLoader>(loadOnce(LoaderKind::Atlas, "res/broken.xatf"));
     EXPECT_EQ(broken->status(), LoaderStatus::Failed);
     EXPECT_EQ(broken->atlas(), nullptr);
     EXPECT_NE(lastFailure.find("region 0"), std::string::npos) << lastFailure;
@@ -110,12 +112,9 @@ TEST_F(FileLoaderTest, LocationsThatCannotBeReadFailFromThePollWithTheReason) {
         const char* reason;
     };
     const Case cases[] = {
-        {"res/missing.png", "no file"},
-        {"res/folder", "no file"},
-        {"../outside.png", "refused"},
-        {"/etc/hostname", "refused"},
-        {"elsewhere:/a.png", "refused"},
-        {"http://127.0.0.1:1/a.png", "no HTTP client"},
+        {"res/missing.png", "no file"},  {"res/folder", "no file"},
+        {"../outside.png", "refused"},   {"/etc/hostname", "refused"},
+        {"elsewhere:/a.png", "refused"}, {"http://127.0.0.1:1/a.png", "no HTTP client"},
     };
     for (const auto& c : cases) {
         auto loader = queue.createLoader(LoaderKind::Binary, "item", c.url, 1);

@@ -35,7 +35,8 @@ protected:
     std::shared_ptr<FileLoader> missing(const std::string& name, std::int64_t estimate = 10) {
         return queue.createLoader(LoaderKind::Binary, name, name + ".bin", estimate);
     }
-    std::shared_ptr<LoaderGroup> group(const std::string& name, std::vector<std::shared_ptr<platform::Loader>> children,
+    std::shared_ptr<LoaderGroup> group(const std::string& name,
+                                       std::vector<std::shared_ptr<platform::Loader>> children,
                                        GroupOptions options = {}) {
         auto made = queue.createGroup(name, options);
         for (const auto& child : children) {
@@ -68,8 +69,8 @@ TEST_F(LoaderGroupTest, OneConnectionLoadsTheChildrenInOrderWithTheirShareOfProg
     queue.poll();
     EXPECT_EQ(statuses(*g), "CCC");
     EXPECT_EQ(g->status(), LoaderStatus::Completed);
-    EXPECT_EQ(events.lines(),
-              (Lines{"progress 0.1", "child a", "progress 0.4", "child b", "progress 1", "child c", "complete"}));
+    EXPECT_EQ(events.lines(), (Lines{"progress 0.1", "child a", "progress 0.4", "child b", "progress 1",
+                                     "child c", "complete"}));
 }
 
 TEST_F(LoaderGroupTest, StartsAsManyChildrenAsItsConnectionsAllow) {

@@ -1,6 +1,7 @@
+#include "platform/loader/LoaderQueue.h"
+
 #include "platform/http/HttpClient.h"
 #include "platform/loader/AtlasLoader.h"
-#include "platform/loader/LoaderQueue.h"
 #include "platform/loader/XmlLoader.h"
 #include "platform/time/Clock.h"
 #include "support/ContentServer.h"
@@ -34,14 +35,17 @@ std::vector<std::string> childNames(const LoaderGroup& group) {
 // The configuration most tests read: two groups with one loader of every kind between them.
 std::vector<std::uint8_t> sampleConfiguration() {
     ZlibXmlBuilder config("loaders");
-    auto common = ZlibXmlBuilder::add(config.root(), "group",
-                                      {{"name", "commongroup"}, {"maxConnections", "1"}, {"estimatedBytes", "350"}});
-    ZlibXmlBuilder::add(common, "binary", {{"name", "errorconfig"}, {"url", "config/errorconfig.bin"},
-                                           {"estimatedBytes", "100"}});
+    auto common =
+        ZlibXmlBuilder::add(config.root(), "group",
+                            {{"name", "commongroup"}, {"maxConnections", "1"}, {"estimatedBytes", "350"}});
+    ZlibXmlBuilder::add(
+        common, "binary",
+        {{"name", "errorconfig"}, {"url", "config/errorconfig.bin"}, {"estimatedBytes", "100"}});
     ZlibXmlBuilder::add(common, "xml", {{"name", "serverlist"}, {"url", "config/servers.xml"}});
-    ZlibXmlBuilder::add(common, "atlas", {{"name", "commonui"}, {"url", "res/ui/common.xatf"},
-                                          {"estimatedBytes", "250"}});
-    auto fight = ZlibXmlBuilder::add(config.root(), "group", {{"name", "fightgroup"}, {"skipFailed", "false"}});
+    ZlibXmlBuilder::add(common, "atlas",
+                        {{"name", "commonui"}, {"url", "res/ui/common.xatf"}, {"estimatedBytes", "250"}});
+    auto fight =
+        ZlibXmlBuilder::add(config.root(), "group", {{"name", "fightgroup"}, {"skipFailed", "false"}});
     ZlibXmlBuilder::add(fight, "image", {{"name", "bg01"}, {"url", "res/bg/bg01.png"}});
     ZlibXmlBuilder::add(fight, "texture", {{"name", "vexar3"}, {"url", "res/vexar/vexar3.png"}});
     ZlibXmlBuilder::add(fight, "sound", {{"name", "skill"}, {"url", "res/sound/skill.mp3"}});
@@ -98,7 +102,8 @@ TEST_F(LoaderQueueTest, ReadsGroupsAndLoadersInTheirOrderWithTheirSettings) {
 }
 
 TEST_F(LoaderQueueTest, LeavesOutTheKindsItIsNotToldAbout) {
-    ASSERT_TRUE(queue.addConfiguration(sampleConfiguration(), {LoaderKind::Xml, LoaderKind::Binary, LoaderKind::Image}));
+    ASSERT_TRUE(queue.addConfiguration(sampleConfiguration(),
+                                       {LoaderKind::Xml, LoaderKind::Binary, LoaderKind::Image}));
     EXPECT_EQ(childNames(*queue.group("commongroup")), (Lines{"errorconfig", "serverlist"}));
     EXPECT_EQ(childNames(*queue.group("fightgroup")), (Lines{"bg01"}));
     EXPECT_EQ(queue.loader("vexar3"), nullptr);
@@ -130,9 +135,10 @@ TEST_F(LoaderQueueTest, ReportsAndLeavesOutWhatItCannotUse) {
     EXPECT_EQ(queue.loader("stray"), nullptr);
     EXPECT_EQ(queue.loader("intro"), nullptr);
     EXPECT_EQ(queue.loader("nourl"), nullptr);
-    for (const char* text : {"<binary> directly below the root", "group without a name", "<movie>",
-                             "\"nourl\" in group g has no url", "12kb", "-5", "maxConnections=\"0\"",
-                             "skipFailed=\"maybe\"", "name a is used twice", "<group>, which is no loader kind"}) {
+    for (const char* text :
+         {"<binary> directly below the root", "group without a name", "<movie>",
+          "\"nourl\" in group g has no url", "12kb", "-5", "maxConnections=\"0\"", "skipFailed=\"maybe\"",
+          "name a is used twice", "<group>, which is no loader kind"}) {
         EXPECT_TRUE(log.contains(LogLevel::Warning, text)) << text;
     }
     EXPECT_EQ(log.count(LogLevel::Error), 0u);
@@ -149,7 +155,8 @@ TEST_F(LoaderQueueTest, ADamagedConfigurationIsLoggedAndAddsNothing) {
     const Case cases[] = {
         {"empty", {}, "cannot be read"},
         {"plain XML, not packed", std::vector<std::uint8_t>(xml.begin(), xml.end()), "cannot be read"},
-        {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)),
+        {"truncated",
+         std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2)),
          "truncated"},
         {"packed text that is not XML", ZlibXmlBuilder::compress("groups: [commongroup]"), "not XML"},
         {"packed XML cut short", ZlibXmlBuilder::compress(xml.substr(0, xml.size() - 12)), "not XML"},
@@ -230,14 +237,16 @@ TEST_F(LoaderQueueOverHttpTest, AConfiguredGroupDownloadsInOrderOneAtATimeWithBy
     server.addFile("res/b.bin", "second");
     server.addFile("res/c.bin", "third");
     ZlibXmlBuilder config("loaders");
-    auto update = ZlibXmlBuilder::add(config.root(), "group", {{"name", "update"}, {"maxConnections", "1"},
-                                                              {"skipFailed", "false"}});
+    auto update = ZlibXmlBuilder::add(config.root(), "group",
+                                      {{"name", "update"}, {"maxConnections", "1"}, {"skipFailed", "false"}});
     for (const char* name : {"a", "b", "c"}) {
-        ZlibXmlBuilder::add(update, "binary", {{"name", name}, {"url", server.url(std::string("res/") + name + ".bin?sig=x")}});
+        ZlibXmlBuilder::add(update, "binary",
+                            {{"name", name}, {"url", server.url(std::string("res/") + name + ".bin?sig=x")}});
     }
     server.addFile("config/loader.bin", config.compressed());
 
-    const auto configLoader = queue.createLoader(LoaderKind::Binary, "config", server.url("config/loader.bin"));
+    const auto configLoader =
+        queue.createLoader(LoaderKind::Binary, "config", server.url("config/loader.bin"));
     configLoader->load();
     ASSERT_TRUE(pollUntil([&] { return configLoader->status() != LoaderStatus::Loading; }));
     ASSERT_TRUE(queue.addConfiguration(configLoader->bytes()));

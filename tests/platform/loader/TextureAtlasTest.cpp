@@ -1,8 +1,8 @@
 #include "platform/loader/TextureAtlas.h"
+
 #include "support/AtlasFile.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 using platform::TextureAtlas;
@@ -56,15 +56,21 @@ TEST(TextureAtlas, RefusesDamagedFilesWithAReason) {
         {"list not JSON", atlasFile("{regions:", "png"), "JSON"},
         {"list not an object", atlasFile("[1,2]", "png"), "JSON"},
         {"regions not an array", atlasFile(R"({"regions":{}})", "png"), "JSON"},
-        {"region without name", atlasFile(R"({"regions":[{"x":0,"y":0,"width":1,"height":1}]})", "png"), "region 0"},
-        {"empty name", atlasFile(R"({"regions":[{"name":"","x":0,"y":0,"width":1,"height":1}]})", "png"), "region 0"},
+        {"region without name", atlasFile(R"({"regions":[{"x":0,"y":0,"width":1,"height":1}]})", "png"),
+         "region 0"},
+        {"empty name", atlasFile(R"({"regions":[{"name":"","x":0,"y":0,"width":1,"height":1}]})", "png"),
+         "region 0"},
         {"negative x",
-         atlasFile(R"({"regions":[{"name":"a","x":0,"y":0,"width":1,"height":1},{"name":"b","x":-1,"y":0,"width":1,"height":1}]})",
-                   "png"),
+         atlasFile(
+             R"({"regions":[{"name":"a","x":0,"y":0,"width":1,"height":1},{"name":"b","x":-1,"y":0,"width":1,"height":1}]})",
+             "png"),
          "region 1"},
-        {"zero width", atlasFile(R"({"regions":[{"name":"a","x":0,"y":0,"width":0,"height":1}]})", "png"), "region 0"},
-        {"fraction", atlasFile(R"({"regions":[{"name":"a","x":0.5,"y":0,"width":1,"height":1}]})", "png"), "region 0"},
-        {"too large", atlasFile(R"({"regions":[{"name":"a","x":2147483648,"y":0,"width":1,"height":1}]})", "png"),
+        {"zero width", atlasFile(R"({"regions":[{"name":"a","x":0,"y":0,"width":0,"height":1}]})", "png"),
+         "region 0"},
+        {"fraction", atlasFile(R"({"regions":[{"name":"a","x":0.5,"y":0,"width":1,"height":1}]})", "png"),
+         "region 0"},
+        {"too large",
+         atlasFile(R"({"regions":[{"name":"a","x":2147483648,"y":0,"width":1,"height":1}]})", "png"),
          "region 0"},
         {"text number", atlasFile(R"({"regions":[{"name":"a","x":"1","y":0,"width":1,"height":1}]})", "png"),
          "region 0"},

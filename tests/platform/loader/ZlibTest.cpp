@@ -1,4 +1,5 @@
 #include "platform/loader/Zlib.h"
+
 #include "support/ZlibXmlBuilder.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@ using testsupport::ZlibXmlBuilder;
 
 namespace {
 
-std::vector<std::uint8_t> bytesOf(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytesOf(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
 } // namespace
 
