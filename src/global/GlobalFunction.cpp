@@ -1,14 +1,11 @@
 #include "global/GlobalFunction.h"
 
+#include "platform/loader/Zlib.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 
-#define ZLIB_CONST
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -36,54 +33,14 @@ void reportBadTable(std::string_view what) {
     platform::logWarning("compressed XML: " + std::string(what));
 }
 
-std::string inflateFailure(int status, const z_stream& stream) {
-    switch (status) {
-    case Z_BUF_ERROR:
-        return "the data ends before the compressed stream does";
-    case Z_NEED_DICT:
-        return "the stream needs a preset dictionary";
-    case Z_MEM_ERROR:
-        return "out of memory while inflating";
-    default:
-        return std::string("not valid zlib data (") + (stream.msg ? stream.msg : "unknown error") + ")";
-    }
-}
-
 // Inflates a whole zlib stream; bytes after its end are ignored.
 std::optional<std::vector<std::uint8_t>> inflateZlib(const std::vector<std::uint8_t>& input) {
-    if (input.size() > UINT_MAX) {
-        reportBadTable("the data is too large to inflate");
-        return std::nullopt;
+    std::string error;
+    auto plain = platform::Zlib::inflate(input, error);
+    if (!plain) {
+        reportBadTable(error);
     }
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) {
-        reportBadTable("the decompressor could not start");
-        return std::nullopt;
-    }
-    stream.next_in = input.data();
-    stream.avail_in = static_cast<uInt>(input.size());
-
-    std::vector<std::uint8_t> output(std::max<std::size_t>(input.size() * 4, 4096));
-    std::size_t produced = 0;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (produced == output.size()) {
-            output.resize(output.size() * 2);
-        }
-        const std::size_t room = std::min<std::size_t>(output.size() - produced, UINT_MAX);
-        stream.next_out = output.data() + produced;
-        stream.avail_out = static_cast<uInt>(room);
-        status = inflate(&stream, Z_NO_FLUSH);
-        produced += room - stream.avail_out;
-    }
-    const std::string failure = status == Z_STREAM_END ? std::string() : inflateFailure(status, stream);
-    inflateEnd(&stream);
-    if (!failure.empty()) {
-        reportBadTable(failure);
-        return std::nullopt;
-    }
-    output.resize(produced);
-    return output;
+    return plain;
 }
 
 std::unique_ptr<pugi::xml_document> parseXml(const std::vector<std::uint8_t>& text) {
