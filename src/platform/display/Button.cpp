@@ -69,6 +69,10 @@ void Button::setDown(bool down) {
     insertQuietly(shown, index < 0 ? 0 : index);
 }
 
+std::shared_ptr<DisplayObject> Button::hitTest(Point local) {
+    return DisplayObjectContainer::hitTest(local) ? protect() : nullptr;
+}
+
 void Button::dispose() {
     triggered.removeAll();
     DisplayObjectContainer::dispose();

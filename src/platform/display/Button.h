@@ -28,6 +28,9 @@ public:
     const std::shared_ptr<DisplayObject>& upSkin() const { return m_upSkin; }
     const std::shared_ptr<DisplayObject>& downSkin() const { return m_downSkin; }
 
+    // The button is hit as a whole: touches on its skins name the button as their target, so
+    // they still reach it while the skins change.
+    std::shared_ptr<DisplayObject> hitTest(Point local) override;
     // Also cuts the listeners of triggered.
     void dispose() override;
 
