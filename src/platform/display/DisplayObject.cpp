@@ -3,6 +3,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 
+#include <cmath>
+
 #include <vector>
 
 namespace platform {
@@ -26,9 +28,16 @@ void DisplayObject::setPosition(double x, double y) {
     setY(y);
 }
 
+namespace {
+
+double inverseScale(double scale) { return scale != 0.0 && std::isfinite(scale) ? 1.0 / scale : 0.0; }
+
+} // namespace
+
 void DisplayObject::setScaleX(double scale) {
     if (scale != m_scaleX) {
         m_scaleX = scale;
+        m_inverseScaleX = inverseScale(scale);
         invalidateTransform();
     }
 }
@@ -36,6 +45,7 @@ void DisplayObject::setScaleX(double scale) {
 void DisplayObject::setScaleY(double scale) {
     if (scale != m_scaleY) {
         m_scaleY = scale;
+        m_inverseScaleY = inverseScale(scale);
         invalidateTransform();
     }
 }
@@ -152,16 +162,9 @@ void DisplayObject::setHeight(double height) {
     }
 }
 
-bool DisplayObject::passesHitFilter(Point local) const {
-    return m_visible && m_touchable && (!m_clipRect || m_clipRect->contains(local));
-}
-
 std::shared_ptr<DisplayObject> DisplayObject::hitTest(Point local) {
-    if (!passesHitFilter(local)) {
-        return nullptr;
-    }
-    const Rect area = ownArea();
-    return !area.isEmpty() && area.contains(local) ? protect() : nullptr;
+    // The size given with setOwnSize, read directly: leaves are most of a tree.
+    return hitsArea(local, {0.0, 0.0, m_ownWidth, m_ownHeight}) ? protect() : nullptr;
 }
 
 void DisplayObject::removeFromParent(bool dispose) {

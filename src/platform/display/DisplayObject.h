@@ -62,6 +62,9 @@ public:
     void setClipRect(std::optional<Rect> rect) { m_clipRect = rect; }
 
     DisplayObjectContainer* parent() const { return m_parent; }
+    // This object as a container, or nullptr; cheaper than a dynamic_cast for tree walks.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
     // The stage this object hangs beneath, or nullptr.
     Stage* stage() const;
     // This object, or one of its ancestors when the object lies inside it.
@@ -108,32 +111,63 @@ public:
     void setTweenValue(TweenProperty property, double value) override;
 
 protected:
-    // The area the object draws in its own coordinates; containers have none of their own.
-    virtual Rect ownArea() const { return {}; }
+    // The area the object draws in its own coordinates, from its origin: the size pictures and
+    // quads give with setOwnSize; containers have none of their own.
+    virtual Rect ownArea() const { return {0.0, 0.0, m_ownWidth, m_ownHeight}; }
+    void setOwnSize(double width, double height) {
+        m_ownWidth = width;
+        m_ownHeight = height;
+    }
     // What the object covers once transformed by the matrix (own coordinates to a target's).
     virtual Rect boundsUnder(const Matrix& toTarget) const;
     // The clip rectangle, transformed and cut out of bounds already in the target's space.
     Rect clipped(const Rect& bounds, const Matrix& toTarget) const;
-    bool passesHitFilter(Point local) const;
+    bool passesHitFilter(Point local) const {
+        return m_visible && m_touchable && (!m_clipRect || m_clipRect->contains(local));
+    }
+    // Whether a hit test at the point finds this object, given the area it covers.
+    bool hitsArea(Point local, const Rect& area) const {
+        return passesHitFilter(local) && !area.isEmpty() && area.contains(local);
+    }
     const std::optional<Matrix>& inverseTransformationMatrix() const;
 
 private:
     friend class DisplayObjectContainer;
     void invalidateTransform() { m_transformValid = false; }
+    // A point of the parent's coordinates in this object's, or none when the object is squashed
+    // to nothing.
+    std::optional<Point> fromParent(Point point) const {
+        // Unrotated objects, nearly all of them, need no matrix.
+        if (m_rotation == 0.0) {
+            if (m_inverseScaleX == 0.0 || m_inverseScaleY == 0.0) {
+                return std::nullopt;
+            }
+            return Point{(point.x - m_x) * m_inverseScaleX, (point.y - m_y) * m_inverseScaleY};
+        }
+        const auto& inverse = inverseTransformationMatrix();
+        return inverse ? std::optional<Point>(inverse->transform(point)) : std::nullopt;
+    }
     void updateTransform() const;
 
-    std::string m_name;
+    // What a hit test reads of every node comes first among the members, so a walk over a large
+    // tree touches few cache lines.
     double m_x = 0.0;
     double m_y = 0.0;
     double m_scaleX = 1.0;
     double m_scaleY = 1.0;
     double m_rotation = 0.0;
-    double m_alpha = 1.0;
+    // 1 / scale, or 0 for a scale of 0: hit tests multiply instead of dividing.
+    double m_inverseScaleX = 1.0;
+    double m_inverseScaleY = 1.0;
+    double m_ownWidth = 0.0;
+    double m_ownHeight = 0.0;
     bool m_visible = true;
     bool m_touchable = true;
-    BlendMode m_blendMode = BlendMode::Auto;
     std::optional<Rect> m_clipRect;
+    double m_alpha = 1.0;
+    BlendMode m_blendMode = BlendMode::Auto;
     DisplayObjectContainer* m_parent = nullptr;
+    std::string m_name;
     // Whether the stage has told its listeners of this object's arrival and not yet of its
     // departure; keeps those two notifications paired whatever handlers do in between.
     bool m_announced = false;

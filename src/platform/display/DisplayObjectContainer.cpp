@@ -201,14 +201,14 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
     }
     for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
         DisplayObject& candidate = **child;
-        if (!candidate.visible() || !candidate.touchable()) {
+        if (!candidate.m_visible || !candidate.m_touchable) {
             continue;
         }
-        const auto& toChild = candidate.inverseTransformationMatrix();
-        if (!toChild) {
+        const auto inChild = candidate.fromParent(local);
+        if (!inChild) {
             continue;
         }
-        if (auto hit = candidate.hitTest(toChild->transform(local))) {
+        if (auto hit = candidate.hitTest(*inChild)) {
             return hit;
         }
     }

@@ -56,6 +56,8 @@ public:
     // The object is this container or lies somewhere inside it.
     bool contains(const DisplayObject* object) const { return object != nullptr && object->isInside(*this); }
 
+    DisplayObjectContainer* asContainer() override { return this; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
     std::shared_ptr<DisplayObject> hitTest(Point local) override;
     void dispose() override;
 

@@ -9,14 +9,14 @@ namespace platform {
 
 class Image : public DisplayObject {
 public:
-    explicit Image(Texture texture) : m_texture(texture) {}
+    explicit Image(Texture texture) { setTexture(texture); }
 
     const Texture& texture() const { return m_texture; }
     // The image takes the size of the new texture.
-    void setTexture(const Texture& texture) { m_texture = texture; }
-
-protected:
-    Rect ownArea() const override { return {0.0, 0.0, m_texture.width, m_texture.height}; }
+    void setTexture(const Texture& texture) {
+        m_texture = texture;
+        setOwnSize(texture.width, texture.height);
+    }
 
 private:
     Texture m_texture;

@@ -21,7 +21,8 @@ std::array<double, 3> spans(double startBorder, double endBorder, double size) {
 } // namespace
 
 Scale9Image::Scale9Image(Texture texture, Rect grid)
-    : m_texture(texture), m_width(texture.width), m_height(texture.height) {
+    : m_texture(texture) {
+    setOwnSize(texture.width, texture.height);
     const Rect whole{0.0, 0.0, texture.width, texture.height};
     m_grid = grid.intersection(whole);
     if (m_grid != grid) {
@@ -30,15 +31,15 @@ Scale9Image::Scale9Image(Texture texture, Rect grid)
 }
 
 void Scale9Image::setSize(double width, double height) {
-    m_width = std::max(0.0, width);
-    m_height = std::max(0.0, height);
+    setOwnSize(std::max(0.0, width), std::max(0.0, height));
 }
 
 std::vector<Scale9Image::Slice> Scale9Image::slices() const {
     const std::array<double, 3> sourceX{m_grid.x, m_grid.width, m_texture.width - m_grid.right()};
     const std::array<double, 3> sourceY{m_grid.y, m_grid.height, m_texture.height - m_grid.bottom()};
-    const auto targetX = spans(sourceX[0], sourceX[2], m_width);
-    const auto targetY = spans(sourceY[0], sourceY[2], m_height);
+    const Rect size = ownArea();
+    const auto targetX = spans(sourceX[0], sourceX[2], size.width);
+    const auto targetY = spans(sourceY[0], sourceY[2], size.height);
 
     std::vector<Slice> pieces;
     double sy = 0.0;

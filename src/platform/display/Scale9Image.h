@@ -27,19 +27,14 @@ public:
     const Rect& grid() const { return m_grid; }
     // Resizes the picture itself, in its own coordinates; the scale is left alone.
     void setSize(double width, double height);
-    void setWidth(double width) override { setSize(width, m_height); }
-    void setHeight(double height) override { setSize(m_width, height); }
+    void setWidth(double width) override { setSize(width, ownArea().height); }
+    void setHeight(double height) override { setSize(ownArea().width, height); }
     // The up to nine pieces, top row first; pieces of no size are left out.
     std::vector<Slice> slices() const;
-
-protected:
-    Rect ownArea() const override { return {0.0, 0.0, m_width, m_height}; }
 
 private:
     Texture m_texture;
     Rect m_grid;
-    double m_width;
-    double m_height;
 };
 
 } // namespace platform

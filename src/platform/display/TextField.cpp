@@ -104,6 +104,10 @@ Rect TextField::ownArea() const {
     return {0.0, 0.0, current.boxWidth, current.boxHeight};
 }
 
+std::shared_ptr<DisplayObject> TextField::hitTest(Point local) {
+    return hitsArea(local, ownArea()) ? protect() : nullptr;
+}
+
 const TextField::Layout& TextField::layout() const {
     if (!m_layoutValid || m_measurerGeneration != measurerGeneration()) {
         m_layout = computeLayout();

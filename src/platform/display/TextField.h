@@ -67,6 +67,8 @@ public:
     static void setMeasurer(std::shared_ptr<const TextMeasurer> measurer);
     static const TextMeasurer& measurer();
 
+    std::shared_ptr<DisplayObject> hitTest(Point local) override;
+
 protected:
     Rect ownArea() const override;
 
