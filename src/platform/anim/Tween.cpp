@@ -115,11 +115,13 @@ void Tween::advanceTime(double seconds) {
         if (!endless) {
             --m_repeatsLeft;
         }
-        // A long frame may cover several runs; an empty run takes one frame so it cannot spin.
-        m_currentTime = m_totalTime > 0.0 ? m_currentTime - m_totalTime : 0.0;
         if (m_totalTime <= 0.0) {
+            // An empty run takes one frame, so an endless one cannot spin.
+            m_currentTime = 0.0;
             return;
         }
+        // A long frame may cover several runs; an endless tween skips the whole ones at once.
+        m_currentTime = endless ? std::fmod(m_currentTime, m_totalTime) : m_currentTime - m_totalTime;
     }
 }
 

@@ -27,6 +27,7 @@ struct Dot : platform::Tweenable {
 };
 
 struct EasingCase {
+    const char* name;
     Transition transition;
     double ratio;
     double expected; // by hand from the curve's formula
@@ -34,28 +35,28 @@ struct EasingCase {
 
 // In-out curves are taken at 0.25, where they show their ease-in half; the others mid-way.
 const EasingCase kEasings[] = {
-    {Transition::Linear, 0.5, 0.5},
-    {Transition::EaseInQuad, 0.5, 0.25},
-    {Transition::EaseOutQuad, 0.5, 0.75},
-    {Transition::EaseInOutQuad, 0.25, 0.125},
-    {Transition::EaseInCubic, 0.5, 0.125},
-    {Transition::EaseOutCubic, 0.5, 0.875},
-    {Transition::EaseInOutCubic, 0.25, 0.0625},
-    {Transition::EaseInBack, 0.5, -0.0876975},
-    {Transition::EaseOutBack, 0.5, 1.0876975},
-    {Transition::EaseInOutBack, 0.25, -0.04384875},
-    {Transition::EaseInBounce, 0.5, 0.234375},
-    {Transition::EaseOutBounce, 0.5, 0.765625},
-    {Transition::EaseInOutBounce, 0.25, 0.1171875},
-    {Transition::EaseInElastic, 0.5, -0.015625},
-    {Transition::EaseOutElastic, 0.5, 1.015625},
-    {Transition::EaseInOutElastic, 0.25, -0.0078125},
-    {Transition::EaseInCirc, 0.5, 0.1339746},
-    {Transition::EaseOutCirc, 0.5, 0.8660254},
-    {Transition::EaseInOutCirc, 0.25, 0.0669873},
-    {Transition::EaseInExpo, 0.5, 0.03125},
-    {Transition::EaseOutExpo, 0.5, 0.96875},
-    {Transition::EaseInOutExpo, 0.25, 0.015625},
+    {"Linear", Transition::Linear, 0.5, 0.5},
+    {"EaseInQuad", Transition::EaseInQuad, 0.5, 0.25},
+    {"EaseOutQuad", Transition::EaseOutQuad, 0.5, 0.75},
+    {"EaseInOutQuad", Transition::EaseInOutQuad, 0.25, 0.125},
+    {"EaseInCubic", Transition::EaseInCubic, 0.5, 0.125},
+    {"EaseOutCubic", Transition::EaseOutCubic, 0.5, 0.875},
+    {"EaseInOutCubic", Transition::EaseInOutCubic, 0.25, 0.0625},
+    {"EaseInBack", Transition::EaseInBack, 0.5, -0.0876975},
+    {"EaseOutBack", Transition::EaseOutBack, 0.5, 1.0876975},
+    {"EaseInOutBack", Transition::EaseInOutBack, 0.25, -0.04384875},
+    {"EaseInBounce", Transition::EaseInBounce, 0.5, 0.234375},
+    {"EaseOutBounce", Transition::EaseOutBounce, 0.5, 0.765625},
+    {"EaseInOutBounce", Transition::EaseInOutBounce, 0.25, 0.1171875},
+    {"EaseInElastic", Transition::EaseInElastic, 0.5, -0.015625},
+    {"EaseOutElastic", Transition::EaseOutElastic, 0.5, 1.015625},
+    {"EaseInOutElastic", Transition::EaseInOutElastic, 0.25, -0.0078125},
+    {"EaseInCirc", Transition::EaseInCirc, 0.5, 0.1339746},
+    {"EaseOutCirc", Transition::EaseOutCirc, 0.5, 0.8660254},
+    {"EaseInOutCirc", Transition::EaseInOutCirc, 0.25, 0.0669873},
+    {"EaseInExpo", Transition::EaseInExpo, 0.5, 0.03125},
+    {"EaseOutExpo", Transition::EaseOutExpo, 0.5, 0.96875},
+    {"EaseInOutExpo", Transition::EaseInOutExpo, 0.25, 0.015625},
 };
 
 class TweenEasing : public testing::TestWithParam<EasingCase> {};
@@ -76,11 +77,12 @@ TEST_P(TweenEasing, ValueOnTheWayFollowsTheCurveAndTheEndIsExact) {
     EXPECT_EQ(juggler.size(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCurve, TweenEasing, testing::ValuesIn(kEasings));
+INSTANTIATE_TEST_SUITE_P(EveryCurve, TweenEasing, testing::ValuesIn(kEasings),
+                         [](const testing::TestParamInfo<EasingCase>& info) { return std::string(info.param.name); });
 
 TEST(Easing, CurvesStartAtZeroEndAtOneAndClampTheirInput) {
     for (const EasingCase& easing : kEasings) {
-        SCOPED_TRACE(static_cast<int>(easing.transition));
+        SCOPED_TRACE(easing.name);
         EXPECT_EQ(platform::ease(easing.transition, 0.0), 0.0);
         EXPECT_EQ(platform::ease(easing.transition, 1.0), 1.0);
         EXPECT_EQ(platform::ease(easing.transition, -0.5), 0.0);
@@ -141,13 +143,15 @@ TEST(Tween, RepeatsRunFromTheSameStartAndCompleteOnce) {
 TEST(Tween, RepeatCountZeroRunsWithoutEnd) {
     Juggler juggler;
     auto dot = std::make_shared<Dot>();
-    auto tween = juggler.tween(dot, 0.1);
-    tween->fadeTo(0.0).setRepeatCount(0);
+    auto tween = juggler.tween(dot, 0.5);
+    tween->animate(TweenProperty::X, 10.0).setRepeatCount(0);
     for (int frame = 0; frame < 50; ++frame) {
-        juggler.advanceTime(0.1);
+        juggler.advanceTime(0.5);
     }
     EXPECT_TRUE(juggler.contains(*tween));
     EXPECT_FALSE(tween->isComplete());
+    juggler.advanceTime(3600.25); // an hour in the background keeps the phase
+    EXPECT_DOUBLE_EQ(dot->x(), 5.0);
 }
 
 TEST(Tween, ZeroDurationCompletesOnItsFirstFrame) {
