@@ -35,7 +35,7 @@ function(vexar_test name)
     target_link_libraries(${name} PRIVATE vexar_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES ENVIRONMENT "VEXAR_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content")
+        PROPERTIES ENVIRONMENT "VEXAR_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;VEXAR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
     set_property(GLOBAL APPEND PROPERTY VEXAR_TEST_FILES ${files})
 endfunction()
 

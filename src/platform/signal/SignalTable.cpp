@@ -12,6 +12,11 @@ SignalTable::NamedSignal& SignalTable::get(const std::string& name) {
 
 bool SignalTable::has(const std::string& name) const { return m_signals.contains(name); }
 
+bool SignalTable::hasListeners(const std::string& name) const {
+    const auto found = m_signals.find(name);
+    return found != m_signals.end() && found->second->numListeners() > 0;
+}
+
 Connection SignalTable::add(const std::string& name, NamedSignal::Listener listener) {
     return get(name).add(std::move(listener));
 }

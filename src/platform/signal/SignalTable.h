@@ -18,6 +18,8 @@ public:
     // The signal of that name; made on the first request.
     NamedSignal& get(const std::string& name);
     bool has(const std::string& name) const;
+    // True when the signal exists and has at least one listener.
+    bool hasListeners(const std::string& name) const;
 
     Connection add(const std::string& name, NamedSignal::Listener listener);
     Connection addOnce(const std::string& name, NamedSignal::Listener listener);

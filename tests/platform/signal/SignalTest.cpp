@@ -136,3 +136,14 @@ TEST(SignalTable, NamedSignalsCarryOneValue) {
     table.dispatch("click", 9);
     EXPECT_EQ(received, std::vector<int>{7});
 }
+
+TEST(SignalTable, HasListenersOnlyWhileASignalHasOne) {
+    platform::SignalTable table;
+    EXPECT_FALSE(table.hasListeners("click"));
+    table.get("click");
+    EXPECT_FALSE(table.hasListeners("click")) << "a signal without listeners";
+    auto connection = table.add("click", [](const std::any&) {});
+    EXPECT_TRUE(table.hasListeners("click"));
+    connection.disconnect();
+    EXPECT_FALSE(table.hasListeners("click"));
+}

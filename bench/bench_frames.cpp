@@ -1,0 +1,135 @@
+// Cutting a received byte stream into frames, queueing them and decoding each message, against
+// copying the same bytes in the same pieces.
+#include "platform/log/Log.h"
+#include "platform/net/Socket.h"
+#include "protocol/ProtoCodec.h"
+#include "protocol/common.pb.h"
+#include "tqfw/net/socket/SocketLocator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <map>
+#include <memory>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::size_t kPiece = 1460;
+
+// Hands the stream to the frame reader as a network would, one segment at a time.
+class StreamSocket final : public platform::Socket {
+public:
+    void connect(const std::string&, std::int32_t) override {}
+    void close() override {}
+    bool connected() const override { return true; }
+    void flush() override {}
+    void poll() override {}
+    void deliver(std::span<const std::uint8_t> piece) { receive(piece); }
+};
+
+class Receiver : public vexar::SocketLocator {
+public:
+    Receiver() {
+        auto owned = std::make_unique<StreamSocket>();
+        socket = owned.get();
+        SocketTable table;
+        table.push_back(std::make_unique<vexar::SocketBase>(1, std::move(owned)));
+        sockets(std::move(table));
+    }
+    using SocketLocator::receiveQueue;
+    StreamSocket* socket;
+};
+
+void appendFrame(Bytes& stream, std::uint16_t id, const google::protobuf::Message& message) {
+    const Bytes body = vexar::ProtoCodec::writeBody(id, &message);
+    stream.push_back(static_cast<std::uint8_t>(body.size() & 0xff));
+    stream.push_back(static_cast<std::uint8_t>(body.size() >> 8));
+    stream.insert(stream.end(), body.begin(), body.end());
+}
+
+// Half clock ticks, then owned mechs with their charge slots and troop slots.
+Bytes realisticStream() {
+    Bytes stream;
+    for (int i = 0; i < 1000; ++i) {
+        protocol::Channel2U_ServerTime time;
+        time.set_nservertime(1466000000u + static_cast<std::uint32_t>(i));
+        appendFrame(stream, 20486, time);
+        if (i % 2 == 0) {
+            protocol::msgOrganism organism;
+            organism.set_ndbid(100000 + i);
+            organism.set_nid(30000 + i % 50);
+            organism.set_equality(i % 5);
+            organism.set_nlevel(i % 90);
+            organism.set_nexp(i * 37);
+            for (int c = 0; c < 6; ++c) {
+                organism.add_vcomponents(c == 0 ? 0 : 200000 + i * 6 + c);
+            }
+            for (int s = 1; s <= 3; ++s) {
+                auto* slot = organism.add_vslot();
+                slot->set_nindex(s);
+                slot->set_nlevel(s * 2);
+                slot->set_ntype(700 + s);
+            }
+            appendFrame(stream, 4191, organism);
+        } else {
+            protocol::msgVexar vexar;
+            vexar.set_ndbid(i);
+            vexar.set_npilotdbid(5000 + i);
+            vexar.set_norganismdbid(100000 + i);
+            vexar.set_epos(1 + i % 9);
+            vexar.set_nstatetime(1466000000u);
+            vexar.set_ntroopid(1);
+            appendFrame(stream, 4242, vexar);
+        }
+    }
+    return stream;
+}
+
+void BM_ReadQueueAndDecodeFrames(benchmark::State& state) {
+    const Bytes stream = realisticStream();
+    const std::map<std::uint16_t, const google::protobuf::Message*> types{
+        {20486, &protocol::Channel2U_ServerTime::default_instance()},
+        {4191, &protocol::msgOrganism::default_instance()},
+        {4242, &protocol::msgVexar::default_instance()}};
+    Receiver receiver;
+    // Frames cut by a segment boundary log a line each; that is not what is measured here.
+    const auto sink = platform::setLogSink({});
+    for (auto _ : state) {
+        for (std::size_t offset = 0; offset < stream.size(); offset += kPiece) {
+            receiver.socket->deliver(std::span(stream).subspan(offset, std::min(kPiece, stream.size() - offset)));
+        }
+        auto& queue = receiver.receiveQueue();
+        while (!queue.empty()) {
+            const Bytes entry = std::move(queue.front());
+            queue.pop_front();
+            const auto body = vexar::ProtoCodec::readBody(entry);
+            std::unique_ptr<google::protobuf::Message> message(types.at(body->id)->New());
+            benchmark::DoNotOptimize(vexar::ProtoCodec::decode(body->payload, *message).ok());
+        }
+    }
+    platform::setLogSink(sink);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+
+void BM_CopySameBytesInSamePieces(benchmark::State& state) {
+    const Bytes stream = realisticStream();
+    Bytes copy;
+    for (auto _ : state) {
+        copy.clear();
+        for (std::size_t offset = 0; offset < stream.size(); offset += kPiece) {
+            const std::size_t piece = std::min(kPiece, stream.size() - offset);
+            copy.insert(copy.end(), stream.begin() + static_cast<std::ptrdiff_t>(offset),
+                        stream.begin() + static_cast<std::ptrdiff_t>(offset + piece));
+        }
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+
+} // namespace
+
+BENCHMARK(BM_ReadQueueAndDecodeFrames);
+BENCHMARK(BM_CopySameBytesInSamePieces);

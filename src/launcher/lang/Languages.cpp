@@ -1,0 +1,86 @@
+#include "launcher/lang/Languages.h"
+
+#include <array>
+
+namespace vexar {
+
+namespace {
+
+constexpr const char* kTitle = "Vexar";
+
+enum Column : std::size_t { English, Spanish, German };
+
+struct Row {
+    std::string Languages::*field;
+    std::array<const char*, 3> texts;
+};
+
+Column columnFor(std::string_view deviceLanguage) {
+    if (deviceLanguage == "es") {
+        return Spanish;
+    }
+    if (deviceLanguage == "de") {
+        return German;
+    }
+    return English;
+}
+
+// The texts as the game has always shipped them, spelling and spacing included.
+const std::array<Row, 16>& rows() {
+    static const std::array<Row, 16> table = {{
+        {&Languages::ERROR, {"Error", "Error", "Fehler"}},
+        {&Languages::NO_NETWORK,
+         {"Network not connected, please check your network.",
+          "No está conectada a la red, por favor, compruebe la conexión",
+          "Keine Verbindung. Bitte Netzwerkeinstellung kontrollieren."}},
+        {&Languages::OK, {"OK", "Confirmar", "OK"}},
+        {&Languages::TITLE, {kTitle, kTitle, kTitle}},
+        {&Languages::CONFIRM_QUIT,
+         {"Confirm to quit the game?",
+          "¿Seguro que desea salir del juego?",
+          "Spiel verlassen, sicher?"}},
+        {&Languages::CANCEL, {"Cancel", "Cancelar", "Abbrechen"}},
+        {&Languages::GETVER_ERROR,
+         {"Fail to get version, please check your network.",
+          "Comprobación de versión falló,  por favor, compruebe la conexión",
+          "Version-Check fehlgeschlagen, bitte Verbindung kontrollieren."}},
+        {&Languages::WARNING, {"Warning", "Advertencia", "Warnung"}},
+        {&Languages::CONTINUE_UPDATE,
+         {"We recommand you use WIFI to update. Your WIFI is not connected, do you want to continue?",
+          "Recomienda la actualización con WLAN, detecta que la conexión WLAN actual no ha sido abierta, ¿continuar?",
+          "Aktualiserung durch WLAN empfohlen. WLAN nicht geöffnet oder nicht verbunden, mit der Aktualisierung fortfahren?"}},
+        {&Languages::CONTINUE, {"Continue", "Continuar", "Weiter"}},
+        {&Languages::MAINTAIN,
+         {"The game is currently in maintenance, please come back later.",
+          "Comandante, la base está manteniendo, por favor, revise más tarde.",
+          "Herr Kommandant, Basis ist im Unterhalt, bitte später inspizieren."}},
+        {&Languages::NEED_FORCEUPDATE,
+         {"The game needs update, please go to App Store to install new version.",
+          "Actualización necesaria, por favor, realice la actualización en la App Store.",
+          "Aktualisierung erforderlich, bitte im App Store Aktualisierung ausführen."}},
+        {&Languages::RETRY, {"Retry", "Volver a intentar", "Wiederholen"}},
+        {&Languages::QUIT, {"Quit", "Salir", "Verlassen"}},
+        {&Languages::UPDATE_1, {"Auto Update (", "Auto-Actualización(", "AUTO-Update("}},
+        {&Languages::UPDATE_2,
+         {"Failed, please try again.",
+          "Por favor, inténtalo de nuevo",
+          "Fehlgeschlagen, bitte wiederholen"}},
+    }};
+    return table;
+}
+
+} // namespace
+
+Languages::Languages(std::string_view deviceLanguage) {
+    const Column column = columnFor(deviceLanguage);
+    for (const Row& row : rows()) {
+        this->*row.field = row.texts[column];
+    }
+}
+
+const Languages& Languages::getInstance(std::string_view deviceLanguage) {
+    static const Languages instance(deviceLanguage);
+    return instance;
+}
+
+} // namespace vexar

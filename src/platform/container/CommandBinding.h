@@ -1,0 +1,33 @@
+// A command binding: an event name, the command class that handles it and the one-time flag. It
+// is added to the container like a bean (BeanAddition::binding); registries build one per event.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+
+namespace platform {
+
+struct CommandBinding {
+    using Factory = std::function<std::shared_ptr<Command>()>;
+
+    std::string eventName;
+    std::type_index commandClass;
+    Factory create;
+    // A one-time binding stops listening before its first run.
+    bool oneTime = false;
+
+    template <typename C>
+    static CommandBinding of(std::string eventName, bool oneTime = false) {
+        static_assert(std::is_base_of_v<Command, C>, "a bound class must be a Command");
+        return CommandBinding{std::move(eventName), typeid(C),
+                              [] { return std::shared_ptr<Command>(std::make_shared<C>()); }, oneTime};
+    }
+};
+
+} // namespace platform

@@ -1,0 +1,61 @@
+// Handed to Bean::wire: connects a bean's handlers to events of the shared dispatcher and of the
+// root view, and to the announcements of views of one exact class. Every handler stays connected
+// as long as the bean is held by the container; it is not called once the bean is gone, and the
+// bean is kept alive while its handler runs.
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+namespace platform {
+
+class Container;
+
+class Wiring {
+public:
+    // Each time an event of that name is raised on the shared dispatcher or reaches the root view.
+    void on(const std::string& eventName, EventDispatcher::Listener handler);
+
+    // With each view of exactly class View attached beneath the root (not a class derived from it),
+    // as std::shared_ptr<View>.
+    template <typename View, typename Handler>
+    void onViewAdded(Handler handler) {
+        addViewHandler(ViewMoment::Added, typeid(View), castingTo<View>(std::move(handler)));
+    }
+
+    // The same, when such a view is detached.
+    template <typename View, typename Handler>
+    void onViewRemoved(Handler handler) {
+        addViewHandler(ViewMoment::Removed, typeid(View), castingTo<View>(std::move(handler)));
+    }
+
+private:
+    friend class Container;
+
+    enum class ViewMoment { Added, Removed };
+    using ViewHandler = std::function<void(const std::shared_ptr<void>&)>;
+
+    Wiring(Container& container, ConnectionBag& handlers, std::weak_ptr<void> owner)
+        : m_container(container), m_handlers(handlers), m_owner(std::move(owner)) {}
+
+    // The container announces a view by a pointer to its object of exactly class View.
+    template <typename View, typename Handler>
+    static ViewHandler castingTo(Handler handler) {
+        return [handler = std::move(handler)](const std::shared_ptr<void>& view) {
+            handler(std::static_pointer_cast<View>(view));
+        };
+    }
+
+    void addViewHandler(ViewMoment moment, std::type_index viewClass, ViewHandler handler);
+
+    Container& m_container;
+    ConnectionBag& m_handlers;
+    std::weak_ptr<void> m_owner;
+};
+
+} // namespace platform

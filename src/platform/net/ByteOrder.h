@@ -1,0 +1,15 @@
+// Byte order of 16-bit integers in byte buffers, shared by the sockets and the frame code.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+enum class Endian { BigEndian, LittleEndian };
+
+// The integer in the first two bytes, which must exist.
+std::uint16_t decodeUnsignedShort(const std::uint8_t* bytes, Endian endian);
+void appendUnsignedShort(std::vector<std::uint8_t>& bytes, std::uint16_t value, Endian endian);
+
+} // namespace platform

@@ -1,0 +1,117 @@
+#include "tqfw/net/socket/SocketLocator.h"
+
+#include "platform/log/Log.h"
+#include "tqfw/net/socket/BaseProtocols.h"
+#include "tqfw/net/socket/Enviroment.h"
+
+#include <stdexcept>
+
+namespace vexar {
+
+SocketLocator::~SocketLocator() = default;
+
+void SocketLocator::sockets(SocketTable table) {
+    m_socketListeners.disconnectAll();
+    m_sockets = std::move(table);
+    for (std::uint32_t index = 0; index < m_sockets.size(); ++index) {
+        if (m_sockets[index]) {
+            m_socketListeners += m_sockets[index]->addSignalListener(SocketBase::SIGNAL_DATA, [this, index](const std::any& body) {
+                onDataRecv(index, std::any_cast<const Bytes&>(body));
+            });
+        }
+    }
+}
+
+SocketBase* SocketLocator::getSocket(std::uint32_t index) const {
+    if (index >= m_sockets.size()) {
+        throw std::out_of_range("无法找到 socket 编号：" + std::to_string(index));
+    }
+    return m_sockets[index].get();
+}
+
+SocketBase* SocketLocator::socketOrLog(std::uint32_t index, const char* operation) const {
+    SocketBase* socket = getSocket(index);
+    if (!socket) {
+        platform::logError(std::string("SocketLocator.") + operation + ": slot " + std::to_string(index) +
+                           " holds no socket");
+    }
+    return socket;
+}
+
+void SocketLocator::connect(std::uint32_t index, const std::optional<std::string>& host, std::int32_t port) {
+    SocketBase* socket = socketOrLog(index, "connect");
+    if (socket && !socket->connected()) {
+        socket->doConnect(host, port);
+    }
+}
+
+void SocketLocator::disconnect(std::uint32_t index) {
+    SocketBase* socket = socketOrLog(index, "disconnect");
+    if (socket && socket->connected()) {
+        platform::logInfo("The client is closing the socket " + std::to_string(index));
+        socket->close();
+    }
+}
+
+void SocketLocator::closeSocket(std::uint32_t index) {
+    if (SocketBase* socket = socketOrLog(index, "closeSocket")) {
+        socket->close();
+    }
+}
+
+bool SocketLocator::isConnectedSocket(std::uint32_t index) const {
+    const SocketBase* socket = getSocket(index);
+    return socket && socket->connected();
+}
+
+bool SocketLocator::sendBytes(std::uint32_t index, std::span<const std::uint8_t> body) {
+    if (body.size() > MAX_BODY_LENGTH) {
+        platform::logError("SocketLocator.sendBytes: a body of " + std::to_string(body.size()) +
+                           " bytes does not fit in a frame; not sent");
+        return false;
+    }
+    SocketBase* socket = socketOrLog(index, "sendBytes");
+    if (!socket) {
+        return false;
+    }
+    Bytes frame;
+    frame.reserve(body.size() + 2);
+    platform::appendUnsignedShort(frame, static_cast<std::uint16_t>(body.size()), Enviroment::getInstance().endian());
+    frame.insert(frame.end(), body.begin(), body.end());
+    socket->send(frame);
+    return true;
+}
+
+void SocketLocator::send(std::uint32_t index, std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) {
+        return;
+    }
+    if (SocketBase* socket = socketOrLog(index, "send")) {
+        socket->send(bytes);
+    }
+}
+
+void SocketLocator::pollSockets() {
+    for (const auto& socket : m_sockets) {
+        if (socket) {
+            socket->poll();
+        }
+    }
+}
+
+void SocketLocator::onDataRecv(std::uint32_t index, const Bytes& body) {
+    if (body.size() < 2) {
+        platform::logWarning("SocketLocator: dropped a frame of " + std::to_string(body.size()) +
+                             " bytes without a message id from socket " + std::to_string(index));
+        return;
+    }
+    const std::uint16_t id = platform::decodeUnsignedShort(body.data(), Enviroment::getInstance().endian());
+    if (id < BaseProtocols::MSG_COUNT) {
+        platform::logWarning("SocketLocator: dropped a frame with the local event id " + std::to_string(id) +
+                             " from socket " + std::to_string(index));
+        return;
+    }
+    m_receiveQueue.push_back(body);
+}
+
+} // namespace vexar

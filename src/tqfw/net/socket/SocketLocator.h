@@ -1,0 +1,72 @@
+// The client's table of sockets by slot index (0 the login server, 1 the game server), the frame
+// writer, and the one receive queue that both sockets fill in arrival order. The socket service
+// derives from it and decodes the queue.
+// What reaches the queue from the wire is always a body of at least a message id that is not a
+// local socket event id; anything else is dropped with a warning, so a server cannot fake a
+// connection change and the decoder never meets a body without an id.
+#pragma once
+
+#include "tqfw/net/socket/SocketBase.h"
+
+#include "platform/signal/Connection.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace vexar {
+
+class SocketLocator {
+public:
+    // A slot may be empty.
+    using SocketTable = std::vector<std::unique_ptr<SocketBase>>;
+    using Bytes = std::vector<std::uint8_t>;
+
+    // The largest body a frame can carry: its length field has 16 bits.
+    static constexpr std::size_t MAX_BODY_LENGTH = 0xffff;
+
+    SocketLocator() = default;
+    virtual ~SocketLocator();
+    SocketLocator(const SocketLocator&) = delete;
+    SocketLocator& operator=(const SocketLocator&) = delete;
+
+    // Installs the table and queues what each socket of it receives.
+    virtual void sockets(SocketTable table);
+
+    // Leaves a connected socket alone; without a host, reconnects to the socket's last host and port.
+    void connect(std::uint32_t index, const std::optional<std::string>& host = std::nullopt, std::int32_t port = 0);
+    // Closes a connected socket with a log line; otherwise nothing.
+    void disconnect(std::uint32_t index);
+    // Closes the socket without a log line.
+    void closeSocket(std::uint32_t index);
+    bool isConnectedSocket(std::uint32_t index) const;
+    // Frames the body and sends it. A body over MAX_BODY_LENGTH or an empty slot is refused with
+    // an error log and false.
+    bool sendBytes(std::uint32_t index, std::span<const std::uint8_t> body);
+    // Sends the bytes unframed; no bytes, no action.
+    void send(std::uint32_t index, std::span<const std::uint8_t> bytes);
+    // The socket of the slot, or nullptr for an empty slot. An index beyond the table throws
+    // std::out_of_range.
+    SocketBase* getSocket(std::uint32_t index) const;
+    // Runs the due notifications of every socket.
+    void pollSockets();
+
+protected:
+    // Copies a body from the wire onto the receive queue, unless it is malformed or claims a
+    // local event id.
+    void onDataRecv(std::uint32_t index, const Bytes& body);
+    std::deque<Bytes>& receiveQueue() { return m_receiveQueue; }
+
+private:
+    SocketBase* socketOrLog(std::uint32_t index, const char* operation) const;
+
+    SocketTable m_sockets;
+    platform::ConnectionBag m_socketListeners;
+    std::deque<Bytes> m_receiveQueue;
+};
+
+} // namespace vexar

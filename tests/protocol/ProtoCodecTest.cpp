@@ -1,0 +1,209 @@
+#include "protocol/ProtoCodec.h"
+#include "protocol/common.pb.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using vexar::ProtoCodec;
+using Bytes = std::vector<std::uint8_t>;
+
+namespace {
+
+template <typename T>
+T decoded(const Bytes& bytes) {
+    T message;
+    const auto result = ProtoCodec::decode(bytes, message);
+    EXPECT_TRUE(result.ok()) << result.error;
+    return message;
+}
+
+protocol::msgSlot slot(int index, int level, int type) {
+    protocol::msgSlot s;
+    s.set_nindex(index);
+    s.set_nlevel(level);
+    s.set_ntype(type);
+    return s;
+}
+
+} // namespace
+
+TEST(ProtoCodecEncoding, GoldenBytesOfTheSharedRecords) {
+    protocol::msgOrganism organism;
+    organism.set_ndbid(100);
+    organism.set_nid(2);
+    organism.set_equality(3);
+    organism.set_nlevel(-1);
+    organism.set_nori(1);
+    for (int component : {0, 5, -3}) {
+        organism.add_vcomponents(component);
+    }
+    *organism.add_vslot() = slot(1, 2, 3);
+
+    protocol::msgVexar vexar;
+    vexar.set_ndbid(1);
+    vexar.set_nstatetime(4000000000u);
+    vexar.set_ntroopid(3);
+
+    protocol::msgHonorShopInfo shop;
+    shop.set_nitemid(-64);
+    shop.set_nbuycount(64);
+
+    protocol::Channel2U_ServerTime time;
+    time.set_nservertime(1000);
+
+    const protocol::msgSlot charge = slot(1, 2, 3);
+
+    struct Case {
+        const char* name;
+        const google::protobuf::Message& message;
+        Bytes bytes;
+    };
+    const std::vector<Case> cases{
+        {"msgSlot", charge, {0x08, 0x02, 0x10, 0x04, 0x18, 0x06}},
+        {"msgOrganism, numbers unpacked",
+         organism,
+         {0x08, 0xc8, 0x01, 0x10, 0x04, 0x18, 0x06, 0x20, 0x01, 0x28, 0x00, 0x30, 0x00, 0x38, 0x02, 0x40, 0x00,
+          0x48, 0x00, 0x48, 0x0a, 0x48, 0x05, 0x52, 0x06, 0x08, 0x02, 0x10, 0x04, 0x18, 0x06}},
+        {"msgVexar, uint32 beyond the sint32 range",
+         vexar,
+         {0x08, 0x02, 0x10, 0x00, 0x18, 0x00, 0x20, 0x00, 0x28, 0x00, 0x30, 0x80, 0xd0, 0xac, 0xf3, 0x0e, 0x38, 0x00,
+          0x40, 0x00, 0x48, 0x06}},
+        {"msgHonorShopInfo, zigzag both ways", shop, {0x08, 0x7f, 0x10, 0x80, 0x01}},
+        {"Channel2U_ServerTime", time, {0x08, 0xe8, 0x07}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProtoCodec::encode(c.message), c.bytes) << c.name;
+    }
+}
+
+TEST(ProtoCodecEncoding, EveryRequiredFieldIsWrittenEvenWhenUnsetAndNested) {
+    EXPECT_EQ(ProtoCodec::encode(protocol::msgSlot()), (Bytes{0x08, 0x00, 0x10, 0x00, 0x18, 0x00}));
+    EXPECT_EQ(ProtoCodec::encode(protocol::msgFallItem()), (Bytes{0x08, 0x00, 0x10, 0x00, 0x18, 0x00}));
+
+    protocol::msgOrganism organism;
+    organism.add_vslot()->set_nlevel(1);
+    const Bytes bytes = ProtoCodec::encode(organism);
+    const Bytes slotTail{0x52, 0x06, 0x08, 0x00, 0x10, 0x02, 0x18, 0x00};
+    ASSERT_EQ(bytes.size(), 16u + slotTail.size()) << "eight required fields of two bytes, then the slot";
+    EXPECT_TRUE(std::equal(slotTail.begin(), slotTail.end(), bytes.end() - static_cast<std::ptrdiff_t>(slotTail.size())));
+}
+
+TEST(ProtoCodecEncoding, TheCallersMessageIsLeftAsItWas) {
+    protocol::msgOrganism organism;
+    organism.add_vslot();
+    ProtoCodec::encode(organism);
+    EXPECT_FALSE(organism.has_ndbid());
+    EXPECT_FALSE(organism.vslot(0).has_nindex());
+}
+
+TEST(ProtoCodecDecoding, RepeatedNumbersReadPackedOrUnpackedAlike) {
+    const Bytes unpacked{0x48, 0x00, 0x48, 0x0a, 0x48, 0x05};
+    const Bytes packed{0x4a, 0x03, 0x00, 0x0a, 0x05};
+    const Bytes mixed{0x48, 0x00, 0x4a, 0x02, 0x0a, 0x05};
+    for (const auto& bytes : {unpacked, packed, mixed}) {
+        const auto organism = decoded<protocol::msgOrganism>(bytes);
+        EXPECT_EQ(std::vector<int>(organism.vcomponents().begin(), organism.vcomponents().end()),
+                  (std::vector<int>{0, 5, -3}));
+        const Bytes written = ProtoCodec::encode(organism);
+        EXPECT_TRUE(std::search(written.begin(), written.end(), unpacked.begin(), unpacked.end()) != written.end())
+            << "written unpacked";
+    }
+}
+
+TEST(ProtoCodecDecoding, ASingularFieldGivenTwiceIsAFormatError) {
+    struct Case {
+        std::function<google::protobuf::Message*()> make;
+        Bytes bytes;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {[] { return new protocol::msgOrganism; }, {0x20, 0x02, 0x20, 0x04},
+         "Bad data format: msgOrganism.nlevel cannot be set twice."},
+        {[] { return new protocol::msgSlot; }, {0x08, 0x02, 0x10, 0x00, 0x08, 0x02},
+         "Bad data format: msgSlot.nindex cannot be set twice."},
+        {[] { return new protocol::msgOrganism; }, {0x52, 0x00, 0x52, 0x04, 0x18, 0x02, 0x18, 0x02},
+         "Bad data format: msgSlot.ntype cannot be set twice."},
+        {[] { return new protocol::Channel2U_ServerTime; }, {0x08, 0x01, 0x08, 0x02},
+         "Bad data format: Channel2U_ServerTime.nservertime cannot be set twice."},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<google::protobuf::Message> message(c.make());
+        EXPECT_EQ(ProtoCodec::decode(c.bytes, *message).error, c.error);
+    }
+}
+
+TEST(ProtoCodecDecoding, RepeatedFieldsMayComeAnyNumberOfTimes) {
+    const auto organism = decoded<protocol::msgOrganism>({0x52, 0x00, 0x48, 0x02, 0x52, 0x02, 0x08, 0x04, 0x48, 0x04});
+    ASSERT_EQ(organism.vslot_size(), 2);
+    EXPECT_EQ(organism.vslot(1).nindex(), 2);
+    EXPECT_EQ(organism.vcomponents_size(), 2);
+}
+
+TEST(ProtoCodecDecoding, MissingRequiredFieldsReadAsTheirDefaults) {
+    const auto slotWithoutLevel = decoded<protocol::msgSlot>({0x08, 0x02, 0x18, 0x06});
+    EXPECT_EQ(slotWithoutLevel.nindex(), 1);
+    EXPECT_EQ(slotWithoutLevel.nlevel(), 0);
+    EXPECT_EQ(slotWithoutLevel.ntype(), 3);
+    EXPECT_EQ(decoded<protocol::msgVexar>({}).epos(), 0);
+}
+
+TEST(ProtoCodecDecoding, UnknownFieldsOfEveryWireTypeAreSkippedAndWrittenAfterTheDeclaredOnes) {
+    const Bytes unknown{0x38, 0x05,                                            // 7: varint
+                        0x41, 1, 2, 3, 4, 5, 6, 7, 8,                          // 8: fixed64
+                        0x4a, 0x02, 0xaa, 0xbb,                                // 9: length-delimited
+                        0x55, 1, 2, 3, 4,                                      // 10: fixed32
+                        0x5b, 0x08, 0x01, 0x5c};                               // 11: group
+    Bytes bytes{0x08, 0x02};
+    bytes.insert(bytes.end(), unknown.begin(), unknown.end());
+    bytes.insert(bytes.end(), {0x10, 0x04, 0x18, 0x06});
+    const auto item = decoded<protocol::msgFallItem>(bytes);
+    EXPECT_EQ(item.nitemid(), 1);
+    EXPECT_EQ(item.nnum(), 2);
+    EXPECT_EQ(item.nlevel(), 3);
+    Bytes rewritten{0x08, 0x02, 0x10, 0x04, 0x18, 0x06};
+    rewritten.insert(rewritten.end(), unknown.begin(), unknown.end());
+    EXPECT_EQ(ProtoCodec::encode(item), rewritten);
+}
+
+TEST(ProtoCodecDecoding, MalformedBytesAreAnErrorNamingTheMessage) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* error;
+    };
+    const char* organism = "Bad data format: msgOrganism is cut short or malformed.";
+    const char* slotError = "Bad data format: msgSlot is cut short or malformed.";
+    const std::vector<Case> cases{
+        {"varint cut short", {0x08, 0x80}, organism},
+        {"record longer than the bytes", {0x52, 0x05, 0x08, 0x02}, organism},
+        {"tag 0", {0x00}, organism},
+        {"wire type 7", {0x0f, 0x00}, organism},
+        {"end of a group never opened", {0x0c}, organism},
+        {"packed run cut short", {0x4a, 0x04, 0x00}, organism},
+        {"fixed32 cut short", {0x55, 0x01}, organism},
+        {"nested record cut inside", {0x52, 0x01, 0x80}, slotError},
+        {"ten-byte varint too long", {0x08, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x01}, organism},
+    };
+    for (const auto& c : cases) {
+        protocol::msgOrganism message;
+        EXPECT_EQ(ProtoCodec::decode(c.bytes, message).error, c.error) << c.name;
+    }
+}
+
+TEST(ProtoCodecBody, TheIdComesFirstLittleEndianThenTheMessage) {
+    protocol::Channel2U_ServerTime time;
+    time.set_nservertime(1000);
+    EXPECT_EQ(ProtoCodec::writeBody(4104, nullptr), (Bytes{0x08, 0x10}));
+    EXPECT_EQ(ProtoCodec::writeBody(20486, &time), (Bytes{0x06, 0x50, 0x08, 0xe8, 0x07}));
+
+    const Bytes body{0x06, 0x50, 0x08, 0xe8, 0x07};
+    const auto read = ProtoCodec::readBody(body);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->id, 20486);
+    EXPECT_EQ(decoded<protocol::Channel2U_ServerTime>(Bytes(read->payload.begin(), read->payload.end())).nservertime(),
+              1000u);
+    EXPECT_TRUE(ProtoCodec::readBody(Bytes{0x08, 0x10})->payload.empty());
+    EXPECT_FALSE(ProtoCodec::readBody(Bytes{0x08}));
+    EXPECT_FALSE(ProtoCodec::readBody(Bytes{}));
+}

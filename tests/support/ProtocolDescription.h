@@ -1,0 +1,12 @@
+// Where the catalogue of every protocol message and id lies: src/protocol/messages.json of the
+// source tree (CTest runs every test from the source root and also names it in VEXAR_SOURCE_DIR).
+#pragma once
+
+#include <filesystem>
+
+namespace testsupport {
+
+// Empty when the file is nowhere to be found.
+std::filesystem::path protocolDescriptionPath();
+
+} // namespace testsupport

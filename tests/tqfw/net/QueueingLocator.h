@@ -1,0 +1,13 @@
+// A socket table whose receive queue the transport tests can read.
+#pragma once
+
+#include "tqfw/net/socket/SocketLocator.h"
+
+#include <vector>
+
+class QueueingLocator : public vexar::SocketLocator {
+public:
+    using SocketLocator::receiveQueue;
+
+    std::vector<Bytes> queued() { return {receiveQueue().begin(), receiveQueue().end()}; }
+};
