@@ -1,8 +1,9 @@
-// One display frame over a tree of about 10,000 nodes (advance the frame clock, run its tweens
-// and movie clips, hit-test a touch that finds nothing, the dearest case) next to a plain
-// traversal of the same tree. The frame should stay under three traversals.
-#include "platform/anim/FrameClock.h"
+// One display frame over a tree of about 10,000 nodes (advance the clock, run the frame's tweens
+// and movie clips on the juggler, hit-test a touch that finds nothing, the dearest case) next to
+// a plain traversal of the same tree. The frame should stay under three traversals.
+#include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
+#include "platform/app/Application.h"
 #include "platform/display/ClipClock.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
@@ -26,8 +27,11 @@ constexpr int kTweenEvery = kQuadsPerWindow;
 
 struct Scene {
     platform::ManualClock time;
-    platform::FrameClock frames{time};
-    std::shared_ptr<platform::ClipClock> clipClock = std::make_shared<platform::ClipClock>(frames.juggler(), 30.0);
+    platform::Application application{time};
+    platform::Juggler juggler;
+    platform::ScopedConnection frames =
+        application.enterFrame().add([this](double seconds) { juggler.advanceTime(seconds); });
+    std::shared_ptr<platform::ClipClock> clipClock = std::make_shared<platform::ClipClock>(juggler, 30.0);
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::vector<std::shared_ptr<platform::MovieClip>> clips;
     int nodes = 1;
@@ -56,7 +60,7 @@ struct Scene {
             window.addQuiackChild(quad);
             ++nodes;
             if (q % kTweenEvery == 0) {
-                auto tween = frames.juggler().tween(quad, 2.0, platform::Transition::EaseInOutQuad);
+                auto tween = juggler.tween(quad, 2.0, platform::Transition::EaseInOutQuad);
                 tween->moveTo(-300.0, q * 5.0).setRepeatCount(0);
             }
         }
@@ -100,11 +104,11 @@ void BM_Frame(benchmark::State& state) {
     Scene scene;
     for (auto _ : state) {
         scene.time.advance(16);
-        scene.frames.tick();
+        scene.application.runFrame();
         benchmark::DoNotOptimize(scene.stage->hitTest({900, 600}));
     }
     state.counters["nodes"] = scene.nodes;
-    state.counters["animations"] = static_cast<double>(scene.frames.juggler().size());
+    state.counters["animations"] = static_cast<double>(scene.juggler.size());
 }
 BENCHMARK(BM_Frame);
 

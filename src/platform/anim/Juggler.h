@@ -1,6 +1,7 @@
 // The frame clock: advances every animatable it holds by the seconds of each display frame.
 // Tweens, delayed calls and playing movie clips run on it; windows, fight layers and the ping
-// model share one for the whole program. An object added during a frame starts with the next
+// model share one for the whole program, driven by the application's enterFrame signal (so a
+// ManualClock makes every animation deterministic). An object added during a frame starts with the next
 // one; an object removed during a frame is not advanced again. The juggler holds what it runs,
 // so a fire-and-forget tween lives until it ends. An animatable that throws is logged
 // and the frame goes on.

@@ -1,5 +1,5 @@
 #include "platform/anim/DelayedCall.h"
-#include "platform/anim/FrameClock.h"
+#include "platform/app/Application.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "support/LogCapture.h"
@@ -181,22 +181,24 @@ TEST(DelayedCall, ACallMayScheduleTheNextOne) {
     EXPECT_EQ(calls, 3);
 }
 
-TEST(FrameClock, EachTickRaisesEnterFrameThenAdvancesByTheManualClock) {
+TEST(Juggler, RunsOnTheApplicationsFramesUnderAManualClock) {
     platform::ManualClock clock(1000);
-    platform::FrameClock frames(clock);
-    std::vector<std::string> order;
+    platform::Application application(clock);
+    Juggler juggler;
+    auto connection = application.enterFrame().add([&](double seconds) { juggler.advanceTime(seconds); });
     auto counter = std::make_shared<Counter>();
-    counter->during = [&] { order.push_back("juggler"); };
-    frames.juggler().add(counter);
-    frames.enterFrame.add([&](double seconds) { order.push_back("enter " + std::to_string(seconds)); });
+    juggler.add(counter);
+    std::vector<double> fired;
+    juggler.delayCall([&] { fired.push_back(counter->seconds); }, 0.25);
 
+    application.runFrame(); // the first frame measures from the application's start
     clock.advance(250);
-    frames.tick();
+    application.runFrame();
     clock.advance(33);
-    frames.tick();
-    frames.tick();
+    application.runFrame();
 
-    EXPECT_EQ(order, (std::vector<std::string>{"enter 0.250000", "juggler", "enter 0.033000", "juggler",
-                                               "enter 0.000000", "juggler"}));
+    EXPECT_EQ(counter->frames, 3);
     EXPECT_DOUBLE_EQ(counter->seconds, 0.283);
+    EXPECT_EQ(fired, std::vector<double>{0.25});
+    connection.disconnect();
 }
