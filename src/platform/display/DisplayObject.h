@@ -89,6 +89,10 @@ public:
     virtual void setWidth(double width);
     virtual void setHeight(double height);
 
+    // The area the object draws in its own coordinates, from its origin (what the renderer fills
+    // with its quad, picture or text); containers have none of their own.
+    virtual Rect ownArea() const { return {0.0, 0.0, m_ownWidth, m_ownHeight}; }
+
     // The object hit at a point of its own coordinates, or nullptr. Invisible and untouchable
     // objects are never hit, nor is a point outside the clip rectangle.
     virtual std::shared_ptr<DisplayObject> hitTest(Point local);
@@ -111,9 +115,7 @@ public:
     void setTweenValue(TweenProperty property, double value) override;
 
 protected:
-    // The area the object draws in its own coordinates, from its origin: the size pictures and
-    // quads give with setOwnSize; containers have none of their own.
-    virtual Rect ownArea() const { return {0.0, 0.0, m_ownWidth, m_ownHeight}; }
+    // The size of ownArea() for quads and pictures.
     void setOwnSize(double width, double height) {
         m_ownWidth = width;
         m_ownHeight = height;

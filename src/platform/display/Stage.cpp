@@ -36,7 +36,8 @@ void Stage::handleTouch(int id, TouchPhase phase, Point global) {
         return;
     }
     if (found == m_touches.end() || phase == TouchPhase::Stationary) {
-        logWarning("stage: a report for touch " + std::to_string(id) + " that is not on the stage is ignored");
+        logWarning("stage: ignored a report for touch " + std::to_string(id) +
+                   (found == m_touches.end() ? ", which has not begun" : " with no phase change"));
         return;
     }
     found->previousGlobal = found->global;

@@ -67,10 +67,9 @@ public:
     static void setMeasurer(std::shared_ptr<const TextMeasurer> measurer);
     static const TextMeasurer& measurer();
 
-    std::shared_ptr<DisplayObject> hitTest(Point local) override;
-
-protected:
+    // The box.
     Rect ownArea() const override;
+    std::shared_ptr<DisplayObject> hitTest(Point local) override;
 
 private:
     struct Layout {
