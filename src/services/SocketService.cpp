@@ -54,9 +54,6 @@ SocketService::SocketService(const std::vector<std::string>& noLogIds) : SocketS
 
 SocketService::SocketService(std::unique_ptr<platform::Socket> loginConnection,
                              std::unique_ptr<platform::Socket> gameConnection, const std::vector<std::string>& noLogIds) {
-    m_detectTimer = std::make_unique<platform::Timer>(DECODE_INTERVAL_MS);
-    m_loop += m_detectTimer->tick().add([this] { parsePkg(); });
-    m_detectTimer->start();
     for (const auto& text : noLogIds) {
         if (const auto id = parseId(text)) {
             m_noLogProtoDict.insert(*id);
@@ -68,6 +65,9 @@ SocketService::SocketService(std::unique_ptr<platform::Socket> loginConnection,
     m_loop += GlobalVar::g_sigLoop.add([this] { onLoop(); });
     if (auto* application = platform::Application::current()) {
         m_loop += application->addPoll([this] { pollSockets(); });
+        m_detectTimer = std::make_unique<platform::Timer>(*application, DECODE_INTERVAL_MS);
+        m_loop += m_detectTimer->tick().add([this] { parsePkg(); });
+        m_detectTimer->start();
     }
 }
 
