@@ -3,6 +3,8 @@
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "protocol/ProtoCodec.h"
+#include "protocol/common.pb.h"
+#include "support/ScriptedPeer.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -61,8 +63,23 @@ void FakeSocketHarness::open(std::uint32_t index) {
     (index == vexar::GlobalVar::g_idLS ? login : game)->acceptConnection();
 }
 
-Bytes bodyOf(std::uint16_t id, const google::protobuf::Message& message) {
-    return vexar::ProtoCodec::writeBody(id, &message);
+Bytes frameOf(std::uint16_t id, const google::protobuf::Message& message) {
+    const Bytes body = vexar::ProtoCodec::writeBody(id, &message);
+    return testsupport::frameBytes(id, std::span(body).subspan(2));
+}
+
+Bytes serverTimeFrame(std::uint32_t seconds) {
+    protocol::Channel2U_ServerTime message;
+    message.set_nservertime(seconds);
+    return frameOf(20486, message);
+}
+
+Bytes joined(std::initializer_list<Bytes> frames) {
+    Bytes bytes;
+    for (const auto& frame : frames) {
+        bytes.insert(bytes.end(), frame.begin(), frame.end());
+    }
+    return bytes;
 }
 
 } // namespace nettest

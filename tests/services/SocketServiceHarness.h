@@ -13,6 +13,7 @@
 #include "support/FakeSocket.h"
 
 #include <any>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,7 +83,11 @@ public:
     void open(std::uint32_t index);
 };
 
-// The body of a message: its id, then its encoding.
-Bytes bodyOf(std::uint16_t id, const google::protobuf::Message& message);
+// The frame of a message as a server sends it: length, id, encoding.
+Bytes frameOf(std::uint16_t id, const google::protobuf::Message& message);
+// The frame of the server's time message.
+Bytes serverTimeFrame(std::uint32_t seconds);
+// The frames one after the other, as one piece of the stream.
+Bytes joined(std::initializer_list<Bytes> frames);
 
 } // namespace nettest

@@ -16,6 +16,8 @@
 
 using nettest::Bytes;
 using nettest::EventLog;
+using nettest::joined;
+using nettest::serverTimeFrame;
 using platform::LogLevel;
 using testsupport::frameBytes;
 using testsupport::pollUntil;
@@ -25,15 +27,7 @@ using vexar::SocketService;
 
 namespace {
 
-constexpr std::uint16_t SERVER_TIME = 20486;
 constexpr std::uint16_t DAY_UPDATE = 4264;
-
-Bytes serverTimeFrame(std::uint32_t seconds) {
-    protocol::Channel2U_ServerTime message;
-    message.set_nservertime(seconds);
-    const Bytes body = nettest::bodyOf(SERVER_TIME, message);
-    return frameBytes(SERVER_TIME, std::span(body).subspan(2));
-}
 
 class SocketServiceLoopbackTest : public ::testing::Test, public nettest::ServiceHarness {
 protected:
@@ -103,12 +97,8 @@ TEST_F(SocketServiceLoopbackTest, ThePingReachesTheGameServerAsFourBytes) {
 
 TEST_F(SocketServiceLoopbackTest, JoinedAndSplitFramesAreEachRaisedOnceWhole) {
     connectBoth();
-    Bytes stream = serverTimeFrame(1);
-    const Bytes second = frameBytes(DAY_UPDATE);
     const Bytes third = serverTimeFrame(3);
-    stream.insert(stream.end(), second.begin(), second.end());
-    stream.push_back(third[0]);
-    gameServer.sendRaw(stream);
+    gameServer.sendRaw(joined({serverTimeFrame(1), frameBytes(DAY_UPDATE), {third[0]}}));
     ASSERT_TRUE(untilEvents(2));
     settle();
     EXPECT_EQ(decoded(), (std::vector<std::string>{"20486 1", "4264"}));
@@ -133,10 +123,7 @@ TEST_F(SocketServiceLoopbackTest, AHeaderAloneWaitsForItsBody) {
 
 TEST_F(SocketServiceLoopbackTest, AFrameOfLengthZeroIsDroppedAndTheNextIsRead) {
     connectBoth();
-    Bytes stream{0x00, 0x00};
-    const Bytes next = frameBytes(DAY_UPDATE);
-    stream.insert(stream.end(), next.begin(), next.end());
-    gameServer.sendRaw(stream);
+    gameServer.sendRaw(joined({{0x00, 0x00}, frameBytes(DAY_UPDATE)}));
     ASSERT_TRUE(untilEvents(1));
     settle();
     EXPECT_EQ(decoded(), std::vector<std::string>{"4264"});

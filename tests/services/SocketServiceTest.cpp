@@ -14,6 +14,9 @@
 
 using nettest::Bytes;
 using nettest::EventLog;
+using nettest::frameOf;
+using nettest::joined;
+using nettest::serverTimeFrame;
 using platform::LogLevel;
 using testsupport::frameBytes;
 using vexar::EnumEventType;
@@ -29,19 +32,6 @@ protocol::Channel2U_ServerTime serverTime(std::uint32_t seconds) {
     protocol::Channel2U_ServerTime message;
     message.set_nservertime(seconds);
     return message;
-}
-
-Bytes frameOf(std::uint16_t id, const google::protobuf::Message& message) {
-    const Bytes body = nettest::bodyOf(id, message);
-    return frameBytes(id, std::span(body).subspan(2));
-}
-
-Bytes joined(std::initializer_list<Bytes> frames) {
-    Bytes bytes;
-    for (const auto& frame : frames) {
-        bytes.insert(bytes.end(), frame.begin(), frame.end());
-    }
-    return bytes;
 }
 
 class SocketServiceTest : public ::testing::Test, public nettest::FakeSocketHarness {
@@ -136,7 +126,7 @@ TEST_F(QuietSocketServiceTest, TheNoLogSetLeavesOutTheSentAndProcessedLinesOfIts
     open(1);
     service->sendMessage(1, "4104");
     service->sendMessage(1, "4105");
-    game->deliver(joined({frameOf(SERVER_TIME, serverTime(1)), frameBytes(DAY_UPDATE)}));
+    game->deliver(joined({serverTimeFrame(1), frameBytes(DAY_UPDATE)}));
     for (int i = 0; i < 3; ++i) {
         displayFrame();
     }
@@ -149,7 +139,7 @@ TEST_F(QuietSocketServiceTest, TheNoLogSetLeavesOutTheSentAndProcessedLinesOfIts
 
 TEST_F(SocketServiceTest, ABurstIsDecodedOneEntryPerDisplayFrameInArrivalOrder) {
     connected(1);
-    game->deliver(joined({frameOf(SERVER_TIME, serverTime(1)), frameOf(SERVER_TIME, serverTime(2)),
+    game->deliver(joined({serverTimeFrame(1), serverTimeFrame(2),
                           frameBytes(DAY_UPDATE)}));
     EXPECT_TRUE(events.entries().empty());
     std::vector<std::size_t> countAfterEachFrame;
@@ -180,7 +170,7 @@ TEST_F(SocketServiceTest, TheFiftyMillisecondTimerDecodesWhileDisplayFramesStand
 
 TEST_F(SocketServiceTest, EveryFrameGetsANewMessageObject) {
     connected(1);
-    game->deliver(joined({frameOf(SERVER_TIME, serverTime(7)), frameOf(SERVER_TIME, serverTime(7))}));
+    game->deliver(joined({serverTimeFrame(7), serverTimeFrame(7)}));
     displayFrame();
     displayFrame();
     ASSERT_EQ(events.entries().size(), 2u);
@@ -233,7 +223,7 @@ TEST_F(SocketServiceTest, ABodyThatDoesNotDecodeIsDroppedAndTheNextOneIsStillDec
     for (const auto& c : cases) {
         events.clear();
         log.clear();
-        game->deliver(joined({frameBytes(SERVER_TIME, c.payload), frameOf(SERVER_TIME, serverTime(9))}));
+        game->deliver(joined({frameBytes(SERVER_TIME, c.payload), serverTimeFrame(9)}));
         displayFrame();
         EXPECT_TRUE(events.entries().empty()) << c.what;
         EXPECT_TRUE(log.contains(LogLevel::Warning, c.error)) << c.what;
@@ -282,7 +272,7 @@ TEST_F(SocketServiceTest, ConnectionChangesBecomeSocketEventsWithTheSocketIndex)
 
 TEST_F(SocketServiceTest, MessagesReceivedBeforeACloseAreHandledBeforeItsEvent) {
     connected(1);
-    game->deliver(joined({frameBytes(DAY_UPDATE), frameOf(SERVER_TIME, serverTime(3))}));
+    game->deliver(joined({frameBytes(DAY_UPDATE), serverTimeFrame(3)}));
     game->peerClose();
     for (int i = 0; i < 3; ++i) {
         displayFrame();
@@ -293,7 +283,7 @@ TEST_F(SocketServiceTest, MessagesReceivedBeforeACloseAreHandledBeforeItsEvent) 
 TEST_F(SocketServiceTest, ALaterRegistrationReplacesTheEarlierOne) {
     service->registerHandler("20486", SocketService::NO_BODY);
     connected(1);
-    game->deliver(frameOf(SERVER_TIME, serverTime(3)));
+    game->deliver(serverTimeFrame(3));
     displayFrame();
     ASSERT_EQ(events.types(), std::vector<std::string>{"20486"});
     EXPECT_FALSE(events.entries()[0].data.has_value());

@@ -6,7 +6,6 @@
 #include "protocol/common.pb.h"
 #include "services/SocketServiceHarness.h"
 #include "support/LogCapture.h"
-#include "support/ScriptedPeer.h"
 
 #include <gtest/gtest.h>
 
@@ -37,10 +36,7 @@ protected:
 } // namespace
 
 TEST_F(ServerTimeCMDTest, TheTimeMessageSetsAndStartsTheClock) {
-    protocol::Channel2U_ServerTime message;
-    message.set_nservertime(4'000'000'000u);
-    const auto body = nettest::bodyOf(20486, message);
-    game->deliver(testsupport::frameBytes(20486, std::span(body).subspan(2)));
+    game->deliver(nettest::serverTimeFrame(4'000'000'000u));
     displayFrame();
     EXPECT_EQ(model->serverTime(), 4'000'000'000.0) << "read as unsigned";
     EXPECT_EQ(GlobalVar::g_ServerTime, 4'000'000'000.0);
