@@ -3,7 +3,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
-#include "platform/app/Application.h"
+#include "platform/anim/Juggler.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
@@ -60,12 +60,8 @@ std::optional<std::vector<PingModel::PayReceipt>> storedReceipts() {
 
 } // namespace
 
-PingModel::PingModel() : PingModel(platform::Application::current()) {}
-
-PingModel::PingModel(platform::Application& application) : PingModel(&application) {}
-
-PingModel::PingModel(platform::Application* application)
-    : m_application(application), m_serverTime(std::numeric_limits<double>::quiet_NaN()) {}
+PingModel::PingModel(platform::Juggler& juggler)
+    : m_juggler(juggler), m_serverTime(std::numeric_limits<double>::quiet_NaN()) {}
 
 PingModel::~PingModel() = default;
 
@@ -82,13 +78,7 @@ void PingModel::serverTime(double seconds) {
 void PingModel::initServerTime(double seconds) {
     serverTime(seconds);
     m_lastSecond = seconds;
-    if (!m_application) {
-        platform::logError("PingModel: no frame loop runs; the server clock stands still");
-        return;
-    }
-    if (!m_frames.connected()) {
-        m_frames = m_application->enterFrame().add([this](double passed) { advanceTime(passed); });
-    }
+    m_juggler.add(shared_from_this());
 }
 
 void PingModel::startCSPing() {

@@ -7,23 +7,25 @@
 // receipts wait for confirmation. A model bean; ServerTimeCMD feeds it.
 #pragma once
 
+#include "platform/anim/Animatable.h"
 #include "platform/container/Bean.h"
-#include "platform/signal/Connection.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace platform {
-class Application;
 class EventDispatcher;
+class Juggler;
 } // namespace platform
 
 namespace vexar {
 
 class SocketService;
 
-class PingModel : public platform::Bean {
+class PingModel : public platform::Bean,
+                  public platform::Animatable,
+                  public std::enable_shared_from_this<PingModel> {
 public:
     // A store receipt the server has not confirmed yet, as the top-up feature keeps it.
     struct PayReceipt {
@@ -37,15 +39,14 @@ public:
     // Seconds of frame time after which the next ping goes out.
     static constexpr double PING_INTERVAL = 20;
 
-    // The clock runs on the frames of the current application (platform::Application::current()).
-    PingModel();
-    explicit PingModel(platform::Application& application);
+    // The clock runs on the program's frame clock.
+    explicit PingModel(platform::Juggler& juggler);
     ~PingModel() override;
 
     void inject(platform::Injector& injector) override;
 
     // Sets the clock and its whole-second mark to the time, and from then on advances it once per
-    // display frame.
+    // display frame on the frame clock.
     void initServerTime(double seconds);
     // Pinging on. Outside store-review mode the pending receipts are read from the local store
     // "VexarMobile", key "pay", when it holds them.
@@ -53,7 +54,7 @@ public:
     // Pinging off; the pending receipts are forgotten.
     void stopCSPing();
     // One display frame of the given seconds.
-    void advanceTime(double seconds);
+    void advanceTime(double seconds) override;
 
     // NaN until the first time message.
     double serverTime() const { return m_serverTime; }
@@ -64,11 +65,10 @@ public:
     std::vector<PayReceipt> arrPay;
 
 private:
-    explicit PingModel(platform::Application* application);
     void advanceClock(double seconds);
     void advancePing(double seconds);
 
-    platform::Application* m_application;
+    platform::Juggler& m_juggler;
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SocketService> m_socketServ;
     double m_serverTime;
@@ -76,7 +76,6 @@ private:
     double m_lastSecond = 0;
     // Seconds since the last ping; negative while pinging is off.
     double m_pingCounter = -1;
-    platform::ScopedConnection m_frames;
 };
 
 } // namespace vexar

@@ -1,9 +1,11 @@
 // The socket service as the client runs it, for the tests of the network transport and of the
 // commands and models on top of it: a container holding the service (and whatever beans and
-// bindings a test adds), on a frame loop driven by a manual clock, with the English texts.
+// bindings a test adds), on a frame loop driven by a manual clock with the program's frame clock
+// on it, with the English texts.
 // Without connections given the two sockets are real TCP ones.
 #pragma once
 
+#include "platform/anim/Juggler.h"
 #include "platform/app/Application.h"
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
@@ -60,6 +62,9 @@ public:
 
     platform::ManualClock clock;
     platform::Application app{clock};
+    platform::Juggler juggler;
+    platform::ScopedConnection frameClock{
+        app.enterFrame().add([this](double seconds) { juggler.advanceTime(seconds); })};
     platform::EventDispatcher root;
     std::shared_ptr<vexar::SocketService> service;
     std::unique_ptr<platform::Container> container;

@@ -29,7 +29,7 @@ protected:
 
     ~ServerTimeCMDTest() override { GlobalVar::g_ServerTime = std::nan(""); }
 
-    std::shared_ptr<vexar::PingModel> model = std::make_shared<vexar::PingModel>(app);
+    std::shared_ptr<vexar::PingModel> model = std::make_shared<vexar::PingModel>(juggler);
     EventLog ticks{dispatcher(), {EnumEventType::UPDATE_SERVER_TIME}};
 };
 
