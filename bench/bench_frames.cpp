@@ -10,7 +10,6 @@
 #include "tqfw/net/socket/SocketLocator.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <map>
 #include <memory>

@@ -4,8 +4,9 @@
 
 namespace vexar {
 
-MessageVO& MessageVO::init(std::string message, bool bConfirm, Action okEvtType, std::any okParam, Action cancelEvtType,
-                           std::any cancelParam, bool bForce, std::string okText, std::string cancelText) {
+MessageVO& MessageVO::init(std::string message, bool bConfirm, Action okEvtType, std::any okParam,
+                           Action cancelEvtType, std::any cancelParam, bool bForce, std::string okText,
+                           std::string cancelText) {
     this->message = std::move(message);
     this->bConfirm = bConfirm;
     this->okEvtType = std::move(okEvtType);

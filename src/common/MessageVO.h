@@ -22,9 +22,9 @@ public:
 
     // Stores every argument; an empty OK caption becomes BTNNAME_OK and an empty cancel caption
     // BTNNAME_CANNEL of GlobalString. Returns this record.
-    MessageVO& init(std::string message = "", bool bConfirm = false, Action okEvtType = {}, std::any okParam = {},
-                    Action cancelEvtType = {}, std::any cancelParam = {}, bool bForce = false, std::string okText = "",
-                    std::string cancelText = "");
+    MessageVO& init(std::string message = "", bool bConfirm = false, Action okEvtType = {},
+                    std::any okParam = {}, Action cancelEvtType = {}, std::any cancelParam = {},
+                    bool bForce = false, std::string okText = "", std::string cancelText = "");
 
     // Empties every field, captions included; the pool calls it when the record comes back.
     void clear();

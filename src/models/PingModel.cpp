@@ -11,10 +11,9 @@
 #include "services/SocketService.h"
 #include "tqfw/util/Cookie.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 namespace vexar {

@@ -15,9 +15,8 @@
 #include "tqfw/net/socket/Enviroment.h"
 #include "tqfw/util/ObjectPool.h"
 
-#include <google/protobuf/message.h>
-
 #include <charconv>
+#include <google/protobuf/message.h>
 #include <optional>
 
 namespace vexar {
@@ -50,10 +49,12 @@ SocketLocator::SocketTable slotsOver(std::unique_ptr<platform::Socket> loginConn
 
 } // namespace
 
-SocketService::SocketService(const std::vector<std::string>& noLogIds) : SocketService(nullptr, nullptr, noLogIds) {}
+SocketService::SocketService(const std::vector<std::string>& noLogIds)
+    : SocketService(nullptr, nullptr, noLogIds) {}
 
 SocketService::SocketService(std::unique_ptr<platform::Socket> loginConnection,
-                             std::unique_ptr<platform::Socket> gameConnection, const std::vector<std::string>& noLogIds) {
+                             std::unique_ptr<platform::Socket> gameConnection,
+                             const std::vector<std::string>& noLogIds) {
     for (const auto& text : noLogIds) {
         if (const auto id = parseId(text)) {
             m_noLogProtoDict.insert(*id);
@@ -73,7 +74,9 @@ SocketService::SocketService(std::unique_ptr<platform::Socket> loginConnection,
 
 SocketService::~SocketService() = default;
 
-void SocketService::inject(platform::Injector& injector) { m_dispatcher = &injector.dispatcher(); }
+void SocketService::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+}
 
 void SocketService::sockets(SocketTable table) {
     m_socketEvents.disconnectAll();
@@ -84,11 +87,11 @@ void SocketService::sockets(SocketTable table) {
         }
     }
     SocketLocator::sockets(std::move(table));
-    const std::pair<const char*, std::uint16_t> events[] = {{SocketBase::SIGNAL_CLOSE, BaseProtocols::MSG_DISCONNECT},
-                                                            {SocketBase::SIGNAL_CONNECT, BaseProtocols::MSG_CONNECT},
-                                                            {SocketBase::SIGNAL_IO_ERROR, BaseProtocols::MSG_IO_ERR},
-                                                            {SocketBase::SIGNAL_SECURITY_ERROR,
-                                                             BaseProtocols::MSG_SECURITY_ERR}};
+    const std::pair<const char*, std::uint16_t> events[] = {
+        {SocketBase::SIGNAL_CLOSE, BaseProtocols::MSG_DISCONNECT},
+        {SocketBase::SIGNAL_CONNECT, BaseProtocols::MSG_CONNECT},
+        {SocketBase::SIGNAL_IO_ERROR, BaseProtocols::MSG_IO_ERR},
+        {SocketBase::SIGNAL_SECURITY_ERROR, BaseProtocols::MSG_SECURITY_ERR}};
     for (SocketBase* socket : present) {
         for (const auto& [signal, eventId] : events) {
             m_socketEvents += socket->addSignalListener(signal, [this, eventId](const std::any& index) {
@@ -108,10 +111,12 @@ void SocketService::registerHandler(std::string_view id, MessageType type) {
     m_handlersDict[*number] = type;
 }
 
-void SocketService::sendMessage(std::uint32_t index, std::string_view id, const google::protobuf::Message* message) {
+void SocketService::sendMessage(std::uint32_t index, std::string_view id,
+                                const google::protobuf::Message* message) {
     const auto number = parseId(id);
     if (!number) {
-        platform::logError("SocketService.sendMessage: \"" + std::string(id) + "\" is no message id; nothing sent");
+        platform::logError("SocketService.sendMessage: \"" + std::string(id) +
+                           "\" is no message id; nothing sent");
         return;
     }
     if (index == GlobalVar::g_idCS && !isConnectedSocket(GlobalVar::g_idCS)) {
@@ -163,7 +168,8 @@ void SocketService::raiseMessage(std::uint16_t id, MessageType type, std::span<c
 
 void SocketService::raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload) {
     if (payload.empty()) {
-        platform::logError("SocketService: socket event " + std::to_string(eventId) + " without its socket index");
+        platform::logError("SocketService: socket event " + std::to_string(eventId) +
+                           " without its socket index");
         return;
     }
     platform::logInfo("Protocol 0x" + hex(eventId) + " has been processed");

@@ -55,7 +55,8 @@ public:
     // (platform::Application::current()); without one only the display frames decode.
     explicit SocketService(const std::vector<std::string>& noLogIds = {});
     // The connections under the two sockets; a null one is a TCP connection.
-    SocketService(std::unique_ptr<platform::Socket> loginConnection, std::unique_ptr<platform::Socket> gameConnection,
+    SocketService(std::unique_ptr<platform::Socket> loginConnection,
+                  std::unique_ptr<platform::Socket> gameConnection,
                   const std::vector<std::string>& noLogIds = {});
     ~SocketService() override;
 
@@ -73,7 +74,8 @@ public:
     // Sends the message (none for a message without a body) under the id given as decimal text.
     // While the game-server socket is down, a message for it is not sent: the wait window and the
     // guide are removed and the lost-connection alert shows instead.
-    void sendMessage(std::uint32_t index, std::string_view id, const google::protobuf::Message* message = nullptr);
+    void sendMessage(std::uint32_t index, std::string_view id,
+                     const google::protobuf::Message* message = nullptr);
 
     // Decodes and raises at most one entry of the receive queue. Entries wait while no dispatcher
     // has been injected yet.
@@ -89,8 +91,7 @@ public:
 
     // The message of an answer event as its concrete class, or null when the event carries no
     // message of that class.
-    template <typename T>
-    static std::shared_ptr<const T> messageAs(const platform::Event& event) {
+    template <typename T> static std::shared_ptr<const T> messageAs(const platform::Event& event) {
         const auto* message = event.dataAs<MessagePtr>();
         return message ? std::dynamic_pointer_cast<const T>(*message) : nullptr;
     }

@@ -11,10 +11,9 @@
 #include "support/TempFolder.h"
 #include "tqfw/util/Cookie.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <cmath>
 
 using nettest::EventLog;
 using platform::LogLevel;
@@ -24,7 +23,9 @@ using vexar::PingModel;
 
 namespace {
 
-nlohmann::json receipt(const std::string& id, const std::string& data) { return {{"id", id}, {"receipt", data}}; }
+nlohmann::json receipt(const std::string& id, const std::string& data) {
+    return {{"id", id}, {"receipt", data}};
+}
 
 class PingModelTest : public ::testing::Test, public nettest::FakeSocketHarness {
 protected:
@@ -119,8 +120,9 @@ TEST_F(PingModelTest, PingsAfterMoreThanTwentySecondsAndDropsTheTimeBeyond) {
     EXPECT_EQ(pings(), 1u);
     frame(1000);
     EXPECT_EQ(pings(), 2u);
-    const auto notices = std::count_if(events.entries().begin(), events.entries().end(),
-                                       [](const auto& entry) { return entry.type == EnumEventType::CHECK_NOTIFY; });
+    const auto notices =
+        std::count_if(events.entries().begin(), events.entries().end(),
+                      [](const auto& entry) { return entry.type == EnumEventType::CHECK_NOTIFY; });
     EXPECT_EQ(notices, 2);
 }
 
@@ -142,14 +144,16 @@ TEST_F(PingModelTest, APingWhileTheGameServerIsDownShowsTheLostConnectionAlertEa
     model->initServerTime(1000);
     model->startCSPing();
     frames(42, 1000);
-    const auto alerts = std::count_if(events.entries().begin(), events.entries().end(),
-                                      [](const auto& entry) { return entry.type == EnumEventType::SHOW_ALERT; });
+    const auto alerts =
+        std::count_if(events.entries().begin(), events.entries().end(),
+                      [](const auto& entry) { return entry.type == EnumEventType::SHOW_ALERT; });
     EXPECT_EQ(alerts, 2);
     EXPECT_TRUE(game->written().empty());
 }
 
 TEST_F(PingModelTest, PendingReceiptsAddTheCheckOfPaymentsToEveryPing) {
-    storeReceipts(nlohmann::json::array({receipt("3_1001_1466000000000", "abc"), receipt("3_1001_1466000001000", "def")}));
+    storeReceipts(nlohmann::json::array(
+        {receipt("3_1001_1466000000000", "abc"), receipt("3_1001_1466000001000", "def")}));
     open(1);
     model->initServerTime(1000);
     model->startCSPing();
@@ -187,7 +191,8 @@ TEST_F(PingModelTest, InStoreReviewModeTheStoredReceiptsAreNotTaken) {
 
 TEST_F(PingModelTest, StoredEntriesThatAreNoReceiptsAreLeftOut) {
     testsupport::LogCapture log;
-    storeReceipts(nlohmann::json::array({receipt("a", "r"), 5, {{"id", 7}, {"receipt", "r"}}, {{"id", "b"}}}));
+    storeReceipts(
+        nlohmann::json::array({receipt("a", "r"), 5, {{"id", 7}, {"receipt", "r"}}, {{"id", "b"}}}));
     model->startCSPing();
     EXPECT_EQ(model->arrPay, (std::vector<PingModel::PayReceipt>{{"a", "r"}}));
     EXPECT_EQ(log.count(LogLevel::Warning), 3u);

@@ -16,7 +16,8 @@ namespace {
 void loadEnglishTextsOnce() {
     static const bool loaded = [] {
         const char* content = std::getenv("VEXAR_CONTENT_DIR");
-        vexar::GlobalString::load("en", content ? std::filesystem::path(content) : std::filesystem::path("content"));
+        vexar::GlobalString::load("en", content ? std::filesystem::path(content)
+                                                : std::filesystem::path("content"));
         return true;
     }();
     (void)loaded;
@@ -26,8 +27,9 @@ void loadEnglishTextsOnce() {
 
 EventLog::EventLog(platform::EventDispatcher& dispatcher, const std::vector<std::string>& names) {
     for (const auto& name : names) {
-        m_listening += dispatcher.addEventListener(
-            name, [this](const platform::Event& event) { m_entries.push_back({event.type, event.data}); });
+        m_listening += dispatcher.addEventListener(name, [this](const platform::Event& event) {
+            m_entries.push_back({event.type, event.data});
+        });
     }
 }
 
@@ -56,7 +58,9 @@ void ServiceHarness::frame(std::int64_t ms) {
     app.runFrame();
 }
 
-void ServiceHarness::displayFrame() { vexar::GlobalVar::g_sigLoop.dispatch(); }
+void ServiceHarness::displayFrame() {
+    vexar::GlobalVar::g_sigLoop.dispatch();
+}
 
 void FakeSocketHarness::open(std::uint32_t index) {
     service->connect(index, "127.0.0.1", 4000 + static_cast<std::int32_t>(index));

@@ -1,13 +1,12 @@
 // The socket service over real TCP connections to scripted login and game servers on loopback,
 // decoding on the 50 ms timer of its frame loop.
-#include "services/SocketServiceHarness.h"
-
 #include "commands/service/DisconnectedCMD.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "protocol/common.pb.h"
 #include "services/EnumProto.h"
+#include "services/SocketServiceHarness.h"
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"
 #include "support/ScriptedPeer.h"
@@ -114,8 +113,9 @@ TEST_F(SocketServiceLoopbackTest, AHeaderAloneWaitsForItsBody) {
     settle();
     EXPECT_TRUE(events.entries().empty());
     gameServer.sendRaw(std::span(frame).subspan(2, 1));
-    ASSERT_TRUE(until([&] { return log.contains(LogLevel::Info, "package need" + std::to_string(frame.size() - 3) +
-                                                                      "bytes more"); }));
+    ASSERT_TRUE(until([&] {
+        return log.contains(LogLevel::Info, "package need" + std::to_string(frame.size() - 3) + "bytes more");
+    }));
     gameServer.sendRaw(std::span(frame).subspan(3));
     ASSERT_TRUE(untilEvents(1));
     EXPECT_EQ(decoded(), std::vector<std::string>{"20486 77"});
@@ -148,7 +148,8 @@ TEST_F(SocketServiceLoopbackTest, AGameServerCloseHandlesWhatArrivedBeforeThenSh
     gameServer.closeClient();
     ASSERT_TRUE(untilEvents(5));
     settle();
-    EXPECT_EQ(decoded(), (std::vector<std::string>{"20486 5", "4264", "20486 6", "0 1", EnumEventType::SHOW_ALERT}));
+    EXPECT_EQ(decoded(),
+              (std::vector<std::string>{"20486 5", "4264", "20486 6", "0 1", EnumEventType::SHOW_ALERT}));
     const auto alert = std::any_cast<std::shared_ptr<vexar::MessageVO>>(events.entries().back().data);
     EXPECT_EQ(alert->message, vexar::GlobalString::CS_DISCONNECT);
     EXPECT_EQ(std::get<std::string>(alert->okEvtType), EnumEventType::QUIT_GAME);

@@ -1,12 +1,11 @@
 // Sending, the handler table, decoding one entry per call and the socket events, over
 // hand-driven connections.
-#include "services/SocketServiceHarness.h"
-
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "protocol/common.pb.h"
 #include "services/EnumProto.h"
+#include "services/SocketServiceHarness.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPeer.h"
 
@@ -48,8 +47,9 @@ protected:
         events.clear();
     }
 
-    EventLog events{dispatcher(), {"0", "1", "2", "3", "4264", "20486", "5", "4360", EnumEventType::REMOVE_WAIT,
-                                   EnumEventType::REMOVE_GUIDE, EnumEventType::SHOW_ALERT}};
+    EventLog events{dispatcher(),
+                    {"0", "1", "2", "3", "4264", "20486", "5", "4360", EnumEventType::REMOVE_WAIT,
+                     EnumEventType::REMOVE_GUIDE, EnumEventType::SHOW_ALERT}};
     testsupport::LogCapture log;
 };
 
@@ -79,8 +79,9 @@ TEST_F(SocketServiceTest, SendingWhileTheGameSocketIsDownShowsTheLostConnectionA
     service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
     EXPECT_TRUE(game->written().empty());
     EXPECT_FALSE(log.containsAny("has been sent"));
-    ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE,
-                                                        EnumEventType::SHOW_ALERT}));
+    ASSERT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE,
+                                        EnumEventType::SHOW_ALERT}));
     const auto* alert = std::any_cast<std::shared_ptr<MessageVO>>(&events.entries()[2].data);
     ASSERT_TRUE(alert && *alert);
     EXPECT_EQ((*alert)->message, "Game is disconnected.");
@@ -139,8 +140,7 @@ TEST_F(QuietSocketServiceTest, TheNoLogSetLeavesOutTheSentAndProcessedLinesOfIts
 
 TEST_F(SocketServiceTest, ABurstIsDecodedOneEntryPerDisplayFrameInArrivalOrder) {
     connected(1);
-    game->deliver(joined({serverTimeFrame(1), serverTimeFrame(2),
-                          frameBytes(DAY_UPDATE)}));
+    game->deliver(joined({serverTimeFrame(1), serverTimeFrame(2), frameBytes(DAY_UPDATE)}));
     EXPECT_TRUE(events.entries().empty());
     std::vector<std::size_t> countAfterEachFrame;
     for (int i = 0; i < 4; ++i) {

@@ -8,12 +8,13 @@ namespace vexar {
 
 namespace {
 
-template <typename T>
-SocketService::MessageType classOf() {
+template <typename T> SocketService::MessageType classOf() {
     return &T::default_instance();
 }
 
-SocketService::MessageType noBody() { return SocketService::NO_BODY; }
+SocketService::MessageType noBody() {
+    return SocketService::NO_BODY;
+}
 
 constexpr RegProtosCMD::Registration kRegistrations[] = {
     {EnumProto::CHANEL2U_NMID_DayUpdate, noBody},
@@ -29,9 +30,13 @@ constexpr RegProtosCMD::Registration kRegistrations[] = {
 
 } // namespace
 
-std::span<const RegProtosCMD::Registration> RegProtosCMD::registrations() { return kRegistrations; }
+std::span<const RegProtosCMD::Registration> RegProtosCMD::registrations() {
+    return kRegistrations;
+}
 
-void RegProtosCMD::inject(platform::Injector& injector) { injector.inject(m_socketServ); }
+void RegProtosCMD::inject(platform::Injector& injector) {
+    injector.inject(m_socketServ);
+}
 
 void RegProtosCMD::execute(const platform::Event&) {
     for (const auto& registration : kRegistrations) {

@@ -8,7 +8,9 @@
 
 namespace vexar {
 
-void DisconnectedCMD::inject(platform::Injector& injector) { m_dispatcher = &injector.dispatcher(); }
+void DisconnectedCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+}
 
 void DisconnectedCMD::execute(const platform::Event& event) {
     const auto* index = event.dataAs<std::uint32_t>();

@@ -8,7 +8,9 @@
 
 namespace vexar {
 
-void ServerTimeCMD::inject(platform::Injector& injector) { injector.inject(m_pingModel); }
+void ServerTimeCMD::inject(platform::Injector& injector) {
+    injector.inject(m_pingModel);
+}
 
 void ServerTimeCMD::execute(const platform::Event& event) {
     const auto message = SocketService::messageAs<protocol::Channel2U_ServerTime>(event);

@@ -9,11 +9,10 @@
 #include "support/ProtocolDescription.h"
 #include "support/ScriptedPeer.h"
 
+#include <fstream>
 #include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 #include <string>
 
 using nettest::Bytes;
@@ -30,7 +29,9 @@ nlohmann::json catalogueIds() {
     return nlohmann::json::parse(in)["ids"];
 }
 
-bool isIncoming(const std::string& direction) { return direction.ends_with("to client"); }
+bool isIncoming(const std::string& direction) {
+    return direction.ends_with("to client");
+}
 
 } // namespace
 
@@ -45,7 +46,8 @@ TEST(RegProtosCMD, RowsStandInNumericOrderOfIncomingIdsOnceEachAndNoneIsASocketE
         EXPECT_GT(id, previous) << row.id << ": out of order or twice";
         previous = id;
         ASSERT_TRUE(ids.contains(row.id)) << row.id;
-        EXPECT_TRUE(isIncoming(ids[row.id]["direction"].get<std::string>())) << row.id << " is sent, not received";
+        EXPECT_TRUE(isIncoming(ids[row.id]["direction"].get<std::string>()))
+            << row.id << " is sent, not received";
     }
 }
 

@@ -16,7 +16,8 @@ class DisconnectedCMDTest : public ::testing::Test, public nettest::FakeSocketHa
 protected:
     DisconnectedCMDTest() { add(platform::BeanAddition::command<vexar::DisconnectedCMD>("0")); }
 
-    EventLog events{dispatcher(), {EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE, EnumEventType::SHOW_ALERT}};
+    EventLog events{dispatcher(),
+                    {EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE, EnumEventType::SHOW_ALERT}};
 };
 
 } // namespace
@@ -26,8 +27,9 @@ TEST_F(DisconnectedCMDTest, LosingTheGameServerAlertsAndOffersTheWayBackToLogin)
     game->peerClose();
     displayFrame();
     displayFrame();
-    ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE,
-                                                        EnumEventType::SHOW_ALERT}));
+    ASSERT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE,
+                                        EnumEventType::SHOW_ALERT}));
     const auto alert = std::any_cast<std::shared_ptr<vexar::MessageVO>>(events.entries()[2].data);
     EXPECT_EQ(alert->message, vexar::GlobalString::CS_DISCONNECT);
     EXPECT_FALSE(alert->bConfirm);

@@ -39,7 +39,9 @@ protected:
 
     ~ForceDisconnectCMDTest() override { GlobalFunction::setRandomSource(nullptr); }
 
-    void drawFrom(std::shared_ptr<platform::RandomSource> source) { GlobalFunction::setRandomSource(std::move(source)); }
+    void drawFrom(std::shared_ptr<platform::RandomSource> source) {
+        GlobalFunction::setRandomSource(std::move(source));
+    }
 
     void forceDisconnect() {
         game->deliver(testsupport::frameBytes(20485));

@@ -7,9 +7,8 @@
 #include "services/SocketServiceHarness.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using nettest::EventLog;
 using vexar::EnumEventType;
