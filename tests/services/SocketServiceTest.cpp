@@ -75,6 +75,18 @@ TEST_F(SocketServiceTest, AMessageLeavesAsItsIdFollowedByItsEncoding) {
     EXPECT_EQ(login->written(), frameOf(4097, message));
 }
 
+TEST_F(SocketServiceTest, AMessageTooLongForAFrameIsNotReportedAsSent) {
+    open(1);
+    protocol::msgOrganism organism;
+    for (int i = 0; i < 30'000; ++i) {
+        organism.add_vcomponents(100'000 + i);
+    }
+    service->sendMessage(1, "4191", &organism);
+    EXPECT_TRUE(game->written().empty());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "does not fit in a frame"));
+    EXPECT_FALSE(log.containsAny("has been sent"));
+}
+
 TEST_F(SocketServiceTest, SendingWhileTheGameSocketIsDownShowsTheLostConnectionAlertInstead) {
     service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
     EXPECT_TRUE(game->written().empty());
