@@ -30,7 +30,8 @@ struct AccountInfo {
 class ILoginGameRecorder {
 public:
     virtual ~ILoginGameRecorder() = default;
-    virtual void setLoginGame(const std::string& userId, const std::string& first, const std::string& second) = 0;
+    virtual void setLoginGame(const std::string& userId, const std::string& first,
+                              const std::string& second) = 0;
 };
 
 class ILauncher {

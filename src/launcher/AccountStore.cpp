@@ -6,9 +6,8 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreFolder.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace vexar {
 namespace {
@@ -71,7 +70,8 @@ std::optional<AccountInfo> AccountStore::takeLegacyFile() {
         return std::nullopt;
     }
     std::ifstream in(m_legacyFile, std::ios::binary);
-    const std::vector<std::uint8_t> packed{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<std::uint8_t> packed{std::istreambuf_iterator<char>(in),
+                                           std::istreambuf_iterator<char>()};
     std::string reason;
     const auto bytes = platform::Zlib::inflate(packed, reason, MAX_LEGACY_BYTES);
     const auto members = bytes ? Amf3Reader::readTextMembers(*bytes) : std::nullopt;
@@ -81,7 +81,9 @@ std::optional<AccountInfo> AccountStore::takeLegacyFile() {
         return std::nullopt;
     }
     AccountInfo info;
-    const auto member = [&](const char* name) { return members->contains(name) ? members->at(name) : std::string(); };
+    const auto member = [&](const char* name) {
+        return members->contains(name) ? members->at(name) : std::string();
+    };
     info.uname = member("uname");
     info.pwd = member("pwd");
     if (members->contains("token")) {

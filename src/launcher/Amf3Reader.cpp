@@ -127,7 +127,8 @@ bool readMember(Input& input, const std::string& name, std::map<std::string, std
 
 } // namespace
 
-std::optional<std::map<std::string, std::string>> Amf3Reader::readTextMembers(std::span<const std::uint8_t> bytes) {
+std::optional<std::map<std::string, std::string>>
+Amf3Reader::readTextMembers(std::span<const std::uint8_t> bytes) {
     Input input(bytes);
     const auto marker = input.byte();
     const auto traits = marker == Object ? input.u29() : std::nullopt;

@@ -21,7 +21,8 @@ public:
 
     // The object's members that hold texts, by name; nothing when the bytes are not one such
     // object.
-    static std::optional<std::map<std::string, std::string>> readTextMembers(std::span<const std::uint8_t> bytes);
+    static std::optional<std::map<std::string, std::string>>
+    readTextMembers(std::span<const std::uint8_t> bytes);
 };
 
 } // namespace vexar

@@ -22,7 +22,9 @@ namespace {
 constexpr const char* VERSION_KEY = "version";
 
 // Versions are ten-digit texts compared as texts, never as numbers.
-bool isLater(const std::string& a, const std::string& b) { return platform::text::compare(a, b) > 0; }
+bool isLater(const std::string& a, const std::string& b) {
+    return platform::text::compare(a, b) > 0;
+}
 
 // A numeric field of the version file, on when above 0; a missing field counts as 0.
 bool flagField(const std::vector<std::string>& fields, std::size_t index) {
@@ -39,7 +41,9 @@ std::string trimmed(std::string text) {
 }
 
 // The last part of a file's URL after its last "/": the file name with its query.
-std::string lastPartOf(const std::string& url) { return url.substr(url.rfind('/') + 1); }
+std::string lastPartOf(const std::string& url) {
+    return url.substr(url.rfind('/') + 1);
+}
 
 bool showsBackgroundForAudit(const std::string& pf) {
     static const std::vector<std::string> keys = {"ios", "ios_t", "and_t", "and_mycard", "and_en", "and_eur"};
@@ -58,8 +62,8 @@ std::string AutoUpdate::GAMEURL;
 
 const std::vector<std::string>& AutoUpdate::codeLibraryNames() {
     static const std::vector<std::string> names = {
-        "vxrGame.swf",       "vxrClient.swf", "vxruidll.swf", "vxrdsdll_s.swf", "vxrdsdll_t.swf",
-        "vxrdsdll_en.swf",   "sfdll.swf",     "font.swf",     "mvcdll.swf",     "ConsoleDLL.swf"};
+        "vxrGame.swf",     "vxrClient.swf", "vxruidll.swf", "vxrdsdll_s.swf", "vxrdsdll_t.swf",
+        "vxrdsdll_en.swf", "sfdll.swf",     "font.swf",     "mvcdll.swf",     "ConsoleDLL.swf"};
     return names;
 }
 
@@ -81,7 +85,9 @@ AutoUpdate::~AutoUpdate() {
     }
 }
 
-std::string AutoUpdate::localListName() const { return "filelist_" + m_appVersion + ".bin"; }
+std::string AutoUpdate::localListName() const {
+    return "filelist_" + m_appVersion + ".bin";
+}
 
 std::string AutoUpdate::versionFileName() const {
     if (m_pf == "ios" || m_pf == "ios_t") {
@@ -108,7 +114,8 @@ void AutoUpdate::fetch(const std::string& url, std::function<void(const platform
 }
 
 void AutoUpdate::checkVersion() {
-    fetch(GAMEURL + versionFileName(), [this](const platform::HttpResponse& answer) { readVersionFile(answer.text()); });
+    fetch(GAMEURL + versionFileName(),
+          [this](const platform::HttpResponse& answer) { readVersionFile(answer.text()); });
 }
 
 void AutoUpdate::readVersionFile(std::string text) {
@@ -202,7 +209,8 @@ void AutoUpdate::readLocalList() {
         return;
     }
     for (const auto& refused : m_entries.readLocalLines(*lines)) {
-        platform::logWarning("resource update: the local list names " + refused + ", outside the storage folder; ignored");
+        platform::logWarning("resource update: the local list names " + refused +
+                             ", outside the storage folder; ignored");
     }
     const bool forced = markBrokenEntries();
     if (m_bForAudit || !(isLater(m_newVersion, m_version) || forced)) {
@@ -214,13 +222,14 @@ void AutoUpdate::readLocalList() {
         return;
     }
     const Languages& texts = m_parent.texts();
-    showAlert(texts.WARNING, texts.CONTINUE_UPDATE, {texts.CONTINUE, texts.CANCEL}, [this](std::int32_t button) {
-        if (button == 0) {
-            fetchServerList();
-        } else {
-            exitApplication();
-        }
-    });
+    showAlert(texts.WARNING, texts.CONTINUE_UPDATE, {texts.CONTINUE, texts.CANCEL},
+              [this](std::int32_t button) {
+                  if (button == 0) {
+                      fetchServerList();
+                  } else {
+                      exitApplication();
+                  }
+              });
 }
 
 // A file listed in the storage folder but missing there is fetched again. Mech textures are
@@ -228,7 +237,8 @@ void AutoUpdate::readLocalList() {
 bool AutoUpdate::markBrokenEntries() {
     bool forced = false;
     for (const auto& listed : m_entries.entries()) {
-        if (listed.bStorageDir && !ResourcePath::isMechTexture(listed.path) && !m_storage.exists(listed.path)) {
+        if (listed.bStorageDir && !ResourcePath::isMechTexture(listed.path) &&
+            !m_storage.exists(listed.path)) {
             platform::trace("file incorrect " + listed.path);
             m_entries.find(listed.path)->md5.clear();
             forced = true;
@@ -273,11 +283,13 @@ void AutoUpdate::compareServerLine(const std::string& line) {
         return;
     }
     if (!ResourcePath::normalise(path)) {
-        platform::logWarning("resource update: the server lists " + path + ", outside the storage folder; ignored");
+        platform::logWarning("resource update: the server lists " + path +
+                             ", outside the storage folder; ignored");
         return;
     }
     if (fields.size() < 3) {
-        platform::logWarning("resource update: the server's line for " + path + " lacks its digest or size; ignored");
+        platform::logWarning("resource update: the server's line for " + path +
+                             " lacks its digest or size; ignored");
         return;
     }
     if (GlobalFunction::osType() == "ios" && namesCodeLibrary(path)) {
@@ -286,7 +298,8 @@ void AutoUpdate::compareServerLine(const std::string& line) {
     downloadOrDrop(path, fields[1], fields[2]);
 }
 
-void AutoUpdate::downloadOrDrop(const std::string& path, const std::string& md5, const std::string& sizeText) {
+void AutoUpdate::downloadOrDrop(const std::string& path, const std::string& md5,
+                                const std::string& sizeText) {
     FileInfo* known = m_entries.find(path);
     if (known != nullptr && known->md5 == md5) {
         return;
@@ -315,16 +328,17 @@ void AutoUpdate::startDownloads() {
     for (std::size_t position = 0; position < m_downloads.size(); ++position) {
         const Download& download = m_downloads[position];
         const std::string url = GAMEURL + download.path + "?sig=" + download.md5 + "_" + download.sizeText;
-        m_queue->append(loaders.createLoader(platform::LoaderKind::Binary, "update_" + std::to_string(position), url,
+        m_queue->append(loaders.createLoader(platform::LoaderKind::Binary,
+                                             "update_" + std::to_string(position), url,
                                              std::max(1, FileList::readCount(download.sizeText))));
     }
-    m_queueConnections += m_queue->onProgress().add([this](double progress) { m_progressSig.dispatch(progress); });
+    m_queueConnections +=
+        m_queue->onProgress().add([this](double progress) { m_progressSig.dispatch(progress); });
     m_queueConnections += m_queue->onChildComplete().add(
         [this](const std::shared_ptr<platform::FileLoader>& item) { downloaded(item); });
-    m_queueConnections +=
-        m_queue->onFail().add([this](const platform::LoadFailure& failure) {
-            downloadFailed(failure.item ? failure.item->url() : std::string());
-        });
+    m_queueConnections += m_queue->onFail().add([this](const platform::LoadFailure& failure) {
+        downloadFailed(failure.item ? failure.item->url() : std::string());
+    });
     m_queueConnections += m_queue->onComplete().add([this] { downloadsComplete(); });
     m_queue->load();
 }
@@ -336,8 +350,9 @@ void AutoUpdate::downloaded(const std::shared_ptr<platform::FileLoader>& item) {
     }
     const Download& download = m_downloads[found->second];
     if (static_cast<double>(item->bytes().size()) != platform::num::toNumber(download.sizeText)) {
-        platform::logWarning("resource update: " + item->url() + " came with " + std::to_string(item->bytes().size()) +
-                             " bytes, listed with " + download.sizeText);
+        platform::logWarning("resource update: " + item->url() + " came with " +
+                             std::to_string(item->bytes().size()) + " bytes, listed with " +
+                             download.sizeText);
         m_queue->pause();
         item->unload();
         downloadFailed(item->url());
@@ -414,11 +429,14 @@ bool AutoUpdate::writeFile(std::span<const std::uint8_t> bytes, const std::strin
     return m_storage.writeFile(bytes, path);
 }
 
-void AutoUpdate::deleteFile(const std::string& path) { m_storage.deleteFile(path); }
+void AutoUpdate::deleteFile(const std::string& path) {
+    m_storage.deleteFile(path);
+}
 
-void AutoUpdate::showAlert(const std::string& title, const std::string& text, std::vector<std::string> buttons,
-                           std::function<void(std::int32_t)> onClose) {
-    m_parent.environment().runtime.showAlert({title, text, std::move(buttons)}, m_lifetime.guard(std::move(onClose)));
+void AutoUpdate::showAlert(const std::string& title, const std::string& text,
+                           std::vector<std::string> buttons, std::function<void(std::int32_t)> onClose) {
+    m_parent.environment().runtime.showAlert({title, text, std::move(buttons)},
+                                             m_lifetime.guard(std::move(onClose)));
 }
 
 void AutoUpdate::failureAlert() {
@@ -427,8 +445,12 @@ void AutoUpdate::failureAlert() {
     showAlert(texts.ERROR, texts.GETVER_ERROR, {texts.OK}, [this](std::int32_t) { exitApplication(); });
 }
 
-void AutoUpdate::exitApplication() { m_parent.environment().runtime.exit(0); }
+void AutoUpdate::exitApplication() {
+    m_parent.environment().runtime.exit(0);
+}
 
-void AutoUpdate::log(const std::string& line) { m_tqExt.trace(line); }
+void AutoUpdate::log(const std::string& line) {
+    m_tqExt.trace(line);
+}
 
 } // namespace vexar

@@ -45,7 +45,8 @@ bool CodeLibraryLoader::loadLibrary(const CodeLibrary& library) {
     const auto file = m_loaders.find<platform::FileLoader>(library.name);
     const auto* bytes = m_loaders.content(library.name);
     if (!file || bytes == nullptr) {
-        platform::logError("code library " + library.name + " (" + library.path + ") was not fetched; not loaded");
+        platform::logError("code library " + library.name + " (" + library.path +
+                           ") was not fetched; not loaded");
         return false;
     }
     const FileInfo* listed = m_update.entry(library.path);

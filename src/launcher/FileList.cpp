@@ -45,7 +45,9 @@ std::vector<std::string> FileList::splitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string> FileList::splitFields(std::string_view line) { return split(line, ","); }
+std::vector<std::string> FileList::splitFields(std::string_view line) {
+    return split(line, ",");
+}
 
 std::int32_t FileList::readCount(std::string_view text) {
     return platform::num::toInt32(platform::num::toNumber(text));

@@ -9,8 +9,7 @@ namespace vexar {
 
 class Lifetime {
 public:
-    template <typename Callback>
-    auto guard(Callback callback) const {
+    template <typename Callback> auto guard(Callback callback) const {
         return [alive = std::weak_ptr<const char>(m_token), callback = std::move(callback)](auto&&... args) {
             if (alive.lock()) {
                 callback(std::forward<decltype(args)>(args)...);

@@ -3,7 +3,6 @@
 #include "global/ILauncher.h"
 
 #include <pugixml.hpp>
-
 #include <string_view>
 
 namespace vexar {

@@ -1,10 +1,9 @@
 #include "launcher/Md5.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <openssl/evp.h>
 
 namespace vexar {
 
@@ -26,9 +25,8 @@ std::string Md5::hex(std::span<const std::uint8_t> bytes) {
 bool Md5::matches(std::span<const std::uint8_t> bytes, std::string_view listedDigest) {
     const std::string actual = hex(bytes);
     return !actual.empty() && actual.size() == listedDigest.size() &&
-           std::equal(actual.begin(), actual.end(), listedDigest.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
+           std::equal(actual.begin(), actual.end(), listedDigest.begin(),
+                      [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 } // namespace vexar

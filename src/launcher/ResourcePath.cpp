@@ -7,7 +7,9 @@
 namespace vexar {
 namespace {
 
-bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool isDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // At `at` stand one or more digits, then any one character, then "xatf"; the digits may give
 // their last ones up to the "any character", as a regular expression would.

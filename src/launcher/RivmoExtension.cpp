@@ -12,12 +12,16 @@ void RivmoExtension::init(const std::string& appID, const std::string& appName, 
     call("RivmoInit", {appID, appName, bDebug, bForceBind, bShowLogo, x, y});
 }
 
-void RivmoExtension::login() { call("RivmoLogin"); }
+void RivmoExtension::login() {
+    call("RivmoLogin");
+}
 
-void RivmoExtension::pay(const std::string& serverID, const std::string& orderID, const std::string& gameGoodsID,
-                         const std::string& goodsName, const std::string& goodsDesc, std::int32_t goodsNum,
-                         double goodsPrice, double goodsAmount, const std::string& extra) {
-    call("RivmoPay", {serverID, orderID, gameGoodsID, goodsName, goodsDesc, goodsNum, goodsPrice, goodsAmount, extra});
+void RivmoExtension::pay(const std::string& serverID, const std::string& orderID,
+                         const std::string& gameGoodsID, const std::string& goodsName,
+                         const std::string& goodsDesc, std::int32_t goodsNum, double goodsPrice,
+                         double goodsAmount, const std::string& extra) {
+    call("RivmoPay",
+         {serverID, orderID, gameGoodsID, goodsName, goodsDesc, goodsNum, goodsPrice, goodsAmount, extra});
 }
 
 void RivmoExtension::recordLevel(const std::string& step, std::int32_t level, const std::string& serverID,
@@ -25,6 +29,8 @@ void RivmoExtension::recordLevel(const std::string& step, std::int32_t level, co
     call("RivmoRecordLevel", {step, level, serverID, character});
 }
 
-void RivmoExtension::setLanguage(const std::string& lang) { call("RivmoSetLanguage", {lang}); }
+void RivmoExtension::setLanguage(const std::string& lang) {
+    call("RivmoSetLanguage", {lang});
+}
 
 } // namespace vexar

@@ -14,12 +14,12 @@ class RivmoExtension final : public NativeExtension {
 public:
     explicit RivmoExtension(platform::NativeExtensions& extensions);
 
-    void init(const std::string& appID, const std::string& appName, bool bDebug, bool bForceBind, bool bShowLogo,
-              std::int32_t x, std::int32_t y);
+    void init(const std::string& appID, const std::string& appName, bool bDebug, bool bForceBind,
+              bool bShowLogo, std::int32_t x, std::int32_t y);
     void login();
     void pay(const std::string& serverID, const std::string& orderID, const std::string& gameGoodsID,
-             const std::string& goodsName, const std::string& goodsDesc, std::int32_t goodsNum, double goodsPrice,
-             double goodsAmount, const std::string& extra);
+             const std::string& goodsName, const std::string& goodsDesc, std::int32_t goodsNum,
+             double goodsPrice, double goodsAmount, const std::string& extra);
     void recordLevel(const std::string& step, std::int32_t level, const std::string& serverID,
                      const std::string& character);
     void setLanguage(const std::string& lang);

@@ -11,8 +11,12 @@ void TolqueExtension::autoUpdate(const std::string& url, const std::string& file
     call("AutoUpdate", {url, fileName});
 }
 
-void TolqueExtension::trace(const std::string& line) { call("Trace", {line}); }
+void TolqueExtension::trace(const std::string& line) {
+    call("Trace", {line});
+}
 
-void TolqueExtension::forceStop() { call("ForceStop"); }
+void TolqueExtension::forceStop() {
+    call("ForceStop");
+}
 
 } // namespace vexar

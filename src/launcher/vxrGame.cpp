@@ -20,10 +20,9 @@
 #include "tqfw/util/LinkedClassLibraries.h"
 #include "tqfw/util/LoaderHelper.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <cctype>
+#include <pugixml.hpp>
 
 namespace vexar {
 namespace {
@@ -80,7 +79,8 @@ vxrGame::~vxrGame() {
     }
 }
 
-std::filesystem::path vxrGame::storageFolderFor(const platform::AppRuntime& runtime, const LauncherSettings& settings) {
+std::filesystem::path vxrGame::storageFolderFor(const platform::AppRuntime& runtime,
+                                                const LauncherSettings& settings) {
     if (GlobalFunction::osType() == "ios") {
         return runtime.cacheFolder();
     }
@@ -88,7 +88,8 @@ std::filesystem::path vxrGame::storageFolderFor(const platform::AppRuntime& runt
     return userFolder / settings.applicationId;
 }
 
-platform::LocalFiles vxrGame::resourceFiles(const platform::AppRuntime& runtime, const LauncherSettings& settings) {
+platform::LocalFiles vxrGame::resourceFiles(const platform::AppRuntime& runtime,
+                                            const LauncherSettings& settings) {
     platform::LocalFiles files(runtime.applicationFolder());
     files.addRoot(ResourceFolder::URL_SCHEME, storageFolderFor(runtime, settings));
     files.addRoot(CACHE_SCHEME, runtime.cacheFolder());
@@ -99,7 +100,8 @@ void vxrGame::listenToApplication() {
     auto& runtime = m_environment.runtime;
     m_applicationConnections += runtime.activated().add([this] { onActivation(true); });
     m_applicationConnections += runtime.deactivated().add([this] { onActivation(false); });
-    m_applicationConnections += runtime.backKey().add([this](platform::BackKeyEvent& event) { onBackKey(event); });
+    m_applicationConnections +=
+        runtime.backKey().add([this](platform::BackKeyEvent& event) { onBackKey(event); });
 }
 
 void vxrGame::onActivation(bool active) {
@@ -143,7 +145,8 @@ void vxrGame::chooseLanguage() {
     if (stored && isLauncherLanguage(*stored)) {
         _language = *stored;
     } else if (stored) {
-        platform::logWarning("launcher: the stored language \"" + *stored + "\" is not one of en, es, de; ignored");
+        platform::logWarning("launcher: the stored language \"" + *stored +
+                             "\" is not one of en, es, de; ignored");
     }
 }
 
@@ -168,7 +171,8 @@ void vxrGame::showLoadingScreen(std::vector<std::uint8_t> asset) {
     spLoading->setBgFrame(2);
     spLoading->setBgFrame(1);
     const auto screen = m_environment.runtime.screenSize();
-    spLoading->place(screen.width, screen.height, m_environment.runtime.os().find("iPad") != std::string::npos);
+    spLoading->place(screen.width, screen.height,
+                     m_environment.runtime.os().find("iPad") != std::string::npos);
     spLoading->setShown(true);
     getPlatformExt();
 }
@@ -218,7 +222,8 @@ void vxrGame::loadGame() {
         readLoaderConfig(loaded->bytes());
         loaded->dispose();
     });
-    m_loadConnections += m_fetching->onFail().add([](const platform::LoadFailure&) { platform::trace("onLoadFail"); });
+    m_loadConnections +=
+        m_fetching->onFail().add([](const platform::LoadFailure&) { platform::trace("onLoadFail"); });
     m_fetching->load();
 }
 
@@ -248,7 +253,8 @@ void vxrGame::readLoaderConfig(const std::vector<std::uint8_t>& packed) {
         m_loadConnections.disconnectAll();
         loadCodeLibraries();
     });
-    m_loadConnections += codeGroup->onFail().add([](const platform::LoadFailure&) { platform::trace("onLoadFail"); });
+    m_loadConnections +=
+        codeGroup->onFail().add([](const platform::LoadFailure&) { platform::trace("onLoadFail"); });
     codeGroup->load();
 }
 
@@ -291,7 +297,8 @@ void vxrGame::fillGlobalConfig() {
 // the code libraries themselves are not fetched again.
 void vxrGame::rebuildLoaderGroups() {
     releaseConfigGroups();
-    platform::LoaderKinds kinds = {platform::LoaderKind::Xml, platform::LoaderKind::Binary, platform::LoaderKind::Image};
+    platform::LoaderKinds kinds = {platform::LoaderKind::Xml, platform::LoaderKind::Binary,
+                                   platform::LoaderKind::Image};
     if (m_codeLoader->findClass(TEXTURE_LOADER_CLASS)) {
         kinds.insert(platform::LoaderKind::Texture);
     }
@@ -316,16 +323,22 @@ void vxrGame::addConfigGroups(const platform::LoaderKinds& kinds) {
     auto& root = m_environment.loaders.root();
     const std::size_t before = root.children().size();
     m_environment.loaders.addConfiguration(*_loaderConfig, kinds);
-    m_configGroups.assign(root.children().begin() + static_cast<std::ptrdiff_t>(before), root.children().end());
+    m_configGroups.assign(root.children().begin() + static_cast<std::ptrdiff_t>(before),
+                          root.children().end());
 }
 
-std::string vxrGame::getUrl(const std::string& path) const { return _update ? _update->getFileUrl(path) : path; }
+std::string vxrGame::getUrl(const std::string& path) const {
+    return _update ? _update->getFileUrl(path) : path;
+}
 
-std::int32_t vxrGame::getSize(const std::string& path) const { return _update ? _update->getFileSize(path) : 1; }
+std::int32_t vxrGame::getSize(const std::string& path) const {
+    return _update ? _update->getFileSize(path) : 1;
+}
 
 bool vxrGame::writeFile(std::span<const std::uint8_t> bytes, const std::string& path) {
     if (!_update) {
-        platform::logWarning("launcher: no storage folder before the update starts; " + path + " not written");
+        platform::logWarning("launcher: no storage folder before the update starts; " + path +
+                             " not written");
         return false;
     }
     return _update->writeFile(bytes, path);
@@ -337,9 +350,13 @@ void vxrGame::deleteFile(const std::string& path) {
     }
 }
 
-std::optional<AccountInfo> vxrGame::getInfo() { return m_accounts->getInfo(); }
+std::optional<AccountInfo> vxrGame::getInfo() {
+    return m_accounts->getInfo();
+}
 
-void vxrGame::saveInfo(const std::optional<AccountInfo>& info) { m_accounts->saveInfo(info); }
+void vxrGame::saveInfo(const std::optional<AccountInfo>& info) {
+    m_accounts->saveInfo(info);
+}
 
 void vxrGame::setLoadingState(std::int32_t state) {
     if (spLoading) {

@@ -65,7 +65,8 @@ public:
                                                   const LauncherSettings& settings);
     // Where the loader queue reads local locations: the packaged files, "storage:/" in the
     // storage folder and "cache:/" in the cache folder.
-    static platform::LocalFiles resourceFiles(const platform::AppRuntime& runtime, const LauncherSettings& settings);
+    static platform::LocalFiles resourceFiles(const platform::AppRuntime& runtime,
+                                              const LauncherSettings& settings);
 
     std::string getUrl(const std::string& path) const override;
     std::int32_t getSize(const std::string& path) const override;

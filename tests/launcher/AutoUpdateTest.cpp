@@ -1,14 +1,13 @@
-#include "LauncherHarness.h"
-
 #include "launcher/AutoUpdate.h"
+
+#include "LauncherHarness.h"
 #include "launcher/LoadingScreen.h"
 #include "launcher/ResourceFolder.h"
 #include "support/TraceCapture.h"
 #include "support/ZlibXmlBuilder.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using launchertest::LauncherHarness;
 using vexar::FileInfo;
@@ -38,7 +37,8 @@ protected:
     const FileInfo* listed(const std::string& path) {
         static std::vector<FileInfo> entries;
         entries = harness.localList();
-        const auto found = std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.path == path; });
+        const auto found =
+            std::find_if(entries.begin(), entries.end(), [&](const auto& e) { return e.path == path; });
         return found == entries.end() ? nullptr : &*found;
     }
 
@@ -170,7 +170,8 @@ TEST_F(AutoUpdateTest, UnreadableVersionFilesAndListsEndTheApplicationAfterTheAl
     } cases[] = {
         {"version file missing", [](LauncherHarness&) {}},
         {"version file empty", [](LauncherHarness& run) { run.serveVersion(""); }},
-        {"version file not beginning with 20", [](LauncherHarness& run) { run.serveVersion("19,2016061301,0"); }},
+        {"version file not beginning with 20",
+         [](LauncherHarness& run) { run.serveVersion("19,2016061301,0"); }},
         {"server list missing", [](LauncherHarness& run) { run.serveVersion("2016070101,2016061301,0"); }},
         {"server list not zlib",
          [](LauncherHarness& run) {
@@ -190,8 +191,8 @@ TEST_F(AutoUpdateTest, UnreadableVersionFilesAndListsEndTheApplicationAfterTheAl
         {"local list damaged",
          [](LauncherHarness& run) {
              run.serveVersion("2016070101,2016061301,0");
-             vexar::ResourceFolder(run.storageFolder()).writeFile(std::vector<std::uint8_t>{1, 2, 3},
-                                                                 LauncherHarness::LOCAL_LIST);
+             vexar::ResourceFolder(run.storageFolder())
+                 .writeFile(std::vector<std::uint8_t>{1, 2, 3}, LauncherHarness::LOCAL_LIST);
          }},
     };
     for (const auto& c : cases) {
@@ -220,21 +221,24 @@ TEST_F(AutoUpdateTest, TheFirstStartOfAnApplicationVersionStartsFromThePackagedL
     // The version text went back to the packaged one, so the later server list is compared.
     EXPECT_EQ(harness.requests("filelist.bin"), 1u);
     EXPECT_FALSE(std::filesystem::exists(harness.storageFolder() / "res"));
-    EXPECT_EQ(harness.localList(), (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
-                                                         {"res/ui/a.png", "a1", 5, false}}));
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
+                                     {"res/ui/a.png", "a1", 5, false}}));
     EXPECT_EQ(update().version(), "2016070101");
     EXPECT_EQ(harness.storedText("version"), "2016070101");
 }
 
 TEST_F(AutoUpdateTest, ChangedAndNewFilesAreDownloadedIntoTheStorageFolder) {
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"config/LoaderConfig_and_eur.bin,cfg1,10", "res\\ui\\a.png,a2,4", "res/ui/new.png,n1,3"});
+    harness.serveServerList(
+        {"config/LoaderConfig_and_eur.bin,cfg1,10", "res\\ui\\a.png,a2,4", "res/ui/new.png,n1,3"});
     harness.serveFile("res/ui/a.png", "AAAA");
     harness.serveFile("res/ui/new.png", "NNN");
     harness.start();
     std::vector<std::int32_t> states;
     ASSERT_TRUE(harness.runUntil([&] {
-        if (harness.game().spLoading && (states.empty() || states.back() != harness.game().spLoading->stateFrame())) {
+        if (harness.game().spLoading &&
+            (states.empty() || states.back() != harness.game().spLoading->stateFrame())) {
             states.push_back(harness.game().spLoading->stateFrame());
         }
         return harness.updateEnded();
@@ -256,9 +260,10 @@ TEST_F(AutoUpdateTest, ChangedAndNewFilesAreDownloadedIntoTheStorageFolder) {
     EXPECT_EQ(query("filelist.bin"), "ver=2016070101");
     EXPECT_EQ(harness.requests("config/LoaderConfig_and_eur.bin"), 0u);
 
-    EXPECT_EQ(harness.localList(), (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
-                                                         {"res/ui/a.png", "a2", 4, true},
-                                                         {"res/ui/new.png", "n1", 3, true}}));
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
+                                     {"res/ui/a.png", "a2", 4, true},
+                                     {"res/ui/new.png", "n1", 3, true}}));
     EXPECT_EQ(*vexar::ResourceFolder(harness.storageFolder()).readFile("res/ui/new.png"),
               (std::vector<std::uint8_t>{'N', 'N', 'N'}));
     EXPECT_EQ(update().version(), "2016070101");
@@ -275,15 +280,16 @@ TEST_F(AutoUpdateTest, MechTexturesAreNeverDownloaded) {
     vexar::ResourceFolder storage(harness.storageFolder());
     storage.writeFile(std::vector<std::uint8_t>{'s'}, "res/vexar/vexar12.xatf");
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"res/vexar/vexar12.xatf,t2,60", "res/vexar/vexar3.xatf,t3,70", "res/ui/a.png,a1,5"});
+    harness.serveServerList(
+        {"res/vexar/vexar12.xatf,t2,60", "res/vexar/vexar3.xatf,t3,70", "res/ui/a.png,a1,5"});
     startUntilSettled();
     EXPECT_TRUE(harness.updateEnded());
     EXPECT_EQ(harness.requests("res/vexar/vexar12.xatf"), 0u);
     EXPECT_EQ(harness.requests("res/vexar/vexar3.xatf"), 0u);
     EXPECT_FALSE(storage.exists("res/vexar/vexar12.xatf"));
     EXPECT_EQ(harness.localList(), (std::vector<FileInfo>{{"res/vexar/vexar12.xatf", "t2", 60, true},
-                                                         {"res/ui/a.png", "a1", 5, false},
-                                                         {"res/vexar/vexar3.xatf", "t3", 70, true}}));
+                                                          {"res/ui/a.png", "a1", 5, false},
+                                                          {"res/vexar/vexar3.xatf", "t3", 70, true}}));
     EXPECT_EQ(update().getFileUrl("res/vexar/vexar12.xatf"),
               harness.server.url(std::string(LauncherHarness::BASE) + "res/vexar/vexar12.xatf?ver=t2"));
     EXPECT_EQ(harness.storedText("version"), "2016070101");
@@ -302,10 +308,11 @@ TEST_F(AutoUpdateTest, AFileOneByteShortIsNamedInTheAlertAndFetchedAgainAfterIt)
     EXPECT_EQ(harness.alert(0).text, "Auto Update (b.png?sig=b1_2)Failed, please try again.");
     EXPECT_TRUE(contains(trace.lines(), "autoupdate onUpdateError"));
     // What arrived is recorded; the short file and those after it are not.
-    EXPECT_EQ(harness.localList(), (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
-                                                         {"res/ui/a.png", "a2", 5, true},
-                                                         {"res/ui/b.png", "", 2, true},
-                                                         {"res/ui/c.png", "", 2, true}}));
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
+                                     {"res/ui/a.png", "a2", 5, true},
+                                     {"res/ui/b.png", "", 2, true},
+                                     {"res/ui/c.png", "", 2, true}}));
     EXPECT_FALSE(vexar::ResourceFolder(harness.storageFolder()).exists("res/ui/b.png"));
     EXPECT_EQ(harness.requests("res/ui/c.png"), 0u);
 
@@ -361,8 +368,8 @@ TEST_F(AutoUpdateTest, AFileThatCannotBeWrittenKeepsItsEntryAndTheUpdateStillEnd
     startUntilSettled();
     EXPECT_TRUE(harness.updateEnded());
     EXPECT_TRUE(contains(harness.extensionTrace(), "write file res/ui/a.png failed"));
-    EXPECT_EQ(harness.localList(), (std::vector<FileInfo>{{"res/ui/a.png", "a1", 5, false},
-                                                         {"res/ui/b.png", "b2", 1, true}}));
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"res/ui/a.png", "a1", 5, false}, {"res/ui/b.png", "b2", 1, true}}));
     EXPECT_EQ(harness.storedText("version"), "2016070101");
     EXPECT_EQ(update().getFileUrl("res/ui/a.png"), "res/ui/a.png?ver=a1");
 }
@@ -378,16 +385,18 @@ TEST_F(AutoUpdateTest, AnUpdateInterruptedDuringTheDownloadsResumesOnTheNextStar
     harness.stop();
     harness.server.releaseHeld();
     EXPECT_EQ(harness.storedText("version"), "");
-    EXPECT_EQ(harness.localList(), (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
-                                                         {"res/ui/a.png", "a1", 5, false},
-                                                         {"res/ui/new.png", "", 3, true}}));
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
+                                     {"res/ui/a.png", "a1", 5, false},
+                                     {"res/ui/new.png", "", 3, true}}));
 
     harness.serveFile("res/ui/new.png", "NNN");
     harness.start();
     ASSERT_TRUE(harness.runUntil([&] { return harness.updateEnded(); }));
-    EXPECT_EQ(harness.localList(), (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
-                                                         {"res/ui/a.png", "a2", 5, true},
-                                                         {"res/ui/new.png", "n1", 3, true}}));
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
+                                     {"res/ui/a.png", "a2", 5, true},
+                                     {"res/ui/new.png", "n1", 3, true}}));
     EXPECT_EQ(harness.storedText("version"), "2016070101");
     EXPECT_EQ(harness.game().getUrl("res/ui/new.png"), "storage:/res/ui/new.png?ver=n1");
 }
@@ -460,11 +469,13 @@ TEST_F(AutoUpdateTest, AVersionFileOfOneFieldEndingInALineBreakStillNamesTheVers
 
 TEST_F(AutoUpdateTest, GarbageLinesAndHugeSizesInTheServerListNeverCrash) {
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"", "hello", ",,,", "res/ui/half.png,h1", "res/ui/huge.png,u1,99999999999999999999",
-                             "res/ui/a.png,a1,5", "\xff\xfe,\x01,-7"});
+    harness.serveServerList({"", "hello", ",,,", "res/ui/half.png,h1",
+                             "res/ui/huge.png,u1,99999999999999999999", "res/ui/a.png,a1,5",
+                             "\xff\xfe,\x01,-7"});
     harness.serveFile("res/ui/huge.png", "small");
     harness.start();
     ASSERT_TRUE(harness.waitForAlert());
-    EXPECT_EQ(harness.alert(0).text, "Auto Update (huge.png?sig=u1_99999999999999999999)Failed, please try again.");
+    EXPECT_EQ(harness.alert(0).text,
+              "Auto Update (huge.png?sig=u1_99999999999999999999)Failed, please try again.");
     EXPECT_EQ(harness.requests("res/ui/half.png"), 0u);
 }

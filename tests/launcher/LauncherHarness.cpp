@@ -1,5 +1,6 @@
 #include "LauncherHarness.h"
 
+#include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
 #include "launcher/FileList.h"
 #include "launcher/LauncherCookie.h"
@@ -27,7 +28,29 @@ LauncherHarness::LauncherHarness()
     vexar::Cookie::setup(stores, wallClock);
 }
 
-LauncherHarness::~LauncherHarness() { stop(); }
+LauncherHarness::~LauncherHarness() {
+    stop();
+}
+
+LauncherHarness::SavedConfig::SavedConfig()
+    : loader(vexar::GlobalConfig::g_Loader), clientVersion(vexar::GlobalConfig::CLIENTVERSION),
+      clientVersionCode(vexar::GlobalConfig::CLIENTVERCODE), packageName(vexar::GlobalConfig::PACKAGE_NAME),
+      language(vexar::GlobalConfig::g_language), platform(vexar::GlobalConfig::g_Platform),
+      audit(vexar::GlobalConfig::g_bForAudit), taobao(vexar::GlobalConfig::g_bTaobao),
+      sound(vexar::GlobalConfig::g_bSound) {}
+
+LauncherHarness::SavedConfig::~SavedConfig() {
+    using vexar::GlobalConfig;
+    GlobalConfig::g_Loader = loader;
+    GlobalConfig::CLIENTVERSION = clientVersion;
+    GlobalConfig::CLIENTVERCODE = clientVersionCode;
+    GlobalConfig::PACKAGE_NAME = packageName;
+    GlobalConfig::g_language = language;
+    GlobalConfig::g_Platform = platform;
+    GlobalConfig::g_bForAudit = audit;
+    GlobalConfig::g_bTaobao = taobao;
+    GlobalConfig::g_bSound = sound;
+}
 
 std::vector<std::uint8_t> LauncherHarness::packList(const std::vector<std::string>& lines) {
     std::string text;
@@ -37,7 +60,9 @@ std::vector<std::uint8_t> LauncherHarness::packList(const std::vector<std::strin
     return testsupport::ZlibXmlBuilder::compress(text);
 }
 
-void LauncherHarness::serveVersion(std::string_view text) { serveFile("version.txt", text); }
+void LauncherHarness::serveVersion(std::string_view text) {
+    serveFile("version.txt", text);
+}
 
 void LauncherHarness::serveServerList(const std::vector<std::string>& lines) {
     server.addFile(std::string(BASE) + "filelist.bin", packList(lines));
@@ -55,7 +80,9 @@ void LauncherHarness::packageFile(const std::string& path, std::string_view byte
     applicationFolder.write(path, bytes);
 }
 
-std::filesystem::path LauncherHarness::storageFolder() const { return userFolder.path() / settings.applicationId; }
+std::filesystem::path LauncherHarness::storageFolder() const {
+    return userFolder.path() / settings.applicationId;
+}
 
 std::vector<vexar::FileInfo> LauncherHarness::localList() const {
     const auto packed = vexar::ResourceFolder(storageFolder()).readFile(LOCAL_LIST);
@@ -83,7 +110,8 @@ void LauncherHarness::storeText(const std::string& key, const std::string& text)
 
 vexar::vxrGame& LauncherHarness::start() {
     vexar::GlobalFunction::setRuntimeVersion(runtime.runtimeVersion());
-    loaders = std::make_unique<platform::LoaderQueue>(&http, vexar::vxrGame::resourceFiles(runtime, settings));
+    loaders =
+        std::make_unique<platform::LoaderQueue>(&http, vexar::vxrGame::resourceFiles(runtime, settings));
     m_polls += application.addPoll([this] { http.poll(); });
     m_polls += application.addPoll([this] { loaders->poll(); });
     m_game = std::make_unique<vexar::vxrGame>(vexar::LauncherEnvironment{

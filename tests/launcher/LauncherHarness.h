@@ -5,6 +5,7 @@
 // wait for has happened.
 #pragma once
 
+#include "PrintFileInfo.h"
 #include "launcher/FileInfo.h"
 #include "launcher/LauncherSettings.h"
 #include "launcher/vxrGame.h"
@@ -19,7 +20,6 @@
 #include "support/TempFolder.h"
 
 #include <functional>
-#include <ostream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,10 +30,7 @@ class StoreFolder;
 
 namespace vexar {
 class LinkedClassLibraries;
-
-// Entries show as their list lines in test failures.
-inline void PrintTo(const FileInfo& info, std::ostream* out) { *out << info.toString(); }
-} // namespace vexar
+}
 
 namespace launchertest {
 
@@ -82,7 +79,9 @@ public:
     const platform::NativeAlert& alert(std::size_t index) const { return runtime.alerts().at(index).alert; }
     // The lines the updater traced through the maker's extension.
     std::vector<std::string> extensionTrace() const;
-    std::size_t requests(const std::string& path) const { return server.requestCount(std::string(BASE) + path); }
+    std::size_t requests(const std::string& path) const {
+        return server.requestCount(std::string(BASE) + path);
+    }
 
     testsupport::ContentServer server;
     testsupport::TempFolder applicationFolder;
@@ -103,6 +102,16 @@ public:
     std::unique_ptr<platform::LoaderQueue> loaders;
 
 private:
+    // GlobalConfig as it was before the test, put back afterwards.
+    struct SavedConfig {
+        SavedConfig();
+        ~SavedConfig();
+        vexar::ILauncher* loader;
+        std::string clientVersion, clientVersionCode, packageName, language, platform;
+        bool audit, taobao, sound;
+    };
+
+    SavedConfig m_savedConfig;
     platform::ConnectionBag m_polls;
     std::unique_ptr<vexar::vxrGame> m_game;
 };

@@ -25,7 +25,8 @@ public:
             trace(line != nullptr ? *line : std::string());
             return;
         }
-        logInfo("maker extension: " + describeCall(functionName, arguments) + " is not available on the desktop");
+        logInfo("maker extension: " + describeCall(functionName, arguments) +
+                " is not available on the desktop");
     }
 };
 
@@ -59,7 +60,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<ExtensionContext> DesktopNativeExtensions::createExtensionContext(const std::string& extensionId) {
+std::shared_ptr<ExtensionContext>
+DesktopNativeExtensions::createExtensionContext(const std::string& extensionId) {
     if (extensionId == MAKER_EXTENSION) {
         return std::make_shared<DesktopMakerExtension>();
     }

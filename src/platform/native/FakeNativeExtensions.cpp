@@ -2,7 +2,8 @@
 
 namespace platform {
 
-std::shared_ptr<ExtensionContext> FakeNativeExtensions::createExtensionContext(const std::string& extensionId) {
+std::shared_ptr<ExtensionContext>
+FakeNativeExtensions::createExtensionContext(const std::string& extensionId) {
     if (m_missing.contains(extensionId)) {
         return nullptr;
     }
