@@ -1,8 +1,9 @@
 #include "launcher/ResourcePath.h"
 
+#include "platform/loader/LocalFiles.h"
+
 #include <algorithm>
 #include <cctype>
-#include <vector>
 
 namespace vexar {
 namespace {
@@ -36,35 +37,17 @@ std::string ResourcePath::withSlashes(std::string_view path) {
 }
 
 std::optional<std::string> ResourcePath::normalise(std::string_view path) {
-    const std::string slashed = withSlashes(path);
-    if (slashed.empty() || slashed.front() == '/' || slashed.find('\0') != std::string::npos) {
+    // The loaders cut a query or fragment off a location, so such a path would name another file.
+    if (path.find_first_of("?#") != std::string_view::npos) {
         return std::nullopt;
     }
-    const auto firstSeparator = slashed.find('/');
-    if (slashed.substr(0, firstSeparator).find(':') != std::string::npos) {
+    // The loader queue's rule for locations inside a folder, so that what the update writes
+    // the loaders can read.
+    const auto relative = platform::LocalFiles().resolve(path);
+    if (!relative) {
         return std::nullopt;
     }
-    const std::string_view view = slashed;
-    std::vector<std::string_view> segments;
-    for (std::size_t start = 0; start <= view.size();) {
-        const auto end = std::min(view.find('/', start), view.size());
-        const std::string_view segment = view.substr(start, end - start);
-        if (segment == "..") {
-            return std::nullopt;
-        }
-        if (!segment.empty() && segment != ".") {
-            segments.push_back(segment);
-        }
-        start = end + 1;
-    }
-    if (segments.empty()) {
-        return std::nullopt;
-    }
-    std::string joined;
-    for (const auto segment : segments) {
-        joined += (joined.empty() ? "" : "/") + std::string(segment);
-    }
-    return joined;
+    return relative->generic_string();
 }
 
 bool ResourcePath::isMechTexture(std::string_view path) {

@@ -19,7 +19,7 @@ public:
 
     // The path below a folder, with "/" separators and without "." or empty segments; nothing
     // when it is empty, absolute (a leading separator, or a drive or scheme before the first
-    // separator), has a ".." segment or holds a NUL byte.
+    // separator), has a ".." segment, holds a NUL byte or a query or fragment mark ("?", "#").
     static std::optional<std::string> normalise(std::string_view path);
 
     // A path containing "vexar", one or more digits, any one character and "xatf".

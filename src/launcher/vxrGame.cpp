@@ -153,21 +153,29 @@ void vxrGame::chooseLanguage() {
 void vxrGame::loadLoadingScreen() {
     const bool cached = std::filesystem::is_regular_file(m_environment.runtime.cacheFolder() / LOADING_ASSET);
     const std::string url = cached ? std::string(CACHE_SCHEME) + ":/" + LOADING_ASSET : LOADING_ASSET;
-    m_fetching = m_environment.loaders.createLoader(platform::LoaderKind::Binary, "loading", url, 1);
-    m_loadConnections += m_fetching->onComplete().add([this] {
+    fetchOnce(
+        "loading", url, [this](const std::vector<std::uint8_t>& bytes) { showLoadingScreen(bytes); },
+        [](const platform::LoadFailure& failure) {
+            platform::logError("launcher: the loading screen cannot be loaded: " + failure.message);
+        });
+}
+
+void vxrGame::fetchOnce(const std::string& name, const std::string& url,
+                        std::function<void(const std::vector<std::uint8_t>&)> onLoaded,
+                        std::function<void(const platform::LoadFailure&)> onFail) {
+    m_fetching = m_environment.loaders.createLoader(platform::LoaderKind::Binary, name, url, 1);
+    m_loadConnections += m_fetching->onComplete().add([this, onLoaded] {
         m_loadConnections.disconnectAll();
         const auto loaded = std::exchange(m_fetching, nullptr);
-        showLoadingScreen(loaded->bytes());
+        onLoaded(loaded->bytes());
         loaded->dispose();
     });
-    m_loadConnections += m_fetching->onFail().add([](const platform::LoadFailure& failure) {
-        platform::logError("launcher: the loading screen cannot be loaded: " + failure.message);
-    });
+    m_loadConnections += m_fetching->onFail().add(std::move(onFail));
     m_fetching->load();
 }
 
-void vxrGame::showLoadingScreen(std::vector<std::uint8_t> asset) {
-    spLoading = std::make_shared<LoadingScreen>(std::move(asset), _language, m_texts.TITLE);
+void vxrGame::showLoadingScreen(const std::vector<std::uint8_t>& asset) {
+    spLoading = std::make_shared<LoadingScreen>(asset, _language, m_texts.TITLE);
     spLoading->setBgFrame(2);
     spLoading->setBgFrame(1);
     const auto screen = m_environment.runtime.screenSize();
@@ -215,16 +223,9 @@ void vxrGame::loadGame() {
     }
     m_updateConnections.disconnectAll();
     const std::string url = _update->getFileUrl(loaderConfigPath(_update->pf()));
-    m_fetching = m_environment.loaders.createLoader(platform::LoaderKind::Binary, "config", url, 1);
-    m_loadConnections += m_fetching->onComplete().add([this] {
-        m_loadConnections.disconnectAll();
-        const auto loaded = std::exchange(m_fetching, nullptr);
-        readLoaderConfig(loaded->bytes());
-        loaded->dispose();
-    });
-    m_loadConnections +=
-        m_fetching->onFail().add([](const platform::LoadFailure&) { platform::trace("onLoadFail"); });
-    m_fetching->load();
+    fetchOnce(
+        "config", url, [this](const std::vector<std::uint8_t>& bytes) { readLoaderConfig(bytes); },
+        [](const platform::LoadFailure&) { platform::trace("onLoadFail"); });
 }
 
 void vxrGame::readLoaderConfig(const std::vector<std::uint8_t>& packed) {

@@ -35,6 +35,7 @@ class BackKeyEvent;
 class FileLoader;
 class Loader;
 class LocalFiles;
+struct LoadFailure;
 } // namespace platform
 
 namespace vexar {
@@ -112,7 +113,12 @@ private:
     void onBackKey(platform::BackKeyEvent& event);
     void chooseLanguage();
     void loadLoadingScreen();
-    void showLoadingScreen(std::vector<std::uint8_t> asset);
+    void showLoadingScreen(const std::vector<std::uint8_t>& asset);
+    // Fetches one file as bytes through the loader queue, apart from every group, and releases
+    // the loader once it has been handed over.
+    void fetchOnce(const std::string& name, const std::string& url,
+                   std::function<void(const std::vector<std::uint8_t>&)> onLoaded,
+                   std::function<void(const platform::LoadFailure&)> onFail);
     void startUpdate();
 
     void loadGame();

@@ -24,6 +24,9 @@ TEST(ResourcePath, NormalisesPathsInsideTheFolderAndRefusesTheRest) {
         {"res/ui/..", std::nullopt},
         {"C:\\windows\\a.txt", std::nullopt},
         {"file:///etc/passwd", std::nullopt},
+        {"storage:/res/a.png", std::nullopt},
+        {"res/a.png?ver=1", std::nullopt},
+        {"res/a#b.png", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ResourcePath::normalise(c.path), c.normalised) << c.path;
