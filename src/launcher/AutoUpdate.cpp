@@ -210,7 +210,7 @@ void AutoUpdate::readLocalList() {
     }
     for (const auto& refused : m_entries.readLocalLines(*lines)) {
         platform::logWarning("resource update: the local list names " + refused +
-                             ", outside the storage folder; ignored");
+                             ", which the storage folder cannot hold; ignored");
     }
     const bool forced = markBrokenEntries();
     if (m_bForAudit || !(isLater(m_newVersion, m_version) || forced)) {
@@ -284,7 +284,7 @@ void AutoUpdate::compareServerLine(const std::string& line) {
     }
     if (!ResourcePath::normalise(path)) {
         platform::logWarning("resource update: the server lists " + path +
-                             ", outside the storage folder; ignored");
+                             ", which the storage folder cannot hold; ignored");
         return;
     }
     if (fields.size() < 3) {

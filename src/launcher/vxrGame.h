@@ -5,8 +5,9 @@
 // GlobalConfig filled. It stays for the whole run as the client's ILauncher (g_Loader).
 //
 // Its handlers of the application's activation (muting while in the background, when the
-// sound is on), of the back key (the quit question) and of invocations and uncaught errors stay
-// active until the end. Every step after construction runs from the frame loop.
+// sound is on) and of the back key (the quit question) stay active until the end; the host
+// hands invocations and errors nobody caught to onInvoke and onUncaughtError. Every step after
+// construction runs from the frame loop.
 #pragma once
 
 #include "global/ILauncher.h"

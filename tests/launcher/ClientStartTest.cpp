@@ -1,4 +1,5 @@
 #include "LauncherHarness.h"
+#include "TestBytes.h"
 #include "global/GlobalConfig.h"
 #include "launcher/AutoUpdate.h"
 #include "launcher/LoadingScreen.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+using launchertest::bytesOf;
 using launchertest::LauncherHarness;
 using testsupport::ZlibXmlBuilder;
 using vexar::ClassDefinition;
@@ -44,10 +46,6 @@ using Client = std::shared_ptr<RecordingClient>;
 
 constexpr std::string_view DATA_LIBRARY = "data library bytes";
 constexpr std::string_view CLIENT_LIBRARY = "client library bytes";
-
-std::vector<std::uint8_t> bytesOf(std::string_view text) {
-    return {text.begin(), text.end()};
-}
 
 // Two code libraries and a data file in "compgroup", and a group the client loads later.
 std::vector<std::uint8_t> loaderConfiguration(const std::string& extraGroup = {}) {

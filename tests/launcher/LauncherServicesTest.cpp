@@ -1,4 +1,5 @@
 #include "LauncherHarness.h"
+#include "TestBytes.h"
 #include "global/GlobalConfig.h"
 #include "launcher/LoadingScreen.h"
 #include "launcher/ResourceFolder.h"
@@ -13,14 +14,11 @@
 #include <gtest/gtest.h>
 #include <iterator>
 
+using launchertest::bytesOf;
 using launchertest::LauncherHarness;
 using vexar::AccountInfo;
 
 namespace {
-
-std::vector<std::uint8_t> bytesOf(std::string_view text) {
-    return {text.begin(), text.end()};
-}
 
 // Starts the launcher over a local list of a packaged file, a downloaded one and two mech
 // textures (one of which still has a copy in the storage folder), with nothing to update.

@@ -1,14 +1,11 @@
 #include "launcher/Md5.h"
 
+#include "TestBytes.h"
+
 #include <gtest/gtest.h>
 
+using launchertest::bytesOf;
 using vexar::Md5;
-
-namespace {
-std::vector<std::uint8_t> bytesOf(std::string_view text) {
-    return {text.begin(), text.end()};
-}
-} // namespace
 
 TEST(Md5, GivesTheDigestAsLowerCaseHexadecimal) {
     EXPECT_EQ(Md5::hex({}), "d41d8cd98f00b204e9800998ecf8427e");

@@ -1,17 +1,15 @@
 #include "launcher/ResourceFolder.h"
 
+#include "TestBytes.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+using launchertest::bytesOf;
 using vexar::ResourceFolder;
 
 namespace {
-
-std::vector<std::uint8_t> bytesOf(std::string_view text) {
-    return {text.begin(), text.end()};
-}
 
 class ResourceFolderTest : public ::testing::Test {
 protected:
