@@ -1,6 +1,7 @@
 #include "platform/ui/Scroller.h"
 
 #include "platform/anim/Tween.h"
+#include "platform/display/Button.h"
 #include "platform/display/TouchEvent.h"
 
 #include <algorithm>
@@ -185,6 +186,7 @@ void Scroller::moveTouch(const Touch& touch) {
         }
         m_dragging = true;
         m_touchDragged = true;
+        releaseButtonsUnder(touch);
         m_touchStart = at;
         m_startHorizontal = m_horizontalPosition;
         m_startVertical = m_verticalPosition;
@@ -198,6 +200,17 @@ void Scroller::moveTouch(const Touch& touch) {
                                 ? elastic(m_startVertical - (at.y - m_touchStart.y), maxVerticalScrollPosition())
                                 : m_verticalPosition;
     setPositions(horizontal, vertical);
+}
+
+void Scroller::releaseButtonsUnder(const Touch& touch) {
+    // A button in the content lets go of the touch the scroller takes, so the drag triggers none.
+    for (DisplayObject* node = touch.target.get(); node != nullptr && node != this; node = node->parent()) {
+        auto* button = dynamic_cast<Button*>(node);
+        if (button != nullptr && button->enabled()) {
+            button->setEnabled(false);
+            button->setEnabled(true);
+        }
+    }
 }
 
 void Scroller::endTouch() {

@@ -1,6 +1,7 @@
 // The base of the components that show part of a larger content through a view port and let the
 // player drag it: the scroll container and the list. The content is clipped to the view port.
-// A touch that moves at least kMinimumDragDistance along an axis that scrolls starts a drag; past
+// A touch that moves at least kMinimumDragDistance along an axis that scrolls starts a drag, and
+// a button in the content that the touch began on lets go of it, so a drag triggers nothing; past
 // an edge the content follows the finger at kElasticity of its movement and, when the touch
 // ends, springs back over kElasticSnapSeconds on the frame clock. A scroll position set by code
 // stays within 0 and the maximum.
@@ -91,6 +92,7 @@ private:
     void onTouch(const Event& event);
     void beginTouch(const Touch& touch);
     void moveTouch(const Touch& touch);
+    void releaseButtonsUnder(const Touch& touch);
     void endTouch();
     void animateTo(double horizontal, double vertical, double seconds, Transition transition);
     void finishAnimation();

@@ -1,6 +1,7 @@
 #include "platform/ui/ScrollContainer.h"
 
 #include "UiFixture.h"
+#include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,21 @@ TEST_F(ScrollContainerTest, SnappedContentIsDrawnAtWholePixels) {
     scroll->setVerticalScrollPosition(10.6);
     EXPECT_DOUBLE_EQ(scroll->verticalScrollPosition(), 10.6);
     EXPECT_DOUBLE_EQ(scroll->content()->y(), -11);
+}
+
+TEST_F(ScrollContainerTest, ADragThatBeginsOnAButtonInTheContentTriggersNothing) {
+    auto preview = std::make_shared<platform::Button>(std::make_shared<platform::Quad>(116, 116));
+    box->addQuiackChild(preview);
+    int triggers = 0;
+    preview->triggered.add([&triggers](platform::Button&) { ++triggers; });
+
+    drag(150, 150, 150, 110);
+    EXPECT_EQ(triggers, 0);
+    EXPECT_GT(scroll->verticalScrollPosition(), 0);
+
+    scroll->setVerticalScrollPosition(0);
+    tap(150, 150);
+    EXPECT_EQ(triggers, 1) << "a tap still reaches it";
 }
 
 } // namespace
