@@ -15,8 +15,7 @@ public:
     // nullptr when the drag carries nothing of that format.
     const std::any* getDataForFormat(const std::string& format) const;
     // The value as T, or nullptr when the format is missing or holds another type.
-    template <typename T>
-    const T* dataForFormatAs(const std::string& format) const {
+    template <typename T> const T* dataForFormatAs(const std::string& format) const {
         const std::any* data = getDataForFormat(format);
         return data != nullptr ? std::any_cast<T>(data) : nullptr;
     }

@@ -29,7 +29,9 @@ struct DragDropEvent : DisplayEvent {
     // Where the touch is, in the coordinates of the object raising the event (targets only).
     Point local;
 
-    static const DragDropEvent* from(const Event& event) { return dynamic_cast<const DragDropEvent*>(&event); }
+    static const DragDropEvent* from(const Event& event) {
+        return dynamic_cast<const DragDropEvent*>(&event);
+    }
 };
 
 } // namespace platform

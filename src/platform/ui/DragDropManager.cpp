@@ -36,7 +36,9 @@ std::optional<Drag>& running() {
 }
 
 // Whether the drag with that serial still runs: handlers may end it and start another.
-bool stillRunning(std::uint64_t serial) { return running() && running()->serial == serial; }
+bool stillRunning(std::uint64_t serial) {
+    return running() && running()->serial == serial;
+}
 
 void raise(DisplayObject& object, const char* type, const std::shared_ptr<DragData>& data, bool dropped,
            Point global) {
@@ -173,16 +175,23 @@ bool DragDropManager::startDrag(const std::shared_ptr<DisplayObject>& source, co
     return true;
 }
 
-bool DragDropManager::isDragging() { return running().has_value(); }
+bool DragDropManager::isDragging() {
+    return running().has_value();
+}
 
-std::shared_ptr<DragData> DragDropManager::dragData() { return running() ? running()->data : nullptr; }
+std::shared_ptr<DragData> DragDropManager::dragData() {
+    return running() ? running()->data : nullptr;
+}
 
-std::shared_ptr<DisplayObject> DragDropManager::dragSource() { return running() ? running()->source : nullptr; }
+std::shared_ptr<DisplayObject> DragDropManager::dragSource() {
+    return running() ? running()->source : nullptr;
+}
 
 void DragDropManager::acceptDrag(const DisplayObject& target) {
     auto& drag = running();
     if (!drag || drag->target.get() != &target) {
-        logWarning("DragDropManager.acceptDrag: \"" + target.name() + "\" is not under the drag; not accepted");
+        logWarning("DragDropManager.acceptDrag: \"" + target.name() +
+                   "\" is not under the drag; not accepted");
         return;
     }
     drag->accepted = true;

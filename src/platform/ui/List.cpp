@@ -20,8 +20,8 @@ constexpr int kMaxLayoutPasses = 4;
 } // namespace
 
 List::List(Juggler& juggler, double viewWidth, double viewHeight, RendererFactory factory)
-    : Scroller(juggler, viewWidth, viewHeight), m_factory(std::move(factory)), m_rowLayer(std::make_shared<Sprite>()),
-      m_typicalHeight(kUnknown) {
+    : Scroller(juggler, viewWidth, viewHeight), m_factory(std::move(factory)),
+      m_rowLayer(std::make_shared<Sprite>()), m_typicalHeight(kUnknown) {
     setHorizontalScrollPolicy(ScrollPolicy::Off);
     addQuiackChild(m_rowLayer);
     addEventListener(TouchEvent::TOUCH, [this](const Event& event) { onRowTouch(event); });
@@ -34,7 +34,8 @@ void List::setDataProvider(std::shared_ptr<ListCollection> collection) {
     m_providerConnections.disconnectAll();
     m_dataProvider = std::move(collection);
     if (m_dataProvider) {
-        m_providerConnections += m_dataProvider->itemAdded.add([this](std::int32_t index) { onItemAdded(index); });
+        m_providerConnections +=
+            m_dataProvider->itemAdded.add([this](std::int32_t index) { onItemAdded(index); });
         m_providerConnections +=
             m_dataProvider->itemRemoved.add([this](std::int32_t index) { onItemRemoved(index); });
         m_providerConnections +=
@@ -259,8 +260,10 @@ void List::renumber(std::int32_t from, std::int32_t shift) {
 }
 
 void List::onItemAdded(std::int32_t index) {
-    const auto at = static_cast<std::size_t>(std::clamp<std::int32_t>(index, 0, static_cast<std::int32_t>(m_heights.size())));
-    m_heights.insert(m_heights.begin() + static_cast<std::ptrdiff_t>(at), kUnknown);
+    if (index < 0 || static_cast<std::size_t>(index) > m_heights.size()) {
+        return;
+    }
+    m_heights.insert(m_heights.begin() + index, kUnknown);
     renumber(index, 1);
     if (m_selectedIndex >= index) {
         moveSelection(m_selectedIndex + 1);
@@ -274,8 +277,9 @@ void List::onItemRemoved(std::int32_t index) {
     }
     m_heights.erase(m_heights.begin() + index);
     if (const auto gone = m_active.find(index); gone != m_active.end()) {
-        park(gone->second);
+        const auto renderer = gone->second;
         m_active.erase(gone);
+        park(renderer);
     }
     renumber(index + 1, -1);
     if (m_selectedIndex == index) {
@@ -315,7 +319,8 @@ void List::onRowTouch(const Event& event) {
         if (began == nullptr) {
             return;
         }
-        for (DisplayObject* node = began->target.get(); node != nullptr && node != this; node = node->parent()) {
+        for (DisplayObject* node = began->target.get(); node != nullptr && node != this;
+             node = node->parent()) {
             if (node->parent() == m_rowLayer.get()) {
                 m_pressTouch = began->id;
                 m_pressed = std::static_pointer_cast<ListItemRenderer>(node->protect());

@@ -18,8 +18,8 @@ bool ListCollection::namesItem(std::int32_t index, const char* operation) const 
     if (index >= 0 && index < length()) {
         return true;
     }
-    logWarning(std::string("ListCollection.") + operation + ": there is no item " + std::to_string(index) + " of " +
-               std::to_string(length()));
+    logWarning(std::string("ListCollection.") + operation + ": there is no item " + std::to_string(index) +
+               " of " + std::to_string(length()));
     return false;
 }
 
@@ -65,7 +65,9 @@ void ListCollection::updateItemAt(std::int32_t index) {
     }
 }
 
-void ListCollection::removeAll() { setData({}); }
+void ListCollection::removeAll() {
+    setData({});
+}
 
 void ListCollection::setData(std::vector<std::any> items) {
     m_items = std::move(items);
@@ -73,8 +75,12 @@ void ListCollection::setData(std::vector<std::any> items) {
     change.dispatch();
 }
 
-std::any ListCollection::pop() { return m_items.empty() ? std::any{} : removeItemAt(length() - 1); }
+std::any ListCollection::pop() {
+    return m_items.empty() ? std::any{} : removeItemAt(length() - 1);
+}
 
-std::any ListCollection::shift() { return m_items.empty() ? std::any{} : removeItemAt(0); }
+std::any ListCollection::shift() {
+    return m_items.empty() ? std::any{} : removeItemAt(0);
+}
 
 } // namespace platform

@@ -32,8 +32,7 @@ public:
     std::int32_t length() const { return static_cast<std::int32_t>(m_items.size()); }
     // An index that names no item is logged and gives an empty value.
     const std::any& getItemAt(std::int32_t index) const;
-    template <typename T>
-    const T* itemAs(std::int32_t index) const {
+    template <typename T> const T* itemAs(std::int32_t index) const {
         return std::any_cast<T>(&getItemAt(index));
     }
 

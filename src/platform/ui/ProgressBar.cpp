@@ -21,8 +21,8 @@ ProgressBar::ProgressBar(std::shared_ptr<DisplayObject> background, std::shared_
 
 void ProgressBar::setRange(double minimum, double maximum) {
     if (!(maximum > minimum)) {
-        logWarning("ProgressBar.setRange: the range " + std::to_string(minimum) + ".." + std::to_string(maximum) +
-                   " is empty; the bar keeps its range");
+        logWarning("ProgressBar.setRange: the range " + std::to_string(minimum) + ".." +
+                   std::to_string(maximum) + " is empty; the bar keeps its range");
         return;
     }
     m_minimum = minimum;

@@ -14,7 +14,8 @@ double ScrollContainer::contentWidth() const {
 }
 
 double ScrollContainer::contentHeight() const {
-    return m_content->numChildren() == 0 ? 0.0 : std::max(0.0, m_content->getBounds(m_content.get()).bottom());
+    return m_content->numChildren() == 0 ? 0.0
+                                         : std::max(0.0, m_content->getBounds(m_content.get()).bottom());
 }
 
 void ScrollContainer::applyScrollPositions(double horizontal, double vertical) {

@@ -67,9 +67,13 @@ void Scroller::setSnapScrollPositionsToPixels(bool snap) {
     refreshScroll();
 }
 
-double Scroller::maxHorizontalScrollPosition() const { return std::max(0.0, contentWidth() - m_viewWidth); }
+double Scroller::maxHorizontalScrollPosition() const {
+    return std::max(0.0, contentWidth() - m_viewWidth);
+}
 
-double Scroller::maxVerticalScrollPosition() const { return std::max(0.0, contentHeight() - m_viewHeight); }
+double Scroller::maxVerticalScrollPosition() const {
+    return std::max(0.0, contentHeight() - m_viewHeight);
+}
 
 void Scroller::setHorizontalScrollPosition(double position) {
     setPositions(withinRange(position, maxHorizontalScrollPosition()), m_verticalPosition);
@@ -179,7 +183,8 @@ void Scroller::beginTouch(const Touch& touch) {
 void Scroller::moveTouch(const Touch& touch) {
     const Point at = touch.location(*this);
     if (!m_dragging) {
-        const bool horizontal = scrollsHorizontally() && std::abs(at.x - m_touchStart.x) >= kMinimumDragDistance;
+        const bool horizontal =
+            scrollsHorizontally() && std::abs(at.x - m_touchStart.x) >= kMinimumDragDistance;
         const bool vertical = scrollsVertically() && std::abs(at.y - m_touchStart.y) >= kMinimumDragDistance;
         if (!horizontal && !vertical) {
             return;
@@ -193,12 +198,12 @@ void Scroller::moveTouch(const Touch& touch) {
         scrollStart.dispatch();
         return;
     }
-    const double horizontal = scrollsHorizontally()
-                                  ? elastic(m_startHorizontal - (at.x - m_touchStart.x), maxHorizontalScrollPosition())
-                                  : m_horizontalPosition;
-    const double vertical = scrollsVertically()
-                                ? elastic(m_startVertical - (at.y - m_touchStart.y), maxVerticalScrollPosition())
-                                : m_verticalPosition;
+    const double horizontal = scrollsHorizontally() ? elastic(m_startHorizontal - (at.x - m_touchStart.x),
+                                                              maxHorizontalScrollPosition())
+                                                    : m_horizontalPosition;
+    const double vertical =
+        scrollsVertically() ? elastic(m_startVertical - (at.y - m_touchStart.y), maxVerticalScrollPosition())
+                            : m_verticalPosition;
     setPositions(horizontal, vertical);
 }
 
@@ -232,9 +237,9 @@ void Scroller::endTouch() {
 void Scroller::animateTo(double horizontal, double vertical, double seconds, Transition transition) {
     m_animating = true;
     m_tween = m_juggler.tween(m_positionTarget, seconds, transition);
-    m_tween->animate(TweenProperty::X, horizontal)
-        .animate(TweenProperty::Y, vertical)
-        .setOnComplete([this] { finishAnimation(); });
+    m_tween->animate(TweenProperty::X, horizontal).animate(TweenProperty::Y, vertical).setOnComplete([this] {
+        finishAnimation();
+    });
 }
 
 void Scroller::finishAnimation() {

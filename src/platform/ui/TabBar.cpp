@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-bool namesTab(int index, int count) { return index >= 0 && index < count; }
+bool namesTab(int index, int count) {
+    return index >= 0 && index < count;
+}
 
 } // namespace
 
@@ -17,18 +19,22 @@ void TabBar::setGap(double gap) {
     layoutTabs();
 }
 
-void TabBar::addTab(TabBarItem item) { addTabAt(std::move(item), numTabs()); }
+void TabBar::addTab(TabBarItem item) {
+    addTabAt(std::move(item), numTabs());
+}
 
 void TabBar::addTabAt(TabBarItem item, int index) {
     if (index < 0 || index > numTabs()) {
-        logWarning("TabBar.addTabAt: index " + std::to_string(index) + " outside 0.." + std::to_string(numTabs()) +
-                   "; using the nearest end");
+        logWarning("TabBar.addTabAt: index " + std::to_string(index) + " outside 0.." +
+                   std::to_string(numTabs()) + "; using the nearest end");
         index = std::clamp(index, 0, numTabs());
     }
-    auto tab = std::make_shared<ToggleButton>(std::move(item.defaultIcon), std::move(item.selectedIcon), false);
+    auto tab =
+        std::make_shared<ToggleButton>(std::move(item.defaultIcon), std::move(item.selectedIcon), false);
     ToggleButton* const raw = tab.get();
     tab->triggered.add([this, raw](Button&) {
-        const auto found = std::find_if(m_tabs.begin(), m_tabs.end(), [raw](const auto& t) { return t.get() == raw; });
+        const auto found =
+            std::find_if(m_tabs.begin(), m_tabs.end(), [raw](const auto& t) { return t.get() == raw; });
         if (found != m_tabs.end()) {
             setSelectedIndex(static_cast<int>(found - m_tabs.begin()));
         }

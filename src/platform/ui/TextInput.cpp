@@ -51,7 +51,9 @@ std::vector<std::pair<char32_t, char32_t>> parseRestrict(std::string_view restri
     return ranges;
 }
 
-bool isControl(char32_t character) { return character < 0x20 || character == 0x7F; }
+bool isControl(char32_t character) {
+    return character < 0x20 || character == 0x7F;
+}
 
 std::weak_ptr<DisplayObject>& focusSlot() {
     static std::weak_ptr<DisplayObject> focused;
@@ -85,7 +87,9 @@ void TextInput::setRestrict(std::optional<std::string> restrict) {
     m_restrict = std::move(restrict);
 }
 
-void TextInput::setMaxChars(std::int32_t maxChars) { m_maxChars = std::max(maxChars, 0); }
+void TextInput::setMaxChars(std::int32_t maxChars) {
+    m_maxChars = std::max(maxChars, 0);
+}
 
 void TextInput::setDisplayAsPassword(bool password) {
     m_password = password;
@@ -99,7 +103,9 @@ void TextInput::setEditable(bool editable) {
     }
 }
 
-void TextInput::setMultiline(bool multiline) { m_multiline = multiline; }
+void TextInput::setMultiline(bool multiline) {
+    m_multiline = multiline;
+}
 
 bool TextInput::accepts(char32_t character) const {
     if (character == U'\n') {
@@ -109,8 +115,8 @@ bool TextInput::accepts(char32_t character) const {
         return false;
     }
     return !m_restrict || std::any_of(m_accepted.begin(), m_accepted.end(), [character](const auto& range) {
-               return character >= range.first && character <= range.second;
-           });
+        return character >= range.first && character <= range.second;
+    });
 }
 
 void TextInput::insertText(std::string_view typed) {
@@ -153,10 +159,18 @@ void TextInput::pressKey(EditKey key) {
             replaceCharacters(std::move(edited), m_caret);
         }
         break;
-    case EditKey::Left: m_caret = std::max(m_caret - 1, 0); break;
-    case EditKey::Right: m_caret = std::min(m_caret + 1, length()); break;
-    case EditKey::Home: m_caret = 0; break;
-    case EditKey::End: m_caret = length(); break;
+    case EditKey::Left:
+        m_caret = std::max(m_caret - 1, 0);
+        break;
+    case EditKey::Right:
+        m_caret = std::min(m_caret + 1, length());
+        break;
+    case EditKey::Home:
+        m_caret = 0;
+        break;
+    case EditKey::End:
+        m_caret = length();
+        break;
     case EditKey::Enter:
         if (m_multiline) {
             insertText("\n");
@@ -191,7 +205,9 @@ void TextInput::refreshDisplay() {
     m_promptField->setVisible(m_text.empty());
 }
 
-bool TextInput::hasFocus() const { return focusSlot().lock().get() == this; }
+bool TextInput::hasFocus() const {
+    return focusSlot().lock().get() == this;
+}
 
 std::shared_ptr<TextInput> TextInput::focusedInput() {
     return std::static_pointer_cast<TextInput>(focusSlot().lock());

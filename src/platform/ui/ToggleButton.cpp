@@ -2,10 +2,11 @@
 
 namespace platform {
 
-ToggleButton::ToggleButton(std::shared_ptr<DisplayObject> defaultSkin, std::shared_ptr<DisplayObject> selectedSkin,
-                           bool isToggle)
-    : Button(std::make_shared<Sprite>()), m_skinHolder(std::static_pointer_cast<Sprite>(upSkin())), m_spareSkin(std::make_shared<Sprite>()),
-      m_defaultSkin(std::move(defaultSkin)), m_selectedSkin(std::move(selectedSkin)), m_toggle(isToggle) {
+ToggleButton::ToggleButton(std::shared_ptr<DisplayObject> defaultSkin,
+                           std::shared_ptr<DisplayObject> selectedSkin, bool isToggle)
+    : Button(std::make_shared<Sprite>()), m_skinHolder(std::static_pointer_cast<Sprite>(upSkin())),
+      m_spareSkin(std::make_shared<Sprite>()), m_defaultSkin(std::move(defaultSkin)),
+      m_selectedSkin(std::move(selectedSkin)), m_toggle(isToggle) {
     showSkin();
     triggered.add([this](Button&) {
         if (m_toggle) {

@@ -15,8 +15,8 @@ namespace platform {
 class ToggleButton : public Button {
 public:
     // Without a selected skin the default skin shows in both states.
-    explicit ToggleButton(std::shared_ptr<DisplayObject> defaultSkin, std::shared_ptr<DisplayObject> selectedSkin = nullptr,
-                          bool isToggle = true);
+    explicit ToggleButton(std::shared_ptr<DisplayObject> defaultSkin,
+                          std::shared_ptr<DisplayObject> selectedSkin = nullptr, bool isToggle = true);
 
     // Raised with the button whenever its selected state changes, by a trigger or by code.
     Signal<ToggleButton&> change{"change"};

@@ -39,7 +39,8 @@ public:
     explicit SlotIcon(std::string iconName, std::vector<std::string>& journal) : m_journal(journal) {
         setName(std::move(iconName));
         addQuiackChild(std::make_shared<platform::Quad>(100, 100));
-        addEventListener(platform::TouchEvent::TOUCH, [this](const platform::Event& event) { onTouch(event); });
+        addEventListener(platform::TouchEvent::TOUCH,
+                         [this](const platform::Event& event) { onTouch(event); });
         addEventListener(DragDropEvent::DRAG_ENTER, [this](const platform::Event& event) {
             note("enter");
             if (acceptsFormat && DragDropEvent::from(event)->dragData->hasDataForFormat(kFormat)) {
@@ -49,7 +50,8 @@ public:
         addEventListener(DragDropEvent::DRAG_EXIT, [this](const platform::Event&) { note("exit"); });
         addEventListener(DragDropEvent::DRAG_DROP, [this](const platform::Event& event) {
             note("drop");
-            auto* record = const_cast<DragRecord*>(DragDropEvent::from(event)->dragData->dataForFormatAs<DragRecord>(kFormat));
+            auto* record = const_cast<DragRecord*>(
+                DragDropEvent::from(event)->dragData->dataForFormatAs<DragRecord>(kFormat));
             DisplayObjectContainer* const mine = parent();
             record->icon->setPosition(0, 0);
             mine->addChild(record->icon);
@@ -81,7 +83,8 @@ private:
             return;
         }
         const auto* moved = touches->getTouch(*this, TouchPhase::Moved);
-        if (moved == nullptr || (std::abs(moved->global.x - m_start.x) <= 2 && std::abs(moved->global.y - m_start.y) <= 2)) {
+        if (moved == nullptr ||
+            (std::abs(moved->global.x - m_start.x) <= 2 && std::abs(moved->global.y - m_start.y) <= 2)) {
             return;
         }
         auto data = std::make_shared<DragData>();
@@ -153,7 +156,8 @@ TEST_F(DragDropManagerTest, AnIconThatRefusesTheFormatTakesNoDrop) {
 
     EXPECT_EQ(icons[0]->parent(), slots[0].get());
     EXPECT_EQ(icons[1]->parent(), slots[1].get());
-    EXPECT_EQ(journal, (std::vector<std::string>{"icon0 start", "icon1 enter", "icon1 exit", "icon0 complete"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"icon0 start", "icon1 enter", "icon1 exit", "icon0 complete"}));
 }
 
 TEST_F(DragDropManagerTest, LeavingATargetWithdrawsItsAcceptance) {
@@ -197,7 +201,8 @@ TEST_F(DragDropManagerTest, CancellingEndsTheDragAsOneThatNobodyTook) {
 
     EXPECT_FALSE(DragDropManager::isDragging());
     EXPECT_EQ(icons[0]->parent(), slots[0].get());
-    EXPECT_EQ(journal, (std::vector<std::string>{"icon0 start", "icon1 enter", "icon1 exit", "icon0 complete"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"icon0 start", "icon1 enter", "icon1 exit", "icon0 complete"}));
     touch(TouchPhase::Ended, 350, 150);
     EXPECT_EQ(icons[1]->parent(), slots[1].get()) << "the rest of the touch drops nothing";
 }
@@ -238,9 +243,8 @@ TEST_F(DragDropManagerTest, AnAvatarThatADropTookInStaysWhereItWasPut) {
     basket->addEventListener(DragDropEvent::DRAG_ENTER,
                              [&basket](const platform::Event&) { DragDropManager::acceptDrag(*basket); });
     auto avatar = std::make_shared<platform::Quad>(10, 10);
-    basket->addEventListener(DragDropEvent::DRAG_DROP, [&basket, &avatar](const platform::Event&) {
-        basket->addChild(avatar);
-    });
+    basket->addEventListener(DragDropEvent::DRAG_DROP,
+                             [&basket, &avatar](const platform::Event&) { basket->addChild(avatar); });
     platform::Touch touch;
     touch.id = 3;
     touch.global = {20, 600};

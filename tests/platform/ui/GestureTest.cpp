@@ -40,8 +40,8 @@ TEST_F(GestureTest, TheGestureSeesEveryTouchOnItsTargetAndNoOther) {
     drag(50, 50, 150, 50, 2);
     drag(550, 50, 560, 50, 1);
 
-    EXPECT_EQ(gesture.phases,
-              (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved, TouchPhase::Moved, TouchPhase::Ended}));
+    EXPECT_EQ(gesture.phases, (std::vector<TouchPhase>{TouchPhase::Began, TouchPhase::Moved,
+                                                       TouchPhase::Moved, TouchPhase::Ended}));
     EXPECT_EQ(gesture.target(), target);
 }
 

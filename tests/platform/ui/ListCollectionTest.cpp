@@ -15,13 +15,14 @@ using platform::ListCollection;
 class ListCollectionTest : public testing::Test {
 protected:
     ListCollectionTest() {
-        connections += collection.itemAdded.add([this](std::int32_t i) { heard.push_back("added " + std::to_string(i)); });
-        connections +=
-            collection.itemRemoved.add([this](std::int32_t i) { heard.push_back("removed " + std::to_string(i)); });
-        connections +=
-            collection.itemReplaced.add([this](std::int32_t i) { heard.push_back("replaced " + std::to_string(i)); });
-        connections +=
-            collection.itemUpdated.add([this](std::int32_t i) { heard.push_back("updated " + std::to_string(i)); });
+        connections += collection.itemAdded.add(
+            [this](std::int32_t i) { heard.push_back("added " + std::to_string(i)); });
+        connections += collection.itemRemoved.add(
+            [this](std::int32_t i) { heard.push_back("removed " + std::to_string(i)); });
+        connections += collection.itemReplaced.add(
+            [this](std::int32_t i) { heard.push_back("replaced " + std::to_string(i)); });
+        connections += collection.itemUpdated.add(
+            [this](std::int32_t i) { heard.push_back("updated " + std::to_string(i)); });
         connections += collection.reset.add([this] { heard.push_back("reset"); });
         connections += collection.change.add([this] { ++changes; });
     }

@@ -90,7 +90,8 @@ TEST_F(ListTest, OnlyTheRowsInViewAreMadeAndPlaced) {
     collection->setData(lines(200));
     list->setDataProvider(collection);
 
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"line 0@0", "line 1@20", "line 2@40", "line 3@60", "line 4@80"}));
+    EXPECT_EQ(shownRows(),
+              (std::vector<std::string>{"line 0@0", "line 1@20", "line 2@40", "line 3@60", "line 4@80"}));
     EXPECT_EQ(list->numRenderers(), 5u);
     EXPECT_DOUBLE_EQ(list->maxVerticalScrollPosition(), 200 * 20 - 100);
 }
@@ -143,8 +144,8 @@ TEST_F(ListTest, ANewestFirstFeedKeepsShowingItsNewestLines) {
     }
 
     EXPECT_EQ(collection->length(), 41);
-    EXPECT_EQ(shownRows(),
-              (std::vector<std::string>{"chat 119@0", "chat 118@20", "chat 117@40", "chat 116@60", "chat 115@80"}));
+    EXPECT_EQ(shownRows(), (std::vector<std::string>{"chat 119@0", "chat 118@20", "chat 117@40",
+                                                     "chat 116@60", "chat 115@80"}));
     EXPECT_LE(made.size(), 6u);
 }
 
@@ -166,7 +167,8 @@ TEST_F(ListTest, AnItemRemovedInViewPullsTheRowsBelowItUp) {
 
     collection->removeItemAt(1);
 
-    EXPECT_EQ(shownRows(), (std::vector<std::string>{"line 0@0", "line 2@20", "line 3@40", "line 4@60", "line 5@80"}));
+    EXPECT_EQ(shownRows(),
+              (std::vector<std::string>{"line 0@0", "line 2@20", "line 3@40", "line 4@60", "line 5@80"}));
     EXPECT_LE(made.size(), 6u);
 }
 

@@ -32,12 +32,14 @@ protected:
         stage->addChild(navigator);
         navigator->addScreen("0", first);
         navigator->addScreen("1", second);
-        connections += stage->addedBeneath.add([this](const std::shared_ptr<platform::DisplayObject>& object) {
-            heard.push_back("added " + object->name());
-        });
-        connections += stage->removedFromBeneath.add([this](const std::shared_ptr<platform::DisplayObject>& object) {
-            heard.push_back("removed " + object->name());
-        });
+        connections +=
+            stage->addedBeneath.add([this](const std::shared_ptr<platform::DisplayObject>& object) {
+                heard.push_back("added " + object->name());
+            });
+        connections +=
+            stage->removedFromBeneath.add([this](const std::shared_ptr<platform::DisplayObject>& object) {
+                heard.push_back("removed " + object->name());
+            });
     }
 
     std::shared_ptr<platform::ScreenNavigator> navigator = std::make_shared<platform::ScreenNavigator>();

@@ -13,8 +13,8 @@
 
 namespace {
 
-using platform::ScrollPolicy;
 using platform::Scroller;
+using platform::ScrollPolicy;
 using platform::TouchPhase;
 
 // The gift viewer's pane: 715 x 403, vertical only, over a box of entries 138 high each.
@@ -36,7 +36,8 @@ protected:
         scroll->scrollComplete.add([this] { events.push_back("complete"); });
     }
 
-    std::shared_ptr<platform::ScrollContainer> scroll = std::make_shared<platform::ScrollContainer>(juggler, 715, 403);
+    std::shared_ptr<platform::ScrollContainer> scroll =
+        std::make_shared<platform::ScrollContainer>(juggler, 715, 403);
     std::shared_ptr<platform::Sprite> box = std::make_shared<platform::Sprite>();
     int scrolls = 0;
     std::vector<std::string> events;

@@ -17,7 +17,8 @@ namespace uitest {
 class UiTest : public ::testing::Test {
 protected:
     UiTest() {
-        frameConnection = application.enterFrame().add([this](double seconds) { juggler.advanceTime(seconds); });
+        frameConnection =
+            application.enterFrame().add([this](double seconds) { juggler.advanceTime(seconds); });
         application.runFrame();
     }
 
