@@ -1,5 +1,6 @@
 #include "global/GlobalFunction.h"
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/loader/Zlib.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -124,6 +125,16 @@ std::string_view GlobalFunction::osType() {
         return "ios";
     }
     return "pc";
+}
+
+void GlobalFunction::disableTouch(platform::DisplayObjectContainer* container) {
+    if (container == nullptr) {
+        platform::logWarning("disableTouch: no container given");
+        return;
+    }
+    for (const auto& child : container->children()) {
+        child->setTouchable(false);
+    }
 }
 
 } // namespace vexar

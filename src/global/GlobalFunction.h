@@ -1,6 +1,6 @@
 // Stateless helpers shared by the launcher and the game client: compressed XML tables, zero-
 // filled numbers, clock texts, random ranges, line breaks in table texts, the operating-system
-// type and emptying lists of pooled records.
+// type, emptying lists of pooled records and switching off the touches of a container's children.
 #pragma once
 
 #include <array>
@@ -14,8 +14,9 @@
 #include <pugixml.hpp>
 
 namespace platform {
+class DisplayObjectContainer;
 class RandomSource;
-}
+} // namespace platform
 
 namespace vexar {
 
@@ -53,6 +54,10 @@ public:
     // "android" when the version, upper-cased, contains "AND", else "ios" when it contains
     // "IOS", else "pc" (also while no version has been given).
     static std::string_view osType();
+
+    // Makes every direct child of the container ignore touches; the container itself and what
+    // lies deeper keep their setting. No container is logged and ignored.
+    static void disableTouch(platform::DisplayObjectContainer* container);
 
     // Empties a list of pooled records without handing any record back to its pool or clearing
     // it: the records are often shared with other lists that still use them.

@@ -1,5 +1,7 @@
 #include "global/GlobalFunction.h"
 
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/random/Random.h"
 #include "support/LogCapture.h"
 
@@ -245,6 +247,30 @@ TEST(GlobalFunctionTest, ReturnVecToPoolKeepsAFixedGrid) {
 
     EXPECT_EQ(grid[4], record);
     EXPECT_EQ(grid[0], nullptr);
+}
+
+TEST(GlobalFunctionTest, DisableTouchSwitchesOffOnlyTheDirectChildren) {
+    platform::Sprite slot;
+    auto cell = std::make_shared<platform::Sprite>();
+    auto deeper = std::make_shared<platform::Quad>(10, 10);
+    auto picture = std::make_shared<platform::Quad>(10, 10);
+    cell->addQuiackChild(deeper);
+    slot.addQuiackChild(cell);
+    slot.addQuiackChild(picture);
+
+    GlobalFunction::disableTouch(&slot);
+
+    EXPECT_FALSE(cell->touchable());
+    EXPECT_FALSE(picture->touchable());
+    EXPECT_TRUE(deeper->touchable());
+    EXPECT_TRUE(slot.touchable());
+    EXPECT_EQ(slot.hitTest({5, 5}), nullptr);
+}
+
+TEST(GlobalFunctionTest, DisableTouchWithoutAContainerIsLoggedAndChangesNothing) {
+    testsupport::LogCapture log;
+    GlobalFunction::disableTouch(nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "disableTouch"));
 }
 
 } // namespace

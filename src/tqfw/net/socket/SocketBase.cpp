@@ -26,7 +26,7 @@ void SocketBase::listenToSocket() {
 }
 
 void SocketBase::destroy() {
-    m_signals.removeAll();
+    removeAllSignalListeners();
     m_socketListeners.disconnectAll();
 }
 
@@ -117,36 +117,5 @@ void SocketBase::resetFrame() {
 }
 
 std::string SocketBase::address() const { return m_host + ":" + std::to_string(m_port); }
-
-bool SocketBase::dispatchSignals(const std::string& name, const std::any& value) {
-    if (!m_signals.hasListeners(name)) {
-        return false;
-    }
-    m_signals.dispatch(name, value);
-    return true;
-}
-
-platform::Connection SocketBase::addSignalListener(const std::string& name, Listener listener, bool once) {
-    if (!m_signals.has(name)) {
-        return {};
-    }
-    return once ? m_signals.addOnce(name, std::move(listener)) : m_signals.add(name, std::move(listener));
-}
-
-void SocketBase::removeSignalListener(const std::string& name, platform::Connection& listener) {
-    if (m_signals.has(name)) {
-        listener.disconnect();
-    }
-}
-
-bool SocketBase::hasSignalListener(const std::string& name) const { return m_signals.hasListeners(name); }
-
-bool SocketBase::hasSignal(const std::string& name) const { return m_signals.has(name); }
-
-void SocketBase::initSignal(const std::string& name) {
-    if (!m_signals.has(name)) {
-        m_signals.get(name);
-    }
-}
 
 } // namespace vexar
