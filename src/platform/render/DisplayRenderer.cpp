@@ -164,31 +164,35 @@ void DisplayRenderer::drawText(const TextField& field, const Paint& paint) {
     for (const TextLine& line : field.lines()) {
         double pen = line.x;
         for (const TextRun& run : line.runs) {
-            std::size_t position = 0;
-            while (position < run.text.size()) {
-                const std::size_t begin = position;
-                char32_t character = text::decodeUtf8(run.text, position);
-                const FontFace face = m_fonts->faceDrawing(character, preferred, pixels);
-                double width = measurer.advance(character, field.fontName(), size);
-                std::size_t end = position;
-                while (end < run.text.size()) {
-                    std::size_t next = end;
-                    character = text::decodeUtf8(run.text, next);
-                    if (m_fonts->faceDrawing(character, preferred, pixels) != face) {
-                        break;
-                    }
-                    width += measurer.advance(character, field.fontName(), size);
-                    end = next;
+            for (const Segment& segment : segmentsOf(run.text, preferred, pixels)) {
+                double width = 0.0;
+                std::size_t position = 0;
+                while (position < segment.text.size()) {
+                    width += measurer.advance(text::decodeUtf8(segment.text, position), field.fontName(), size);
                 }
-                position = end;
-                TTF_Font* drawn = m_fonts->font(face, pixels);
+                TTF_Font* drawn = m_fonts->font(segment.face, pixels);
                 const double baseline = TTF_FontAscent(base) - (drawn != nullptr ? TTF_FontAscent(drawn) : 0);
-                drawSegment(run.text.substr(begin, end - begin), face, pixels, run.colour,
-                            {pen, line.y + baseline, width, 0.0}, paint);
+                drawSegment(segment.text, segment.face, pixels, run.colour, {pen, line.y + baseline, width, 0.0}, paint);
                 pen += width;
             }
         }
     }
+}
+
+std::vector<DisplayRenderer::Segment> DisplayRenderer::segmentsOf(const std::string& text, FontFace preferred,
+                                                                  int pixels) {
+    std::vector<Segment> segments;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t begin = position;
+        const FontFace face = m_fonts->faceDrawing(text::decodeUtf8(text, position), preferred, pixels);
+        if (!segments.empty() && segments.back().face == face) {
+            segments.back().text.append(text, begin, position - begin);
+        } else {
+            segments.push_back({text.substr(begin, position - begin), face});
+        }
+    }
+    return segments;
 }
 
 void DisplayRenderer::drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour, const Rect& at,

@@ -25,6 +25,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -60,6 +61,11 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
     using TexturePtr = std::unique_ptr<SDL_Texture, Deleter>;
+    // A piece of a run that one face draws.
+    struct Segment {
+        std::string text;
+        FontFace face;
+    };
     struct DrawnText {
         TexturePtr texture;
         int width = 0;
@@ -72,6 +78,7 @@ private:
     void drawImage(const Image& image, const Paint& paint);
     void drawScale9(const Scale9Image& image, const Paint& paint);
     void drawText(const TextField& field, const Paint& paint);
+    std::vector<Segment> segmentsOf(const std::string& text, FontFace preferred, int pixels);
     void drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour, const Rect& at,
                      const Paint& paint);
     // A rectangle of the object's own space, textured with the uv rectangle (0 to 1) or filled.

@@ -3,6 +3,7 @@
 #include "platform/layout/SizeOnlyTextureFactory.h"
 #include "platform/layout/TQAssetManager.h"
 #include "support/AtlasFile.h"
+#include "support/ChildPath.h"
 #include "support/LogCapture.h"
 #include "support/PngHeader.h"
 
@@ -24,6 +25,8 @@ using platform::Rect;
 using platform::Scale9Image;
 using platform::Sprite;
 using platform::TextField;
+using testsupport::childAs;
+using testsupport::childAt;
 using testsupport::LogCapture;
 
 namespace {
@@ -42,21 +45,7 @@ std::vector<std::uint8_t> atlas(const std::string& regionList, std::uint32_t wid
     return testsupport::atlasFile(regions(regionList), std::string(picture.begin(), picture.end()));
 }
 
-// The object at a dotted path of child names, or nullptr.
-std::shared_ptr<DisplayObject> at(const std::shared_ptr<DisplayObject>& root, std::string_view path) {
-    std::shared_ptr<DisplayObject> node = root;
-    while (node && !path.empty()) {
-        const auto dot = path.find('.');
-        const auto* container = node->asContainer();
-        node = container ? container->getChildByName(path.substr(0, dot)) : nullptr;
-        path = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-    }
-    return node;
-}
 
-template <typename T> std::shared_ptr<T> atAs(const std::shared_ptr<DisplayObject>& root, std::string_view path) {
-    return std::dynamic_pointer_cast<T>(at(root, path));
-}
 
 std::vector<std::string> childNames(const DisplayObjectContainer& container) {
     std::vector<std::string> names;
@@ -135,7 +124,7 @@ TEST_F(Layouts, BuildsASpriteWithNamedPlacedChildren) {
     EXPECT_EQ(childNames(*gold), (std::vector<std::string>{"icon", "txtnum", "menuitems", "bg", "img_ok"}))
         << "an unnamed instance keeps its symbol's name";
 
-    const auto icon = atAs<Image>(gold, "icon");
+    const auto icon = childAs<Image>(gold, "icon");
     ASSERT_TRUE(icon);
     EXPECT_DOUBLE_EQ(icon->x(), 4);
     EXPECT_DOUBLE_EQ(icon->y(), 6);
@@ -144,7 +133,7 @@ TEST_F(Layouts, BuildsASpriteWithNamedPlacedChildren) {
     EXPECT_DOUBLE_EQ(icon->rotation(), std::numbers::pi / 2) << "degrees in the file";
     EXPECT_DOUBLE_EQ(icon->alpha(), 0.5);
 
-    const auto egg = atAs<Button>(gold, "menuitems.btnegg");
+    const auto egg = childAs<Button>(gold, "menuitems.btnegg");
     ASSERT_TRUE(egg) << "nested symbols inside sprites of their own are found by dotted path";
     EXPECT_DOUBLE_EQ(egg->x(), 7);
     EXPECT_NE(layout->createSprite("spr_gold"), gold) << "every build is a new object";
@@ -171,14 +160,14 @@ TEST_F(Layouts, StretchesScale9ImagesToTheSizeTheirInstanceGives) {
     const auto panel = layout->createS9Image("s9_panel");
     EXPECT_EQ(panel->grid(), (Rect{10, 10, 10, 10}));
     EXPECT_EQ(panel->ownArea(), (Rect{0, 0, 30, 30})) << "a symbol on its own keeps its texture's size";
-    const auto bg = atAs<Scale9Image>(layout->createSprite("spr_gold"), "bg");
+    const auto bg = childAs<Scale9Image>(layout->createSprite("spr_gold"), "bg");
     ASSERT_TRUE(bg);
     EXPECT_EQ(bg->ownArea(), (Rect{0, 0, 200, 80}));
     EXPECT_DOUBLE_EQ(bg->scaleX(), 1);
 }
 
 TEST_F(Layouts, MakesTextFieldsAsTheLayoutDescribesThem) {
-    const auto field = atAs<TextField>(library()->createSprite("spr_gold"), "txtnum");
+    const auto field = childAs<TextField>(library()->createSprite("spr_gold"), "txtnum");
     ASSERT_TRUE(field);
     EXPECT_EQ(field->text(), "100");
     EXPECT_EQ(field->fontName(), "Arial Rounded MT Bold");
@@ -219,7 +208,7 @@ TEST_F(Layouts, MakesEveryTextFieldThroughTheOverridableFactory) {
     const auto clip = layout.createMovieClip("mc_attack");
     EXPECT_EQ(layout.made, (std::vector<std::string>{"txtnum", "txtname", "txt"}))
         << "text fields of sprites, of button skins inside them and of clip parts";
-    EXPECT_EQ(atAs<TextField>(gold, "txtnum")->fontName(), "Arial");
+    EXPECT_EQ(childAs<TextField>(gold, "txtnum")->fontName(), "Arial");
     const auto txt = std::dynamic_pointer_cast<TextField>(clip->getChildByName("txt"));
     ASSERT_TRUE(txt) << "a part is found by name also on frames that do not show it";
     EXPECT_EQ(txt->fontName(), "Arial");
@@ -229,8 +218,8 @@ TEST_F(Layouts, BuildsButtonsWithUpAndDownSkins) {
     const auto layout = library();
     const auto blue = layout->createButton("btn_blue");
     ASSERT_TRUE(blue->upSkin() && blue->downSkin());
-    EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(at(blue->upSkin(), "txtname"))) << "the caption lives in the skin";
-    EXPECT_TRUE(atAs<Image>(blue->downSkin(), "pressed"));
+    EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(childAt(blue->upSkin(), "txtname"))) << "the caption lives in the skin";
+    EXPECT_TRUE(childAs<Image>(blue->downSkin(), "pressed"));
     EXPECT_EQ(blue->numChildren(), 1);
     EXPECT_EQ(blue->getChildAt(0), blue->upSkin());
     EXPECT_EQ(layout->createButton("btn_plain")->downSkin(), nullptr);
@@ -319,7 +308,7 @@ TEST_F(Layouts, BuildsComponentsThroughTheFactoryRegisteredForTheirKind) {
     EXPECT_DOUBLE_EQ(asked[0].properties.number("maxChars"), 16);
     EXPECT_TRUE(asked[0].properties.flag("displayAsPassword"));
     EXPECT_EQ(asked[0].properties.text("prompt"), "账号");
-    const auto input = atAs<Sprite>(login, "txtaccount");
+    const auto input = childAs<Sprite>(login, "txtaccount");
     ASSERT_TRUE(input) << "what the factory made is named as the layout names it";
     EXPECT_DOUBLE_EQ(input->x(), 30);
     EXPECT_DOUBLE_EQ(input->y(), 40);
@@ -327,7 +316,7 @@ TEST_F(Layouts, BuildsComponentsThroughTheFactoryRegisteredForTheirKind) {
     EXPECT_EQ(std::dynamic_pointer_cast<Image>(input->getChildAt(0))->texture(), store->getTexture("testui", "ok"))
         << "the factory built its skin from the layout";
 
-    const auto volume = atAs<Sprite>(login, "volume");
+    const auto volume = childAs<Sprite>(login, "volume");
     ASSERT_TRUE(volume) << "a kind nobody makes leaves an empty placeholder";
     EXPECT_EQ(volume->numChildren(), 0);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "no factory makes components of kind \"Slider\""));
@@ -340,7 +329,7 @@ TEST_F(Layouts, AFactoryThatMakesNothingLeavesAPlaceholder) {
     LayoutLibrary layout(
         bytes(R"({"symbols": {"spr": {"kind": "sprite", "children": [{"kind": "component", "component": "TextInput", "name": "txt"}]}}})"),
         store, juggler, std::nullopt, registry);
-    EXPECT_TRUE(atAs<Sprite>(layout.createSprite("spr"), "txt"));
+    EXPECT_TRUE(childAs<Sprite>(layout.createSprite("spr"), "txt"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "\"TextInput\""));
 }
 
@@ -388,10 +377,10 @@ TEST_F(Layouts, ASymbolInsideItselfEndsInAPlaceholderInsteadOfRunningForever) {
     const auto layout = library(json);
     LogCapture log;
     const auto a = layout->createSprite("spr_a");
-    const auto inner = atAs<Sprite>(a, "b.a");
+    const auto inner = childAs<Sprite>(a, "b.a");
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->numChildren(), 0);
-    EXPECT_TRUE(at(a, "b.txt")) << "the rest of the symbol is built";
+    EXPECT_TRUE(childAt(a, "b.txt")) << "the rest of the symbol is built";
     EXPECT_TRUE(log.contains(LogLevel::Warning, "layout \"loops\", symbol \"spr_b\": symbol \"spr_a\" contains itself"));
 
     const auto clip = layout->createMovieClip("mc_self");
