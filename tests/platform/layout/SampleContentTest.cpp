@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-using platform::DisplayObject;
 using platform::LayoutLibrary;
 using platform::LayoutSymbolKind;
 using testsupport::childAt;
