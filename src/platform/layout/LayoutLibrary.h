@@ -74,7 +74,8 @@ public:
     virtual std::shared_ptr<TextField> createTextField(const std::string& name, const TextFieldSpec& spec);
 
     // Forgets the symbols; what was built stays as it is and the texture store keeps every
-    // texture. Later builds give placeholders.
+    // texture. Later builds give placeholders. Not to be called from inside a build (a
+    // component factory).
     void release();
 
 private:
