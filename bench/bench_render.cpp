@@ -10,7 +10,6 @@
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,39 +22,17 @@ constexpr int kTextsPerWindow = 12;
 constexpr int kPanelsPerWindow = 4;
 constexpr int kClipsPerWindow = 3;
 
-// A 64 x 64 page of four coloured squares, encoded as a PNG in memory.
-std::vector<std::uint8_t> squaresPng() {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    const Uint32 colours[] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0x80FFFFFF};
-    for (int i = 0; i < 4; ++i) {
-        const SDL_Rect square{(i % 2) * 32, (i / 2) * 32, 32, 32};
-        SDL_FillRect(surface, &square, colours[i]);
-    }
-    std::vector<std::uint8_t> bytes(64 * 64 * 4 + 1024);
+// A 32 x 32 square of one colour (0xAARRGGBB), encoded as a PNG in memory.
+std::vector<std::uint8_t> squarePng(Uint32 colour) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, colour);
+    std::vector<std::uint8_t> bytes(32 * 32 * 4 + 1024);
     SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
     IMG_SavePNG_RW(surface, stream, 0);
     bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
     SDL_RWclose(stream);
     SDL_FreeSurface(surface);
     return bytes;
-}
-
-std::string atlasRegions() {
-    return R"({"regions": [{"name": "red", "x": 0, "y": 0, "width": 32, "height": 32},
-                          {"name": "green", "x": 32, "y": 0, "width": 32, "height": 32},
-                          {"name": "blue", "x": 0, "y": 32, "width": 32, "height": 32},
-                          {"name": "mist", "x": 32, "y": 32, "width": 32, "height": 32}]})";
-}
-
-std::vector<std::uint8_t> atlasFile(const std::vector<std::uint8_t>& png) {
-    const std::string list = atlasRegions();
-    std::vector<std::uint8_t> file{'V', 'X', 'A', 'T', 'L', 'A', 'S', '1'};
-    for (int shift = 0; shift < 32; shift += 8) {
-        file.push_back(static_cast<std::uint8_t>(list.size() >> shift));
-    }
-    file.insert(file.end(), list.begin(), list.end());
-    file.insert(file.end(), png.begin(), png.end());
-    return file;
 }
 
 std::string windowSymbol() {
@@ -65,16 +42,19 @@ std::string windowSymbol() {
         children += (children.empty() ? "" : ",") + element;
     };
     for (int p = 0; p < kPanelsPerWindow; ++p) {
-        add(R"({"symbol": "s9_panel", "x": )" + std::to_string(p * 60) + R"(, "y": 10, "width": 200, "height": 120})");
+        add(R"({"symbol": "s9_panel", "x": )" + std::to_string(p * 60) +
+            R"(, "y": 10, "width": 200, "height": 120})");
     }
     for (int i = 0; i < kIconsPerWindow; ++i) {
         add(R"({"kind": "image", "texture": ")" + std::string(textures[i % 4]) + R"(", "x": )" +
-            std::to_string((i % 20) * 40) + R"(, "y": )" + std::to_string((i / 20) * 36) + R"(, "alpha": 0.9})");
+            std::to_string((i % 20) * 40) + R"(, "y": )" + std::to_string((i / 20) * 36) +
+            R"(, "alpha": 0.9})");
     }
     for (int t = 0; t < kTextsPerWindow; ++t) {
-        add(R"({"kind": "text", "x": )" + std::to_string((t % 4) * 200) + R"(, "y": )" + std::to_string(150 + (t / 4) * 30) +
-            R"(, "width": 190, "height": 28, "size": 18, "colour": "#FFFFFF", "text": "Level )" + std::to_string(t) +
-            R"( 等级"})");
+        add(R"({"kind": "text", "x": )" + std::to_string((t % 4) * 200) + R"(, "y": )" +
+            std::to_string(150 + (t / 4) * 30) +
+            R"(, "width": 190, "height": 28, "size": 18, "colour": "#FFFFFF", "text": "Level )" +
+            std::to_string(t) + R"( 等级"})");
     }
     for (int c = 0; c < kClipsPerWindow; ++c) {
         add(R"({"symbol": "mc_lamp", "x": )" + std::to_string(c * 50) + R"(, "y": 250})");
@@ -83,11 +63,12 @@ std::string windowSymbol() {
 }
 
 std::string layoutDocument() {
-    return R"({"name": "bench", "atlases": ["benchui"], "symbols": {
+    return R"({"name": "bench", "symbols": {
         "s9_panel": {"kind": "scale9", "texture": "blue", "grid": [8, 8, 16, 16]},
         "mc_lamp": {"kind": "movieclip", "parts": [{"kind": "image", "texture": "red"}, {"kind": "image", "texture": "green"}],
                     "frames": [{"placements": [{"part": 0}]}, {"placements": [{"part": 1}]}]},
-        )" + windowSymbol() + "}}";
+        )" +
+           windowSymbol() + "}}";
 }
 
 struct Scene {
@@ -101,9 +82,13 @@ struct Scene {
 
     Scene() {
         platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(fonts));
-        store->addTextureAtlas("benchui", atlasFile(squaresPng()));
+        store->addTexture("red", squarePng(0xFFFF0000));
+        store->addTexture("green", squarePng(0xFF00FF00));
+        store->addTexture("blue", squarePng(0xFF0000FF));
+        store->addTexture("mist", squarePng(0x80FFFFFF));
         const std::string document = layoutDocument();
-        platform::LayoutLibrary layout(std::vector<std::uint8_t>(document.begin(), document.end()), store, juggler);
+        platform::LayoutLibrary layout(std::vector<std::uint8_t>(document.begin(), document.end()), store,
+                                       juggler);
         for (int w = 0; w < kWindows; ++w) {
             auto window = layout.createSprite("spr_window");
             window->setPosition(w * 8.0, w * 30.0);

@@ -9,7 +9,8 @@ namespace {
 
 std::filesystem::path folder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0' ? std::filesystem::path(value) : std::filesystem::path(fallback);
+    return value != nullptr && *value != '\0' ? std::filesystem::path(value)
+                                              : std::filesystem::path(fallback);
 }
 
 } // namespace

@@ -10,11 +10,9 @@
 //     {"name": "frame", "x": 0, "y": 16, "width": 24, "height": 24, "fill": "#FFFF00",
 //      "border": 8, "borderFill": "#FF00FF"},
 //     {"name": "dot", "x": 48, "y": 0, "width": 16, "height": 16, "shape": "ellipse", "fill": "#FFFFFF"},
-//     {"name": "num7", "x": 0, "y": 40, "width": 12, "height": 20, "shape": "digit", "digit": 7, "fill": "#FFD700"}]}
+//     {"name": "num7", "x": 0, "y": 40, "width": 12, "height": 20, "shape": "digit", "digit": 7, "fill":
+//     "#FFD700"}]}
 // Colours are "#RRGGBB" or "#RRGGBBAA"; what no shape covers stays transparent.
-#include <nlohmann/json.hpp>
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -23,9 +21,11 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -48,7 +48,8 @@ struct Box {
 class Picture {
 public:
     Picture(int width, int height)
-        : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
+        : m_width(width), m_height(height),
+          m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -65,7 +66,9 @@ private:
     std::vector<Colour> m_pixels;
 };
 
-[[noreturn]] void fail(const std::string& message) { throw std::runtime_error(message); }
+[[noreturn]] void fail(const std::string& message) {
+    throw std::runtime_error(message);
+}
 
 int whole(const Json& object, const char* key, int minimum) {
     const auto found = object.find(key);
@@ -110,8 +113,8 @@ void drawRect(Picture& picture, const Box& box, const Json& region) {
     const Colour edge = colour(region, "borderFill");
     for (int y = box.y; y < box.y + box.height; ++y) {
         for (int x = box.x; x < box.x + box.width; ++x) {
-            const bool nearEdge = x < box.x + border || y < box.y + border || x >= box.x + box.width - border ||
-                                  y >= box.y + box.height - border;
+            const bool nearEdge = x < box.x + border || y < box.y + border ||
+                                  x >= box.x + box.width - border || y >= box.y + box.height - border;
             if (nearEdge) {
                 picture.set(x, y, edge);
             }
@@ -137,18 +140,25 @@ void drawEllipse(Picture& picture, const Box& box, Colour fill) {
 // The segments a (top), b, c (right, top to bottom), d (bottom), e, f (left, bottom to top), g (middle).
 void drawDigit(Picture& picture, const Box& box, int digit, Colour fill) {
     static constexpr std::array<const char*, 10> kSegments{"abcdef", "bc",     "abdeg", "abcdg",   "bcfg",
-                                                            "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
+                                                           "acdfg",  "acdefg", "abc",   "abcdefg", "abcdfg"};
     const int t = std::max(1, box.width / 5);
     const int half = box.height / 2;
     const auto segment = [&](char which) -> Box {
         switch (which) {
-        case 'a': return {box.x, box.y, box.width, t};
-        case 'b': return {box.x + box.width - t, box.y, t, half};
-        case 'c': return {box.x + box.width - t, box.y + half, t, box.height - half};
-        case 'd': return {box.x, box.y + box.height - t, box.width, t};
-        case 'e': return {box.x, box.y + half, t, box.height - half};
-        case 'f': return {box.x, box.y, t, half};
-        default: return {box.x, box.y + half - t / 2, box.width, t};
+        case 'a':
+            return {box.x, box.y, box.width, t};
+        case 'b':
+            return {box.x + box.width - t, box.y, t, half};
+        case 'c':
+            return {box.x + box.width - t, box.y + half, t, box.height - half};
+        case 'd':
+            return {box.x, box.y + box.height - t, box.width, t};
+        case 'e':
+            return {box.x, box.y + half, t, box.height - half};
+        case 'f':
+            return {box.x, box.y, t, half};
+        default:
+            return {box.x, box.y + half - t / 2, box.width, t};
         }
     };
     for (const char* which = kSegments[static_cast<std::size_t>(digit)]; *which != '\0'; ++which) {
@@ -157,7 +167,8 @@ void drawDigit(Picture& picture, const Box& box, int digit, Colour fill) {
 }
 
 Box drawRegion(Picture& picture, const Json& region) {
-    const Box box{whole(region, "x", 0), whole(region, "y", 0), whole(region, "width", 1), whole(region, "height", 1)};
+    const Box box{whole(region, "x", 0), whole(region, "y", 0), whole(region, "width", 1),
+                  whole(region, "height", 1)};
     if (box.x + box.width > picture.width() || box.y + box.height > picture.height()) {
         fail("the region reaches outside the picture");
     }
@@ -196,7 +207,8 @@ void appendChunk(std::vector<std::uint8_t>& png, const char* type, const std::ve
 // An 8-bit RGBA PNG, every row unfiltered.
 std::vector<std::uint8_t> encodePng(const Picture& picture) {
     std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(picture.height()) * (1 + 4 * static_cast<std::size_t>(picture.width())));
+    raw.reserve(static_cast<std::size_t>(picture.height()) *
+                (1 + 4 * static_cast<std::size_t>(picture.width())));
     for (int y = 0; y < picture.height(); ++y) {
         raw.push_back(0);
         for (int x = 0; x < picture.width(); ++x) {
@@ -206,7 +218,8 @@ std::vector<std::uint8_t> encodePng(const Picture& picture) {
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::vector<std::uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK) {
+    if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()),
+                  Z_BEST_COMPRESSION) != Z_OK) {
         fail("cannot compress the picture");
     }
     packed.resize(packedSize);
@@ -247,7 +260,8 @@ std::vector<std::uint8_t> makeAtlas(const Json& description) {
         }
         try {
             const Box box = drawRegion(picture, region);
-            regions.push_back({{"name", name}, {"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}});
+            regions.push_back(
+                {{"name", name}, {"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}});
         } catch (const std::exception& error) {
             fail("region \"" + name + "\": " + error.what());
         }
@@ -267,8 +281,8 @@ int main(int argc, char** argv) {
         if (!input) {
             fail("cannot read the description");
         }
-        const Json description = Json::parse(std::istreambuf_iterator<char>(input), std::istreambuf_iterator<char>(),
-                                              nullptr, false);
+        const Json description = Json::parse(std::istreambuf_iterator<char>(input),
+                                             std::istreambuf_iterator<char>(), nullptr, false);
         if (description.is_discarded()) {
             fail("the description is not JSON");
         }

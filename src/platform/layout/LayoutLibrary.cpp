@@ -11,15 +11,22 @@ namespace {
 
 constexpr double kDefaultFrameRate = 24.0;
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 const char* kindName(LayoutSymbolKind kind) {
     switch (kind) {
-    case LayoutSymbolKind::Sprite: return "a sprite";
-    case LayoutSymbolKind::Button: return "a button";
-    case LayoutSymbolKind::Image: return "an image";
-    case LayoutSymbolKind::Scale9: return "a scale-9 image";
-    case LayoutSymbolKind::MovieClip: return "a movie clip";
+    case LayoutSymbolKind::Sprite:
+        return "a sprite";
+    case LayoutSymbolKind::Button:
+        return "a button";
+    case LayoutSymbolKind::Image:
+        return "an image";
+    case LayoutSymbolKind::Scale9:
+        return "a scale-9 image";
+    case LayoutSymbolKind::MovieClip:
+        return "a movie clip";
     }
     return "a symbol";
 }
@@ -57,8 +64,9 @@ private:
 
 } // namespace
 
-LayoutLibrary::LayoutLibrary(std::span<const std::uint8_t> content, std::shared_ptr<const TQAssetManager> assets,
-                             Juggler& juggler, std::optional<double> framesPerSecond,
+LayoutLibrary::LayoutLibrary(std::span<const std::uint8_t> content,
+                             std::shared_ptr<const TQAssetManager> assets, Juggler& juggler,
+                             std::optional<double> framesPerSecond,
                              std::shared_ptr<const ComponentRegistry> components)
     : m_assets(std::move(assets)), m_components(std::move(components)) {
     std::vector<std::string> problems;
@@ -71,12 +79,15 @@ LayoutLibrary::LayoutLibrary(std::span<const std::uint8_t> content, std::shared_
     } else {
         logError("layout content is no layout: " + (problems.empty() ? std::string() : problems.front()));
     }
-    m_clock = std::make_shared<ClipClock>(juggler, framesPerSecond.value_or(m_document.frameRate.value_or(kDefaultFrameRate)));
+    m_clock = std::make_shared<ClipClock>(
+        juggler, framesPerSecond.value_or(m_document.frameRate.value_or(kDefaultFrameRate)));
 }
 
 LayoutLibrary::~LayoutLibrary() = default;
 
-bool LayoutLibrary::hasSymbol(std::string_view symbol) const { return m_document.symbols.contains(symbol); }
+bool LayoutLibrary::hasSymbol(std::string_view symbol) const {
+    return m_document.symbols.contains(symbol);
+}
 
 std::optional<LayoutSymbolKind> LayoutLibrary::symbolKind(std::string_view symbol) const {
     const auto found = m_document.symbols.find(symbol);
@@ -107,8 +118,10 @@ std::shared_ptr<MovieClip> LayoutLibrary::createMovieClip(std::string_view symbo
     return std::static_pointer_cast<MovieClip>(build(symbol, LayoutSymbolKind::MovieClip));
 }
 
-std::shared_ptr<TextField> LayoutLibrary::createTextField(const std::string& name, const TextFieldSpec& spec) {
-    auto field = std::make_shared<TextField>(spec.width, spec.height, spec.text, spec.font, spec.size, spec.colour);
+std::shared_ptr<TextField> LayoutLibrary::createTextField(const std::string& name,
+                                                          const TextFieldSpec& spec) {
+    auto field =
+        std::make_shared<TextField>(spec.width, spec.height, spec.text, spec.font, spec.size, spec.colour);
     field->setHAlign(spec.hAlign);
     field->setVAlign(spec.vAlign);
     field->setAutoScale(spec.autoScale);
@@ -124,22 +137,33 @@ void LayoutLibrary::release() {
     m_loaded = false;
 }
 
-std::shared_ptr<DisplayObject> LayoutLibrary::placeholder(std::optional<LayoutSymbolKind> kind, std::string_view name) const {
+std::shared_ptr<DisplayObject> LayoutLibrary::placeholder(std::optional<LayoutSymbolKind> kind,
+                                                          std::string_view name) const {
     std::shared_ptr<DisplayObject> made;
     switch (kind.value_or(LayoutSymbolKind::Sprite)) {
-    case LayoutSymbolKind::Sprite: made = std::make_shared<Sprite>(); break;
-    case LayoutSymbolKind::Button: made = std::make_shared<Button>(std::make_shared<Sprite>()); break;
-    case LayoutSymbolKind::Image: made = std::make_shared<Image>(Texture{}); break;
-    case LayoutSymbolKind::Scale9: made = std::make_shared<Scale9Image>(Texture{}, Rect{}); break;
+    case LayoutSymbolKind::Sprite:
+        made = std::make_shared<Sprite>();
+        break;
+    case LayoutSymbolKind::Button:
+        made = std::make_shared<Button>(std::make_shared<Sprite>());
+        break;
+    case LayoutSymbolKind::Image:
+        made = std::make_shared<Image>(Texture{});
+        break;
+    case LayoutSymbolKind::Scale9:
+        made = std::make_shared<Scale9Image>(Texture{}, Rect{});
+        break;
     case LayoutSymbolKind::MovieClip:
-        made = std::make_shared<MovieClip>(m_clock, std::vector<std::shared_ptr<DisplayObject>>{}, std::vector<ClipFrame>{});
+        made = std::make_shared<MovieClip>(m_clock, std::vector<std::shared_ptr<DisplayObject>>{},
+                                           std::vector<ClipFrame>{});
         break;
     }
     made->setName(std::string(name));
     return made;
 }
 
-std::shared_ptr<DisplayObject> LayoutLibrary::build(std::string_view symbol, std::optional<LayoutSymbolKind> wanted) {
+std::shared_ptr<DisplayObject> LayoutLibrary::build(std::string_view symbol,
+                                                    std::optional<LayoutSymbolKind> wanted) {
     if (m_building.empty()) {
         m_nodesBuilt = 0;
         m_budgetSpent = false;
@@ -162,16 +186,23 @@ std::shared_ptr<DisplayObject> LayoutLibrary::build(std::string_view symbol, std
     return buildSymbol(found->first, found->second);
 }
 
-std::shared_ptr<DisplayObject> LayoutLibrary::buildSymbol(const std::string& name, const LayoutSymbol& symbol) {
+std::shared_ptr<DisplayObject> LayoutLibrary::buildSymbol(const std::string& name,
+                                                          const LayoutSymbol& symbol) {
     std::shared_ptr<DisplayObject> made;
     switch (symbol.kind) {
-    case LayoutSymbolKind::Sprite: made = buildSprite(symbol.children); break;
+    case LayoutSymbolKind::Sprite:
+        made = buildSprite(symbol.children);
+        break;
     case LayoutSymbolKind::Button:
         made = std::make_shared<Button>(buildSprite(symbol.children),
                                         symbol.downSkin.empty() ? nullptr : buildSprite(symbol.downSkin));
         break;
-    case LayoutSymbolKind::Image: made = std::make_shared<Image>(texture(symbol.texture)); break;
-    case LayoutSymbolKind::Scale9: made = std::make_shared<Scale9Image>(texture(symbol.texture), symbol.grid); break;
+    case LayoutSymbolKind::Image:
+        made = std::make_shared<Image>(texture(symbol.texture));
+        break;
+    case LayoutSymbolKind::Scale9:
+        made = std::make_shared<Scale9Image>(texture(symbol.texture), symbol.grid);
+        break;
     case LayoutSymbolKind::MovieClip: {
         auto clip = std::make_shared<MovieClip>(m_clock, buildElements(symbol.children), symbol.frames);
         clip->setLoop(symbol.loop);
@@ -205,17 +236,23 @@ std::shared_ptr<DisplayObject> LayoutLibrary::buildElement(const LayoutElement& 
 
 std::shared_ptr<DisplayObject> LayoutLibrary::buildOwnElement(const LayoutElement& element) {
     switch (element.kind) {
-    case LayoutElement::Kind::Image: return std::make_shared<Image>(texture(element.texture));
-    case LayoutElement::Kind::Scale9: return std::make_shared<Scale9Image>(texture(element.texture), element.grid);
-    case LayoutElement::Kind::Text: return createTextField(element.name, element.text);
-    case LayoutElement::Kind::Component: return buildComponent(element.component);
+    case LayoutElement::Kind::Image:
+        return std::make_shared<Image>(texture(element.texture));
+    case LayoutElement::Kind::Scale9:
+        return std::make_shared<Scale9Image>(texture(element.texture), element.grid);
+    case LayoutElement::Kind::Text:
+        return createTextField(element.name, element.text);
+    case LayoutElement::Kind::Component:
+        return buildComponent(element.component);
     case LayoutElement::Kind::Sprite:
-    case LayoutElement::Kind::Symbol: break;
+    case LayoutElement::Kind::Symbol:
+        break;
     }
     return buildSprite(element.children);
 }
 
-std::vector<std::shared_ptr<DisplayObject>> LayoutLibrary::buildElements(const std::vector<LayoutElement>& elements) {
+std::vector<std::shared_ptr<DisplayObject>>
+LayoutLibrary::buildElements(const std::vector<LayoutElement>& elements) {
     std::vector<std::shared_ptr<DisplayObject>> made;
     made.reserve(elements.size());
     for (const LayoutElement& element : elements) {
@@ -263,7 +300,8 @@ bool LayoutLibrary::countNode() {
     }
     if (!m_budgetSpent) {
         m_budgetSpent = true;
-        warn("more than " + std::to_string(kMaxNodesPerBuild) + " objects in one build; the rest are left empty");
+        warn("more than " + std::to_string(kMaxNodesPerBuild) +
+             " objects in one build; the rest are left empty");
     }
     return false;
 }
@@ -276,6 +314,8 @@ std::string LayoutLibrary::where() const {
     return place;
 }
 
-void LayoutLibrary::warn(const std::string& message) const { logWarning(where() + ": " + message); }
+void LayoutLibrary::warn(const std::string& message) const {
+    logWarning(where() + ": " + message);
+}
 
 } // namespace platform

@@ -41,8 +41,8 @@ public:
     // The frame rate of the clips is the one given, else the file's, else 24. Content that is
     // no layout is logged, and the library then builds only placeholders. The juggler runs the
     // clips and must outlive them; the store must outlive the library.
-    LayoutLibrary(std::span<const std::uint8_t> content, std::shared_ptr<const TQAssetManager> assets, Juggler& juggler,
-                  std::optional<double> framesPerSecond = std::nullopt,
+    LayoutLibrary(std::span<const std::uint8_t> content, std::shared_ptr<const TQAssetManager> assets,
+                  Juggler& juggler, std::optional<double> framesPerSecond = std::nullopt,
                   std::shared_ptr<const ComponentRegistry> components = ComponentRegistry::shared());
     virtual ~LayoutLibrary();
     LayoutLibrary(const LayoutLibrary&) = delete;
@@ -86,7 +86,8 @@ private:
     std::vector<std::shared_ptr<DisplayObject>> buildElements(const std::vector<LayoutElement>& elements);
     std::shared_ptr<Sprite> buildSprite(const std::vector<LayoutElement>& children);
     std::shared_ptr<DisplayObject> buildComponent(const LayoutComponent& component);
-    std::shared_ptr<DisplayObject> placeholder(std::optional<LayoutSymbolKind> kind, std::string_view name) const;
+    std::shared_ptr<DisplayObject> placeholder(std::optional<LayoutSymbolKind> kind,
+                                               std::string_view name) const;
     Texture texture(const std::string& name);
     // Counts one more object of the build in progress; false once the build has made too many.
     bool countNode();

@@ -16,12 +16,16 @@ const LayoutProperties::Value* LayoutProperties::find(std::string_view key) cons
     return found != m_values.end() ? &found->second : nullptr;
 }
 
-double LayoutProperties::number(std::string_view key, double fallback) const { return valueOr(*this, key, fallback); }
+double LayoutProperties::number(std::string_view key, double fallback) const {
+    return valueOr(*this, key, fallback);
+}
 
 std::string LayoutProperties::text(std::string_view key, std::string fallback) const {
     return valueOr(*this, key, std::move(fallback));
 }
 
-bool LayoutProperties::flag(std::string_view key, bool fallback) const { return valueOr(*this, key, fallback); }
+bool LayoutProperties::flag(std::string_view key, bool fallback) const {
+    return valueOr(*this, key, fallback);
+}
 
 } // namespace platform

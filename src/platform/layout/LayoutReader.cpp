@@ -1,7 +1,7 @@
 #include "platform/layout/LayoutReader.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <numbers>
@@ -17,9 +17,13 @@ struct FormatError {
     std::string message;
 };
 
-[[noreturn]] void fail(std::string message) { throw FormatError{std::move(message)}; }
+[[noreturn]] void fail(std::string message) {
+    throw FormatError{std::move(message)};
+}
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) {
+    return "\"" + std::string(text) + "\"";
+}
 
 // Runs the step and puts the place in front of the message of any fault it finds.
 template <typename Step> auto within(const std::string& place, Step step) {
@@ -126,7 +130,8 @@ std::uint32_t colour(const Json& object, const char* key, std::uint32_t fallback
 
 // One of the names, as the enumerator at the same place.
 template <typename Enum, std::size_t N>
-Enum choice(const Json& object, const char* key, Enum fallback, const std::pair<const char*, Enum> (&names)[N]) {
+Enum choice(const Json& object, const char* key, Enum fallback,
+            const std::pair<const char*, Enum> (&names)[N]) {
     const std::string value = text(object, key, "");
     if (value.empty()) {
         return fallback;
@@ -145,7 +150,8 @@ Rect grid(const Json& object) {
         !values[3].is_number()) {
         fail("needs a \"grid\" of four numbers [x, y, width, height]");
     }
-    const Rect rect{values[0].get<double>(), values[1].get<double>(), values[2].get<double>(), values[3].get<double>()};
+    const Rect rect{values[0].get<double>(), values[1].get<double>(), values[2].get<double>(),
+                    values[3].get<double>()};
     if (rect.x < 0.0 || rect.y < 0.0 || rect.width < 0.0 || rect.height < 0.0) {
         fail("\"grid\" has a negative number");
     }
@@ -168,10 +174,11 @@ TextFieldSpec textField(const Json& object) {
         {"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}};
     static constexpr std::pair<const char*, VAlign> kVAligns[]{
         {"top", VAlign::Top}, {"center", VAlign::Center}, {"bottom", VAlign::Bottom}};
-    static constexpr std::pair<const char*, TextAutoSize> kAutoSizes[]{{"none", TextAutoSize::None},
-                                                                        {"horizontal", TextAutoSize::Horizontal},
-                                                                        {"vertical", TextAutoSize::Vertical},
-                                                                        {"both", TextAutoSize::Both}};
+    static constexpr std::pair<const char*, TextAutoSize> kAutoSizes[]{
+        {"none", TextAutoSize::None},
+        {"horizontal", TextAutoSize::Horizontal},
+        {"vertical", TextAutoSize::Vertical},
+        {"both", TextAutoSize::Both}};
     TextFieldSpec spec;
     spec.width = nonNegative(object, "width", spec.width);
     spec.height = nonNegative(object, "height", spec.height);
@@ -213,11 +220,12 @@ LayoutProperties properties(const Json& object) {
 std::vector<LayoutElement> elements(const Json& list, const std::string& what, int depth);
 
 LayoutElement element(const Json& entry, int depth) {
-    static constexpr std::pair<const char*, LayoutElement::Kind> kKinds[]{{"sprite", LayoutElement::Kind::Sprite},
-                                                                          {"image", LayoutElement::Kind::Image},
-                                                                          {"scale9", LayoutElement::Kind::Scale9},
-                                                                          {"text", LayoutElement::Kind::Text},
-                                                                          {"component", LayoutElement::Kind::Component}};
+    static constexpr std::pair<const char*, LayoutElement::Kind> kKinds[]{
+        {"sprite", LayoutElement::Kind::Sprite},
+        {"image", LayoutElement::Kind::Image},
+        {"scale9", LayoutElement::Kind::Scale9},
+        {"text", LayoutElement::Kind::Text},
+        {"component", LayoutElement::Kind::Component}};
     requireObject(entry);
     LayoutElement result;
     result.name = text(entry, "name");
@@ -274,7 +282,8 @@ std::any eventData(const Json& event) {
     }
     if (data->is_number_integer()) {
         const auto value = data->get<std::int64_t>();
-        if (value >= std::numeric_limits<std::int32_t>::min() && value <= std::numeric_limits<std::int32_t>::max()) {
+        if (value >= std::numeric_limits<std::int32_t>::min() &&
+            value <= std::numeric_limits<std::int32_t>::max()) {
             return static_cast<std::int32_t>(value);
         }
         return data->get<double>();
@@ -308,7 +317,8 @@ ClipPlacement placement(const Json& entry, const std::vector<LayoutElement>& par
     result.scaleX = number(entry, "scaleX", placed.scaleX);
     result.scaleY = number(entry, "scaleY", placed.scaleY);
     const Json* rotation = member(entry, "rotation");
-    result.rotation = rotation != nullptr ? number(entry, "rotation", 0.0) * std::numbers::pi / 180.0 : placed.rotation;
+    result.rotation =
+        rotation != nullptr ? number(entry, "rotation", 0.0) * std::numbers::pi / 180.0 : placed.rotation;
     result.alpha = number(entry, "alpha", placed.alpha);
     return result;
 }
@@ -334,7 +344,8 @@ ClipFrame frame(const Json& entry, const std::vector<LayoutElement>& parts) {
 
 // A frame with a duration of n stands for n frames: the first carries its label and events,
 // the others only its placements.
-void appendFrames(std::vector<ClipFrame>& frames, const Json& entry, const std::vector<LayoutElement>& parts) {
+void appendFrames(std::vector<ClipFrame>& frames, const Json& entry,
+                  const std::vector<LayoutElement>& parts) {
     ClipFrame first = frame(entry, parts);
     const double duration = number(entry, "duration", 1.0);
     if (duration < 1.0 || duration != std::floor(duration)) {
@@ -349,11 +360,12 @@ void appendFrames(std::vector<ClipFrame>& frames, const Json& entry, const std::
 }
 
 LayoutSymbol symbol(const Json& entry) {
-    static constexpr std::pair<const char*, LayoutSymbolKind> kKinds[]{{"sprite", LayoutSymbolKind::Sprite},
-                                                                       {"button", LayoutSymbolKind::Button},
-                                                                       {"image", LayoutSymbolKind::Image},
-                                                                       {"scale9", LayoutSymbolKind::Scale9},
-                                                                       {"movieclip", LayoutSymbolKind::MovieClip}};
+    static constexpr std::pair<const char*, LayoutSymbolKind> kKinds[]{
+        {"sprite", LayoutSymbolKind::Sprite},
+        {"button", LayoutSymbolKind::Button},
+        {"image", LayoutSymbolKind::Image},
+        {"scale9", LayoutSymbolKind::Scale9},
+        {"movieclip", LayoutSymbolKind::MovieClip}};
     requireObject(entry);
     if (member(entry, "kind") == nullptr) {
         fail("needs a \"kind\"");
@@ -379,7 +391,8 @@ LayoutSymbol symbol(const Json& entry) {
         result.loop = flag(entry, "loop", true);
         const Json& frames = array(entry, "frames");
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            within("frame " + std::to_string(i), [&] { appendFrames(result.frames, frames[i], result.children); });
+            within("frame " + std::to_string(i),
+                   [&] { appendFrames(result.frames, frames[i], result.children); });
         }
         break;
     }
@@ -411,7 +424,8 @@ LayoutDocument header(const Json& root) {
 
 } // namespace
 
-std::optional<LayoutDocument> LayoutReader::read(std::span<const std::uint8_t> content, std::vector<std::string>& problems) {
+std::optional<LayoutDocument> LayoutReader::read(std::span<const std::uint8_t> content,
+                                                 std::vector<std::string>& problems) {
     const Json root = Json::parse(content.begin(), content.end(), nullptr, false);
     if (root.is_discarded()) {
         problems.push_back("not JSON");

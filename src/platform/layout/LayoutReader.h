@@ -23,7 +23,8 @@ public:
 
     // The document, or nothing when the content is no layout; problems receives what was wrong,
     // one line each.
-    static std::optional<LayoutDocument> read(std::span<const std::uint8_t> content, std::vector<std::string>& problems);
+    static std::optional<LayoutDocument> read(std::span<const std::uint8_t> content,
+                                              std::vector<std::string>& problems);
 };
 
 } // namespace platform

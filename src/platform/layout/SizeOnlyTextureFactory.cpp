@@ -19,8 +19,10 @@ std::uint32_t readBigEndian32(const std::uint8_t* bytes) {
 
 } // namespace
 
-std::optional<Texture> SizeOnlyTextureFactory::createPage(std::span<const std::uint8_t> picture, std::string& error) {
-    if (picture.size() < kHeaderEnd || std::memcmp(picture.data(), kSignature.data(), kSignature.size()) != 0 ||
+std::optional<Texture> SizeOnlyTextureFactory::createPage(std::span<const std::uint8_t> picture,
+                                                          std::string& error) {
+    if (picture.size() < kHeaderEnd ||
+        std::memcmp(picture.data(), kSignature.data(), kSignature.size()) != 0 ||
         readBigEndian32(picture.data() + 8) != 13 || std::memcmp(picture.data() + 12, "IHDR", 4) != 0) {
         error = "not a PNG picture";
         return std::nullopt;

@@ -8,7 +8,9 @@
 namespace platform {
 namespace {
 
-std::string inQuotes(std::string_view name) { return "\"" + std::string(name) + "\""; }
+std::string inQuotes(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
 
 bool liesInside(const AtlasRegion& region, const Texture& page) {
     return static_cast<double>(region.x) + region.width <= page.width &&
@@ -17,12 +19,13 @@ bool liesInside(const AtlasRegion& region, const Texture& page) {
 
 // The atlas of that name in the list (of either constness), or its end.
 template <typename Atlases> auto findNamed(Atlases& atlases, std::string_view name) {
-    return std::find_if(atlases.begin(), atlases.end(), [&](const auto& atlas) { return atlas.name == name; });
+    return std::find_if(atlases.begin(), atlases.end(),
+                        [&](const auto& atlas) { return atlas.name == name; });
 }
 
 Texture regionOf(const Texture& page, const AtlasRegion& region) {
-    const Rect area{static_cast<double>(region.x), static_cast<double>(region.y), static_cast<double>(region.width),
-                    static_cast<double>(region.height)};
+    const Rect area{static_cast<double>(region.x), static_cast<double>(region.y),
+                    static_cast<double>(region.width), static_cast<double>(region.height)};
     return {page.id, area.width, area.height, area};
 }
 
@@ -117,9 +120,13 @@ void TQAssetManager::removeTextureAtlas(std::string_view name) {
     }
 }
 
-bool TQAssetManager::hasTexture(std::string_view name) const { return m_textures.contains(name); }
+bool TQAssetManager::hasTexture(std::string_view name) const {
+    return m_textures.contains(name);
+}
 
-bool TQAssetManager::hasTextureAtlas(std::string_view name) const { return findAtlas(name) != nullptr; }
+bool TQAssetManager::hasTextureAtlas(std::string_view name) const {
+    return findAtlas(name) != nullptr;
+}
 
 std::optional<Texture> TQAssetManager::getTexture(std::string_view name) const {
     if (const auto found = m_textures.find(name); found != m_textures.end()) {

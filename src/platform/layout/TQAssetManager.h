@@ -36,7 +36,8 @@ public:
     bool addTexture(const std::string& name, std::span<const std::uint8_t> picture);
     // The region list and picture of an atlas file (what an AtlasLoader holds). Regions that
     // reach outside the picture are left out with a warning.
-    bool addTextureAtlas(const std::string& name, const TextureAtlas& atlas, std::span<const std::uint8_t> picture);
+    bool addTextureAtlas(const std::string& name, const TextureAtlas& atlas,
+                         std::span<const std::uint8_t> picture);
     // A whole atlas file (see TextureAtlas); a damaged one is logged and adds nothing.
     bool addTextureAtlas(const std::string& name, std::span<const std::uint8_t> atlasFile);
 

@@ -17,9 +17,13 @@ namespace {
 
 constexpr Rect kWholeTexture{0.0, 0.0, 1.0, 1.0};
 
-std::uint8_t channel(std::uint32_t colour, int shift) { return static_cast<std::uint8_t>(colour >> shift); }
+std::uint8_t channel(std::uint32_t colour, int shift) {
+    return static_cast<std::uint8_t>(colour >> shift);
+}
 
-std::uint8_t alphaByte(double alpha) { return static_cast<std::uint8_t>(std::lround(alpha * 255.0)); }
+std::uint8_t alphaByte(double alpha) {
+    return static_cast<std::uint8_t>(std::lround(alpha * 255.0));
+}
 
 SDL_Color tint(std::uint32_t colour, double alpha) {
     return {channel(colour, 16), channel(colour, 8), channel(colour, 0), alphaByte(alpha)};
@@ -27,26 +31,35 @@ SDL_Color tint(std::uint32_t colour, double alpha) {
 
 SDL_BlendMode sdlBlendMode(BlendMode mode) {
     switch (mode) {
-    case BlendMode::None: return SDL_BLENDMODE_NONE;
-    case BlendMode::Add: return SDL_BLENDMODE_ADD;
-    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::None:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Add:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+        return SDL_BLENDMODE_MUL;
     case BlendMode::Screen:
-        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD,
-                                          SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case BlendMode::Erase:
-        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                          SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     case BlendMode::Auto:
-    case BlendMode::Normal: break;
+    case BlendMode::Normal:
+        break;
     }
     return SDL_BLENDMODE_BLEND;
 }
 
 const char* blendName(BlendMode mode) {
     switch (mode) {
-    case BlendMode::Screen: return "screen";
-    case BlendMode::Erase: return "erase";
-    default: return "this";
+    case BlendMode::Screen:
+        return "screen";
+    case BlendMode::Erase:
+        return "erase";
+    default:
+        return "this";
     }
 }
 
@@ -54,12 +67,14 @@ const char* blendName(BlendMode mode) {
 SDL_Rect pixelsOf(const Rect& area) {
     const int left = static_cast<int>(std::floor(area.left()));
     const int top = static_cast<int>(std::floor(area.top()));
-    return {left, top, static_cast<int>(std::ceil(area.right())) - left, static_cast<int>(std::ceil(area.bottom())) - top};
+    return {left, top, static_cast<int>(std::ceil(area.right())) - left,
+            static_cast<int>(std::ceil(area.bottom())) - top};
 }
 
 // Where a piece of a page lies, as a fraction of the page.
 Rect uvOf(const Rect& source, int pageWidth, int pageHeight) {
-    return {source.x / pageWidth, source.y / pageHeight, source.width / pageWidth, source.height / pageHeight};
+    return {source.x / pageWidth, source.y / pageHeight, source.width / pageWidth,
+            source.height / pageHeight};
 }
 
 // The part of the page a slice of the texture shows; slices are in the texture's own size,
@@ -67,10 +82,13 @@ Rect uvOf(const Rect& source, int pageWidth, int pageHeight) {
 Rect pageArea(const Texture& texture, const Rect& slice) {
     const double sx = texture.width > 0.0 ? texture.region.width / texture.width : 0.0;
     const double sy = texture.height > 0.0 ? texture.region.height / texture.height : 0.0;
-    return {texture.region.x + slice.x * sx, texture.region.y + slice.y * sy, slice.width * sx, slice.height * sy};
+    return {texture.region.x + slice.x * sx, texture.region.y + slice.y * sy, slice.width * sx,
+            slice.height * sy};
 }
 
-bool isBlank(const std::string& text) { return text.find_first_not_of(" \t") == std::string::npos; }
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
 
 } // namespace
 
@@ -87,7 +105,8 @@ void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t backg
     m_appliedClip.reset();
     SDL_RenderSetClipRect(m_target, nullptr);
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0), 0xFF);
+    SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
+                           0xFF);
     SDL_RenderClear(m_target);
     drawObject(root, Paint{});
     applyClip(std::nullopt);
@@ -132,7 +151,8 @@ void DisplayRenderer::drawImage(const Image& image, const Paint& paint) {
     int height = 0;
     SDL_Texture* page = pageTexture(texture.id, width, height);
     if (page != nullptr) {
-        drawRect(page, image.ownArea(), uvOf(texture.region, width, height), tint(0xFFFFFF, paint.alpha), paint);
+        drawRect(page, image.ownArea(), uvOf(texture.region, width, height), tint(0xFFFFFF, paint.alpha),
+                 paint);
     }
 }
 
@@ -145,8 +165,8 @@ void DisplayRenderer::drawScale9(const Scale9Image& image, const Paint& paint) {
         return;
     }
     for (const Scale9Image::Slice& slice : image.slices()) {
-        drawRect(page, slice.target, uvOf(pageArea(texture, slice.source), width, height), tint(0xFFFFFF, paint.alpha),
-                 paint);
+        drawRect(page, slice.target, uvOf(pageArea(texture, slice.source), width, height),
+                 tint(0xFFFFFF, paint.alpha), paint);
     }
 }
 
@@ -168,11 +188,13 @@ void DisplayRenderer::drawText(const TextField& field, const Paint& paint) {
                 double width = 0.0;
                 std::size_t position = 0;
                 while (position < segment.text.size()) {
-                    width += measurer.advance(text::decodeUtf8(segment.text, position), field.fontName(), size);
+                    width +=
+                        measurer.advance(text::decodeUtf8(segment.text, position), field.fontName(), size);
                 }
                 TTF_Font* drawn = m_fonts->font(segment.face, pixels);
                 const double baseline = TTF_FontAscent(base) - (drawn != nullptr ? TTF_FontAscent(drawn) : 0);
-                drawSegment(segment.text, segment.face, pixels, run.colour, {pen, line.y + baseline, width, 0.0}, paint);
+                drawSegment(segment.text, segment.face, pixels, run.colour,
+                            {pen, line.y + baseline, width, 0.0}, paint);
                 pen += width;
             }
         }
@@ -195,13 +217,14 @@ std::vector<DisplayRenderer::Segment> DisplayRenderer::segmentsOf(const std::str
     return segments;
 }
 
-void DisplayRenderer::drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour, const Rect& at,
-                                  const Paint& paint) {
+void DisplayRenderer::drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour,
+                                  const Rect& at, const Paint& paint) {
     if (isBlank(text)) {
         return;
     }
     if (DrawnText* drawn = textTexture(text, face, size, colour)) {
-        drawRect(drawn->texture.get(), {at.x, at.y, static_cast<double>(drawn->width), static_cast<double>(drawn->height)},
+        drawRect(drawn->texture.get(),
+                 {at.x, at.y, static_cast<double>(drawn->width), static_cast<double>(drawn->height)},
                  kWholeTexture, tint(0xFFFFFF, paint.alpha), paint);
     }
 }
@@ -212,12 +235,14 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
         return;
     }
     applyClip(paint.clip);
-    const std::array<Point, 4> corners{Point{target.left(), target.top()}, Point{target.right(), target.top()},
-                                       Point{target.right(), target.bottom()}, Point{target.left(), target.bottom()}};
-    const std::array<SDL_FPoint, 4> uvs{SDL_FPoint{static_cast<float>(uv.left()), static_cast<float>(uv.top())},
-                                        SDL_FPoint{static_cast<float>(uv.right()), static_cast<float>(uv.top())},
-                                        SDL_FPoint{static_cast<float>(uv.right()), static_cast<float>(uv.bottom())},
-                                        SDL_FPoint{static_cast<float>(uv.left()), static_cast<float>(uv.bottom())}};
+    const std::array<Point, 4> corners{
+        Point{target.left(), target.top()}, Point{target.right(), target.top()},
+        Point{target.right(), target.bottom()}, Point{target.left(), target.bottom()}};
+    const std::array<SDL_FPoint, 4> uvs{
+        SDL_FPoint{static_cast<float>(uv.left()), static_cast<float>(uv.top())},
+        SDL_FPoint{static_cast<float>(uv.right()), static_cast<float>(uv.top())},
+        SDL_FPoint{static_cast<float>(uv.right()), static_cast<float>(uv.bottom())},
+        SDL_FPoint{static_cast<float>(uv.left()), static_cast<float>(uv.bottom())}};
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Point on = paint.toTarget.transform(corners[i]);
@@ -227,12 +252,14 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
     if (texture == nullptr && paint.blend != BlendMode::Normal) {
         // SDL's software renderer fills a rectangle given as two triangles of one call with
         // plain blending, whatever the draw blend mode; triangles of separate calls keep it.
-        SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()), kTriangles.data(), 3);
-        SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()), kTriangles.data() + 3, 3);
+        SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           kTriangles.data(), 3);
+        SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           kTriangles.data() + 3, 3);
         return;
     }
-    SDL_RenderGeometry(m_target, texture, vertices.data(), static_cast<int>(vertices.size()), kTriangles.data(),
-                       static_cast<int>(kTriangles.size()));
+    SDL_RenderGeometry(m_target, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       kTriangles.data(), static_cast<int>(kTriangles.size()));
 }
 
 bool DisplayRenderer::applyBlend(SDL_Texture* texture, BlendMode mode) {
@@ -246,7 +273,8 @@ bool DisplayRenderer::applyBlend(SDL_Texture* texture, BlendMode mode) {
     if (wanted == BlendMode::Normal) {
         return false;
     }
-    logWarning(std::string("renderer: the ") + blendName(mode) + " blend mode is not available here; drawing it normally");
+    logWarning(std::string("renderer: the ") + blendName(mode) +
+               " blend mode is not available here; drawing it normally");
     m_unsupported.insert(mode);
     return applyBlend(texture, BlendMode::Normal);
 }
@@ -273,7 +301,8 @@ SDL_Texture* DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& hei
     if (found == m_pages.end()) {
         TexturePtr made(SDL_CreateTextureFromSurface(m_target, pixels));
         if (!made) {
-            logError(std::string("renderer: cannot make a texture of page ") + std::to_string(id) + ": " + SDL_GetError());
+            logError(std::string("renderer: cannot make a texture of page ") + std::to_string(id) + ": " +
+                     SDL_GetError());
             return nullptr;
         }
         found = m_pages.emplace(id, std::move(made)).first;
@@ -282,7 +311,7 @@ SDL_Texture* DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& hei
 }
 
 DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,
-                                                          std::uint32_t colour) {
+                                                         std::uint32_t colour) {
     const std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(size) + ':' +
                             std::to_string(colour) + ':' + text;
     if (auto found = m_texts.find(key); found != m_texts.end()) {
@@ -298,7 +327,8 @@ DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text
     if (surface == nullptr) {
         return nullptr;
     }
-    DrawnText drawn{TexturePtr(SDL_CreateTextureFromSurface(m_target, surface)), surface->w, surface->h, m_frame};
+    DrawnText drawn{TexturePtr(SDL_CreateTextureFromSurface(m_target, surface)), surface->w, surface->h,
+                    m_frame};
     SDL_FreeSurface(surface);
     if (!drawn.texture) {
         return nullptr;

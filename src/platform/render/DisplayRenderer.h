@@ -17,7 +17,6 @@
 #include "platform/signal/Connection.h"
 
 #include <SDL.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -82,7 +81,8 @@ private:
     void drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour, const Rect& at,
                      const Paint& paint);
     // A rectangle of the object's own space, textured with the uv rectangle (0 to 1) or filled.
-    void drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour, const Paint& paint);
+    void drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour,
+                  const Paint& paint);
     bool applyBlend(SDL_Texture* texture, BlendMode mode);
     void applyClip(const std::optional<Rect>& clip);
     SDL_Texture* pageTexture(std::uint32_t id, int& width, int& height);

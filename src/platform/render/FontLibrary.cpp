@@ -11,8 +11,9 @@ namespace {
 
 // The fonts the layouts name for Chinese text, and the client's own names for its fonts.
 constexpr std::array<std::string_view, 9> kChineseFonts{
-    "迷你简菱心",      "方正综艺_GBK", "微软雅黑",  "FZZongYi-M05", "Microsoft YaHei", "Droid Sans Fallback Regular",
-    "font_mnjlx", "font_wryh",   "font_hkyt"};
+    "迷你简菱心",   "方正综艺_GBK",    "微软雅黑",
+    "FZZongYi-M05", "Microsoft YaHei", "Droid Sans Fallback Regular",
+    "font_mnjlx",   "font_wryh",       "font_hkyt"};
 constexpr int kLargestSize = 1024;
 constexpr double kTabSpaces = 4.0;
 
@@ -23,7 +24,9 @@ std::uint64_t advanceKey(char32_t character, FontFace face, int size) {
 
 } // namespace
 
-void FontLibrary::Closer::operator()(TTF_Font* font) const { TTF_CloseFont(font); }
+void FontLibrary::Closer::operator()(TTF_Font* font) const {
+    TTF_CloseFont(font);
+}
 
 FontLibrary::FontLibrary(FontFiles files) : m_files(std::move(files)) {
     m_ready = TTF_Init() == 0;
@@ -55,9 +58,12 @@ int FontLibrary::pixelSize(double size) {
 
 const std::string& FontLibrary::fileOf(FontFace face) const {
     switch (face) {
-    case FontFace::Sans: return m_files.sans;
-    case FontFace::SansBold: return m_files.sansBold;
-    case FontFace::Chinese: return m_files.chinese;
+    case FontFace::Sans:
+        return m_files.sans;
+    case FontFace::SansBold:
+        return m_files.sansBold;
+    case FontFace::Chinese:
+        return m_files.chinese;
     }
     return m_files.sans;
 }
@@ -103,7 +109,8 @@ double FontLibrary::advance(char32_t character, FontFace face, int size) {
     }
     int advance = 0;
     TTF_Font* drawn = font(face, size);
-    if (drawn == nullptr || TTF_GlyphMetrics32(drawn, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
+    if (drawn == nullptr ||
+        TTF_GlyphMetrics32(drawn, character, nullptr, nullptr, nullptr, nullptr, &advance) != 0) {
         advance = 0;
     }
     m_advances.emplace(key, advance);

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <SDL_ttf.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>

@@ -3,7 +3,6 @@
 #include "platform/log/Log.h"
 
 #include <SDL_image.h>
-
 #include <cstring>
 
 namespace platform {
@@ -11,8 +10,9 @@ namespace platform {
 OffscreenCanvas::OffscreenCanvas(int width, int height, std::shared_ptr<SdlTextureFactory> pictures,
                                  std::shared_ptr<FontLibrary> fonts)
     : m_width(width), m_height(height) {
-    m_surface = width > 0 && height > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
-                                        : nullptr;
+    m_surface = width > 0 && height > 0
+                    ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
+                    : nullptr;
     m_target = m_surface != nullptr ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
     if (m_target == nullptr) {
         logError("off-screen canvas of " + std::to_string(width) + " x " + std::to_string(height) +
@@ -43,7 +43,8 @@ std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
     if (m_surface == nullptr || x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
     }
-    const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
+    const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) +
+                      static_cast<std::ptrdiff_t>(y) * m_surface->pitch;
     std::uint32_t argb = 0;
     std::memcpy(&argb, row + static_cast<std::ptrdiff_t>(x) * 4, sizeof argb);
     return argb & 0xFFFFFFu;

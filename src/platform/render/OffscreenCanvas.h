@@ -6,7 +6,6 @@
 #include "platform/render/DisplayRenderer.h"
 
 #include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +15,8 @@ namespace platform {
 class OffscreenCanvas {
 public:
     // A canvas that SDL cannot make is logged; it then draws nothing and reads as black.
-    OffscreenCanvas(int width, int height, std::shared_ptr<SdlTextureFactory> pictures, std::shared_ptr<FontLibrary> fonts);
+    OffscreenCanvas(int width, int height, std::shared_ptr<SdlTextureFactory> pictures,
+                    std::shared_ptr<FontLibrary> fonts);
     ~OffscreenCanvas();
     OffscreenCanvas(const OffscreenCanvas&) = delete;
     OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;

@@ -9,8 +9,8 @@ RenderWindow::RenderWindow(const std::string& title, int designWidth, int design
                            std::shared_ptr<SdlTextureFactory> pictures, std::shared_ptr<FontLibrary> fonts) {
     m_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (m_video) {
-        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, designWidth,
-                                    designHeight, SDL_WINDOW_RESIZABLE);
+        m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    designWidth, designHeight, SDL_WINDOW_RESIZABLE);
     }
     if (m_window != nullptr) {
         m_target = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -66,12 +66,15 @@ bool RenderWindow::handleEvents(Stage& stage) {
 void RenderWindow::handleMouse(const SDL_Event& event, Stage& stage) {
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
         m_mouseDown = true;
-        stage.handleTouch(0, TouchPhase::Began, {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
+        stage.handleTouch(0, TouchPhase::Began,
+                          {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
     } else if (event.type == SDL_MOUSEMOTION && m_mouseDown) {
-        stage.handleTouch(0, TouchPhase::Moved, {static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
+        stage.handleTouch(0, TouchPhase::Moved,
+                          {static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
         m_mouseDown = false;
-        stage.handleTouch(0, TouchPhase::Ended, {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
+        stage.handleTouch(0, TouchPhase::Ended,
+                          {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
     }
 }
 

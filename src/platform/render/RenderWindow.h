@@ -7,7 +7,6 @@
 #include "platform/render/DisplayRenderer.h"
 
 #include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,8 +19,8 @@ class RenderWindow {
 public:
     // A window that cannot be opened (no display) is logged; it then draws nothing and reports
     // itself closed.
-    RenderWindow(const std::string& title, int designWidth, int designHeight, std::shared_ptr<SdlTextureFactory> pictures,
-                 std::shared_ptr<FontLibrary> fonts);
+    RenderWindow(const std::string& title, int designWidth, int designHeight,
+                 std::shared_ptr<SdlTextureFactory> pictures, std::shared_ptr<FontLibrary> fonts);
     ~RenderWindow();
     RenderWindow(const RenderWindow&) = delete;
     RenderWindow& operator=(const RenderWindow&) = delete;

@@ -1,14 +1,14 @@
 #include "platform/render/SdlTextureFactory.h"
 
 #include <SDL_image.h>
-
 #include <limits>
 
 namespace platform {
 
 SdlTextureFactory::~SdlTextureFactory() = default;
 
-std::optional<Texture> SdlTextureFactory::createPage(std::span<const std::uint8_t> picture, std::string& error) {
+std::optional<Texture> SdlTextureFactory::createPage(std::span<const std::uint8_t> picture,
+                                                     std::string& error) {
     if (picture.empty() || picture.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = "no picture";
         return std::nullopt;

@@ -7,7 +7,6 @@
 #include "platform/signal/Signal.h"
 
 #include <SDL.h>
-
 #include <map>
 #include <memory>
 

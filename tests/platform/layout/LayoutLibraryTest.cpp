@@ -1,5 +1,6 @@
-#include "platform/anim/Juggler.h"
 #include "platform/layout/LayoutLibrary.h"
+
+#include "platform/anim/Juggler.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
 #include "platform/layout/TQAssetManager.h"
 #include "support/AtlasFile.h"
@@ -7,9 +8,8 @@
 #include "support/LogCapture.h"
 #include "support/PngHeader.h"
 
-#include <gtest/gtest.h>
-
 #include <any>
+#include <gtest/gtest.h>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -31,9 +31,13 @@ using testsupport::LogCapture;
 
 namespace {
 
-std::vector<std::uint8_t> bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> bytes(std::string_view text) {
+    return {text.begin(), text.end()};
+}
 
-std::string regions(const std::string& list) { return R"({"regions": [)" + list + "]}"; }
+std::string regions(const std::string& list) {
+    return R"({"regions": [)" + list + "]}";
+}
 
 std::string region(const std::string& name, int x, int y, int width, int height) {
     return R"({"name": ")" + name + R"(", "x": )" + std::to_string(x) + R"(, "y": )" + std::to_string(y) +
@@ -44,8 +48,6 @@ std::vector<std::uint8_t> atlas(const std::string& regionList, std::uint32_t wid
     const auto picture = testsupport::pngHeader(width, height);
     return testsupport::atlasFile(regions(regionList), std::string(picture.begin(), picture.end()));
 }
-
-
 
 std::vector<std::string> childNames(const DisplayObjectContainer& container) {
     std::vector<std::string> names;
@@ -99,10 +101,10 @@ protected:
     void SetUp() override {
         // "other" is added first and holds an "ok" too: the layout's own atlas must win.
         ASSERT_TRUE(store->addTextureAtlas("other", atlas(region("ok", 0, 0, 8, 8), 16, 16)));
-        ASSERT_TRUE(store->addTextureAtlas(
-            "testui", atlas(region("ok", 0, 0, 20, 10) + "," + region("cancel", 20, 0, 30, 12) + "," +
-                                region("panel", 0, 16, 30, 30),
-                            64, 64)));
+        ASSERT_TRUE(store->addTextureAtlas("testui", atlas(region("ok", 0, 0, 20, 10) + "," +
+                                                               region("cancel", 20, 0, 30, 12) + "," +
+                                                               region("panel", 0, 16, 30, 30),
+                                                           64, 64)));
         ASSERT_TRUE(store->addTexture("solo", testsupport::pngHeader(40, 24)));
     }
 
@@ -152,7 +154,8 @@ TEST_F(Layouts, TakesTexturesFromItsOwnAtlasesFirstThenFromAnywhereInTheStore) {
     const auto missing = layout->createImage("img_solo");
     EXPECT_EQ(missing->texture().id, 0u) << "an empty picture in place of a texture nobody registered";
     EXPECT_DOUBLE_EQ(missing->width(), 0);
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "layout \"testlayout\", symbol \"img_solo\": no texture \"solo\""));
+    EXPECT_TRUE(
+        log.contains(LogLevel::Warning, "layout \"testlayout\", symbol \"img_solo\": no texture \"solo\""));
 }
 
 TEST_F(Layouts, StretchesScale9ImagesToTheSizeTheirInstanceGives) {
@@ -190,7 +193,8 @@ class FontReplacingLibrary final : public LayoutLibrary {
 public:
     using LayoutLibrary::LayoutLibrary;
 
-    std::shared_ptr<TextField> createTextField(const std::string& name, const platform::TextFieldSpec& spec) override {
+    std::shared_ptr<TextField> createTextField(const std::string& name,
+                                               const platform::TextFieldSpec& spec) override {
         made.push_back(name);
         auto field = LayoutLibrary::createTextField(name, spec);
         field->setFontName("Arial");
@@ -218,7 +222,8 @@ TEST_F(Layouts, BuildsButtonsWithUpAndDownSkins) {
     const auto layout = library();
     const auto blue = layout->createButton("btn_blue");
     ASSERT_TRUE(blue->upSkin() && blue->downSkin());
-    EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(childAt(blue->upSkin(), "txtname"))) << "the caption lives in the skin";
+    EXPECT_TRUE(std::dynamic_pointer_cast<TextField>(childAt(blue->upSkin(), "txtname")))
+        << "the caption lives in the skin";
     EXPECT_TRUE(childAs<Image>(blue->downSkin(), "pressed"));
     EXPECT_EQ(blue->numChildren(), 1);
     EXPECT_EQ(blue->getChildAt(0), blue->upSkin());
@@ -239,7 +244,8 @@ TEST_F(Layouts, BuildsMovieClipsWithTheirTimeline) {
 
     std::vector<std::pair<std::string, std::any>> events;
     for (const char* name : {"fire", "gotoandplay", "speed", "tag", "flag"}) {
-        clip->addEventListener(name, [&events, name](const platform::Event& event) { events.emplace_back(name, event.data); });
+        clip->addEventListener(
+            name, [&events, name](const platform::Event& event) { events.emplace_back(name, event.data); });
     }
     clip->gotoAndStop(1);
     EXPECT_EQ(childNames(*clip), (std::vector<std::string>{"body", "fire"}));
@@ -313,7 +319,8 @@ TEST_F(Layouts, BuildsComponentsThroughTheFactoryRegisteredForTheirKind) {
     EXPECT_DOUBLE_EQ(input->x(), 30);
     EXPECT_DOUBLE_EQ(input->y(), 40);
     ASSERT_EQ(input->numChildren(), 1);
-    EXPECT_EQ(std::dynamic_pointer_cast<Image>(input->getChildAt(0))->texture(), store->getTexture("testui", "ok"))
+    EXPECT_EQ(std::dynamic_pointer_cast<Image>(input->getChildAt(0))->texture(),
+              store->getTexture("testui", "ok"))
         << "the factory built its skin from the layout";
 
     const auto volume = childAs<Sprite>(login, "volume");
@@ -327,7 +334,8 @@ TEST_F(Layouts, AFactoryThatMakesNothingLeavesAPlaceholder) {
     registry->add("TextInput", [](const platform::LayoutComponent&, LayoutLibrary&) { return nullptr; });
     LogCapture log;
     LayoutLibrary layout(
-        bytes(R"({"symbols": {"spr": {"kind": "sprite", "children": [{"kind": "component", "component": "TextInput", "name": "txt"}]}}})"),
+        bytes(
+            R"({"symbols": {"spr": {"kind": "sprite", "children": [{"kind": "component", "component": "TextInput", "name": "txt"}]}}})"),
         store, juggler, std::nullopt, registry);
     EXPECT_TRUE(childAs<Sprite>(layout.createSprite("spr"), "txt"));
     EXPECT_TRUE(log.contains(LogLevel::Warning, "\"TextInput\""));
@@ -343,11 +351,13 @@ TEST_F(Layouts, AMissingSymbolYieldsAnEmptyPlaceholderOfTheKindAskedFor) {
     const auto clip = layout->createMovieClip("mc_vip");
     const auto any = layout->createDisplayObject("vip");
     const std::vector<std::pair<std::shared_ptr<DisplayObject>, std::string>> made{
-        {sprite, "spr_vip"}, {button, "btn_vip"}, {image, "img_vip"}, {panel, "s9_vip"}, {clip, "mc_vip"}, {any, "vip"}};
+        {sprite, "spr_vip"}, {button, "btn_vip"}, {image, "img_vip"},
+        {panel, "s9_vip"},   {clip, "mc_vip"},    {any, "vip"}};
     for (const auto& [object, name] : made) {
         ASSERT_TRUE(object) << name;
         EXPECT_EQ(object->name(), name);
-        EXPECT_TRUE(log.contains(LogLevel::Warning, "layout \"testlayout\": no symbol \"" + name + "\"")) << name;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "layout \"testlayout\": no symbol \"" + name + "\""))
+            << name;
     }
     EXPECT_EQ(sprite->numChildren(), 0);
     EXPECT_EQ(std::dynamic_pointer_cast<Sprite>(button->upSkin())->numChildren(), 0);
@@ -365,7 +375,8 @@ TEST_F(Layouts, ASymbolOfAnotherKindIsRefusedWithAPlaceholder) {
     EXPECT_EQ(clip->totalFrames(), 0);
     EXPECT_EQ(clip->name(), "spr_gold");
     EXPECT_TRUE(log.contains(LogLevel::Warning, "symbol \"spr_gold\" is a sprite, not a movie clip"));
-    EXPECT_TRUE(std::dynamic_pointer_cast<Button>(layout->createDisplayObject("btn_blue"))) << "any kind when none is asked for";
+    EXPECT_TRUE(std::dynamic_pointer_cast<Button>(layout->createDisplayObject("btn_blue")))
+        << "any kind when none is asked for";
 }
 
 TEST_F(Layouts, ASymbolInsideItselfEndsInAPlaceholderInsteadOfRunningForever) {
@@ -381,7 +392,8 @@ TEST_F(Layouts, ASymbolInsideItselfEndsInAPlaceholderInsteadOfRunningForever) {
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->numChildren(), 0);
     EXPECT_TRUE(childAt(a, "b.txt")) << "the rest of the symbol is built";
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "layout \"loops\", symbol \"spr_b\": symbol \"spr_a\" contains itself"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "layout \"loops\", symbol \"spr_b\": symbol \"spr_a\" contains itself"));
 
     const auto clip = layout->createMovieClip("mc_self");
     const auto innerClip = std::dynamic_pointer_cast<MovieClip>(clip->getChildByName("inner"));
@@ -396,9 +408,11 @@ TEST_F(Layouts, ABuildOfTooManyObjectsStopsWithAWarning) {
     for (int level = 1; level <= 10; ++level) {
         std::string children;
         for (int copy = 0; copy < 10; ++copy) {
-            children += std::string(copy ? "," : "") + R"({"symbol": "spr_)" + std::to_string(level - 1) + R"("})";
+            children +=
+                std::string(copy ? "," : "") + R"({"symbol": "spr_)" + std::to_string(level - 1) + R"("})";
         }
-        json += R"(, "spr_)" + std::to_string(level) + R"(": {"kind": "sprite", "children": [)" + children + "]}";
+        json +=
+            R"(, "spr_)" + std::to_string(level) + R"(": {"kind": "sprite", "children": [)" + children + "]}";
     }
     json += "}}";
     const auto layout = library(json);
@@ -434,41 +448,51 @@ TEST_F(Layouts, ASymbolWithAFaultIsLeftOutAndTheRestKept) {
         {R"({"kind": "widget"})", R"("kind" is not one of the known values: "widget")"},
         {R"({"children": []})", R"(needs a "kind")"},
         {R"([1, 2])", "is not an object"},
-        {R"({"kind": "sprite", "children": [{"kind": "text", "size": "big"}]})", R"(child 0: "size" is not a number)"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "size": "big"}]})",
+         R"(child 0: "size" is not a number)"},
         {R"({"kind": "sprite", "children": [{"name": "x"}]})", R"(child 0: needs a "symbol" or a "kind")"},
         {R"({"kind": "sprite", "children": [{"symbol": ""}]})", R"(child 0: needs a non-empty "symbol")"},
         {R"({"kind": "sprite", "children": {"a": 1}})", R"("children" is not a list)"},
         {R"({"kind": "image"})", R"(needs a non-empty "texture")"},
         {R"({"kind": "scale9", "texture": "panel", "grid": [1, 2, 3]})", R"(needs a "grid" of four numbers)"},
-        {R"({"kind": "scale9", "texture": "panel", "grid": [1, 2, -3, 4]})", R"("grid" has a negative number)"},
-        {R"({"kind": "sprite", "children": [{"kind": "text", "colour": "#12345G"}]})", R"("colour" is not a colour)"},
-        {R"({"kind": "sprite", "children": [{"kind": "text", "colour": "#-1234F"}]})", R"("colour" is not a colour)"},
+        {R"({"kind": "scale9", "texture": "panel", "grid": [1, 2, -3, 4]})",
+         R"("grid" has a negative number)"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "colour": "#12345G"}]})",
+         R"("colour" is not a colour)"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "colour": "#-1234F"}]})",
+         R"("colour" is not a colour)"},
         {R"({"kind": "sprite", "children": [{"kind": "text", "width": -5}]})", R"("width" is negative)"},
-        {R"({"kind": "sprite", "children": [{"kind": "text", "align": "justify"}]})", R"("align" is not one of)"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "align": "justify"}]})",
+         R"("align" is not one of)"},
         {R"({"kind": "button", "up": {"symbol": "img_ok"}})", R"("up" is not a list)"},
         {R"({"kind": "movieclip", "parts": [{"kind": "sprite"}], "frames": [{"placements": [{"part": 1}]}]})",
          R"(frame 0: placement 0: "part" is not the index of one of the 1 parts)"},
-        {R"({"kind": "movieclip", "frames": [{}, {"duration": 0}]})", R"(frame 1: "duration" is not a whole number)"},
+        {R"({"kind": "movieclip", "frames": [{}, {"duration": 0}]})",
+         R"(frame 1: "duration" is not a whole number)"},
         {R"({"kind": "movieclip", "frames": [{"duration": 1.5}]})", R"("duration" is not a whole number)"},
-        {R"({"kind": "movieclip", "frames": [{"duration": 99999}, {"duration": 2}]})", "longer than 100000 frames"},
+        {R"({"kind": "movieclip", "frames": [{"duration": 99999}, {"duration": 2}]})",
+         "longer than 100000 frames"},
         {R"({"kind": "movieclip", "frames": [{"events": [{"name": "fire", "data": {"n": 1}}]}]})",
          R"(frame 0: event 0: "data" is not a flag, a number or a text)"},
         {R"({"kind": "movieclip", "frames": [{"events": [{"data": 1}]}]})", R"(needs a non-empty "name")"},
         {R"({"kind": "movieclip", "loop": "yes"})", R"("loop" is not true or false)"},
-        {R"({"kind": "sprite", "children": [{"kind": "component", "name": "txt"}]})", R"(needs a non-empty "component")"},
+        {R"({"kind": "sprite", "children": [{"kind": "component", "name": "txt"}]})",
+         R"(needs a non-empty "component")"},
         {R"({"kind": "sprite", "children": [{"kind": "component", "component": "List", "properties": {"items": [1]}}]})",
          R"(property "items" is not a flag, a number or a text)"},
         {deep, "nested deeper than 64"},
     };
     for (const auto& [symbol, problem] : cases) {
-        const std::string json = R"({"name": "broken", "symbols": {"img_ok": {"kind": "image", "texture": "ok"}, "spr_bad": )" +
-                                 symbol + "}}";
+        const std::string json =
+            R"({"name": "broken", "symbols": {"img_ok": {"kind": "image", "texture": "ok"}, "spr_bad": )" +
+            symbol + "}}";
         LogCapture log;
         const auto layout = library(json);
         EXPECT_TRUE(layout->isLoaded()) << symbol;
         EXPECT_FALSE(layout->hasSymbol("spr_bad")) << symbol;
         EXPECT_TRUE(layout->hasSymbol("img_ok")) << symbol;
-        EXPECT_TRUE(log.contains(LogLevel::Warning, "layout \"broken\": left out symbol \"spr_bad\": ")) << symbol;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, "layout \"broken\": left out symbol \"spr_bad\": "))
+            << symbol;
         EXPECT_TRUE(log.contains(LogLevel::Warning, problem)) << symbol;
     }
 }

@@ -24,8 +24,8 @@ protected:
     std::unique_ptr<LayoutLibrary> load(const std::string& layout, const std::string& atlas) {
         EXPECT_TRUE(store->addTextureAtlas(
             atlas, testsupport::readBytes(testsupport::generatedContentPath("layouts/" + atlas + ".xatf"))));
-        return std::make_unique<LayoutLibrary>(testsupport::readBytes(testsupport::contentPath("layouts/" + layout + ".json")),
-                                               store, juggler);
+        return std::make_unique<LayoutLibrary>(
+            testsupport::readBytes(testsupport::contentPath("layouts/" + layout + ".json")), store, juggler);
     }
 };
 
@@ -84,12 +84,15 @@ TEST_F(SampleContent, TheCommonLayoutHoldsWhatTheWindowsBuildFromIt) {
 
     for (const char* button : {"btn_blue", "btn_pink"}) {
         const auto built = common->createButton(button);
-        EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(childAt(built->upSkin(), "txtname"))) << button;
+        EXPECT_TRUE(std::dynamic_pointer_cast<platform::TextField>(childAt(built->upSkin(), "txtname")))
+            << button;
         EXPECT_TRUE(built->downSkin() && childAt(built->downSkin(), "txtname")) << button;
     }
-    EXPECT_TRUE(std::dynamic_pointer_cast<platform::Image>(childAt(common->createSprite("spr_loading"), "progress")));
+    EXPECT_TRUE(
+        std::dynamic_pointer_cast<platform::Image>(childAt(common->createSprite("spr_loading"), "progress")));
     for (const char* digits : {"mc_num", "mc_blue_num"}) {
-        EXPECT_EQ(common->createMovieClip(digits)->totalFrames(), 10) << digits << ": the frames 0 to 9 show the digits";
+        EXPECT_EQ(common->createMovieClip(digits)->totalFrames(), 10)
+            << digits << ": the frames 0 to 9 show the digits";
     }
     EXPECT_FALSE(common->createMovieClip("mc_sysinfo")->loop()) << "a toast plays once";
     // The background covers the wide design once the window frame scales it by 1.109.

@@ -1,13 +1,13 @@
-#include "platform/layout/SizeOnlyTextureFactory.h"
 #include "platform/layout/TQAssetManager.h"
+
+#include "platform/layout/SizeOnlyTextureFactory.h"
 #include "platform/loader/TextureAtlas.h"
 #include "support/AtlasFile.h"
 #include "support/LogCapture.h"
 #include "support/PngHeader.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +35,9 @@ private:
     platform::SizeOnlyTextureFactory m_sizes;
 };
 
-std::string asText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string asText(const std::vector<std::uint8_t>& bytes) {
+    return {bytes.begin(), bytes.end()};
+}
 
 // A 64 x 32 atlas holding "ok" (0, 0, 20, 10) and "cancel" (20, 0, 30, 12).
 std::vector<std::uint8_t> buttonsAtlas() {
@@ -64,7 +66,8 @@ TEST_F(TextureStore, FilesASingleTextureByNameAtItsPicturesSize) {
     store.removeTexture("bg01");
     EXPECT_FALSE(store.hasTexture("bg01"));
     EXPECT_FALSE(store.getTexture("bg01").has_value());
-    EXPECT_EQ(factory->released, std::vector<std::uint32_t>{texture->id}) << "the page is let go with its name";
+    EXPECT_EQ(factory->released, std::vector<std::uint32_t>{texture->id})
+        << "the page is let go with its name";
 }
 
 TEST_F(TextureStore, FindsAtlasRegionsByNameAndWithinTheirAtlas) {
@@ -133,8 +136,10 @@ TEST_F(TextureStore, RefusesWhatItCannotDecodeAndKeepsWhatItHad) {
     const Case cases[] = {
         {"a picture that is no PNG", store.addTexture("icon", notAPicture)},
         {"a texture without a name", store.addTexture("", pngHeader(4, 4))},
-        {"an atlas whose picture is no PNG", store.addTextureAtlas("commonui", atlasFile(R"({"regions": []})", "GIF89a"))},
-        {"a damaged atlas file", store.addTextureAtlas("commonui", atlasFile(R"({"regions": []})", "x", 999))},
+        {"an atlas whose picture is no PNG",
+         store.addTextureAtlas("commonui", atlasFile(R"({"regions": []})", "GIF89a"))},
+        {"a damaged atlas file",
+         store.addTextureAtlas("commonui", atlasFile(R"({"regions": []})", "x", 999))},
         {"an atlas without a name", store.addTextureAtlas("", buttonsAtlas())},
     };
     for (const Case& c : cases) {

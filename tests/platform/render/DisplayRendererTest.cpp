@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -8,7 +7,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <numbers>
 
 using platform::BlendMode;
@@ -48,7 +46,8 @@ TEST_F(Drawing, CutsObjectsToTheClipRectanglesOfTheirAncestors) {
     EXPECT_TRUE(colourNear(canvas.pixel(30, 30), 0xFF0000));
     EXPECT_TRUE(colourNear(canvas.pixel(15, 30), 0x000000)) << "outside the inner clip";
     EXPECT_TRUE(colourNear(canvas.pixel(55, 30), 0x000000)) << "outside the outer clip";
-    EXPECT_TRUE(colourNear(canvas.pixel(110, 10), 0x00FF00)) << "a sibling after a clipped object is not clipped";
+    EXPECT_TRUE(colourNear(canvas.pixel(110, 10), 0x00FF00))
+        << "a sibling after a clipped object is not clipped";
 }
 
 TEST_F(Drawing, AClipRectangleFollowsTheObjectsScale) {
@@ -141,8 +140,8 @@ TEST_F(Drawing, BlendModesTheSoftwareRendererLacksAreDrawnNormallyWithOneWarning
 }
 
 TEST_F(Drawing, AnImageWhosePagesAreGoneDrawsNothing) {
-    ASSERT_TRUE(store->addTextureAtlas("sampleui", testsupport::readBytes(
-                                                       testsupport::generatedContentPath("layouts/sampleui.xatf"))));
+    ASSERT_TRUE(store->addTextureAtlas(
+        "sampleui", testsupport::readBytes(testsupport::generatedContentPath("layouts/sampleui.xatf"))));
     auto red = std::make_shared<platform::Image>(*store->getTexture("red"));
     root->addQuiackChild(red);
     draw();

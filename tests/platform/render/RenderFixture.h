@@ -7,9 +7,8 @@
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/SdlTextureFactory.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 

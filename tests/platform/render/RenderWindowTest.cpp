@@ -1,7 +1,8 @@
+#include "platform/render/RenderWindow.h"
+
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
-#include "platform/render/RenderWindow.h"
 #include "platform/render/SdlTextureFactory.h"
 
 #include <gtest/gtest.h>

@@ -1,14 +1,12 @@
 #include "RenderFixture.h"
-
 #include "platform/anim/Juggler.h"
 #include "platform/layout/LayoutLibrary.h"
 #include "support/ContentFiles.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using rendertest::colourNear;
 
@@ -24,14 +22,15 @@ protected:
 
     void SetUp() override {
         RenderFixture::SetUp();
-        ASSERT_TRUE(store->addTextureAtlas("sampleui", testsupport::readBytes(
-                                                           testsupport::generatedContentPath("layouts/sampleui.xatf"))));
+        ASSERT_TRUE(store->addTextureAtlas(
+            "sampleui", testsupport::readBytes(testsupport::generatedContentPath("layouts/sampleui.xatf"))));
         testsupport::LogCapture log;
         layout = std::make_unique<platform::LayoutLibrary>(
             testsupport::readBytes(testsupport::contentPath("layouts/sample.json")), store, juggler);
         ASSERT_TRUE(layout->isLoaded());
         sample = layout->createSprite("spr_sample");
-        ASSERT_EQ(log.count(platform::LogLevel::Warning), 0u) << "every symbol and texture of the sample is there";
+        ASSERT_EQ(log.count(platform::LogLevel::Warning), 0u)
+            << "every symbol and texture of the sample is there";
         canvas.render(*sample);
     }
 };
@@ -47,7 +46,8 @@ TEST_F(SampleLayout, DrawsImagesFromTheAtlasWhereTheLayoutPlacesThem) {
 
 TEST_F(SampleLayout, DrawsAlphaRotationAndTheTexturesOwnTransparency) {
     EXPECT_TRUE(colourNear(canvas.pixel(68, 18), 0x008000, 3)) << "green at alpha 0.5";
-    EXPECT_TRUE(colourNear(canvas.pixel(108, 18), 0x0000FF)) << "blue turned 90 degrees about its origin (100..116)";
+    EXPECT_TRUE(colourNear(canvas.pixel(108, 18), 0x0000FF))
+        << "blue turned 90 degrees about its origin (100..116)";
     EXPECT_TRUE(colourNear(canvas.pixel(124, 18), 0x000000)) << "where it would lie unturned";
     EXPECT_TRUE(colourNear(canvas.pixel(148, 18), 0xFFFFFF)) << "the centre of the dot";
     EXPECT_TRUE(colourNear(canvas.pixel(141, 11), 0x000000)) << "outside the dot, in the transparent corner";
@@ -103,6 +103,7 @@ TEST_F(SampleLayout, SavesWhatItDrewAsAPng) {
     EXPECT_DOUBLE_EQ(page->height, 160);
     const SDL_Surface* saved = reader.surface(page->id);
     std::uint32_t argb = 0;
-    std::memcpy(&argb, static_cast<const std::uint8_t*>(saved->pixels) + 25 * saved->pitch + 25 * 4, sizeof argb);
+    std::memcpy(&argb, static_cast<const std::uint8_t*>(saved->pixels) + 25 * saved->pitch + 25 * 4,
+                sizeof argb);
     EXPECT_TRUE(colourNear(argb & 0xFFFFFF, 0xFF0000));
 }

@@ -1,5 +1,4 @@
 #include "RenderFixture.h"
-
 #include "platform/display/FixedTextMeasurer.h"
 #include "platform/display/TextField.h"
 #include "platform/render/TtfTextMeasurer.h"
@@ -71,8 +70,10 @@ TEST_F(RealMetrics, DrawCharactersMissingFromAFontWithTheOtherFont) {
     const int size = 20;
     EXPECT_EQ(fonts->faceDrawing(U'中', FontFace::Sans, size), FontFace::Chinese);
     EXPECT_EQ(fonts->faceDrawing(U'A', FontFace::Sans, size), FontFace::Sans);
-    EXPECT_EQ(fonts->faceDrawing(U'A', FontFace::Chinese, size), FontFace::Chinese) << "WenQuanYi has Latin letters";
-    EXPECT_EQ(fonts->faceDrawing(U'\U0010FFFD', FontFace::Sans, size), FontFace::Sans) << "nobody has it: the own font";
+    EXPECT_EQ(fonts->faceDrawing(U'A', FontFace::Chinese, size), FontFace::Chinese)
+        << "WenQuanYi has Latin letters";
+    EXPECT_EQ(fonts->faceDrawing(U'\U0010FFFD', FontFace::Sans, size), FontFace::Sans)
+        << "nobody has it: the own font";
 }
 
 TEST_F(RealMetrics, ReplaceTheFixedMeasurerOfTextFields) {
@@ -86,7 +87,8 @@ TEST_F(RealMetrics, ReplaceTheFixedMeasurerOfTextFields) {
 
 TEST_F(RealMetrics, DrawEachColourRunOfMarkupInItsColour) {
     TextField::setMeasurer(measurer);
-    TextField field(230, 40, R"(<font color="#FF0000">MMMM</font><font color='#0000FF'>MMMM</font>)", "Arial", 24);
+    TextField field(230, 40, R"(<font color="#FF0000">MMMM</font><font color='#0000FF'>MMMM</font>)", "Arial",
+                    24);
     field.setMarkup(true);
     field.setPosition(5, 5);
     canvas.render(field);
