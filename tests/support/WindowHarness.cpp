@@ -11,6 +11,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/BaseWnd.h"
 #include "uis/common/MySwf.h"
+#include "uis/common/ViewGiftWnd.h"
 #include "uis/common/WindowEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,7 @@ platform::LocalFiles contentFiles(const TempFolder& temp) {
 
 platform::ViewGroups commonViewGroups() {
     platform::ViewGroups groups({"uis"});
+    groups.registerView<vexar::ViewGiftWnd>("uis");
     return groups;
 }
 

@@ -1,6 +1,6 @@
 #include "uis/common/DragableIcon.h"
 
-#include "IconFixture.h"
+#include "support/IconFixture.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/DragDropManager.h"
 #include "uis/common/uiUtils.h"

@@ -1,6 +1,6 @@
 #include "uis/common/IconProxy.h"
 
-#include "IconFixture.h"
+#include "support/IconFixture.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/loader/LoaderGroup.h"
 #include "support/LogCapture.h"
