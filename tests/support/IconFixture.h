@@ -61,14 +61,27 @@ private:
     TolqueExtension m_tolqueExt;
 };
 
+// What the tests see of any icon: its picture and its request.
+class IconView : public IconProxy {
+public:
+    static const std::shared_ptr<platform::Image>& pictureOf(const IconProxy& icon) { return icon.*(&IconView::_image); }
+    static bool showsPicture(const IconProxy& icon) {
+        const auto& picture = pictureOf(icon);
+        return picture && picture->visible() && picture->parent() == &icon;
+    }
+    static const std::shared_ptr<platform::FileLoader>& requestOf(const IconProxy& icon) {
+        return icon.*(&IconView::_textureLoader);
+    }
+};
+
 // An icon whose picture and request the tests can see.
 template <typename Icon = IconProxy>
 class Probe : public Icon {
 public:
     using Icon::Icon;
-    const std::shared_ptr<platform::Image>& picture() const { return this->_image; }
-    bool showsPicture() const { return this->_image && this->_image->visible() && this->_image->parent() == this; }
-    const std::shared_ptr<platform::FileLoader>& request() const { return this->_textureLoader; }
+    const std::shared_ptr<platform::Image>& picture() const { return IconView::pictureOf(*this); }
+    bool showsPicture() const { return IconView::showsPicture(*this); }
+    const std::shared_ptr<platform::FileLoader>& request() const { return IconView::requestOf(*this); }
 };
 
 class IconTest : public testing::Test {

@@ -23,7 +23,12 @@ public:
     std::string count() const { return _txtCount->text(); }
     bool tappable() const { return _btn->visible(); }
     std::shared_ptr<platform::Button> tapArea() const { return _btn; }
-    std::shared_ptr<icontest::Probe<>> icon() const { return std::static_pointer_cast<icontest::Probe<>>(_icon); }
+    const IconProxy& icon() const { return *_icon; }
+    std::string iconRequest() const {
+        const auto& request = icontest::IconView::requestOf(*_icon);
+        return request ? request->name() : "";
+    }
+    bool showsPicture() const { return icontest::IconView::showsPicture(*_icon); }
 };
 
 class ViewGiftWndTest : public icontest::GiftTest {
@@ -163,8 +168,7 @@ TEST_F(GiftItemTest, EachKindShowsItsNamePictureAndColour) {
         EXPECT_EQ(entry->count(), std::to_string(c.gift->count)) << c.name;
         EXPECT_EQ(entry->name(), c.name);
         EXPECT_EQ(entry->nameColour(), c.colour) << c.name;
-        ASSERT_TRUE(entry->icon()->request()) << c.name;
-        EXPECT_EQ(entry->icon()->request()->name(), c.loaderName);
+        EXPECT_EQ(entry->iconRequest(), c.loaderName) << c.name;
         EXPECT_EQ(entry->tappable(), c.tappable) << c.name;
     }
 }
@@ -172,18 +176,18 @@ TEST_F(GiftItemTest, EachKindShowsItsNamePictureAndColour) {
 TEST_F(GiftItemTest, CurrencyPicturesAreLoadedFromWhereTheLauncherHasThem) {
     launcher.place("res/other/gold.png", "temp:/storage/gold.png?ver=3", 10);
     entry->setData(gift(EnumGiftType::GOLD, 50));
-    EXPECT_EQ(entry->icon()->request()->url(), "temp:/storage/gold.png?ver=3");
+    EXPECT_EQ(icontest::IconView::requestOf(entry->icon())->url(), "temp:/storage/gold.png?ver=3");
 }
 
 TEST_F(GiftItemTest, AFragmentShowsItsMechsIconWithTheFragmentBadge) {
     entry->setData(gift(EnumGiftType::CRISP, 3, crisp));
     completeLoads();
-    ASSERT_TRUE(entry->icon()->showsPicture());
-    EXPECT_EQ(entry->icon()->numChildren(), 2) << "the picture and the fragment badge";
+    ASSERT_TRUE(entry->showsPicture());
+    EXPECT_EQ(entry->icon().numChildren(), 2) << "the picture and the fragment badge";
 
     entry->setData(gift(EnumGiftType::VEXAR, 1, mech));
-    EXPECT_EQ(entry->icon()->numChildren(), 1) << "the same picture, without the badge";
-    EXPECT_TRUE(entry->icon()->showsPicture());
+    EXPECT_EQ(entry->icon().numChildren(), 1) << "the same picture, without the badge";
+    EXPECT_TRUE(entry->showsPicture());
 }
 
 TEST_F(GiftItemTest, FriendPointsShowOnlyTheirCountAndNothingOfThePreviousReward) {
@@ -195,7 +199,7 @@ TEST_F(GiftItemTest, FriendPointsShowOnlyTheirCountAndNothingOfThePreviousReward
 
     EXPECT_EQ(entry->count(), "30");
     EXPECT_EQ(entry->name(), "");
-    EXPECT_FALSE(entry->icon()->showsPicture());
+    EXPECT_FALSE(entry->showsPicture());
     EXPECT_FALSE(entry->tappable());
     EXPECT_EQ(log.count(platform::LogLevel::Warning), 0u) << "friend points are no mistake";
 }
