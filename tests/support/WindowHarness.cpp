@@ -1,16 +1,18 @@
 #include "support/WindowHarness.h"
 
 #include "global/GlobalConfig.h"
-#include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LocalFiles.h"
 #include "support/ContentFiles.h"
+#include "support/EnglishTexts.h"
 #include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/BaseWnd.h"
+#include "uis/common/CommonViews.h"
 #include "uis/common/MySwf.h"
+#include "uis/common/SysInfoText.h"
 #include "uis/common/WindowEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -25,14 +27,6 @@ constexpr const char* COMMON_GROUP = R"(<loaders>
   </group>
 </loaders>)";
 
-void loadEnglishTextsOnce() {
-    static const bool loaded = [] {
-        vexar::GlobalString::load("en", contentPath(""));
-        return true;
-    }();
-    (void)loaded;
-}
-
 platform::LocalFiles contentFiles(const TempFolder& temp) {
     platform::LocalFiles files(contentPath(""));
     files.addRoot("generated", generatedContentPath(""));
@@ -42,6 +36,7 @@ platform::LocalFiles contentFiles(const TempFolder& temp) {
 
 platform::ViewGroups commonViewGroups() {
     platform::ViewGroups groups({"uis"});
+    vexar::registerCommonViews(groups);
     return groups;
 }
 
@@ -52,6 +47,14 @@ void dropCachedWindows() {
         }
     }
     vexar::GlobalVar::g_Views.clear();
+}
+
+// Toasts wait in their pool across tests; they were built over this harness's frame clock.
+void dropPooledToasts() {
+    auto& pool = vexar::ObjectPool::getPool<vexar::SysInfoText>();
+    while (pool.size() > 0) {
+        pool.borrowObject()->dispose();
+    }
 }
 
 } // namespace
@@ -79,6 +82,7 @@ WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platfo
 
 WindowHarness::~WindowHarness() {
     dropCachedWindows();
+    dropPooledToasts();
     announcer.reset();
     container.reset();
     vexar::GlobalConfig::g_language = "en";

@@ -77,6 +77,10 @@ public:
                                                   bool gold = true, std::int32_t x = 0, std::int32_t y = 0,
                                                   Parent parent = nullptr) const;
 
+    // Writes the text into the caption "txtname" of each skin of a button of the layouts, as
+    // createBlueBtn does; windows that change a caption later use it too.
+    void setCaption(platform::Button& button, const std::string& caption) const;
+
 private:
     SwfHelper() = default;
 
@@ -87,8 +91,6 @@ private:
     // The text field at the path as the layout made it; logged when there is none.
     std::shared_ptr<platform::TextField> textChild(const std::shared_ptr<platform::DisplayObject>& root,
                                                    std::string_view path) const;
-    // Writes the text into the caption "txtname" of each skin of the button.
-    void setCaption(platform::Button& button, const std::string& caption) const;
 };
 
 } // namespace vexar
