@@ -63,6 +63,7 @@ WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platfo
                              double stageWidth)
     : frameClock(application.enterFrame().add([this](double seconds) { juggler.advanceTime(seconds); })),
       loaders(nullptr, contentFiles(files)),
+      loaderPolls(application.addPoll([this] { loaders.poll(); })),
       assets(std::make_shared<platform::TQAssetManager>(
           pictures ? std::move(pictures) : std::make_shared<platform::SizeOnlyTextureFactory>())),
       stage(std::make_shared<platform::Stage>(stageWidth, vexar::TQViewManager::kDesignHeight)) {
