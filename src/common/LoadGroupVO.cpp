@@ -13,6 +13,8 @@ LoadGroupVO& LoadGroupVO::init(std::string groupName, std::string evtAfterLoadin
     return *this;
 }
 
-void LoadGroupVO::clear() { init(); }
+void LoadGroupVO::clear() {
+    init();
+}
 
 } // namespace vexar

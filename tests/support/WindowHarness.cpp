@@ -62,8 +62,7 @@ void dropPooledToasts() {
 WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platform::TextureFactory> pictures,
                              double stageWidth)
     : frameClock(application.enterFrame().add([this](double seconds) { juggler.advanceTime(seconds); })),
-      loaders(nullptr, contentFiles(files)),
-      loaderPolls(application.addPoll([this] { loaders.poll(); })),
+      loaders(nullptr, contentFiles(files)), loaderPolls(application.addPoll([this] { loaders.poll(); })),
       assets(std::make_shared<platform::TQAssetManager>(
           pictures ? std::move(pictures) : std::make_shared<platform::SizeOnlyTextureFactory>())),
       stage(std::make_shared<platform::Stage>(stageWidth, vexar::TQViewManager::kDesignHeight)) {
@@ -97,7 +96,8 @@ void WindowHarness::loadCommonGroup() {
     for (int poll = 0; poll < 100 && group->status() != platform::LoaderStatus::Completed; ++poll) {
         loaders.poll();
     }
-    ASSERT_EQ(group->status(), platform::LoaderStatus::Completed) << "the common layout and atlas in content/";
+    ASSERT_EQ(group->status(), platform::LoaderStatus::Completed)
+        << "the common layout and atlas in content/";
     const auto atlas = loaders.find<platform::AtlasLoader>("commonui");
     ASSERT_TRUE(atlas && atlas->atlas());
     ASSERT_TRUE(assets->addTextureAtlas("commonui", *atlas->atlas(), atlas->imageBytes()));

@@ -34,7 +34,8 @@ void registerInStore(const std::shared_ptr<platform::TQAssetManager>& assets, pl
                 assets->removeTexture(name);
             }
         });
-    } else if (const auto* atlas = dynamic_cast<const platform::AtlasLoader*>(&item); atlas && atlas->atlas()) {
+    } else if (const auto* atlas = dynamic_cast<const platform::AtlasLoader*>(&item);
+               atlas && atlas->atlas()) {
         assets->addTextureAtlas(name, *atlas->atlas(), atlas->imageBytes());
         unloaded.addOnce([store, name] {
             if (const auto assets = store.lock()) {
@@ -91,7 +92,8 @@ void LoadGroupCMD::listen() {
     });
     m_listening += m_group->onChildComplete().add(
         [this](const std::shared_ptr<platform::FileLoader>& item) { registerTexture(item); });
-    m_listening += m_group->onChildFail().add([this](const platform::LoadFailure& failure) { onItemFail(failure); });
+    m_listening +=
+        m_group->onChildFail().add([this](const platform::LoadFailure& failure) { onItemFail(failure); });
     m_listening += m_group->onComplete().add([this] { onComplete(); });
 }
 
@@ -117,7 +119,8 @@ void LoadGroupCMD::onComplete() {
 
 bool LoadGroupCMD::mayFollowUp() const {
     const std::string& group = m_request->groupName;
-    return group == "commongroup" || group == "logingroup" || m_socketService->isConnectedSocket(GlobalVar::g_idCS);
+    return group == "commongroup" || group == "logingroup" ||
+           m_socketService->isConnectedSocket(GlobalVar::g_idCS);
 }
 
 void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
@@ -128,7 +131,8 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
     const std::string item = failure.item ? failure.item->name() : m_group->name();
     platform::logError("LoadGroupCMD: " + m_group->name() + " failed at " + item + ": " + failure.message);
     auto alert = ObjectPool::borrow<MessageVO>();
-    const std::string text = GlobalString::generateString(GlobalString::LOAD_RES_FAIL, uiUtils::escapeMarkup(item));
+    const std::string text =
+        GlobalString::generateString(GlobalString::LOAD_RES_FAIL, uiUtils::escapeMarkup(item));
     if (GlobalConfig::g_language == "cn_t") {
         const std::weak_ptr<LoadGroupCMD> weak = weak_from_this();
         alert->init(text, false, MessageVO::Callback([weak](const std::any&) {

@@ -43,7 +43,9 @@ bool toastTimerRuns() {
 
 } // namespace
 
-void ShowAlertCMD::inject(platform::Injector& injector) { injector.inject(m_viewManager); }
+void ShowAlertCMD::inject(platform::Injector& injector) {
+    injector.inject(m_viewManager);
+}
 
 void ShowAlertCMD::execute(const platform::Event& event) {
     const auto* message = event.dataAs<std::shared_ptr<MessageVO>>();
@@ -61,7 +63,8 @@ void ShowAlertCMD::execute(const platform::Event& event) {
 bool ShowAlertCMD::isToast(const MessageVO& message) {
     const std::string& language = GlobalConfig::g_language;
     const bool western = language == "en" || language == "de" || language == "es";
-    return !message.bForce && std::holds_alternative<std::monostate>(message.okEvtType) && !message.bConfirm &&
+    return !message.bForce && std::holds_alternative<std::monostate>(message.okEvtType) &&
+           !message.bConfirm &&
            platform::text::utf16Length(message.message) < (western ? TOAST_LIMIT_WESTERN : TOAST_LIMIT);
 }
 
@@ -107,12 +110,14 @@ void ShowAlertCMD::showNextToast() {
 
 std::shared_ptr<MessageBox> ShowAlertCMD::cachedBox() {
     const auto cached = GlobalVar::g_Views.find(BOX_KEY);
-    return cached == GlobalVar::g_Views.end() ? nullptr : std::dynamic_pointer_cast<MessageBox>(cached->second);
+    return cached == GlobalVar::g_Views.end() ? nullptr
+                                              : std::dynamic_pointer_cast<MessageBox>(cached->second);
 }
 
 bool ShowAlertCMD::isOpen(const TQViewManager& viewManager, const MessageBox& box) {
     const auto& stack = viewManager.stackView();
-    return std::any_of(stack.begin(), stack.end(), [&](const auto& record) { return record.view.get() == &box; });
+    return std::any_of(stack.begin(), stack.end(),
+                       [&](const auto& record) { return record.view.get() == &box; });
 }
 
 void ShowAlertCMD::showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message) {

@@ -7,7 +7,9 @@
 
 namespace vexar {
 
-void ShowWaitCMD::inject(platform::Injector& injector) { injector.inject(m_viewManager); }
+void ShowWaitCMD::inject(platform::Injector& injector) {
+    injector.inject(m_viewManager);
+}
 
 void ShowWaitCMD::execute(const platform::Event&) {
     auto& cached = GlobalVar::g_Views[WINDOW_KEY];

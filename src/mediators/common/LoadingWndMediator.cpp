@@ -9,7 +9,9 @@
 
 namespace vexar {
 
-void LoadingWndMediator::inject(platform::Injector& injector) { injector.inject(m_viewManager); }
+void LoadingWndMediator::inject(platform::Injector& injector) {
+    injector.inject(m_viewManager);
+}
 
 void LoadingWndMediator::wire(platform::Wiring& wiring) {
     wiring.onViewAdded<LoadingWnd>([this](const std::shared_ptr<LoadingWnd>& window) { m_view = window; });

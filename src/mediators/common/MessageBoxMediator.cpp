@@ -31,7 +31,8 @@ void MessageBoxMediator::inject(platform::Injector& injector) {
 void MessageBoxMediator::wire(platform::Wiring& wiring) {
     wiring.onViewAdded<MessageBox>([this](const std::shared_ptr<MessageBox>& box) {
         m_view = box;
-        m_click = box->addSignalListener(MessageBox::CLICK, [this](const std::any& value) { onClick(value); });
+        m_click =
+            box->addSignalListener(MessageBox::CLICK, [this](const std::any& value) { onClick(value); });
     });
     wiring.onViewRemoved<MessageBox>([this](const std::shared_ptr<MessageBox>& box) {
         box->removeSignalListener(MessageBox::CLICK, m_click);

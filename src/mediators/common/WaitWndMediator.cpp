@@ -30,7 +30,8 @@ void WaitWndMediator::inject(platform::Injector& injector) {
 void WaitWndMediator::wire(platform::Wiring& wiring) {
     wiring.onViewAdded<WaitWnd>([this](const std::shared_ptr<WaitWnd>& window) {
         m_view = window;
-        m_timers.registerTimer(WAIT_CHECK, WAIT_CHECK_UNITS, 1, [this](const TimerManager::Arguments&) { onTimeout(); });
+        m_timers.registerTimer(WAIT_CHECK, WAIT_CHECK_UNITS, 1,
+                               [this](const TimerManager::Arguments&) { onTimeout(); });
     });
     wiring.on(EnumEventType::REMOVE_WAIT, [this](const platform::Event&) {
         if (m_view) {

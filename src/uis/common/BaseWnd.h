@@ -51,7 +51,8 @@ public:
     static MySwf& s_commSwf();
     // A new library over the loaded content of the loader of that name ("viplayout"), for a window's
     // own layout (_swf).
-    static std::shared_ptr<MySwf> createSwf(const std::string& loaderName, double frameRate = COMMON_FRAME_RATE);
+    static std::shared_ptr<MySwf> createSwf(const std::string& loaderName,
+                                            double frameRate = COMMON_FRAME_RATE);
 
     // The frame clock of the installed environment, which runs the windows' clips, tweens and
     // delayed calls; without one, a clock that never advances.

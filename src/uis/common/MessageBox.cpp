@@ -76,7 +76,9 @@ void MessageBox::setData(std::shared_ptr<MessageVO> message) {
     m_btnCancel->setY(height - BUTTONS_ABOVE_BOTTOM);
 }
 
-void MessageBox::enqueue(std::shared_ptr<MessageVO> message) { m_waiting.push_back(std::move(message)); }
+void MessageBox::enqueue(std::shared_ptr<MessageVO> message) {
+    m_waiting.push_back(std::move(message));
+}
 
 std::shared_ptr<MessageVO> MessageBox::takeWaiting() {
     if (m_waiting.empty()) {

@@ -10,7 +10,8 @@
 namespace vexar {
 
 SysInfoText::SysInfoText()
-    : m_text(std::make_shared<platform::TextField>(GlobalVar::g_width, 50, "", MySwf::fallbackFont(), 24, 0xFFFFFF)) {
+    : m_text(std::make_shared<platform::TextField>(GlobalVar::g_width, 50, "", MySwf::fallbackFont(), 24,
+                                                   0xFFFFFF)) {
     m_text->setAutoScale(false);
     m_text->setAutoSize(platform::TextAutoSize::Horizontal);
     m_clip = SwfHelper::getInstance().createMovieclip(s_commSwf(), "mc_sysinfo", GlobalVar::g_halfWidth,

@@ -5,6 +5,8 @@
 
 namespace vexar {
 
-WaitWnd::WaitWnd() { SwfHelper::getInstance().createSprite(s_commSwf(), "spr_wait", 0, 0, this); }
+WaitWnd::WaitWnd() {
+    SwfHelper::getInstance().createSprite(s_commSwf(), "spr_wait", 0, 0, this);
+}
 
 } // namespace vexar

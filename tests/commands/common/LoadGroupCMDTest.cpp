@@ -18,9 +18,8 @@
 #include "uis/common/LoadingWnd.h"
 #include "uis/common/MessageBox.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,8 +92,9 @@ protected:
         std::make_shared<SocketService>(std::move(connections.login), std::move(connections.gameOwned));
     testsupport::EventLog events{harness.dispatcher(),
                                  {EnumEventType::LOADGROUP_PROGRESS, EnumEventType::LOADGROUP_COMPLETE,
-                                  EnumEventType::SHOW_LOGIN, EnumEventType::SHOW_CITY, EnumEventType::SHOW_BOSS,
-                                  EnumEventType::SHOW_VIP, EnumEventType::SHOW_ALERT, EnumEventType::QUIT_GAME}};
+                                  EnumEventType::SHOW_LOGIN, EnumEventType::SHOW_CITY,
+                                  EnumEventType::SHOW_BOSS, EnumEventType::SHOW_VIP,
+                                  EnumEventType::SHOW_ALERT, EnumEventType::QUIT_GAME}};
 };
 
 TEST_F(LoadGroupCMDTest, TheLoadingWindowShowsModalOverTheWindowsWhileTheGroupLoads) {
@@ -108,7 +108,8 @@ TEST_F(LoadGroupCMDTest, TheLoadingWindowShowsModalOverTheWindowsWhileTheGroupLo
     EXPECT_TRUE(top.modal);
     EXPECT_FALSE(top.bhide);
     EXPECT_TRUE(harness.viewManager->layer(TQViewManager::UI_LAYER)->visible());
-    const auto bar = loadingWindow()->getChildByName("spr_loading")->asContainer()->getChildByName("progress");
+    const auto bar =
+        loadingWindow()->getChildByName("spr_loading")->asContainer()->getChildByName("progress");
     EXPECT_DOUBLE_EQ(bar->clipRect()->width, 0) << "progress 0 at the start";
 
     harness.advance(50);
@@ -123,10 +124,12 @@ TEST_F(LoadGroupCMDTest, WithoutTheGameServerOnlyTheLoginGroupsAreFollowedUp) {
     load("citygroup", EnumEventType::SHOW_CITY);
     harness.advance(50);
 
-    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_LOGIN,
-                                                    EnumEventType::LOADGROUP_COMPLETE}));
-    const auto login = std::find_if(events.entries().begin(), events.entries().end(),
-                                    [](const auto& entry) { return entry.type == EnumEventType::SHOW_LOGIN; });
+    EXPECT_EQ(followed(),
+              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_LOGIN,
+                                        EnumEventType::LOADGROUP_COMPLETE}));
+    const auto login = std::find_if(events.entries().begin(), events.entries().end(), [](const auto& entry) {
+        return entry.type == EnumEventType::SHOW_LOGIN;
+    });
     EXPECT_EQ(std::any_cast<std::string>(login->data), "zone 3");
     EXPECT_FALSE(loadingShown());
 }
@@ -136,7 +139,8 @@ TEST_F(LoadGroupCMDTest, WhileConnectedTheFollowUpComesAfterTheCompletionWithIts
     load("citygroup", EnumEventType::SHOW_CITY, std::int32_t{4});
     harness.advance(50);
 
-    ASSERT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY}));
+    ASSERT_EQ(followed(),
+              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY}));
     EXPECT_EQ(std::any_cast<std::int32_t>(events.entries().back().data), 4);
 }
 
@@ -180,7 +184,8 @@ TEST_F(LoadGroupCMDTest, AGroupAlreadyLoadedCompletesAtOnce) {
     events.clear();
 
     load("citygroup", EnumEventType::SHOW_CITY);
-    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY}));
+    EXPECT_EQ(followed(),
+              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY}));
     EXPECT_FALSE(loadingShown());
 }
 
@@ -200,8 +205,9 @@ TEST_F(LoadGroupCMDTest, AChainLoadsTheGroupsOneAfterTheOtherAndOpensOnce) {
     load("fightgroup", EnumEventType::LOADGROUP, request("bossgroup", EnumEventType::SHOW_BOSS));
     harness.advance(100);
 
-    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE,
-                                                    EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_BOSS}));
+    EXPECT_EQ(followed(),
+              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::LOADGROUP_COMPLETE,
+                                        EnumEventType::SHOW_BOSS}));
     EXPECT_EQ(harness.loaders.group("bossgroup")->status(), platform::LoaderStatus::Completed);
     EXPECT_FALSE(loadingShown());
 }
@@ -213,8 +219,9 @@ TEST_F(LoadGroupCMDTest, TwoRequestsForAGroupShareItsLoadAndTheLoadingWindow) {
     EXPECT_EQ(harness.viewManager->stackView().size(), 1u);
     harness.advance(50);
 
-    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY,
-                                                    EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_VIP}));
+    EXPECT_EQ(followed(),
+              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY,
+                                        EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_VIP}));
     EXPECT_FALSE(loadingShown());
 }
 
@@ -223,7 +230,8 @@ TEST_F(LoadGroupCMDTest, AFailedFileAlertsWithItsNameAndOKQuitsToTheZoneList) {
     load("minegroup", EnumEventType::SHOW_CITY);
     harness.advance(100);
 
-    EXPECT_EQ(followed(), std::vector<std::string>{EnumEventType::SHOW_ALERT}) << "no completion, no follow-up";
+    EXPECT_EQ(followed(), std::vector<std::string>{EnumEventType::SHOW_ALERT})
+        << "no completion, no follow-up";
     EXPECT_TRUE(loadingShown()) << "the loading window stays behind the alert";
     const auto box = ShowAlertCMD::cachedBox();
     ASSERT_TRUE(box && box->data());
@@ -246,8 +254,9 @@ TEST_F(LoadGroupCMDTest, InTheTraditionalChineseEditionOKLoadsTheGroupAgain) {
     harness.tap(*ShowAlertCMD::cachedBox()->getChildByName("btnok"));
     harness.advance(100);
 
-    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::SHOW_ALERT, EnumEventType::LOADGROUP_COMPLETE,
-                                                    EnumEventType::SHOW_CITY}));
+    EXPECT_EQ(followed(),
+              (std::vector<std::string>{EnumEventType::SHOW_ALERT, EnumEventType::LOADGROUP_COMPLETE,
+                                        EnumEventType::SHOW_CITY}));
     EXPECT_TRUE(harness.assets->hasTexture("mine<bg>"));
     EXPECT_FALSE(loadingShown());
 }

@@ -14,7 +14,6 @@
 #include "uis/common/SysInfoText.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +38,9 @@ protected:
         harness.add(BeanAddition::of(std::make_shared<MessageBoxMediator>()));
     }
 
-    void alert(std::shared_ptr<MessageVO> message) { harness.dispatcher().dispatch(EnumEventType::SHOW_ALERT, message); }
+    void alert(std::shared_ptr<MessageVO> message) {
+        harness.dispatcher().dispatch(EnumEventType::SHOW_ALERT, message);
+    }
     void alert(const std::string& text) { alert(record(text)); }
 
     std::vector<std::string> toastsStarted() const {
@@ -73,10 +74,14 @@ TEST(ShowAlertRouting, ShortPlainMessagesAreToastsByTheLimitOfTheLanguage) {
         std::string text;
         bool toast;
     } cases[] = {
-        {"en", std::string(79, 'a'), true},  {"en", std::string(80, 'a'), false},
-        {"de", std::string(79, 'a'), true},  {"es", std::string(80, 'a'), false},
-        {"cn_s", std::string(30, 'a'), true}, {"cn_s", std::string(31, 'a'), false},
-        {"cn_t", fifteenEmoji, true},         {"cn_t", fifteenEmoji + "a", false},
+        {"en", std::string(79, 'a'), true},
+        {"en", std::string(80, 'a'), false},
+        {"de", std::string(79, 'a'), true},
+        {"es", std::string(80, 'a'), false},
+        {"cn_s", std::string(30, 'a'), true},
+        {"cn_s", std::string(31, 'a'), false},
+        {"cn_t", fifteenEmoji, true},
+        {"cn_t", fifteenEmoji + "a", false},
         {"en", "", true},
         // The markup counts: 81 units, of which 52 show.
         {"en", "<font color=\"#FF0000\">" + std::string(52, 'a') + "</font>", false},
@@ -158,7 +163,8 @@ TEST_F(ShowAlertCMDTest, TheBoxOpensModalOverTheWindowsWithoutHidingThem) {
     EXPECT_FALSE(top.bhide);
     EXPECT_EQ(shown->parent(), views().modalLayer().get());
     EXPECT_TRUE(views().dimLayer()->visible());
-    EXPECT_TRUE(views().layer(TQViewManager::UI_LAYER)->visible()) << "the city stays visible behind the dim layer";
+    EXPECT_TRUE(views().layer(TQViewManager::UI_LAYER)->visible())
+        << "the city stays visible behind the dim layer";
     EXPECT_FALSE(views().layer(TQViewManager::UI_LAYER)->touchable());
     EXPECT_TRUE(toastsStarted().empty());
 }

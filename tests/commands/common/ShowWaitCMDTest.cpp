@@ -2,24 +2,15 @@
 
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
+#include "support/ViewAnnouncements.h"
 #include "support/WindowHarness.h"
 #include "uis/common/WaitWnd.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vexar {
 namespace {
-
-// Counts the announcements of the wait window, as its mediator hears them.
-class WaitWatcher : public platform::Bean {
-public:
-    void wire(platform::Wiring& wiring) override {
-        wiring.onViewAdded<WaitWnd>([this](const std::shared_ptr<WaitWnd>&) { ++added; });
-    }
-    int added = 0;
-};
 
 class ShowWaitCMDTest : public testing::Test {
 protected:
@@ -35,7 +26,8 @@ protected:
     platform::Sprite& mask() const { return *harness.viewManager->layer(TQViewManager::MASK_LAYER); }
 
     testsupport::WindowHarness harness;
-    std::shared_ptr<WaitWatcher> watcher = std::make_shared<WaitWatcher>();
+    std::shared_ptr<testsupport::ViewAnnouncements<WaitWnd>> watcher =
+        std::make_shared<testsupport::ViewAnnouncements<WaitWnd>>();
 };
 
 TEST_F(ShowWaitCMDTest, TheWaitWindowGoesToTheMaskLayerAndIsAnnounced) {

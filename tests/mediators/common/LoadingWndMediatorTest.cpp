@@ -6,7 +6,6 @@
 #include "uis/common/LoadingWnd.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vexar {
@@ -14,7 +13,9 @@ namespace {
 
 class LoadingWndMediatorTest : public testing::Test {
 protected:
-    LoadingWndMediatorTest() { harness.add(platform::BeanAddition::of(std::make_shared<LoadingWndMediator>())); }
+    LoadingWndMediatorTest() {
+        harness.add(platform::BeanAddition::of(std::make_shared<LoadingWndMediator>()));
+    }
 
     void show() { harness.viewManager->addView(window, TQViewManager::UI_LAYER, true, false); }
     void progress(std::any fraction) {

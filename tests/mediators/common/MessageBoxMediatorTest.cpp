@@ -4,12 +4,12 @@
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "support/EventLog.h"
+#include "support/ViewAnnouncements.h"
 #include "support/WindowHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -19,15 +19,6 @@ namespace {
 using platform::BeanAddition;
 using testsupport::WindowHarness;
 
-// Counts the box's announcements, as a second listener of the container would hear them.
-class BoxWatcher : public platform::Bean {
-public:
-    void wire(platform::Wiring& wiring) override {
-        wiring.onViewAdded<MessageBox>([this](const std::shared_ptr<MessageBox>&) { ++added; });
-    }
-    int added = 0;
-};
-
 class MessageBoxMediatorTest : public testing::Test {
 protected:
     MessageBoxMediatorTest() {
@@ -36,8 +27,8 @@ protected:
         harness.add(BeanAddition::of(watcher));
     }
 
-    std::shared_ptr<MessageVO> show(MessageVO::Action ok, std::any okParam = {}, MessageVO::Action cancel = {},
-                                    std::any cancelParam = {}) {
+    std::shared_ptr<MessageVO> show(MessageVO::Action ok, std::any okParam = {},
+                                    MessageVO::Action cancel = {}, std::any cancelParam = {}) {
         auto message = ObjectPool::borrow<MessageVO>();
         message->init("Sell the mech?", true, std::move(ok), std::move(okParam), std::move(cancel),
                       std::move(cancelParam));
@@ -49,7 +40,8 @@ protected:
     bool boxOpen() const { return box() && ShowAlertCMD::isOpen(*harness.viewManager, *box()); }
 
     WindowHarness harness;
-    std::shared_ptr<BoxWatcher> watcher = std::make_shared<BoxWatcher>();
+    std::shared_ptr<testsupport::ViewAnnouncements<MessageBox>> watcher =
+        std::make_shared<testsupport::ViewAnnouncements<MessageBox>>();
     testsupport::EventLog events{harness.dispatcher(), {"4290", "4291", EnumEventType::QUIT_GAME}};
 };
 

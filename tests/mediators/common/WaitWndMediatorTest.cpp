@@ -13,7 +13,6 @@
 #include "uis/common/WaitWnd.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +44,9 @@ protected:
     }
 
     WindowHarness harness;
-    testsupport::EventLog events{harness.dispatcher(),
-                                 {EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT, EnumEventType::QUIT_GAME}};
+    testsupport::EventLog events{
+        harness.dispatcher(),
+        {EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT, EnumEventType::QUIT_GAME}};
 };
 
 TEST_F(WaitWndMediatorTest, NoAnswerIn20sEndsInTheDisconnectionAlertWhoseOKQuits) {
@@ -56,11 +56,13 @@ TEST_F(WaitWndMediatorTest, NoAnswerIn20sEndsInTheDisconnectionAlertWhoseOKQuits
     EXPECT_FALSE(alerted());
 
     harness.advance(10);
-    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT}));
+    EXPECT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT}));
     EXPECT_FALSE(waitShown());
     EXPECT_EQ(harness.timers.check(WaitWndMediator::WAIT_CHECK), -1);
     const auto box = ShowAlertCMD::cachedBox();
-    ASSERT_TRUE(box && ShowAlertCMD::isOpen(*harness.viewManager, *box)) << "an alert with an OK event is boxed";
+    ASSERT_TRUE(box && ShowAlertCMD::isOpen(*harness.viewManager, *box))
+        << "an alert with an OK event is boxed";
     EXPECT_EQ(box->data()->message, "Game is disconnected.");
     EXPECT_FALSE(box->data()->bConfirm);
 

@@ -7,9 +7,8 @@
 #include "support/WindowHarness.h"
 #include "tqfw/util/ObjectPool.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 
 namespace vexar {
@@ -17,8 +16,8 @@ namespace {
 
 bool near(std::uint32_t actual, std::uint32_t expected, int tolerance = 6) {
     for (int shift = 0; shift < 24; shift += 8) {
-        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) >
-            tolerance) {
+        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) -
+                     static_cast<int>((expected >> shift) & 0xFF)) > tolerance) {
             return false;
         }
     }

@@ -7,7 +7,6 @@
 #include "uis/common/SwfHelper.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -25,7 +24,9 @@ protected:
         record->init(text, confirm);
         return record;
     }
-    std::shared_ptr<platform::DisplayObject> part(const std::string& name) const { return box->getChildByName(name); }
+    std::shared_ptr<platform::DisplayObject> part(const std::string& name) const {
+        return box->getChildByName(name);
+    }
     std::shared_ptr<platform::TextField> content() const {
         return std::dynamic_pointer_cast<platform::TextField>(part("txtcontent"));
     }

@@ -4,7 +4,6 @@
 #include "tqfw/util/ObjectPool.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vexar {
