@@ -32,8 +32,11 @@ std::string& runtimeVersion() {
     return version;
 }
 
-void reportBadTable(std::string_view what) {
-    platform::logWarning("compressed XML: " + std::string(what));
+constexpr std::string_view kXmlData = "compressed XML";
+constexpr std::string_view kPlainData = "compressed data";
+
+void reportBadData(std::string_view kind, std::string_view what) {
+    platform::logWarning(std::string(kind) + ": " + std::string(what));
 }
 
 std::string inflateFailure(int status, const z_stream& stream) {
@@ -50,14 +53,14 @@ std::string inflateFailure(int status, const z_stream& stream) {
 }
 
 // Inflates a whole zlib stream; bytes after its end are ignored.
-std::optional<std::vector<std::uint8_t>> inflateZlib(const std::vector<std::uint8_t>& input) {
+std::optional<std::vector<std::uint8_t>> inflateZlib(const std::vector<std::uint8_t>& input, std::string_view kind) {
     if (input.size() > UINT_MAX) {
-        reportBadTable("the data is too large to inflate");
+        reportBadData(kind, "the data is too large to inflate");
         return std::nullopt;
     }
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK) {
-        reportBadTable("the decompressor could not start");
+        reportBadData(kind, "the decompressor could not start");
         return std::nullopt;
     }
     stream.next_in = input.data();
@@ -79,7 +82,7 @@ std::optional<std::vector<std::uint8_t>> inflateZlib(const std::vector<std::uint
     const std::string failure = status == Z_STREAM_END ? std::string() : inflateFailure(status, stream);
     inflateEnd(&stream);
     if (!failure.empty()) {
-        reportBadTable(failure);
+        reportBadData(kind, failure);
         return std::nullopt;
     }
     output.resize(produced);
@@ -91,7 +94,7 @@ std::unique_ptr<pugi::xml_document> parseXml(const std::vector<std::uint8_t>& te
     const pugi::xml_parse_result result =
         document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        reportBadTable("malformed XML at byte " + std::to_string(result.offset) + " (" + result.description() + ")");
+        reportBadData(kXmlData, "malformed XML at byte " + std::to_string(result.offset) + " (" + result.description() + ")");
         return nullptr;
     }
     return document;
@@ -117,15 +120,24 @@ std::unique_ptr<pugi::xml_document> GlobalFunction::getXMLFromByteArray(std::vec
     if (bytes == nullptr) {
         return nullptr;
     }
-    auto plain = inflateZlib(*bytes);
+    if (copyFirst) {
+        return getXMLFromByteArray(*bytes);
+    }
+    auto plain = inflateZlib(*bytes, kXmlData);
     if (!plain) {
         return nullptr;
     }
-    if (copyFirst) {
-        return parseXml(*plain);
-    }
     *bytes = std::move(*plain);
     return parseXml(*bytes);
+}
+
+std::unique_ptr<pugi::xml_document> GlobalFunction::getXMLFromByteArray(const std::vector<std::uint8_t>& bytes) {
+    const auto plain = inflateZlib(bytes, kXmlData);
+    return plain ? parseXml(*plain) : nullptr;
+}
+
+std::optional<std::vector<std::uint8_t>> GlobalFunction::uncompressByteArray(const std::vector<std::uint8_t>& bytes) {
+    return inflateZlib(bytes, kPlainData);
 }
 
 std::string GlobalFunction::patchIntStr(std::int32_t value, std::int32_t length) {

@@ -1,0 +1,139 @@
+#include "configs/ConfigReader.h"
+
+#include "configs/TableSource.h"
+#include "global/GlobalConfig.h"
+#include "global/GlobalFunction.h"
+#include "platform/container/Injector.h"
+#include "platform/log/Log.h"
+#include "platform/num/Number.h"
+
+#include <cctype>
+
+namespace vexar {
+namespace {
+
+std::string_view languagePrefix(const std::string& language) {
+    if (language == "cn_t") {
+        return "tw";
+    }
+    if (language == "en") {
+        return "en";
+    }
+    if (language == "de") {
+        return "ge";
+    }
+    if (language == "es") {
+        return "es";
+    }
+    return {};
+}
+
+bool isWesternBuild(const std::string& language) {
+    return language == "en" || language == "de" || language == "es";
+}
+
+std::string quoted(std::string_view loader) {
+    return "table \"" + std::string(loader) + "\"";
+}
+
+} // namespace
+
+ConfigReader::ConfigReader(std::string readerName) : m_readerName(std::move(readerName)) {}
+
+void ConfigReader::inject(platform::Injector& injector) {
+    injector.inject(m_source);
+    injectTables(injector);
+}
+
+void ConfigReader::postConstruct() {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    load();
+}
+
+std::string ConfigReader::localisedAttribute(std::string_view base) {
+    const std::string_view prefix = languagePrefix(GlobalConfig::g_language);
+    if (prefix.empty() || base.empty()) {
+        return std::string(base);
+    }
+    std::string name(prefix);
+    name += static_cast<char>(std::toupper(static_cast<unsigned char>(base.front())));
+    name += base.substr(1);
+    return name;
+}
+
+const std::vector<std::uint8_t>* ConfigReader::packedContent(std::string_view loader) const {
+    const std::vector<std::uint8_t>* bytes = m_source->content(loader);
+    if (bytes == nullptr) {
+        platform::logWarning(quoted(loader) + " is not loaded; " + m_readerName + " stays without it");
+        return nullptr;
+    }
+    if (bytes->empty()) {
+        platform::logWarning(quoted(loader) + " has no content; " + m_readerName + " stays without it");
+        return nullptr;
+    }
+    return bytes;
+}
+
+void ConfigReader::reportDamaged(std::string_view loader) const {
+    platform::logError(quoted(loader) + " is damaged and was not read; " + m_readerName + " stays without it");
+}
+
+std::unique_ptr<pugi::xml_document> ConfigReader::openTable(std::string_view loader) {
+    std::unique_ptr<pugi::xml_document> document;
+    if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
+        document = GlobalFunction::getXMLFromByteArray(*bytes);
+        if (!document) {
+            reportDamaged(loader);
+        }
+    }
+    m_source->release(loader);
+    return document;
+}
+
+std::optional<std::vector<std::uint8_t>> ConfigReader::openText(std::string_view loader) {
+    std::optional<std::vector<std::uint8_t>> text;
+    if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
+        text = GlobalFunction::uncompressByteArray(*bytes);
+        if (!text) {
+            reportDamaged(loader);
+        }
+    }
+    m_source->release(loader);
+    return text;
+}
+
+std::string ConfigReader::getUrl(std::string_view path) const {
+    return m_source->getUrl(path);
+}
+
+std::optional<std::string> ConfigReader::reviewName(std::string_view traditional, std::string_view simplified,
+                                                    std::int64_t id) {
+    const std::string& language = GlobalConfig::g_language;
+    if (!GlobalConfig::g_bForAudit || isWesternBuild(language)) {
+        return std::nullopt;
+    }
+    return std::string(language == "cn_t" ? traditional : simplified) + std::to_string(id);
+}
+
+std::vector<std::string_view> ConfigReader::split(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        if (end == std::string_view::npos) {
+            pieces.push_back(text.substr(start));
+            return pieces;
+        }
+        pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+std::int32_t ConfigReader::integerOf(std::string_view text) {
+    return platform::num::toInt32(platform::num::toNumber(text));
+}
+
+} // namespace vexar

@@ -1,0 +1,67 @@
+#include "configs/SkillConfig.h"
+
+#include "configs/ItemConfig.h"
+#include "configs/TableRow.h"
+#include "global/GlobalFunction.h"
+#include "models/vo/SkillBaseVO.h"
+#include "models/vo/SkillLevelEffectVO.h"
+#include "models/vo/SkillLevelVO.h"
+#include "platform/container/Injector.h"
+
+namespace vexar {
+
+SkillConfig::SkillConfig() : ConfigReader("SkillConfig") {}
+
+void SkillConfig::injectTables(platform::Injector& injector) {
+    injector.inject(m_itemConfig);
+}
+
+void SkillConfig::load() {
+    const auto document = openTable(LOADER);
+    if (!document) {
+        return;
+    }
+    const std::string nameAttribute = localisedAttribute("name");
+    const std::string textAttribute = localisedAttribute("txt");
+    for (const pugi::xml_node node : TableRow::rows(*document, "skill")) {
+        const TableRow row(node);
+        auto skill = std::make_shared<SkillBaseVO>();
+        skill->id = row.uint32("id");
+        skill->name = row.text(nameAttribute);
+        skill->info = GlobalFunction::stringWrapTransform(row.text(textAttribute));
+        skill->maxSP = row.int32("maxsp");
+        skill->url = getUrl("res/skill/skill" + std::to_string(skill->id) + ".png");
+        for (const pugi::xml_node level : node.children("lv")) {
+            skill->levelVec.push_back(readLevel(TableRow(level), textAttribute));
+        }
+        m_dict[skill->id] = std::move(skill);
+    }
+}
+
+std::shared_ptr<SkillLevelVO> SkillConfig::readLevel(const TableRow& row, const std::string& textAttribute) const {
+    auto level = std::make_shared<SkillLevelVO>();
+    level->id = row.int32("id");
+    level->info = row.text(textAttribute);
+    for (const pugi::xml_node itemNode : row.node().child("lvUpItem").children("item")) {
+        const TableRow item(itemNode);
+        level->lvUpItem.push_back(m_itemConfig->getItemByID(item.int32("id")));
+        level->lvUpItemCount.push_back(item.int32("num"));
+    }
+    for (const pugi::xml_node effectNode : row.node().children("effect")) {
+        const TableRow effectRow(effectNode);
+        const std::int32_t type = effectRow.int32("type");
+        if (type == 0) {
+            continue;
+        }
+        auto effect = std::make_shared<SkillLevelEffectVO>();
+        effect->target = effectRow.int32("target");
+        effect->effectType = type;
+        effect->pos = effectRow.int32("pos");
+        effect->param = effectRow.real("param");
+        effect->round = effectRow.int32("round");
+        level->vecEffectVO.push_back(std::move(effect));
+    }
+    return level;
+}
+
+} // namespace vexar
