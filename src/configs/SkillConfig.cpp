@@ -64,4 +64,8 @@ std::shared_ptr<SkillLevelVO> SkillConfig::readLevel(const TableRow& row, const 
     return level;
 }
 
+std::shared_ptr<SkillBaseVO> SkillConfig::getSkill(std::uint32_t id) const {
+    return lookup(m_dict, id);
+}
+
 } // namespace vexar
