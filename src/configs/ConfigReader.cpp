@@ -81,8 +81,8 @@ void ConfigReader::reportDamaged(std::string_view loader) const {
     platform::logError(quoted(loader) + " is damaged and was not read; " + m_readerName + " stays without it");
 }
 
-std::unique_ptr<pugi::xml_document> ConfigReader::openTable(std::string_view loader) {
-    std::unique_ptr<pugi::xml_document> document;
+std::shared_ptr<const pugi::xml_document> ConfigReader::openTable(std::string_view loader) {
+    std::shared_ptr<const pugi::xml_document> document;
     if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
         document = GlobalFunction::getXMLFromByteArray(*bytes);
         if (!document) {

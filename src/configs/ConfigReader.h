@@ -43,7 +43,7 @@ protected:
 
     // The parsed document of a table, or null when the table is missing or damaged; the
     // loader is released either way.
-    std::unique_ptr<pugi::xml_document> openTable(std::string_view loader);
+    std::shared_ptr<const pugi::xml_document> openTable(std::string_view loader);
     // The unpacked bytes of a file that is no XML document, or nothing, like openTable.
     std::optional<std::vector<std::uint8_t>> openText(std::string_view loader);
 

@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,10 @@ public:
     std::string_view text(const std::string& name) const { return text(name.c_str()); }
 
 private:
+    // Most attributes are plain decimal integers; those skip the general number grammar and
+    // give exactly what it would.
+    static std::optional<std::int64_t> plainInteger(std::string_view text);
+
     // Readers ask for the attributes mostly in the order the files hold them, so each search
     // starts after the attribute found last and usually ends on its first step.
     pugi::xml_attribute find(const char* name) const;

@@ -89,16 +89,26 @@ std::optional<std::vector<std::uint8_t>> inflateZlib(const std::vector<std::uint
     return output;
 }
 
-std::unique_ptr<pugi::xml_document> parseXml(const std::vector<std::uint8_t>& text) {
-    auto document = std::make_unique<pugi::xml_document>();
-    const pugi::xml_parse_result result =
-        document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+bool parsed(const pugi::xml_parse_result& result) {
     if (!result) {
         reportBadData(kXmlData, "malformed XML at byte " + std::to_string(result.offset) + " (" + result.description() + ")");
+    }
+    return static_cast<bool>(result);
+}
+
+std::unique_ptr<pugi::xml_document> parseXml(const std::vector<std::uint8_t>& text) {
+    auto document = std::make_unique<pugi::xml_document>();
+    if (!parsed(document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))) {
         return nullptr;
     }
     return document;
 }
+
+// A document parsed in place points into its text, so the two live and go together.
+struct TextWithDocument {
+    std::vector<std::uint8_t> text;
+    pugi::xml_document document;
+};
 
 } // namespace
 
@@ -120,20 +130,29 @@ std::unique_ptr<pugi::xml_document> GlobalFunction::getXMLFromByteArray(std::vec
     if (bytes == nullptr) {
         return nullptr;
     }
-    if (copyFirst) {
-        return getXMLFromByteArray(*bytes);
-    }
     auto plain = inflateZlib(*bytes, kXmlData);
     if (!plain) {
         return nullptr;
+    }
+    if (copyFirst) {
+        return parseXml(*plain);
     }
     *bytes = std::move(*plain);
     return parseXml(*bytes);
 }
 
-std::unique_ptr<pugi::xml_document> GlobalFunction::getXMLFromByteArray(const std::vector<std::uint8_t>& bytes) {
-    const auto plain = inflateZlib(bytes, kXmlData);
-    return plain ? parseXml(*plain) : nullptr;
+std::shared_ptr<const pugi::xml_document> GlobalFunction::getXMLFromByteArray(const std::vector<std::uint8_t>& bytes) {
+    auto plain = inflateZlib(bytes, kXmlData);
+    if (!plain) {
+        return nullptr;
+    }
+    auto held = std::make_shared<TextWithDocument>();
+    held->text = std::move(*plain);
+    if (!parsed(held->document.load_buffer_inplace(held->text.data(), held->text.size(), pugi::parse_default,
+                                                   pugi::encoding_utf8))) {
+        return nullptr;
+    }
+    return std::shared_ptr<const pugi::xml_document>(held, &held->document);
 }
 
 std::optional<std::vector<std::uint8_t>> GlobalFunction::uncompressByteArray(const std::vector<std::uint8_t>& bytes) {

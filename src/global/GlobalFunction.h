@@ -36,9 +36,9 @@ public:
     // buffer is replaced only once it has been inflated completely.
     static std::unique_ptr<pugi::xml_document> getXMLFromByteArray(std::vector<std::uint8_t>* bytes,
                                                                    bool copyFirst = false);
-    // The same for bytes that must stay as they are, such as a loader's content: as with
-    // copyFirst.
-    static std::unique_ptr<pugi::xml_document> getXMLFromByteArray(const std::vector<std::uint8_t>& bytes);
+    // The same for bytes that must stay as they are, such as a loader's content. The text is
+    // parsed where it was inflated, and the document holds it.
+    static std::shared_ptr<const pugi::xml_document> getXMLFromByteArray(const std::vector<std::uint8_t>& bytes);
 
     // Inflates zlib data that is no XML document (the word list). Damaged or truncated data give
     // nothing and a logged warning; bytes after the end of the stream are ignored.

@@ -32,6 +32,12 @@ const std::vector<ConversionCase> kConversions = {
     {"-1", -1, 4294967295u, -1},
     {"2147483648", -2147483648, 2147483648u, 2147483648.0},
     {"4294967296", 0, 0u, 4294967296.0},
+    {"007", 7, 7u, 7},
+    {"99999999999", 1215752191, 1215752191u, 99999999999.0},
+    {"-99999999999", -1215752191, 3079215105u, -99999999999.0},
+    {"1234567890123456", 1015724736, 1015724736u, 1234567890123456.0},
+    {"-", 0, 0u, NAN},
+    {"1-2", 0, 0u, NAN},
 };
 
 class TableRowTest : public ::testing::Test {
@@ -62,6 +68,12 @@ TEST_F(TableRowTest, ReadsEachFieldTypeAsTheTablesDefineIt) {
         }
         EXPECT_EQ(row.text("value"), c.text ? c.text : "") << label;
     }
+}
+
+TEST_F(TableRowTest, MinusZeroStaysANegativeZeroReal) {
+    const TableRow row = rowWith("-0");
+    EXPECT_EQ(row.int32("value"), 0);
+    EXPECT_TRUE(std::signbit(row.real("value")));
 }
 
 TEST(TableRowOrderTest, FindsAttributesInAnyOrderOfReading) {
