@@ -1,13 +1,15 @@
-// Cutting a received byte stream into frames, queueing them and decoding each message, against
-// copying the same bytes in the same pieces.
+// Cutting a received byte stream into frames, queueing them and decoding each message, and the
+// socket service doing that and raising each message as its event, against copying the same
+// bytes in the same pieces.
+#include "platform/container/Container.h"
 #include "platform/log/Log.h"
 #include "platform/net/Socket.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
+#include "services/SocketService.h"
 #include "tqfw/net/socket/SocketLocator.h"
 
 #include <benchmark/benchmark.h>
-
 #include <cstring>
 #include <map>
 #include <memory>
@@ -87,6 +89,12 @@ Bytes realisticStream() {
     return stream;
 }
 
+void deliverInPieces(StreamSocket& socket, const Bytes& stream) {
+    for (std::size_t offset = 0; offset < stream.size(); offset += kPiece) {
+        socket.deliver(std::span(stream).subspan(offset, std::min(kPiece, stream.size() - offset)));
+    }
+}
+
 void BM_ReadQueueAndDecodeFrames(benchmark::State& state) {
     const Bytes stream = realisticStream();
     const std::map<std::uint16_t, const google::protobuf::Message*> types{
@@ -97,9 +105,7 @@ void BM_ReadQueueAndDecodeFrames(benchmark::State& state) {
     // Frames cut by a segment boundary log a line each; that is not what is measured here.
     const auto sink = platform::setLogSink({});
     for (auto _ : state) {
-        for (std::size_t offset = 0; offset < stream.size(); offset += kPiece) {
-            receiver.socket->deliver(std::span(stream).subspan(offset, std::min(kPiece, stream.size() - offset)));
-        }
+        deliverInPieces(*receiver.socket, stream);
         auto& queue = receiver.receiveQueue();
         while (!queue.empty()) {
             const Bytes entry = std::move(queue.front());
@@ -110,6 +116,40 @@ void BM_ReadQueueAndDecodeFrames(benchmark::State& state) {
         }
     }
     platform::setLogSink(sink);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+
+// The whole road of a message up to its answer command: a listener per id stands in for it.
+void BM_ServiceReadDecodeAndDispatch(benchmark::State& state) {
+    const Bytes stream = realisticStream();
+    constexpr int kMessages = 2000;
+    auto owned = std::make_unique<StreamSocket>();
+    StreamSocket& socket = *owned;
+    auto service = std::make_shared<vexar::SocketService>(nullptr, std::move(owned));
+    service->registerHandler("20486", &protocol::Channel2U_ServerTime::default_instance());
+    service->registerHandler("4191", &protocol::msgOrganism::default_instance());
+    service->registerHandler("4242", &protocol::msgVexar::default_instance());
+    platform::EventDispatcher root;
+    platform::Container container(root, {}, {platform::BeanAddition::of(service)});
+    std::int64_t handled = 0;
+    platform::ConnectionBag commands;
+    for (const char* id : {"20486", "4191", "4242"}) {
+        commands += container.dispatcher().addEventListener(id, [&](const platform::Event& event) {
+            handled += event.dataAs<vexar::SocketService::MessagePtr>() != nullptr;
+        });
+    }
+    // Every message logs its "has been processed" line; the console is not what is measured.
+    const auto sink = platform::setLogSink({});
+    for (auto _ : state) {
+        deliverInPieces(socket, stream);
+        for (int i = 0; i < kMessages; ++i) {
+            service->parsePkg();
+        }
+    }
+    platform::setLogSink(sink);
+    if (handled != static_cast<std::int64_t>(state.iterations()) * kMessages) {
+        state.SkipWithError("not every message reached its listener");
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
 }
 
@@ -132,4 +172,5 @@ void BM_CopySameBytesInSamePieces(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ReadQueueAndDecodeFrames);
+BENCHMARK(BM_ServiceReadDecodeAndDispatch);
 BENCHMARK(BM_CopySameBytesInSamePieces);

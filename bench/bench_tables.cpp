@@ -22,16 +22,16 @@
 #include "configs/WordFilterConfig.h"
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/loader/Zlib.h"
 #include "tablepack/TablePack.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
-#include <zlib.h>
 
 #include <algorithm>
-#include <climits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -319,41 +319,18 @@ void BM_LoadTables(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.xmlBytes()));
 }
 
-// A plain zlib inflate into a growing buffer.
-Bytes inflateRaw(const Bytes& packed) {
-    z_stream stream{};
-    inflateInit(&stream);
-    stream.next_in = const_cast<Bytef*>(packed.data());
-    stream.avail_in = static_cast<uInt>(packed.size());
-    Bytes out(std::max<std::size_t>(packed.size() * 4, 4096));
-    std::size_t produced = 0;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (produced == out.size()) {
-            out.resize(out.size() * 2);
-        }
-        stream.next_out = out.data() + produced;
-        stream.avail_out = static_cast<uInt>(std::min<std::size_t>(out.size() - produced, UINT_MAX));
-        const uInt room = stream.avail_out;
-        status = inflate(&stream, Z_NO_FLUSH);
-        produced += room - stream.avail_out;
-    }
-    inflateEnd(&stream);
-    out.resize(produced);
-    return out;
-}
-
 void BM_InflateAndParseSameFiles(benchmark::State& state) {
     const TableSet& set = tableSet();
     for (auto _ : state) {
         for (const auto& [loader, packed] : set.files()) {
-            Bytes plain = inflateRaw(packed);
+            std::string error;
+            std::optional<Bytes> plain = platform::Zlib::inflate(packed, error);
             if (loader == "wordfilterconf") {
-                benchmark::DoNotOptimize(plain.data());
+                benchmark::DoNotOptimize(plain->data());
                 continue;
             }
             pugi::xml_document document;
-            benchmark::DoNotOptimize(document.load_buffer_inplace(plain.data(), plain.size()));
+            benchmark::DoNotOptimize(document.load_buffer_inplace(plain->data(), plain->size()));
         }
     }
     state.counters["xml_MB"] = static_cast<double>(set.xmlBytes()) / 1e6;

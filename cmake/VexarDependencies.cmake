@@ -15,14 +15,15 @@ pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 
-# Standalone Asio and cpp-httplib are header-only.
+# Standalone Asio is header-only.
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
 add_library(vexar_asio INTERFACE)
 target_include_directories(vexar_asio SYSTEM INTERFACE ${ASIO_INCLUDE_DIR})
 target_compile_definitions(vexar_asio INTERFACE ASIO_STANDALONE ASIO_NO_DEPRECATED)
 target_link_libraries(vexar_asio INTERFACE Threads::Threads)
 
-find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+# Debian builds cpp-httplib as a shared library; its compile definitions (TLS, compression)
+# change the layout of its classes, so they come from its pkg-config file with the library.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(vexar_httplib INTERFACE)
-target_include_directories(vexar_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(vexar_httplib INTERFACE Threads::Threads)
+target_link_libraries(vexar_httplib INTERFACE PkgConfig::HTTPLIB Threads::Threads)

@@ -16,15 +16,22 @@ function(vexar_collect_sources out)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# One test executable from the files matching the given globs (relative to tests/); none while
-# no file matches yet. Every test file must belong to exactly one executable, which
-# tests/CMakeLists.txt checks, so a file outside every glob is caught.
+# One test executable from the files matching the given globs (relative to tests/), less those
+# matching EXCLUDE (globs as well, for files that another executable takes); none while no file
+# matches yet. Every test file must belong to exactly one executable, which tests/CMakeLists.txt
+# checks, so a file outside every glob is caught.
 function(vexar_test name)
-    cmake_parse_arguments(ARG "" "" "GLOBS;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "GLOBS;EXCLUDE;LIBS" ${ARGN})
     set(files)
     foreach(pattern IN LISTS ARG_GLOBS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${pattern})
         list(APPEND files ${found})
+    endforeach()
+    foreach(pattern IN LISTS ARG_EXCLUDE)
+        file(GLOB_RECURSE excluded CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${pattern})
+        if(excluded)
+            list(REMOVE_ITEM files ${excluded})
+        endif()
     endforeach()
     list(REMOVE_DUPLICATES files)
     if(NOT files)

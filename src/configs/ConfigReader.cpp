@@ -2,8 +2,8 @@
 
 #include "configs/TableSource.h"
 #include "global/GlobalConfig.h"
-#include "global/GlobalFunction.h"
 #include "platform/container/Injector.h"
+#include "platform/loader/Zlib.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 
@@ -35,6 +35,12 @@ bool isWesternBuild(const std::string& language) {
 std::string quoted(std::string_view loader) {
     return "table \"" + std::string(loader) + "\"";
 }
+
+// The document is parsed where the text was inflated and points into it, so the two go together.
+struct ParsedTable {
+    std::vector<std::uint8_t> text;
+    pugi::xml_document document;
+};
 
 } // namespace
 
@@ -77,32 +83,39 @@ const std::vector<std::uint8_t>* ConfigReader::packedContent(std::string_view lo
     return bytes;
 }
 
-void ConfigReader::reportDamaged(std::string_view loader) const {
-    platform::logError(quoted(loader) + " is damaged and was not read; " + m_readerName + " stays without it");
-}
-
-std::shared_ptr<const pugi::xml_document> ConfigReader::openTable(std::string_view loader) {
-    std::shared_ptr<const pugi::xml_document> document;
-    if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
-        document = GlobalFunction::getXMLFromByteArray(*bytes);
-        if (!document) {
-            reportDamaged(loader);
-        }
-    }
-    m_source->release(loader);
-    return document;
+void ConfigReader::reportDamaged(std::string_view loader, std::string_view reason) const {
+    platform::logError(quoted(loader) + " is damaged (" + std::string(reason) + "); " + m_readerName +
+                       " stays without it");
 }
 
 std::optional<std::vector<std::uint8_t>> ConfigReader::openText(std::string_view loader) {
     std::optional<std::vector<std::uint8_t>> text;
     if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
-        text = GlobalFunction::uncompressByteArray(*bytes);
+        std::string error;
+        text = platform::Zlib::inflate(*bytes, error);
         if (!text) {
-            reportDamaged(loader);
+            reportDamaged(loader, error);
         }
     }
     m_source->release(loader);
     return text;
+}
+
+std::shared_ptr<const pugi::xml_document> ConfigReader::openTable(std::string_view loader) {
+    std::optional<std::vector<std::uint8_t>> text = openText(loader);
+    if (!text) {
+        return nullptr;
+    }
+    auto table = std::make_shared<ParsedTable>();
+    table->text = std::move(*text);
+    const pugi::xml_parse_result result = table->document.load_buffer_inplace(
+        table->text.data(), table->text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        reportDamaged(loader, std::string("not XML: ") + result.description() + " at byte " +
+                                  std::to_string(result.offset));
+        return nullptr;
+    }
+    return std::shared_ptr<const pugi::xml_document>(table, &table->document);
 }
 
 std::string ConfigReader::getUrl(std::string_view path) const {

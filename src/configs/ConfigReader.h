@@ -44,7 +44,7 @@ protected:
     // The parsed document of a table, or null when the table is missing or damaged; the
     // loader is released either way.
     std::shared_ptr<const pugi::xml_document> openTable(std::string_view loader);
-    // The unpacked bytes of a file that is no XML document, or nothing, like openTable.
+    // The unpacked bytes of a file, or nothing like openTable; for the file that is no XML.
     std::optional<std::vector<std::uint8_t>> openText(std::string_view loader);
 
     std::string getUrl(std::string_view path) const;
@@ -71,7 +71,7 @@ protected:
 private:
     // The packed bytes of the loader, or null after logging why there are none.
     const std::vector<std::uint8_t>* packedContent(std::string_view loader) const;
-    void reportDamaged(std::string_view loader) const;
+    void reportDamaged(std::string_view loader, std::string_view reason) const;
 
     std::string m_readerName;
     std::shared_ptr<TableSource> m_source;

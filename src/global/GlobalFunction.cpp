@@ -1,14 +1,11 @@
 #include "global/GlobalFunction.h"
 
+#include "platform/loader/Zlib.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
 
-#define ZLIB_CONST
-#include <zlib.h>
-
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <optional>
 
@@ -32,83 +29,30 @@ std::string& runtimeVersion() {
     return version;
 }
 
-constexpr std::string_view kXmlData = "compressed XML";
-constexpr std::string_view kPlainData = "compressed data";
-
-void reportBadData(std::string_view kind, std::string_view what) {
-    platform::logWarning(std::string(kind) + ": " + std::string(what));
-}
-
-std::string inflateFailure(int status, const z_stream& stream) {
-    switch (status) {
-    case Z_BUF_ERROR:
-        return "the data ends before the compressed stream does";
-    case Z_NEED_DICT:
-        return "the stream needs a preset dictionary";
-    case Z_MEM_ERROR:
-        return "out of memory while inflating";
-    default:
-        return std::string("not valid zlib data (") + (stream.msg ? stream.msg : "unknown error") + ")";
-    }
+void reportBadTable(std::string_view what) {
+    platform::logWarning("compressed XML: " + std::string(what));
 }
 
 // Inflates a whole zlib stream; bytes after its end are ignored.
-std::optional<std::vector<std::uint8_t>> inflateZlib(const std::vector<std::uint8_t>& input, std::string_view kind) {
-    if (input.size() > UINT_MAX) {
-        reportBadData(kind, "the data is too large to inflate");
-        return std::nullopt;
+std::optional<std::vector<std::uint8_t>> inflateZlib(const std::vector<std::uint8_t>& input) {
+    std::string error;
+    auto plain = platform::Zlib::inflate(input, error);
+    if (!plain) {
+        reportBadTable(error);
     }
-    z_stream stream{};
-    if (inflateInit(&stream) != Z_OK) {
-        reportBadData(kind, "the decompressor could not start");
-        return std::nullopt;
-    }
-    stream.next_in = input.data();
-    stream.avail_in = static_cast<uInt>(input.size());
-
-    std::vector<std::uint8_t> output(std::max<std::size_t>(input.size() * 4, 4096));
-    std::size_t produced = 0;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (produced == output.size()) {
-            output.resize(output.size() * 2);
-        }
-        const std::size_t room = std::min<std::size_t>(output.size() - produced, UINT_MAX);
-        stream.next_out = output.data() + produced;
-        stream.avail_out = static_cast<uInt>(room);
-        status = inflate(&stream, Z_NO_FLUSH);
-        produced += room - stream.avail_out;
-    }
-    const std::string failure = status == Z_STREAM_END ? std::string() : inflateFailure(status, stream);
-    inflateEnd(&stream);
-    if (!failure.empty()) {
-        reportBadData(kind, failure);
-        return std::nullopt;
-    }
-    output.resize(produced);
-    return output;
-}
-
-bool parsed(const pugi::xml_parse_result& result) {
-    if (!result) {
-        reportBadData(kXmlData, "malformed XML at byte " + std::to_string(result.offset) + " (" + result.description() + ")");
-    }
-    return static_cast<bool>(result);
+    return plain;
 }
 
 std::unique_ptr<pugi::xml_document> parseXml(const std::vector<std::uint8_t>& text) {
     auto document = std::make_unique<pugi::xml_document>();
-    if (!parsed(document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8))) {
+    const pugi::xml_parse_result result =
+        document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        reportBadTable("malformed XML at byte " + std::to_string(result.offset) + " (" + result.description() + ")");
         return nullptr;
     }
     return document;
 }
-
-// A document parsed in place points into its text, so the two live and go together.
-struct TextWithDocument {
-    std::vector<std::uint8_t> text;
-    pugi::xml_document document;
-};
 
 } // namespace
 
@@ -130,7 +74,7 @@ std::unique_ptr<pugi::xml_document> GlobalFunction::getXMLFromByteArray(std::vec
     if (bytes == nullptr) {
         return nullptr;
     }
-    auto plain = inflateZlib(*bytes, kXmlData);
+    auto plain = inflateZlib(*bytes);
     if (!plain) {
         return nullptr;
     }
@@ -139,24 +83,6 @@ std::unique_ptr<pugi::xml_document> GlobalFunction::getXMLFromByteArray(std::vec
     }
     *bytes = std::move(*plain);
     return parseXml(*bytes);
-}
-
-std::shared_ptr<const pugi::xml_document> GlobalFunction::getXMLFromByteArray(const std::vector<std::uint8_t>& bytes) {
-    auto plain = inflateZlib(bytes, kXmlData);
-    if (!plain) {
-        return nullptr;
-    }
-    auto held = std::make_shared<TextWithDocument>();
-    held->text = std::move(*plain);
-    if (!parsed(held->document.load_buffer_inplace(held->text.data(), held->text.size(), pugi::parse_default,
-                                                   pugi::encoding_utf8))) {
-        return nullptr;
-    }
-    return std::shared_ptr<const pugi::xml_document>(held, &held->document);
-}
-
-std::optional<std::vector<std::uint8_t>> GlobalFunction::uncompressByteArray(const std::vector<std::uint8_t>& bytes) {
-    return inflateZlib(bytes, kPlainData);
 }
 
 std::string GlobalFunction::patchIntStr(std::int32_t value, std::int32_t length) {

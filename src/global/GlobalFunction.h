@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,13 +35,6 @@ public:
     // buffer is replaced only once it has been inflated completely.
     static std::unique_ptr<pugi::xml_document> getXMLFromByteArray(std::vector<std::uint8_t>* bytes,
                                                                    bool copyFirst = false);
-    // The same for bytes that must stay as they are, such as a loader's content. The text is
-    // parsed where it was inflated, and the document holds it.
-    static std::shared_ptr<const pugi::xml_document> getXMLFromByteArray(const std::vector<std::uint8_t>& bytes);
-
-    // Inflates zlib data that is no XML document (the word list). Damaged or truncated data give
-    // nothing and a logged warning; bytes after the end of the stream are ignored.
-    static std::optional<std::vector<std::uint8_t>> uncompressByteArray(const std::vector<std::uint8_t>& bytes);
 
     // The decimal text of value with "0" put in front until it is length long; zeros go in
     // front of a minus sign ("-5" to 3 gives "0-5").

@@ -9,7 +9,7 @@
 #include "models/vo/ErrorVO.h"
 #include "models/vo/ExAttrBaseVO.h"
 #include "support/LogCapture.h"
-#include "tablepack/TablePack.h"
+#include "support/ZlibXmlBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +65,18 @@ TEST_F(ConfigReaderTest, AMissingTableStaysEmptyAndIsReported) {
 struct DamageCase {
     const char* label;
     std::vector<std::uint8_t> bytes;
-    // What the inflating and parsing report about the damage.
+    // How the error line names the damage.
     const char* reason;
 };
 
 std::vector<DamageCase> damageCases() {
-    std::vector<std::uint8_t> truncated = vexar::TablePack::pack(kCosts);
+    std::vector<std::uint8_t> truncated = testsupport::ZlibXmlBuilder::compress(kCosts);
     truncated.resize(truncated.size() / 2);
     return {
-        {"not zlib", bytesOf(kCosts), "not valid zlib data"},
-        {"truncated zlib", truncated, "ends before the compressed stream does"},
-        {"not XML", vexar::TablePack::pack("<costs><cost id=\"EGG_A\""), "malformed XML"},
-        {"no root element", vexar::TablePack::pack("just text"), "malformed XML"},
+        {"not zlib", bytesOf(kCosts), "(damaged zlib stream"},
+        {"truncated zlib", truncated, "(truncated zlib stream)"},
+        {"not XML", testsupport::ZlibXmlBuilder::compress("<costs><cost id=\"EGG_A\""), "(not XML: "},
+        {"no root element", testsupport::ZlibXmlBuilder::compress("just text"), "(not XML: "},
     };
 }
 
@@ -89,9 +89,11 @@ TEST_F(ConfigReaderTest, ADamagedTableIsLoggedWithItsLoaderAndStaysEmpty) {
         ASSERT_NO_THROW(costs = add<CostConfig>()) << c.label;
 
         EXPECT_EQ(costs->getCostByID("EGG_A"), nullptr) << c.label;
-        EXPECT_TRUE(log.contains(LogLevel::Error, "\"costconfig\" is damaged and was not read; CostConfig"))
-            << c.label;
-        EXPECT_TRUE(log.contains(LogLevel::Warning, c.reason)) << c.label;
+        ASSERT_EQ(log.count(LogLevel::Error), 1u) << c.label;
+        const std::string& line = log.lines().back().message;
+        EXPECT_TRUE(line.starts_with("table \"costconfig\" is damaged (")) << line;
+        EXPECT_NE(line.find(c.reason), std::string::npos) << line;
+        EXPECT_TRUE(line.ends_with("; CostConfig stays without it")) << line;
         EXPECT_EQ(source().released().back(), "costconfig") << c.label;
     }
 }

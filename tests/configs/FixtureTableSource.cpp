@@ -1,11 +1,11 @@
 #include "FixtureTableSource.h"
 
-#include "tablepack/TablePack.h"
+#include "support/ZlibXmlBuilder.h"
 
 namespace configtest {
 
 void FixtureTableSource::put(const std::string& loader, std::string_view text) {
-    m_files[loader] = vexar::TablePack::pack(text);
+    m_files[loader] = testsupport::ZlibXmlBuilder::compress(text);
 }
 
 void FixtureTableSource::putBytes(const std::string& loader, std::vector<std::uint8_t> bytes) {

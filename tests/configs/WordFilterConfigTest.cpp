@@ -146,8 +146,7 @@ TEST_F(WordFilterConfigTest, ADamagedWordListIsReportedAndFiltersNothing) {
     LogCapture log;
     const auto words = add<WordFilterConfig>();
 
-    EXPECT_TRUE(log.contains(LogLevel::Error, "\"wordfilterconf\" is damaged"));
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "not valid zlib data"));
+    EXPECT_TRUE(log.contains(LogLevel::Error, "\"wordfilterconf\" is damaged (damaged zlib stream"));
     EXPECT_TRUE(words->check("abc"));
     EXPECT_EQ(source().released(), std::vector<std::string>{"wordfilterconf"});
 }

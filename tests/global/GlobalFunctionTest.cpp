@@ -158,33 +158,6 @@ TEST(GlobalFunctionTest, MalformedXmlGivesNoDocumentAndAWarning) {
     }
 }
 
-TEST(GlobalFunctionTest, XmlFromConstantBytesReadsWithoutTouchingThem) {
-    const auto bytes = compressed("<root><row id=\"7\"/></root>");
-    const auto document = GlobalFunction::getXMLFromByteArray(bytes);
-    ASSERT_NE(document, nullptr);
-    EXPECT_STREQ(document->child("root").child("row").attribute("id").value(), "7");
-
-    testsupport::LogCapture log;
-    EXPECT_EQ(GlobalFunction::getXMLFromByteArray(bytesOf("<root/>")), nullptr);
-    EXPECT_EQ(GlobalFunction::getXMLFromByteArray(compressed("<root>")), nullptr);
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "compressed XML: not valid zlib data"));
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "compressed XML: malformed XML"));
-}
-
-TEST(GlobalFunctionTest, UncompressGivesThePlainBytesOrNothing) {
-    const std::string text = "one\r\ntwo \xE5\xAD\x97";
-    EXPECT_EQ(GlobalFunction::uncompressByteArray(compressed(text)), bytesOf(text));
-    EXPECT_EQ(GlobalFunction::uncompressByteArray(compressed("")), std::vector<std::uint8_t>{});
-
-    auto truncated = compressed(text);
-    truncated.resize(truncated.size() / 2);
-    for (const auto& bytes : {truncated, bytesOf(text), std::vector<std::uint8_t>{}}) {
-        testsupport::LogCapture log;
-        EXPECT_EQ(GlobalFunction::uncompressByteArray(bytes), std::nullopt);
-        EXPECT_TRUE(log.contains(LogLevel::Warning, "compressed data: "));
-    }
-}
-
 // --- texts -----------------------------------------------------------------------------------
 
 TEST(GlobalFunctionTest, PatchIntStrFillsWithLeadingZeros) {

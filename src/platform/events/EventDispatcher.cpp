@@ -23,6 +23,12 @@ bool EventDispatcher::hasEventListener(const std::string& type) const {
     return found != m_signals.end() && found->second->numListeners() > 0;
 }
 
+void EventDispatcher::removeEventListeners() {
+    for (auto& entry : m_signals) {
+        entry.second->removeAll();
+    }
+}
+
 void EventDispatcher::dispatchEvent(const Event& event) {
     auto found = m_signals.find(event.type);
     if (found != m_signals.end()) {

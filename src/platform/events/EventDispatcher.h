@@ -26,6 +26,8 @@ public:
     Connection addEventListener(const std::string& type, Listener listener);
     Connection addEventListenerOnce(const std::string& type, Listener listener);
     bool hasEventListener(const std::string& type) const;
+    // Cuts every listener of every type; a dispatch already running calls none it has not reached.
+    void removeEventListeners();
 
     void dispatchEvent(const Event& event);
     void dispatch(const std::string& type, std::any data = {}) { dispatchEvent(Event(type, std::move(data))); }

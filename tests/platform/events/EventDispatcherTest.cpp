@@ -80,3 +80,16 @@ TEST(Event, DataAsChecksTheHeldType) {
     EXPECT_EQ(withInt.dataAs<double>(), nullptr);
     EXPECT_EQ(Event("E").dataAs<int>(), nullptr);
 }
+
+TEST(EventDispatcher, RemoveEventListenersCutsEveryTypeAndTheRestOfARunningDispatch) {
+    EventDispatcher dispatcher;
+    int later = 0;
+    dispatcher.addEventListener("A", [&](const Event&) { dispatcher.removeEventListeners(); });
+    dispatcher.addEventListener("A", [&](const Event&) { ++later; });
+    dispatcher.addEventListener("B", [&](const Event&) { ++later; });
+    dispatcher.dispatch("A");
+    dispatcher.dispatch("B");
+    EXPECT_EQ(later, 0);
+    EXPECT_FALSE(dispatcher.hasEventListener("A"));
+    EXPECT_FALSE(dispatcher.hasEventListener("B"));
+}

@@ -1,0 +1,24 @@
+// Runs when a socket was closed by the peer or the network (socket event "0", data: the socket
+// index). Losing the game server shows the lost-connection alert, whose OK goes back to the
+// login screen; losing the login server is expected once the game-server login is done and
+// shows nothing.
+#pragma once
+
+#include "platform/container/Command.h"
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class DisconnectedCMD : public platform::Command {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+};
+
+} // namespace vexar

@@ -1,0 +1,38 @@
+// Runs on the server's forced disconnect (S2U_NMID_FORCEDISCONNECT, no body), sent while the
+// servers are being updated. After a random wait of 10 to 60 s, so that the players of a server
+// do not all come back at once, it closes both connections and shows FORCE_DISCONNECT in the
+// message box. The box's OK only closes it; the next message to the game server meets the
+// closed socket and leads back to the login screen. Each message starts its own wait.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class SocketService;
+
+class ForceDisconnectCMD : public platform::Command, public std::enable_shared_from_this<ForceDisconnectCMD> {
+public:
+    static constexpr std::int32_t MIN_WAIT_MS = 10'000;
+    static constexpr std::int32_t MAX_WAIT_MS = 60'000;
+
+    void inject(platform::Injector& injector) override;
+    // Draws the wait with GlobalFunction::randRange and keeps this command alive until it ends,
+    // on the current application's frame loop.
+    void execute(const platform::Event& event) override;
+
+private:
+    void onTimer();
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SocketService> m_socketServ;
+};
+
+} // namespace vexar

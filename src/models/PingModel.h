@@ -1,0 +1,81 @@
+// The client's copy of the server clock and the keep-alive of the game-server connection. The
+// server's time message starts the clock (initServerTime); from then on it runs with the display
+// frames, is published in GlobalVar::g_ServerTime, and raises UPDATE_SERVER_TIME (data: the time
+// in Unix seconds as a double, fraction included) in each frame in which it passes a whole second.
+// While pinging is on, from the game-server login until quitting, it pings the game server after
+// each 20 s of frame time or a little more and raises CHECK_NOTIFY, then CHECK_PAY while store
+// receipts wait for confirmation. A model bean; ServerTimeCMD feeds it.
+#pragma once
+
+#include "platform/anim/Animatable.h"
+#include "platform/container/Bean.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class EventDispatcher;
+class Juggler;
+} // namespace platform
+
+namespace vexar {
+
+class SocketService;
+
+class PingModel : public platform::Bean,
+                  public platform::Animatable,
+                  public std::enable_shared_from_this<PingModel> {
+public:
+    // A store receipt the server has not confirmed yet, as the top-up feature keeps it.
+    struct PayReceipt {
+        // Zone id, "_", player database id, "_", time in milliseconds.
+        std::string id;
+        std::string receipt;
+
+        bool operator==(const PayReceipt&) const = default;
+    };
+
+    // Seconds of frame time after which the next ping goes out.
+    static constexpr double PING_INTERVAL = 20;
+
+    // The clock runs on the program's frame clock.
+    explicit PingModel(platform::Juggler& juggler);
+    ~PingModel() override;
+
+    void inject(platform::Injector& injector) override;
+
+    // Sets the clock and its whole-second mark to the time, and from then on advances it once per
+    // display frame on the frame clock.
+    void initServerTime(double seconds);
+    // Pinging on. Outside store-review mode the pending receipts are read from the local store
+    // "VexarMobile", key "pay", when it holds them.
+    void startCSPing();
+    // Pinging off; the pending receipts are forgotten.
+    void stopCSPing();
+    // One display frame of the given seconds.
+    void advanceTime(double seconds) override;
+
+    // NaN until the first time message.
+    double serverTime() const { return m_serverTime; }
+    // Also sets GlobalVar::g_ServerTime.
+    void serverTime(double seconds);
+
+    // Appended to and removed from by the top-up feature, which stores the list itself.
+    std::vector<PayReceipt> arrPay;
+
+private:
+    void advanceClock(double seconds);
+    void advancePing(double seconds);
+
+    platform::Juggler& m_juggler;
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SocketService> m_socketServ;
+    double m_serverTime;
+    // The server time at which UPDATE_SERVER_TIME was last due.
+    double m_lastSecond = 0;
+    // Seconds since the last ping; negative while pinging is off.
+    double m_pingCounter = -1;
+};
+
+} // namespace vexar

@@ -1,0 +1,80 @@
+// Animates properties of one target from where they stand when the tween starts to given end
+// values, over a duration fixed when the tween is made (a later change of the fight speed does
+// not touch running tweens). Runs on a Juggler. The target is held weakly: a tween whose target
+// is gone ends silently at its next frame, without calling anything.
+#pragma once
+
+#include "platform/anim/Animatable.h"
+#include "platform/anim/Transition.h"
+#include "platform/anim/Tweenable.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Tween final : public Animatable, public std::enable_shared_from_this<Tween> {
+public:
+    Tween(std::shared_ptr<Tweenable> target, double seconds, Transition transition = Transition::Linear);
+
+    // Makes this a new tween of the target: properties, delay, repeats, callbacks and the
+    // follow-up are cleared. The juggler it runs on, if any, keeps it.
+    void reset(std::shared_ptr<Tweenable> target, double seconds, Transition transition = Transition::Linear);
+
+    Tween& animate(TweenProperty property, double endValue);
+    Tween& moveTo(double x, double y);
+    Tween& fadeTo(double alpha);
+    Tween& scaleTo(double scale);
+
+    // Seconds to wait before the start values are taken and the motion begins.
+    Tween& setDelay(double seconds);
+    // How many times the motion runs, each run from the same start values; 0 runs it without end.
+    Tween& setRepeatCount(int count);
+    Tween& setOnComplete(std::function<void()> onComplete);
+    // Started on the same juggler, from its beginning, when this tween completes.
+    Tween& setNextTween(std::shared_ptr<Tween> next);
+
+    // Jumps to the end values and completes as if the time had run out: repeats are dropped,
+    // the follow-up starts (when this runs on a juggler) and the completion is called.
+    void completeNow();
+
+    bool isComplete() const { return m_complete; }
+    bool isTweening(const Tweenable& target) const { return m_targetIdentity == &target; }
+    std::shared_ptr<Tweenable> target() const { return m_target.lock(); }
+    double totalTime() const { return m_totalTime; }
+    // Seconds into the current run; negative while the delay runs.
+    double currentTime() const { return m_currentTime; }
+    Transition transition() const { return m_transition; }
+    const std::shared_ptr<Tween>& nextTween() const { return m_nextTween; }
+
+    void advanceTime(double seconds) override;
+
+private:
+    struct Channel {
+        TweenProperty property;
+        double start = 0.0;
+        double end = 0.0;
+    };
+
+    void captureStartValues(Tweenable& target);
+    void apply(Tweenable& target, double ratio);
+    void finish();
+    void rewind();
+
+    std::weak_ptr<Tweenable> m_target;
+    const Tweenable* m_targetIdentity = nullptr;
+    double m_totalTime = 0.0;
+    double m_currentTime = 0.0;
+    double m_delay = 0.0;
+    Transition m_transition = Transition::Linear;
+    std::vector<Channel> m_channels;
+    int m_repeatCount = 1;
+    int m_repeatsLeft = 1;
+    bool m_started = false;
+    bool m_complete = false;
+    std::function<void()> m_onComplete;
+    std::shared_ptr<Tween> m_nextTween;
+};
+
+} // namespace platform

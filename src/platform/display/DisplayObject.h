@@ -1,0 +1,185 @@
+// A node of the display tree: position, scale (negative mirrors), rotation, alpha, visibility,
+// touchability, blend mode and clip rectangle, with bounds and coordinate conversion. Every node
+// is an EventDispatcher raising DisplayEvents that may bubble to the stage, and a Tweenable.
+// Nodes live in shared_ptrs: the parent owns its children and a child keeps a plain pointer
+// back. The renderer, the layout runtime, the UI kit and every window build on it.
+#pragma once
+
+#include "platform/anim/Tweenable.h"
+#include "platform/display/BlendMode.h"
+#include "platform/display/DisplayEvent.h"
+#include "platform/display/Matrix.h"
+#include "platform/display/Point.h"
+#include "platform/display/Rect.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+class DisplayObjectContainer;
+class Stage;
+
+class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
+public:
+    DisplayObject() = default;
+    ~DisplayObject() override = default;
+
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+
+    double x() const { return m_x; }
+    double y() const { return m_y; }
+    double scaleX() const { return m_scaleX; }
+    double scaleY() const { return m_scaleY; }
+    // Radians, clockwise on screen.
+    double rotation() const { return m_rotation; }
+    void setX(double x);
+    void setY(double y);
+    void setPosition(double x, double y);
+    void setScaleX(double scale);
+    void setScaleY(double scale);
+    void setScale(double scale);
+    void setRotation(double radians);
+
+    // Kept between 0 and 1. An object at alpha 0 is not drawn but still takes touches.
+    double alpha() const { return m_alpha; }
+    void setAlpha(double alpha);
+    // An invisible object and everything in it is neither drawn nor hit.
+    bool visible() const { return m_visible; }
+    void setVisible(bool visible) { m_visible = visible; }
+    // An untouchable object and everything in it is passed over by hit tests; what lies below
+    // it can be hit instead.
+    bool touchable() const { return m_touchable; }
+    void setTouchable(bool touchable) { m_touchable = touchable; }
+    BlendMode blendMode() const { return m_blendMode; }
+    void setBlendMode(BlendMode mode) { m_blendMode = mode; }
+    // In the object's own coordinates; only that part is drawn and hit.
+    const std::optional<Rect>& clipRect() const { return m_clipRect; }
+    void setClipRect(std::optional<Rect> rect) { m_clipRect = rect; }
+
+    DisplayObjectContainer* parent() const { return m_parent; }
+    // This object as a container, or nullptr; cheaper than a dynamic_cast for tree walks.
+    virtual DisplayObjectContainer* asContainer() { return nullptr; }
+    virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
+    // The stage this object hangs beneath, or nullptr.
+    Stage* stage() const;
+    // This object, or one of its ancestors when the object lies inside it.
+    bool isInside(const DisplayObject& ancestor) const;
+
+    // From this object's coordinates to its parent's.
+    const Matrix& transformationMatrix() const;
+    // From this object's coordinates to the target's; nullptr means the space above the
+    // topmost ancestor (the stage's, for an object on the stage).
+    Matrix transformationMatrixTo(const DisplayObject* targetSpace) const;
+    Point localToGlobal(Point local) const;
+    // (0, 0) when the object is squashed to nothing (a scale of 0) on the way.
+    Point globalToLocal(Point global) const;
+
+    // What the object covers, seen in the target's coordinates (nullptr as above). A container
+    // covers its children; one without children is a point at its origin.
+    Rect getBounds(const DisplayObject* targetSpace) const;
+    double width() const;
+    double height() const;
+    // Scales the object so that it covers the given width or height in its parent. Text fields
+    // and scale-9 pictures resize their box instead.
+    virtual void setWidth(double width);
+    virtual void setHeight(double height);
+
+    // The area the object draws in its own coordinates, from its origin (what the renderer fills
+    // with its quad, picture or text); containers have none of their own.
+    virtual Rect ownArea() const { return {0.0, 0.0, m_ownWidth, m_ownHeight}; }
+
+    // The object hit at a point of its own coordinates, or nullptr. Invisible and untouchable
+    // objects are never hit, nor is a point outside the clip rectangle.
+    virtual std::shared_ptr<DisplayObject> hitTest(Point local);
+
+    // Detaches the object with the ordinary remove (which raises the removed notification).
+    void removeFromParent(bool dispose = false);
+    // Releases what the object holds: its listeners, and in a container its children's.
+    virtual void dispose();
+
+    // Raises a display event from this object: its own listeners first, then those of each
+    // ancestor when it bubbles. Every object on the way is kept alive until the dispatch ends.
+    void dispatchDisplayEvent(DisplayEvent& event);
+    void dispatchEventWith(const std::string& type, bool bubbles = false, std::any data = {});
+
+    // A strong reference to this object; for an object that no shared_ptr owns (a stage on
+    // the stack of a test), a reference that does not own it.
+    std::shared_ptr<DisplayObject> protect();
+
+    double tweenValue(TweenProperty property) const override;
+    void setTweenValue(TweenProperty property, double value) override;
+
+protected:
+    // The size of ownArea() for quads and pictures.
+    void setOwnSize(double width, double height) {
+        m_ownWidth = width;
+        m_ownHeight = height;
+    }
+    // What the object covers once transformed by the matrix (own coordinates to a target's).
+    virtual Rect boundsUnder(const Matrix& toTarget) const;
+    // The clip rectangle, transformed and cut out of bounds already in the target's space.
+    Rect clipped(const Rect& bounds, const Matrix& toTarget) const;
+    bool passesHitFilter(Point local) const {
+        return m_visible && m_touchable && (!m_clipRect || m_clipRect->contains(local));
+    }
+    // Whether a hit test at the point finds this object, given the area it covers.
+    bool hitsArea(Point local, const Rect& area) const {
+        return passesHitFilter(local) && !area.isEmpty() && area.contains(local);
+    }
+    const std::optional<Matrix>& inverseTransformationMatrix() const;
+
+private:
+    friend class DisplayObjectContainer;
+    void invalidateTransform() { m_transformValid = false; }
+    // A point of the parent's coordinates in this object's, or none when the object is squashed
+    // to nothing.
+    std::optional<Point> fromParent(Point point) const {
+        // Unrotated objects, nearly all of them, need no matrix.
+        if (m_rotation == 0.0) {
+            if (m_inverseScaleX == 0.0 || m_inverseScaleY == 0.0) {
+                return std::nullopt;
+            }
+            return Point{(point.x - m_x) * m_inverseScaleX, (point.y - m_y) * m_inverseScaleY};
+        }
+        const auto& inverse = inverseTransformationMatrix();
+        return inverse ? std::optional<Point>(inverse->transform(point)) : std::nullopt;
+    }
+    void updateTransform() const;
+
+    // What a hit test reads of every node comes first among the members, so a walk over a large
+    // tree touches few cache lines.
+    double m_x = 0.0;
+    double m_y = 0.0;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
+    double m_rotation = 0.0;
+    // 1 / scale, or 0 for a scale of 0: hit tests multiply instead of dividing.
+    double m_inverseScaleX = 1.0;
+    double m_inverseScaleY = 1.0;
+    double m_ownWidth = 0.0;
+    double m_ownHeight = 0.0;
+    bool m_visible = true;
+    bool m_touchable = true;
+    std::optional<Rect> m_clipRect;
+    double m_alpha = 1.0;
+    BlendMode m_blendMode = BlendMode::Auto;
+    DisplayObjectContainer* m_parent = nullptr;
+    std::string m_name;
+    // Whether the stage has told its listeners of this object's arrival and not yet of its
+    // departure; keeps those two notifications paired whatever handlers do in between.
+    bool m_announced = false;
+    // Set while the removed notifications of this object run, so a remove from inside them
+    // does not raise them a second time.
+    bool m_announcingRemoval = false;
+
+    mutable Matrix m_transform;
+    mutable std::optional<Matrix> m_inverse;
+    mutable bool m_transformValid = false;
+};
+
+} // namespace platform

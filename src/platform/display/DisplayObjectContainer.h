@@ -1,0 +1,82 @@
+// A display object holding an ordered list of children, drawn first to last (the last on top).
+//
+// Two ways to attach a child. The ordinary add (addChild, addChildAt) and the ordinary remove
+// raise the added and removed notifications: a bubbling DisplayEvent (ADDED after the child is
+// attached, REMOVED while it still is) and, when the child is beneath the stage, the stage's
+// addedBeneath / removedFromBeneath signals. "Added beneath the root" and "removed from beneath
+// the root" are what mediators hear: the object container announces views to their mediators
+// from them. Only the object that is attached or detached is announced, not what it holds. The
+// ordinary add of a child that has another parent first removes it there, with its removed
+// notification; re-adding a child to its own parent only moves it.
+//
+// The quick add (addQuiackChild, addQuiackChildAt) attaches or moves a child, taking it out of
+// any parent first, and raises neither notification: a window moved this way keeps its mediator,
+// and one attached this way for the first time is never announced. Windows attach their
+// content this way; the view manager moves its views this way.
+//
+// Adding an object to itself or to one of its descendants is logged with both names and
+// refused. Indexes out of range are logged and clamped to the ends of the list.
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class DisplayObjectContainer : public DisplayObject {
+public:
+    DisplayObjectContainer() = default;
+    ~DisplayObjectContainer() override;
+
+    void addChild(std::shared_ptr<DisplayObject> child);
+    void addChildAt(std::shared_ptr<DisplayObject> child, int index);
+    void addQuiackChild(std::shared_ptr<DisplayObject> child);
+    void addQuiackChildAt(std::shared_ptr<DisplayObject> child, int index);
+
+    // A child of another parent, or none, is left alone.
+    void removeChild(const DisplayObject* child, bool dispose = false);
+    void removeChildAt(int index, bool dispose = false);
+    // Removes each child, first to last, with the ordinary remove.
+    void removeChildren(bool dispose = false);
+
+    int numChildren() const { return static_cast<int>(m_children.size()); }
+    const std::vector<std::shared_ptr<DisplayObject>>& children() const { return m_children; }
+    // nullptr for an index out of range.
+    std::shared_ptr<DisplayObject> getChildAt(int index) const;
+    // The first direct child of that name, or nullptr.
+    virtual std::shared_ptr<DisplayObject> getChildByName(std::string_view name) const;
+    // -1 when the object is not a child.
+    int getChildIndex(const DisplayObject* child) const;
+    void setChildIndex(const DisplayObject* child, int index);
+    // The object is this container or lies somewhere inside it.
+    bool contains(const DisplayObject* object) const { return object != nullptr && object->isInside(*this); }
+
+    DisplayObjectContainer* asContainer() override { return this; }
+    const DisplayObjectContainer* asContainer() const override { return this; }
+    std::shared_ptr<DisplayObject> hitTest(Point local) override;
+    void dispose() override;
+
+protected:
+    Rect boundsUnder(const Matrix& toTarget) const override;
+    // Attach and detach without any notification, for containers that manage children of
+    // their own (the frames of a movie clip).
+    // The index counts in the list without the child; none puts it on top.
+    void insertQuietly(const std::shared_ptr<DisplayObject>& child, std::optional<int> index);
+    void detachQuietly(const DisplayObject* child);
+
+private:
+    bool mayAdopt(const std::shared_ptr<DisplayObject>& child, const char* operation) const;
+    void attach(const std::shared_ptr<DisplayObject>& child, std::optional<int> index);
+    void announceAdded(const std::shared_ptr<DisplayObject>& child);
+    void announceRemoval(const std::shared_ptr<DisplayObject>& child);
+    std::size_t clampedIndex(int index, std::size_t size, const char* operation) const;
+
+    std::vector<std::shared_ptr<DisplayObject>> m_children;
+};
+
+} // namespace platform

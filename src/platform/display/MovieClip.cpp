@@ -1,0 +1,270 @@
+#include "platform/display/MovieClip.h"
+
+#include "platform/log/Log.h"
+
+#include <cmath>
+#include <string>
+
+namespace platform {
+namespace {
+
+// Frame times add up in floating point; a frame that is due to the last bit still counts.
+constexpr double kTimeSlack = 1e-9;
+
+} // namespace
+
+// What the juggler holds for a playing clip. It holds the clip weakly, so a clip that nothing
+// else holds stops instead of playing on unseen.
+class MovieClip::Player final : public Animatable {
+public:
+    explicit Player(std::weak_ptr<MovieClip> clip) : m_clip(std::move(clip)) {}
+
+    void advanceTime(double seconds) override {
+        if (const auto clip = m_clip.lock()) {
+            clip->advance(seconds);
+        } else {
+            kill();
+        }
+    }
+
+private:
+    std::weak_ptr<MovieClip> m_clip;
+};
+
+MovieClip::MovieClip(std::shared_ptr<ClipClock> clock, std::vector<std::shared_ptr<DisplayObject>> parts,
+                     std::vector<ClipFrame> frames)
+    : m_clock(std::move(clock)), m_parts(std::move(parts)), m_frames(std::move(frames)) {
+    std::size_t dropped = 0;
+    for (ClipFrame& frame : m_frames) {
+        dropped += std::erase_if(frame.placements, [this](const ClipPlacement& placement) {
+            return placement.part < 0 || static_cast<std::size_t>(placement.part) >= m_parts.size() ||
+                   !m_parts[static_cast<std::size_t>(placement.part)];
+        });
+    }
+    if (dropped > 0) {
+        logWarning("movie clip: dropped " + std::to_string(dropped) + " placements of parts it does not have");
+    }
+    m_placementOfPart.resize(m_parts.size(), nullptr);
+    if (!m_frames.empty()) {
+        applyPlacements(m_frames.front());
+    }
+}
+
+MovieClip::~MovieClip() {
+    if (m_player) {
+        m_player->kill();
+    }
+}
+
+void MovieClip::play() {
+    if (m_frames.empty()) {
+        return;
+    }
+    m_playing = true;
+    startPlayer();
+}
+
+void MovieClip::stop() {
+    m_playing = false;
+    m_elapsed = 0.0;
+    stopPlayer();
+}
+
+void MovieClip::gotoAndPlay(int frame) {
+    if (!hasFrame(frame, "gotoAndPlay")) {
+        return;
+    }
+    m_playing = true;
+    m_elapsed = 0.0;
+    startPlayer();
+    enterFrame(frame);
+}
+
+void MovieClip::gotoAndStop(int frame) {
+    if (!hasFrame(frame, "gotoAndStop")) {
+        return;
+    }
+    stop();
+    enterFrame(frame);
+}
+
+void MovieClip::gotoAndPlay(std::string_view label) {
+    if (const auto frame = frameOfLabel(label)) {
+        gotoAndPlay(*frame);
+    } else {
+        logWarning("movie clip \"" + name() + "\": gotoAndPlay to a label it does not have: " + std::string(label));
+    }
+}
+
+void MovieClip::gotoAndStop(std::string_view label) {
+    if (const auto frame = frameOfLabel(label)) {
+        gotoAndStop(*frame);
+    } else {
+        logWarning("movie clip \"" + name() + "\": gotoAndStop to a label it does not have: " + std::string(label));
+    }
+}
+
+bool MovieClip::hasFrame(int frame, const char* operation) const {
+    if (frame >= 0 && frame < totalFrames()) {
+        return true;
+    }
+    logWarning("movie clip \"" + name() + "\": " + operation + " to frame " + std::to_string(frame) + " of " +
+               std::to_string(totalFrames()));
+    return false;
+}
+
+std::string MovieClip::currentLabel() const {
+    for (int frame = m_currentFrame; frame >= 0 && frame < totalFrames(); --frame) {
+        if (!m_frames[static_cast<std::size_t>(frame)].label.empty()) {
+            return m_frames[static_cast<std::size_t>(frame)].label;
+        }
+    }
+    return {};
+}
+
+std::optional<int> MovieClip::frameOfLabel(std::string_view label) const {
+    for (std::size_t frame = 0; frame < m_frames.size(); ++frame) {
+        if (!label.empty() && m_frames[frame].label == label) {
+            return static_cast<int>(frame);
+        }
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<DisplayObject> MovieClip::getChildByName(std::string_view name) const {
+    if (auto child = DisplayObjectContainer::getChildByName(name)) {
+        return child;
+    }
+    for (const auto& part : m_parts) {
+        if (part && part->name() == name && (part->parent() == nullptr || part->parent() == this)) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
+void MovieClip::dispose() {
+    stop();
+    m_onComplete = nullptr;
+    DisplayObjectContainer::dispose();
+    for (const auto& part : m_parts) {
+        if (part && part->parent() == nullptr) {
+            part->dispose();
+        }
+    }
+}
+
+void MovieClip::startPlayer() {
+    if (!m_player) {
+        auto self = std::static_pointer_cast<MovieClip>(weak_from_this().lock());
+        if (!self) {
+            logWarning("movie clip \"" + name() + "\" is not held by a shared_ptr and cannot play");
+            m_playing = false;
+            return;
+        }
+        m_player = std::make_shared<Player>(self);
+    }
+    if (m_clock) {
+        m_clock->juggler().add(m_player);
+    } else {
+        logWarning("movie clip \"" + name() + "\" has no clock and cannot play");
+        m_playing = false;
+    }
+}
+
+void MovieClip::stopPlayer() {
+    if (m_player) {
+        m_player->kill();
+    }
+}
+
+void MovieClip::advance(double seconds) {
+    if (!m_playing || m_frames.empty()) {
+        stopPlayer();
+        return;
+    }
+    m_elapsed += seconds;
+    const double frameTime = 1.0 / m_clock->framesPerSecond();
+    const double cycle = frameTime * static_cast<double>(m_frames.size());
+    if (m_loop && m_elapsed >= 2.0 * cycle) {
+        // After a long pause (the application in the background) whole cycles are skipped, with
+        // their events, rather than played through in one frame.
+        m_elapsed = cycle + std::fmod(m_elapsed, cycle);
+    }
+    // The rate is read again for every frame: a handler may change it.
+    while (m_playing && m_elapsed + kTimeSlack >= 1.0 / m_clock->framesPerSecond()) {
+        m_elapsed -= 1.0 / m_clock->framesPerSecond();
+        stepForward();
+    }
+}
+
+void MovieClip::stepForward() {
+    if (m_currentFrame + 1 < totalFrames()) {
+        enterFrame(m_currentFrame + 1);
+        return;
+    }
+    if (m_loop) {
+        enterFrame(0);
+        return;
+    }
+    stop();
+    const auto onComplete = m_onComplete;
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+void MovieClip::enterFrame(int frame) {
+    m_currentFrame = frame;
+    ++m_frameChanges;
+    applyPlacements(m_frames[static_cast<std::size_t>(frame)]);
+    raiseEvents(frame);
+}
+
+void MovieClip::applyPlacements(const ClipFrame& frame) {
+    std::fill(m_placementOfPart.begin(), m_placementOfPart.end(), nullptr);
+    for (const ClipPlacement& placement : frame.placements) {
+        m_placementOfPart[static_cast<std::size_t>(placement.part)] = &placement;
+    }
+    std::size_t slot = 0;
+    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        const auto& part = m_parts[i];
+        // A part that code has taken elsewhere is left where it is.
+        if (!part || (part->parent() != nullptr && part->parent() != this)) {
+            continue;
+        }
+        const ClipPlacement* placement = m_placementOfPart[i];
+        if (placement == nullptr) {
+            detachQuietly(part.get());
+            continue;
+        }
+        if (slot >= children().size() || children()[slot] != part) {
+            insertQuietly(part, static_cast<int>(slot));
+        }
+        part->setPosition(placement->x, placement->y);
+        part->setScaleX(placement->scaleX);
+        part->setScaleY(placement->scaleY);
+        part->setRotation(placement->rotation);
+        part->setAlpha(placement->alpha);
+        ++slot;
+    }
+}
+
+void MovieClip::raiseEvents(int frame) {
+    const auto& events = m_frames[static_cast<std::size_t>(frame)].events;
+    if (events.empty()) {
+        return;
+    }
+    const unsigned entered = m_frameChanges;
+    // The frames never change after construction, so the list stays valid; the clip itself is
+    // kept alive in case a handler drops the last reference to it.
+    const auto protector = protect();
+    for (const ClipFrameEvent& event : events) {
+        if (m_frameChanges != entered) {
+            return;
+        }
+        dispatchEventWith(event.name, false, event.data);
+    }
+}
+
+} // namespace platform

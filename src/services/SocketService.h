@@ -1,0 +1,112 @@
+// The client's network bean: it owns the login-server socket (slot 0) and the game-server socket
+// (slot 1), sends messages, keeps the table of incoming message types by id, and decodes the
+// receive queue one entry per call, on every display frame (GlobalVar::g_sigLoop) and every 50 ms,
+// so that a burst of messages never piles its handling into one frame.
+//
+// What it raises on the container's shared dispatcher:
+// - a decoded message under its decimal id ("20486"), with the data a MessagePtr holding a fresh
+//   object of the registered class (read it with SocketService::messageAs<T>(event)); an id
+//   registered without a body raises its event with no data;
+// - the socket events "0" (closed by the peer or the network), "1" (connected), "2" (I/O error)
+//   and "3" (security error), with the socket index as std::uint32_t.
+// Entries are handled strictly in arrival order, so whatever a connection received is handled
+// before its event "0". A body that does not decode, or an id without a registration, is dropped
+// with a warning and the next call goes on with the next entry.
+#pragma once
+
+#include "platform/container/Bean.h"
+#include "platform/events/Event.h"
+#include "platform/signal/Connection.h"
+#include "tqfw/net/socket/SocketLocator.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace google::protobuf {
+class Message;
+}
+
+namespace platform {
+class EventDispatcher;
+class Socket;
+class Timer;
+} // namespace platform
+
+namespace vexar {
+
+class SocketService : public SocketLocator, public platform::Bean {
+public:
+    using MessagePtr = std::shared_ptr<const google::protobuf::Message>;
+    // A registered message class, given by its default instance; NO_BODY for a message without a
+    // body.
+    using MessageType = const google::protobuf::Message*;
+    static constexpr MessageType NO_BODY = nullptr;
+
+    static constexpr double DECODE_INTERVAL_MS = 50;
+
+    // noLogIds: decimal ids whose "has been sent" and "has been processed" lines are left out.
+    // The sockets poll, and the 50 ms decoding runs, on the current application's frame loop
+    // (platform::Application::current()); without one only the display frames decode.
+    explicit SocketService(const std::vector<std::string>& noLogIds = {});
+    // The connections under the two sockets; a null one is a TCP connection.
+    SocketService(std::unique_ptr<platform::Socket> loginConnection,
+                  std::unique_ptr<platform::Socket> gameConnection,
+                  const std::vector<std::string>& noLogIds = {});
+    ~SocketService() override;
+
+    void inject(platform::Injector& injector) override;
+
+    // Also queues the socket events of each socket of the table.
+    void sockets(SocketTable table) override;
+
+    // Files the type under the id given as decimal text; a later registration of the id replaces
+    // the earlier one. An id that is not a 16-bit decimal number, or that of a socket event
+    // (below BaseProtocols::MSG_COUNT), is refused with an error log.
+    void registerHandler(std::string_view id, MessageType type);
+    bool hasHandler(std::uint16_t id) const { return m_handlersDict.contains(id); }
+
+    // Sends the message (none for a message without a body) under the id given as decimal text.
+    // While the game-server socket is down, a message for it is not sent: the wait window and the
+    // guide are removed and the lost-connection alert shows instead.
+    void sendMessage(std::uint32_t index, std::string_view id,
+                     const google::protobuf::Message* message = nullptr);
+
+    // Decodes and raises at most one entry of the receive queue. Entries wait while no dispatcher
+    // has been injected yet.
+    void parsePkg();
+    void onLoop() { parsePkg(); }
+
+    // Queues a socket event (BaseProtocols) for the socket behind whatever is queued already.
+    void generatePackage(std::uint16_t eventId, std::uint32_t index);
+
+    // REMOVE_WAIT, REMOVE_GUIDE, then SHOW_ALERT with CS_DISCONNECT, only an OK button, whose
+    // event is QUIT_GAME with true: back to the login screen with a platform logout.
+    static void alertLostConnection(platform::EventDispatcher& dispatcher);
+
+    // The message of an answer event as its concrete class, or null when the event carries no
+    // message of that class.
+    template <typename T> static std::shared_ptr<const T> messageAs(const platform::Event& event) {
+        const auto* message = event.dataAs<MessagePtr>();
+        return message ? std::dynamic_pointer_cast<const T>(*message) : nullptr;
+    }
+
+private:
+    void raiseMessage(std::uint16_t id, MessageType type, std::span<const std::uint8_t> payload);
+    void raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload);
+    bool logs(std::uint16_t id) const { return !m_noLogProtoDict.contains(id); }
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::set<std::uint16_t> m_noLogProtoDict;
+    std::unordered_map<std::uint16_t, MessageType> m_handlersDict;
+    std::unique_ptr<platform::Timer> m_detectTimer;
+    platform::ConnectionBag m_socketEvents;
+    platform::ConnectionBag m_loop;
+};
+
+} // namespace vexar

@@ -1,0 +1,200 @@
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TouchEvent.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using platform::DisplayObject;
+using platform::Event;
+using platform::Point;
+using platform::Quad;
+using platform::Rect;
+using platform::Sprite;
+using platform::Stage;
+using platform::TouchEvent;
+using platform::TouchPhase;
+
+namespace {
+
+std::shared_ptr<Quad> quad(const std::string& name, double x, double y, double w, double h) {
+    auto made = std::make_shared<Quad>(w, h);
+    made->setName(name);
+    made->setPosition(x, y);
+    return made;
+}
+
+std::string hitName(const std::shared_ptr<DisplayObject>& hit) { return hit ? hit->name() : "nothing"; }
+
+class HitTest : public testing::Test {
+protected:
+    std::shared_ptr<Stage> stage = std::make_shared<Stage>(960, 640);
+    std::shared_ptr<Sprite> window = std::make_shared<Sprite>();
+    std::shared_ptr<Quad> background = quad("bg", 0, 0, 400, 300);
+    std::shared_ptr<Quad> button = quad("btnok", 100, 100, 80, 40);
+
+    void SetUp() override {
+        window->setName("window");
+        stage->addChild(window);
+        window->addChild(background);
+        window->addChild(button);
+    }
+
+    std::string at(double x, double y) { return hitName(stage->hitTest({x, y})); }
+};
+
+} // namespace
+
+TEST_F(HitTest, TheTopmostObjectUnderThePointIsHit) {
+    EXPECT_EQ(at(120, 110), "btnok");
+    EXPECT_EQ(at(10, 10), "bg");
+    EXPECT_EQ(at(180, 110), "bg") << "the right edge belongs to the neighbour";
+    EXPECT_EQ(at(500, 500), "stage") << "empty space hits the stage itself";
+}
+
+TEST_F(HitTest, InvisibleAndUntouchableObjectsLetTouchesThrough) {
+    button->setVisible(false);
+    EXPECT_EQ(at(120, 110), "bg");
+    button->setVisible(true);
+    button->setTouchable(false);
+    EXPECT_EQ(at(120, 110), "bg");
+}
+
+TEST_F(HitTest, AnUntouchableContainerTakesItsWholeSubtreeOut) {
+    window->setTouchable(false);
+    EXPECT_EQ(at(120, 110), "stage");
+    window->setTouchable(true);
+    window->setVisible(false);
+    EXPECT_EQ(at(120, 110), "stage");
+}
+
+TEST_F(HitTest, TransparentObjectsStillTakeHits) {
+    auto blank = quad("blank", 0, 0, 116, 116); // an invisible tap area over an icon
+    blank->setAlpha(0);
+    window->addChild(blank);
+    EXPECT_EQ(at(50, 50), "blank");
+}
+
+TEST_F(HitTest, TheClipRectangleLimitsHitsToItsInside) {
+    window->setClipRect(Rect{0, 0, 150, 300});
+    EXPECT_EQ(at(120, 110), "btnok");
+    EXPECT_EQ(at(160, 110), "stage");
+}
+
+TEST_F(HitTest, MirroredAndScaledObjectsAreHitWhereTheyAreDrawn) {
+    button->setScaleX(-1); // now covers x 20 to 100
+    EXPECT_EQ(at(30, 110), "btnok");
+    EXPECT_EQ(at(120, 110), "bg");
+    button->setScale(0); // squashed to nothing: never hit
+    EXPECT_EQ(at(100, 100), "bg");
+}
+
+TEST_F(HitTest, AStageThatTakesNoTouchesHitsNothing) {
+    stage->setTouchable(false);
+    EXPECT_EQ(at(120, 110), "nothing");
+}
+
+namespace {
+
+struct TouchRecord {
+    std::string phase;
+    std::string target;
+    Point local;
+    std::size_t touches;
+};
+
+std::string phaseName(TouchPhase phase) {
+    switch (phase) {
+    case TouchPhase::Began: return "began";
+    case TouchPhase::Moved: return "moved";
+    case TouchPhase::Stationary: return "stationary";
+    case TouchPhase::Ended: return "ended";
+    }
+    return "?";
+}
+
+} // namespace
+
+TEST_F(HitTest, TouchesReachTheirTargetInEveryPhaseWithLocalCoordinates) {
+    window->setPosition(50, 20);
+    std::vector<TouchRecord> records;
+    window->addEventListener(TouchEvent::TOUCH, [&](const Event& event) {
+        const auto* touchEvent = TouchEvent::from(event);
+        const platform::Touch* touch = touchEvent->getTouch(*window);
+        records.push_back({phaseName(touch->phase), touch->target->name(), touch->location(*window),
+                           touchEvent->touches.size()});
+    });
+    stage->handleTouch(1, TouchPhase::Began, {170, 130});
+    stage->handleTouch(1, TouchPhase::Moved, {600, 600}); // far outside: the target stays
+    stage->handleTouch(1, TouchPhase::Ended, {601, 602});
+
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].phase, "began");
+    EXPECT_EQ(records[0].target, "btnok");
+    EXPECT_EQ(records[0].local, (Point{120, 110}));
+    EXPECT_EQ(records[1].phase, "moved");
+    EXPECT_EQ(records[1].target, "btnok");
+    EXPECT_EQ(records[1].local, (Point{550, 580}));
+    EXPECT_EQ(records[2].phase, "ended");
+    EXPECT_TRUE(stage->activeTouches().empty());
+}
+
+TEST_F(HitTest, OtherFingersAreReportedAsStationary) {
+    std::vector<std::string> phases;
+    stage->addEventListener(TouchEvent::TOUCH, [&](const Event& event) {
+        for (const auto& touch : TouchEvent::from(event)->touches) {
+            phases.push_back(std::to_string(touch.id) + phaseName(touch.phase));
+        }
+        phases.push_back("|");
+    });
+    stage->handleTouch(1, TouchPhase::Began, {10, 10});
+    stage->handleTouch(2, TouchPhase::Began, {120, 110});
+    stage->handleTouch(1, TouchPhase::Moved, {12, 10});
+    EXPECT_EQ(phases, (std::vector<std::string>{"1began", "|", "1stationary", "2began", "|", "1moved",
+                                                "2stationary", "|"}));
+}
+
+TEST_F(HitTest, MovementIsMeasuredSinceThePreviousReport) {
+    Point moved;
+    button->addEventListener(TouchEvent::TOUCH, [&](const Event& event) {
+        if (const auto* touch = TouchEvent::from(event)->getTouch(*button, TouchPhase::Moved)) {
+            moved = touch->movement(*button);
+        }
+    });
+    button->setScale(2);
+    stage->handleTouch(4, TouchPhase::Began, {110, 110});
+    stage->handleTouch(4, TouchPhase::Moved, {116, 114});
+    EXPECT_EQ(moved, (Point{3, 2}));
+}
+
+TEST_F(HitTest, BrokenTouchReportsAreLoggedAndIgnored) {
+    testsupport::LogCapture log;
+    int events = 0;
+    stage->addEventListener(TouchEvent::TOUCH, [&](const Event&) { ++events; });
+    stage->handleTouch(9, TouchPhase::Moved, {1, 1});
+    stage->handleTouch(9, TouchPhase::Ended, {1, 1});
+    stage->handleTouch(3, TouchPhase::Began, {1, 1});
+    stage->handleTouch(3, TouchPhase::Began, {2, 2});
+    stage->handleTouch(3, TouchPhase::Stationary, {2, 2});
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 4u);
+}
+
+TEST_F(HitTest, ATargetRemovedDuringATouchStillHearsItsEnd) {
+    std::vector<std::string> phases;
+    button->addEventListener(TouchEvent::TOUCH, [&](const Event& event) {
+        phases.push_back(phaseName(TouchEvent::from(event)->touches.front().phase));
+    });
+    stage->handleTouch(1, TouchPhase::Began, {120, 110});
+    std::weak_ptr<Quad> watch = button;
+    window->removeChild(button.get());
+    button.reset();
+    stage->handleTouch(1, TouchPhase::Ended, {120, 110});
+    EXPECT_EQ(phases, (std::vector<std::string>{"began", "ended"}));
+    EXPECT_TRUE(watch.expired()) << "the touch lets go of its target when it ends";
+}

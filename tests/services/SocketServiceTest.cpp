@@ -1,0 +1,313 @@
+// Sending, the handler table, decoding one entry per call and the socket events, over
+// hand-driven connections.
+#include "common/MessageVO.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
+#include "protocol/common.pb.h"
+#include "services/EnumProto.h"
+#include "services/SocketServiceHarness.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedPeer.h"
+
+#include <gtest/gtest.h>
+
+using nettest::Bytes;
+using nettest::EventLog;
+using nettest::frameOf;
+using nettest::joined;
+using nettest::serverTimeFrame;
+using platform::LogLevel;
+using testsupport::frameBytes;
+using vexar::EnumEventType;
+using vexar::MessageVO;
+using vexar::SocketService;
+
+namespace {
+
+constexpr std::uint16_t SERVER_TIME = 20486;
+constexpr std::uint16_t DAY_UPDATE = 4264;
+
+protocol::Channel2U_ServerTime serverTime(std::uint32_t seconds) {
+    protocol::Channel2U_ServerTime message;
+    message.set_nservertime(seconds);
+    return message;
+}
+
+class SocketServiceTest : public ::testing::Test, public nettest::FakeSocketHarness {
+protected:
+    SocketServiceTest() {
+        service->registerHandler("20486", &protocol::Channel2U_ServerTime::default_instance());
+        service->registerHandler("4264", SocketService::NO_BODY);
+    }
+
+    // Opens the slot and handles its socket event "1", so that only what follows is recorded.
+    void connected(std::uint32_t index) {
+        open(index);
+        displayFrame();
+        events.clear();
+    }
+
+    EventLog events{dispatcher(),
+                    {"0", "1", "2", "3", "4264", "20486", "5", "4360", EnumEventType::REMOVE_WAIT,
+                     EnumEventType::REMOVE_GUIDE, EnumEventType::SHOW_ALERT}};
+    testsupport::LogCapture log;
+};
+
+std::uint32_t serverTimeOf(const EventLog::Entry& entry) {
+    const platform::Event event(entry.type, entry.data);
+    const auto message = SocketService::messageAs<protocol::Channel2U_ServerTime>(event);
+    return message ? message->nservertime() : 0;
+}
+
+} // namespace
+
+TEST_F(SocketServiceTest, ThePingLeavesAsFourBytesAndIsLoggedAsSent) {
+    open(1);
+    service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
+    EXPECT_EQ(game->written(), (Bytes{0x02, 0x00, 0x08, 0x10}));
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Protocol 0x1008 has been sent"));
+}
+
+TEST_F(SocketServiceTest, AMessageLeavesAsItsIdFollowedByItsEncoding) {
+    open(0);
+    const auto message = serverTime(1466000000);
+    service->sendMessage(0, "4097", &message);
+    EXPECT_EQ(login->written(), frameOf(4097, message));
+}
+
+TEST_F(SocketServiceTest, AMessageTooLongForAFrameIsNotReportedAsSent) {
+    open(1);
+    protocol::msgOrganism organism;
+    for (int i = 0; i < 30'000; ++i) {
+        organism.add_vcomponents(100'000 + i);
+    }
+    service->sendMessage(1, "4191", &organism);
+    EXPECT_TRUE(game->written().empty());
+    EXPECT_TRUE(log.contains(LogLevel::Error, "does not fit in a frame"));
+    EXPECT_FALSE(log.containsAny("has been sent"));
+}
+
+TEST_F(SocketServiceTest, SendingWhileTheGameSocketIsDownShowsTheLostConnectionAlertInstead) {
+    service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
+    EXPECT_TRUE(game->written().empty());
+    EXPECT_FALSE(log.containsAny("has been sent"));
+    ASSERT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE,
+                                        EnumEventType::SHOW_ALERT}));
+    const auto* alert = std::any_cast<std::shared_ptr<MessageVO>>(&events.entries()[2].data);
+    ASSERT_TRUE(alert && *alert);
+    EXPECT_EQ((*alert)->message, "Game is disconnected.");
+    EXPECT_EQ((*alert)->message, vexar::GlobalString::CS_DISCONNECT);
+    EXPECT_FALSE((*alert)->bConfirm);
+    EXPECT_EQ(std::get<std::string>((*alert)->okEvtType), EnumEventType::QUIT_GAME);
+    EXPECT_TRUE(std::any_cast<bool>((*alert)->okParam));
+    EXPECT_EQ((*alert)->okText, vexar::GlobalString::BTNNAME_OK);
+
+    // Every later attempt shows it again.
+    service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
+    EXPECT_EQ(events.entries().size(), 6u);
+}
+
+TEST_F(SocketServiceTest, SendingWhileTheLoginSocketIsDownDropsTheFrameWithoutAnAlert) {
+    service->sendMessage(0, "4097");
+    EXPECT_TRUE(login->written().empty());
+    EXPECT_TRUE(events.entries().empty());
+    EXPECT_TRUE(log.contains(LogLevel::Info, "you must connect to the server first"));
+}
+
+TEST_F(SocketServiceTest, AnIdThatIsNoNumberIsRefused) {
+    open(1);
+    for (const char* id : {"", "abc", "41o4", "65536", "-1"}) {
+        service->sendMessage(1, id);
+        service->registerHandler(id, SocketService::NO_BODY);
+    }
+    EXPECT_TRUE(game->written().empty());
+    EXPECT_EQ(log.count(LogLevel::Error), 10u);
+}
+
+class QuietSocketServiceTest : public ::testing::Test, public nettest::FakeSocketHarness {
+protected:
+    QuietSocketServiceTest() : FakeSocketHarness({"4104", "20486"}) {
+        service->registerHandler("20486", &protocol::Channel2U_ServerTime::default_instance());
+        service->registerHandler("4264", SocketService::NO_BODY);
+    }
+
+    testsupport::LogCapture log;
+};
+
+TEST_F(QuietSocketServiceTest, TheNoLogSetLeavesOutTheSentAndProcessedLinesOfItsIds) {
+    open(1);
+    service->sendMessage(1, "4104");
+    service->sendMessage(1, "4105");
+    game->deliver(joined({serverTimeFrame(1), frameBytes(DAY_UPDATE)}));
+    for (int i = 0; i < 3; ++i) {
+        displayFrame();
+    }
+    EXPECT_EQ(game->written(), joined({frameBytes(4104), frameBytes(4105)}));
+    EXPECT_FALSE(log.containsAny("0x1008"));
+    EXPECT_FALSE(log.containsAny("0x5006"));
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Protocol 0x1009 has been sent"));
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Protocol 0x10a8 has been processed"));
+}
+
+TEST_F(SocketServiceTest, ABurstIsDecodedOneEntryPerDisplayFrameInArrivalOrder) {
+    connected(1);
+    game->deliver(joined({serverTimeFrame(1), serverTimeFrame(2), frameBytes(DAY_UPDATE)}));
+    EXPECT_TRUE(events.entries().empty());
+    std::vector<std::size_t> countAfterEachFrame;
+    for (int i = 0; i < 4; ++i) {
+        displayFrame();
+        countAfterEachFrame.push_back(events.entries().size());
+    }
+    EXPECT_EQ(countAfterEachFrame, (std::vector<std::size_t>{1, 2, 3, 3}));
+    ASSERT_EQ(events.types(), (std::vector<std::string>{"20486", "20486", "4264"}));
+    EXPECT_EQ(serverTimeOf(events.entries()[0]), 1u);
+    EXPECT_EQ(serverTimeOf(events.entries()[1]), 2u);
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Protocol 0x5006 has been processed"));
+}
+
+TEST_F(SocketServiceTest, TheFiftyMillisecondTimerDecodesWhileDisplayFramesStand) {
+    connected(1);
+    game->deliver(joined({frameBytes(DAY_UPDATE), frameBytes(DAY_UPDATE), frameBytes(DAY_UPDATE)}));
+    frame(30);
+    EXPECT_EQ(events.entries().size(), 0u);
+    frame(20);
+    EXPECT_EQ(events.entries().size(), 1u);
+    frame(50);
+    EXPECT_EQ(events.entries().size(), 2u);
+    // A frame that comes long after still decodes only one entry.
+    frame(1000);
+    EXPECT_EQ(events.entries().size(), 3u);
+}
+
+TEST_F(SocketServiceTest, EveryFrameGetsANewMessageObject) {
+    connected(1);
+    game->deliver(joined({serverTimeFrame(7), serverTimeFrame(7)}));
+    displayFrame();
+    displayFrame();
+    ASSERT_EQ(events.entries().size(), 2u);
+    const auto first = std::any_cast<SocketService::MessagePtr>(events.entries()[0].data);
+    const auto second = std::any_cast<SocketService::MessagePtr>(events.entries()[1].data);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_NE(first.get(), &protocol::Channel2U_ServerTime::default_instance());
+}
+
+TEST_F(SocketServiceTest, MessageAsGivesNullForAnotherClassOrNoMessage) {
+    const auto time = std::make_shared<protocol::Channel2U_ServerTime>(serverTime(5));
+    const platform::Event withTime("20486", SocketService::MessagePtr(time));
+    EXPECT_EQ(SocketService::messageAs<protocol::Channel2U_ServerTime>(withTime).get(), time.get());
+    EXPECT_EQ(SocketService::messageAs<protocol::msgSlot>(withTime), nullptr);
+    EXPECT_EQ(SocketService::messageAs<protocol::Channel2U_ServerTime>(platform::Event("4264")), nullptr);
+}
+
+TEST_F(SocketServiceTest, AnIdWithoutBodyRaisesNoDataAndIgnoresTrailingBytes) {
+    connected(1);
+    game->deliver(frameBytes(DAY_UPDATE, Bytes{0x08, 0x01, 0xff}));
+    displayFrame();
+    ASSERT_EQ(events.types(), std::vector<std::string>{"4264"});
+    EXPECT_FALSE(events.entries()[0].data.has_value());
+}
+
+TEST_F(SocketServiceTest, AnIdWithoutRegistrationIsDroppedWithTheUndefinedWarning) {
+    connected(1);
+    game->deliver(joined({frameBytes(5), frameBytes(4360, Bytes{0x08, 0x01}), frameBytes(DAY_UPDATE)}));
+    displayFrame();
+    displayFrame();
+    EXPECT_TRUE(events.entries().empty());
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Undefined protocol 0x5"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "Undefined protocol 0x1108"));
+    displayFrame();
+    EXPECT_EQ(events.types(), std::vector<std::string>{"4264"});
+}
+
+TEST_F(SocketServiceTest, ABodyThatDoesNotDecodeIsDroppedAndTheNextOneIsStillDecoded) {
+    connected(1);
+    struct Case {
+        const char* what;
+        Bytes payload;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a field twice", {0x08, 0x01, 0x08, 0x02}, "Channel2U_ServerTime.nservertime cannot be set twice."},
+        {"cut short", {0x08, 0xff}, "Channel2U_ServerTime is cut short or malformed."},
+        {"a bad wire type", {0x0f}, "Channel2U_ServerTime is cut short or malformed."},
+    };
+    for (const auto& c : cases) {
+        events.clear();
+        log.clear();
+        game->deliver(joined({frameBytes(SERVER_TIME, c.payload), serverTimeFrame(9)}));
+        displayFrame();
+        EXPECT_TRUE(events.entries().empty()) << c.what;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.error)) << c.what;
+        displayFrame();
+        ASSERT_EQ(events.entries().size(), 1u) << c.what;
+        EXPECT_EQ(serverTimeOf(events.entries()[0]), 9u) << c.what;
+    }
+}
+
+TEST_F(SocketServiceTest, AFrameTooShortForAnIdIsDroppedAndTheNextOneIsRead) {
+    connected(1);
+    game->deliver(joined({Bytes{0x00, 0x00}, Bytes{0x01, 0x00, 0x10}, frameBytes(DAY_UPDATE)}));
+    displayFrame();
+    EXPECT_EQ(events.types(), std::vector<std::string>{"4264"});
+}
+
+// A server cannot fake a connection change: a frame with a socket event's id is not one.
+TEST_F(SocketServiceTest, AFrameFromTheWireWithASocketEventIdRaisesNoSocketEvent) {
+    connected(1);
+    game->deliver(joined({frameBytes(1, Bytes{0x00}), frameBytes(0, Bytes{0x01})}));
+    displayFrame();
+    displayFrame();
+    EXPECT_TRUE(events.entries().empty());
+}
+
+TEST_F(SocketServiceTest, ConnectionChangesBecomeSocketEventsWithTheSocketIndex) {
+    service->connect(0, "127.0.0.1", 4000);
+    login->acceptConnection();
+    service->connect(1, "127.0.0.1", 4001);
+    game->failConnection();
+    service->connect(1);
+    game->failConnection(true);
+    service->connect(1);
+    game->acceptConnection();
+    game->peerClose();
+    for (int i = 0; i < 6; ++i) {
+        displayFrame();
+    }
+    ASSERT_EQ(events.types(), (std::vector<std::string>{"1", "2", "3", "1", "0"}));
+    const std::vector<std::uint32_t> indexes{0, 1, 1, 1, 1};
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        EXPECT_EQ(std::any_cast<std::uint32_t>(events.entries()[i].data), indexes[i]) << i;
+    }
+    EXPECT_TRUE(log.contains(LogLevel::Info, "Protocol 0x1 has been processed"));
+}
+
+TEST_F(SocketServiceTest, MessagesReceivedBeforeACloseAreHandledBeforeItsEvent) {
+    connected(1);
+    game->deliver(joined({frameBytes(DAY_UPDATE), serverTimeFrame(3)}));
+    game->peerClose();
+    for (int i = 0; i < 3; ++i) {
+        displayFrame();
+    }
+    EXPECT_EQ(events.types(), (std::vector<std::string>{"4264", "20486", "0"}));
+}
+
+TEST_F(SocketServiceTest, ALaterRegistrationReplacesTheEarlierOne) {
+    service->registerHandler("20486", SocketService::NO_BODY);
+    connected(1);
+    game->deliver(serverTimeFrame(3));
+    displayFrame();
+    ASSERT_EQ(events.types(), std::vector<std::string>{"20486"});
+    EXPECT_FALSE(events.entries()[0].data.has_value());
+}
+
+TEST_F(SocketServiceTest, TheIdsOfSocketEventsCannotBeRegistered) {
+    for (const char* id : {"0", "1", "2", "3"}) {
+        service->registerHandler(id, &protocol::Channel2U_ServerTime::default_instance());
+    }
+    EXPECT_EQ(log.count(LogLevel::Error), 4u);
+    open(1);
+    displayFrame();
+    ASSERT_EQ(events.types(), std::vector<std::string>{"1"});
+    EXPECT_EQ(std::any_cast<std::uint32_t>(events.entries()[0].data), 1u);
+}
