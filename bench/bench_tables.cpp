@@ -43,12 +43,37 @@ std::string n(long long value) {
     return std::to_string(value);
 }
 
-// name="..." twName="..." enName="..." geName="..." esName="..." for a localised attribute.
-std::string localised(const std::string& base, const std::string& chinese, const std::string& english) {
+// Table texts of the lengths the real tables have: a Chinese text of some characters, and a
+// western one about two and a half times as long, both varying with the seed.
+std::string chineseText(int characters, int seed) {
+    static const char* const kCharacters[] = {"机", "体", "攻", "击", "防", "御", "生", "命", "速", "度", "技",
+                                              "能", "提", "升", "敌", "方", "全", "部", "单", "位", "伤", "害"};
+    std::string text;
+    for (int i = 0; i < characters; ++i) {
+        text += kCharacters[(seed + i * 7) % 22];
+    }
+    return text;
+}
+
+std::string westernText(int characters, int seed) {
+    static const char* const kWords[] = {"attack ", "defence ", "raises ", "every ", "unit ", "enemy ",
+                                         "damage ", "speed ", "for ", "two ", "rounds ", "the "};
+    std::string text;
+    for (int i = 0; static_cast<int>(text.size()) < characters; ++i) {
+        text += kWords[(seed + i * 5) % 12];
+    }
+    return text;
+}
+
+// base="..." twBase="..." enBase="..." geBase="..." esBase="..." for a localised attribute.
+std::string localised(const std::string& base, int characters, int seed) {
     std::string upper = base;
     upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
-    return base + "=\"" + chinese + "\" tw" + upper + "=\"" + chinese + "\" en" + upper + "=\"" + english +
-           "\" ge" + upper + "=\"" + english + " (de)\" es" + upper + "=\"" + english + " (es)\" ";
+    const std::string chinese = chineseText(characters, seed);
+    const int western = characters * 5 / 2;
+    return base + "=\"" + chinese + "\" tw" + upper + "=\"" + chinese + "\" en" + upper + "=\"" +
+           westernText(western, seed) + "\" ge" + upper + "=\"" + westernText(western, seed + 1) + "\" es" + upper +
+           "=\"" + westernText(western, seed + 2) + "\" ";
 }
 
 class TableSet {
@@ -73,9 +98,9 @@ void addEquipment(TableSet& set) {
                               {"energyconf", "energy", "baseHp", "hpStrGrowth", ""}};
     for (int kind = 0; kind < 5; ++kind) {
         std::string xml = "<root>";
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 1500; ++i) {
             xml += std::string("<") + kinds[kind][1] + " id=\"" + n(2001 + i) + "\" " +
-                   localised("name", "装备" + n(i), "Equipment " + n(i)) + "quality=\"" + n(1 + i % 5) + "\" " +
+                   localised("name", 4, i) + "quality=\"" + n(1 + i % 5) + "\" " +
                    kinds[kind][4] + kinds[kind][2] + "=\"" + n(20 + i % 80) + "\" " + kinds[kind][3] + "=\"" +
                    n(i % 7) + ".5\" exAttr=\"1," + n(i % 900) + "|104," + n(i % 50) + "|\" sellSilver=\"" +
                    n(100 * (i % 30)) + "\"/>\n";
@@ -87,14 +112,14 @@ void addEquipment(TableSet& set) {
 void addItems(TableSet& set) {
     std::string art = "<root>";
     std::string items = "<root>";
-    for (int i = 0; i < 8000; ++i) {
+    for (int i = 0; i < 6000; ++i) {
         const std::string id = n(3001 + i);
         art += "<item id=\"" + id + "\" url=\"res\\item\\item" + id + ".png\"/>\n";
         items += "<item id=\"" + id + "\" icon=\"icon" + id + "\" param=\"" + n(i % 100) + "\" param2=\"" +
                  n(i % 7) + "\" sell=\"" + n(i % 500) + "\" " +
-                 localised("name", "道具" + n(i % 40) + "级", "Item level " + n(i % 40)) +
-                 localised("brief", "简短的说明文字", "A short description") +
-                 localised("tips", "较长的说明\\第二行说明文字", "A longer text\\on a second line") + "type=\"" +
+                 localised("name", 5, i) +
+                 localised("brief", 12, i) +
+                 localised("tips", 45, i) + "type=\"" +
                  n(i % 14) + "\" quality=\"" + n(1 + i % 5) + "\"/>\n";
     }
     set.add("itemresconf", art + "</root>");
@@ -103,11 +128,11 @@ void addItems(TableSet& set) {
 
 void addSkills(TableSet& set) {
     std::string xml = "<root>";
-    for (int i = 0; i < 1500; ++i) {
-        xml += "<skill id=\"" + n(1 + i) + "\" " + localised("name", "技能" + n(i), "Skill " + n(i)) +
-               localised("txt", "技能说明\\第二行", "Skill text\\second line") + "maxsp=\"" + n(60 + i % 60) + "\">\n";
+    for (int i = 0; i < 1000; ++i) {
+        xml += "<skill id=\"" + n(1 + i) + "\" " + localised("name", 4, i) +
+               localised("txt", 40, i) + "maxsp=\"" + n(60 + i % 60) + "\">\n";
         for (int level = 0; level < 10; ++level) {
-            xml += "  <lv id=\"" + n(i * 100 + level) + "\" " + localised("txt", "等级说明", "Level text") +
+            xml += "  <lv id=\"" + n(i * 100 + level) + "\" " + localised("txt", 24, i + level) +
                    ">\n    <lvUpItem><item id=\"" + n(3001 + level) + "\" num=\"" + n(level + 1) +
                    "\"/><item id=\"" + n(3100 + level) + "\" num=\"1\"/></lvUpItem>\n";
             for (int effect = 0; effect < 3; ++effect) {
@@ -124,14 +149,14 @@ void addSkills(TableSet& set) {
 void addMechs(TableSet& set) {
     std::string art = "<root>";
     std::string mechs = "<root>";
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         const std::string id = n(1 + i);
         art += "<vexar id=\"" + id + "\" normaleff=\"" + n(i % 40) + "\" normalhurteff=\"" + n(1000 + i % 40) +
                "\" skilleff=\"" + n(i % 30) + "\" skillhurteff=\"" + n(1000 + i % 30) + "\" url=\"vexar" + id +
                "\"/>\n";
-        mechs += "<vexar id=\"" + id + "\" " + localised("name", "机体" + id, "Mech " + id) +
-                 localised("prefer", "坚固的前排", "A sturdy front row") + "series=\"" + n(i % 6) + "\" quality=\"" +
-                 n(1 + i % 5) + "\" skillId=\"" + n(1 + i % 1500) +
+        mechs += "<vexar id=\"" + id + "\" " + localised("name", 4, i) +
+                 localised("prefer", 14, i) + "series=\"" + n(i % 6) + "\" quality=\"" +
+                 n(1 + i % 5) + "\" skillId=\"" + n(1 + i % 1000) +
                  "\" slotNum=\"5\" kind=\"1\" attackType=\"1\" baseMaxHp=\"600\" hpLvGrowth=\"30.5\" "
                  "baseAtk=\"100\" atkLvGrowth=\"5.5\" baseNearDef=\"80\" nearDefLvGrowth=\"4\" baseFarDef=\"60\" "
                  "farDefLvGrowth=\"3\" basespeed=\"50\" speedLvGrowth=\"1.5\" baseHitRate=\"50\" baseCritRate=\"20\" "
@@ -156,8 +181,8 @@ void addAdvances(TableSet& set) {
     std::string bonuses = "<root>";
     for (int i = 0; i < 1000; ++i) {
         bonuses += "<advance id=\"" + n(1 + i) + "\" type=\"" + n(17 + i % 20) + "\" param=\"" + n(i % 900) + "\" " +
-                   localised("name", "潜能" + n(i), "Potential " + n(i)) +
-                   localised("txt", "属性+$1", "Stat +$1") + "percentOrNum=\"" + n(1 + i % 2) + "\" open=\"1\"/>\n";
+                   localised("name", 4, i) +
+                   localised("txt", 10, i) + "percentOrNum=\"" + n(1 + i % 2) + "\" open=\"1\"/>\n";
     }
     set.add("advanceidconf", bonuses + "</root>");
     std::string plans = "<root>";
@@ -174,7 +199,7 @@ void addAdvances(TableSet& set) {
 void addPeopleAndLinks(TableSet& set) {
     std::string pilots = "<root>";
     for (int i = 0; i < 2000; ++i) {
-        pilots += "<pilot pilotId=\"" + n(1001 + i) + "\" " + localised("name", "机师" + n(i), "Pilot " + n(i)) +
+        pilots += "<pilot pilotId=\"" + n(1001 + i) + "\" " + localised("name", 3, i) +
                   "baseAgile=\"" + n(i % 90) + "\" baseFight=\"" + n(i % 80) + "\" baseShot=\"" + n(i % 70) +
                   "\" edition=\"A\" maxTalent=\"4\" pilotRank=\"" + n(1 + i % 5) + "\" series=\"" + n(i % 4) +
                   "\" cost=\"" + n(i * 10) + "\" sellSee=\"" + n(i % 100) + "\"/>\n";
@@ -183,15 +208,15 @@ void addPeopleAndLinks(TableSet& set) {
     std::string fates = "<root>";
     for (int i = 0; i < 4000; ++i) {
         fates += "<fate id=\"" + n(1 + i) + "\" type=\"" + n(1 + i % 2) + "\" buffType=\"" + n(1 + i % 11) +
-                 "\" param=\"" + n(100 + i % 900) + "\" equipID=\"" + n(i % 3 ? 0 : 2001 + i % 2000) +
-                 "\" pilotID=\"" + n(i % 3 == 1 ? 1001 + i % 2000 : 0) + "\" vexarID=\"" + n(1 + i % 3000) + "," +
-                 n(1 + (i + 7) % 3000) + "," + n(1 + (i + 13) % 3000) + "\"/>\n";
+                 "\" param=\"" + n(100 + i % 900) + "\" equipID=\"" + n(i % 3 ? 0 : 2001 + i % 1500) +
+                 "\" pilotID=\"" + n(i % 3 == 1 ? 1001 + i % 1500 : 0) + "\" vexarID=\"" + n(1 + i % 2000) + "," +
+                 n(1 + (i + 7) % 2000) + "," + n(1 + (i + 13) % 2000) + "\"/>\n";
     }
     set.add("fateconf", fates + "</root>");
     std::string crisps = "<root>";
     for (int i = 0; i < 3000; ++i) {
         crisps += "<crisp id=\"" + n(6001 + i) + "\" toVexarId=\"" + n(1 + i) + "\" " +
-                  localised("name", "碎片" + n(i), "Fragment " + n(i)) + "quality=\"" + n(1 + i % 5) +
+                  localised("name", 6, i) + "quality=\"" + n(1 + i % 5) +
                   "\" needNum=\"" + n(10 + i % 90) + "\"/>\n";
     }
     set.add("crispconf", crisps + "</root>");
@@ -209,8 +234,7 @@ void addPeopleAndLinks(TableSet& set) {
 void addLadders(TableSet& set) {
     std::string errors = "<root>";
     for (int i = 0; i < 1500; ++i) {
-        errors += "<error id=\"" + n(i) + "\" txt=\"错误" + n(i) + "\" twTxt=\"錯誤" + n(i) + "\" enTxt=\"Error " + n(i) +
-                  "\" geTxt=\"Fehler " + n(i) + "\" esTxt=\"Error " + n(i) + "\"/>\n";
+        errors += "<error id=\"" + n(i) + "\" " + localised("txt", 14, i) + "/>\n";
     }
     set.add("errorconfig", errors + "</root>");
     std::string costs = "<root>";
@@ -222,7 +246,7 @@ void addLadders(TableSet& set) {
     for (int level = 0; level <= 15; ++level) {
         vips += "<vip level=\"" + n(level) + "\" pay=\"" + n(level * 1000) + "\" trainOpen=\"" + n(1 + level / 4) +
                 "\" washOpen=\"" + n(1 + level / 6) + "\" inviteNum=\"" + n(level) + "\" " +
-                localised("txt", "特权\\说明", "Privileges\\text") + "pressTime=\"" + n(level) +
+                localised("txt", 80, level) + "pressTime=\"" + n(level) +
                 "\" dailyBattleNoCd=\"" + n(level > 5) + "\" dailyBattleTimes=\"" + n(3 + level) + "\" floorTime=\"" +
                 n(1 + level / 3) + "\" autosignvip=\"" + n(level > 8) + "\"/>\n";
     }
@@ -239,7 +263,7 @@ void addLadders(TableSet& set) {
     set.add("vexarexpconf", mechLevels + "</root>");
     std::string titles = "<root>";
     for (int i = 0; i < 50; ++i) {
-        titles += "<title id=\"" + n(1 + i) + "\" " + localised("name", "军衔" + n(i), "Rank " + n(i)) +
+        titles += "<title id=\"" + n(1 + i) + "\" " + localised("name", 3, i) +
                   "needHonor=\"" + n(i * 500) + "\" salary=\"" + n(i * 100) + "\" giveVexar=\"" + n(i % 3 ? 0 : 1 + i) +
                   "\" costMoney=\"" + n(i * 50) + "\" buff=\"" + n(i * 20) + "\" buyNum=\"" + n(i % 4) + "\" tax=\"" +
                   n(i % 10) + "\"/>\n";
@@ -247,7 +271,7 @@ void addLadders(TableSet& set) {
     set.add("titleconf", titles + "</root>");
     std::string attrs = "<root>";
     for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111}) {
-        attrs += "<attr type=\"" + n(type) + "\" " + localised("name", "属性" + n(type), "Attribute " + n(type)) +
+        attrs += "<attr type=\"" + n(type) + "\" " + localised("name", 3, type) +
                  "percentOrNumber=\"" + n(type > 100 ? 2 : 1) + "\"/>\n";
     }
     set.add("exAttrconf", attrs + "</root>");
@@ -286,7 +310,7 @@ public:
         return found == m_set.files().end() ? nullptr : &found->second;
     }
     void release(std::string_view) override {}
-    std::string getUrl(std::string_view path) const override { return std::string(path); }
+    std::string getUrl(std::string path) const override { return path; }
 
 private:
     const TableSet& m_set;
@@ -297,18 +321,39 @@ void registerReaders(platform::Container& container) {
     (container.addBean(platform::BeanAddition::of(std::make_shared<Readers>())), ...);
 }
 
+// Every reader of the start-up chain, in its order, each loading as it is added.
+std::unique_ptr<platform::Container> loadTables(platform::EventDispatcher& root,
+                                                const std::shared_ptr<vexar::TableSource>& source) {
+    auto container = std::make_unique<platform::Container>(
+        root, platform::ViewGroups{}, std::vector{platform::BeanAddition::as<vexar::TableSource>(source)});
+    registerReaders<vexar::WordFilterConfig, vexar::ExAttrConfig, vexar::ErrorConfig, vexar::CostConfig,
+                    vexar::VipConfig, vexar::EquipConfig, vexar::ItemConfig, vexar::SkillConfig,
+                    vexar::AdvanceConfig, vexar::AdvanceidConfig, vexar::AdvancePlanConfig, vexar::VexarConfig,
+                    vexar::CrispConfig, vexar::PlayerExpConfig, vexar::TitleConfig, vexar::ItemGroupConfig,
+                    vexar::PilotConfig, vexar::VexarExpConfig, vexar::FateConfig>(*container);
+    return container;
+}
+
+// What loading cannot do without: each file inflated, and each XML file parsed and freed.
+void inflateAndParse(const TableSet& set) {
+    for (const auto& [loader, packed] : set.files()) {
+        std::string error;
+        std::optional<Bytes> plain = platform::Zlib::inflate(packed, error);
+        if (loader == "wordfilterconf") {
+            benchmark::DoNotOptimize(plain->data());
+            continue;
+        }
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_buffer_inplace(plain->data(), plain->size()));
+    }
+}
+
 void BM_LoadTables(benchmark::State& state) {
     const TableSet& set = tableSet();
-    auto source = std::make_shared<BenchTableSource>(set);
+    const auto source = std::make_shared<BenchTableSource>(set);
     for (auto _ : state) {
         platform::EventDispatcher root;
-        auto container = std::make_unique<platform::Container>(
-            root, platform::ViewGroups{}, std::vector{platform::BeanAddition::as<vexar::TableSource>(source)});
-        registerReaders<vexar::WordFilterConfig, vexar::ExAttrConfig, vexar::ErrorConfig, vexar::CostConfig,
-                        vexar::VipConfig, vexar::EquipConfig, vexar::ItemConfig, vexar::SkillConfig,
-                        vexar::AdvanceConfig, vexar::AdvanceidConfig, vexar::AdvancePlanConfig, vexar::VexarConfig,
-                        vexar::CrispConfig, vexar::PlayerExpConfig, vexar::TitleConfig, vexar::ItemGroupConfig,
-                        vexar::PilotConfig, vexar::VexarExpConfig, vexar::FateConfig>(*container);
+        auto container = loadTables(root, source);
         benchmark::DoNotOptimize(container->find<vexar::FateConfig>()->getFate(1));
         // Tearing the tables down is not part of loading them.
         state.PauseTiming();
@@ -322,16 +367,7 @@ void BM_LoadTables(benchmark::State& state) {
 void BM_InflateAndParseSameFiles(benchmark::State& state) {
     const TableSet& set = tableSet();
     for (auto _ : state) {
-        for (const auto& [loader, packed] : set.files()) {
-            std::string error;
-            std::optional<Bytes> plain = platform::Zlib::inflate(packed, error);
-            if (loader == "wordfilterconf") {
-                benchmark::DoNotOptimize(plain->data());
-                continue;
-            }
-            pugi::xml_document document;
-            benchmark::DoNotOptimize(document.load_buffer_inplace(plain->data(), plain->size()));
-        }
+        inflateAndParse(set);
     }
     state.counters["xml_MB"] = static_cast<double>(set.xmlBytes()) / 1e6;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.xmlBytes()));

@@ -22,10 +22,12 @@ void AdvancePlanConfig::load() {
         const TableRow row(node);
         auto plan = std::make_shared<AdvancePlanVO>();
         plan->id = row.int32("id");
+        const std::string_view levels = row.text("level");
+        plan->vecAdvance.reserve(pieceCount(levels, ','));
         // Every id keeps its place, found or not, so entry i stays the bonus of level i + 1.
-        for (const std::string_view id : split(row.text("level"), ',')) {
-            plan->vecAdvance.push_back(m_advanceidConfig->getAdvanceByID(integerOf(id)));
-        }
+        forEachPiece(levels, ',', [&](std::string_view id) {
+            plan->vecAdvance.push_back(m_advanceidConfig->getAdvanceByID(TableRow::toInt32(id)));
+        });
         m_dict[plan->id] = std::move(plan);
     }
 }

@@ -5,8 +5,8 @@
 #include "platform/container/Injector.h"
 #include "platform/loader/Zlib.h"
 #include "platform/log/Log.h"
-#include "platform/num/Number.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace vexar {
@@ -118,8 +118,21 @@ std::shared_ptr<const pugi::xml_document> ConfigReader::openTable(std::string_vi
     return std::shared_ptr<const pugi::xml_document>(table, &table->document);
 }
 
-std::string ConfigReader::getUrl(std::string_view path) const {
-    return m_source->getUrl(path);
+std::string ConfigReader::getUrl(std::string path) const {
+    return m_source->getUrl(std::move(path));
+}
+
+std::string ConfigReader::joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) {
+        size += part.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
 }
 
 std::optional<std::string> ConfigReader::reviewName(std::string_view traditional, std::string_view simplified,
@@ -131,22 +144,8 @@ std::optional<std::string> ConfigReader::reviewName(std::string_view traditional
     return std::string(language == "cn_t" ? traditional : simplified) + std::to_string(id);
 }
 
-std::vector<std::string_view> ConfigReader::split(std::string_view text, char separator) {
-    std::vector<std::string_view> pieces;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string_view::npos) {
-            pieces.push_back(text.substr(start));
-            return pieces;
-        }
-        pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
-std::int32_t ConfigReader::integerOf(std::string_view text) {
-    return platform::num::toInt32(platform::num::toNumber(text));
+std::size_t ConfigReader::pieceCount(std::string_view text, char separator) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
 }
 
 } // namespace vexar

@@ -12,6 +12,7 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,7 +48,9 @@ protected:
     // The unpacked bytes of a file, or nothing like openTable; for the file that is no XML.
     std::optional<std::vector<std::uint8_t>> openText(std::string_view loader);
 
-    std::string getUrl(std::string_view path) const;
+    std::string getUrl(std::string path) const;
+    // A resource path from its parts, allocated once.
+    static std::string joined(std::initializer_list<std::string_view> parts);
 
     // In store-review mode the Chinese builds show a generic word and the id instead of a
     // franchise name: the traditional word in "cn_t", the simplified one in every build but
@@ -55,11 +58,34 @@ protected:
     static std::optional<std::string> reviewName(std::string_view traditional, std::string_view simplified,
                                                  std::int64_t id);
 
-    // The pieces of a list written with a separator; an empty text is one empty piece.
-    static std::vector<std::string_view> split(std::string_view text, char separator);
-
-    // A number inside a list text, read like an integer attribute (non-numbers give 0).
-    static std::int32_t integerOf(std::string_view text);
+    // Calls visit with each piece of a list written with a separator, from the first or from the
+    // last; an empty text is one empty piece.
+    template <typename Visit>
+    static void forEachPiece(std::string_view text, char separator, Visit&& visit) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t cut = text.find(separator, start);
+            visit(text.substr(start, cut == std::string_view::npos ? cut : cut - start));
+            if (cut == std::string_view::npos) {
+                return;
+            }
+            start = cut + 1;
+        }
+    }
+    template <typename Visit>
+    static void forEachPieceBackwards(std::string_view text, char separator, Visit&& visit) {
+        std::size_t end = text.size();
+        while (true) {
+            const std::size_t cut = end == 0 ? std::string_view::npos : text.rfind(separator, end - 1);
+            const std::size_t start = cut == std::string_view::npos ? 0 : cut + 1;
+            visit(text.substr(start, end - start));
+            if (cut == std::string_view::npos) {
+                return;
+            }
+            end = cut;
+        }
+    }
+    static std::size_t pieceCount(std::string_view text, char separator);
 
     // The record filed under the key, or null.
     template <typename Dict, typename Key>

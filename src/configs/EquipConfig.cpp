@@ -56,7 +56,7 @@ void EquipConfig::loadKind(std::int32_t kind) {
         equip->id = row.int32("id");
         equip->name = reviewName("裝備", "装备", equip->id).value_or(std::string(row.text(nameAttribute)));
         equip->type = kind;
-        equip->url = getUrl("res/equip/equip" + std::to_string(equip->id) + ".png");
+        equip->url = getUrl(joined({"res/equip/equip", std::to_string(equip->id), ".png"}));
         equip->quality = row.int32("quality");
         if (kind == EnumEquip::WEAPON) {
             equip->attackType = row.int32("attackType");
@@ -73,18 +73,21 @@ void EquipConfig::readExAttrs(EquipBaseVO& equip, std::string_view text) const {
     if (text == "0") {
         return;
     }
-    for (const std::string_view piece : split(text, '|')) {
+    equip.exAttr->reserve(pieceCount(text, '|'));
+    forEachPiece(text, '|', [&](std::string_view piece) {
         // A trailing "|" leaves an empty last piece, and "||" one in between; neither names an
         // attribute.
         if (piece.empty()) {
-            continue;
+            return;
         }
-        const std::vector<std::string_view> parts = split(piece, ',');
-        const std::int32_t type = integerOf(parts[0]);
+        const std::size_t comma = piece.find(',');
+        const std::int32_t type = TableRow::toInt32(piece.substr(0, comma));
         auto attribute = std::make_shared<ExAttrVO>(m_exAttrConfig->getExAttrByType(type).get());
-        attribute->param = parts.size() > 1 ? integerOf(parts[1]) : 0;
+        if (comma != std::string_view::npos) {
+            attribute->param = TableRow::toInt32(piece.substr(comma + 1, piece.find(',', comma + 1) - comma - 1));
+        }
         equip.exAttr->push_back(std::move(attribute));
-    }
+    });
 }
 
 std::shared_ptr<EquipBaseVO> EquipConfig::getEquip(std::int32_t kind, std::int32_t id) const {

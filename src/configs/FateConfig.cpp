@@ -55,15 +55,12 @@ void FateConfig::findEquip(FateVO& fate, std::int32_t id) const {
 }
 
 void FateConfig::hangOnVexars(const std::shared_ptr<FateVO>& fate, std::string_view ids) {
-    const std::vector<std::string_view> pieces = split(ids, ',');
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-        const std::shared_ptr<VexarBaseVO> vexar = m_vexarConfig->getVexar(static_cast<std::uint32_t>(integerOf(*piece)));
-        if (!vexar) {
-            continue;
+    forEachPieceBackwards(ids, ',', [&](std::string_view id) {
+        if (const std::shared_ptr<VexarBaseVO> vexar = m_vexarConfig->getVexar(TableRow::toUint32(id))) {
+            fate->vecVexar.push_back(vexar);
+            vexar->vecGroup->push_back(fate);
         }
-        fate->vecVexar.push_back(vexar);
-        vexar->vecGroup->push_back(fate);
-    }
+    });
     if (!fate->vecVexar.empty()) {
         m_hung.push_back(fate);
     }

@@ -67,7 +67,7 @@ std::shared_ptr<ItemBaseVO> ItemConfig::getItemByID(std::int32_t id) const {
 std::int32_t ItemConfig::levelOf(std::string_view name) {
     const auto first = std::find_if(name.begin(), name.end(), isDigit);
     const auto last = std::find_if_not(first, name.end(), isDigit);
-    return integerOf(std::string_view(first, last));
+    return TableRow::toInt32(std::string_view(first, last));
 }
 
 } // namespace vexar

@@ -69,9 +69,9 @@ std::string PilotConfig::pictureOf(std::int32_t id) {
 
 void PilotConfig::setPictures(PilotBaseVO& pilot) const {
     const std::string picture = pictureOf(pilot.id);
-    pilot.url = getUrl("res/pilot/pilot" + picture + ".png");
-    pilot.urlBust = getUrl("res/pilot/bust/bust" + picture + ".png");
-    pilot.urlCool = getUrl("res/pilot/cool/pilotcool" + picture + ".png");
+    pilot.url = getUrl(joined({"res/pilot/pilot", picture, ".png"}));
+    pilot.urlBust = getUrl(joined({"res/pilot/bust/bust", picture, ".png"}));
+    pilot.urlCool = getUrl(joined({"res/pilot/cool/pilotcool", picture, ".png"}));
 }
 
 void PilotConfig::makeDefaultPilot() {

@@ -8,6 +8,8 @@
 #include "models/vo/SkillLevelVO.h"
 #include "platform/container/Injector.h"
 
+#include <iterator>
+
 namespace vexar {
 
 SkillConfig::SkillConfig() : ConfigReader("SkillConfig") {}
@@ -30,38 +32,39 @@ void SkillConfig::load() {
         skill->name = row.text(nameAttribute);
         skill->info = GlobalFunction::stringWrapTransform(row.text(textAttribute));
         skill->maxSP = row.int32("maxsp");
-        skill->url = getUrl("res/skill/skill" + std::to_string(skill->id) + ".png");
-        for (const pugi::xml_node level : node.children("lv")) {
-            skill->levelVec.push_back(readLevel(TableRow(level), textAttribute));
+        skill->url = getUrl(joined({"res/skill/skill", std::to_string(skill->id), ".png"}));
+        const auto levels = node.children("lv");
+        for (const pugi::xml_node level : levels) {
+            readLevel(skill->levelVec.emplace_back(), TableRow(level), textAttribute);
         }
         m_dict[skill->id] = std::move(skill);
     }
 }
 
-std::shared_ptr<SkillLevelVO> SkillConfig::readLevel(const TableRow& row, const std::string& textAttribute) const {
-    auto level = std::make_shared<SkillLevelVO>();
-    level->id = row.int32("id");
-    level->info = row.text(textAttribute);
-    for (const pugi::xml_node itemNode : row.node().child("lvUpItem").children("item")) {
+void SkillConfig::readLevel(SkillLevelVO& level, const TableRow& row, const std::string& textAttribute) const {
+    level.id = row.int32("id");
+    level.info = row.text(textAttribute);
+    const auto items = row.node().child("lvUpItem").children("item");
+    for (const pugi::xml_node itemNode : items) {
         const TableRow item(itemNode);
-        level->lvUpItem.push_back(m_itemConfig->getItemByID(item.int32("id")));
-        level->lvUpItemCount.push_back(item.int32("num"));
+        level.lvUpItem.push_back(m_itemConfig->getItemByID(item.int32("id")));
+        level.lvUpItemCount.push_back(item.int32("num"));
     }
-    for (const pugi::xml_node effectNode : row.node().children("effect")) {
+    const auto effects = row.node().children("effect");
+    for (const pugi::xml_node effectNode : effects) {
         const TableRow effectRow(effectNode);
+        const std::int32_t target = effectRow.int32("target");
         const std::int32_t type = effectRow.int32("type");
         if (type == 0) {
             continue;
         }
-        auto effect = std::make_shared<SkillLevelEffectVO>();
-        effect->target = effectRow.int32("target");
-        effect->effectType = type;
-        effect->pos = effectRow.int32("pos");
-        effect->param = effectRow.real("param");
-        effect->round = effectRow.int32("round");
-        level->vecEffectVO.push_back(std::move(effect));
+        SkillLevelEffectVO& effect = level.vecEffectVO.emplace_back();
+        effect.target = target;
+        effect.effectType = type;
+        effect.pos = effectRow.int32("pos");
+        effect.param = effectRow.real("param");
+        effect.round = effectRow.int32("round");
     }
-    return level;
 }
 
 std::shared_ptr<SkillBaseVO> SkillConfig::getSkill(std::uint32_t id) const {

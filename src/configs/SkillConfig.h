@@ -30,7 +30,7 @@ public:
 private:
     void injectTables(platform::Injector& injector) override;
     void load() override;
-    std::shared_ptr<SkillLevelVO> readLevel(const TableRow& row, const std::string& textAttribute) const;
+    void readLevel(SkillLevelVO& level, const TableRow& row, const std::string& textAttribute) const;
 
     std::shared_ptr<ItemConfig> m_itemConfig;
     Dict m_dict;

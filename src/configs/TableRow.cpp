@@ -17,22 +17,88 @@ std::string_view TableRow::text(const char* name) const {
     return find(name).value();
 }
 
-std::optional<std::int64_t> TableRow::plainInteger(std::string_view text) {
-    // Up to 15 digits a double holds the value exactly, so nothing is rounded differently.
-    constexpr std::size_t kMaxDigits = 15;
-    const bool negative = !text.empty() && text.front() == '-';
-    const std::string_view digits = negative ? text.substr(1) : text;
-    if (digits.empty() || digits.size() > kMaxDigits) {
-        return std::nullopt;
-    }
-    std::int64_t value = 0;
-    for (const char c : digits) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
+namespace {
+
+constexpr int kMaxPlainDigits = 15;
+
+constexpr std::int64_t kPowersOfTen[kMaxPlainDigits + 1] = {1,
+                                                            10,
+                                                            100,
+                                                            1000,
+                                                            10000,
+                                                            100000,
+                                                            1000000,
+                                                            10000000,
+                                                            100000000,
+                                                            1000000000,
+                                                            10000000000,
+                                                            100000000000,
+                                                            1000000000000,
+                                                            10000000000000,
+                                                            100000000000000,
+                                                            1000000000000000};
+
+} // namespace
+
+bool TableRow::scanPlain(const char* text, const char* end, PlainDecimal& decimal) {
+    // Up to 15 digits the digits and every power of ten they are scaled by are exact doubles, so
+    // one division rounds the value exactly as the general parser does.
+    const auto more = [end](const char* position) { return position != end && *position != '\0'; };
+    const char* position = text;
+    decimal.negative = more(position) && *position == '-';
+    position += decimal.negative ? 1 : 0;
+    int digits = 0;
+    for (; more(position) && *position >= '0' && *position <= '9'; ++position) {
+        if (++digits > kMaxPlainDigits) {
+            return false;
         }
-        value = value * 10 + (c - '0');
+        decimal.digits = decimal.digits * 10 + (*position - '0');
     }
-    return negative ? -value : value;
+    if (digits > 0 && more(position) && *position == '.') {
+        ++position;
+        for (; more(position) && *position >= '0' && *position <= '9'; ++position) {
+            if (++digits > kMaxPlainDigits) {
+                return false;
+            }
+            decimal.digits = decimal.digits * 10 + (*position - '0');
+            ++decimal.scale;
+        }
+        if (decimal.scale == 0) {
+            return false;
+        }
+    }
+    return digits > 0 && !more(position);
+}
+
+std::uint32_t TableRow::wrappedWhole(const PlainDecimal& decimal) {
+    // The fraction dropped, then wrapped like the general conversion: modulo 2^32.
+    const std::int64_t whole = decimal.digits / kPowersOfTen[decimal.scale];
+    return static_cast<std::uint32_t>(decimal.negative ? -whole : whole);
+}
+
+double TableRow::valueOf(const PlainDecimal& decimal) {
+    const double value = static_cast<double>(decimal.digits) / static_cast<double>(kPowersOfTen[decimal.scale]);
+    return decimal.negative ? -value : value;
+}
+
+std::int32_t TableRow::toInt32(std::string_view text) {
+    return static_cast<std::int32_t>(toUint32(text));
+}
+
+std::uint32_t TableRow::toUint32(std::string_view text) {
+    PlainDecimal decimal;
+    if (scanPlain(text.data(), text.data() + text.size(), decimal)) {
+        return wrappedWhole(decimal);
+    }
+    return platform::num::toUint32(platform::num::toNumber(text));
+}
+
+double TableRow::toReal(std::string_view text) {
+    PlainDecimal decimal;
+    if (scanPlain(text.data(), text.data() + text.size(), decimal)) {
+        return valueOf(decimal);
+    }
+    return platform::num::toNumber(text);
 }
 
 std::int32_t TableRow::int32(const char* name) const {
@@ -40,18 +106,19 @@ std::int32_t TableRow::int32(const char* name) const {
 }
 
 std::uint32_t TableRow::uint32(const char* name) const {
-    const std::string_view value = text(name);
-    if (const std::optional<std::int64_t> integer = plainInteger(value)) {
-        // Wraps like the general conversion: the value modulo 2^32.
-        return static_cast<std::uint32_t>(*integer);
+    const char* value = find(name).value();
+    PlainDecimal decimal;
+    if (scanPlain(value, nullptr, decimal)) {
+        return wrappedWhole(decimal);
     }
     return platform::num::toUint32(platform::num::toNumber(value));
 }
 
 double TableRow::real(const char* name) const {
-    const std::string_view value = text(name);
-    if (const std::optional<std::int64_t> integer = plainInteger(value); integer && *integer != 0) {
-        return static_cast<double>(*integer);
+    const char* value = find(name).value();
+    PlainDecimal decimal;
+    if (scanPlain(value, nullptr, decimal)) {
+        return valueOf(decimal);
     }
     return platform::num::toNumber(value);
 }

@@ -9,7 +9,6 @@
 #include <pugixml.hpp>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,10 +31,25 @@ public:
 
     std::string_view text(const std::string& name) const { return text(name.c_str()); }
 
+    // The same conversions for a number inside a text, such as one entry of a list.
+    static std::int32_t toInt32(std::string_view text);
+    static std::uint32_t toUint32(std::string_view text);
+    static double toReal(std::string_view text);
+
 private:
-    // Most attributes are plain decimal integers; those skip the general number grammar and
-    // give exactly what it would.
-    static std::optional<std::int64_t> plainInteger(std::string_view text);
+    // Nearly every number in the tables is a plain decimal ("12", "-3", "30.5"); those skip the
+    // general number grammar and give exactly what it would.
+    struct PlainDecimal {
+        std::int64_t digits = 0;
+        // Digits after the point.
+        int scale = 0;
+        bool negative = false;
+    };
+    // Scans [text, end), or up to the terminating NUL when end is null. False when the text is
+    // no plain decimal of at most 15 digits.
+    static bool scanPlain(const char* text, const char* end, PlainDecimal& decimal);
+    static std::uint32_t wrappedWhole(const PlainDecimal& decimal);
+    static double valueOf(const PlainDecimal& decimal);
 
     // Readers ask for the attributes mostly in the order the files hold them, so each search
     // starts after the attribute found last and usually ends on its first step.

@@ -25,8 +25,9 @@ public:
     virtual void release(std::string_view loader) = 0;
 
     // The location of a resource path ("res/vexar/vexar001.xatf") as the loaders take it; a path
-    // the resource list does not hold comes back unchanged.
-    virtual std::string getUrl(std::string_view path) const = 0;
+    // the resource list does not hold comes back unchanged. The tables compose each path just
+    // for this call, so it is handed over.
+    virtual std::string getUrl(std::string path) const = 0;
 };
 
 } // namespace vexar

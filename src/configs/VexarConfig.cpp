@@ -108,20 +108,20 @@ void VexarConfig::load() {
 }
 
 void VexarConfig::setLocations(VexarBaseVO& vexar, const Art& art) const {
-    const std::string base = "res/vexar/" + (GlobalConfig::g_bForAudit ? reviewArt(vexar.quality) : art.base);
-    vexar.urlBigIcon = getUrl(base + "_big.atf");
-    vexar.urlCoolIcon = getUrl(base + "_cool.atf");
-    vexar.urlSmallIcon = getUrl(base + "_small.png");
-    vexar.url = getUrl(base + ".xatf");
-    vexar.urlLayout = getUrl(base + ".bytes");
-    vexar.urlNormalEff = getUrl("res/effects/" + art.normal + ".xatf");
-    vexar.urlNormalEffLayout = getUrl("res/effects/" + art.normal + ".bytes");
-    vexar.urlNormalHurtEff = getUrl("res/effects/" + art.normalHurt + ".xatf");
-    vexar.urlNormalHurtEffLayout = getUrl("res/effects/" + art.normalHurt + ".bytes");
-    vexar.urlSkillEff = getUrl("res/effects/" + art.skill + ".xatf");
-    vexar.urlSkillEffLayout = getUrl("res/effects/" + art.skill + ".bytes");
-    vexar.urlSkillHurtEff = getUrl("res/effects/" + art.skillHurt + ".xatf");
-    vexar.urlSkillHurtEffLayout = getUrl("res/effects/" + art.skillHurt + ".bytes");
+    const std::string base = joined({"res/vexar/", GlobalConfig::g_bForAudit ? reviewArt(vexar.quality) : art.base});
+    vexar.urlBigIcon = getUrl(joined({base, "_big.atf"}));
+    vexar.urlCoolIcon = getUrl(joined({base, "_cool.atf"}));
+    vexar.urlSmallIcon = getUrl(joined({base, "_small.png"}));
+    vexar.url = getUrl(joined({base, ".xatf"}));
+    vexar.urlLayout = getUrl(joined({base, ".bytes"}));
+    vexar.urlNormalEff = getUrl(joined({"res/effects/", art.normal, ".xatf"}));
+    vexar.urlNormalEffLayout = getUrl(joined({"res/effects/", art.normal, ".bytes"}));
+    vexar.urlNormalHurtEff = getUrl(joined({"res/effects/", art.normalHurt, ".xatf"}));
+    vexar.urlNormalHurtEffLayout = getUrl(joined({"res/effects/", art.normalHurt, ".bytes"}));
+    vexar.urlSkillEff = getUrl(joined({"res/effects/", art.skill, ".xatf"}));
+    vexar.urlSkillEffLayout = getUrl(joined({"res/effects/", art.skill, ".bytes"}));
+    vexar.urlSkillHurtEff = getUrl(joined({"res/effects/", art.skillHurt, ".xatf"}));
+    vexar.urlSkillHurtEffLayout = getUrl(joined({"res/effects/", art.skillHurt, ".bytes"}));
 }
 
 void VexarConfig::addToSeries(const std::shared_ptr<VexarBaseVO>& vexar) {

@@ -25,8 +25,8 @@ void FixtureTableSource::release(std::string_view loader) {
     }
 }
 
-std::string FixtureTableSource::getUrl(std::string_view path) const {
-    return std::string(path) + std::string(VERSION_QUERY);
+std::string FixtureTableSource::getUrl(std::string path) const {
+    return path.append(VERSION_QUERY);
 }
 
 } // namespace configtest

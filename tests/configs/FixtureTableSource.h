@@ -24,7 +24,7 @@ public:
 
     const std::vector<std::uint8_t>* content(std::string_view loader) const override;
     void release(std::string_view loader) override;
-    std::string getUrl(std::string_view path) const override;
+    std::string getUrl(std::string path) const override;
 
     // The loaders released so far, in order; a released loader's file is gone.
     const std::vector<std::string>& released() const { return m_released; }

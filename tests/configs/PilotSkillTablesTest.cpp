@@ -179,27 +179,27 @@ TEST_F(PilotSkillTablesTest, ReadsASkillWithItsLevels) {
     EXPECT_EQ(skill->url, url("res/skill/skill1.png"));
     ASSERT_EQ(skill->levelVec.size(), 2u);
 
-    const auto& first = *skill->levelVec[0];
+    const auto& first = skill->levelVec[0];
     EXPECT_EQ(first.id, 101);
     EXPECT_EQ(first.info, "Damage\\120%");
     EXPECT_TRUE(first.lvUpItem.empty());
     EXPECT_TRUE(first.lvUpItemCount.empty());
     ASSERT_EQ(first.vecEffectVO.size(), 1u);
-    EXPECT_EQ(first.vecEffectVO[0]->target, 2);
-    EXPECT_EQ(first.vecEffectVO[0]->effectType, 1);
-    EXPECT_EQ(first.vecEffectVO[0]->pos, 1);
-    EXPECT_DOUBLE_EQ(first.vecEffectVO[0]->param, 1.2);
-    EXPECT_EQ(first.vecEffectVO[0]->round, 1);
+    EXPECT_EQ(first.vecEffectVO[0].target, 2);
+    EXPECT_EQ(first.vecEffectVO[0].effectType, 1);
+    EXPECT_EQ(first.vecEffectVO[0].pos, 1);
+    EXPECT_DOUBLE_EQ(first.vecEffectVO[0].param, 1.2);
+    EXPECT_EQ(first.vecEffectVO[0].round, 1);
 
-    const auto& second = *skill->levelVec[1];
+    const auto& second = skill->levelVec[1];
     ASSERT_EQ(second.lvUpItem.size(), 2u);
     ASSERT_NE(second.lvUpItem[0], nullptr);
     EXPECT_EQ(second.lvUpItem[0]->name, "Skill Book");
     EXPECT_EQ(second.lvUpItem[1], nullptr);
     EXPECT_EQ(second.lvUpItemCount, (std::vector<std::int32_t>{2, 1}));
     ASSERT_EQ(second.vecEffectVO.size(), 2u);
-    EXPECT_EQ(second.vecEffectVO[0]->effectType, 5);
-    EXPECT_EQ(second.vecEffectVO[1]->effectType, 1);
+    EXPECT_EQ(second.vecEffectVO[0].effectType, 5);
+    EXPECT_EQ(second.vecEffectVO[1].effectType, 1);
 
     EXPECT_EQ(skills->dict().size(), 1u);
     EXPECT_EQ(skills->getSkill(2), nullptr);

@@ -138,7 +138,7 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::CrispConfig>()->getCrispByID(6101)->vexar, mech);
     EXPECT_EQ(find<vexar::TitleConfig>()->getTitle(2)->availableVexar, mech);
     EXPECT_EQ(find<vexar::ItemGroupConfig>()->getGroupByID(4001)->vexarVec[0]->name, mech->name);
-    EXPECT_EQ(find<vexar::SkillConfig>()->getSkill(1)->levelVec[1]->lvUpItem[0],
+    EXPECT_EQ(find<vexar::SkillConfig>()->getSkill(1)->levelVec[1].lvUpItem[0],
               find<vexar::ItemConfig>()->getItemByID(3002));
     EXPECT_EQ(find<vexar::AdvanceConfig>()->getAdvanceByLv(3, 2)->vecMaterial.size(), 1u);
     EXPECT_EQ(find<vexar::EquipConfig>()->getEquip(vexar::EnumEquip::WEAPON, 2001)->exAttr->at(0)->name, "攻击");
@@ -171,7 +171,7 @@ TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
             item->tips,
             skill->name,
             skill->info,
-            skill->levelVec[0]->info,
+            skill->levelVec[0].info,
             bonus->name,
             bonus->txt,
             find<vexar::VipConfig>()->getVIPByID(1)->tips,

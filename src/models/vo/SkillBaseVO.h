@@ -2,14 +2,13 @@
 // skill; the skill's maxSP is the SP a unit needs in a fight.
 #pragma once
 
+#include "models/vo/SkillLevelVO.h"
+
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace vexar {
-
-class SkillLevelVO;
 
 class SkillBaseVO {
 public:
@@ -22,7 +21,7 @@ public:
     // The icon.
     std::string url;
     // Entry i is skill level i + 1.
-    std::vector<std::shared_ptr<SkillLevelVO>> levelVec;
+    std::vector<SkillLevelVO> levelVec;
 };
 
 } // namespace vexar

@@ -1,6 +1,8 @@
 // One level of a mech skill: its text, the items that raise the skill to it and its effects.
 #pragma once
 
+#include "models/vo/SkillLevelEffectVO.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -9,7 +11,6 @@
 namespace vexar {
 
 class ItemBaseVO;
-class SkillLevelEffectVO;
 
 class SkillLevelVO {
 public:
@@ -19,7 +20,7 @@ public:
     std::vector<std::shared_ptr<ItemBaseVO>> lvUpItem;
     // Entry i is the count of lvUpItem entry i.
     std::vector<std::int32_t> lvUpItemCount;
-    std::vector<std::shared_ptr<SkillLevelEffectVO>> vecEffectVO;
+    std::vector<SkillLevelEffectVO> vecEffectVO;
 };
 
 } // namespace vexar
