@@ -25,13 +25,12 @@
 #include "platform/loader/Zlib.h"
 #include "tablepack/TablePack.h"
 
-#include <benchmark/benchmark.h>
-#include <pugixml.hpp>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <vector>
 
@@ -46,8 +45,9 @@ std::string n(long long value) {
 // Table texts of the lengths the real tables have: a Chinese text of some characters, and a
 // western one about two and a half times as long, both varying with the seed.
 std::string chineseText(int characters, int seed) {
-    static const char* const kCharacters[] = {"机", "体", "攻", "击", "防", "御", "生", "命", "速", "度", "技",
-                                              "能", "提", "升", "敌", "方", "全", "部", "单", "位", "伤", "害"};
+    static const char* const kCharacters[] = {"机", "体", "攻", "击", "防", "御", "生", "命",
+                                              "速", "度", "技", "能", "提", "升", "敌", "方",
+                                              "全", "部", "单", "位", "伤", "害"};
     std::string text;
     for (int i = 0; i < characters; ++i) {
         text += kCharacters[(seed + i * 7) % 22];
@@ -56,8 +56,8 @@ std::string chineseText(int characters, int seed) {
 }
 
 std::string westernText(int characters, int seed) {
-    static const char* const kWords[] = {"attack ", "defence ", "raises ", "every ", "unit ", "enemy ",
-                                         "damage ", "speed ", "for ", "two ", "rounds ", "the "};
+    static const char* const kWords[] = {"attack ", "defence ", "raises ", "every ", "unit ",   "enemy ",
+                                         "damage ", "speed ",   "for ",    "two ",   "rounds ", "the "};
     std::string text;
     for (int i = 0; static_cast<int>(text.size()) < characters; ++i) {
         text += kWords[(seed + i * 5) % 12];
@@ -72,8 +72,8 @@ std::string localised(const std::string& base, int characters, int seed) {
     const std::string chinese = chineseText(characters, seed);
     const int western = characters * 5 / 2;
     return base + "=\"" + chinese + "\" tw" + upper + "=\"" + chinese + "\" en" + upper + "=\"" +
-           westernText(western, seed) + "\" ge" + upper + "=\"" + westernText(western, seed + 1) + "\" es" + upper +
-           "=\"" + westernText(western, seed + 2) + "\" ";
+           westernText(western, seed) + "\" ge" + upper + "=\"" + westernText(western, seed + 1) + "\" es" +
+           upper + "=\"" + westernText(western, seed + 2) + "\" ";
 }
 
 class TableSet {
@@ -100,9 +100,9 @@ void addEquipment(TableSet& set) {
         std::string xml = "<root>";
         for (int i = 0; i < 1500; ++i) {
             xml += std::string("<") + kinds[kind][1] + " id=\"" + n(2001 + i) + "\" " +
-                   localised("name", 4, i) + "quality=\"" + n(1 + i % 5) + "\" " +
-                   kinds[kind][4] + kinds[kind][2] + "=\"" + n(20 + i % 80) + "\" " + kinds[kind][3] + "=\"" +
-                   n(i % 7) + ".5\" exAttr=\"1," + n(i % 900) + "|104," + n(i % 50) + "|\" sellSilver=\"" +
+                   localised("name", 4, i) + "quality=\"" + n(1 + i % 5) + "\" " + kinds[kind][4] +
+                   kinds[kind][2] + "=\"" + n(20 + i % 80) + "\" " + kinds[kind][3] + "=\"" + n(i % 7) +
+                   ".5\" exAttr=\"1," + n(i % 900) + "|104," + n(i % 50) + "|\" sellSilver=\"" +
                    n(100 * (i % 30)) + "\"/>\n";
         }
         set.add(kinds[kind][0], xml + "</root>");
@@ -116,11 +116,9 @@ void addItems(TableSet& set) {
         const std::string id = n(3001 + i);
         art += "<item id=\"" + id + "\" url=\"res\\item\\item" + id + ".png\"/>\n";
         items += "<item id=\"" + id + "\" icon=\"icon" + id + "\" param=\"" + n(i % 100) + "\" param2=\"" +
-                 n(i % 7) + "\" sell=\"" + n(i % 500) + "\" " +
-                 localised("name", 5, i) +
-                 localised("brief", 12, i) +
-                 localised("tips", 45, i) + "type=\"" +
-                 n(i % 14) + "\" quality=\"" + n(1 + i % 5) + "\"/>\n";
+                 n(i % 7) + "\" sell=\"" + n(i % 500) + "\" " + localised("name", 5, i) +
+                 localised("brief", 12, i) + localised("tips", 45, i) + "type=\"" + n(i % 14) +
+                 "\" quality=\"" + n(1 + i % 5) + "\"/>\n";
     }
     set.add("itemresconf", art + "</root>");
     set.add("itemconf", items + "</root>");
@@ -129,8 +127,8 @@ void addItems(TableSet& set) {
 void addSkills(TableSet& set) {
     std::string xml = "<root>";
     for (int i = 0; i < 1000; ++i) {
-        xml += "<skill id=\"" + n(1 + i) + "\" " + localised("name", 4, i) +
-               localised("txt", 40, i) + "maxsp=\"" + n(60 + i % 60) + "\">\n";
+        xml += "<skill id=\"" + n(1 + i) + "\" " + localised("name", 4, i) + localised("txt", 40, i) +
+               "maxsp=\"" + n(60 + i % 60) + "\">\n";
         for (int level = 0; level < 10; ++level) {
             xml += "  <lv id=\"" + n(i * 100 + level) + "\" " + localised("txt", 24, i + level) +
                    ">\n    <lvUpItem><item id=\"" + n(3001 + level) + "\" num=\"" + n(level + 1) +
@@ -151,17 +149,18 @@ void addMechs(TableSet& set) {
     std::string mechs = "<root>";
     for (int i = 0; i < 2000; ++i) {
         const std::string id = n(1 + i);
-        art += "<vexar id=\"" + id + "\" normaleff=\"" + n(i % 40) + "\" normalhurteff=\"" + n(1000 + i % 40) +
-               "\" skilleff=\"" + n(i % 30) + "\" skillhurteff=\"" + n(1000 + i % 30) + "\" url=\"vexar" + id +
-               "\"/>\n";
-        mechs += "<vexar id=\"" + id + "\" " + localised("name", 4, i) +
-                 localised("prefer", 14, i) + "series=\"" + n(i % 6) + "\" quality=\"" +
-                 n(1 + i % 5) + "\" skillId=\"" + n(1 + i % 1000) +
-                 "\" slotNum=\"5\" kind=\"1\" attackType=\"1\" baseMaxHp=\"600\" hpLvGrowth=\"30.5\" "
-                 "baseAtk=\"100\" atkLvGrowth=\"5.5\" baseNearDef=\"80\" nearDefLvGrowth=\"4\" baseFarDef=\"60\" "
-                 "farDefLvGrowth=\"3\" basespeed=\"50\" speedLvGrowth=\"1.5\" baseHitRate=\"50\" baseCritRate=\"20\" "
-                 "baseAntiCrit=\"10\" baseDodgeRate=\"15\" baseExp=\"100\" maxAdvanceLv=\"10\" sell=\"" +
-                 n(i * 10) + "\" advancePlan=\"" + n(1 + i % 200) + "\"/>\n";
+        art += "<vexar id=\"" + id + "\" normaleff=\"" + n(i % 40) + "\" normalhurteff=\"" +
+               n(1000 + i % 40) + "\" skilleff=\"" + n(i % 30) + "\" skillhurteff=\"" + n(1000 + i % 30) +
+               "\" url=\"vexar" + id + "\"/>\n";
+        mechs +=
+            "<vexar id=\"" + id + "\" " + localised("name", 4, i) + localised("prefer", 14, i) + "series=\"" +
+            n(i % 6) + "\" quality=\"" + n(1 + i % 5) + "\" skillId=\"" + n(1 + i % 1000) +
+            "\" slotNum=\"5\" kind=\"1\" attackType=\"1\" baseMaxHp=\"600\" hpLvGrowth=\"30.5\" "
+            "baseAtk=\"100\" atkLvGrowth=\"5.5\" baseNearDef=\"80\" nearDefLvGrowth=\"4\" baseFarDef=\"60\" "
+            "farDefLvGrowth=\"3\" basespeed=\"50\" speedLvGrowth=\"1.5\" baseHitRate=\"50\" "
+            "baseCritRate=\"20\" "
+            "baseAntiCrit=\"10\" baseDodgeRate=\"15\" baseExp=\"100\" maxAdvanceLv=\"10\" sell=\"" +
+            n(i * 10) + "\" advancePlan=\"" + n(1 + i % 200) + "\"/>\n";
     }
     set.add("vexarresconf", art + "</root>");
     set.add("vexarconf", mechs + "</root>");
@@ -173,16 +172,16 @@ void addAdvances(TableSet& set) {
         for (int level = 1; level <= 10; ++level) {
             steps += "<advance lv=\"" + n(level) + "\" needLv=\"" + n(level * 10) + "\" developRate=\"" +
                      n(level * 500) + "\" cost=\"3001," + n(level) + "|3002," + n(level * 2) +
-                     "|\" costVexar=\"" + n(level % 2) + "\" costSilver=\"" + n(level * 5000) + "\" quality=\"" +
-                     n(quality) + "\"/>\n";
+                     "|\" costVexar=\"" + n(level % 2) + "\" costSilver=\"" + n(level * 5000) +
+                     "\" quality=\"" + n(quality) + "\"/>\n";
         }
     }
     set.add("advanceconf", steps + "</root>");
     std::string bonuses = "<root>";
     for (int i = 0; i < 1000; ++i) {
-        bonuses += "<advance id=\"" + n(1 + i) + "\" type=\"" + n(17 + i % 20) + "\" param=\"" + n(i % 900) + "\" " +
-                   localised("name", 4, i) +
-                   localised("txt", 10, i) + "percentOrNum=\"" + n(1 + i % 2) + "\" open=\"1\"/>\n";
+        bonuses += "<advance id=\"" + n(1 + i) + "\" type=\"" + n(17 + i % 20) + "\" param=\"" + n(i % 900) +
+                   "\" " + localised("name", 4, i) + localised("txt", 10, i) + "percentOrNum=\"" +
+                   n(1 + i % 2) + "\" open=\"1\"/>\n";
     }
     set.add("advanceidconf", bonuses + "</root>");
     std::string plans = "<root>";
@@ -199,8 +198,8 @@ void addAdvances(TableSet& set) {
 void addPeopleAndLinks(TableSet& set) {
     std::string pilots = "<root>";
     for (int i = 0; i < 2000; ++i) {
-        pilots += "<pilot pilotId=\"" + n(1001 + i) + "\" " + localised("name", 3, i) +
-                  "baseAgile=\"" + n(i % 90) + "\" baseFight=\"" + n(i % 80) + "\" baseShot=\"" + n(i % 70) +
+        pilots += "<pilot pilotId=\"" + n(1001 + i) + "\" " + localised("name", 3, i) + "baseAgile=\"" +
+                  n(i % 90) + "\" baseFight=\"" + n(i % 80) + "\" baseShot=\"" + n(i % 70) +
                   "\" edition=\"A\" maxTalent=\"4\" pilotRank=\"" + n(1 + i % 5) + "\" series=\"" + n(i % 4) +
                   "\" cost=\"" + n(i * 10) + "\" sellSee=\"" + n(i % 100) + "\"/>\n";
     }
@@ -209,15 +208,15 @@ void addPeopleAndLinks(TableSet& set) {
     for (int i = 0; i < 4000; ++i) {
         fates += "<fate id=\"" + n(1 + i) + "\" type=\"" + n(1 + i % 2) + "\" buffType=\"" + n(1 + i % 11) +
                  "\" param=\"" + n(100 + i % 900) + "\" equipID=\"" + n(i % 3 ? 0 : 2001 + i % 1500) +
-                 "\" pilotID=\"" + n(i % 3 == 1 ? 1001 + i % 1500 : 0) + "\" vexarID=\"" + n(1 + i % 2000) + "," +
-                 n(1 + (i + 7) % 2000) + "," + n(1 + (i + 13) % 2000) + "\"/>\n";
+                 "\" pilotID=\"" + n(i % 3 == 1 ? 1001 + i % 1500 : 0) + "\" vexarID=\"" + n(1 + i % 2000) +
+                 "," + n(1 + (i + 7) % 2000) + "," + n(1 + (i + 13) % 2000) + "\"/>\n";
     }
     set.add("fateconf", fates + "</root>");
     std::string crisps = "<root>";
     for (int i = 0; i < 3000; ++i) {
         crisps += "<crisp id=\"" + n(6001 + i) + "\" toVexarId=\"" + n(1 + i) + "\" " +
-                  localised("name", 6, i) + "quality=\"" + n(1 + i % 5) +
-                  "\" needNum=\"" + n(10 + i % 90) + "\"/>\n";
+                  localised("name", 6, i) + "quality=\"" + n(1 + i % 5) + "\" needNum=\"" + n(10 + i % 90) +
+                  "\"/>\n";
     }
     set.add("crispconf", crisps + "</root>");
     std::string groups = "<root>";
@@ -239,15 +238,16 @@ void addLadders(TableSet& set) {
     set.add("errorconfig", errors + "</root>");
     std::string costs = "<root>";
     for (int i = 0; i < 300; ++i) {
-        costs += "<cost id=\"COST_" + n(i) + "\" type=\"" + n(1 + i % 3) + "\" count=\"" + n(i * 10) + "\"/>\n";
+        costs +=
+            "<cost id=\"COST_" + n(i) + "\" type=\"" + n(1 + i % 3) + "\" count=\"" + n(i * 10) + "\"/>\n";
     }
     set.add("costconfig", costs + "</root>");
     std::string vips = "<root>";
     for (int level = 0; level <= 15; ++level) {
-        vips += "<vip level=\"" + n(level) + "\" pay=\"" + n(level * 1000) + "\" trainOpen=\"" + n(1 + level / 4) +
-                "\" washOpen=\"" + n(1 + level / 6) + "\" inviteNum=\"" + n(level) + "\" " +
-                localised("txt", 80, level) + "pressTime=\"" + n(level) +
-                "\" dailyBattleNoCd=\"" + n(level > 5) + "\" dailyBattleTimes=\"" + n(3 + level) + "\" floorTime=\"" +
+        vips += "<vip level=\"" + n(level) + "\" pay=\"" + n(level * 1000) + "\" trainOpen=\"" +
+                n(1 + level / 4) + "\" washOpen=\"" + n(1 + level / 6) + "\" inviteNum=\"" + n(level) +
+                "\" " + localised("txt", 80, level) + "pressTime=\"" + n(level) + "\" dailyBattleNoCd=\"" +
+                n(level > 5) + "\" dailyBattleTimes=\"" + n(3 + level) + "\" floorTime=\"" +
                 n(1 + level / 3) + "\" autosignvip=\"" + n(level > 8) + "\"/>\n";
     }
     set.add("vipconf", vips + "</root>");
@@ -256,23 +256,24 @@ void addLadders(TableSet& set) {
     for (int level = 1; level <= 150; ++level) {
         levels += "<userLv lv=\"" + n(level) + "\" exp=\"" + n(level * level * 100) + "\"/>\n";
         mechLevels += "<vexarExp lv=\"" + n(level) + "\" C=\"" + n(level * level * 10) + "\" B=\"" +
-                      n(level * level * 12) + "\" A=\"" + n(level * level * 15) + "\" S=\"" + n(level * level * 20) +
-                      "\" SS=\"" + n(level * level * 25) + "\"/>\n";
+                      n(level * level * 12) + "\" A=\"" + n(level * level * 15) + "\" S=\"" +
+                      n(level * level * 20) + "\" SS=\"" + n(level * level * 25) + "\"/>\n";
     }
     set.add("userlvconf", levels + "</root>");
     set.add("vexarexpconf", mechLevels + "</root>");
     std::string titles = "<root>";
     for (int i = 0; i < 50; ++i) {
-        titles += "<title id=\"" + n(1 + i) + "\" " + localised("name", 3, i) +
-                  "needHonor=\"" + n(i * 500) + "\" salary=\"" + n(i * 100) + "\" giveVexar=\"" + n(i % 3 ? 0 : 1 + i) +
-                  "\" costMoney=\"" + n(i * 50) + "\" buff=\"" + n(i * 20) + "\" buyNum=\"" + n(i % 4) + "\" tax=\"" +
-                  n(i % 10) + "\"/>\n";
+        titles += "<title id=\"" + n(1 + i) + "\" " + localised("name", 3, i) + "needHonor=\"" + n(i * 500) +
+                  "\" salary=\"" + n(i * 100) + "\" giveVexar=\"" + n(i % 3 ? 0 : 1 + i) + "\" costMoney=\"" +
+                  n(i * 50) + "\" buff=\"" + n(i * 20) + "\" buyNum=\"" + n(i % 4) + "\" tax=\"" + n(i % 10) +
+                  "\"/>\n";
     }
     set.add("titleconf", titles + "</root>");
     std::string attrs = "<root>";
-    for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111}) {
-        attrs += "<attr type=\"" + n(type) + "\" " + localised("name", 3, type) +
-                 "percentOrNumber=\"" + n(type > 100 ? 2 : 1) + "\"/>\n";
+    for (int type :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111}) {
+        attrs += "<attr type=\"" + n(type) + "\" " + localised("name", 3, type) + "percentOrNumber=\"" +
+                 n(type > 100 ? 2 : 1) + "\"/>\n";
     }
     set.add("exAttrconf", attrs + "</root>");
 }
@@ -316,8 +317,7 @@ private:
     const TableSet& m_set;
 };
 
-template <typename... Readers>
-void registerReaders(platform::Container& container) {
+template <typename... Readers> void registerReaders(platform::Container& container) {
     (container.addBean(platform::BeanAddition::of(std::make_shared<Readers>())), ...);
 }
 
@@ -328,9 +328,10 @@ std::unique_ptr<platform::Container> loadTables(platform::EventDispatcher& root,
         root, platform::ViewGroups{}, std::vector{platform::BeanAddition::as<vexar::TableSource>(source)});
     registerReaders<vexar::WordFilterConfig, vexar::ExAttrConfig, vexar::ErrorConfig, vexar::CostConfig,
                     vexar::VipConfig, vexar::EquipConfig, vexar::ItemConfig, vexar::SkillConfig,
-                    vexar::AdvanceConfig, vexar::AdvanceidConfig, vexar::AdvancePlanConfig, vexar::VexarConfig,
-                    vexar::CrispConfig, vexar::PlayerExpConfig, vexar::TitleConfig, vexar::ItemGroupConfig,
-                    vexar::PilotConfig, vexar::VexarExpConfig, vexar::FateConfig>(*container);
+                    vexar::AdvanceConfig, vexar::AdvanceidConfig, vexar::AdvancePlanConfig,
+                    vexar::VexarConfig, vexar::CrispConfig, vexar::PlayerExpConfig, vexar::TitleConfig,
+                    vexar::ItemGroupConfig, vexar::PilotConfig, vexar::VexarExpConfig, vexar::FateConfig>(
+        *container);
     return container;
 }
 

@@ -43,8 +43,9 @@ void AdvanceConfig::load() {
         advance->costSilver = row.int32("costSilver");
         advance->quality = row.int32("quality");
         if (!isQuality(advance->quality)) {
-            platform::logWarning("table \"advanceconf\": the step to advance level " + std::to_string(advance->lv) +
-                                 " has quality " + std::to_string(advance->quality) + ", not 1 to 5; skipped");
+            platform::logWarning("table \"advanceconf\": the step to advance level " +
+                                 std::to_string(advance->lv) + " has quality " +
+                                 std::to_string(advance->quality) + ", not 1 to 5; skipped");
             continue;
         }
         m_dicts[static_cast<std::size_t>(advance->quality - 1)][advance->lv] = std::move(advance);

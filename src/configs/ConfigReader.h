@@ -9,12 +9,11 @@
 
 #include "platform/container/Bean.h"
 
-#include <pugixml.hpp>
-
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +59,7 @@ protected:
 
     // Calls visit with each piece of a list written with a separator, from the first or from the
     // last; an empty text is one empty piece.
-    template <typename Visit>
-    static void forEachPiece(std::string_view text, char separator, Visit&& visit) {
+    template <typename Visit> static void forEachPiece(std::string_view text, char separator, Visit&& visit) {
         std::size_t start = 0;
         while (true) {
             const std::size_t cut = text.find(separator, start);

@@ -84,7 +84,8 @@ void EquipConfig::readExAttrs(EquipBaseVO& equip, std::string_view text) const {
         const std::int32_t type = TableRow::toInt32(piece.substr(0, comma));
         auto attribute = std::make_shared<ExAttrVO>(m_exAttrConfig->getExAttrByType(type).get());
         if (comma != std::string_view::npos) {
-            attribute->param = TableRow::toInt32(piece.substr(comma + 1, piece.find(',', comma + 1) - comma - 1));
+            attribute->param =
+                TableRow::toInt32(piece.substr(comma + 1, piece.find(',', comma + 1) - comma - 1));
         }
         equip.exAttr->push_back(std::move(attribute));
     });
@@ -92,7 +93,8 @@ void EquipConfig::readExAttrs(EquipBaseVO& equip, std::string_view text) const {
 
 std::shared_ptr<EquipBaseVO> EquipConfig::getEquip(std::int32_t kind, std::int32_t id) const {
     if (kind < EnumEquip::WEAPON || kind > EnumEquip::ENERGY) {
-        platform::logWarning("EquipConfig::getEquip: equipment kind " + std::to_string(kind) + " has no table");
+        platform::logWarning("EquipConfig::getEquip: equipment kind " + std::to_string(kind) +
+                             " has no table");
         return nullptr;
     }
     return lookup(m_dicts[static_cast<std::size_t>(kind)], id);

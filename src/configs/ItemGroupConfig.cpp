@@ -33,7 +33,8 @@ void ItemGroupConfig::load() {
             const std::int32_t id = entry.int32("id");
             const std::int32_t level = entry.int32("param");
             if (id < FIRST_ITEM_ID) {
-                auto vexar = std::make_shared<VexarVO>(m_vexarConfig->getVexar(static_cast<std::uint32_t>(id)).get());
+                auto vexar =
+                    std::make_shared<VexarVO>(m_vexarConfig->getVexar(static_cast<std::uint32_t>(id)).get());
                 vexar->level = level;
                 group->vexarVec.push_back(std::move(vexar));
             } else {

@@ -79,8 +79,9 @@ void PilotConfig::makeDefaultPilot() {
     if (!pilot) {
         const std::shared_ptr<PilotBaseVO> model = getPilotByID(DEFAULT_PILOT_MODEL_ID);
         if (!model) {
-            platform::logWarning("table \"pilotconf\" has neither pilot 1999 nor pilot 1101; slots without a pilot "
-                                 "of the player's stay without one");
+            platform::logWarning(
+                "table \"pilotconf\" has neither pilot 1999 nor pilot 1101; slots without a pilot "
+                "of the player's stay without one");
             return;
         }
         pilot = std::make_shared<PilotBaseVO>(*model);

@@ -20,8 +20,8 @@ void PlayerExpConfig::load() {
         const TableRow row(node);
         const std::int32_t level = row.int32("lv");
         if (level < 1 || static_cast<std::size_t>(level) > exp.size()) {
-            platform::logWarning("table \"userlvconf\": level " + std::to_string(level) + " lies outside 1 to " +
-                                 std::to_string(exp.size()) + "; skipped");
+            platform::logWarning("table \"userlvconf\": level " + std::to_string(level) +
+                                 " lies outside 1 to " + std::to_string(exp.size()) + "; skipped");
             continue;
         }
         exp[static_cast<std::size_t>(level - 1)] = row.int32("exp");

@@ -41,7 +41,8 @@ void SkillConfig::load() {
     }
 }
 
-void SkillConfig::readLevel(SkillLevelVO& level, const TableRow& row, const std::string& textAttribute) const {
+void SkillConfig::readLevel(SkillLevelVO& level, const TableRow& row,
+                            const std::string& textAttribute) const {
     level.id = row.int32("id");
     level.info = row.text(textAttribute);
     const auto items = row.node().child("lvUpItem").children("item");

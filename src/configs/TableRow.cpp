@@ -5,7 +5,7 @@
 namespace vexar {
 
 pugi::xml_object_range<pugi::xml_named_node_iterator> TableRow::rows(const pugi::xml_document& document,
-                                                                      const char* rowName) {
+                                                                     const char* rowName) {
     return document.document_element().children(rowName);
 }
 
@@ -77,7 +77,8 @@ std::uint32_t TableRow::wrappedWhole(const PlainDecimal& decimal) {
 }
 
 double TableRow::valueOf(const PlainDecimal& decimal) {
-    const double value = static_cast<double>(decimal.digits) / static_cast<double>(kPowersOfTen[decimal.scale]);
+    const double value =
+        static_cast<double>(decimal.digits) / static_cast<double>(kPowersOfTen[decimal.scale]);
     return decimal.negative ? -value : value;
 }
 

@@ -6,9 +6,8 @@
 // non-numeric texts give 0. Reals: missing and empty give 0, a non-numeric text NaN.
 #pragma once
 
-#include <pugixml.hpp>
-
 #include <cstdint>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
@@ -20,7 +19,7 @@ public:
 
     // The rows of a table: the root's child elements of that name, in document order.
     static pugi::xml_object_range<pugi::xml_named_node_iterator> rows(const pugi::xml_document& document,
-                                                                       const char* rowName);
+                                                                      const char* rowName);
 
     pugi::xml_node node() const { return m_node; }
 

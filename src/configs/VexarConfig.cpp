@@ -108,7 +108,8 @@ void VexarConfig::load() {
 }
 
 void VexarConfig::setLocations(VexarBaseVO& vexar, const Art& art) const {
-    const std::string base = joined({"res/vexar/", GlobalConfig::g_bForAudit ? reviewArt(vexar.quality) : art.base});
+    const std::string base =
+        joined({"res/vexar/", GlobalConfig::g_bForAudit ? reviewArt(vexar.quality) : art.base});
     vexar.urlBigIcon = getUrl(joined({base, "_big.atf"}));
     vexar.urlCoolIcon = getUrl(joined({base, "_cool.atf"}));
     vexar.urlSmallIcon = getUrl(joined({base, "_small.png"}));

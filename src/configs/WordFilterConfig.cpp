@@ -4,11 +4,10 @@
 #include "platform/text/Text.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
-#include <pcre2.h>
-
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <pcre2.h>
 
 namespace vexar {
 namespace {
@@ -104,7 +103,8 @@ void reportAbandoned(std::string_view operation, const std::string& source, int 
 
 } // namespace
 
-WordFilterConfig::WordFilterConfig() : ConfigReader("WordFilterConfig"), m_limits(std::make_unique<MatchLimits>()) {}
+WordFilterConfig::WordFilterConfig()
+    : ConfigReader("WordFilterConfig"), m_limits(std::make_unique<MatchLimits>()) {}
 
 WordFilterConfig::~WordFilterConfig() = default;
 
@@ -157,8 +157,8 @@ void WordFilterConfig::addPattern(const std::string& source, const std::vector<s
     for (const std::string_view line : lines) {
         const std::string alone = "(" + std::string(line) + ")";
         if (!Pattern::compile(alone, error)) {
-            platform::logError("table \"wordfilterconf\": the line " + std::string(line) + " is no pattern (" +
-                               error + "); left out");
+            platform::logError("table \"wordfilterconf\": the line " + std::string(line) +
+                               " is no pattern (" + error + "); left out");
             continue;
         }
         kept += (kept.empty() ? "" : "|") + alone;
@@ -169,8 +169,8 @@ void WordFilterConfig::addPattern(const std::string& source, const std::vector<s
     if (auto pattern = Pattern::compile(kept, error)) {
         m_patterns.push_back(std::move(pattern));
     } else {
-        platform::logError("table \"wordfilterconf\": the pattern " + kept + " does not compile either (" + error +
-                           "); left out");
+        platform::logError("table \"wordfilterconf\": the pattern " + kept + " does not compile either (" +
+                           error + "); left out");
     }
 }
 

@@ -48,7 +48,8 @@ std::unique_ptr<pugi::xml_document> parseXml(const std::vector<std::uint8_t>& te
     const pugi::xml_parse_result result =
         document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        reportBadTable("malformed XML at byte " + std::to_string(result.offset) + " (" + result.description() + ")");
+        reportBadTable("malformed XML at byte " + std::to_string(result.offset) + " (" +
+                       result.description() + ")");
         return nullptr;
     }
     return document;
@@ -70,7 +71,7 @@ void GlobalFunction::setRandomSource(std::shared_ptr<platform::RandomSource> sou
 }
 
 std::unique_ptr<pugi::xml_document> GlobalFunction::getXMLFromByteArray(std::vector<std::uint8_t>* bytes,
-                                                                       bool copyFirst) {
+                                                                        bool copyFirst) {
     if (bytes == nullptr) {
         return nullptr;
     }

@@ -7,11 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <pugixml.hpp>
 
 namespace platform {
 class RandomSource;
@@ -56,13 +55,9 @@ public:
 
     // Empties a list of pooled records without handing any record back to its pool or clearing
     // it: the records are often shared with other lists that still use them.
-    template <typename T>
-    static void returnVecToPool(std::vector<T>& list) {
-        list.clear();
-    }
+    template <typename T> static void returnVecToPool(std::vector<T>& list) { list.clear(); }
     // A fixed-size grid or set of slots keeps its entries.
-    template <typename T, std::size_t N>
-    static void returnVecToPool(std::array<T, N>&) {}
+    template <typename T, std::size_t N> static void returnVecToPool(std::array<T, N>&) {}
 };
 
 } // namespace vexar

@@ -1,19 +1,17 @@
 #include "TableTest.h"
-
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ExAttrConfig.h"
 #include "configs/ItemConfig.h"
-#include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvancePlanVO.h"
+#include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
 #include "models/vo/ItemVO.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>

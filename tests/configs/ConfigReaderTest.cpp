@@ -1,7 +1,6 @@
 // What every table reader shares: loading once, missing and damaged files, rows and keys, and
 // localised attributes. CostConfig, ErrorConfig and ExAttrConfig stand for all readers.
 #include "TableTest.h"
-
 #include "configs/CostConfig.h"
 #include "configs/ErrorConfig.h"
 #include "configs/ExAttrConfig.h"
@@ -12,7 +11,6 @@
 #include "support/ZlibXmlBuilder.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -113,7 +111,8 @@ TEST_F(ConfigReaderTest, ReleasesTheLoaderOnceReadAndReadsOnlyOnce) {
     const auto costs = add<CostConfig>();
     EXPECT_EQ(source().released(), std::vector<std::string>{"costconfig"});
 
-    table("costconfig", R"(<costs><cost id="EGG_A" type="1" count="1"/><cost id="EGG_S" type="1" count="2"/></costs>)");
+    table("costconfig",
+          R"(<costs><cost id="EGG_A" type="1" count="1"/><cost id="EGG_S" type="1" count="2"/></costs>)");
     costs->postConstruct();
 
     EXPECT_EQ(costs->getCostByID("EGG_A")->count, 20000);
@@ -154,8 +153,9 @@ struct LanguageCase {
 };
 
 const std::vector<LanguageCase> kLanguages = {
-    {"cn_s", "name", "txt"},     {"cn_t", "twName", "twTxt"}, {"en", "enName", "enTxt"}, {"de", "geName", "geTxt"},
-    {"es", "esName", "esTxt"},   {"fr", "name", "txt"},       {"", "name", "txt"},
+    {"cn_s", "name", "txt"},   {"cn_t", "twName", "twTxt"}, {"en", "enName", "enTxt"},
+    {"de", "geName", "geTxt"}, {"es", "esName", "esTxt"},   {"fr", "name", "txt"},
+    {"", "name", "txt"},
 };
 
 TEST_F(ConfigReaderTest, ChoosesTheAttributeOfTheLanguage) {
@@ -170,8 +170,9 @@ TEST_F(ConfigReaderTest, ReadsTheTextOfTheLanguage) {
     const std::string_view errors = R"(<errors>
         <error id="9" txt="简" twTxt="繁" enTxt="English" geTxt="Deutsch" esTxt="Español" deTxt="wrong"/>
     </errors>)";
-    const std::vector<std::pair<const char*, const char*>> expected = {
-        {"cn_s", "简"}, {"cn_t", "繁"}, {"en", "English"}, {"de", "Deutsch"}, {"es", "Español"}, {"ja", "简"}};
+    const std::vector<std::pair<const char*, const char*>> expected = {{"cn_s", "简"},    {"cn_t", "繁"},
+                                                                       {"en", "English"}, {"de", "Deutsch"},
+                                                                       {"es", "Español"}, {"ja", "简"}};
     for (const auto& [language, text] : expected) {
         reset();
         setLanguage(language);

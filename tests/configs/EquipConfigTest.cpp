@@ -1,6 +1,6 @@
-#include "TableTest.h"
-
 #include "configs/EquipConfig.h"
+
+#include "TableTest.h"
 #include "configs/ExAttrConfig.h"
 #include "enums/EnumEquip.h"
 #include "models/vo/EquipBaseVO.h"
@@ -9,7 +9,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <tuple>
 #include <utility>
@@ -73,7 +72,8 @@ TEST_F(EquipConfigTest, ReadsAWeapon) {
 
 TEST_F(EquipConfigTest, EachKindReadsItsOwnFileAndStatAttributes) {
     // Every row carries every kind's attributes; each kind must take only its own.
-    const std::string all = R"(attackType="2" baseAtk="1" atkStrGrowth="1.5" nearDefBace="2" nearDefStrGrowth="2.5"
+    const std::string all =
+        R"(attackType="2" baseAtk="1" atkStrGrowth="1.5" nearDefBace="2" nearDefStrGrowth="2.5"
         farDefBace="3" farDefStrGrowth="3.5" basespeed="4" speedStrGrowth="4.5" baseHp="5" hpStrGrowth="5.5")";
     table("weaponconf", "<t><weapon id=\"1\" " + all + "/></t>");
     table("mechanearconf", "<t><mecha id=\"1\" " + all + "/></t>");
@@ -187,7 +187,8 @@ TEST_F(EquipConfigTest, StoreReviewNamesPiecesGenericallyInTheChineseBuilds) {
         reset();
         setLanguage(language);
         setReview(true);
-        table("weaponconf", R"(<t><weapon id="2001" name="剑" twName="劍" enName="Sword" geName="Schwert"/></t>)");
+        table("weaponconf",
+              R"(<t><weapon id="2001" name="剑" twName="劍" enName="Sword" geName="Schwert"/></t>)");
         EXPECT_EQ(load()->getEquip(EnumEquip::WEAPON, 2001)->name, name) << language;
     }
 }

@@ -1,6 +1,5 @@
 // Items, item groups and fragments.
 #include "TableTest.h"
-
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
@@ -19,7 +18,6 @@
 #include "models/vo/VexarVO.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,7 +88,8 @@ TEST_F(ItemConfigsTest, TakesTheLevelFromTheFirstNumberInTheName) {
 
 TEST_F(ItemConfigsTest, TakesTheLevelFromTheNameOfTheLanguage) {
     setLanguage("en");
-    table("itemconf", R"(<items><item id="3001" name="石头5" enName="Stone 8" enBrief="b" enTips="a\b"/></items>)");
+    table("itemconf",
+          R"(<items><item id="3001" name="石头5" enName="Stone 8" enBrief="b" enTips="a\b"/></items>)");
     const auto item = add<ItemConfig>()->getItemByID(3001);
 
     EXPECT_EQ(item->name, "Stone 8");
@@ -109,7 +108,8 @@ TEST_F(ItemConfigsTest, WithoutTheItemFileNoItemIsKnownAndTheIconsAreStillReleas
 
 TEST_F(ItemConfigsTest, SplitsAGroupIntoMechsAndItemsWithTheirLevels) {
     table("itemconf", R"(<items><item id="3001" name="石"/><item id="1000" name="千"/></items>)");
-    table("vexarconf", R"(<vexars><vexar id="101" name="铁卫" quality="3"/><vexar id="999" name="末"/></vexars>)");
+    table("vexarconf",
+          R"(<vexars><vexar id="101" name="铁卫" quality="3"/><vexar id="999" name="末"/></vexars>)");
     table("groupconf", R"(<groups>
         <group id="4001" txt="套装" enTxt="Set">
             <item id="101" param="10"/>

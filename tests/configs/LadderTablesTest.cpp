@@ -1,6 +1,5 @@
 // The player level, VIP and title ladders.
 #include "TableTest.h"
-
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/ItemConfig.h"
@@ -15,7 +14,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -1,5 +1,6 @@
-#include "configs/CostConfig.h"
 #include "configs/LoaderQueueTableSource.h"
+
+#include "configs/CostConfig.h"
 #include "configs/WordFilterConfig.h"
 #include "models/vo/CostVO.h"
 #include "platform/container/Container.h"
@@ -12,7 +13,6 @@
 #include "support/ZlibXmlBuilder.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -31,13 +31,14 @@ protected:
         ZlibXmlBuilder config("loaders");
         auto common = ZlibXmlBuilder::add(config.root(), "group", {{"name", "commongroup"}});
         for (const char* loader : {"costconfig", "wordfilterconf", "notice"}) {
-            ZlibXmlBuilder::add(common, "binary", {{"name", loader}, {"url", std::string("config/") + loader + ".bin"}});
+            ZlibXmlBuilder::add(common, "binary",
+                                {{"name", loader}, {"url", std::string("config/") + loader + ".bin"}});
         }
         EXPECT_TRUE(queue.addConfiguration(config.compressed()));
         const auto group = queue.group("commongroup");
         group->load();
-        EXPECT_TRUE(testsupport::pollUntil([&] { return group->status() == platform::LoaderStatus::Completed; },
-                                           [&] { queue.poll(); }));
+        EXPECT_TRUE(testsupport::pollUntil(
+            [&] { return group->status() == platform::LoaderStatus::Completed; }, [&] { queue.poll(); }));
     }
 
     // A container whose tables read through a source over the queue.
@@ -79,7 +80,8 @@ TEST_F(LoaderQueueTableSourceTest, ReleasingALoaderThatIsNotThereDoesNothing) {
 
 TEST_F(LoaderQueueTableSourceTest, ResolvesPathsThroughTheResolverOrLeavesThem) {
     const LoaderQueueTableSource plain(queue);
-    const LoaderQueueTableSource resolving(queue, [](std::string path) { return "storage:/" + path + "?ver=ab12"; });
+    const LoaderQueueTableSource resolving(queue,
+                                           [](std::string path) { return "storage:/" + path + "?ver=ab12"; });
 
     EXPECT_EQ(plain.getUrl("res/skill/skill1.png"), "res/skill/skill1.png");
     EXPECT_EQ(resolving.getUrl("res/skill/skill1.png"), "storage:/res/skill/skill1.png?ver=ab12");

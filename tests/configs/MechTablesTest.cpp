@@ -1,6 +1,5 @@
 // The mech table, the mech experience ladder and the fates.
 #include "TableTest.h"
-
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/EquipConfig.h"
@@ -23,7 +22,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -40,8 +38,8 @@ constexpr std::string_view kArt = R"(<vexars>
 
 std::string mechRow(std::uint32_t id, std::uint32_t series, std::uint32_t quality) {
     return "<vexar id=\"" + std::to_string(id) + "\" name=\"机" + std::to_string(id) + "\" enName=\"Mech " +
-           std::to_string(id) + "\" series=\"" + std::to_string(series) + "\" quality=\"" + std::to_string(quality) +
-           "\"/>";
+           std::to_string(id) + "\" series=\"" + std::to_string(series) + "\" quality=\"" +
+           std::to_string(quality) + "\"/>";
 }
 
 class MechTablesTest : public TableTest {
@@ -151,16 +149,16 @@ TEST_F(MechTablesTest, AMechWithoutArtRowHasNoLocations) {
     table("vexarconf", "<vexars>" + mechRow(102, 1, 3) + "</vexars>");
     const auto mech = loadVexars()->getVexar(102);
 
-    for (const std::string* location : {&mech->url, &mech->urlBigIcon, &mech->urlSmallIcon, &mech->urlNormalEff,
-                                        &mech->urlSkillHurtEffLayout}) {
+    for (const std::string* location : {&mech->url, &mech->urlBigIcon, &mech->urlSmallIcon,
+                                        &mech->urlNormalEff, &mech->urlSkillHurtEffLayout}) {
         EXPECT_EQ(*location, "");
     }
 }
 
 TEST_F(MechTablesTest, ListsTheMechBookSeriesHighestQualityFirst) {
-    table("vexarconf", "<vexars>" + mechRow(1, 1, 2) + mechRow(2, 1, 5) + mechRow(3, 2, 1) + mechRow(4, 7, 3) +
-                           mechRow(5, 0, 5) + mechRow(6, 3, 4) + mechRow(7, 4, 3) + mechRow(8, 1, 2) +
-                           mechRow(9, 4, 4) + "</vexars>");
+    table("vexarconf", "<vexars>" + mechRow(1, 1, 2) + mechRow(2, 1, 5) + mechRow(3, 2, 1) +
+                           mechRow(4, 7, 3) + mechRow(5, 0, 5) + mechRow(6, 3, 4) + mechRow(7, 4, 3) +
+                           mechRow(8, 1, 2) + mechRow(9, 4, 4) + "</vexars>");
     const auto vexars = loadVexars();
 
     std::vector<std::vector<std::uint32_t>> ids;
@@ -217,7 +215,8 @@ TEST_F(MechTablesTest, StoreReviewArtFollowsTheQualityAndClampsOutsideOneToFive)
         setReview(true);
         table("vexarresconf", kArt);
         table("vexarconf", "<vexars>" + mechRow(101, 1, quality) + "</vexars>");
-        EXPECT_EQ(loadVexars()->getVexar(101)->urlSmallIcon, url("res/vexar/" + std::string(art) + "_small.png"))
+        EXPECT_EQ(loadVexars()->getVexar(101)->urlSmallIcon,
+                  url("res/vexar/" + std::string(art) + "_small.png"))
             << quality;
     }
 }
@@ -250,8 +249,8 @@ TEST_F(MechTablesTest, GivesTheLevelAnExperienceTotalReaches) {
         std::int32_t level;
     };
     const std::vector<Case> cases = {
-        {0, 1, 1},     {99, 1, 1},   {100, 1, 2},   {299, 1, 2}, {1000, 1, 5}, {999999, 1, 5},
-        {1499, 3, 4},  {1500, 3, 5}, {249, 5, 1},   {250, 5, 2}, {-5, 2, 1},
+        {0, 1, 1},    {99, 1, 1},   {100, 1, 2}, {299, 1, 2}, {1000, 1, 5}, {999999, 1, 5},
+        {1499, 3, 4}, {1500, 3, 5}, {249, 5, 1}, {250, 5, 2}, {-5, 2, 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ladder->getMaxLevel(c.exp, c.quality), c.level) << c.exp << " at quality " << c.quality;
@@ -303,7 +302,8 @@ TEST_F(MechTablesTest, ReadsAFateWithItsBonusKind) {
 }
 
 TEST_F(MechTablesTest, HangsEachFateOnItsMechsInTableOrder) {
-    table("vexarconf", "<vexars>" + mechRow(101, 1, 3) + mechRow(102, 1, 3) + mechRow(103, 1, 3) + "</vexars>");
+    table("vexarconf",
+          "<vexars>" + mechRow(101, 1, 3) + mechRow(102, 1, 3) + mechRow(103, 1, 3) + "</vexars>");
     table("fateconf", R"(<fates>
         <fate id="3" type="2" vexarID="101,102,103"/>
         <fate id="1" type="1" vexarID="102"/>

@@ -1,5 +1,4 @@
 #include "TableTest.h"
-
 #include "configs/ItemConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/SkillConfig.h"
@@ -11,7 +10,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,8 +21,8 @@ using vexar::PilotConfig;
 using vexar::SkillConfig;
 
 std::string pilotRow(std::int32_t id, const std::string& extra = {}) {
-    return "<pilot pilotId=\"" + std::to_string(id) + "\" name=\"机师" + std::to_string(id) + "\" enName=\"Pilot " +
-           std::to_string(id) + "\" " + extra + "/>";
+    return "<pilot pilotId=\"" + std::to_string(id) + "\" name=\"机师" + std::to_string(id) +
+           "\" enName=\"Pilot " + std::to_string(id) + "\" " + extra + "/>";
 }
 
 class PilotSkillTablesTest : public TableTest {
@@ -120,7 +118,8 @@ TEST_F(PilotSkillTablesTest, WithoutPilot1999TheDefaultPilotIsMadeFromPilot1101)
     for (const auto& [language, name] : names) {
         reset();
         setLanguage(language);
-        const auto pilots = loadPilots(pilotRow(1101, R"(baseAgile="30" edition="B" pilotRank="1" cost="9")"));
+        const auto pilots =
+            loadPilots(pilotRow(1101, R"(baseAgile="30" edition="B" pilotRank="1" cost="9")"));
 
         const auto made = pilots->getPilotByID(1999);
         ASSERT_NE(made, nullptr) << language;

@@ -1,7 +1,6 @@
 // The whole set of tables in their start-up order, over the sample tables of content/tables as
 // the build packed them.
 #include "TableTest.h"
-
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
@@ -22,8 +21,8 @@
 #include "configs/VipConfig.h"
 #include "configs/WordFilterConfig.h"
 #include "enums/EnumEquip.h"
-#include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvancePlanVO.h"
+#include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
 #include "models/vo/CostVO.h"
 #include "models/vo/CrispVO.h"
@@ -44,11 +43,10 @@
 #include "platform/container/ContainerError.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -104,10 +102,7 @@ protected:
         add<vexar::FateConfig>();
     }
 
-    template <typename T>
-    std::shared_ptr<T> find() {
-        return container().find<T>();
-    }
+    template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
 };
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
@@ -133,7 +128,8 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     ASSERT_NE(mech->advancePlan, nullptr);
     EXPECT_EQ(mech->advancePlan->vecAdvance[1], find<vexar::AdvanceidConfig>()->getAdvanceByID(12));
     ASSERT_EQ(mech->vecGroup->size(), 2u);
-    EXPECT_EQ(mech->vecGroup->at(0)->equip, find<vexar::EquipConfig>()->getEquip(vexar::EnumEquip::WEAPON, 2001));
+    EXPECT_EQ(mech->vecGroup->at(0)->equip,
+              find<vexar::EquipConfig>()->getEquip(vexar::EnumEquip::WEAPON, 2001));
     EXPECT_EQ(find<vexar::FateConfig>()->getFate(2)->pilot, find<vexar::PilotConfig>()->getPilotByID(1001));
     EXPECT_EQ(find<vexar::CrispConfig>()->getCrispByID(6101)->vexar, mech);
     EXPECT_EQ(find<vexar::TitleConfig>()->getTitle(2)->availableVexar, mech);
@@ -141,7 +137,8 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::SkillConfig>()->getSkill(1)->levelVec[1].lvUpItem[0],
               find<vexar::ItemConfig>()->getItemByID(3002));
     EXPECT_EQ(find<vexar::AdvanceConfig>()->getAdvanceByLv(3, 2)->vecMaterial.size(), 1u);
-    EXPECT_EQ(find<vexar::EquipConfig>()->getEquip(vexar::EnumEquip::WEAPON, 2001)->exAttr->at(0)->name, "攻击");
+    EXPECT_EQ(find<vexar::EquipConfig>()->getEquip(vexar::EnumEquip::WEAPON, 2001)->exAttr->at(0)->name,
+              "攻击");
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot()->baseAgile, 30);
     EXPECT_EQ(find<vexar::VexarExpConfig>()->getMaxLevel(450, 3), 3);
     EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(4), 1200);

@@ -1,8 +1,7 @@
 #include "configs/TableRow.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

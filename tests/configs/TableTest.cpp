@@ -32,7 +32,8 @@ void TableTest::reset() {
 platform::Container& TableTest::container() {
     if (!m_container) {
         m_container = std::make_unique<platform::Container>(
-            m_root, platform::ViewGroups{}, std::vector{platform::BeanAddition::as<vexar::TableSource>(m_source)});
+            m_root, platform::ViewGroups{},
+            std::vector{platform::BeanAddition::as<vexar::TableSource>(m_source)});
     }
     return *m_container;
 }

@@ -4,12 +4,10 @@
 #pragma once
 
 #include "FixtureTableSource.h"
-
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,8 +25,7 @@ protected:
     void setReview(bool review);
 
     // Adds a new reader of class T to the container, which loads it.
-    template <typename T>
-    std::shared_ptr<T> add() {
+    template <typename T> std::shared_ptr<T> add() {
         auto reader = std::make_shared<T>();
         container().addBean(platform::BeanAddition::of(reader));
         return reader;
@@ -40,7 +37,9 @@ protected:
     FixtureTableSource& source() { return *m_source; }
 
     // The resource path with the fixture's version query, as the readers store it.
-    static std::string url(std::string_view path) { return std::string(path) + std::string(FixtureTableSource::VERSION_QUERY); }
+    static std::string url(std::string_view path) {
+        return std::string(path) + std::string(FixtureTableSource::VERSION_QUERY);
+    }
 
 private:
     std::string m_savedLanguage;

@@ -1,10 +1,9 @@
-#include "TableTest.h"
-
 #include "configs/WordFilterConfig.h"
+
+#include "TableTest.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -101,7 +100,9 @@ TEST_F(WordFilterConfigTest, ALongLineClosesThePatternItJoins) {
 
 TEST_F(WordFilterConfigTest, EmptyLinesAddNoAlternative) {
     const std::vector<std::string> plain = load("abc\r\nxyz")->patterns();
-    for (const char* text : {"abc\r\nxyz\r\n", "\r\nabc\r\n\r\n\r\nxyz", "\xEF\xBB\xBF" "abc\r\nxyz\r\n"}) {
+    for (const char* text : {"abc\r\nxyz\r\n", "\r\nabc\r\n\r\n\r\nxyz",
+                             "\xEF\xBB\xBF"
+                             "abc\r\nxyz\r\n"}) {
         reset();
         EXPECT_EQ(load(text)->patterns(), plain) << text;
     }

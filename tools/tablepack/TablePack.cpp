@@ -1,8 +1,7 @@
 #include "tablepack/TablePack.h"
 
-#include <zlib.h>
-
 #include <stdexcept>
+#include <zlib.h>
 
 namespace vexar {
 
