@@ -1,6 +1,8 @@
 # Helpers shared by every target of the project.
 
 set(VEXAR_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
+# Content made at build time from content/ (packed atlases), found by tests as VEXAR_GENERATED_CONTENT_DIR.
+set(VEXAR_GENERATED_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
 
 function(vexar_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
@@ -40,9 +42,12 @@ function(vexar_test name)
     add_executable(${name} ${files})
     vexar_warnings(${name})
     target_link_libraries(${name} PRIVATE vexar_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    if(TARGET vexar_content)
+        add_dependencies(${name} vexar_content)
+    endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
         WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES ENVIRONMENT "VEXAR_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;VEXAR_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+        PROPERTIES ENVIRONMENT "VEXAR_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;VEXAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEXAR_GENERATED_CONTENT_DIR=${VEXAR_GENERATED_CONTENT_DIR}")
     set_property(GLOBAL APPEND PROPERTY VEXAR_TEST_FILES ${files})
 endfunction()
 

@@ -1,5 +1,6 @@
 #include "global/GlobalFunction.h"
 
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/loader/Zlib.h"
 #include "platform/log/Log.h"
 #include "platform/random/Random.h"
@@ -48,8 +49,7 @@ std::unique_ptr<pugi::xml_document> parseXml(const std::vector<std::uint8_t>& te
     const pugi::xml_parse_result result =
         document->load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!result) {
-        reportBadTable("malformed XML at byte " + std::to_string(result.offset) + " (" +
-                       result.description() + ")");
+        reportBadTable("malformed XML at byte " + std::to_string(result.offset) + " (" + result.description() + ")");
         return nullptr;
     }
     return document;
@@ -71,7 +71,7 @@ void GlobalFunction::setRandomSource(std::shared_ptr<platform::RandomSource> sou
 }
 
 std::unique_ptr<pugi::xml_document> GlobalFunction::getXMLFromByteArray(std::vector<std::uint8_t>* bytes,
-                                                                        bool copyFirst) {
+                                                                       bool copyFirst) {
     if (bytes == nullptr) {
         return nullptr;
     }
@@ -125,6 +125,16 @@ std::string_view GlobalFunction::osType() {
         return "ios";
     }
     return "pc";
+}
+
+void GlobalFunction::disableTouch(platform::DisplayObjectContainer* container) {
+    if (container == nullptr) {
+        platform::logWarning("disableTouch: no container given");
+        return;
+    }
+    for (const auto& child : container->children()) {
+        child->setTouchable(false);
+    }
 }
 
 } // namespace vexar

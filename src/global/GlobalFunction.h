@@ -1,20 +1,22 @@
 // Stateless helpers shared by the launcher and the game client: compressed XML tables, zero-
 // filled numbers, clock texts, random ranges, line breaks in table texts, the operating-system
-// type and emptying lists of pooled records.
+// type, emptying lists of pooled records and switching off the touches of a container's children.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <pugixml.hpp>
+
 namespace platform {
+class DisplayObjectContainer;
 class RandomSource;
-}
+} // namespace platform
 
 namespace vexar {
 
@@ -53,11 +55,19 @@ public:
     // "IOS", else "pc" (also while no version has been given).
     static std::string_view osType();
 
+    // Makes every direct child of the container ignore touches; the container itself and what
+    // lies deeper keep their setting. No container is logged and ignored.
+    static void disableTouch(platform::DisplayObjectContainer* container);
+
     // Empties a list of pooled records without handing any record back to its pool or clearing
     // it: the records are often shared with other lists that still use them.
-    template <typename T> static void returnVecToPool(std::vector<T>& list) { list.clear(); }
+    template <typename T>
+    static void returnVecToPool(std::vector<T>& list) {
+        list.clear();
+    }
     // A fixed-size grid or set of slots keeps its entries.
-    template <typename T, std::size_t N> static void returnVecToPool(std::array<T, N>&) {}
+    template <typename T, std::size_t N>
+    static void returnVecToPool(std::array<T, N>&) {}
 };
 
 } // namespace vexar

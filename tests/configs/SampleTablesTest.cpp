@@ -41,6 +41,7 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VipVO.h"
 #include "platform/container/ContainerError.h"
+#include "support/ContentFiles.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>
@@ -58,22 +59,16 @@ using platform::LogLevel;
 using testsupport::LogCapture;
 namespace fs = std::filesystem;
 
-const fs::path kPackedTables = fs::path(VEXAR_PACKED_CONTENT_DIR) / "config";
-
-std::vector<std::uint8_t> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 class SampleTablesTest : public TableTest {
 protected:
     // The packed sample tables, one loader each.
     std::vector<std::string> putSampleTables() {
         std::vector<std::string> loaders;
-        for (const auto& entry : fs::directory_iterator(kPackedTables)) {
+        for (const auto& entry : fs::directory_iterator(testsupport::generatedContentPath("config"))) {
             if (entry.path().extension() == ".bin") {
                 loaders.push_back(entry.path().stem().string());
-                source().putBytes(loaders.back(), readFile(entry.path()));
+                source().putBytes(loaders.back(), testsupport::readBytes(entry.path()));
             }
         }
         return loaders;

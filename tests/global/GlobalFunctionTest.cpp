@@ -1,12 +1,15 @@
 #include "global/GlobalFunction.h"
 
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/random/Random.h"
 #include "support/LogCapture.h"
 
-#include <climits>
 #include <gtest/gtest.h>
-#include <set>
 #include <zlib.h>
+
+#include <climits>
+#include <set>
 
 namespace vexar {
 namespace {
@@ -48,19 +51,12 @@ TEST(GlobalFunctionTest, RandRangeSplitsTheUnitIntervalEvenlyOverBothBounds) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {0, 3, 0.0, 0},
-        {0, 3, 0.2499, 0},
-        {0, 3, 0.25, 1},
-        {0, 3, 0.5, 2},
-        {0, 3, 0.9999, 3},
-        {1, 1, 0.0, 1},
-        {1, 1, 0.9999, 1},
-        {10000, 60000, 0.0, 10000},
-        {10000, 60000, 0.999999999, 60000},
-        {-3, -1, 0.5, -2},
+        {0, 3, 0.0, 0},         {0, 3, 0.2499, 0},       {0, 3, 0.25, 1},
+        {0, 3, 0.5, 2},         {0, 3, 0.9999, 3},       {1, 1, 0.0, 1},
+        {1, 1, 0.9999, 1},      {10000, 60000, 0.0, 10000},
+        {10000, 60000, 0.999999999, 60000},             {-3, -1, 0.5, -2},
         // The span of the whole integer range does not fit an integer.
-        {INT_MIN, INT_MAX, 0.0, INT_MIN},
-        {INT_MIN, INT_MAX, 0.9999999999999, INT_MAX},
+        {INT_MIN, INT_MAX, 0.0, INT_MIN},              {INT_MIN, INT_MAX, 0.9999999999999, INT_MAX},
     };
     for (const auto& c : cases) {
         const ScriptedDraws draws({c.draw});
@@ -172,13 +168,8 @@ TEST(GlobalFunctionTest, PatchIntStrFillsWithLeadingZeros) {
         std::int32_t length;
         const char* expected;
     } cases[] = {
-        {7, 2, "07"},
-        {123, 2, "123"},
-        {0, 0, "0"},
-        {0, 3, "000"},
-        {-5, 3, "0-5"},
-        {4, -2, "4"},
-        {INT_MIN, 12, "0-2147483648"},
+        {7, 2, "07"},  {123, 2, "123"}, {0, 0, "0"},    {0, 3, "000"},
+        {-5, 3, "0-5"}, {4, -2, "4"},    {INT_MIN, 12, "0-2147483648"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GlobalFunction::patchIntStr(c.value, c.length), c.expected) << c.value << "/" << c.length;
@@ -190,8 +181,9 @@ TEST(GlobalFunctionTest, TimeStringShowsHoursMinutesAndSeconds) {
         std::int32_t seconds;
         const char* expected;
     } cases[] = {
-        {-1, "00:00:00"}, {INT_MIN, "00:00:00"}, {0, "00:00:00"},      {59, "00:00:59"},
-        {60, "00:01:00"}, {3661, "01:01:01"},    {359999, "99:59:59"}, {360000, "100:00:00"},
+        {-1, "00:00:00"},      {INT_MIN, "00:00:00"},   {0, "00:00:00"},
+        {59, "00:00:59"},      {60, "00:01:00"},        {3661, "01:01:01"},
+        {359999, "99:59:59"},  {360000, "100:00:00"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GlobalFunction::getTimeString(c.seconds), c.expected) << c.seconds;
@@ -209,14 +201,9 @@ TEST(GlobalFunctionTest, OsTypeFollowsTheRuntimeVersion) {
         const char* version;
         const char* expected;
     } cases[] = {
-        {"AND 23,0,0,257", "android"},
-        {"and 23", "android"},
-        {"AND IOS", "android"},
-        {"IOS 23,0,0,257", "ios"},
-        {"Ios 9", "ios"},
-        {"WIN 23,0,0,257", "pc"},
-        {"MAC 23,0,0,257", "pc"},
-        {"", "pc"},
+        {"AND 23,0,0,257", "android"}, {"and 23", "android"},       {"AND IOS", "android"},
+        {"IOS 23,0,0,257", "ios"},     {"Ios 9", "ios"},             {"WIN 23,0,0,257", "pc"},
+        {"MAC 23,0,0,257", "pc"},      {"", "pc"},
     };
     for (const auto& c : cases) {
         GlobalFunction::setRuntimeVersion(c.version);
@@ -260,6 +247,30 @@ TEST(GlobalFunctionTest, ReturnVecToPoolKeepsAFixedGrid) {
 
     EXPECT_EQ(grid[4], record);
     EXPECT_EQ(grid[0], nullptr);
+}
+
+TEST(GlobalFunctionTest, DisableTouchSwitchesOffOnlyTheDirectChildren) {
+    platform::Sprite slot;
+    auto cell = std::make_shared<platform::Sprite>();
+    auto deeper = std::make_shared<platform::Quad>(10, 10);
+    auto picture = std::make_shared<platform::Quad>(10, 10);
+    cell->addQuiackChild(deeper);
+    slot.addQuiackChild(cell);
+    slot.addQuiackChild(picture);
+
+    GlobalFunction::disableTouch(&slot);
+
+    EXPECT_FALSE(cell->touchable());
+    EXPECT_FALSE(picture->touchable());
+    EXPECT_TRUE(deeper->touchable());
+    EXPECT_TRUE(slot.touchable());
+    EXPECT_EQ(slot.hitTest({5, 5}), nullptr);
+}
+
+TEST(GlobalFunctionTest, DisableTouchWithoutAContainerIsLoggedAndChangesNothing) {
+    testsupport::LogCapture log;
+    GlobalFunction::disableTouch(nullptr);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "disableTouch"));
 }
 
 } // namespace

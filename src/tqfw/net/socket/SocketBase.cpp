@@ -9,8 +9,7 @@ namespace vexar {
 SocketBase::SocketBase(std::uint32_t id, std::unique_ptr<platform::Socket> socket)
     : m_id(id), m_socket(socket ? std::move(socket) : std::make_unique<platform::TcpSocket>()) {
     m_socket->setEndian(Enviroment::getInstance().endian());
-    for (const char* name :
-         {SIGNAL_DATA, SIGNAL_CONNECT, SIGNAL_IO_ERROR, SIGNAL_SECURITY_ERROR, SIGNAL_CLOSE}) {
+    for (const char* name : {SIGNAL_DATA, SIGNAL_CONNECT, SIGNAL_IO_ERROR, SIGNAL_SECURITY_ERROR, SIGNAL_CLOSE}) {
         initSignal(name);
     }
     listenToSocket();
@@ -27,7 +26,7 @@ void SocketBase::listenToSocket() {
 }
 
 void SocketBase::destroy() {
-    m_signals.removeAll();
+    removeAllSignalListeners();
     m_socketListeners.disconnectAll();
 }
 
@@ -49,9 +48,7 @@ void SocketBase::close() {
     resetFrame();
 }
 
-bool SocketBase::connected() const {
-    return m_socket->connected();
-}
+bool SocketBase::connected() const { return m_socket->connected(); }
 
 void SocketBase::send(std::span<const std::uint8_t> bytes) {
     if (!connected()) {
@@ -62,13 +59,9 @@ void SocketBase::send(std::span<const std::uint8_t> bytes) {
     m_socket->flush();
 }
 
-void SocketBase::poll() {
-    m_socket->poll();
-}
+void SocketBase::poll() { m_socket->poll(); }
 
-void SocketBase::decode(std::vector<std::uint8_t> body) {
-    dispatchSignals(SIGNAL_DATA, std::move(body));
-}
+void SocketBase::decode(std::vector<std::uint8_t> body) { dispatchSignals(SIGNAL_DATA, std::move(body)); }
 
 void SocketBase::onSocketData() {
     while (connected()) {
@@ -85,8 +78,8 @@ void SocketBase::onSocketData() {
         }
         const std::size_t available = m_socket->bytesAvailable();
         if (available < m_expectedLength) {
-            platform::logInfo("{SocketBase.onData}: package need" +
-                              std::to_string(m_expectedLength - available) + "bytes more");
+            platform::logInfo("{SocketBase.onData}: package need" + std::to_string(m_expectedLength - available) +
+                              "bytes more");
             return;
         }
         auto body = m_socket->readBytes(m_expectedLength);
@@ -123,43 +116,6 @@ void SocketBase::resetFrame() {
     m_expectedLength = 0;
 }
 
-std::string SocketBase::address() const {
-    return m_host + ":" + std::to_string(m_port);
-}
-
-bool SocketBase::dispatchSignals(const std::string& name, const std::any& value) {
-    if (!m_signals.hasListeners(name)) {
-        return false;
-    }
-    m_signals.dispatch(name, value);
-    return true;
-}
-
-platform::Connection SocketBase::addSignalListener(const std::string& name, Listener listener, bool once) {
-    if (!m_signals.has(name)) {
-        return {};
-    }
-    return once ? m_signals.addOnce(name, std::move(listener)) : m_signals.add(name, std::move(listener));
-}
-
-void SocketBase::removeSignalListener(const std::string& name, platform::Connection& listener) {
-    if (m_signals.has(name)) {
-        listener.disconnect();
-    }
-}
-
-bool SocketBase::hasSignalListener(const std::string& name) const {
-    return m_signals.hasListeners(name);
-}
-
-bool SocketBase::hasSignal(const std::string& name) const {
-    return m_signals.has(name);
-}
-
-void SocketBase::initSignal(const std::string& name) {
-    if (!m_signals.has(name)) {
-        m_signals.get(name);
-    }
-}
+std::string SocketBase::address() const { return m_host + ":" + std::to_string(m_port); }
 
 } // namespace vexar

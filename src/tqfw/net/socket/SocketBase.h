@@ -1,15 +1,15 @@
 // One connection to a login or game server: it cuts the incoming byte stream into frame bodies
-// (2-byte length, then the body) and offers the connection's notifications as named signals,
-// each with one value: the body (std::vector<std::uint8_t>) for SIGNAL_DATA, the socket's id for
-// the others. SocketLocator owns the two sockets of the client and queues what they receive.
-// A close asked for by the client raises no SIGNAL_CLOSE; only the peer or the network does.
+// (2-byte length, then the body) and offers the connection's notifications as named signals of
+// ISignalDispatcher, each with one value: the body (std::vector<std::uint8_t>) for SIGNAL_DATA,
+// the socket's id for the others. SocketLocator owns the two sockets of the client and queues
+// what they receive. A close asked for by the client raises no SIGNAL_CLOSE; only the peer or
+// the network does.
 #pragma once
 
 #include "platform/net/Socket.h"
 #include "platform/signal/Connection.h"
-#include "platform/signal/SignalTable.h"
+#include "tqfw/signal/SignalDispatcher.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -19,10 +19,8 @@
 
 namespace vexar {
 
-class SocketBase {
+class SocketBase : public SignalDispatcher {
 public:
-    using Listener = platform::SignalTable::NamedSignal::Listener;
-
     static constexpr const char* SIGNAL_DATA = "socketData";
     static constexpr const char* SIGNAL_CONNECT = "connect";
     static constexpr const char* SIGNAL_CLOSE = "close";
@@ -56,15 +54,6 @@ public:
     // Runs the connection's notifications that are due; the frame loop calls it.
     void poll();
 
-    // Raises the signal when it exists and has a listener, and says whether it did.
-    bool dispatchSignals(const std::string& name, const std::any& value = {});
-    // A name without a signal is ignored (the connection returned is empty).
-    platform::Connection addSignalListener(const std::string& name, Listener listener, bool once = false);
-    void removeSignalListener(const std::string& name, platform::Connection& listener);
-    bool hasSignalListener(const std::string& name) const;
-    bool hasSignal(const std::string& name) const;
-    void initSignal(const std::string& name);
-
 protected:
     // Receives each complete frame body; raises SIGNAL_DATA with it.
     virtual void decode(std::vector<std::uint8_t> body);
@@ -85,7 +74,6 @@ private:
     bool m_inFrame = false;
     std::uint16_t m_expectedLength = 0;
     std::unique_ptr<platform::Socket> m_socket;
-    platform::SignalTable m_signals;
     platform::ConnectionBag m_socketListeners;
 };
 

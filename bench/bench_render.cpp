@@ -1,0 +1,132 @@
+// One frame of a 960 x 640 screen built from a layout of about 1,000 objects (ten windows of
+// images, scale-9 panels, clips and text fields, as a busy city screen holds), drawn off screen
+// by the software renderer, next to clearing the same canvas, the least a frame costs.
+#include "platform/anim/Juggler.h"
+#include "platform/layout/LayoutLibrary.h"
+#include "platform/layout/TQAssetManager.h"
+#include "platform/render/OffscreenCanvas.h"
+#include "platform/render/SdlTextureFactory.h"
+#include "platform/render/TtfTextMeasurer.h"
+
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kWindows = 10;
+constexpr int kIconsPerWindow = 80;
+constexpr int kTextsPerWindow = 12;
+constexpr int kPanelsPerWindow = 4;
+constexpr int kClipsPerWindow = 3;
+
+// A 32 x 32 square of one colour (0xAARRGGBB), encoded as a PNG in memory.
+std::vector<std::uint8_t> squarePng(Uint32 colour) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(surface, nullptr, colour);
+    std::vector<std::uint8_t> bytes(32 * 32 * 4 + 1024);
+    SDL_RWops* stream = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    IMG_SavePNG_RW(surface, stream, 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream)));
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return bytes;
+}
+
+std::string windowSymbol() {
+    static const char* textures[] = {"red", "green", "blue", "mist"};
+    std::string children;
+    const auto add = [&children](const std::string& element) {
+        children += (children.empty() ? "" : ",") + element;
+    };
+    for (int p = 0; p < kPanelsPerWindow; ++p) {
+        add(R"({"symbol": "s9_panel", "x": )" + std::to_string(p * 60) +
+            R"(, "y": 10, "width": 200, "height": 120})");
+    }
+    for (int i = 0; i < kIconsPerWindow; ++i) {
+        add(R"({"kind": "image", "texture": ")" + std::string(textures[i % 4]) + R"(", "x": )" +
+            std::to_string((i % 20) * 40) + R"(, "y": )" + std::to_string((i / 20) * 36) +
+            R"(, "alpha": 0.9})");
+    }
+    for (int t = 0; t < kTextsPerWindow; ++t) {
+        add(R"({"kind": "text", "x": )" + std::to_string((t % 4) * 200) + R"(, "y": )" +
+            std::to_string(150 + (t / 4) * 30) +
+            R"(, "width": 190, "height": 28, "size": 18, "colour": "#FFFFFF", "text": "Level )" +
+            std::to_string(t) + R"( 等级"})");
+    }
+    for (int c = 0; c < kClipsPerWindow; ++c) {
+        add(R"({"symbol": "mc_lamp", "x": )" + std::to_string(c * 50) + R"(, "y": 250})");
+    }
+    return R"("spr_window": {"kind": "sprite", "children": [)" + children + "]}";
+}
+
+std::string layoutDocument() {
+    return R"({"name": "bench", "symbols": {
+        "s9_panel": {"kind": "scale9", "texture": "blue", "grid": [8, 8, 16, 16]},
+        "mc_lamp": {"kind": "movieclip", "parts": [{"kind": "image", "texture": "red"}, {"kind": "image", "texture": "green"}],
+                    "frames": [{"placements": [{"part": 0}]}, {"placements": [{"part": 1}]}]},
+        )" +
+           windowSymbol() + "}}";
+}
+
+struct Scene {
+    std::shared_ptr<platform::SdlTextureFactory> pictures = std::make_shared<platform::SdlTextureFactory>();
+    std::shared_ptr<platform::FontLibrary> fonts = std::make_shared<platform::FontLibrary>();
+    std::shared_ptr<platform::TQAssetManager> store = std::make_shared<platform::TQAssetManager>(pictures);
+    platform::Juggler juggler;
+    platform::OffscreenCanvas canvas{960, 640, pictures, fonts};
+    std::shared_ptr<platform::Sprite> screen = std::make_shared<platform::Sprite>();
+    int nodes = 1;
+
+    Scene() {
+        platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(fonts));
+        store->addTexture("red", squarePng(0xFFFF0000));
+        store->addTexture("green", squarePng(0xFF00FF00));
+        store->addTexture("blue", squarePng(0xFF0000FF));
+        store->addTexture("mist", squarePng(0x80FFFFFF));
+        const std::string document = layoutDocument();
+        platform::LayoutLibrary layout(std::vector<std::uint8_t>(document.begin(), document.end()), store,
+                                       juggler);
+        for (int w = 0; w < kWindows; ++w) {
+            auto window = layout.createSprite("spr_window");
+            window->setPosition(w * 8.0, w * 30.0);
+            screen->addQuiackChild(window);
+            nodes += 1 + countBelow(*window);
+        }
+    }
+    ~Scene() { platform::TextField::setMeasurer(nullptr); }
+
+    static int countBelow(const platform::DisplayObject& object) {
+        int count = 0;
+        if (const auto* container = object.asContainer()) {
+            for (const auto& child : container->children()) {
+                count += 1 + countBelow(*child);
+            }
+        }
+        return count;
+    }
+};
+
+void BM_ClearCanvas(benchmark::State& state) {
+    Scene scene;
+    const platform::Sprite empty;
+    for (auto _ : state) {
+        scene.canvas.render(empty, 0x102030);
+        benchmark::DoNotOptimize(scene.canvas.pixel(0, 0));
+    }
+}
+BENCHMARK(BM_ClearCanvas)->Unit(benchmark::kMillisecond);
+
+void BM_RenderLayoutFrame(benchmark::State& state) {
+    Scene scene;
+    for (auto _ : state) {
+        scene.canvas.render(*scene.screen, 0x102030);
+        benchmark::DoNotOptimize(scene.canvas.pixel(480, 320));
+    }
+    state.counters["nodes"] = scene.nodes;
+}
+BENCHMARK(BM_RenderLayoutFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace

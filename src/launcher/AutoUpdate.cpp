@@ -1,0 +1,456 @@
+#include "launcher/AutoUpdate.h"
+
+#include "global/GlobalFunction.h"
+#include "launcher/LauncherCookie.h"
+#include "launcher/LoadingScreen.h"
+#include "launcher/ResourcePath.h"
+#include "launcher/TolqueExtension.h"
+#include "launcher/lang/Languages.h"
+#include "launcher/vxrGame.h"
+#include "platform/app/AppRuntime.h"
+#include "platform/console/Trace.h"
+#include "platform/loader/LoaderQueue.h"
+#include "platform/log/Log.h"
+#include "platform/num/Number.h"
+#include "platform/text/Text.h"
+
+#include <algorithm>
+
+namespace vexar {
+namespace {
+
+constexpr const char* VERSION_KEY = "version";
+
+// Versions are ten-digit texts compared as texts, never as numbers.
+bool isLater(const std::string& a, const std::string& b) {
+    return platform::text::compare(a, b) > 0;
+}
+
+// A numeric field of the version file, on when above 0; a missing field counts as 0.
+bool flagField(const std::vector<std::string>& fields, std::size_t index) {
+    return index < fields.size() && platform::num::toInt32(platform::num::toNumber(fields[index])) > 0;
+}
+
+std::string trimmed(std::string text) {
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// The last part of a file's URL after its last "/": the file name with its query.
+std::string lastPartOf(const std::string& url) {
+    return url.substr(url.rfind('/') + 1);
+}
+
+bool showsBackgroundForAudit(const std::string& pf) {
+    static const std::vector<std::string> keys = {"ios", "ios_t", "and_t", "and_mycard", "and_en", "and_eur"};
+    return std::find(keys.begin(), keys.end(), pf) != keys.end();
+}
+
+bool namesCodeLibrary(const std::string& path) {
+    const auto& names = AutoUpdate::codeLibraryNames();
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string& name) { return path.find(name) != std::string::npos; });
+}
+
+} // namespace
+
+std::string AutoUpdate::GAMEURL;
+
+const std::vector<std::string>& AutoUpdate::codeLibraryNames() {
+    static const std::vector<std::string> names = {
+        "vxrGame.swf",     "vxrClient.swf", "vxruidll.swf", "vxrdsdll_s.swf", "vxrdsdll_t.swf",
+        "vxrdsdll_en.swf", "sfdll.swf",     "font.swf",     "mvcdll.swf",     "ConsoleDLL.swf"};
+    return names;
+}
+
+AutoUpdate::AutoUpdate(vxrGame& parent)
+    : m_parent(parent), m_tqExt(parent.getTolqueExt()), m_pf(parent.environment().settings.platformKey),
+      m_appVersion(parent.environment().settings.resourceVersion),
+      m_storage(vxrGame::storageFolderFor(parent.environment().runtime, parent.environment().settings)),
+      m_version(m_appVersion) {
+    GAMEURL = parent.environment().settings.contentServer + "/android/" + m_pf + "/";
+}
+
+AutoUpdate::~AutoUpdate() {
+    if (m_request != 0) {
+        m_parent.environment().http.abort(m_request);
+    }
+    m_queueConnections.disconnectAll();
+    if (m_queue) {
+        m_queue->dispose();
+    }
+}
+
+std::string AutoUpdate::localListName() const {
+    return "filelist_" + m_appVersion + ".bin";
+}
+
+std::string AutoUpdate::versionFileName() const {
+    if (m_pf == "ios" || m_pf == "ios_t") {
+        return "version_" + m_parent.environment().settings.applicationId + ".txt";
+    }
+    return "version.txt";
+}
+
+void AutoUpdate::fetch(const std::string& url, std::function<void(const platform::HttpResponse&)> onAnswer) {
+    platform::HttpRequest request;
+    request.url = url;
+    request.bypassCache = true;
+    platform::HttpHandlers handlers;
+    handlers.onComplete = m_lifetime.guard([this, onAnswer](const platform::HttpResponse& answer) {
+        m_request = 0;
+        onAnswer(answer);
+    });
+    handlers.onFail = m_lifetime.guard([this](const platform::HttpError& error) {
+        m_request = 0;
+        platform::logWarning("resource update: " + error.url + " failed: " + error.message);
+        failureAlert();
+    });
+    m_request = m_parent.environment().http.send(request, std::move(handlers));
+}
+
+void AutoUpdate::checkVersion() {
+    fetch(GAMEURL + versionFileName(),
+          [this](const platform::HttpResponse& answer) { readVersionFile(answer.text()); });
+}
+
+void AutoUpdate::readVersionFile(std::string text) {
+    log("new version = " + text);
+    // A version file usually ends with a line break, which belongs to no field.
+    text = trimmed(std::move(text));
+    if (!text.starts_with("20")) {
+        failureAlert();
+        return;
+    }
+    const auto fields = FileList::splitFields(text);
+    if (fields.size() == 1) {
+        m_newVersion = fields.front();
+        prepareLocalList();
+        return;
+    }
+    readVersionFields(fields);
+}
+
+void AutoUpdate::readVersionFields(const std::vector<std::string>& fields) {
+    const Languages& texts = m_parent.texts();
+    if (fields.size() > 3 && flagField(fields, 3)) {
+        showAlert(texts.TITLE, texts.MAINTAIN, {texts.OK}, [this](std::int32_t) { exitApplication(); });
+        return;
+    }
+    if (fields.size() > 4) {
+        m_bTaobao = flagField(fields, 4);
+    }
+    // Audit mode is on exactly when the server's resources are older than the packaged ones:
+    // the store reviewers test a package that is not released yet.
+    const std::string& serverVersion = fields[0];
+    m_bForAudit = isLater(m_appVersion, serverVersion);
+    if (showsBackgroundForAudit(m_pf) && m_parent.spLoading) {
+        m_parent.spLoading->setBgFrame(m_bForAudit ? 1 : 3);
+    }
+    if (!m_bForAudit) {
+        readStoredVersion();
+    }
+    const std::string minimumVersion = fields[1];
+    if (isLater(minimumVersion, m_appVersion)) {
+        if (m_bForAudit) {
+            finish();
+        } else {
+            showAlert(texts.WARNING, texts.NEED_FORCEUPDATE, {texts.OK},
+                      [this](std::int32_t) { forceApplicationUpdate(); });
+        }
+        return;
+    }
+    m_newVersion = serverVersion;
+    prepareLocalList();
+}
+
+void AutoUpdate::readStoredVersion() {
+    m_version = LauncherCookie::readText(VERSION_KEY).value_or("");
+    log("apk version = " + m_appVersion + " lastest version = " + m_version);
+    if (isLater(m_appVersion, m_version)) {
+        m_version = m_appVersion;
+    }
+}
+
+void AutoUpdate::forceApplicationUpdate() {
+    // The launcher stays on the loading screen from here on; the store page is the way out.
+    fetch(GAMEURL + "update.txt", [this](const platform::HttpResponse& answer) {
+        m_parent.environment().runtime.openUrl(trimmed(answer.text()));
+    });
+}
+
+void AutoUpdate::prepareLocalList() {
+    if (m_storage.exists(localListName())) {
+        readLocalList();
+        return;
+    }
+    // First start of this application version: the packaged files are the newest there are.
+    m_version = m_appVersion;
+    m_storage.deleteFolder("res");
+    const auto packaged = m_parent.environment().runtime.applicationFolder() / "filelist.bin";
+    if (!m_storage.copyIn(packaged, localListName())) {
+        failureAlert();
+        return;
+    }
+    readLocalList();
+}
+
+void AutoUpdate::readLocalList() {
+    const auto packed = m_storage.readFile(localListName());
+    std::string error = "cannot read the file";
+    const auto lines = packed ? FileList::unpackLines(*packed, error) : std::nullopt;
+    if (!lines) {
+        platform::logError("resource update: the local resource list is damaged: " + error);
+        failureAlert();
+        return;
+    }
+    for (const auto& refused : m_entries.readLocalLines(*lines)) {
+        platform::logWarning("resource update: the local list names " + refused +
+                             ", which the storage folder cannot hold; ignored");
+    }
+    const bool forced = markBrokenEntries();
+    if (m_bForAudit || !(isLater(m_newVersion, m_version) || forced)) {
+        finish();
+        return;
+    }
+    if (m_parent.environment().runtime.onWifi()) {
+        fetchServerList();
+        return;
+    }
+    const Languages& texts = m_parent.texts();
+    showAlert(texts.WARNING, texts.CONTINUE_UPDATE, {texts.CONTINUE, texts.CANCEL},
+              [this](std::int32_t button) {
+                  if (button == 0) {
+                      fetchServerList();
+                  } else {
+                      exitApplication();
+                  }
+              });
+}
+
+// A file listed in the storage folder but missing there is fetched again. Mech textures are
+// not kept there and come from the content server.
+bool AutoUpdate::markBrokenEntries() {
+    bool forced = false;
+    for (const auto& listed : m_entries.entries()) {
+        if (listed.bStorageDir && !ResourcePath::isMechTexture(listed.path) &&
+            !m_storage.exists(listed.path)) {
+            platform::trace("file incorrect " + listed.path);
+            m_entries.find(listed.path)->md5.clear();
+            forced = true;
+        }
+    }
+    return forced;
+}
+
+void AutoUpdate::fetchServerList() {
+    fetch(GAMEURL + "filelist.bin?ver=" + m_newVersion,
+          [this](const platform::HttpResponse& answer) { compareServerList(answer); });
+}
+
+void AutoUpdate::compareServerList(const platform::HttpResponse& answer) {
+    std::string error;
+    const auto lines = FileList::unpackLines(answer.body, error);
+    if (!lines) {
+        platform::logError("resource update: the server's resource list is damaged: " + error);
+        failureAlert();
+        return;
+    }
+    m_downloads.clear();
+    m_downloadIndex.clear();
+    for (const auto& line : *lines) {
+        compareServerLine(line);
+    }
+    log("update files count is " + std::to_string(m_downloads.size()));
+    writeLocalList();
+    if (m_downloads.empty()) {
+        storeVersionReached();
+        finish();
+        return;
+    }
+    m_startUpdateSig.dispatch();
+    startDownloads();
+}
+
+void AutoUpdate::compareServerLine(const std::string& line) {
+    const auto fields = FileList::splitFields(line);
+    const std::string path = ResourcePath::withSlashes(fields[0]);
+    if (path.empty()) {
+        return;
+    }
+    if (!ResourcePath::normalise(path)) {
+        platform::logWarning("resource update: the server lists " + path +
+                             ", which the storage folder cannot hold; ignored");
+        return;
+    }
+    if (fields.size() < 3) {
+        platform::logWarning("resource update: the server's line for " + path +
+                             " lacks its digest or size; ignored");
+        return;
+    }
+    if (GlobalFunction::osType() == "ios" && namesCodeLibrary(path)) {
+        return;
+    }
+    downloadOrDrop(path, fields[1], fields[2]);
+}
+
+void AutoUpdate::downloadOrDrop(const std::string& path, const std::string& md5,
+                                const std::string& sizeText) {
+    FileInfo* known = m_entries.find(path);
+    if (known != nullptr && known->md5 == md5) {
+        return;
+    }
+    const bool isNew = known == nullptr;
+    if (isNew) {
+        // Recorded before it arrives, so that an interrupted update fetches it next time.
+        known = &m_entries.put({path, "", FileList::readCount(sizeText), true});
+    }
+    if (ResourcePath::isMechTexture(path)) {
+        // Loaded on demand from the content server; a stale copy must not shadow it.
+        if (m_storage.exists(path)) {
+            m_storage.deleteFile(path);
+        }
+        *known = {path, md5, FileList::readCount(sizeText), true};
+        return;
+    }
+    log(isNew ? path + " need update" : path + ", " + md5 + " need update");
+    m_downloadIndex.emplace("update_" + std::to_string(m_downloads.size()), m_downloads.size());
+    m_downloads.push_back({path, md5, sizeText});
+}
+
+void AutoUpdate::startDownloads() {
+    auto& loaders = m_parent.environment().loaders;
+    m_queue = loaders.createGroup("update", {.maxConnections = 1, .skipFailed = false});
+    for (std::size_t position = 0; position < m_downloads.size(); ++position) {
+        const Download& download = m_downloads[position];
+        const std::string url = GAMEURL + download.path + "?sig=" + download.md5 + "_" + download.sizeText;
+        m_queue->append(loaders.createLoader(platform::LoaderKind::Binary,
+                                             "update_" + std::to_string(position), url,
+                                             std::max(1, FileList::readCount(download.sizeText))));
+    }
+    m_queueConnections +=
+        m_queue->onProgress().add([this](double progress) { m_progressSig.dispatch(progress); });
+    m_queueConnections += m_queue->onChildComplete().add(
+        [this](const std::shared_ptr<platform::FileLoader>& item) { downloaded(item); });
+    m_queueConnections += m_queue->onFail().add([this](const platform::LoadFailure& failure) {
+        downloadFailed(failure.item ? failure.item->url() : std::string());
+    });
+    m_queueConnections += m_queue->onComplete().add([this] { downloadsComplete(); });
+    m_queue->load();
+}
+
+void AutoUpdate::downloaded(const std::shared_ptr<platform::FileLoader>& item) {
+    const auto found = m_downloadIndex.find(item->name());
+    if (found == m_downloadIndex.end()) {
+        return;
+    }
+    const Download& download = m_downloads[found->second];
+    if (static_cast<double>(item->bytes().size()) != platform::num::toNumber(download.sizeText)) {
+        platform::logWarning("resource update: " + item->url() + " came with " +
+                             std::to_string(item->bytes().size()) + " bytes, listed with " +
+                             download.sizeText);
+        m_queue->pause();
+        item->unload();
+        downloadFailed(item->url());
+        return;
+    }
+    if (!m_storage.writeFile(item->bytes(), download.path)) {
+        log("write file " + download.path + " failed");
+        return;
+    }
+    m_entries.put({download.path, download.md5, FileList::readCount(download.sizeText), true});
+}
+
+void AutoUpdate::downloadFailed(const std::string& url) {
+    writeLocalList();
+    platform::trace("autoupdate onUpdateError");
+    const Languages& texts = m_parent.texts();
+    showAlert(texts.ERROR, texts.UPDATE_1 + lastPartOf(url) + ")" + texts.UPDATE_2, {texts.OK},
+              [this](std::int32_t) { reUpdate(); });
+}
+
+void AutoUpdate::reUpdate() {
+    if (m_queue) {
+        m_queue->load();
+    }
+}
+
+void AutoUpdate::downloadsComplete() {
+    m_queueConnections.disconnectAll();
+    const auto queue = std::move(m_queue);
+    queue->dispose();
+    writeLocalList();
+    storeVersionReached();
+    finish();
+}
+
+void AutoUpdate::storeVersionReached() {
+    LauncherCookie::writeText(VERSION_KEY, m_newVersion);
+    m_version = m_newVersion;
+}
+
+void AutoUpdate::writeLocalList() {
+    const auto packed = m_entries.pack();
+    if (packed.empty() || !m_storage.writeFile(packed, localListName())) {
+        platform::logError("resource update: the local resource list cannot be written");
+    }
+}
+
+void AutoUpdate::finish() {
+    if (m_finished) {
+        return;
+    }
+    m_finished = true;
+    m_finishSig.dispatch();
+}
+
+std::string AutoUpdate::getFileUrl(const std::string& path) const {
+    const FileInfo* listed = path.empty() ? nullptr : m_entries.find(path);
+    if (listed == nullptr) {
+        return path;
+    }
+    const std::string query = "?ver=" + listed->md5;
+    if (ResourcePath::isMechTexture(path)) {
+        return (m_storage.exists(path) ? ResourceFolder::url(path) : GAMEURL + path) + query;
+    }
+    return (listed->bStorageDir ? ResourceFolder::url(path) : path) + query;
+}
+
+std::int32_t AutoUpdate::getFileSize(const std::string& path) const {
+    const FileInfo* listed = m_entries.find(path);
+    return listed != nullptr ? listed->size : 1;
+}
+
+bool AutoUpdate::writeFile(std::span<const std::uint8_t> bytes, const std::string& path) {
+    return m_storage.writeFile(bytes, path);
+}
+
+void AutoUpdate::deleteFile(const std::string& path) {
+    m_storage.deleteFile(path);
+}
+
+void AutoUpdate::showAlert(const std::string& title, const std::string& text,
+                           std::vector<std::string> buttons, std::function<void(std::int32_t)> onClose) {
+    m_parent.environment().runtime.showAlert({title, text, std::move(buttons)},
+                                             m_lifetime.guard(std::move(onClose)));
+}
+
+void AutoUpdate::failureAlert() {
+    platform::trace("autoupdate onLoadFail");
+    const Languages& texts = m_parent.texts();
+    showAlert(texts.ERROR, texts.GETVER_ERROR, {texts.OK}, [this](std::int32_t) { exitApplication(); });
+}
+
+void AutoUpdate::exitApplication() {
+    m_parent.environment().runtime.exit(0);
+}
+
+void AutoUpdate::log(const std::string& line) {
+    m_tqExt.trace(line);
+}
+
+} // namespace vexar

@@ -1,0 +1,35 @@
+// The common part of the launcher's wrappers of native extensions (TolqueExtension,
+// RivmoExtension): opens the extension's context by its id, sends each operation as one named
+// call, and raises every status event of the native side again, unchanged, as a STATUS event
+// whose data is the platform::NativeStatus. Without the extension on the device the calls go
+// nowhere and no status ever comes; nothing is reported, as for a native call that failed.
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/native/ExtensionContext.h"
+
+#include <memory>
+#include <string>
+
+namespace platform {
+class NativeExtensions;
+}
+
+namespace vexar {
+
+class NativeExtension : public platform::EventDispatcher {
+public:
+    static constexpr const char* STATUS = "status";
+
+    NativeExtension(platform::NativeExtensions& extensions, const std::string& extensionId);
+    ~NativeExtension() override;
+
+protected:
+    void call(const std::string& functionName, const platform::NativeArguments& arguments = {});
+
+private:
+    std::shared_ptr<platform::ExtensionContext> m_context;
+    platform::ScopedConnection m_status;
+};
+
+} // namespace vexar

@@ -1,0 +1,344 @@
+#include "platform/render/DisplayRenderer.h"
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "platform/render/SdlTextureFactory.h"
+#include "platform/text/Unicode.h"
+
+#include <array>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr Rect kWholeTexture{0.0, 0.0, 1.0, 1.0};
+
+std::uint8_t channel(std::uint32_t colour, int shift) {
+    return static_cast<std::uint8_t>(colour >> shift);
+}
+
+std::uint8_t alphaByte(double alpha) {
+    return static_cast<std::uint8_t>(std::lround(alpha * 255.0));
+}
+
+SDL_Color tint(std::uint32_t colour, double alpha) {
+    return {channel(colour, 16), channel(colour, 8), channel(colour, 0), alphaByte(alpha)};
+}
+
+SDL_BlendMode sdlBlendMode(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::None:
+        return SDL_BLENDMODE_NONE;
+    case BlendMode::Add:
+        return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply:
+        return SDL_BLENDMODE_MUL;
+    case BlendMode::Screen:
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendMode::Erase:
+        return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                          SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                                          SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    case BlendMode::Auto:
+    case BlendMode::Normal:
+        break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+const char* blendName(BlendMode mode) {
+    switch (mode) {
+    case BlendMode::Screen:
+        return "screen";
+    case BlendMode::Erase:
+        return "erase";
+    default:
+        return "this";
+    }
+}
+
+// The pixels a clip rectangle of the target covers, whole pixels that it touches included.
+SDL_Rect pixelsOf(const Rect& area) {
+    const int left = static_cast<int>(std::floor(area.left()));
+    const int top = static_cast<int>(std::floor(area.top()));
+    return {left, top, static_cast<int>(std::ceil(area.right())) - left,
+            static_cast<int>(std::ceil(area.bottom())) - top};
+}
+
+// Where a piece of a page lies, as a fraction of the page.
+Rect uvOf(const Rect& source, int pageWidth, int pageHeight) {
+    return {source.x / pageWidth, source.y / pageHeight, source.width / pageWidth,
+            source.height / pageHeight};
+}
+
+// The part of the page a slice of the texture shows; slices are in the texture's own size,
+// which the region may stretch.
+Rect pageArea(const Texture& texture, const Rect& slice) {
+    const double sx = texture.width > 0.0 ? texture.region.width / texture.width : 0.0;
+    const double sy = texture.height > 0.0 ? texture.region.height / texture.height : 0.0;
+    return {texture.region.x + slice.x * sx, texture.region.y + slice.y * sy, slice.width * sx,
+            slice.height * sy};
+}
+
+bool isBlank(const std::string& text) {
+    return text.find_first_not_of(" \t") == std::string::npos;
+}
+
+} // namespace
+
+DisplayRenderer::DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextureFactory> pictures,
+                                 std::shared_ptr<FontLibrary> fonts)
+    : m_target(target), m_pictures(std::move(pictures)), m_fonts(std::move(fonts)) {
+    m_released = m_pictures->pageReleased.add([this](std::uint32_t id) { m_pages.erase(id); });
+}
+
+DisplayRenderer::~DisplayRenderer() = default;
+
+void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t background) {
+    ++m_frame;
+    m_appliedClip.reset();
+    SDL_RenderSetClipRect(m_target, nullptr);
+    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
+                           0xFF);
+    SDL_RenderClear(m_target);
+    drawObject(root, Paint{});
+    applyClip(std::nullopt);
+    dropUnusedText();
+}
+
+void DisplayRenderer::drawObject(const DisplayObject& object, const Paint& above) {
+    if (!object.visible() || object.alpha() <= 0.0) {
+        return;
+    }
+    Paint paint{object.transformationMatrix().then(above.toTarget), above.alpha * object.alpha(),
+                object.blendMode() == BlendMode::Auto ? above.blend : object.blendMode(), above.clip};
+    if (const auto& clipRect = object.clipRect()) {
+        const Rect area = paint.toTarget.transformBounds(*clipRect);
+        paint.clip = paint.clip ? paint.clip->intersection(area) : area;
+        if (paint.clip->isEmpty()) {
+            return;
+        }
+    }
+    if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (const auto& child : container->children()) {
+            drawObject(*child, paint);
+        }
+    } else if (const auto* image = dynamic_cast<const Image*>(&object)) {
+        drawImage(*image, paint);
+    } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
+        drawQuad(*quad, paint);
+    } else if (const auto* picture = dynamic_cast<const Scale9Image*>(&object)) {
+        drawScale9(*picture, paint);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        drawText(*field, paint);
+    }
+}
+
+void DisplayRenderer::drawQuad(const Quad& quad, const Paint& paint) {
+    drawRect(nullptr, quad.ownArea(), kWholeTexture, tint(quad.colour(), paint.alpha), paint);
+}
+
+void DisplayRenderer::drawImage(const Image& image, const Paint& paint) {
+    const Texture& texture = image.texture();
+    int width = 0;
+    int height = 0;
+    SDL_Texture* page = pageTexture(texture.id, width, height);
+    if (page != nullptr) {
+        drawRect(page, image.ownArea(), uvOf(texture.region, width, height), tint(0xFFFFFF, paint.alpha),
+                 paint);
+    }
+}
+
+void DisplayRenderer::drawScale9(const Scale9Image& image, const Paint& paint) {
+    const Texture& texture = image.texture();
+    int width = 0;
+    int height = 0;
+    SDL_Texture* page = pageTexture(texture.id, width, height);
+    if (page == nullptr) {
+        return;
+    }
+    for (const Scale9Image::Slice& slice : image.slices()) {
+        drawRect(page, slice.target, uvOf(pageArea(texture, slice.source), width, height),
+                 tint(0xFFFFFF, paint.alpha), paint);
+    }
+}
+
+// Each run is drawn in pieces of one face; the pen moves by the measurer's advances, so the
+// text sits where the field laid it out.
+void DisplayRenderer::drawText(const TextField& field, const Paint& paint) {
+    const double size = field.effectiveFontSize();
+    const int pixels = FontLibrary::pixelSize(size);
+    const FontFace preferred = FontLibrary::faceFor(field.fontName());
+    TTF_Font* base = m_fonts->font(preferred, pixels);
+    if (base == nullptr) {
+        return;
+    }
+    const TextMeasurer& measurer = TextField::measurer();
+    for (const TextLine& line : field.lines()) {
+        double pen = line.x;
+        for (const TextRun& run : line.runs) {
+            for (const Segment& segment : segmentsOf(run.text, preferred, pixels)) {
+                double width = 0.0;
+                std::size_t position = 0;
+                while (position < segment.text.size()) {
+                    width +=
+                        measurer.advance(text::decodeUtf8(segment.text, position), field.fontName(), size);
+                }
+                TTF_Font* drawn = m_fonts->font(segment.face, pixels);
+                const double baseline = TTF_FontAscent(base) - (drawn != nullptr ? TTF_FontAscent(drawn) : 0);
+                drawSegment(segment.text, segment.face, pixels, run.colour,
+                            {pen, line.y + baseline, width, 0.0}, paint);
+                pen += width;
+            }
+        }
+    }
+}
+
+std::vector<DisplayRenderer::Segment> DisplayRenderer::segmentsOf(const std::string& text, FontFace preferred,
+                                                                  int pixels) {
+    std::vector<Segment> segments;
+    std::size_t position = 0;
+    while (position < text.size()) {
+        const std::size_t begin = position;
+        const FontFace face = m_fonts->faceDrawing(text::decodeUtf8(text, position), preferred, pixels);
+        if (!segments.empty() && segments.back().face == face) {
+            segments.back().text.append(text, begin, position - begin);
+        } else {
+            segments.push_back({text.substr(begin, position - begin), face});
+        }
+    }
+    return segments;
+}
+
+void DisplayRenderer::drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour,
+                                  const Rect& at, const Paint& paint) {
+    if (isBlank(text)) {
+        return;
+    }
+    if (DrawnText* drawn = textTexture(text, face, size, colour)) {
+        drawRect(drawn->texture.get(),
+                 {at.x, at.y, static_cast<double>(drawn->width), static_cast<double>(drawn->height)},
+                 kWholeTexture, tint(0xFFFFFF, paint.alpha), paint);
+    }
+}
+
+void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour,
+                               const Paint& paint) {
+    if (target.isEmpty() || !applyBlend(texture, paint.blend)) {
+        return;
+    }
+    applyClip(paint.clip);
+    const std::array<Point, 4> corners{
+        Point{target.left(), target.top()}, Point{target.right(), target.top()},
+        Point{target.right(), target.bottom()}, Point{target.left(), target.bottom()}};
+    const std::array<SDL_FPoint, 4> uvs{
+        SDL_FPoint{static_cast<float>(uv.left()), static_cast<float>(uv.top())},
+        SDL_FPoint{static_cast<float>(uv.right()), static_cast<float>(uv.top())},
+        SDL_FPoint{static_cast<float>(uv.right()), static_cast<float>(uv.bottom())},
+        SDL_FPoint{static_cast<float>(uv.left()), static_cast<float>(uv.bottom())}};
+    std::array<SDL_Vertex, 4> vertices{};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point on = paint.toTarget.transform(corners[i]);
+        vertices[i] = {{static_cast<float>(on.x), static_cast<float>(on.y)}, colour, uvs[i]};
+    }
+    static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+    if (texture == nullptr && paint.blend != BlendMode::Normal) {
+        // SDL's software renderer fills a rectangle given as two triangles of one call with
+        // plain blending, whatever the draw blend mode; triangles of separate calls keep it.
+        SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           kTriangles.data(), 3);
+        SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                           kTriangles.data() + 3, 3);
+        return;
+    }
+    SDL_RenderGeometry(m_target, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       kTriangles.data(), static_cast<int>(kTriangles.size()));
+}
+
+bool DisplayRenderer::applyBlend(SDL_Texture* texture, BlendMode mode) {
+    const BlendMode wanted = m_unsupported.contains(mode) ? BlendMode::Normal : mode;
+    const SDL_BlendMode sdlMode = sdlBlendMode(wanted);
+    const int result = texture != nullptr ? SDL_SetTextureBlendMode(texture, sdlMode)
+                                          : SDL_SetRenderDrawBlendMode(m_target, sdlMode);
+    if (result == 0) {
+        return true;
+    }
+    if (wanted == BlendMode::Normal) {
+        return false;
+    }
+    logWarning(std::string("renderer: the ") + blendName(mode) +
+               " blend mode is not available here; drawing it normally");
+    m_unsupported.insert(mode);
+    return applyBlend(texture, BlendMode::Normal);
+}
+
+void DisplayRenderer::applyClip(const std::optional<Rect>& clip) {
+    const std::optional<SDL_Rect> wanted = clip ? std::optional(pixelsOf(*clip)) : std::nullopt;
+    const bool same = wanted.has_value() == m_appliedClip.has_value() &&
+                      (!wanted || SDL_RectEquals(&*wanted, &*m_appliedClip) == SDL_TRUE);
+    if (same) {
+        return;
+    }
+    SDL_RenderSetClipRect(m_target, wanted ? &*wanted : nullptr);
+    m_appliedClip = wanted;
+}
+
+SDL_Texture* DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& height) {
+    SDL_Surface* pixels = m_pictures->surface(id);
+    if (pixels == nullptr) {
+        return nullptr;
+    }
+    width = pixels->w;
+    height = pixels->h;
+    auto found = m_pages.find(id);
+    if (found == m_pages.end()) {
+        TexturePtr made(SDL_CreateTextureFromSurface(m_target, pixels));
+        if (!made) {
+            logError(std::string("renderer: cannot make a texture of page ") + std::to_string(id) + ": " +
+                     SDL_GetError());
+            return nullptr;
+        }
+        found = m_pages.emplace(id, std::move(made)).first;
+    }
+    return found->second.get();
+}
+
+DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,
+                                                         std::uint32_t colour) {
+    const std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(size) + ':' +
+                            std::to_string(colour) + ':' + text;
+    if (auto found = m_texts.find(key); found != m_texts.end()) {
+        found->second.lastFrame = m_frame;
+        return &found->second;
+    }
+    TTF_Font* font = m_fonts->font(face, size);
+    if (font == nullptr) {
+        return nullptr;
+    }
+    const SDL_Color ink{channel(colour, 16), channel(colour, 8), channel(colour, 0), 0xFF};
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
+    if (surface == nullptr) {
+        return nullptr;
+    }
+    DrawnText drawn{TexturePtr(SDL_CreateTextureFromSurface(m_target, surface)), surface->w, surface->h,
+                    m_frame};
+    SDL_FreeSurface(surface);
+    if (!drawn.texture) {
+        return nullptr;
+    }
+    return &m_texts.emplace(key, std::move(drawn)).first->second;
+}
+
+// Text not drawn in the frame just finished is let go; what stays on screen stays cached.
+void DisplayRenderer::dropUnusedText() {
+    std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastFrame != m_frame; });
+}
+
+} // namespace platform

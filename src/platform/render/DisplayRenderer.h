@@ -1,0 +1,103 @@
+// Draws a display tree onto an SDL renderer: quads, images from texture pages, scale-9 images
+// and text fields, each through the full transform of its ancestors (so rotated and mirrored
+// objects draw as they hit), with the product of the alphas, the nearest blend mode that is not
+// Auto and the clip rectangles on the way (a clip rectangle of a rotated object clips to its
+// bounding box). Invisible objects and objects at alpha 0 are not drawn.
+//
+// Blend modes map to SDL's: Normal to blending, None to copying, Add to adding, Multiply to
+// multiplying; Screen and Erase are composed modes, which the software renderer cannot draw:
+// there they fall back to Normal with one warning each. Pages are turned into SDL textures on
+// first use and dropped when the texture store lets them go; text is drawn per run with SDL_ttf
+// and kept while it is drawn from frame to frame. Used by OffscreenCanvas and RenderWindow.
+#pragma once
+
+#include "platform/display/BlendMode.h"
+#include "platform/display/Matrix.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/signal/Connection.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class DisplayObject;
+class Image;
+class Quad;
+class Scale9Image;
+class SdlTextureFactory;
+class TextField;
+
+class DisplayRenderer {
+public:
+    // The renderer must outlive this object.
+    DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextureFactory> pictures,
+                    std::shared_ptr<FontLibrary> fonts);
+    ~DisplayRenderer();
+    DisplayRenderer(const DisplayRenderer&) = delete;
+    DisplayRenderer& operator=(const DisplayRenderer&) = delete;
+
+    // Fills the target with the colour (0xRRGGBB) and draws the object with everything in it;
+    // the object's own transform places it on the target (a stage at the origin fills it).
+    void renderFrame(const DisplayObject& root, std::uint32_t background = 0x000000);
+
+private:
+    // What an object inherits from the objects above it.
+    struct Paint {
+        Matrix toTarget;
+        double alpha = 1.0;
+        BlendMode blend = BlendMode::Normal;
+        std::optional<Rect> clip;
+    };
+    struct Deleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, Deleter>;
+    // A piece of a run that one face draws.
+    struct Segment {
+        std::string text;
+        FontFace face;
+    };
+    struct DrawnText {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void drawObject(const DisplayObject& object, const Paint& above);
+    void drawQuad(const Quad& quad, const Paint& paint);
+    void drawImage(const Image& image, const Paint& paint);
+    void drawScale9(const Scale9Image& image, const Paint& paint);
+    void drawText(const TextField& field, const Paint& paint);
+    std::vector<Segment> segmentsOf(const std::string& text, FontFace preferred, int pixels);
+    void drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour, const Rect& at,
+                     const Paint& paint);
+    // A rectangle of the object's own space, textured with the uv rectangle (0 to 1) or filled.
+    void drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour,
+                  const Paint& paint);
+    bool applyBlend(SDL_Texture* texture, BlendMode mode);
+    void applyClip(const std::optional<Rect>& clip);
+    SDL_Texture* pageTexture(std::uint32_t id, int& width, int& height);
+    DrawnText* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour);
+    void dropUnusedText();
+
+    SDL_Renderer* m_target;
+    std::shared_ptr<SdlTextureFactory> m_pictures;
+    std::shared_ptr<FontLibrary> m_fonts;
+    ScopedConnection m_released;
+    std::map<std::uint32_t, TexturePtr> m_pages;
+    std::unordered_map<std::string, DrawnText> m_texts;
+    std::set<BlendMode> m_unsupported;
+    std::optional<SDL_Rect> m_appliedClip;
+    std::uint64_t m_frame = 0;
+};
+
+} // namespace platform

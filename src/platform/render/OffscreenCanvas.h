@@ -1,0 +1,43 @@
+// Draws display trees into a picture in memory with SDL's software renderer, without a window
+// or a display: screenshots, and tests that look at the colours of drawn pixels. The picture
+// can be read pixel by pixel and saved as a PNG.
+#pragma once
+
+#include "platform/render/DisplayRenderer.h"
+
+#include <SDL.h>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class OffscreenCanvas {
+public:
+    // A canvas that SDL cannot make is logged; it then draws nothing and reads as black.
+    OffscreenCanvas(int width, int height, std::shared_ptr<SdlTextureFactory> pictures,
+                    std::shared_ptr<FontLibrary> fonts);
+    ~OffscreenCanvas();
+    OffscreenCanvas(const OffscreenCanvas&) = delete;
+    OffscreenCanvas& operator=(const OffscreenCanvas&) = delete;
+
+    bool isReady() const { return m_renderer != nullptr; }
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
+    // Fills the canvas with the background (0xRRGGBB) and draws the tree (see DisplayRenderer).
+    void render(const DisplayObject& root, std::uint32_t background = 0x000000);
+    // 0xRRGGBB of a pixel; 0 outside the canvas.
+    std::uint32_t pixel(int x, int y) const;
+    // Writes the picture as a PNG; false (logged) when it cannot.
+    bool savePng(const std::string& path) const;
+
+private:
+    int m_width;
+    int m_height;
+    SDL_Surface* m_surface = nullptr;
+    SDL_Renderer* m_target = nullptr;
+    std::unique_ptr<DisplayRenderer> m_renderer;
+};
+
+} // namespace platform

@@ -1,0 +1,10 @@
+#include "views/BaseView.h"
+
+namespace vexar {
+
+void BaseView::dispose() {
+    removeAllSignalListeners();
+    platform::Sprite::dispose();
+}
+
+} // namespace vexar

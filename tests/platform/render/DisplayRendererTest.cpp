@@ -1,0 +1,173 @@
+#include "RenderFixture.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "support/AtlasFile.h"
+#include "support/ContentFiles.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <numbers>
+
+using platform::BlendMode;
+using platform::Quad;
+using platform::Rect;
+using platform::Sprite;
+using rendertest::colourNear;
+
+namespace {
+
+std::shared_ptr<Quad> quad(double x, double y, double size, std::uint32_t colour) {
+    auto made = std::make_shared<Quad>(size, size, colour);
+    made->setPosition(x, y);
+    return made;
+}
+
+class Drawing : public rendertest::RenderFixture {
+protected:
+    std::shared_ptr<Sprite> root = std::make_shared<Sprite>();
+
+    void draw() { canvas.render(*root); }
+};
+
+} // namespace
+
+TEST_F(Drawing, CutsObjectsToTheClipRectanglesOfTheirAncestors) {
+    auto outer = std::make_shared<Sprite>();
+    outer->setClipRect(Rect{0, 0, 50, 50});
+    auto inner = std::make_shared<Sprite>();
+    inner->setPosition(10, 10);
+    inner->setClipRect(Rect{10, 10, 60, 60}); // (20, 20) .. (80, 80) on the canvas
+    inner->addQuiackChild(quad(0, 0, 100, 0xFF0000));
+    outer->addQuiackChild(inner);
+    root->addQuiackChild(outer);
+    root->addQuiackChild(quad(100, 0, 20, 0x00FF00));
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(30, 30), 0xFF0000));
+    EXPECT_TRUE(colourNear(canvas.pixel(15, 30), 0x000000)) << "outside the inner clip";
+    EXPECT_TRUE(colourNear(canvas.pixel(55, 30), 0x000000)) << "outside the outer clip";
+    EXPECT_TRUE(colourNear(canvas.pixel(110, 10), 0x00FF00))
+        << "a sibling after a clipped object is not clipped";
+}
+
+TEST_F(Drawing, AClipRectangleFollowsTheObjectsScale) {
+    // A bar clipped to its right-hand half in its own coordinates, as the fight's HP bars are.
+    auto bar = quad(20, 20, 40, 0xFF0000);
+    bar->setScale(2);
+    bar->setClipRect(Rect{20, 0, 20, 40});
+    root->addQuiackChild(bar);
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(50, 40), 0x000000));
+    EXPECT_TRUE(colourNear(canvas.pixel(70, 40), 0xFF0000));
+    EXPECT_TRUE(colourNear(canvas.pixel(95, 95), 0xFF0000));
+}
+
+TEST_F(Drawing, MultipliesTheAlphasOnTheWayAndSkipsWhatCannotBeSeen) {
+    auto faded = std::make_shared<Sprite>();
+    faded->setAlpha(0.5);
+    auto half = quad(0, 0, 20, 0xFF0000);
+    half->setAlpha(0.5);
+    faded->addQuiackChild(half);
+    auto hidden = quad(30, 0, 20, 0xFF0000);
+    hidden->setVisible(false);
+    auto clear = quad(60, 0, 20, 0xFF0000);
+    clear->setAlpha(0);
+    root->addQuiackChild(faded);
+    root->addQuiackChild(hidden);
+    root->addQuiackChild(clear);
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(10, 10), 0x400000, 3));
+    EXPECT_TRUE(colourNear(canvas.pixel(40, 10), 0x000000));
+    EXPECT_TRUE(colourNear(canvas.pixel(70, 10), 0x000000));
+}
+
+TEST_F(Drawing, DrawsThroughTheWholeTransformOfTheAncestors) {
+    auto mirrored = quad(50, 0, 16, 0x00FF00);
+    mirrored->setScaleX(-1); // covers 34 .. 50
+    auto turned = std::make_shared<Sprite>();
+    turned->setPosition(120, 40);
+    turned->setRotation(std::numbers::pi / 4);
+    turned->setScaleY(0.5);
+    turned->addQuiackChild(quad(0, -10, 20, 0xFFFF00));
+    root->addQuiackChild(mirrored);
+    root->addQuiackChild(turned);
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(40, 8), 0x00FF00));
+    EXPECT_TRUE(colourNear(canvas.pixel(55, 8), 0x000000));
+    // The square's centre (10, 0) lands at (120 + 10 cos 45, 40 + 10 sin 45); its corner (20, -10)
+    // after scaling y by 0.5 is (20, -5), turned to about (130.6, 50.6) ... the point (125, 45) lies inside.
+    EXPECT_TRUE(colourNear(canvas.pixel(127, 47), 0xFFFF00));
+    EXPECT_TRUE(colourNear(canvas.pixel(135, 38), 0x000000)) << "an unturned square would cover this";
+}
+
+TEST_F(Drawing, CombinesColoursByBlendMode) {
+    const struct {
+        BlendMode mode;
+        std::uint32_t expected;
+        const char* what;
+    } cases[] = {
+        {BlendMode::Normal, 0x7F7F00, "half green over red"},
+        {BlendMode::Add, 0xFF7F00, "red plus half green"},
+        {BlendMode::None, 0x00FF00, "green copied over red"},
+        {BlendMode::Multiply, 0x7F0000, "red times half-transparent green"},
+    };
+    for (const auto& c : cases) {
+        root->removeChildren();
+        root->addQuiackChild(quad(0, 0, 40, 0xFF0000));
+        auto group = std::make_shared<Sprite>();
+        group->setBlendMode(c.mode);
+        auto green = quad(10, 10, 20, 0x00FF00);
+        green->setAlpha(0.5);
+        group->addQuiackChild(green);
+        root->addQuiackChild(group);
+        draw();
+        EXPECT_TRUE(colourNear(canvas.pixel(20, 20), c.expected, 3)) << c.what;
+        EXPECT_TRUE(colourNear(canvas.pixel(5, 5), 0xFF0000)) << c.what;
+    }
+}
+
+TEST_F(Drawing, BlendModesTheSoftwareRendererLacksAreDrawnNormallyWithOneWarning) {
+    testsupport::LogCapture log;
+    root->addQuiackChild(quad(0, 0, 40, 0xFF0000));
+    auto screen = quad(10, 10, 20, 0x00FF00);
+    screen->setBlendMode(BlendMode::Screen);
+    root->addQuiackChild(screen);
+    draw();
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(20, 20), 0x00FF00));
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "screen blend mode"));
+}
+
+TEST_F(Drawing, AnImageWhosePagesAreGoneDrawsNothing) {
+    ASSERT_TRUE(store->addTextureAtlas(
+        "sampleui", testsupport::readBytes(testsupport::generatedContentPath("layouts/sampleui.xatf"))));
+    auto red = std::make_shared<platform::Image>(*store->getTexture("red"));
+    root->addQuiackChild(red);
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(8, 8), 0xFF0000));
+    store->removeTextureAtlas("sampleui");
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(8, 8), 0x000000));
+    red->setTexture(platform::Texture{});
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(8, 8), 0x000000));
+}
+
+TEST_F(Drawing, FillsTheCanvasWithTheBackgroundFirst) {
+    canvas.render(*root, 0x123456);
+    EXPECT_EQ(canvas.pixel(0, 0), 0x123456u);
+    EXPECT_EQ(canvas.pixel(239, 159), 0x123456u);
+    EXPECT_EQ(canvas.pixel(240, 0), 0u) << "outside the canvas";
+    EXPECT_EQ(canvas.pixel(-1, 5), 0u);
+}
+
+TEST(SdlTextureFactory, RefusesWhatIsNoPng) {
+    platform::SdlTextureFactory factory;
+    std::string error;
+    EXPECT_FALSE(factory.createPage({}, error).has_value());
+    const std::vector<std::uint8_t> junk{'G', 'I', 'F', '8', '9', 'a', 0, 1, 2};
+    EXPECT_FALSE(factory.createPage(junk, error).has_value());
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(factory.surface(1), nullptr);
+}

@@ -1,0 +1,33 @@
+// What the renderer's tests share: the SDL image loader, the fonts, a texture store over them and
+// an off-screen canvas, with helpers to read back colours.
+#pragma once
+
+#include "platform/layout/TQAssetManager.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/OffscreenCanvas.h"
+#include "platform/render/SdlTextureFactory.h"
+
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace rendertest {
+
+// Each channel within the tolerance of the expected colour (0xRRGGBB).
+testing::AssertionResult colourNear(std::uint32_t actual, std::uint32_t expected, int tolerance = 2);
+
+class RenderFixture : public testing::Test {
+protected:
+    std::shared_ptr<platform::SdlTextureFactory> pictures = std::make_shared<platform::SdlTextureFactory>();
+    std::shared_ptr<platform::FontLibrary> fonts = std::make_shared<platform::FontLibrary>();
+    std::shared_ptr<platform::TQAssetManager> store = std::make_shared<platform::TQAssetManager>(pictures);
+    platform::OffscreenCanvas canvas{240, 160, pictures, fonts};
+
+    void SetUp() override { ASSERT_TRUE(canvas.isReady()); }
+
+    // The pixels of the rectangle whose colour is near the one given.
+    int countNear(int x, int y, int width, int height, std::uint32_t colour, int tolerance = 40) const;
+};
+
+} // namespace rendertest
