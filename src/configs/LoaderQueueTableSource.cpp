@@ -1,12 +1,13 @@
 #include "configs/LoaderQueueTableSource.h"
 
+#include "global/GlobalConfig.h"
+#include "global/ILauncher.h"
 #include "platform/loader/Loader.h"
 #include "platform/loader/LoaderQueue.h"
 
 namespace vexar {
 
-LoaderQueueTableSource::LoaderQueueTableSource(platform::LoaderQueue& queue, UrlResolver resolveUrl)
-    : m_queue(queue), m_resolveUrl(std::move(resolveUrl)) {}
+LoaderQueueTableSource::LoaderQueueTableSource(platform::LoaderQueue& queue) : m_queue(queue) {}
 
 const std::vector<std::uint8_t>* LoaderQueueTableSource::content(std::string_view loader) const {
     return m_queue.content(loader);
@@ -19,7 +20,7 @@ void LoaderQueueTableSource::release(std::string_view loader) {
 }
 
 std::string LoaderQueueTableSource::getUrl(std::string path) const {
-    return m_resolveUrl ? m_resolveUrl(std::move(path)) : path;
+    return GlobalConfig::g_Loader != nullptr ? GlobalConfig::g_Loader->getUrl(path) : path;
 }
 
 } // namespace vexar

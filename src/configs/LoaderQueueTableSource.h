@@ -1,12 +1,12 @@
 // The tables' source in the client: the packed files are the content of the completed loaders
 // of the loader queue (the resource groups loaded before the container is built), and each
-// loader is disposed, leaving all its groups, once its table is read. Resource paths go through
-// the resolver given, the launcher's getUrl; without one they come back unchanged.
+// loader is disposed, leaving all its groups, once its table is read. Resource paths are
+// resolved by the launcher (GlobalConfig::g_Loader); while there is none they come back
+// unchanged.
 #pragma once
 
 #include "configs/TableSource.h"
 
-#include <functional>
 #include <string>
 
 namespace platform {
@@ -17,10 +17,8 @@ namespace vexar {
 
 class LoaderQueueTableSource : public TableSource {
 public:
-    using UrlResolver = std::function<std::string(std::string path)>;
-
     // The queue must outlive the source.
-    explicit LoaderQueueTableSource(platform::LoaderQueue& queue, UrlResolver resolveUrl = {});
+    explicit LoaderQueueTableSource(platform::LoaderQueue& queue);
 
     const std::vector<std::uint8_t>* content(std::string_view loader) const override;
     void release(std::string_view loader) override;
@@ -28,7 +26,6 @@ public:
 
 private:
     platform::LoaderQueue& m_queue;
-    UrlResolver m_resolveUrl;
 };
 
 } // namespace vexar

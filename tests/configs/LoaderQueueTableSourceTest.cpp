@@ -2,6 +2,8 @@
 
 #include "configs/CostConfig.h"
 #include "configs/WordFilterConfig.h"
+#include "global/GlobalConfig.h"
+#include "global/ILauncher.h"
 #include "models/vo/CostVO.h"
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
@@ -14,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 namespace vexar {
@@ -78,13 +81,39 @@ TEST_F(LoaderQueueTableSourceTest, ReleasingALoaderThatIsNotThereDoesNothing) {
     EXPECT_EQ(source.content("nosuchloader"), nullptr);
 }
 
-TEST_F(LoaderQueueTableSourceTest, ResolvesPathsThroughTheResolverOrLeavesThem) {
-    const LoaderQueueTableSource plain(queue);
-    const LoaderQueueTableSource resolving(queue,
-                                           [](std::string path) { return "storage:/" + path + "?ver=ab12"; });
+// Resolves the paths it lists, as the launcher does from the resource lists.
+class ListingLauncher final : public ILauncher {
+public:
+    std::string getUrl(const std::string& path) const override {
+        return path == "res/skill/skill1.png" ? "storage:/" + path + "?ver=ab12" : path;
+    }
+    std::int32_t getSize(const std::string&) const override { return 1; }
+    bool writeFile(std::span<const std::uint8_t>, const std::string&) override { return false; }
+    void deleteFile(const std::string&) override {}
+    std::optional<AccountInfo> getInfo() override { return std::nullopt; }
+    void saveInfo(const std::optional<AccountInfo>&) override {}
+    RivmoExtension& getPlatformExt() override { throw std::logic_error("unused"); }
+    TolqueExtension& getTolqueExt() override { throw std::logic_error("unused"); }
+    void setLoadingState(std::int32_t) override {}
+    void setLoadProgress(double) override {}
+    void removeLoading() override {}
+    void quit(const std::string&) override {}
+    ILoginGameRecorder* updateExt() const override { return nullptr; }
+    std::string getIDFA() const override { return {}; }
+    void hideAD() override {}
+};
 
-    EXPECT_EQ(plain.getUrl("res/skill/skill1.png"), "res/skill/skill1.png");
-    EXPECT_EQ(resolving.getUrl("res/skill/skill1.png"), "storage:/res/skill/skill1.png?ver=ab12");
+TEST_F(LoaderQueueTableSourceTest, ResolvesPathsThroughTheLauncherOnceThereIsOne) {
+    const LoaderQueueTableSource source(queue);
+    ILauncher* const saved = GlobalConfig::g_Loader;
+    GlobalConfig::g_Loader = nullptr;
+    EXPECT_EQ(source.getUrl("res/skill/skill1.png"), "res/skill/skill1.png");
+
+    ListingLauncher launcher;
+    GlobalConfig::g_Loader = &launcher;
+    EXPECT_EQ(source.getUrl("res/skill/skill1.png"), "storage:/res/skill/skill1.png?ver=ab12");
+    EXPECT_EQ(source.getUrl("res/skill/skill2.png"), "res/skill/skill2.png");
+    GlobalConfig::g_Loader = saved;
 }
 
 } // namespace
