@@ -44,7 +44,8 @@ protected:
     // The parsed document of a table, or null when the table is missing or damaged; the
     // loader is released either way.
     std::shared_ptr<const pugi::xml_document> openTable(std::string_view loader);
-    // The unpacked bytes of a file, or nothing like openTable; for the file that is no XML.
+    // The inflated bytes of a file, or nothing as with openTable: for the word list, the one
+    // table that is no XML.
     std::optional<std::vector<std::uint8_t>> openText(std::string_view loader);
 
     std::string getUrl(std::string path) const;

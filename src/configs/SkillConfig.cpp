@@ -8,8 +8,6 @@
 #include "models/vo/SkillLevelVO.h"
 #include "platform/container/Injector.h"
 
-#include <iterator>
-
 namespace vexar {
 
 SkillConfig::SkillConfig() : ConfigReader("SkillConfig") {}
@@ -33,8 +31,7 @@ void SkillConfig::load() {
         skill->info = GlobalFunction::stringWrapTransform(row.text(textAttribute));
         skill->maxSP = row.int32("maxsp");
         skill->url = getUrl(joined({"res/skill/skill", std::to_string(skill->id), ".png"}));
-        const auto levels = node.children("lv");
-        for (const pugi::xml_node level : levels) {
+        for (const pugi::xml_node level : node.children("lv")) {
             readLevel(skill->levelVec.emplace_back(), TableRow(level), textAttribute);
         }
         m_dict[skill->id] = std::move(skill);
@@ -45,14 +42,12 @@ void SkillConfig::readLevel(SkillLevelVO& level, const TableRow& row,
                             const std::string& textAttribute) const {
     level.id = row.int32("id");
     level.info = row.text(textAttribute);
-    const auto items = row.node().child("lvUpItem").children("item");
-    for (const pugi::xml_node itemNode : items) {
+    for (const pugi::xml_node itemNode : row.node().child("lvUpItem").children("item")) {
         const TableRow item(itemNode);
         level.lvUpItem.push_back(m_itemConfig->getItemByID(item.int32("id")));
         level.lvUpItemCount.push_back(item.int32("num"));
     }
-    const auto effects = row.node().children("effect");
-    for (const pugi::xml_node effectNode : effects) {
+    for (const pugi::xml_node effectNode : row.node().children("effect")) {
         const TableRow effectRow(effectNode);
         const std::int32_t target = effectRow.int32("target");
         const std::int32_t type = effectRow.int32("type");

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/text/Text.h"
 
+// The patterns and texts are UTF-8: 8-bit code units.
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <algorithm>
 #include <array>
