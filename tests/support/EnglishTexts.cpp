@@ -7,7 +7,7 @@ namespace testsupport {
 
 void loadEnglishTextsOnce() {
     static const bool loaded = [] {
-        vexar::GlobalString::load("en", contentPath(""));
+        vexar::GlobalString::load("en", contentPath());
         return true;
     }();
     (void)loaded;

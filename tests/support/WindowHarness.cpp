@@ -28,8 +28,8 @@ constexpr const char* COMMON_GROUP = R"(<loaders>
 </loaders>)";
 
 platform::LocalFiles contentFiles(const TempFolder& temp) {
-    platform::LocalFiles files(contentPath(""));
-    files.addRoot("generated", generatedContentPath(""));
+    platform::LocalFiles files(contentPath());
+    files.addRoot("generated", generatedContentPath());
     files.addRoot("temp", temp.path());
     return files;
 }
