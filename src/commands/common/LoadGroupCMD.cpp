@@ -128,6 +128,7 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
         return;
     }
     m_failed = true;
+    const auto keepAlive = m_self;
     const std::string item = failure.item ? failure.item->name() : m_group->name();
     platform::logError("LoadGroupCMD: " + m_group->name() + " failed at " + item + ": " + failure.message);
     auto alert = ObjectPool::borrow<MessageVO>();
@@ -142,7 +143,6 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
                     }));
     } else {
         alert->init(text, false, std::string(EnumEventType::QUIT_GAME), true);
-        const auto keepAlive = m_self;
         stop();
         ObjectPool::giveBack(std::move(m_request));
     }
