@@ -141,7 +141,8 @@ void HTTPLoader::load(const std::string& url, std::optional<Variables> variables
     send(url, variables);
 }
 
-void HTTPLoader::load(const std::vector<std::string>& urls, const std::vector<std::optional<Variables>>& variables) {
+void HTTPLoader::load(const std::vector<std::string>& urls,
+                      const std::vector<std::optional<Variables>>& variables) {
     if (urls.empty()) {
         throw std::invalid_argument("提供的URL数组元素数量为0!");
     }
@@ -204,11 +205,12 @@ void HTTPLoader::send(const std::string& url, const std::optional<Variables>& va
     // The client waits for ever on 0; every request here has a time-out.
     request.timeoutMs = std::max<std::int64_t>(m_timeout, 1);
     m_loading = true;
-    m_requestId = m_http.send(request, platform::HttpHandlers{
-                                           [this](const platform::HttpResponse& response) { onComplete(response); },
-                                           [this](const platform::HttpError& error) { onFail(error); },
-                                           nullptr,
-                                       });
+    m_requestId =
+        m_http.send(request, platform::HttpHandlers{
+                                 [this](const platform::HttpResponse& response) { onComplete(response); },
+                                 [this](const platform::HttpError& error) { onFail(error); },
+                                 nullptr,
+                             });
 }
 
 void HTTPLoader::onComplete(const platform::HttpResponse& response) {
@@ -225,7 +227,8 @@ void HTTPLoader::onComplete(const platform::HttpResponse& response) {
 
 void HTTPLoader::onFail(const platform::HttpError& error) {
     m_requestId = 0;
-    const ErrorRecord record{m_curReturnVar, std::string(errorType(error.kind)), errorMessage(m_curUrl, error)};
+    const ErrorRecord record{m_curReturnVar, std::string(errorType(error.kind)),
+                             errorMessage(m_curUrl, error)};
     if (m_multi) {
         // A load asked for inside the callback joins the waiting URLs, so goOn sends it.
         if (callBack(m_funLoadError, record)) {

@@ -73,7 +73,8 @@ public:
     // Sends the URLs as a batch, each with the record at its position (none past the end of
     // variables); while a load is in progress they are queued. An empty list throws
     // std::invalid_argument.
-    void load(const std::vector<std::string>& urls, const std::vector<std::optional<Variables>>& variables = {});
+    void load(const std::vector<std::string>& urls,
+              const std::vector<std::optional<Variables>>& variables = {});
 
     // Goes with every request until the current load ends; a later value of a name replaces the
     // earlier one, and a request's own variable of that name wins over it.

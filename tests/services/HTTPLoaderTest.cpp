@@ -6,9 +6,8 @@
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -53,7 +52,9 @@ protected:
     const std::vector<HTTPLoader::ResultRecord>& batch(std::size_t index = 0) const {
         return std::get<std::vector<HTTPLoader::ResultRecord>>(answers.at(index));
     }
-    static std::string text(const HTTPLoader::ResultRecord& record) { return std::get<std::string>(record.resultData); }
+    static std::string text(const HTTPLoader::ResultRecord& record) {
+        return std::get<std::string>(record.resultData);
+    }
     ContentServer::Request onlyRequest(std::string_view path) const {
         for (const auto& request : server.requests()) {
             if (request.path == path) {
@@ -252,14 +253,16 @@ TEST_F(HTTPLoaderTest, TheAnswerComesInTheChosenForm) {
     loader->dataFormat(HTTPLoader::DataFormat::Variables);
     loader->load(server.url("vars"));
     ASSERT_TRUE(pollUntilCalled(1));
-    EXPECT_EQ(std::get<Variables>(single().resultData),
-              (Variables{{"ret", "0"}, {"name", "Pilot One"}, {"note", "50%"}, {"flag", ""}, {"bad", "%zz"}}));
+    EXPECT_EQ(
+        std::get<Variables>(single().resultData),
+        (Variables{{"ret", "0"}, {"name", "Pilot One"}, {"note", "50%"}, {"flag", ""}, {"bad", "%zz"}}));
 
     server.addFile("bytes", std::vector<std::uint8_t>{0x00, 0xFF, 0x10});
     loader->dataFormat(HTTPLoader::DataFormat::Binary);
     loader->load(server.url("bytes"));
     ASSERT_TRUE(pollUntilCalled(2));
-    EXPECT_EQ(std::get<std::vector<std::uint8_t>>(single(1).resultData), (std::vector<std::uint8_t>{0x00, 0xFF, 0x10}));
+    EXPECT_EQ(std::get<std::vector<std::uint8_t>>(single(1).resultData),
+              (std::vector<std::uint8_t>{0x00, 0xFF, 0x10}));
 }
 
 TEST_F(HTTPLoaderTest, DestroyStopsTheRequestWithoutCallingBackAndRefusesLaterLoads) {

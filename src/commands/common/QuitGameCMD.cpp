@@ -18,8 +18,7 @@ namespace vexar {
 
 namespace {
 
-template <std::size_t N>
-bool isListed(const std::array<std::string_view, N>& list, std::string_view name) {
+template <std::size_t N> bool isListed(const std::array<std::string_view, N>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
 }
 

@@ -32,8 +32,8 @@ public:
     // Unloaded in this order, so they can be loaded again; ICON_GROUP is disposed instead, and
     // the icon widget builds it again on demand.
     static constexpr std::array<std::string_view, 15> FEATURE_GROUPS{
-        "logingroup", "icongroup",   "pilotgroup",       "formationgroup", "egggroup",
-        "fightgroup", "bossgroup",   "arenagroup",       "guildgroup",     "vipgroup",
+        "logingroup",       "icongroup", "pilotgroup", "formationgroup",  "egggroup",
+        "fightgroup",       "bossgroup", "arenagroup", "guildgroup",      "vipgroup",
         "floorbattlegroup", "minegroup", "gnakugroup", "transcriptgroup", "citygroup"};
     static constexpr std::string_view ICON_GROUP = "icongroup";
     // On these platforms the kit's logout ends in its own logout notice, which raises QUIT_GAME

@@ -27,7 +27,8 @@ void loadEnglishTextsOnce() {
 CoreCommandsHarness::CoreCommandsHarness() {
     loadEnglishTextsOnce();
     stage->addChild(root);
-    viewManager = std::make_shared<vexar::TQViewManager>(root, std::make_shared<platform::Quad>(960, 640), 960);
+    viewManager =
+        std::make_shared<vexar::TQViewManager>(root, std::make_shared<platform::Quad>(960, 640), 960);
     auto loginOwned = std::make_unique<testsupport::FakeSocket>();
     auto gameOwned = std::make_unique<testsupport::FakeSocket>();
     login = loginOwned.get();

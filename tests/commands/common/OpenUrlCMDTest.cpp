@@ -5,9 +5,8 @@
 #include "support/LogCapture.h"
 #include "views/TQViewManager.h"
 
-#include <gtest/gtest.h>
-
 #include <any>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 

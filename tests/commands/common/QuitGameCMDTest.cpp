@@ -11,9 +11,8 @@
 #include "support/LogCapture.h"
 #include "views/TQViewManager.h"
 
-#include <gtest/gtest.h>
-
 #include <any>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,8 +51,9 @@ protected:
         pingModel->initServerTime(1000);
     }
 
-    EventLog events{dispatcher(), {EnumEventType::SHOW_ZONE, EnumEventType::SHOW_ALERT, EnumEventType::CHECK_NOTIFY,
-                                   EnumEventType::REMOVE_WAIT, "0"}};
+    EventLog events{dispatcher(),
+                    {EnumEventType::SHOW_ZONE, EnumEventType::SHOW_ALERT, EnumEventType::CHECK_NOTIFY,
+                     EnumEventType::REMOVE_WAIT, "0"}};
 };
 
 // The state of a client in the middle of a game, and what quitting leaves of it.
@@ -92,10 +92,11 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
 
     // Everything is reset by the time the zone list is asked for.
     bool resetBeforeZones = false;
-    platform::ScopedConnection zones{dispatcher().addEventListener(EnumEventType::SHOW_ZONE, [&](const auto&) {
-        resetBeforeZones = !service->isConnectedSocket(GlobalVar::g_idCS) && accumulatorClears == 1 &&
-                           GlobalVar::g_Views["GuildWnd"] == nullptr && unloaded.size() == 4;
-    })};
+    platform::ScopedConnection zones{
+        dispatcher().addEventListener(EnumEventType::SHOW_ZONE, [&](const auto&) {
+            resetBeforeZones = !service->isConnectedSocket(GlobalVar::g_idCS) && accumulatorClears == 1 &&
+                               GlobalVar::g_Views["GuildWnd"] == nullptr && unloaded.size() == 4;
+        })};
 
     dispatcher().dispatch(EnumEventType::QUIT_GAME, true);
 
@@ -157,8 +158,9 @@ TEST_F(QuitGameCMDTest, TheZoneListWaitsForTheKitsOwnLogoutNoticeWhereTheKitSend
         bool showsZones;
     };
     const Case cases[] = {
-        {"and_eur", true, true}, {"and_eur", std::any{}, true}, {"lj", true, false},   {"lj", std::any{}, true},
-        {"ljios", true, false},  {"tbp", true, false},           {"tbp", std::any{}, true}, {"lj", false, true},
+        {"and_eur", true, true},   {"and_eur", std::any{}, true}, {"lj", true, false},
+        {"lj", std::any{}, true},  {"ljios", true, false},        {"tbp", true, false},
+        {"tbp", std::any{}, true}, {"lj", false, true},
     };
     for (const auto& c : cases) {
         GlobalConfig::g_Platform = c.platform;
