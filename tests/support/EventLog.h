@@ -1,5 +1,5 @@
 // Records the events of the given names raised on a dispatcher, in the order raised, with their
-// data, so a test can compare whole sequences.
+// data, for tests that check which events a command or model raised and in what order.
 #pragma once
 
 #include "platform/events/EventDispatcher.h"
