@@ -16,7 +16,8 @@ namespace vexar {
 
 class ClickVO {
 public:
-    ClickVO(std::string type = {}, std::any data = {}, std::shared_ptr<platform::DisplayObject> target = nullptr);
+    ClickVO(std::string type = {}, std::any data = {},
+            std::shared_ptr<platform::DisplayObject> target = nullptr);
 
     // Sets the type and the data, keeps the target; returns this record, so that a window can
     // fill it and hand it on in one step.

@@ -1,17 +1,18 @@
 #include "support/WindowHarness.h"
 
 #include "global/GlobalConfig.h"
-#include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LocalFiles.h"
 #include "support/ContentFiles.h"
+#include "support/EnglishTexts.h"
 #include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/BaseWnd.h"
+#include "uis/common/CommonViews.h"
 #include "uis/common/MySwf.h"
-#include "uis/common/ViewGiftWnd.h"
+#include "uis/common/SysInfoText.h"
 #include "uis/common/WindowEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -26,24 +27,16 @@ constexpr const char* COMMON_GROUP = R"(<loaders>
   </group>
 </loaders>)";
 
-void loadEnglishTextsOnce() {
-    static const bool loaded = [] {
-        vexar::GlobalString::load("en", contentPath(""));
-        return true;
-    }();
-    (void)loaded;
-}
-
 platform::LocalFiles contentFiles(const TempFolder& temp) {
-    platform::LocalFiles files(contentPath(""));
-    files.addRoot("generated", generatedContentPath(""));
+    platform::LocalFiles files(contentPath());
+    files.addRoot("generated", generatedContentPath());
     files.addRoot("temp", temp.path());
     return files;
 }
 
 platform::ViewGroups commonViewGroups() {
     platform::ViewGroups groups({"uis"});
-    groups.registerView<vexar::ViewGiftWnd>("uis");
+    vexar::registerCommonViews(groups);
     return groups;
 }
 
@@ -56,12 +49,20 @@ void dropCachedWindows() {
     vexar::GlobalVar::g_Views.clear();
 }
 
+// Toasts wait in their pool across tests; they were built over this harness's frame clock.
+void dropPooledToasts() {
+    auto& pool = vexar::ObjectPool::getPool<vexar::SysInfoText>();
+    while (pool.size() > 0) {
+        pool.borrowObject()->dispose();
+    }
+}
+
 } // namespace
 
 WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platform::TextureFactory> pictures,
                              double stageWidth)
     : frameClock(application.enterFrame().add([this](double seconds) { juggler.advanceTime(seconds); })),
-      loaders(nullptr, contentFiles(files)),
+      loaders(nullptr, contentFiles(files)), loaderPolls(application.addPoll([this] { loaders.poll(); })),
       assets(std::make_shared<platform::TQAssetManager>(
           pictures ? std::move(pictures) : std::make_shared<platform::SizeOnlyTextureFactory>())),
       stage(std::make_shared<platform::Stage>(stageWidth, vexar::TQViewManager::kDesignHeight)) {
@@ -81,6 +82,7 @@ WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platfo
 
 WindowHarness::~WindowHarness() {
     dropCachedWindows();
+    dropPooledToasts();
     announcer.reset();
     container.reset();
     vexar::GlobalConfig::g_language = "en";
@@ -94,7 +96,8 @@ void WindowHarness::loadCommonGroup() {
     for (int poll = 0; poll < 100 && group->status() != platform::LoaderStatus::Completed; ++poll) {
         loaders.poll();
     }
-    ASSERT_EQ(group->status(), platform::LoaderStatus::Completed) << "the common layout and atlas in content/";
+    ASSERT_EQ(group->status(), platform::LoaderStatus::Completed)
+        << "the common layout and atlas in content/";
     const auto atlas = loaders.find<platform::AtlasLoader>("commonui");
     ASSERT_TRUE(atlas && atlas->atlas());
     ASSERT_TRUE(assets->addTextureAtlas("commonui", *atlas->atlas(), atlas->imageBytes()));

@@ -1,9 +1,9 @@
 // Windows as the client shows them, for the tests of windows, their mediators and the commands
 // that open them: a stage holding the root view with the view manager's layers, a container that
 // announces the common windows to their mediators, the common layout and its atlas loaded from
-// content/ through the loader queue, a frame loop on a manual clock driving the frame clock and
-// the timer manager (500 ms units), and a record of the sounds played. Everything the windows
-// leave in the process (the window cache, pooled toasts) is dropped when the harness goes.
+// content/ through the loader queue, a frame loop on a manual clock driving the frame clock, the
+// loader queue and the timer manager (500 ms units), and a record of the sounds played. Everything the
+// windows leave in the process (the window cache, pooled toasts) is dropped when the harness goes.
 #pragma once
 
 #include "platform/anim/Juggler.h"
@@ -55,6 +55,7 @@ public:
     platform::ScopedConnection frameClock;
     TempFolder files;
     platform::LoaderQueue loaders;
+    platform::ScopedConnection loaderPolls;
     std::shared_ptr<platform::TQAssetManager> assets;
     vexar::TimerManager timers{application};
     std::vector<std::string> sounds;

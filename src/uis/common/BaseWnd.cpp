@@ -57,8 +57,12 @@ std::shared_ptr<MySwf> BaseWnd::createSwf(const std::string& loaderName, double 
     if (!content) {
         platform::logError("BaseWnd: the layout " + loaderName + " has not been loaded");
     }
-    return std::make_shared<MySwf>(content ? *content : notLoaded, environment.assets,
-                                   environment.juggler ? *environment.juggler : idleJuggler(), frameRate);
+    return std::make_shared<MySwf>(content ? *content : notLoaded, environment.assets, juggler(), frameRate);
+}
+
+platform::Juggler& BaseWnd::juggler() {
+    platform::Juggler* installed = WindowEnvironment::current().juggler;
+    return installed ? *installed : idleJuggler();
 }
 
 std::string BaseWnd::getResName(std::string_view name) {

@@ -21,6 +21,10 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+class Juggler;
+}
+
 namespace vexar {
 
 class ClickVO;
@@ -47,7 +51,12 @@ public:
     static MySwf& s_commSwf();
     // A new library over the loaded content of the loader of that name ("viplayout"), for a window's
     // own layout (_swf).
-    static std::shared_ptr<MySwf> createSwf(const std::string& loaderName, double frameRate = COMMON_FRAME_RATE);
+    static std::shared_ptr<MySwf> createSwf(const std::string& loaderName,
+                                            double frameRate = COMMON_FRAME_RATE);
+
+    // The frame clock of the installed environment, which runs the windows' clips, tweens and
+    // delayed calls; without one, a clock that never advances.
+    static platform::Juggler& juggler();
 
     // The symbol of the language of the run: "name_en", "name_de" or "name_es" in those
     // languages, the name itself in the others ("cn_s", "cn_t").

@@ -19,7 +19,8 @@ class MySwf : public platform::LayoutLibrary {
 public:
     // The fonts that stay as the layout names them, compared exactly, case included.
     static constexpr std::array<std::string_view, 7> KEPT_FONTS = {
-        "迷你简菱心", "方正综艺_GBK", "微软雅黑", "FZZongYi-M05", "Microsoft YaHei", "Arial", "Arial Rounded MT Bold"};
+        "迷你简菱心", "方正综艺_GBK",         "微软雅黑", "FZZongYi-M05", "Microsoft YaHei",
+        "Arial",      "Arial Rounded MT Bold"};
 
     // The content is the layout file's bytes as the loader queue holds them; the clips run on
     // the juggler at the frame rate.

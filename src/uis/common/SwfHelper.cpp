@@ -27,7 +27,8 @@ void attach(platform::Button& button, SwfHelper::Handler handler) {
     }
 }
 
-void reportMissing(std::string_view what, std::string_view path, const std::shared_ptr<platform::DisplayObject>& root) {
+void reportMissing(std::string_view what, std::string_view path,
+                   const std::shared_ptr<platform::DisplayObject>& root) {
     platform::logWarning("SwfHelper: not found: " + std::string(what) + " " + std::string(path) + " in " +
                          (root ? root->name() : std::string("nothing")));
 }
@@ -39,8 +40,9 @@ SwfHelper& SwfHelper::getInstance() {
     return instance;
 }
 
-std::shared_ptr<platform::TextField> SwfHelper::getTextFieldByName(const std::shared_ptr<platform::DisplayObject>& root,
-                                                                   std::string_view path, bool autoScale) const {
+std::shared_ptr<platform::TextField>
+SwfHelper::getTextFieldByName(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path,
+                              bool autoScale) const {
     auto field = textChild(root, path);
     if (field) {
         field->setAutoScale(autoScale);
@@ -48,8 +50,8 @@ std::shared_ptr<platform::TextField> SwfHelper::getTextFieldByName(const std::sh
     return field;
 }
 
-std::shared_ptr<platform::TextField> SwfHelper::textChild(const std::shared_ptr<platform::DisplayObject>& root,
-                                                          std::string_view path) const {
+std::shared_ptr<platform::TextField>
+SwfHelper::textChild(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) const {
     auto field = std::dynamic_pointer_cast<platform::TextField>(getChildByName(root, path));
     if (!field) {
         reportMissing("text field", path, root);
@@ -57,8 +59,8 @@ std::shared_ptr<platform::TextField> SwfHelper::textChild(const std::shared_ptr<
     return field;
 }
 
-std::shared_ptr<platform::DisplayObject> SwfHelper::getChildByName(const std::shared_ptr<platform::DisplayObject>& root,
-                                                                   std::string_view path) const {
+std::shared_ptr<platform::DisplayObject>
+SwfHelper::getChildByName(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) const {
     if (!root) {
         return nullptr;
     }
@@ -79,8 +81,9 @@ std::shared_ptr<platform::DisplayObject> SwfHelper::getChildByName(const std::sh
     return child ? getChildByName(child, rest) : nullptr;
 }
 
-std::shared_ptr<platform::Button> SwfHelper::createUnvisibleBtn(platform::LayoutLibrary& layout, std::int32_t width,
-                                                                std::int32_t height, std::int32_t x, std::int32_t y,
+std::shared_ptr<platform::Button> SwfHelper::createUnvisibleBtn(platform::LayoutLibrary& layout,
+                                                                std::int32_t width, std::int32_t height,
+                                                                std::int32_t x, std::int32_t y,
                                                                 const std::string& name, Handler handler,
                                                                 Parent parent) const {
     auto skin = layout.createImage("img_blank");
@@ -91,33 +94,36 @@ std::shared_ptr<platform::Button> SwfHelper::createUnvisibleBtn(platform::Layout
     return place(std::move(button), name, x, y, parent);
 }
 
-std::shared_ptr<platform::Button> SwfHelper::createBlueBtn(platform::LayoutLibrary& layout, const std::string& caption,
-                                                           const std::string& name, std::int32_t x, std::int32_t y,
-                                                           Handler handler, Parent parent) const {
+std::shared_ptr<platform::Button>
+SwfHelper::createBlueBtn(platform::LayoutLibrary& layout, const std::string& caption, const std::string& name,
+                         std::int32_t x, std::int32_t y, Handler handler, Parent parent) const {
     return createCaptionBtn(layout, "btn_blue", caption, name, x, y, std::move(handler), parent);
 }
 
-std::shared_ptr<platform::Button> SwfHelper::createPinkBtn(platform::LayoutLibrary& layout, const std::string& caption,
-                                                           const std::string& name, std::int32_t x, std::int32_t y,
-                                                           Handler handler, Parent parent) const {
+std::shared_ptr<platform::Button>
+SwfHelper::createPinkBtn(platform::LayoutLibrary& layout, const std::string& caption, const std::string& name,
+                         std::int32_t x, std::int32_t y, Handler handler, Parent parent) const {
     return createCaptionBtn(layout, "btn_pink", caption, name, x, y, std::move(handler), parent);
 }
 
 std::shared_ptr<platform::Button> SwfHelper::createCloseBtn(platform::LayoutLibrary& layout, std::int32_t x,
-                                                            std::int32_t y, Handler handler, Parent parent) const {
+                                                            std::int32_t y, Handler handler,
+                                                            Parent parent) const {
     return createBtn(layout, "btn_close", "btnclose", x, y, std::move(handler), parent);
 }
 
-std::shared_ptr<platform::Button> SwfHelper::createBtn(platform::LayoutLibrary& layout, const std::string& symbol,
-                                                       const std::string& name, std::int32_t x, std::int32_t y,
-                                                       Handler handler, Parent parent) const {
+std::shared_ptr<platform::Button> SwfHelper::createBtn(platform::LayoutLibrary& layout,
+                                                       const std::string& symbol, const std::string& name,
+                                                       std::int32_t x, std::int32_t y, Handler handler,
+                                                       Parent parent) const {
     auto button = layout.createButton(symbol);
     attach(*button, std::move(handler));
     return place(std::move(button), name, x, y, parent);
 }
 
-std::shared_ptr<platform::Button> SwfHelper::configBtnHandler(const std::shared_ptr<platform::DisplayObject>& root,
-                                                              std::string_view path, Handler handler) const {
+std::shared_ptr<platform::Button>
+SwfHelper::configBtnHandler(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path,
+                            Handler handler) const {
     auto button = std::dynamic_pointer_cast<platform::Button>(getChildByName(root, path));
     if (!button) {
         reportMissing("button", path, root);
@@ -127,8 +133,9 @@ std::shared_ptr<platform::Button> SwfHelper::configBtnHandler(const std::shared_
     return button;
 }
 
-std::shared_ptr<platform::Sprite> SwfHelper::createSprite(platform::LayoutLibrary& layout, const std::string& symbol,
-                                                          std::int32_t x, std::int32_t y, Parent parent) const {
+std::shared_ptr<platform::Sprite> SwfHelper::createSprite(platform::LayoutLibrary& layout,
+                                                          const std::string& symbol, std::int32_t x,
+                                                          std::int32_t y, Parent parent) const {
     return place(layout.createSprite(symbol), {}, x, y, parent);
 }
 
@@ -150,10 +157,10 @@ std::shared_ptr<platform::Sprite> SwfHelper::createMoney(platform::LayoutLibrary
     return place(std::move(money), {}, x, y, parent);
 }
 
-std::shared_ptr<platform::Button> SwfHelper::createCaptionBtn(platform::LayoutLibrary& layout,
-                                                              const std::string& symbol, const std::string& caption,
-                                                              const std::string& name, std::int32_t x, std::int32_t y,
-                                                              Handler handler, Parent parent) const {
+std::shared_ptr<platform::Button>
+SwfHelper::createCaptionBtn(platform::LayoutLibrary& layout, const std::string& symbol,
+                            const std::string& caption, const std::string& name, std::int32_t x,
+                            std::int32_t y, Handler handler, Parent parent) const {
     auto button = createBtn(layout, symbol, name, x, y, std::move(handler), parent);
     setCaption(*button, caption);
     return button;

@@ -17,7 +17,9 @@ std::uint64_t& installs() {
 
 } // namespace
 
-const WindowEnvironment& WindowEnvironment::current() { return installed(); }
+const WindowEnvironment& WindowEnvironment::current() {
+    return installed();
+}
 
 void WindowEnvironment::install(WindowEnvironment environment) {
     if (!environment.loaders || !environment.assets || !environment.juggler) {
@@ -28,6 +30,8 @@ void WindowEnvironment::install(WindowEnvironment environment) {
     ++installs();
 }
 
-std::uint64_t WindowEnvironment::generation() { return installs(); }
+std::uint64_t WindowEnvironment::generation() {
+    return installs();
+}
 
 } // namespace vexar

@@ -27,16 +27,17 @@ void uiUtils::centerText(platform::TextInput& input) {
     input.promptDisplay().setHAlign(platform::HAlign::Center);
 }
 
-std::shared_ptr<platform::Quad> uiUtils::createRect(std::int32_t width, std::int32_t height, std::uint32_t colour,
-                                                    double alpha, std::int32_t x, std::int32_t y) {
+std::shared_ptr<platform::Quad> uiUtils::createRect(std::int32_t width, std::int32_t height,
+                                                    std::uint32_t colour, double alpha, std::int32_t x,
+                                                    std::int32_t y) {
     auto rect = std::make_shared<platform::Quad>(width, height, colour);
     rect->setAlpha(alpha);
     rect->setPosition(x, y);
     return rect;
 }
 
-void uiUtils::initPromptFactory(platform::TextInput& input, double size, const std::string& font, std::uint32_t colour,
-                                std::string_view align) {
+void uiUtils::initPromptFactory(platform::TextInput& input, double size, const std::string& font,
+                                std::uint32_t colour, std::string_view align) {
     platform::TextField& prompt = input.promptDisplay();
     prompt.setFontName(font == DEFAULT_PROMPT_FONT && isWesternLanguage() ? "Arial" : font);
     prompt.setFontSize(size);
@@ -49,12 +50,23 @@ std::string uiUtils::escapeMarkup(std::string_view text) {
     escaped.reserve(text.size());
     for (const char character : text) {
         switch (character) {
-        case '&': escaped += "&amp;"; break;
-        case '<': escaped += "&lt;"; break;
-        case '>': escaped += "&gt;"; break;
-        case '"': escaped += "&quot;"; break;
-        case '\'': escaped += "&apos;"; break;
-        default: escaped += character;
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        case '"':
+            escaped += "&quot;";
+            break;
+        case '\'':
+            escaped += "&apos;";
+            break;
+        default:
+            escaped += character;
         }
     }
     return escaped;

@@ -23,13 +23,15 @@ public:
     // Centres both the prompt and the typed text.
     static void centerText(platform::TextInput& input);
     // A filled rectangle of the colour (0xRRGGBB) and alpha at x, y, added nowhere.
-    static std::shared_ptr<platform::Quad> createRect(std::int32_t width, std::int32_t height, std::uint32_t colour,
-                                                      double alpha, std::int32_t x = 0, std::int32_t y = 0);
+    static std::shared_ptr<platform::Quad> createRect(std::int32_t width, std::int32_t height,
+                                                      std::uint32_t colour, double alpha, std::int32_t x = 0,
+                                                      std::int32_t y = 0);
     // Styles the prompt: font, size, colour (0xRRGGBB) and alignment ("left", "center" or
     // "right"). The default font becomes "Arial" in the languages "en", "de" and "es"; any other
     // font given is used as given.
-    static void initPromptFactory(platform::TextInput& input, double size = 24, const std::string& font = "微软雅黑",
-                                  std::uint32_t colour = 0xFFFFFF, std::string_view align = "left");
+    static void initPromptFactory(platform::TextInput& input, double size = 24,
+                                  const std::string& font = "微软雅黑", std::uint32_t colour = 0xFFFFFF,
+                                  std::string_view align = "left");
 
     // The text with "&", "<", ">", '"' and "'" written as entities, so that it shows as written in
     // a field that renders markup and cannot open or close a colour span.

@@ -8,7 +8,6 @@
 #include "uis/common/MySwf.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -210,8 +209,11 @@ TEST(BaseWndResName, TheLanguageVariantFollowsTheLanguageOfTheRun) {
     const struct {
         const char* language;
         const char* expected;
-    } cases[] = {{"en", "spr_vip_en"}, {"de", "spr_vip_de"}, {"es", "spr_vip_es"},
-                 {"cn_s", "spr_vip"},   {"cn_t", "spr_vip"}};
+    } cases[] = {{"en", "spr_vip_en"},
+                 {"de", "spr_vip_de"},
+                 {"es", "spr_vip_es"},
+                 {"cn_s", "spr_vip"},
+                 {"cn_t", "spr_vip"}};
     for (const auto& c : cases) {
         GlobalConfig::g_language = c.language;
         EXPECT_EQ(BaseWnd::getResName("spr_vip"), c.expected) << c.language;

@@ -4,7 +4,6 @@
 #include "platform/anim/Juggler.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace vexar {

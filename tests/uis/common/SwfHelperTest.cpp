@@ -8,7 +8,6 @@
 #include "uis/common/MySwf.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 
@@ -21,7 +20,8 @@ class SwfHelperTest : public testing::Test {
 protected:
     SwfHelperTest() {
         harness.root->addChild(parent);
-        parent->addEventListener(platform::DisplayEvent::ADDED, [this](const platform::Event&) { ++announced; });
+        parent->addEventListener(platform::DisplayEvent::ADDED,
+                                 [this](const platform::Event&) { ++announced; });
     }
 
     MySwf& layout() { return BaseWnd::s_commSwf(); }
@@ -84,19 +84,21 @@ TEST_F(SwfHelperTest, CaptionButtonsShowTheirCaptionInBothSkins) {
         const char* texture;
     } builders[] = {{&SwfHelper::createBlueBtn, "btn_blue"}, {&SwfHelper::createPinkBtn, "btn_pink"}};
     for (const auto& builder : builders) {
-        const auto button = (helper.*builder.build)(layout(), "Confirm", "btnok", 165, 190, count, parent.get());
+        const auto button =
+            (helper.*builder.build)(layout(), "Confirm", "btnok", 165, 190, count, parent.get());
 
         EXPECT_EQ(button->name(), "btnok");
         EXPECT_EQ(button->x(), 165);
         EXPECT_EQ(button->y(), 190);
         EXPECT_EQ(button->parent(), parent.get());
         for (const auto& skin : {button->upSkin(), button->downSkin()}) {
-            const auto caption = std::dynamic_pointer_cast<platform::TextField>(
-                helper.getChildByName(skin, "txtname"));
+            const auto caption =
+                std::dynamic_pointer_cast<platform::TextField>(helper.getChildByName(skin, "txtname"));
             ASSERT_TRUE(caption) << builder.texture;
             EXPECT_EQ(caption->text(), "Confirm");
         }
-        const auto picture = std::dynamic_pointer_cast<platform::Image>(button->upSkin()->asContainer()->getChildAt(0));
+        const auto picture =
+            std::dynamic_pointer_cast<platform::Image>(button->upSkin()->asContainer()->getChildAt(0));
         ASSERT_TRUE(picture);
         EXPECT_EQ(picture->texture(), *harness.assets->getTexture("commonui", builder.texture));
     }
@@ -114,7 +116,8 @@ TEST_F(SwfHelperTest, TheHandlerRunsOnATapAndTheCloseButtonClosesItsWindow) {
     const auto close = helper.createCloseBtn(layout(), 895, 16, window->clickListener(), window.get());
     EXPECT_EQ(close->name(), "btnclose");
     std::string heard;
-    window->addSignalListener(BaseWnd::CLICK, [&](const std::any& value) { heard = ClickVO::of(value)->type; });
+    window->addSignalListener(BaseWnd::CLICK,
+                              [&](const std::any& value) { heard = ClickVO::of(value)->type; });
     harness.tap(*close);
     EXPECT_EQ(heard, BaseWnd::CLICK_CLOSE);
 }
@@ -145,11 +148,13 @@ TEST_F(SwfHelperTest, MoneyLabelsShowTheAmountInTheirCurrency) {
         bool gold;
         const char* symbol;
         const char* text;
-    } cases[] = {{1250, true, "spr_gold", "1250"}, {0, false, "spr_silver", "0"}, {-3, true, "spr_gold", "-3"}};
+    } cases[] = {
+        {1250, true, "spr_gold", "1250"}, {0, false, "spr_silver", "0"}, {-3, true, "spr_gold", "-3"}};
     for (const auto& c : cases) {
         const auto money = helper.createMoney(layout(), c.amount, c.gold, 12, 34, parent.get());
         EXPECT_EQ(money->name(), c.symbol);
-        EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(money->getChildByName("txtnum"))->text(), c.text);
+        EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(money->getChildByName("txtnum"))->text(),
+                  c.text);
         EXPECT_EQ(money->y(), 34);
     }
     const auto sprite = helper.createSprite(layout(), "spr_wait", 5, 6, parent.get());

@@ -25,9 +25,10 @@ TEST_F(uiUtilsTest, ThePromptFontFollowsTheLanguageOnlyForTheDefaultFont) {
         const char* given;
         const char* drawn;
     } cases[] = {
-        {"es", "微软雅黑", "Arial"},         {"en", "微软雅黑", "Arial"}, {"de", "微软雅黑", "Arial"},
-        {"cn_s", "微软雅黑", "微软雅黑"},    {"cn_t", "微软雅黑", "微软雅黑"},
-        {"en", "方正综艺_GBK", "方正综艺_GBK"}, {"cn_s", "Verdana", "Verdana"},
+        {"es", "微软雅黑", "Arial"},      {"en", "微软雅黑", "Arial"},
+        {"de", "微软雅黑", "Arial"},      {"cn_s", "微软雅黑", "微软雅黑"},
+        {"cn_t", "微软雅黑", "微软雅黑"}, {"en", "方正综艺_GBK", "方正综艺_GBK"},
+        {"cn_s", "Verdana", "Verdana"},
     };
     for (const auto& c : cases) {
         GlobalConfig::g_language = c.language;
