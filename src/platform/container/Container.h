@@ -35,6 +35,15 @@ public:
     // raises INITIALISED: a one-time binding for it in the list runs before this returns. Throws
     // ContainerError when an initial bean cannot be added.
     Container(EventDispatcher& rootView, ViewGroups viewGroups, const std::vector<BeanAddition>& beans);
+
+    // The two-phase start, for glue that must hold the container before its start-up chain runs
+    // (the display glue that announces views added inside the chain): create, connect, then
+    // start() with the initial beans.
+    Container(EventDispatcher& rootView, ViewGroups viewGroups);
+    // What the one-call constructor does after creation. Only the first call starts; a second
+    // is logged and ignored. Throws ContainerError when an initial bean cannot be added.
+    void start(const std::vector<BeanAddition>& beans);
+    bool started() const { return m_started; }
     ~Container();
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
@@ -130,6 +139,7 @@ private:
     // Handlers wired by announced views that are beans, by view object.
     std::unordered_map<const void*, ConnectionBag> m_viewHandlers;
     ConnectionBag m_ownListeners;
+    bool m_started = false;
 };
 
 } // namespace platform
