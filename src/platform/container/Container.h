@@ -66,7 +66,13 @@ public:
         return std::static_pointer_cast<T>(findByName(name, typeid(T)));
     }
 
+    // Whether a bean is filed under exactly that class.
+    bool contains(std::type_index type) const { return m_byType.contains(type); }
+
     bool hasBinding(const std::string& eventName) const { return m_bindings.contains(eventName); }
+
+    // The configured view groups; a window class registered here later is announced from then on.
+    ViewGroups& viewGroups() { return m_viewGroups; }
 
     // Called by the display glue when a display object is attached beneath the root by the
     // ordinary add. When the view's exact class is registered in a configured view group, a view

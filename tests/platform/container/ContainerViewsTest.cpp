@@ -203,10 +203,9 @@ TEST_F(ViewsTest, ViewAttachedTwiceWithoutRemovalIsWiredOnce) {
 }
 
 TEST_F(ViewsTest, TwoPhaseStartLetsGlueConnectBeforeTheChainAttachesViews) {
-    ViewGroups groups({"uis.guild"});
-    groups.registerView<GuildWnd>("uis.guild");
-    container = std::make_unique<Container>(root, std::move(groups));
+    container = std::make_unique<Container>(root, ViewGroups({"uis.guild"}));
     auto& c = *container;
+    c.viewGroups().registerView<GuildWnd>("uis.guild");
     platform::EventDispatcher displayTree;
     g_displayTree = &displayTree;
     const auto glue = displayTree.addEventListener("attached", [&c](const Event& event) {
@@ -217,6 +216,8 @@ TEST_F(ViewsTest, TwoPhaseStartLetsGlueConnectBeforeTheChainAttachesViews) {
     auto mediator = std::make_shared<GuildWndMediator>();
     c.start({BeanAddition::of(mediator), BeanAddition::command<ShowGuildCMD>(Container::INITIALISED, true)});
     EXPECT_TRUE(c.started());
+    EXPECT_TRUE(c.contains(typeid(GuildWndMediator)));
+    EXPECT_FALSE(c.contains(typeid(GuildWnd)));
     EXPECT_EQ(journal(), (std::vector<std::string>{"GuildWndMediator added opened in the chain"}));
 
     testsupport::LogCapture log;
