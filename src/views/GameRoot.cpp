@@ -181,7 +181,8 @@ void GameRoot::showUpdateNotice() {
 
 void GameRoot::loadCommonGroup() {
     const auto group = commonGroup();
-    // A file that fails is skipped: the client starts without it.
+    // A file that fails is skipped, whatever the configuration says: the client starts without
+    // it rather than waiting for ever on the loading screen.
     group->setSkipFailed(true);
     m_groupConnections += group->onProgress().add([](double progress) {
         if (launcher()) {
@@ -192,9 +193,6 @@ void GameRoot::loadCommonGroup() {
         [this](const std::shared_ptr<platform::FileLoader>& loader) { onChildLoaded(loader); });
     m_groupConnections += group->onChildFail().add([](const platform::LoadFailure& failure) {
         platform::logError("[onChildFail]" + (failure.item ? failure.item->name() : std::string()) + " load failed.");
-    });
-    m_groupConnections += group->onFail().add([](const platform::LoadFailure& failure) {
-        platform::logError((failure.item ? failure.item->name() : std::string()) + " load failed.");
     });
     m_groupConnections += group->onComplete().add([this] { onCommonLoaded(); });
     for (const char* name : appendedGroups()) {

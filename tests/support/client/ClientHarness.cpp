@@ -2,6 +2,7 @@
 
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "platform/console/DebugConsole.h"
 #include "platform/container/Container.h"
 #include "platform/engine/DisplayEngine.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -133,6 +135,9 @@ vexar::vxrClient& ClientHarness::start() {
                     m_listeners += container.dispatcher().addEventListener(
                         name, [this](const platform::Event& event) { m_journal.push_back(event.type); });
                 }
+                if (beforeStartUp) {
+                    beforeStartUp(container);
+                }
             },
     };
     vexar::vxrClient::define(*libraries, std::move(environment));
@@ -175,6 +180,24 @@ platform::Container* ClientHarness::container() {
         return nullptr;
     }
     return root().container();
+}
+
+std::vector<std::string> ClientHarness::logged(platform::LogLevel level) const {
+    std::vector<std::string> messages;
+    if (m_client && m_client->console()) {
+        for (const auto& line : m_client->console()->lines()) {
+            if (line.level == level) {
+                messages.push_back(line.message);
+            }
+        }
+    }
+    return messages;
+}
+
+bool ClientHarness::logged(platform::LogLevel level, std::string_view text) const {
+    const auto messages = logged(level);
+    return std::any_of(messages.begin(), messages.end(),
+                       [text](const std::string& message) { return message.find(text) != std::string::npos; });
 }
 
 std::shared_ptr<vexar::TQViewManager> ClientHarness::viewManager() {

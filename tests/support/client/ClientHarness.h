@@ -11,6 +11,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/FakeAppRuntime.h"
 #include "platform/loader/LoaderQueue.h"
+#include "platform/log/Log.h"
 #include "platform/signal/Connection.h"
 #include "platform/sound/NullSoundOutput.h"
 #include "platform/sound/SoundManager.h"
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -63,6 +65,11 @@ public:
     // The events of the shared dispatcher noted in journal() from the start on, in the order
     // raised (a listener added before the chain hears an event before its bound command runs).
     void hear(std::vector<std::string> eventNames);
+    // Called with the container just before its start-up chain runs: a test adds its beans,
+    // bindings and window classes here.
+    std::function<void(platform::Container&)> beforeStartUp;
+    // Notes an entry of the test's own in journal().
+    void note(std::string entry) { m_journal.push_back(std::move(entry)); }
 
     // Fills GlobalConfig and creates the client as the launcher does; the engine makes the
     // root on the next frame.
@@ -81,6 +88,11 @@ public:
     // Null until the start-up chain ran.
     platform::Container* container();
     std::shared_ptr<vexar::TQViewManager> viewManager();
+
+    // The messages the client's debug console received at the level (none in store-review mode).
+    std::vector<std::string> logged(platform::LogLevel level) const;
+    // Whether a message at the level contains the text.
+    bool logged(platform::LogLevel level, std::string_view text) const;
 
     // The start-up as it happened: the events heard and the launcher's loading-screen calls.
     const std::vector<std::string>& journal() const { return m_journal; }
