@@ -48,7 +48,9 @@ vxrClient::vxrClient(ClientEnvironment environment) : m_environment(std::move(en
     if (!isChineseEdition(GlobalConfig::g_language)) {
         GlobalVar::g_chineseNum = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     }
-    if (!GlobalConfig::g_bForAudit) {
+    if (GlobalConfig::g_bForAudit) {
+        m_logBeforeSilence = platform::setLogSink({});
+    } else {
         startConsole();
     }
     GlobalString::load(GlobalConfig::g_language, m_environment.contentFolder);
@@ -60,6 +62,9 @@ vxrClient::~vxrClient() {
     m_engine.reset();
     if (m_console) {
         LogHelper::getInstance().shutdown();
+    }
+    if (m_logBeforeSilence) {
+        platform::setLogSink(*m_logBeforeSilence);
     }
 }
 

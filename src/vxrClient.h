@@ -2,12 +2,15 @@
 // library is loaded and GlobalConfig is filled. It fixes what must exist before anything is
 // drawn (the timer unit, the design size, the numerals, the texts, the debug console and the
 // logging) and starts the display engine with GameRoot as the root view, which loads the common
-// resource groups and builds the object container.
+// resource groups and builds the object container. In store-review mode there is no console
+// and nothing is logged at all while the client lives.
 #pragma once
 
 #include "ClientEnvironment.h"
+#include "platform/log/Log.h"
 
 #include <memory>
+#include <optional>
 
 namespace platform {
 class DebugConsole;
@@ -54,6 +57,8 @@ private:
 
     ClientEnvironment m_environment;
     std::shared_ptr<platform::DebugConsole> m_console;
+    // Where the log went before store-review mode silenced it, given back at the end.
+    std::optional<platform::LogSink> m_logBeforeSilence;
     std::unique_ptr<platform::DisplayEngine> m_engine;
 };
 
