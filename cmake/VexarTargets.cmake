@@ -1,7 +1,8 @@
 # Helpers shared by every target of the project.
 
 set(VEXAR_SOURCE_ROOT ${PROJECT_SOURCE_DIR}/src)
-# Content made at build time from content/ (packed atlases), found by tests as VEXAR_GENERATED_CONTENT_DIR.
+# Content made at build time from content/ (packed atlases and tables); tests find it through
+# testsupport::generatedContentPath().
 set(VEXAR_GENERATED_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
 
 function(vexar_warnings target)
@@ -46,8 +47,7 @@ function(vexar_test name)
         add_dependencies(${name} vexar_content)
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-        PROPERTIES ENVIRONMENT "VEXAR_CONTENT_DIR=${PROJECT_SOURCE_DIR}/content;VEXAR_SOURCE_DIR=${PROJECT_SOURCE_DIR};VEXAR_GENERATED_CONTENT_DIR=${VEXAR_GENERATED_CONTENT_DIR}")
+        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     set_property(GLOBAL APPEND PROPERTY VEXAR_TEST_FILES ${files})
 endfunction()
 

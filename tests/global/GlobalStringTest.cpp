@@ -1,4 +1,5 @@
 #include "global/GlobalString.h"
+#include "support/ContentFiles.h"
 
 #include "support/LogCapture.h"
 
@@ -24,10 +25,7 @@ namespace {
 
 const std::vector<std::string> kLanguages{"en", "de", "es"};
 
-std::filesystem::path contentDir() {
-    const char* dir = std::getenv("VEXAR_CONTENT_DIR");
-    return dir != nullptr ? std::filesystem::path(dir) : std::filesystem::path("content");
-}
+std::filesystem::path contentDir() { return testsupport::contentPath(); }
 
 const std::string& textOf(const GlobalString::Table& table, TextKey key) {
     return table[static_cast<std::size_t>(key)];

@@ -7,6 +7,8 @@
 #include "support/ScriptedPeer.h"
 
 #include <cstdlib>
+#include "support/ContentFiles.h"
+
 #include <filesystem>
 
 namespace nettest {
@@ -15,9 +17,7 @@ namespace {
 
 void loadEnglishTextsOnce() {
     static const bool loaded = [] {
-        const char* content = std::getenv("VEXAR_CONTENT_DIR");
-        vexar::GlobalString::load("en", content ? std::filesystem::path(content)
-                                                : std::filesystem::path("content"));
+        vexar::GlobalString::load("en", testsupport::contentPath());
         return true;
     }();
     (void)loaded;

@@ -1,26 +1,20 @@
 #include "support/ContentFiles.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
 namespace testsupport {
-namespace {
 
-std::filesystem::path folder(const char* variable, const char* fallback) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0' ? std::filesystem::path(value)
-                                              : std::filesystem::path(fallback);
+std::filesystem::path sourcePath(const std::filesystem::path& relative) {
+    return std::filesystem::path(VEXAR_TEST_SOURCE_DIR) / relative;
 }
 
-} // namespace
-
 std::filesystem::path contentPath(const std::filesystem::path& relative) {
-    return folder("VEXAR_CONTENT_DIR", "content") / relative;
+    return sourcePath("content") / relative;
 }
 
 std::filesystem::path generatedContentPath(const std::filesystem::path& relative) {
-    return folder("VEXAR_GENERATED_CONTENT_DIR", "build/content") / relative;
+    return std::filesystem::path(VEXAR_TEST_GENERATED_CONTENT_DIR) / relative;
 }
 
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path) {

@@ -1,5 +1,5 @@
 // Where the catalogue of every protocol message and id lies: src/protocol/messages.json of the
-// source tree (CTest runs every test from the source root and also names it in VEXAR_SOURCE_DIR).
+// source tree.
 #pragma once
 
 #include <filesystem>

@@ -1,0 +1,380 @@
+// Loading every table of the start-up chain from a generated set of about 20 MB of XML,
+// against inflating and parsing the same packed files without building records.
+#include "configs/AdvanceConfig.h"
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/CostConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ErrorConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/FateConfig.h"
+#include "configs/ItemConfig.h"
+#include "configs/ItemGroupConfig.h"
+#include "configs/PilotConfig.h"
+#include "configs/PlayerExpConfig.h"
+#include "configs/SkillConfig.h"
+#include "configs/TableSource.h"
+#include "configs/TitleConfig.h"
+#include "configs/VexarConfig.h"
+#include "configs/VexarExpConfig.h"
+#include "configs/VipConfig.h"
+#include "configs/WordFilterConfig.h"
+#include "platform/container/Container.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/loader/Zlib.h"
+#include "tablepack/TablePack.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+std::string n(long long value) {
+    return std::to_string(value);
+}
+
+// Table texts of the lengths the real tables have: a Chinese text of some characters, and a
+// western one about two and a half times as long, both varying with the seed.
+std::string chineseText(int characters, int seed) {
+    static const char* const kCharacters[] = {"机", "体", "攻", "击", "防", "御", "生", "命",
+                                              "速", "度", "技", "能", "提", "升", "敌", "方",
+                                              "全", "部", "单", "位", "伤", "害"};
+    std::string text;
+    for (int i = 0; i < characters; ++i) {
+        text += kCharacters[(seed + i * 7) % 22];
+    }
+    return text;
+}
+
+std::string westernText(int characters, int seed) {
+    static const char* const kWords[] = {"attack ", "defence ", "raises ", "every ", "unit ",   "enemy ",
+                                         "damage ", "speed ",   "for ",    "two ",   "rounds ", "the "};
+    std::string text;
+    for (int i = 0; static_cast<int>(text.size()) < characters; ++i) {
+        text += kWords[(seed + i * 5) % 12];
+    }
+    return text;
+}
+
+// base="..." twBase="..." enBase="..." geBase="..." esBase="..." for a localised attribute.
+std::string localised(const std::string& base, int characters, int seed) {
+    std::string upper = base;
+    upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
+    const std::string chinese = chineseText(characters, seed);
+    const int western = characters * 5 / 2;
+    return base + "=\"" + chinese + "\" tw" + upper + "=\"" + chinese + "\" en" + upper + "=\"" +
+           westernText(western, seed) + "\" ge" + upper + "=\"" + westernText(western, seed + 1) + "\" es" +
+           upper + "=\"" + westernText(western, seed + 2) + "\" ";
+}
+
+class TableSet {
+public:
+    void add(const std::string& loader, const std::string& xml) {
+        m_xmlBytes += xml.size();
+        m_files[loader] = vexar::TablePack::pack(xml);
+    }
+    const std::map<std::string, Bytes, std::less<>>& files() const { return m_files; }
+    std::size_t xmlBytes() const { return m_xmlBytes; }
+
+private:
+    std::map<std::string, Bytes, std::less<>> m_files;
+    std::size_t m_xmlBytes = 0;
+};
+
+void addEquipment(TableSet& set) {
+    const char* kinds[][5] = {{"weaponconf", "weapon", "baseAtk", "atkStrGrowth", "attackType=\"1\" "},
+                              {"mechanearconf", "mecha", "nearDefBace", "nearDefStrGrowth", ""},
+                              {"mechafarconf", "mecha", "farDefBace", "farDefStrGrowth", ""},
+                              {"powerconf", "power", "basespeed", "speedStrGrowth", ""},
+                              {"energyconf", "energy", "baseHp", "hpStrGrowth", ""}};
+    for (int kind = 0; kind < 5; ++kind) {
+        std::string xml = "<root>";
+        for (int i = 0; i < 1500; ++i) {
+            xml += std::string("<") + kinds[kind][1] + " id=\"" + n(2001 + i) + "\" " +
+                   localised("name", 4, i) + "quality=\"" + n(1 + i % 5) + "\" " + kinds[kind][4] +
+                   kinds[kind][2] + "=\"" + n(20 + i % 80) + "\" " + kinds[kind][3] + "=\"" + n(i % 7) +
+                   ".5\" exAttr=\"1," + n(i % 900) + "|104," + n(i % 50) + "|\" sellSilver=\"" +
+                   n(100 * (i % 30)) + "\"/>\n";
+        }
+        set.add(kinds[kind][0], xml + "</root>");
+    }
+}
+
+void addItems(TableSet& set) {
+    std::string art = "<root>";
+    std::string items = "<root>";
+    for (int i = 0; i < 6000; ++i) {
+        const std::string id = n(3001 + i);
+        art += "<item id=\"" + id + "\" url=\"res\\item\\item" + id + ".png\"/>\n";
+        items += "<item id=\"" + id + "\" icon=\"icon" + id + "\" param=\"" + n(i % 100) + "\" param2=\"" +
+                 n(i % 7) + "\" sell=\"" + n(i % 500) + "\" " + localised("name", 5, i) +
+                 localised("brief", 12, i) + localised("tips", 45, i) + "type=\"" + n(i % 14) +
+                 "\" quality=\"" + n(1 + i % 5) + "\"/>\n";
+    }
+    set.add("itemresconf", art + "</root>");
+    set.add("itemconf", items + "</root>");
+}
+
+void addSkills(TableSet& set) {
+    std::string xml = "<root>";
+    for (int i = 0; i < 1000; ++i) {
+        xml += "<skill id=\"" + n(1 + i) + "\" " + localised("name", 4, i) + localised("txt", 40, i) +
+               "maxsp=\"" + n(60 + i % 60) + "\">\n";
+        for (int level = 0; level < 10; ++level) {
+            xml += "  <lv id=\"" + n(i * 100 + level) + "\" " + localised("txt", 24, i + level) +
+                   ">\n    <lvUpItem><item id=\"" + n(3001 + level) + "\" num=\"" + n(level + 1) +
+                   "\"/><item id=\"" + n(3100 + level) + "\" num=\"1\"/></lvUpItem>\n";
+            for (int effect = 0; effect < 3; ++effect) {
+                xml += "    <effect target=\"" + n(1 + effect % 2) + "\" type=\"" + n(effect) + "\" pos=\"" +
+                       n(effect + 1) + "\" param=\"1." + n(level) + "\" round=\"" + n(1 + effect) + "\"/>\n";
+            }
+            xml += "  </lv>\n";
+        }
+        xml += "</skill>\n";
+    }
+    set.add("skillconf", xml + "</root>");
+}
+
+void addMechs(TableSet& set) {
+    std::string art = "<root>";
+    std::string mechs = "<root>";
+    for (int i = 0; i < 2000; ++i) {
+        const std::string id = n(1 + i);
+        art += "<vexar id=\"" + id + "\" normaleff=\"" + n(i % 40) + "\" normalhurteff=\"" +
+               n(1000 + i % 40) + "\" skilleff=\"" + n(i % 30) + "\" skillhurteff=\"" + n(1000 + i % 30) +
+               "\" url=\"vexar" + id + "\"/>\n";
+        mechs +=
+            "<vexar id=\"" + id + "\" " + localised("name", 4, i) + localised("prefer", 14, i) + "series=\"" +
+            n(i % 6) + "\" quality=\"" + n(1 + i % 5) + "\" skillId=\"" + n(1 + i % 1000) +
+            "\" slotNum=\"5\" kind=\"1\" attackType=\"1\" baseMaxHp=\"600\" hpLvGrowth=\"30.5\" "
+            "baseAtk=\"100\" atkLvGrowth=\"5.5\" baseNearDef=\"80\" nearDefLvGrowth=\"4\" baseFarDef=\"60\" "
+            "farDefLvGrowth=\"3\" basespeed=\"50\" speedLvGrowth=\"1.5\" baseHitRate=\"50\" "
+            "baseCritRate=\"20\" "
+            "baseAntiCrit=\"10\" baseDodgeRate=\"15\" baseExp=\"100\" maxAdvanceLv=\"10\" sell=\"" +
+            n(i * 10) + "\" advancePlan=\"" + n(1 + i % 200) + "\"/>\n";
+    }
+    set.add("vexarresconf", art + "</root>");
+    set.add("vexarconf", mechs + "</root>");
+}
+
+void addAdvances(TableSet& set) {
+    std::string steps = "<root>";
+    for (int quality = 1; quality <= 5; ++quality) {
+        for (int level = 1; level <= 10; ++level) {
+            steps += "<advance lv=\"" + n(level) + "\" needLv=\"" + n(level * 10) + "\" developRate=\"" +
+                     n(level * 500) + "\" cost=\"3001," + n(level) + "|3002," + n(level * 2) +
+                     "|\" costVexar=\"" + n(level % 2) + "\" costSilver=\"" + n(level * 5000) +
+                     "\" quality=\"" + n(quality) + "\"/>\n";
+        }
+    }
+    set.add("advanceconf", steps + "</root>");
+    std::string bonuses = "<root>";
+    for (int i = 0; i < 1000; ++i) {
+        bonuses += "<advance id=\"" + n(1 + i) + "\" type=\"" + n(17 + i % 20) + "\" param=\"" + n(i % 900) +
+                   "\" " + localised("name", 4, i) + localised("txt", 10, i) + "percentOrNum=\"" +
+                   n(1 + i % 2) + "\" open=\"1\"/>\n";
+    }
+    set.add("advanceidconf", bonuses + "</root>");
+    std::string plans = "<root>";
+    for (int i = 0; i < 200; ++i) {
+        std::string level;
+        for (int step = 0; step < 10; ++step) {
+            level += (step ? "," : "") + n(1 + (i * 10 + step) % 1000);
+        }
+        plans += "<advanceplan id=\"" + n(1 + i) + "\" level=\"" + level + "\"/>\n";
+    }
+    set.add("advanceplanconf", plans + "</root>");
+}
+
+void addPeopleAndLinks(TableSet& set) {
+    std::string pilots = "<root>";
+    for (int i = 0; i < 2000; ++i) {
+        pilots += "<pilot pilotId=\"" + n(1001 + i) + "\" " + localised("name", 3, i) + "baseAgile=\"" +
+                  n(i % 90) + "\" baseFight=\"" + n(i % 80) + "\" baseShot=\"" + n(i % 70) +
+                  "\" edition=\"A\" maxTalent=\"4\" pilotRank=\"" + n(1 + i % 5) + "\" series=\"" + n(i % 4) +
+                  "\" cost=\"" + n(i * 10) + "\" sellSee=\"" + n(i % 100) + "\"/>\n";
+    }
+    set.add("pilotconf", pilots + "</root>");
+    std::string fates = "<root>";
+    for (int i = 0; i < 4000; ++i) {
+        fates += "<fate id=\"" + n(1 + i) + "\" type=\"" + n(1 + i % 2) + "\" buffType=\"" + n(1 + i % 11) +
+                 "\" param=\"" + n(100 + i % 900) + "\" equipID=\"" + n(i % 3 ? 0 : 2001 + i % 1500) +
+                 "\" pilotID=\"" + n(i % 3 == 1 ? 1001 + i % 1500 : 0) + "\" vexarID=\"" + n(1 + i % 2000) +
+                 "," + n(1 + (i + 7) % 2000) + "," + n(1 + (i + 13) % 2000) + "\"/>\n";
+    }
+    set.add("fateconf", fates + "</root>");
+    std::string crisps = "<root>";
+    for (int i = 0; i < 3000; ++i) {
+        crisps += "<crisp id=\"" + n(6001 + i) + "\" toVexarId=\"" + n(1 + i) + "\" " +
+                  localised("name", 6, i) + "quality=\"" + n(1 + i % 5) + "\" needNum=\"" + n(10 + i % 90) +
+                  "\"/>\n";
+    }
+    set.add("crispconf", crisps + "</root>");
+    std::string groups = "<root>";
+    for (int i = 0; i < 500; ++i) {
+        groups += "<group id=\"" + n(4001 + i) + "\" txt=\"礼包" + n(i) + "\">";
+        for (int entry = 0; entry < 6; ++entry) {
+            groups += "<item id=\"" + n(entry % 2 ? 3001 + i : 1 + i) + "\" param=\"" + n(entry + 1) + "\"/>";
+        }
+        groups += "</group>\n";
+    }
+    set.add("groupconf", groups + "</root>");
+}
+
+void addLadders(TableSet& set) {
+    std::string errors = "<root>";
+    for (int i = 0; i < 1500; ++i) {
+        errors += "<error id=\"" + n(i) + "\" " + localised("txt", 14, i) + "/>\n";
+    }
+    set.add("errorconfig", errors + "</root>");
+    std::string costs = "<root>";
+    for (int i = 0; i < 300; ++i) {
+        costs +=
+            "<cost id=\"COST_" + n(i) + "\" type=\"" + n(1 + i % 3) + "\" count=\"" + n(i * 10) + "\"/>\n";
+    }
+    set.add("costconfig", costs + "</root>");
+    std::string vips = "<root>";
+    for (int level = 0; level <= 15; ++level) {
+        vips += "<vip level=\"" + n(level) + "\" pay=\"" + n(level * 1000) + "\" trainOpen=\"" +
+                n(1 + level / 4) + "\" washOpen=\"" + n(1 + level / 6) + "\" inviteNum=\"" + n(level) +
+                "\" " + localised("txt", 80, level) + "pressTime=\"" + n(level) + "\" dailyBattleNoCd=\"" +
+                n(level > 5) + "\" dailyBattleTimes=\"" + n(3 + level) + "\" floorTime=\"" +
+                n(1 + level / 3) + "\" autosignvip=\"" + n(level > 8) + "\"/>\n";
+    }
+    set.add("vipconf", vips + "</root>");
+    std::string levels = "<root>";
+    std::string mechLevels = "<root>";
+    for (int level = 1; level <= 150; ++level) {
+        levels += "<userLv lv=\"" + n(level) + "\" exp=\"" + n(level * level * 100) + "\"/>\n";
+        mechLevels += "<vexarExp lv=\"" + n(level) + "\" C=\"" + n(level * level * 10) + "\" B=\"" +
+                      n(level * level * 12) + "\" A=\"" + n(level * level * 15) + "\" S=\"" +
+                      n(level * level * 20) + "\" SS=\"" + n(level * level * 25) + "\"/>\n";
+    }
+    set.add("userlvconf", levels + "</root>");
+    set.add("vexarexpconf", mechLevels + "</root>");
+    std::string titles = "<root>";
+    for (int i = 0; i < 50; ++i) {
+        titles += "<title id=\"" + n(1 + i) + "\" " + localised("name", 3, i) + "needHonor=\"" + n(i * 500) +
+                  "\" salary=\"" + n(i * 100) + "\" giveVexar=\"" + n(i % 3 ? 0 : 1 + i) + "\" costMoney=\"" +
+                  n(i * 50) + "\" buff=\"" + n(i * 20) + "\" buyNum=\"" + n(i % 4) + "\" tax=\"" + n(i % 10) +
+                  "\"/>\n";
+    }
+    set.add("titleconf", titles + "</root>");
+    std::string attrs = "<root>";
+    for (int type :
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111}) {
+        attrs += "<attr type=\"" + n(type) + "\" " + localised("name", 3, type) + "percentOrNumber=\"" +
+                 n(type > 100 ? 2 : 1) + "\"/>\n";
+    }
+    set.add("exAttrconf", attrs + "</root>");
+}
+
+void addWordList(TableSet& set) {
+    std::string words;
+    for (int i = 0; i < 3000; ++i) {
+        words += "banned" + n(i) + "word\r\n";
+    }
+    set.add("wordfilterconf", words);
+}
+
+const TableSet& tableSet() {
+    static const TableSet set = [] {
+        TableSet generated;
+        addEquipment(generated);
+        addItems(generated);
+        addSkills(generated);
+        addMechs(generated);
+        addAdvances(generated);
+        addPeopleAndLinks(generated);
+        addLadders(generated);
+        addWordList(generated);
+        return generated;
+    }();
+    return set;
+}
+
+// Hands out the generated files and keeps them when a reader releases them, for the next run.
+class BenchTableSource : public vexar::TableSource {
+public:
+    explicit BenchTableSource(const TableSet& set) : m_set(set) {}
+    const std::vector<std::uint8_t>* content(std::string_view loader) const override {
+        const auto found = m_set.files().find(loader);
+        return found == m_set.files().end() ? nullptr : &found->second;
+    }
+    void release(std::string_view) override {}
+    std::string getUrl(std::string path) const override { return path; }
+
+private:
+    const TableSet& m_set;
+};
+
+template <typename... Readers> void registerReaders(platform::Container& container) {
+    (container.addBean(platform::BeanAddition::of(std::make_shared<Readers>())), ...);
+}
+
+// Every reader of the start-up chain, in its order, each loading as it is added.
+std::unique_ptr<platform::Container> loadTables(platform::EventDispatcher& root,
+                                                const std::shared_ptr<vexar::TableSource>& source) {
+    auto container = std::make_unique<platform::Container>(
+        root, platform::ViewGroups{}, std::vector{platform::BeanAddition::as<vexar::TableSource>(source)});
+    registerReaders<vexar::WordFilterConfig, vexar::ExAttrConfig, vexar::ErrorConfig, vexar::CostConfig,
+                    vexar::VipConfig, vexar::EquipConfig, vexar::ItemConfig, vexar::SkillConfig,
+                    vexar::AdvanceConfig, vexar::AdvanceidConfig, vexar::AdvancePlanConfig,
+                    vexar::VexarConfig, vexar::CrispConfig, vexar::PlayerExpConfig, vexar::TitleConfig,
+                    vexar::ItemGroupConfig, vexar::PilotConfig, vexar::VexarExpConfig, vexar::FateConfig>(
+        *container);
+    return container;
+}
+
+// What loading cannot do without: each file inflated, and each XML file parsed and freed.
+void inflateAndParse(const TableSet& set) {
+    for (const auto& [loader, packed] : set.files()) {
+        std::string error;
+        std::optional<Bytes> plain = platform::Zlib::inflate(packed, error);
+        if (loader == "wordfilterconf") {
+            benchmark::DoNotOptimize(plain->data());
+            continue;
+        }
+        pugi::xml_document document;
+        benchmark::DoNotOptimize(document.load_buffer_inplace(plain->data(), plain->size()));
+    }
+}
+
+void BM_LoadTables(benchmark::State& state) {
+    const TableSet& set = tableSet();
+    const auto source = std::make_shared<BenchTableSource>(set);
+    for (auto _ : state) {
+        platform::EventDispatcher root;
+        auto container = loadTables(root, source);
+        benchmark::DoNotOptimize(container->find<vexar::FateConfig>()->getFate(1));
+        // Tearing the tables down is not part of loading them.
+        state.PauseTiming();
+        container.reset();
+        state.ResumeTiming();
+    }
+    state.counters["xml_MB"] = static_cast<double>(set.xmlBytes()) / 1e6;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.xmlBytes()));
+}
+
+void BM_InflateAndParseSameFiles(benchmark::State& state) {
+    const TableSet& set = tableSet();
+    for (auto _ : state) {
+        inflateAndParse(set);
+    }
+    state.counters["xml_MB"] = static_cast<double>(set.xmlBytes()) / 1e6;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.xmlBytes()));
+}
+
+} // namespace
+
+BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateAndParseSameFiles)->Unit(benchmark::kMillisecond);

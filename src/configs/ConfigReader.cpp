@@ -1,0 +1,151 @@
+#include "configs/ConfigReader.h"
+
+#include "configs/TableSource.h"
+#include "global/GlobalConfig.h"
+#include "platform/container/Injector.h"
+#include "platform/loader/Zlib.h"
+#include "platform/log/Log.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace vexar {
+namespace {
+
+std::string_view languagePrefix(const std::string& language) {
+    if (language == "cn_t") {
+        return "tw";
+    }
+    if (language == "en") {
+        return "en";
+    }
+    if (language == "de") {
+        return "ge";
+    }
+    if (language == "es") {
+        return "es";
+    }
+    return {};
+}
+
+bool isWesternBuild(const std::string& language) {
+    return language == "en" || language == "de" || language == "es";
+}
+
+std::string quoted(std::string_view loader) {
+    return "table \"" + std::string(loader) + "\"";
+}
+
+// The document is parsed where the text was inflated and points into it, so the two go together.
+struct ParsedTable {
+    std::vector<std::uint8_t> text;
+    pugi::xml_document document;
+};
+
+} // namespace
+
+ConfigReader::ConfigReader(std::string readerName) : m_readerName(std::move(readerName)) {}
+
+void ConfigReader::inject(platform::Injector& injector) {
+    injector.inject(m_source);
+    injectTables(injector);
+}
+
+void ConfigReader::postConstruct() {
+    if (m_loaded) {
+        return;
+    }
+    m_loaded = true;
+    load();
+}
+
+std::string ConfigReader::localisedAttribute(std::string_view base) {
+    const std::string_view prefix = languagePrefix(GlobalConfig::g_language);
+    if (prefix.empty() || base.empty()) {
+        return std::string(base);
+    }
+    std::string name(prefix);
+    name += static_cast<char>(std::toupper(static_cast<unsigned char>(base.front())));
+    name += base.substr(1);
+    return name;
+}
+
+const std::vector<std::uint8_t>* ConfigReader::packedContent(std::string_view loader) const {
+    const std::vector<std::uint8_t>* bytes = m_source->content(loader);
+    if (bytes == nullptr) {
+        platform::logWarning(quoted(loader) + " is not loaded; " + m_readerName + " stays without it");
+        return nullptr;
+    }
+    if (bytes->empty()) {
+        platform::logWarning(quoted(loader) + " has no content; " + m_readerName + " stays without it");
+        return nullptr;
+    }
+    return bytes;
+}
+
+void ConfigReader::reportDamaged(std::string_view loader, std::string_view reason) const {
+    platform::logError(quoted(loader) + " is damaged (" + std::string(reason) + "); " + m_readerName +
+                       " stays without it");
+}
+
+std::optional<std::vector<std::uint8_t>> ConfigReader::openText(std::string_view loader) {
+    std::optional<std::vector<std::uint8_t>> text;
+    if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
+        std::string error;
+        text = platform::Zlib::inflate(*bytes, error);
+        if (!text) {
+            reportDamaged(loader, error);
+        }
+    }
+    m_source->release(loader);
+    return text;
+}
+
+std::shared_ptr<const pugi::xml_document> ConfigReader::openTable(std::string_view loader) {
+    std::optional<std::vector<std::uint8_t>> text = openText(loader);
+    if (!text) {
+        return nullptr;
+    }
+    auto table = std::make_shared<ParsedTable>();
+    table->text = std::move(*text);
+    const pugi::xml_parse_result result = table->document.load_buffer_inplace(
+        table->text.data(), table->text.size(), pugi::parse_default, pugi::encoding_utf8);
+    if (!result) {
+        reportDamaged(loader, std::string("not XML: ") + result.description() + " at byte " +
+                                  std::to_string(result.offset));
+        return nullptr;
+    }
+    return std::shared_ptr<const pugi::xml_document>(table, &table->document);
+}
+
+std::string ConfigReader::getUrl(std::string path) const {
+    return m_source->getUrl(std::move(path));
+}
+
+std::string ConfigReader::joined(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) {
+        size += part.size();
+    }
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts) {
+        text += part;
+    }
+    return text;
+}
+
+std::optional<std::string> ConfigReader::reviewName(std::string_view traditional, std::string_view simplified,
+                                                    std::int64_t id) {
+    const std::string& language = GlobalConfig::g_language;
+    if (!GlobalConfig::g_bForAudit || isWesternBuild(language)) {
+        return std::nullopt;
+    }
+    return std::string(language == "cn_t" ? traditional : simplified) + std::to_string(id);
+}
+
+std::size_t ConfigReader::pieceCount(std::string_view text, char separator) {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1;
+}
+
+} // namespace vexar

@@ -1,0 +1,106 @@
+// The base of the configuration-table readers (the beans ending in Config): each reads its
+// tables once, in its post-construction call, and answers lookups for the rest of the process.
+// It takes the packed files from the TableSource bean and frees each as soon as it is read.
+//
+// A missing table leaves the reader empty and logs a warning; a damaged one (no zlib stream, a
+// truncated one, no XML) is logged as an error naming the loader and leaves the reader empty
+// as well. Start-up goes on either way, so one bad file costs its own table, not the client.
+#pragma once
+
+#include "platform/container/Bean.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexar {
+
+class TableSource;
+
+class ConfigReader : public platform::Bean {
+public:
+    void inject(platform::Injector& injector) final;
+    // Loads the tables; a second call changes nothing.
+    void postConstruct() final;
+
+    // The attribute that holds a localised text in the current language (GlobalConfig::
+    // g_language): for the base "name", "twName" for "cn_t", "enName" for "en", "geName" for
+    // "de", "esName" for "es", and "name" itself for every other language.
+    static std::string localisedAttribute(std::string_view base);
+
+protected:
+    // readerName names the reader in the log ("VexarConfig").
+    explicit ConfigReader(std::string readerName);
+
+    // The other tables a reader uses while it loads, which are therefore registered before it.
+    virtual void injectTables(platform::Injector&) {}
+    virtual void load() = 0;
+
+    // The parsed document of a table, or null when the table is missing or damaged; the
+    // loader is released either way.
+    std::shared_ptr<const pugi::xml_document> openTable(std::string_view loader);
+    // The inflated bytes of a file, or nothing as with openTable: for the word list, the one
+    // table that is no XML.
+    std::optional<std::vector<std::uint8_t>> openText(std::string_view loader);
+
+    std::string getUrl(std::string path) const;
+    // A resource path from its parts, allocated once.
+    static std::string joined(std::initializer_list<std::string_view> parts);
+
+    // In store-review mode the Chinese builds show a generic word and the id instead of a
+    // franchise name: the traditional word in "cn_t", the simplified one in every build but
+    // "en", "de" and "es". Nothing outside store-review mode and in those three builds.
+    static std::optional<std::string> reviewName(std::string_view traditional, std::string_view simplified,
+                                                 std::int64_t id);
+
+    // Calls visit with each piece of a list written with a separator, from the first or from the
+    // last; an empty text is one empty piece.
+    template <typename Visit> static void forEachPiece(std::string_view text, char separator, Visit&& visit) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t cut = text.find(separator, start);
+            visit(text.substr(start, cut == std::string_view::npos ? cut : cut - start));
+            if (cut == std::string_view::npos) {
+                return;
+            }
+            start = cut + 1;
+        }
+    }
+    template <typename Visit>
+    static void forEachPieceBackwards(std::string_view text, char separator, Visit&& visit) {
+        std::size_t end = text.size();
+        while (true) {
+            const std::size_t cut = end == 0 ? std::string_view::npos : text.rfind(separator, end - 1);
+            const std::size_t start = cut == std::string_view::npos ? 0 : cut + 1;
+            visit(text.substr(start, end - start));
+            if (cut == std::string_view::npos) {
+                return;
+            }
+            end = cut;
+        }
+    }
+    static std::size_t pieceCount(std::string_view text, char separator);
+
+    // The record filed under the key, or null.
+    template <typename Dict, typename Key>
+    static typename Dict::mapped_type lookup(const Dict& dict, const Key& key) {
+        const auto found = dict.find(key);
+        return found == dict.end() ? nullptr : found->second;
+    }
+
+private:
+    // The packed bytes of the loader, or null after logging why there are none.
+    const std::vector<std::uint8_t>* packedContent(std::string_view loader) const;
+    void reportDamaged(std::string_view loader, std::string_view reason) const;
+
+    std::string m_readerName;
+    std::shared_ptr<TableSource> m_source;
+    bool m_loaded = false;
+};
+
+} // namespace vexar

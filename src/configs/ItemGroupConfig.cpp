@@ -1,0 +1,54 @@
+#include "configs/ItemGroupConfig.h"
+
+#include "configs/ItemConfig.h"
+#include "configs/TableRow.h"
+#include "configs/VexarConfig.h"
+#include "models/vo/ItemBaseVO.h"
+#include "models/vo/ItemGroupVO.h"
+#include "models/vo/ItemVO.h"
+#include "models/vo/VexarVO.h"
+#include "platform/container/Injector.h"
+
+namespace vexar {
+
+ItemGroupConfig::ItemGroupConfig() : ConfigReader("ItemGroupConfig") {}
+
+void ItemGroupConfig::injectTables(platform::Injector& injector) {
+    injector.inject(m_itemConfig);
+    injector.inject(m_vexarConfig);
+}
+
+void ItemGroupConfig::load() {
+    const auto document = openTable(LOADER);
+    if (!document) {
+        return;
+    }
+    for (const pugi::xml_node node : TableRow::rows(*document, "group")) {
+        const TableRow row(node);
+        auto group = std::make_shared<ItemGroupVO>();
+        group->id = row.int32("id");
+        group->txt = row.text("txt");
+        for (const pugi::xml_node child : node.children("item")) {
+            const TableRow entry(child);
+            const std::int32_t id = entry.int32("id");
+            const std::int32_t level = entry.int32("param");
+            if (id < FIRST_ITEM_ID) {
+                auto vexar =
+                    std::make_shared<VexarVO>(m_vexarConfig->getVexar(static_cast<std::uint32_t>(id)).get());
+                vexar->level = level;
+                group->vexarVec.push_back(std::move(vexar));
+            } else {
+                auto item = std::make_shared<ItemVO>(m_itemConfig->getItemByID(id).get());
+                item->level = level;
+                group->itemVec.push_back(std::move(item));
+            }
+        }
+        m_dict[group->id] = std::move(group);
+    }
+}
+
+std::shared_ptr<ItemGroupVO> ItemGroupConfig::getGroupByID(std::int32_t id) const {
+    return lookup(m_dict, id);
+}
+
+} // namespace vexar

@@ -1,0 +1,61 @@
+// The mechs: one configuration record per mech kind (stats, growths, skill, advance plan, art
+// and attack effects) and the four series lists of the mech book. Read from "vexarresconf" (art
+// and effects) and then "vexarconf".
+#pragma once
+
+#include "configs/ConfigReader.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vexar {
+
+class AdvancePlanConfig;
+class SkillConfig;
+class VexarBaseVO;
+class VexarVO;
+
+class VexarConfig : public ConfigReader {
+public:
+    static constexpr const char* ART_LOADER = "vexarresconf";
+    static constexpr const char* LOADER = "vexarconf";
+    static constexpr std::size_t SERIES_COUNT = 4;
+
+    using SeriesList = std::vector<std::shared_ptr<VexarVO>>;
+
+    VexarConfig();
+
+    // The mech, or null.
+    std::shared_ptr<VexarBaseVO> getVexar(std::uint32_t id) const;
+    // The mech book's lists of series 1, 2, 3 and 4 or higher: level-0 copies of the mechs,
+    // highest quality first, mechs of one quality in table order.
+    const std::array<SeriesList, SERIES_COUNT>& vecSeries() const { return m_vecSeries; }
+
+private:
+    // A mech's art base name and the names of its four attack effects.
+    struct Art {
+        std::string base;
+        std::string normal;
+        std::string normalHurt;
+        std::string skill;
+        std::string skillHurt;
+    };
+    using ArtRows = std::unordered_map<std::uint32_t, Art>;
+
+    void injectTables(platform::Injector& injector) override;
+    void load() override;
+    ArtRows readArt();
+    void setLocations(VexarBaseVO& vexar, const Art& art) const;
+    void addToSeries(const std::shared_ptr<VexarBaseVO>& vexar);
+
+    std::shared_ptr<SkillConfig> m_skillConfig;
+    std::shared_ptr<AdvancePlanConfig> m_advancePlanConfig;
+    std::unordered_map<std::uint32_t, std::shared_ptr<VexarBaseVO>> m_dict;
+    std::array<SeriesList, SERIES_COUNT> m_vecSeries;
+};
+
+} // namespace vexar

@@ -1,0 +1,52 @@
+// The banned words: masks them in chat lines before they are sent (filter) and tells whether a
+// name or a guild text is free of them (check). Read from "wordfilterconf", a packed text of
+// CR LF separated lines, each a regular-expression fragment (usually a plain word). Consecutive
+// lines are joined into case-insensitive patterns of a little over 128 UTF-16 units each.
+//
+// Every match runs under a match limit, so a pattern that backtracks without end cannot hang
+// the client: that pattern's run is abandoned with a warning, filter leaves the text as that
+// pattern found it, and check reports the text as not clean.
+#pragma once
+
+#include "configs/ConfigReader.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexar {
+
+class WordFilterConfig : public ConfigReader {
+public:
+    static constexpr const char* LOADER = "wordfilterconf";
+    // A pattern is closed once it grows longer than this (in UTF-16 units).
+    static constexpr std::int32_t PATTERN_LENGTH = 128;
+    static constexpr std::string_view MASK = "**";
+
+    WordFilterConfig();
+    ~WordFilterConfig() override;
+
+    // The text with every match of every pattern replaced by MASK, the patterns applied in turn.
+    std::string filter(std::string_view text) const;
+    // False when some pattern matches anywhere in the text.
+    bool check(std::string_view text) const;
+
+    // The sources of the compiled patterns, in order.
+    std::vector<std::string> patterns() const;
+
+private:
+    class Pattern;
+    class MatchLimits;
+
+    void load() override;
+    void buildPatterns(const std::vector<std::string_view>& lines);
+    // Compiles a pattern of the given lines; when one of them spoils it, the others are kept in
+    // a pattern of their own and the bad ones are logged and left out.
+    void addPattern(const std::string& source, const std::vector<std::string_view>& lines);
+
+    std::vector<std::unique_ptr<Pattern>> m_patterns;
+    std::unique_ptr<MatchLimits> m_limits;
+};
+
+} // namespace vexar

@@ -1,0 +1,204 @@
+// The whole set of tables in their start-up order, over the sample tables of content/tables as
+// the build packed them.
+#include "TableTest.h"
+#include "configs/AdvanceConfig.h"
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/CostConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ErrorConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/FateConfig.h"
+#include "configs/ItemConfig.h"
+#include "configs/ItemGroupConfig.h"
+#include "configs/PilotConfig.h"
+#include "configs/PlayerExpConfig.h"
+#include "configs/SkillConfig.h"
+#include "configs/TitleConfig.h"
+#include "configs/VexarConfig.h"
+#include "configs/VexarExpConfig.h"
+#include "configs/VipConfig.h"
+#include "configs/WordFilterConfig.h"
+#include "enums/EnumEquip.h"
+#include "models/vo/AdvancePlanVO.h"
+#include "models/vo/AdvanceVO.h"
+#include "models/vo/AdvanceidVO.h"
+#include "models/vo/CostVO.h"
+#include "models/vo/CrispVO.h"
+#include "models/vo/EquipBaseVO.h"
+#include "models/vo/ErrorVO.h"
+#include "models/vo/ExAttrVO.h"
+#include "models/vo/FateVO.h"
+#include "models/vo/ItemBaseVO.h"
+#include "models/vo/ItemGroupVO.h"
+#include "models/vo/ItemVO.h"
+#include "models/vo/PilotVO.h"
+#include "models/vo/SkillBaseVO.h"
+#include "models/vo/SkillLevelVO.h"
+#include "models/vo/TitleVO.h"
+#include "models/vo/VexarExpVO.h"
+#include "models/vo/VexarVO.h"
+#include "models/vo/VipVO.h"
+#include "platform/container/ContainerError.h"
+#include "support/ContentFiles.h"
+#include "support/LogCapture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace configtest {
+namespace {
+
+using platform::LogLevel;
+using testsupport::LogCapture;
+namespace fs = std::filesystem;
+
+
+class SampleTablesTest : public TableTest {
+protected:
+    // The packed sample tables, one loader each.
+    std::vector<std::string> putSampleTables() {
+        std::vector<std::string> loaders;
+        for (const auto& entry : fs::directory_iterator(testsupport::generatedContentPath("config"))) {
+            if (entry.path().extension() == ".bin") {
+                loaders.push_back(entry.path().stem().string());
+                source().putBytes(loaders.back(), testsupport::readBytes(entry.path()));
+            }
+        }
+        return loaders;
+    }
+
+    // Every reader of these tables, in the start-up order.
+    void registerTables() {
+        add<vexar::WordFilterConfig>();
+        add<vexar::ExAttrConfig>();
+        add<vexar::ErrorConfig>();
+        add<vexar::CostConfig>();
+        add<vexar::VipConfig>();
+        add<vexar::EquipConfig>();
+        add<vexar::ItemConfig>();
+        add<vexar::SkillConfig>();
+        add<vexar::AdvanceConfig>();
+        add<vexar::AdvanceidConfig>();
+        add<vexar::AdvancePlanConfig>();
+        add<vexar::VexarConfig>();
+        add<vexar::CrispConfig>();
+        add<vexar::PlayerExpConfig>();
+        add<vexar::TitleConfig>();
+        add<vexar::ItemGroupConfig>();
+        add<vexar::PilotConfig>();
+        add<vexar::VexarExpConfig>();
+        add<vexar::FateConfig>();
+    }
+
+    template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
+};
+
+TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
+    std::vector<std::string> loaders = putSampleTables();
+    ASSERT_EQ(loaders.size(), 25u);
+    LogCapture log;
+    registerTables();
+
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().message;
+    std::vector<std::string> released = source().released();
+    std::sort(loaders.begin(), loaders.end());
+    std::sort(released.begin(), released.end());
+    EXPECT_EQ(released, loaders);
+}
+
+TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
+    putSampleTables();
+    registerTables();
+
+    const auto mech = find<vexar::VexarConfig>()->getVexar(101);
+    ASSERT_NE(mech, nullptr);
+    EXPECT_EQ(mech->skill, find<vexar::SkillConfig>()->getSkill(1));
+    ASSERT_NE(mech->advancePlan, nullptr);
+    EXPECT_EQ(mech->advancePlan->vecAdvance[1], find<vexar::AdvanceidConfig>()->getAdvanceByID(12));
+    ASSERT_EQ(mech->vecGroup->size(), 2u);
+    EXPECT_EQ(mech->vecGroup->at(0)->equip,
+              find<vexar::EquipConfig>()->getEquip(vexar::EnumEquip::WEAPON, 2001));
+    EXPECT_EQ(find<vexar::FateConfig>()->getFate(2)->pilot, find<vexar::PilotConfig>()->getPilotByID(1001));
+    EXPECT_EQ(find<vexar::CrispConfig>()->getCrispByID(6101)->vexar, mech);
+    EXPECT_EQ(find<vexar::TitleConfig>()->getTitle(2)->availableVexar, mech);
+    EXPECT_EQ(find<vexar::ItemGroupConfig>()->getGroupByID(4001)->vexarVec[0]->name, mech->name);
+    EXPECT_EQ(find<vexar::SkillConfig>()->getSkill(1)->levelVec[1].lvUpItem[0],
+              find<vexar::ItemConfig>()->getItemByID(3002));
+    EXPECT_EQ(find<vexar::AdvanceConfig>()->getAdvanceByLv(3, 2)->vecMaterial.size(), 1u);
+    EXPECT_EQ(find<vexar::EquipConfig>()->getEquip(vexar::EnumEquip::WEAPON, 2001)->exAttr->at(0)->name,
+              "攻击");
+    EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot()->baseAgile, 30);
+    EXPECT_EQ(find<vexar::VexarExpConfig>()->getMaxLevel(450, 3), 3);
+    EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(4), 1200);
+    EXPECT_EQ(find<vexar::VipConfig>()->highWashLevel(), 3);
+    EXPECT_EQ(find<vexar::CostConfig>()->getCostByID("EGG_SS_X10")->count, 2500);
+    EXPECT_EQ(find<vexar::ErrorConfig>()->getErrorByID(10)->text, "道具不足");
+    EXPECT_EQ(find<vexar::ItemConfig>()->getItemByID(3001)->level, 12);
+    EXPECT_FALSE(find<vexar::WordFilterConfig>()->check("what an IDIOT"));
+}
+
+TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
+    for (const char* language : {"cn_s", "cn_t", "en", "de", "es"}) {
+        reset();
+        setLanguage(language);
+        putSampleTables();
+        registerTables();
+
+        const auto mech = find<vexar::VexarConfig>()->getVexar(102);
+        const auto item = find<vexar::ItemConfig>()->getItemByID(3001);
+        const auto skill = find<vexar::SkillConfig>()->getSkill(1);
+        const auto bonus = find<vexar::AdvanceidConfig>()->getAdvanceByID(11);
+        const std::vector<std::string> texts = {
+            mech->name,
+            mech->prefer,
+            item->name,
+            item->brief,
+            item->tips,
+            skill->name,
+            skill->info,
+            skill->levelVec[0].info,
+            bonus->name,
+            bonus->txt,
+            find<vexar::VipConfig>()->getVIPByID(1)->tips,
+            find<vexar::ExAttrConfig>()->getExAttrByType(1)->name,
+            find<vexar::EquipConfig>()->getEquipByID(2401)->name,
+            find<vexar::CrispConfig>()->getCrispByID(6102)->name,
+            find<vexar::TitleConfig>()->getTitle(3)->name,
+            find<vexar::PilotConfig>()->getPilotByID(1205)->name,
+            find<vexar::ErrorConfig>()->getErrorByID(9)->text,
+        };
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            EXPECT_FALSE(texts[index].empty()) << language << ", text " << index;
+        }
+    }
+}
+
+TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
+    for (const std::string& loader : putSampleTables()) {
+        std::vector<std::uint8_t> truncated = *source().content(loader);
+        truncated.resize(truncated.size() / 2);
+        source().putBytes(loader, std::move(truncated));
+    }
+    LogCapture log;
+    ASSERT_NO_THROW(registerTables());
+
+    EXPECT_EQ(log.count(LogLevel::Error), 25u);
+    EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
+    EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
+    EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
+    EXPECT_EQ(source().released().size(), 25u);
+}
+
+TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {
+    add<vexar::ItemConfig>();
+    EXPECT_THROW(add<vexar::VexarConfig>(), platform::ContainerError);
+    EXPECT_THROW(add<vexar::AdvanceConfig>(), platform::ContainerError);
+}
+
+} // namespace
+} // namespace configtest
