@@ -7,6 +7,7 @@
 #include "commands/init/RegMediatorsCMD.h"
 #include "commands/init/RegModelsCMD.h"
 #include "commands/init/RegProtosCMD.h"
+#include "configs/LoaderQueueTableSource.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
@@ -312,6 +313,8 @@ void GameRoot::buildContainer() {
     const std::vector<platform::BeanAddition> beans = {
         platform::BeanAddition::of(viewManager),
         platform::BeanAddition::named(ARROW, arrow),
+        // Where the tables read their files: the loaders of the groups loaded above.
+        platform::BeanAddition::as<TableSource>(std::make_shared<LoaderQueueTableSource>(m_environment.loaders)),
         platform::BeanAddition::command<InitBeansCMD>(platform::Container::INITIALISED, true),
         platform::BeanAddition::command<RegModelsCMD>(EnumEventType::INIT_MODELS, true),
         platform::BeanAddition::command<RegConfigsCMD>(EnumEventType::INIT_CONFIGS, true),

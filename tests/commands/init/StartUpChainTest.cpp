@@ -1,4 +1,6 @@
 #include "commands/init/InitBeansCMD.h"
+#include "configs/ErrorConfig.h"
+#include "configs/TableSource.h"
 #include "commands/init/RegConfigsCMD.h"
 #include "commands/init/RegControllersCMD.h"
 #include "commands/init/RegMediatorsCMD.h"
@@ -6,6 +8,7 @@
 #include "enums/EnumEventType.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
+#include "models/vo/ErrorVO.h"
 #include "platform/container/Container.h"
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
@@ -78,7 +81,10 @@ TEST_F(StartUpChainTest, EveryRowOfTheRegistriesIsAddedOnceWithWhatItInjects) {
     ASSERT_NE(arrow, nullptr);
     EXPECT_FALSE(arrow->touchable());
     EXPECT_TRUE(harness.logged(LogLevel::Error).empty());
-    EXPECT_FALSE(harness.logged(LogLevel::Error, "missing bean"));
+    // The tables read the files the common group loaded, and let go of them.
+    ASSERT_NE(container.find<vexar::TableSource>(), nullptr);
+    ASSERT_NE(container.find<vexar::ErrorConfig>()->getErrorByID(9), nullptr);
+    EXPECT_EQ(harness.loaders->loader("errorconfig"), nullptr);
 }
 
 TEST_F(StartUpChainTest, TheSocketServiceComesBeforeTheFirstList) {
