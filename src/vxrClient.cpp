@@ -27,8 +27,8 @@ bool isChineseEdition(const std::string& language) {
 
 void vxrClient::define(LinkedClassLibraries& libraries, ClientEnvironment environment) {
     libraries.define(LIBRARY, std::make_shared<const ClassDefinition>(CLASS_NAME, [environment] {
-        return std::any(std::make_shared<vxrClient>(environment));
-    }));
+                         return std::any(std::make_shared<vxrClient>(environment));
+                     }));
 }
 
 double vxrClient::designWidthFor(platform::ScreenSize size) {
@@ -89,7 +89,8 @@ void vxrClient::startEngine() {
     settings.stageHeight = DESIGN_HEIGHT;
     settings.screen = screen;
     settings.handleLostContext = GlobalFunction::osType() != "ios";
-    m_engine = std::make_unique<platform::DisplayEngine>(m_environment.application, m_environment.textures, settings);
+    m_engine = std::make_unique<platform::DisplayEngine>(m_environment.application, m_environment.textures,
+                                                         settings);
     m_engine->start([this] {
         auto root = std::make_shared<GameRoot>(m_environment, *m_engine);
         root->start();

@@ -9,9 +9,8 @@
 #include "tqfw/util/LogHelper.h"
 #include "tqfw/util/TimerManager.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace {

@@ -54,7 +54,8 @@ std::string_view PlatformModel::kitFor(std::string_view platformKey) {
     return {};
 }
 
-std::unique_ptr<IPlatformService> PlatformModel::selectService(const std::string& platformKey, PlatformModel&) {
+std::unique_ptr<IPlatformService> PlatformModel::selectService(const std::string& platformKey,
+                                                               PlatformModel&) {
     const auto kit = kitFor(platformKey);
     if (!kit.empty()) {
         // NOTE: the kits come with the login feature; until then every edition runs as one

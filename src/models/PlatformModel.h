@@ -25,8 +25,8 @@ class SocketService;
 class PlatformModel : public platform::Bean {
 public:
     // Makes the kit for a platform key, or none; it may read the model's beans.
-    using ServiceFactory =
-        std::function<std::unique_ptr<IPlatformService>(const std::string& platformKey, PlatformModel& model)>;
+    using ServiceFactory = std::function<std::unique_ptr<IPlatformService>(const std::string& platformKey,
+                                                                           PlatformModel& model)>;
 
     // Chooses by selectService.
     PlatformModel();
@@ -37,7 +37,8 @@ public:
     // "RivmoService" for "and_eur"; empty for a key without one, "tolque" among them.
     static std::string_view kitFor(std::string_view platformKey);
     // The selection as the client runs it: the kit kitFor names, once that kit is built.
-    static std::unique_ptr<IPlatformService> selectService(const std::string& platformKey, PlatformModel& model);
+    static std::unique_ptr<IPlatformService> selectService(const std::string& platformKey,
+                                                           PlatformModel& model);
 
     void inject(platform::Injector& injector) override;
     // Makes the kit for GlobalConfig::g_Platform; nothing is called on it and nothing is raised.

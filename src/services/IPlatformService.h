@@ -3,10 +3,9 @@
 // way the rest of the client reaches it.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 class EventDispatcher;

@@ -32,7 +32,6 @@
 #include "views/ViewAnnouncer.h"
 
 #include <nlohmann/json.hpp>
-
 #include <utility>
 #include <vector>
 
@@ -86,16 +85,16 @@ bool soundSwitchOn(const nlohmann::json& record) {
 } // namespace
 
 const std::array<const char*, 5>& GameRoot::appendedGroups() {
-    static const std::array<const char*, 5> groups = {"particlegroup", "guidegroup", "citygroup", "gnakugroup",
-                                                      "transcriptgroup"};
+    static const std::array<const char*, 5> groups = {"particlegroup", "guidegroup", "citygroup",
+                                                      "gnakugroup", "transcriptgroup"};
     return groups;
 }
 
 const std::array<const char*, 18>& GameRoot::viewGroupNames() {
     static const std::array<const char*, 18> names = {
-        "views",      "views.fight", "uis",       "uis.rurud",   "uis.formation",  "uis.pilot",
-        "uis.equip",  "uis.guild",   "uis.equipFirm", "uis.task", "uis.egg",       "uis.activity",
-        "uis.hangar", "uis.evolution", "uis.city", "uis.mine",   "uis.pack",       "uis.exchange",
+        "views",      "views.fight",   "uis",           "uis.rurud", "uis.formation", "uis.pilot",
+        "uis.equip",  "uis.guild",     "uis.equipFirm", "uis.task",  "uis.egg",       "uis.activity",
+        "uis.hangar", "uis.evolution", "uis.city",      "uis.mine",  "uis.pack",      "uis.exchange",
     };
     return names;
 }
@@ -118,8 +117,8 @@ std::string GameRoot::waitPicturePath(std::string_view language) {
 GameRoot::GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine)
     : m_environment(environment), m_engine(engine) {
     GlobalVar::g_Dispather = std::make_shared<platform::EventDispatcher>();
-    m_connections += GlobalVar::g_Dispather->addEventListener(platform::DisplayEngine::LOST_CONTEXT,
-                                                              [this](const platform::Event&) { onContextLost(); });
+    m_connections += GlobalVar::g_Dispather->addEventListener(
+        platform::DisplayEngine::LOST_CONTEXT, [this](const platform::Event&) { onContextLost(); });
     m_connections += GlobalVar::g_Dispather->addEventListener(
         platform::DisplayEngine::TEXTURES_RESTORED, [this](const platform::Event&) { onTexturesRestored(); });
     m_engine.setContextEvents(GlobalVar::g_Dispather);
@@ -168,9 +167,10 @@ void GameRoot::showUpdateNotice() {
     const std::string text = "游戏需要更新，如果没有自动打开浏览器下载更新，请手动打开浏览器输入 " +
                              settings.baiduShortUrl + " 下载更新。";
     m_updateNotice = std::make_shared<platform::Sprite>();
-    m_updateNotice->addChild(std::make_shared<platform::Quad>(NOTICE_WIDTH, NOTICE_HEIGHT, NOTICE_BACKGROUND));
     m_updateNotice->addChild(
-        std::make_shared<platform::TextField>(NOTICE_WIDTH, NOTICE_HEIGHT, text, "Arial", NOTICE_FONT_SIZE, NOTICE_COLOUR));
+        std::make_shared<platform::Quad>(NOTICE_WIDTH, NOTICE_HEIGHT, NOTICE_BACKGROUND));
+    m_updateNotice->addChild(std::make_shared<platform::TextField>(NOTICE_WIDTH, NOTICE_HEIGHT, text, "Arial",
+                                                                   NOTICE_FONT_SIZE, NOTICE_COLOUR));
     const auto screen = m_environment.runtime.screenSize();
     m_updateNotice->setPosition((screen.width - NOTICE_WIDTH) / 2, (screen.height - NOTICE_HEIGHT) / 2);
     m_engine.nativeLayer().addChild(m_updateNotice);
@@ -193,7 +193,8 @@ void GameRoot::loadCommonGroup() {
     m_groupConnections += group->onChildComplete().add(
         [this](const std::shared_ptr<platform::FileLoader>& loader) { onChildLoaded(loader); });
     m_groupConnections += group->onChildFail().add([](const platform::LoadFailure& failure) {
-        platform::logError("[onChildFail]" + (failure.item ? failure.item->name() : std::string()) + " load failed.");
+        platform::logError("[onChildFail]" + (failure.item ? failure.item->name() : std::string()) +
+                           " load failed.");
     });
     m_groupConnections += group->onComplete().add([this] { onCommonLoaded(); });
     for (const char* name : appendedGroups()) {
@@ -219,8 +220,8 @@ std::shared_ptr<platform::LoaderGroup> GameRoot::commonGroup() {
 
 void GameRoot::appendWaitPicture(platform::LoaderGroup& group) {
     const std::string path = waitPicturePath(GlobalConfig::g_language);
-    m_waitLoader = m_environment.loaders.createLoader(platform::LoaderKind::Image, WAIT_LOADER, resourceUrl(path),
-                                                      resourceSize(path));
+    m_waitLoader = m_environment.loaders.createLoader(platform::LoaderKind::Image, WAIT_LOADER,
+                                                      resourceUrl(path), resourceSize(path));
     group.append(m_waitLoader);
 }
 
@@ -229,11 +230,12 @@ void GameRoot::onChildLoaded(const std::shared_ptr<platform::FileLoader>& loader
     const auto& assets = m_engine.assets();
     if (loader->kind() == platform::LoaderKind::Texture) {
         assets->addTexture(loader->name(), loader->bytes());
-    } else if (const auto atlas = std::dynamic_pointer_cast<platform::AtlasLoader>(loader); atlas && atlas->atlas()) {
+    } else if (const auto atlas = std::dynamic_pointer_cast<platform::AtlasLoader>(loader);
+               atlas && atlas->atlas()) {
         assets->addTextureAtlas(atlas->name(), *atlas->atlas(), atlas->imageBytes());
     } else if (loader == m_waitLoader) {
-        const auto texture = assets->addTexture(WAIT_LOADER, loader->bytes()) ? assets->getTexture(WAIT_LOADER)
-                                                                               : std::nullopt;
+        const auto texture =
+            assets->addTexture(WAIT_LOADER, loader->bytes()) ? assets->getTexture(WAIT_LOADER) : std::nullopt;
         m_waitPicture = std::make_shared<platform::Image>(
             texture.value_or(platform::Texture::whole(0, WAIT_WIDTH, WAIT_HEIGHT)));
         m_waitPicture->setName(WAIT_LOADER);
@@ -257,7 +259,8 @@ void GameRoot::onCommonLoaded() {
 }
 
 void GameRoot::registerFonts() {
-    std::vector<std::pair<const char*, const char*>> fonts = {{FONT_LIBRARY, "font_mnjlx"}, {FONT_LIBRARY, "font_wryh"}};
+    std::vector<std::pair<const char*, const char*>> fonts = {{FONT_LIBRARY, "font_mnjlx"},
+                                                              {FONT_LIBRARY, "font_wryh"}};
     if (isChineseEdition(GlobalConfig::g_language)) {
         fonts.emplace_back(CHINESE_FONT_LIBRARY, "font_hkyt");
     }
@@ -309,12 +312,14 @@ void GameRoot::buildContainer() {
     const auto arrow = m_guideSwf->createMovieClip(ARROW);
     arrow->setTouchable(false);
     const auto root = std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this());
-    const auto viewManager = std::make_shared<TQViewManager>(root, dimPicture(), m_engine.stage().stageWidth());
+    const auto viewManager =
+        std::make_shared<TQViewManager>(root, dimPicture(), m_engine.stage().stageWidth());
     const std::vector<platform::BeanAddition> beans = {
         platform::BeanAddition::of(viewManager),
         platform::BeanAddition::named(ARROW, arrow),
         // Where the tables read their files: the loaders of the groups loaded above.
-        platform::BeanAddition::as<TableSource>(std::make_shared<LoaderQueueTableSource>(m_environment.loaders)),
+        platform::BeanAddition::as<TableSource>(
+            std::make_shared<LoaderQueueTableSource>(m_environment.loaders)),
         platform::BeanAddition::command<InitBeansCMD>(platform::Container::INITIALISED, true),
         platform::BeanAddition::command<RegModelsCMD>(EnumEventType::INIT_MODELS, true),
         platform::BeanAddition::command<RegConfigsCMD>(EnumEventType::INIT_CONFIGS, true),

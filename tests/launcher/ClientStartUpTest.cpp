@@ -13,7 +13,6 @@
 #include "vxrClient.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -71,13 +70,15 @@ TEST(ClientStartUpFromTheLauncher, TheClientTheLauncherCreatesRunsToTheZoneListA
         .settings = {},
         .beforeStartUp =
             [&heard](platform::Container& container) {
-                container.dispatcher().addEventListener(vexar::EnumEventType::SHOW_ZONE,
-                                                        [&heard](const platform::Event& event) { heard.push_back(event.type); });
+                container.dispatcher().addEventListener(
+                    vexar::EnumEventType::SHOW_ZONE,
+                    [&heard](const platform::Event& event) { heard.push_back(event.type); });
             },
     };
     vexar::vxrClient::define(*harness.libraries, environment);
 
-    ASSERT_TRUE(harness.runUntil([&] { return harness.game().client().has_value() && !harness.game().spLoading; }));
+    ASSERT_TRUE(
+        harness.runUntil([&] { return harness.game().client().has_value() && !harness.game().spLoading; }));
     EXPECT_NE(std::any_cast<std::shared_ptr<vexar::vxrClient>>(&harness.game().client()), nullptr);
     EXPECT_EQ(heard, std::vector<std::string>{vexar::EnumEventType::SHOW_ZONE});
     EXPECT_EQ(vexar::GlobalConfig::g_Platform, "and_eur");

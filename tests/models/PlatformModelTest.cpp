@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +30,9 @@ public:
     void logout() override { m_calls.push_back("logout"); }
     void pay(const vexar::ChargeVO&) override { m_calls.push_back("pay"); }
     void showPF(bool show) override { m_calls.push_back(show ? "showPF true" : "showPF false"); }
-    void updateRoleData(std::int32_t code) override { m_calls.push_back("updateRoleData " + std::to_string(code)); }
+    void updateRoleData(std::int32_t code) override {
+        m_calls.push_back("updateRoleData " + std::to_string(code));
+    }
     std::shared_ptr<const nlohmann::json> data() const override {
         return std::make_shared<const nlohmann::json>(nlohmann::json{{"uid", "42"}});
     }
@@ -66,13 +67,26 @@ TEST_F(PlatformModelTest, TheKitIsChosenByTheExactPlatformKey) {
         const char* key;
         const char* kit;
     } cases[] = {
-        {"nuvel", "NuvelService"},      {"and_t", "NuvelService"},        {"and_mycard", "NuvelService"},
-        {"pp", "PPService"},            {"tbp", "TBPService"},            {"bd91", "BD91Service"},
-        {"ky", "KYService"},            {"uc", "OGService"},              {"youku", "OGService"},
-        {"baidu", "BaiduService"},      {"ios", "NuvelIOSService"},       {"ios_t", "NuvelIOSService"},
-        {"ljios", "LJService"},         {"and_eur", "RivmoService"},      {"and_euroff", "RivmoService"},
-        {"ios_en", "RivmoIOSService"},  {"ios_eur", "RivmoIOSService"},   {"tolque", ""},
-        {"AND_EUR", ""},                {"", ""},
+        {"nuvel", "NuvelService"},
+        {"and_t", "NuvelService"},
+        {"and_mycard", "NuvelService"},
+        {"pp", "PPService"},
+        {"tbp", "TBPService"},
+        {"bd91", "BD91Service"},
+        {"ky", "KYService"},
+        {"uc", "OGService"},
+        {"youku", "OGService"},
+        {"baidu", "BaiduService"},
+        {"ios", "NuvelIOSService"},
+        {"ios_t", "NuvelIOSService"},
+        {"ljios", "LJService"},
+        {"and_eur", "RivmoService"},
+        {"and_euroff", "RivmoService"},
+        {"ios_en", "RivmoIOSService"},
+        {"ios_eur", "RivmoIOSService"},
+        {"tolque", ""},
+        {"AND_EUR", ""},
+        {"", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlatformModel::kitFor(c.key), c.kit) << c.key;
@@ -102,13 +116,15 @@ TEST_F(PlatformModelTest, AnEditionWhoseKitIsNotBuiltSaysSoAndRunsWithoutOne) {
     const auto model = add("and_eur", std::make_shared<PlatformModel>());
     model->init();
     EXPECT_EQ(zoneLists, 1);
-    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the kit RivmoService of the platform key and_eur"));
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Warning, "the kit RivmoService of the platform key and_eur"));
 }
 
 TEST_F(PlatformModelTest, AKitIsMadeWhenTheModelIsAddedAndStartedOnlyByInit) {
     std::vector<std::string> calls;
     std::optional<std::string> madeFor;
-    auto factory = [&](const std::string& key, PlatformModel& model) -> std::unique_ptr<vexar::IPlatformService> {
+    auto factory = [&](const std::string& key,
+                       PlatformModel& model) -> std::unique_ptr<vexar::IPlatformService> {
         madeFor = key;
         EXPECT_NE(model.socketServ(), nullptr);
         return std::make_unique<RecordingKit>(calls);
@@ -124,7 +140,8 @@ TEST_F(PlatformModelTest, AKitIsMadeWhenTheModelIsAddedAndStartedOnlyByInit) {
     model->updateRoleData(vexar::IPlatformService::ROLE_ENTERED_GAME);
     model->logout();
 
-    EXPECT_EQ(calls, (std::vector<std::string>{"init", "login", "showPF false", "updateRoleData 2", "logout"}));
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"init", "login", "showPF false", "updateRoleData 2", "logout"}));
     EXPECT_EQ(zoneLists, 1);
     EXPECT_FALSE(model->isLogined());
     ASSERT_NE(model->data(), nullptr);

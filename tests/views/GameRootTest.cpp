@@ -13,10 +13,9 @@
 #include "tqfw/util/Cookie.h"
 #include "views/TQViewManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-
-#include <algorithm>
 
 namespace {
 
@@ -113,7 +112,8 @@ TEST(GameRootStartUp, FontsFoundInTheFontLibrariesAreRegisteredAndMissingOnesSki
         harness.defineClass("font2", "font_hkyt");
         ASSERT_TRUE(harness.startUp());
         for (const char* font : {"font_mnjlx", "font_wryh", "font_hkyt"}) {
-            const bool expected = std::find(c.registered.begin(), c.registered.end(), font) != c.registered.end();
+            const bool expected =
+                std::find(c.registered.begin(), c.registered.end(), font) != c.registered.end();
             EXPECT_EQ(harness.engine().hasFont(font), expected) << font;
         }
     }
@@ -157,7 +157,8 @@ TEST(GameRootStartUp, TheStoredSoundSwitchDecidesTheVolumeOutsideStoreReview) {
         ClientHarness harness;
         harness.audit = c.audit;
         if (c.stored) {
-            vexar::Cookie(std::string(vexar::Cookie::DEFAULT_NAME), 0).put("sound", nlohmann::json{{"data", *c.stored}});
+            vexar::Cookie(std::string(vexar::Cookie::DEFAULT_NAME), 0)
+                .put("sound", nlohmann::json{{"data", *c.stored}});
         }
         ASSERT_TRUE(harness.startUp());
         EXPECT_EQ(GlobalConfig::g_bSound, c.soundOn);
@@ -170,8 +171,8 @@ TEST(GameRootStartUp, TheWaitPictureComesFromTheLanguagesFolder) {
         const char* language;
         const char* path;
     } cases[] = {
-        {"cn_s", "res/ui/common/wait.swf"},    {"cn_t", "res/ui_t/common/wait.swf"},
-        {"en", "res/ui_en/common/wait.swf"},   {"de", "res/ui_en/common/wait.swf"},
+        {"cn_s", "res/ui/common/wait.swf"},  {"cn_t", "res/ui_t/common/wait.swf"},
+        {"en", "res/ui_en/common/wait.swf"}, {"de", "res/ui_en/common/wait.swf"},
         {"es", "res/ui_en/common/wait.swf"},
     };
     for (const auto& c : cases) {
@@ -211,7 +212,8 @@ protected:
 
     std::size_t waitPicturesShown() {
         const auto& children = harness.engine().nativeLayer().children();
-        return static_cast<std::size_t>(std::count(children.begin(), children.end(), harness.root().waitPicture()));
+        return static_cast<std::size_t>(
+            std::count(children.begin(), children.end(), harness.root().waitPicture()));
     }
 
     ClientHarness harness;
@@ -275,8 +277,8 @@ TEST(GameRootOnBaidu, WithoutAVersionCodeTheUpdateNoticeShowsAndNothingLoads) {
     EXPECT_EQ(notice->y(), 260);
     const auto text = std::dynamic_pointer_cast<platform::TextField>(notice->getChildAt(1));
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->text(),
-              "游戏需要更新，如果没有自动打开浏览器下载更新，请手动打开浏览器输入 http://bd.example.com/v 下载更新。");
+    EXPECT_EQ(text->text(), "游戏需要更新，如果没有自动打开浏览器下载更新，请手动打开浏览器输入 "
+                            "http://bd.example.com/v 下载更新。");
     EXPECT_EQ(text->colour(), 0xFF0000u);
     EXPECT_EQ(text->fontSize(), 30);
     EXPECT_EQ(harness.runtime.openedUrls(), std::vector<std::string>{"http://bd.example.com/v/vexar.apk"});

@@ -7,12 +7,7 @@
 
 #include <functional>
 #include <memory>
-#include <span>
 #include <typeindex>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace vexar {
 
@@ -21,20 +16,14 @@ struct BeanRow {
     std::function<platform::BeanAddition()> make;
 
     // Made with its constructor without arguments.
-    template <typename T>
-    static BeanRow of() {
+    template <typename T> static BeanRow of() {
         return {typeid(T), [] { return platform::BeanAddition::of(std::make_shared<T>()); }};
     }
 
     // Made by the function given, for the few beans that need more than the container gives.
-    template <typename T, typename Make>
-    static BeanRow madeBy(Make make) {
+    template <typename T, typename Make> static BeanRow madeBy(Make make) {
         return {typeid(T), [make] { return platform::BeanAddition::of(std::shared_ptr<T>(make())); }};
     }
 };
-
-// Adds a new bean of each row in order, through the container's bean-addition event. The
-// first that fails stops the list: what follows could be missing what it injects.
-void addRows(platform::EventDispatcher& dispatcher, std::span<const BeanRow> rows);
 
 } // namespace vexar

@@ -19,7 +19,6 @@
 #include "configs/VexarExpConfig.h"
 #include "configs/VipConfig.h"
 #include "configs/WordFilterConfig.h"
-#include "platform/container/Injector.h"
 
 #include <vector>
 
@@ -27,35 +26,15 @@ namespace vexar {
 
 std::span<const BeanRow> RegConfigsCMD::rows() {
     static const std::vector<BeanRow> rows = {
-        BeanRow::of<WordFilterConfig>(),
-        BeanRow::of<ExAttrConfig>(),
-        BeanRow::of<ErrorConfig>(),
-        BeanRow::of<CostConfig>(),
-        BeanRow::of<VipConfig>(),
-        BeanRow::of<EquipConfig>(),
-        BeanRow::of<ItemConfig>(),
-        BeanRow::of<SkillConfig>(),
-        BeanRow::of<AdvanceConfig>(),
-        BeanRow::of<AdvanceidConfig>(),
-        BeanRow::of<AdvancePlanConfig>(),
-        BeanRow::of<VexarConfig>(),
-        BeanRow::of<CrispConfig>(),
-        BeanRow::of<PlayerExpConfig>(),
-        BeanRow::of<TitleConfig>(),
-        BeanRow::of<ItemGroupConfig>(),
-        BeanRow::of<PilotConfig>(),
-        BeanRow::of<VexarExpConfig>(),
+        BeanRow::of<WordFilterConfig>(), BeanRow::of<ExAttrConfig>(),      BeanRow::of<ErrorConfig>(),
+        BeanRow::of<CostConfig>(),       BeanRow::of<VipConfig>(),         BeanRow::of<EquipConfig>(),
+        BeanRow::of<ItemConfig>(),       BeanRow::of<SkillConfig>(),       BeanRow::of<AdvanceConfig>(),
+        BeanRow::of<AdvanceidConfig>(),  BeanRow::of<AdvancePlanConfig>(), BeanRow::of<VexarConfig>(),
+        BeanRow::of<CrispConfig>(),      BeanRow::of<PlayerExpConfig>(),   BeanRow::of<TitleConfig>(),
+        BeanRow::of<ItemGroupConfig>(),  BeanRow::of<PilotConfig>(),       BeanRow::of<VexarExpConfig>(),
         BeanRow::of<FateConfig>(),
     };
     return rows;
-}
-
-void RegConfigsCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
-}
-
-void RegConfigsCMD::execute(const platform::Event&) {
-    addRows(*m_dispatcher, rows());
 }
 
 } // namespace vexar

@@ -14,8 +14,7 @@
 namespace vexar {
 namespace {
 
-template <typename C>
-platform::CommandBinding bind(std::string eventName) {
+template <typename C> platform::CommandBinding bind(std::string eventName) {
     return platform::CommandBinding::of<C>(std::move(eventName));
 }
 

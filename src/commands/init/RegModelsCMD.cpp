@@ -2,7 +2,6 @@
 
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
-#include "platform/container/Injector.h"
 #include "platform/engine/DisplayEngine.h"
 
 #include <stdexcept>
@@ -28,14 +27,6 @@ std::span<const BeanRow> RegModelsCMD::rows() {
         BeanRow::of<PlatformModel>(),
     };
     return rows;
-}
-
-void RegModelsCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
-}
-
-void RegModelsCMD::execute(const platform::Event&) {
-    addRows(*m_dispatcher, rows());
 }
 
 } // namespace vexar

@@ -4,26 +4,18 @@
 // The list is data (rows()); each feature adds the rows of its models in their place.
 #pragma once
 
-#include "commands/init/BeanRow.h"
-#include "platform/container/Command.h"
+#include "commands/init/BeanListCMD.h"
 
 #include <span>
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
-class RegModelsCMD : public platform::Command {
+class RegModelsCMD : public BeanListCMD {
 public:
     static std::span<const BeanRow> rows();
 
-    void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
-
-private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+protected:
+    std::span<const BeanRow> list() const override { return rows(); }
 };
 
 } // namespace vexar

@@ -38,7 +38,9 @@ DisplayEngine::~DisplayEngine() {
     }
 }
 
-DisplayEngine* DisplayEngine::current() { return g_current; }
+DisplayEngine* DisplayEngine::current() {
+    return g_current;
+}
 
 void DisplayEngine::start(RootFactory makeRoot) {
     if (m_started) {
@@ -79,9 +81,13 @@ void DisplayEngine::frame(double seconds) {
     m_juggler.advanceTime(seconds);
 }
 
-void DisplayEngine::loseContext() { raiseContextEvent(LOST_CONTEXT); }
+void DisplayEngine::loseContext() {
+    raiseContextEvent(LOST_CONTEXT);
+}
 
-void DisplayEngine::restoreContext() { raiseContextEvent(TEXTURES_RESTORED); }
+void DisplayEngine::restoreContext() {
+    raiseContextEvent(TEXTURES_RESTORED);
+}
 
 void DisplayEngine::raiseContextEvent(const char* type) {
     if (!m_settings.handleLostContext) {

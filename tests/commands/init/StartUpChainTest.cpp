@@ -1,10 +1,10 @@
 #include "commands/init/InitBeansCMD.h"
-#include "configs/ErrorConfig.h"
-#include "configs/TableSource.h"
 #include "commands/init/RegConfigsCMD.h"
 #include "commands/init/RegControllersCMD.h"
 #include "commands/init/RegMediatorsCMD.h"
 #include "commands/init/RegModelsCMD.h"
+#include "configs/ErrorConfig.h"
+#include "configs/TableSource.h"
 #include "enums/EnumEventType.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
@@ -19,7 +19,6 @@
 #include "views/TQViewManager.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 namespace {
@@ -36,7 +35,8 @@ struct ZoneWnd : platform::Sprite {};
 class ZoneWndMediator : public platform::Bean {
 public:
     void wire(platform::Wiring& wiring) override {
-        wiring.onViewAdded<ZoneWnd>([](const std::shared_ptr<ZoneWnd>&) { g_harness->note("ZoneWnd added"); });
+        wiring.onViewAdded<ZoneWnd>(
+            [](const std::shared_ptr<ZoneWnd>&) { g_harness->note("ZoneWnd added"); });
     }
 };
 
@@ -60,6 +60,15 @@ protected:
     StartUpChainTest() { g_harness = &harness; }
     ~StartUpChainTest() override { g_harness = nullptr; }
 
+    // The zone window, of a class in that package, opens on SHOW_ZONE and has its mediator.
+    void openZoneWndOnTheZoneList(std::string package) {
+        harness.beforeStartUp = [package](platform::Container& container) {
+            container.viewGroups().registerView<ZoneWnd>(package);
+            container.addBean(platform::BeanAddition::of(std::make_shared<ZoneWndMediator>()));
+            container.addBean(platform::BeanAddition::command<OpenZoneWndCMD>(EnumEventType::SHOW_ZONE));
+        };
+    }
+
     ClientHarness harness;
 };
 
@@ -67,7 +76,8 @@ TEST_F(StartUpChainTest, EveryRowOfTheRegistriesIsAddedOnceWithWhatItInjects) {
     ASSERT_TRUE(harness.startUp());
     auto& container = *harness.container();
 
-    for (const auto rows : {vexar::RegConfigsCMD::rows(), vexar::RegModelsCMD::rows(), vexar::RegMediatorsCMD::rows()}) {
+    for (const auto rows :
+         {vexar::RegConfigsCMD::rows(), vexar::RegModelsCMD::rows(), vexar::RegMediatorsCMD::rows()}) {
         for (const auto& row : rows) {
             EXPECT_TRUE(container.contains(row.type)) << row.type.name();
         }
@@ -104,8 +114,8 @@ TEST_F(StartUpChainTest, TheStartUpEventsRaisedAgainDoNothing) {
     const auto platformModel = container.find<vexar::PlatformModel>();
     const auto pingModel = container.find<vexar::PingModel>();
     int zoneLists = 0;
-    const platform::ScopedConnection zones = container.dispatcher().addEventListener(EnumEventType::SHOW_ZONE,
-                                                               [&zoneLists](const platform::Event&) { ++zoneLists; });
+    const platform::ScopedConnection zones = container.dispatcher().addEventListener(
+        EnumEventType::SHOW_ZONE, [&zoneLists](const platform::Event&) { ++zoneLists; });
 
     container.dispatcher().dispatch(platform::Container::INITIALISED);
     for (const char* event : vexar::InitBeansCMD::startUpEvents()) {
@@ -120,21 +130,13 @@ TEST_F(StartUpChainTest, TheStartUpEventsRaisedAgainDoNothing) {
 }
 
 TEST_F(StartUpChainTest, AWindowOpenedInsideTheChainReachesItsMediator) {
-    harness.beforeStartUp = [](platform::Container& container) {
-        container.viewGroups().registerView<ZoneWnd>("uis");
-        container.addBean(platform::BeanAddition::of(std::make_shared<ZoneWndMediator>()));
-        container.addBean(platform::BeanAddition::command<OpenZoneWndCMD>(EnumEventType::SHOW_ZONE));
-    };
+    openZoneWndOnTheZoneList("uis");
     ASSERT_TRUE(harness.startUp());
     EXPECT_EQ(harness.journal(), (std::vector<std::string>{"state 3", "ZoneWnd added", "removeLoading"}));
 }
 
 TEST_F(StartUpChainTest, AWindowOfAPackageOutsideTheViewGroupsIsNeverAnnounced) {
-    harness.beforeStartUp = [](platform::Container& container) {
-        container.viewGroups().registerView<ZoneWnd>("uis.common");
-        container.addBean(platform::BeanAddition::of(std::make_shared<ZoneWndMediator>()));
-        container.addBean(platform::BeanAddition::command<OpenZoneWndCMD>(EnumEventType::SHOW_ZONE));
-    };
+    openZoneWndOnTheZoneList("uis.common");
     ASSERT_TRUE(harness.startUp());
     EXPECT_EQ(harness.journal(), (std::vector<std::string>{"state 3", "removeLoading"}));
     EXPECT_NE(harness.viewManager()->getView<ZoneWnd>(), nullptr);

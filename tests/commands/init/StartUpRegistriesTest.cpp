@@ -1,5 +1,4 @@
 #include "StartUpLists.h"
-
 #include "commands/init/RegConfigsCMD.h"
 #include "commands/init/RegControllersCMD.h"
 #include "commands/init/RegMediatorsCMD.h"
@@ -8,9 +7,8 @@
 #include "platform/container/TypeName.h"
 #include "services/EnumProto.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <set>
 #include <span>
 #include <string>
@@ -28,8 +26,7 @@ std::string className(std::type_index type) {
 }
 
 // Where each name stands in the full list; the names must all be there, each once, in order.
-template <typename List>
-void expectInGivenOrder(const std::vector<std::string>& names, const List& full) {
+template <typename List> void expectInGivenOrder(const std::vector<std::string>& names, const List& full) {
     std::ptrdiff_t previous = -1;
     for (const auto& name : names) {
         const auto found = std::find(full.begin(), full.end(), name);
@@ -100,7 +97,8 @@ TEST(StartUpRegistries, TheFullBindingListNamesEveryEventOnceWithTheClientsOwnNa
             EXPECT_TRUE(row.event == "0" || row.event == "1");
         } else {
             const auto ids = vexar::EnumProto::entries();
-            const auto id = std::find_if(ids.begin(), ids.end(), [&](const auto& entry) { return entry.name == row.constant; });
+            const auto id = std::find_if(ids.begin(), ids.end(),
+                                         [&](const auto& entry) { return entry.name == row.constant; });
             ASSERT_NE(id, ids.end()) << "no such message id";
             EXPECT_EQ(id->value, row.event);
         }

@@ -8,7 +8,6 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,8 +19,8 @@ using platform::DisplayEngine;
 class DisplayEngineTest : public testing::Test {
 protected:
     std::unique_ptr<DisplayEngine> make(DisplayEngine::Settings settings = {}) {
-        return std::make_unique<DisplayEngine>(application, std::make_shared<platform::SizeOnlyTextureFactory>(),
-                                               settings);
+        return std::make_unique<DisplayEngine>(
+            application, std::make_shared<platform::SizeOnlyTextureFactory>(), settings);
     }
 
     void runFrame(std::int64_t ms = 16) {
@@ -125,7 +124,8 @@ TEST_F(DisplayEngineTest, ContextLossAndRestoreAreRaisedOnlyWhenHandled) {
         auto events = std::make_shared<platform::EventDispatcher>();
         std::vector<std::string> heard;
         for (const char* type : {DisplayEngine::LOST_CONTEXT, DisplayEngine::TEXTURES_RESTORED}) {
-            events->addEventListener(type, [&heard](const platform::Event& event) { heard.push_back(event.type); });
+            events->addEventListener(type,
+                                     [&heard](const platform::Event& event) { heard.push_back(event.type); });
         }
         engine->loseContext();
         engine->setContextEvents(events);
@@ -135,7 +135,8 @@ TEST_F(DisplayEngineTest, ContextLossAndRestoreAreRaisedOnlyWhenHandled) {
         engine->loseContext();
 
         const std::vector<std::string> expected =
-            handled ? std::vector<std::string>{"LOST_CONTEXT", "texturesRestored"} : std::vector<std::string>{};
+            handled ? std::vector<std::string>{"LOST_CONTEXT", "texturesRestored"}
+                    : std::vector<std::string>{};
         EXPECT_EQ(heard, expected);
     }
 }

@@ -1,10 +1,10 @@
-#include "platform/sound/DesktopSoundOutput.h"
 #include "platform/sound/SoundManager.h"
+
+#include "platform/sound/DesktopSoundOutput.h"
 #include "support/LogCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -12,7 +12,9 @@ namespace {
 
 class RecordingOutput final : public platform::SoundOutput {
 public:
-    void play(const std::string& name, const std::string& url) override { played.push_back(name + " " + url); }
+    void play(const std::string& name, const std::string& url) override {
+        played.push_back(name + " " + url);
+    }
     void setVolume(double volume) override { volumes.push_back(volume); }
 
     std::vector<std::string> played;

@@ -16,11 +16,10 @@
 #include "views/TQViewManager.h"
 #include "vxrClient.h"
 
-#include <nlohmann/json.hpp>
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
 #include <sstream>
 
 namespace testsupport {
@@ -93,7 +92,8 @@ void ClientHarness::storeText(const std::string& key, const std::string& data) {
 }
 
 void ClientHarness::defineClass(const std::string& library, const std::string& name) {
-    libraries->define(library, std::make_shared<const vexar::ClassDefinition>(name, vexar::ClassDefinition::Factory()));
+    libraries->define(
+        library, std::make_shared<const vexar::ClassDefinition>(name, vexar::ClassDefinition::Factory()));
     libraries->markLoaded(library);
 }
 
@@ -196,8 +196,9 @@ std::vector<std::string> ClientHarness::logged(platform::LogLevel level) const {
 
 bool ClientHarness::logged(platform::LogLevel level, std::string_view text) const {
     const auto messages = logged(level);
-    return std::any_of(messages.begin(), messages.end(),
-                       [text](const std::string& message) { return message.find(text) != std::string::npos; });
+    return std::any_of(messages.begin(), messages.end(), [text](const std::string& message) {
+        return message.find(text) != std::string::npos;
+    });
 }
 
 std::shared_ptr<vexar::TQViewManager> ClientHarness::viewManager() {
