@@ -66,6 +66,12 @@ std::int32_t resourceSize(const std::string& path) {
     return launcher() ? launcher()->getSize(path) : 1;
 }
 
+// A bean for a service the host owns and keeps for longer than the container.
+template <typename T>
+std::shared_ptr<T> hostOwned(T& service) {
+    return std::shared_ptr<T>(std::shared_ptr<T>(), &service);
+}
+
 bool isChineseEdition(const std::string& language) {
     return language == "cn_s" || language == "cn_t";
 }
@@ -320,6 +326,9 @@ void GameRoot::buildContainer() {
         // Where the tables read their files: the loaders of the groups loaded above.
         platform::BeanAddition::as<TableSource>(
             std::make_shared<LoaderQueueTableSource>(m_environment.loaders)),
+        // For the commands that unload groups and open pages.
+        platform::BeanAddition::of(hostOwned(m_environment.loaders)),
+        platform::BeanAddition::as<platform::AppRuntime>(hostOwned(m_environment.runtime)),
         platform::BeanAddition::command<InitBeansCMD>(platform::Container::INITIALISED, true),
         platform::BeanAddition::command<RegModelsCMD>(EnumEventType::INIT_MODELS, true),
         platform::BeanAddition::command<RegConfigsCMD>(EnumEventType::INIT_CONFIGS, true),

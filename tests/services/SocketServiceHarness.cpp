@@ -25,22 +25,6 @@ void loadEnglishTextsOnce() {
 
 } // namespace
 
-EventLog::EventLog(platform::EventDispatcher& dispatcher, const std::vector<std::string>& names) {
-    for (const auto& name : names) {
-        m_listening += dispatcher.addEventListener(name, [this](const platform::Event& event) {
-            m_entries.push_back({event.type, event.data});
-        });
-    }
-}
-
-std::vector<std::string> EventLog::types() const {
-    std::vector<std::string> types;
-    for (const auto& entry : m_entries) {
-        types.push_back(entry.type);
-    }
-    return types;
-}
-
 ServiceHarness::ServiceHarness(std::unique_ptr<platform::Socket> loginConnection,
                                std::unique_ptr<platform::Socket> gameConnection,
                                const std::vector<std::string>& noLogIds)

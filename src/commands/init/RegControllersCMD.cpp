@@ -1,10 +1,15 @@
 #include "commands/init/RegControllersCMD.h"
 
+#include "commands/common/ErrorCodeCMD.h"
+#include "commands/common/OpenUrlCMD.h"
+#include "commands/common/QuitGameCMD.h"
+#include "commands/common/RefreshWebPageCMD.h"
 #include "commands/service/DisconnectedCMD.h"
 #include "commands/service/ForceDisconnectCMD.h"
 #include "commands/service/ServerTimeCMD.h"
 #include "platform/container/BeanAddition.h"
 #include "platform/container/Injector.h"
+#include "enums/EnumEventType.h"
 #include "services/EnumProto.h"
 #include "tqfw/net/socket/BaseProtocols.h"
 
@@ -27,6 +32,11 @@ std::string socketEvent(std::uint16_t id) {
 
 std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
     static const std::vector<platform::CommandBinding> bindings = {
+        // Client core
+        bind<QuitGameCMD>(EnumEventType::QUIT_GAME),
+        bind<ErrorCodeCMD>(EnumEventType::ERROR_CODE),
+        bind<RefreshWebPageCMD>(EnumEventType::REFRESH_WEBPAGE),
+        bind<OpenUrlCMD>(EnumEventType::OPEN_URL),
         // Network transport and message dispatch
         bind<DisconnectedCMD>(socketEvent(BaseProtocols::MSG_DISCONNECT)),
         bind<ServerTimeCMD>(EnumProto::S2U_NMID_ServerTime),

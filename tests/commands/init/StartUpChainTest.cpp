@@ -82,8 +82,11 @@ TEST_F(StartUpChainTest, EveryRowOfTheRegistriesIsAddedOnceWithWhatItInjects) {
             EXPECT_TRUE(container.contains(row.type)) << row.type.name();
         }
     }
+    // A command is injected when its event comes; whatever it injects is there by then.
     for (const auto& binding : vexar::RegControllersCMD::bindings()) {
         EXPECT_TRUE(container.hasBinding(binding.eventName)) << binding.eventName;
+        platform::Injector injector(container, container.dispatcher(), binding.commandClass);
+        EXPECT_NO_THROW(binding.create()->inject(injector)) << binding.eventName;
     }
     EXPECT_NE(container.find<vexar::SocketService>(), nullptr);
     EXPECT_NE(container.find<vexar::TQViewManager>(), nullptr);
