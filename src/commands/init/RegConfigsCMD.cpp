@@ -25,15 +25,30 @@
 namespace vexar {
 
 std::span<const BeanRow> RegConfigsCMD::rows() {
+    // One row a line, to be read next to the list of tables.
+    // clang-format off
     static const std::vector<BeanRow> rows = {
-        BeanRow::of<WordFilterConfig>(), BeanRow::of<ExAttrConfig>(),      BeanRow::of<ErrorConfig>(),
-        BeanRow::of<CostConfig>(),       BeanRow::of<VipConfig>(),         BeanRow::of<EquipConfig>(),
-        BeanRow::of<ItemConfig>(),       BeanRow::of<SkillConfig>(),       BeanRow::of<AdvanceConfig>(),
-        BeanRow::of<AdvanceidConfig>(),  BeanRow::of<AdvancePlanConfig>(), BeanRow::of<VexarConfig>(),
-        BeanRow::of<CrispConfig>(),      BeanRow::of<PlayerExpConfig>(),   BeanRow::of<TitleConfig>(),
-        BeanRow::of<ItemGroupConfig>(),  BeanRow::of<PilotConfig>(),       BeanRow::of<VexarExpConfig>(),
+        BeanRow::of<WordFilterConfig>(),
+        BeanRow::of<ExAttrConfig>(),
+        BeanRow::of<ErrorConfig>(),
+        BeanRow::of<CostConfig>(),
+        BeanRow::of<VipConfig>(),
+        BeanRow::of<EquipConfig>(),
+        BeanRow::of<ItemConfig>(),
+        BeanRow::of<SkillConfig>(),
+        BeanRow::of<AdvanceConfig>(),
+        BeanRow::of<AdvanceidConfig>(),
+        BeanRow::of<AdvancePlanConfig>(),
+        BeanRow::of<VexarConfig>(),
+        BeanRow::of<CrispConfig>(),
+        BeanRow::of<PlayerExpConfig>(),
+        BeanRow::of<TitleConfig>(),
+        BeanRow::of<ItemGroupConfig>(),
+        BeanRow::of<PilotConfig>(),
+        BeanRow::of<VexarExpConfig>(),
         BeanRow::of<FateConfig>(),
     };
+    // clang-format on
     return rows;
 }
 

@@ -7,9 +7,9 @@
 #include "commands/service/DisconnectedCMD.h"
 #include "commands/service/ForceDisconnectCMD.h"
 #include "commands/service/ServerTimeCMD.h"
+#include "enums/EnumEventType.h"
 #include "platform/container/BeanAddition.h"
 #include "platform/container/Injector.h"
-#include "enums/EnumEventType.h"
 #include "services/EnumProto.h"
 #include "tqfw/net/socket/BaseProtocols.h"
 

@@ -19,6 +19,7 @@
 #include "platform/signal/Connection.h"
 #include "platform/signal/Signal.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <set>
@@ -47,7 +48,7 @@ public:
 
     using RootFactory = std::function<std::shared_ptr<DisplayObjectContainer>()>;
 
-    // The application and the factory must outlive the engine.
+    // The application must outlive the engine.
     DisplayEngine(Application& application, std::shared_ptr<TextureFactory> textures, Settings settings);
     // Disposes the root, so that whatever it holds lets go of it.
     ~DisplayEngine();
