@@ -2,7 +2,6 @@
 // test's folder.
 #pragma once
 
-#include "support/IconFixture.h"
 #include "enums/EnumGiftType.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
@@ -11,6 +10,7 @@
 #include "models/vo/ItemBaseVO.h"
 #include "models/vo/PilotBaseVO.h"
 #include "models/vo/VexarBaseVO.h"
+#include "support/IconFixture.h"
 
 #include <memory>
 #include <vector>
@@ -43,7 +43,8 @@ protected:
         crisp->vexar = mech;
     }
 
-    static std::shared_ptr<GiftItemVO> gift(std::int32_t type, std::int32_t count, GiftItemVO::Item record = {}) {
+    static std::shared_ptr<GiftItemVO> gift(std::int32_t type, std::int32_t count,
+                                            GiftItemVO::Item record = {}) {
         auto reward = std::make_shared<GiftItemVO>();
         reward->type = type;
         reward->count = count;

@@ -13,9 +13,8 @@
 #include "support/WindowHarness.h"
 #include "uis/common/IconProxy.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,7 +63,9 @@ private:
 // What the tests see of any icon: its picture and its request.
 class IconView : public IconProxy {
 public:
-    static const std::shared_ptr<platform::Image>& pictureOf(const IconProxy& icon) { return icon.*(&IconView::_image); }
+    static const std::shared_ptr<platform::Image>& pictureOf(const IconProxy& icon) {
+        return icon.*(&IconView::_image);
+    }
     static bool showsPicture(const IconProxy& icon) {
         const auto& picture = pictureOf(icon);
         return picture && picture->visible() && picture->parent() == &icon;
@@ -75,8 +76,7 @@ public:
 };
 
 // An icon whose picture and request the tests can see.
-template <typename Icon = IconProxy>
-class Probe : public Icon {
+template <typename Icon = IconProxy> class Probe : public Icon {
 public:
     using Icon::Icon;
     const std::shared_ptr<platform::Image>& picture() const { return IconView::pictureOf(*this); }
@@ -100,7 +100,9 @@ protected:
             harness.loaders.poll();
         }
     }
-    std::shared_ptr<platform::LoaderGroup> iconGroup() { return harness.loaders.group(IconProxy::ICON_GROUP); }
+    std::shared_ptr<platform::LoaderGroup> iconGroup() {
+        return harness.loaders.group(IconProxy::ICON_GROUP);
+    }
 
     testsupport::WindowHarness harness;
     ResourceLauncher launcher;

@@ -33,7 +33,8 @@ void ViewGiftWndMediator::wire(platform::Wiring& wiring) {
 void ViewGiftWndMediator::onAdded(const std::shared_ptr<ViewGiftWnd>& window) {
     m_viewConnections.disconnectAll();
     m_view = window;
-    m_viewConnections += window->addSignalListener(BaseWnd::CLICK, [this](const std::any& value) { onClick(value); });
+    m_viewConnections +=
+        window->addSignalListener(BaseWnd::CLICK, [this](const std::any& value) { onClick(value); });
     m_viewConnections += window->addEventListener(
         GiftItem::GIFT_ITEM_CLICK, [this](const platform::Event& event) { onGiftItemClick(event); });
 }

@@ -13,7 +13,8 @@ namespace vexar {
 class BaseSwipePanel : public SwipePagedFrame<BaseWnd> {
 public:
     // The list area is w x h at (x0, y0).
-    explicit BaseSwipePanel(std::int32_t pageNum = 4, double w = 875, double h = 510, double x0 = 0, double y0 = 0);
+    explicit BaseSwipePanel(std::int32_t pageNum = 4, double w = 875, double h = 510, double x0 = 0,
+                            double y0 = 0);
 };
 
 } // namespace vexar

@@ -24,8 +24,8 @@ CommonBGWnd::CommonBGWnd(std::shared_ptr<platform::DisplayObject> background) {
     background->setScale(kBackgroundScale);
     background->setX(-TQViewManager::kWideShift);
     addQuiackChild(std::move(background));
-    SwfHelper::getInstance().createCloseBtn(s_commSwf(), kCloseX + wideShift(), kCloseY,
-                                            clickListener(), this);
+    SwfHelper::getInstance().createCloseBtn(s_commSwf(), kCloseX + wideShift(), kCloseY, clickListener(),
+                                            this);
 }
 
 std::int32_t CommonBGWnd::wideShift() {

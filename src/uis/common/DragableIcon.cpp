@@ -41,7 +41,8 @@ DragableIcon::DragableIcon(std::shared_ptr<platform::DisplayObject> dragArea, co
     addEventListener(platform::TouchEvent::TOUCH, [this](const platform::Event& event) { onTouch(event); });
     addEventListener(platform::DragDropEvent::DRAG_ENTER,
                      [this](const platform::Event& event) { onDragEnter(event); });
-    addEventListener(platform::DragDropEvent::DRAG_DROP, [this](const platform::Event& event) { onDrop(event); });
+    addEventListener(platform::DragDropEvent::DRAG_DROP,
+                     [this](const platform::Event& event) { onDrop(event); });
     addEventListener(platform::DragDropEvent::DRAG_COMPLETE,
                      [this](const platform::Event& event) { onDragComplete(event); });
     // Requested only now, so that a picture that is cached already shows through this class's

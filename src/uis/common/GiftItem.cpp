@@ -105,7 +105,8 @@ bool GiftItem::showRecord(const GiftItemVO& gift) {
     switch (gift.type) {
     case EnumGiftType::VEXAR:
         if (const auto mech = gift.itemAs<VexarBaseVO>()) {
-            show(mech->name, static_cast<std::int32_t>(mech->quality), mech->urlSmallIcon, mechIconName(*mech));
+            show(mech->name, static_cast<std::int32_t>(mech->quality), mech->urlSmallIcon,
+                 mechIconName(*mech));
             break;
         }
         return false;

@@ -38,8 +38,8 @@ protected:
 
 private:
     // Name and colour index (quality - 1) of the thing given, its picture, and whether it previews.
-    void show(const std::string& name, std::int32_t quality, const std::string& url, const std::string& loaderName,
-              bool crisp = false);
+    void show(const std::string& name, std::int32_t quality, const std::string& url,
+              const std::string& loaderName, bool crisp = false);
     bool showCurrency(std::int32_t type);
     bool showRecord(const GiftItemVO& gift);
     void showNothing();

@@ -77,7 +77,8 @@ std::optional<platform::Texture> textureOf(platform::FileLoader& loader) {
 
 } // namespace
 
-IconProxy::IconProxy(const std::string& url, const std::string& name, std::int32_t align, bool crisp, bool upgrade)
+IconProxy::IconProxy(const std::string& url, const std::string& name, std::int32_t align, bool crisp,
+                     bool upgrade)
     : _imgCrisp(makeBadge("img_crisp")), _imgUpgrade(makeBadge("img_upgrade")) {
     if (!url.empty()) {
         setUrl(url, name, align, crisp, upgrade);
@@ -86,7 +87,8 @@ IconProxy::IconProxy(const std::string& url, const std::string& name, std::int32
 
 IconProxy::~IconProxy() = default;
 
-void IconProxy::setUrl(const std::string& url, const std::string& name, std::int32_t align, bool crisp, bool upgrade) {
+void IconProxy::setUrl(const std::string& url, const std::string& name, std::int32_t align, bool crisp,
+                       bool upgrade) {
     _align = align;
     _bCrisp = crisp;
     _bUpgrade = upgrade;
@@ -107,7 +109,8 @@ void IconProxy::setUrl(const std::string& url, const std::string& name, std::int
     _textureLoader->load();
 }
 
-std::shared_ptr<platform::FileLoader> IconProxy::loaderFor(const std::string& url, const std::string& name) const {
+std::shared_ptr<platform::FileLoader> IconProxy::loaderFor(const std::string& url,
+                                                           const std::string& name) const {
     if (name.empty()) {
         platform::logError("IconProxy.setUrl: no loader name for " + url + "; nothing is loaded");
         return nullptr;
@@ -126,7 +129,8 @@ std::shared_ptr<platform::FileLoader> IconProxy::loaderFor(const std::string& ur
         return file;
     }
     const Location location = resolve(url);
-    auto loader = loaders->createLoader(platform::LoaderKind::Texture, name, location.url, location.estimatedBytes);
+    auto loader =
+        loaders->createLoader(platform::LoaderKind::Texture, name, location.url, location.estimatedBytes);
     group->append(loader);
     return loader;
 }
@@ -155,7 +159,8 @@ void IconProxy::stopWaiting() {
 
 void IconProxy::cancelUnwatched(const std::shared_ptr<platform::FileLoader>& loader) {
     // Another proxy may wait for the same picture; its load goes on.
-    if (loader && loader->status() == platform::LoaderStatus::Loading && loader->onComplete().numListeners() == 0) {
+    if (loader && loader->status() == platform::LoaderStatus::Loading &&
+        loader->onComplete().numListeners() == 0) {
         loader->pause();
     }
 }

@@ -35,8 +35,8 @@ public:
     static constexpr const char* ICON_GROUP = "icongroup";
 
     // With a location, starts a request as setUrl does.
-    explicit IconProxy(const std::string& url = {}, const std::string& name = {}, std::int32_t align = TOP_LEFT,
-                       bool crisp = false, bool upgrade = false);
+    explicit IconProxy(const std::string& url = {}, const std::string& name = {},
+                       std::int32_t align = TOP_LEFT, bool crisp = false, bool upgrade = false);
     ~IconProxy() override;
 
     // Hides the picture shown and requests the location under the loader name, with the alignment
@@ -44,8 +44,8 @@ public:
     // loader, at once when it has completed. A content-server location ("http://...res/...?ver=")
     // is loaded from where the launcher now has that resource. A request without a name is logged
     // and loads nothing.
-    void setUrl(const std::string& url, const std::string& name, std::int32_t align = TOP_LEFT, bool crisp = false,
-                bool upgrade = false);
+    void setUrl(const std::string& url, const std::string& name, std::int32_t align = TOP_LEFT,
+                bool crisp = false, bool upgrade = false);
     // Stops waiting for the request (cancelling its load when no other proxy waits for it), forgets
     // it and hides the picture.
     void clear();

@@ -10,7 +10,8 @@ namespace vexar {
 SwipeGesture::SwipeGesture(const std::shared_ptr<platform::DisplayObject>& target, Callback callback)
     : platform::Gesture(target), m_callback(std::move(callback)) {}
 
-SwipeGesture::SwipeGesture(const std::shared_ptr<platform::DisplayObject>& target, std::function<void()> callback)
+SwipeGesture::SwipeGesture(const std::shared_ptr<platform::DisplayObject>& target,
+                           std::function<void()> callback)
     : SwipeGesture(target, callback ? Callback([callback = std::move(callback)](std::int32_t) { callback(); })
                                     : Callback()) {}
 

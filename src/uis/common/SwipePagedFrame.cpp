@@ -11,12 +11,12 @@
 
 namespace vexar {
 
-template <typename Frame>
-void SwipePagedFrame<Frame>::buildPaging(const SwipePageLayout& layout) {
+template <typename Frame> void SwipePagedFrame<Frame>::buildPaging(const SwipePageLayout& layout) {
     MySwf& common = BaseWnd::s_commSwf();
     _pageNum = layout.pageNum;
     if (_pageNum < 1) {
-        platform::logError("SwipePagedFrame: a page of " + std::to_string(_pageNum) + " entries; one is used");
+        platform::logError("SwipePagedFrame: a page of " + std::to_string(_pageNum) +
+                           " entries; one is used");
         _pageNum = 1;
     }
     _imgTouch = common.createImage("img_blank");
@@ -55,14 +55,15 @@ void SwipePagedFrame<Frame>::setList(std::any list, std::size_t length, std::int
         return;
     }
     if (!_swipeGesture) {
-        _swipeGesture = std::make_unique<SwipeGesture>(this->protect(),
-                                                       [this](std::int32_t direction) { onSwipe(direction); });
+        _swipeGesture = std::make_unique<SwipeGesture>(
+            this->protect(), [this](std::int32_t direction) { onSwipe(direction); });
     }
     _data = std::move(list);
     m_length = length;
     const auto pageNum = static_cast<std::size_t>(_pageNum);
     const std::size_t pages = std::max<std::size_t>(1, length / pageNum + (length % pageNum != 0 ? 1 : 0));
-    _maxPage = static_cast<std::int32_t>(std::min<std::size_t>(pages, std::numeric_limits<std::int32_t>::max()));
+    _maxPage =
+        static_cast<std::int32_t>(std::min<std::size_t>(pages, std::numeric_limits<std::int32_t>::max()));
     _currPage = std::min(_currPage, _maxPage - 1);
     if (const auto page = SwfHelper::getInstance().getTextFieldByName(_sprTxtPage, "txtpage")) {
         page->setText(std::to_string(_currPage + 1) + "/" + std::to_string(_maxPage));
@@ -72,8 +73,7 @@ void SwipePagedFrame<Frame>::setList(std::any list, std::size_t length, std::int
     _imgNext->setVisible(_currPage != _maxPage - 1);
 }
 
-template <typename Frame>
-void SwipePagedFrame<Frame>::onSwipe(std::int32_t direction) {
+template <typename Frame> void SwipePagedFrame<Frame>::onSwipe(std::int32_t direction) {
     if (direction == SwipeGesture::SWIPE_LEFT && _currPage < _maxPage - 1) {
         ++_currPage;
         setList(_data, m_length, SwipePane::APPEND_NEXT);
@@ -88,8 +88,7 @@ std::shared_ptr<platform::DisplayObjectContainer> SwipePagedFrame<Frame>::buildL
     return nullptr;
 }
 
-template <typename Frame>
-void SwipePagedFrame<Frame>::destroy() {
+template <typename Frame> void SwipePagedFrame<Frame>::destroy() {
     _swipeGesture.reset();
     if (_horSwipePane) {
         _horSwipePane->removeFromParent();
@@ -98,8 +97,7 @@ void SwipePagedFrame<Frame>::destroy() {
     }
 }
 
-template <typename Frame>
-void SwipePagedFrame<Frame>::dispose() {
+template <typename Frame> void SwipePagedFrame<Frame>::dispose() {
     destroy();
     Frame::dispose();
 }

@@ -38,13 +38,11 @@ struct SwipePageLayout {
     platform::Point nextArrow;
 };
 
-template <typename Frame>
-class SwipePagedFrame : public Frame {
+template <typename Frame> class SwipePagedFrame : public Frame {
 public:
     // Shows the current page of the list (anything with a size: a vector, an array); the mode is
     // the pane's append mode.
-    template <typename List>
-    void setData(const List& list, std::int32_t mode = SwipePane::APPEND_IMMEDIATE) {
+    template <typename List> void setData(const List& list, std::int32_t mode = SwipePane::APPEND_IMMEDIATE) {
         setList(std::any(list), std::size(list), mode);
     }
     void setList(std::any list, std::size_t length, std::int32_t mode = SwipePane::APPEND_IMMEDIATE);
@@ -65,10 +63,7 @@ protected:
     // smaller of (_currPage + 1) x _pageNum and the list's length. The base builds no page.
     virtual std::shared_ptr<platform::DisplayObjectContainer> buildList();
     // The list as the type it was given as, or nullptr.
-    template <typename List>
-    const List* dataAs() const {
-        return std::any_cast<List>(&_data);
-    }
+    template <typename List> const List* dataAs() const { return std::any_cast<List>(&_data); }
     std::size_t dataLength() const { return m_length; }
 
     std::int32_t _pageNum = 4;

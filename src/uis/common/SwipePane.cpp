@@ -4,8 +4,8 @@
 #include "platform/anim/Tween.h"
 #include "platform/log/Log.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/common/BaseWnd.h"
 #include "uis/common/IconProxy.h"
-#include "uis/common/WindowEnvironment.h"
 
 #include <vector>
 
@@ -14,7 +14,7 @@ namespace vexar {
 SwipePane::SwipePane(Axis axis, platform::Point startPt, std::int32_t interval, double aniTime)
     : _startPt(startPt), _interval(interval), _aniTime(aniTime),
       _tween(std::make_shared<platform::Tween>(nullptr, aniTime, platform::Transition::EaseInOutBack)),
-      m_axis(axis), m_juggler(WindowEnvironment::current().juggler) {
+      m_axis(axis), m_juggler(BaseWnd::juggler()) {
     setPosition(_startPt.x, _startPt.y);
 }
 
@@ -45,14 +45,11 @@ void SwipePane::slideIn(std::shared_ptr<platform::DisplayObject> item, double of
     _currItem = std::move(item);
     const double start = m_axis == Axis::X ? _startPt.x : _startPt.y;
     _tween->reset(protect(), _aniTime, platform::Transition::EaseInOutBack);
-    _tween->animate(m_axis == Axis::X ? platform::TweenProperty::X : platform::TweenProperty::Y, start - offset);
+    _tween->animate(m_axis == Axis::X ? platform::TweenProperty::X : platform::TweenProperty::Y,
+                    start - offset);
     _tween->setOnComplete([this] { settle(); });
     m_sliding = true;
-    if (m_juggler) {
-        m_juggler->add(_tween);
-    } else {
-        _tween->completeNow();
-    }
+    m_juggler.add(_tween);
 }
 
 void SwipePane::clearAll() {
@@ -68,8 +65,8 @@ void SwipePane::dispose() {
 }
 
 void SwipePane::stopSlide() {
-    if (m_sliding && m_juggler) {
-        m_juggler->remove(*_tween);
+    if (m_sliding) {
+        m_juggler.remove(*_tween);
     }
     m_sliding = false;
 }

@@ -62,7 +62,7 @@ private:
     void setAlong(platform::DisplayObject& object, double value) const;
 
     Axis m_axis;
-    platform::Juggler* m_juggler;
+    platform::Juggler& m_juggler;
     bool m_sliding = false;
 };
 

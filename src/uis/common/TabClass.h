@@ -17,11 +17,10 @@ struct TabClass {
     using Factory = std::function<std::shared_ptr<platform::DisplayObject>()>;
     using DataSetter = std::function<void(platform::DisplayObject& panel, const std::any& data)>;
 
-    template <typename Panel>
-    static TabClass of() {
+    template <typename Panel> static TabClass of() {
         TabClass tab;
         tab.create = [] { return std::make_shared<Panel>(); };
-        if constexpr (requires(Panel& panel, const std::any& data) { panel.setData(data); }) {
+        if constexpr (requires(Panel & panel, const std::any& data) { panel.setData(data); }) {
             tab.setData = [](platform::DisplayObject& panel, const std::any& data) {
                 static_cast<Panel&>(panel).setData(data);
             };

@@ -9,8 +9,7 @@
 
 namespace vexar {
 
-template <typename Frame>
-void TabbedFrame<Frame>::initTabBar() {
+template <typename Frame> void TabbedFrame<Frame>::initTabBar() {
     _tabBar = std::make_shared<platform::TabBar>();
     _tabBar->setGap(TAB_GAP);
     _tabBar->change.add([this](platform::TabBar& bar) {
@@ -21,8 +20,7 @@ void TabbedFrame<Frame>::initTabBar() {
     this->addQuiackChild(_tabBar);
 }
 
-template <typename Frame>
-void TabbedFrame<Frame>::addTab(const std::string& caption, TabClass tabClass) {
+template <typename Frame> void TabbedFrame<Frame>::addTab(const std::string& caption, TabClass tabClass) {
     _vecTabClass.push_back(std::move(tabClass));
     _tabBar->addTab(tabItem(caption));
 }
@@ -31,21 +29,19 @@ template <typename Frame>
 void TabbedFrame<Frame>::addTabAt(const std::string& caption, TabClass tabClass, std::int32_t index) {
     const auto count = static_cast<std::int32_t>(_vecTabClass.size());
     if (index < 0 || index > count) {
-        platform::logWarning("addTabAt: index " + std::to_string(index) + " outside 0.." + std::to_string(count) +
-                             "; using the nearest end");
+        platform::logWarning("addTabAt: index " + std::to_string(index) + " outside 0.." +
+                             std::to_string(count) + "; using the nearest end");
         index = std::clamp(index, 0, count);
     }
     _vecTabClass.insert(_vecTabClass.begin() + index, std::move(tabClass));
     _tabBar->addTabAt(tabItem(caption), index);
 }
 
-template <typename Frame>
-void TabbedFrame<Frame>::navicatTo(const std::string& tabId) {
+template <typename Frame> void TabbedFrame<Frame>::navicatTo(const std::string& tabId) {
     showTab(tabId);
 }
 
-template <typename Frame>
-void TabbedFrame<Frame>::removeAllTabs() {
+template <typename Frame> void TabbedFrame<Frame>::removeAllTabs() {
     for (auto& panel : _vecTabs) {
         if (panel) {
             panel->removeFromParent(true);
@@ -58,11 +54,9 @@ void TabbedFrame<Frame>::removeAllTabs() {
     _tabBar->removeAllTabs();
 }
 
-template <typename Frame>
-void TabbedFrame<Frame>::setData(const std::any&) {}
+template <typename Frame> void TabbedFrame<Frame>::setData(const std::any&) {}
 
-template <typename Frame>
-void TabbedFrame<Frame>::buildTabs() {
+template <typename Frame> void TabbedFrame<Frame>::buildTabs() {
     _vecTabs.clear();
     m_panelSetters.clear();
     _navigator = std::make_shared<platform::ScreenNavigator>();
@@ -75,8 +69,7 @@ void TabbedFrame<Frame>::buildTabs() {
     this->addChild(_navigator);
 }
 
-template <typename Frame>
-std::optional<std::size_t> TabbedFrame<Frame>::showTab(const std::string& tabId) {
+template <typename Frame> std::optional<std::size_t> TabbedFrame<Frame>::showTab(const std::string& tabId) {
     const std::int32_t index = platform::num::toInt32(platform::num::toNumber(tabId));
     if (index < 0) {
         return std::nullopt;
@@ -93,8 +86,7 @@ std::optional<std::size_t> TabbedFrame<Frame>::showTab(const std::string& tabId)
     return place;
 }
 
-template <typename Frame>
-void TabbedFrame<Frame>::passData(std::size_t index, const std::any& data) const {
+template <typename Frame> void TabbedFrame<Frame>::passData(std::size_t index, const std::any& data) const {
     if (index >= m_panelSetters.size() || !_vecTabs[index]) {
         return;
     }
@@ -105,8 +97,7 @@ void TabbedFrame<Frame>::passData(std::size_t index, const std::any& data) const
     m_panelSetters[index](*_vecTabs[index], data);
 }
 
-template <typename Frame>
-platform::TabBarItem TabbedFrame<Frame>::tabItem(const std::string& caption) const {
+template <typename Frame> platform::TabBarItem TabbedFrame<Frame>::tabItem(const std::string& caption) const {
     const auto icon = [&caption](const char* symbol) {
         auto sprite = BaseWnd::s_commSwf().createSprite(symbol);
         if (const auto name = SwfHelper::getInstance().getTextFieldByName(sprite, "txtname")) {

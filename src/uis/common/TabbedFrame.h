@@ -26,8 +26,7 @@
 
 namespace vexar {
 
-template <typename Frame>
-class TabbedFrame : public Frame {
+template <typename Frame> class TabbedFrame : public Frame {
 public:
     static constexpr double TAB_GAP = -80;
 

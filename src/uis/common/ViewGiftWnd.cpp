@@ -7,7 +7,6 @@
 #include "platform/log/Log.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/common/WindowEnvironment.h"
 #include "views/TQViewManager.h"
 
 namespace vexar {
@@ -20,12 +19,6 @@ constexpr double kScrollHeight = 403;
 constexpr std::int32_t kOkX = 325;
 constexpr std::int32_t kOkY = 490;
 
-platform::Juggler& frameClock() {
-    static platform::Juggler idle;
-    platform::Juggler* juggler = WindowEnvironment::current().juggler;
-    return juggler ? *juggler : idle;
-}
-
 bool popsIn(const std::string& title, std::optional<TextKey> key) {
     if (key) {
         return *key == TextKey::GOODS_SHOW || *key == TextKey::GUILD_SIGNUP_AWARD;
@@ -36,7 +29,7 @@ bool popsIn(const std::string& title, std::optional<TextKey> key) {
 } // namespace
 
 ViewGiftWnd::ViewGiftWnd()
-    : _scroll(std::make_shared<platform::ScrollContainer>(frameClock(), kScrollWidth, kScrollHeight)),
+    : _scroll(std::make_shared<platform::ScrollContainer>(juggler(), kScrollWidth, kScrollHeight)),
       _sprBox(std::make_shared<platform::Sprite>()) {
     const auto frame = s_commSwf().createSprite("spr_gift");
     _txtTitle = SwfHelper::getInstance().getTextFieldByName(frame, "txtTitle");
@@ -45,8 +38,8 @@ ViewGiftWnd::ViewGiftWnd()
     _scroll->setPosition(kScrollX, kScrollY);
     _scroll->content()->addQuiackChild(_sprBox);
     addQuiackChild(_scroll);
-    _btnOK = SwfHelper::getInstance().createBlueBtn(s_commSwf(), GlobalString::BTNNAME_OK, "btnok", kOkX, kOkY,
-                                                    clickListener(), this);
+    _btnOK = SwfHelper::getInstance().createBlueBtn(s_commSwf(), GlobalString::BTNNAME_OK, "btnok", kOkX,
+                                                    kOkY, clickListener(), this);
     showAtRest();
 }
 
@@ -59,7 +52,8 @@ void ViewGiftWnd::setData(const GiftGroupVO& gift) {
             continue;
         }
         const auto entry = entryAt(shown);
-        entry->setPosition(COLUMN_STEP * static_cast<double>(shown % 2), ROW_STEP * static_cast<double>(shown / 2));
+        entry->setPosition(COLUMN_STEP * static_cast<double>(shown % 2),
+                           ROW_STEP * static_cast<double>(shown / 2));
         entry->setData(reward);
         _sprBox->addQuiackChild(entry);
         ++shown;
@@ -98,19 +92,19 @@ platform::Point ViewGiftWnd::restingPlace() const {
 }
 
 void ViewGiftWnd::popIn() {
-    platform::Juggler& juggler = frameClock();
-    juggler.killTweens(*this);
+    platform::Juggler& clock = juggler();
+    clock.killTweens(*this);
     setScale(1);
     const platform::Point rest = restingPlace();
     setScale(0);
     setPosition(TQViewManager::kDesignWidth / 2, TQViewManager::kDesignHeight / 2);
-    juggler.tween(protect(), POP_IN_SECONDS, platform::Transition::EaseOutBounce)
+    clock.tween(protect(), POP_IN_SECONDS, platform::Transition::EaseOutBounce)
         ->scaleTo(1)
         .moveTo(rest.x, rest.y);
 }
 
 void ViewGiftWnd::showAtRest() {
-    frameClock().killTweens(*this);
+    juggler().killTweens(*this);
     setScale(1);
     const platform::Point rest = restingPlace();
     setPosition(rest.x, rest.y);

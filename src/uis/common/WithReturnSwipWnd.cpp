@@ -10,8 +10,8 @@ SwipePageLayout returnWindowLayout(std::int32_t pageNum, double w, double h, dou
 
 } // namespace
 
-WithReturnSwipWnd::WithReturnSwipWnd(std::shared_ptr<platform::DisplayObject> background, std::int32_t pageNum,
-                                     double w, double h, double x0, double y0)
+WithReturnSwipWnd::WithReturnSwipWnd(std::shared_ptr<platform::DisplayObject> background,
+                                     std::int32_t pageNum, double w, double h, double x0, double y0)
     : SwipePagedFrame<WithReturnWnd>(returnWindowLayout(pageNum, w, h, x0, y0), std::move(background)) {}
 
 } // namespace vexar

@@ -14,8 +14,9 @@ namespace vexar {
 class WithReturnSwipWnd : public SwipePagedFrame<WithReturnWnd> {
 public:
     // The list area is w x h at (x0, y0); the arrows stand 10 inside its left and right edges.
-    explicit WithReturnSwipWnd(std::shared_ptr<platform::DisplayObject> background = nullptr, std::int32_t pageNum = 4,
-                               double w = 875, double h = 510, double x0 = 0, double y0 = 0);
+    explicit WithReturnSwipWnd(std::shared_ptr<platform::DisplayObject> background = nullptr,
+                               std::int32_t pageNum = 4, double w = 875, double h = 510, double x0 = 0,
+                               double y0 = 0);
 };
 
 } // namespace vexar

@@ -20,8 +20,8 @@ WithReturnWnd::WithReturnWnd(std::shared_ptr<platform::DisplayObject> background
     bar->setTouchable(false);
     bar->setPosition(-wideShift(), kBarY);
     addQuiackChild(std::move(bar));
-    SwfHelper::getInstance().createBtn(s_commSwf(), getResName("btn_return"), "btnreturn", kReturnX - wideShift(),
-                                       kReturnY, clickListener(), this);
+    SwfHelper::getInstance().createBtn(s_commSwf(), getResName("btn_return"), "btnreturn",
+                                       kReturnX - wideShift(), kReturnY, clickListener(), this);
 }
 
 void WithReturnWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {

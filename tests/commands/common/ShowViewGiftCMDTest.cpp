@@ -1,15 +1,14 @@
 #include "commands/common/ShowViewGiftCMD.h"
 
-#include "support/GiftFixture.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
 #include "platform/container/BeanAddition.h"
+#include "support/GiftFixture.h"
 #include "support/LogCapture.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vexar {
@@ -30,8 +29,9 @@ protected:
 };
 
 TEST_F(ShowViewGiftCMDTest, TheViewerOpensModalOverTheDimmedWindowsBelow) {
-    harness.dispatcher().dispatch(EnumEventType::SHOW_VIEWGIFT,
-                                  ViewGiftParam::of(bundle({gift(EnumGiftType::GOLD, 5)}), TextKey::GOODS_SHOW));
+    harness.dispatcher().dispatch(
+        EnumEventType::SHOW_VIEWGIFT,
+        ViewGiftParam::of(bundle({gift(EnumGiftType::GOLD, 5)}), TextKey::GOODS_SHOW));
 
     const auto window = cached();
     ASSERT_TRUE(window);
@@ -47,12 +47,14 @@ TEST_F(ShowViewGiftCMDTest, TheViewerOpensModalOverTheDimmedWindowsBelow) {
 }
 
 TEST_F(ShowViewGiftCMDTest, ABundleWhileTheViewerShowsRefillsTheSameWindow) {
-    harness.dispatcher().dispatch(EnumEventType::SHOW_VIEWGIFT,
-                                  ViewGiftParam::of(bundle({gift(EnumGiftType::GOLD, 5)}), TextKey::GIFT_SHOW));
+    harness.dispatcher().dispatch(
+        EnumEventType::SHOW_VIEWGIFT,
+        ViewGiftParam::of(bundle({gift(EnumGiftType::GOLD, 5)}), TextKey::GIFT_SHOW));
     const auto first = cached();
     harness.dispatcher().dispatch(
         EnumEventType::SHOW_VIEWGIFT,
-        ViewGiftParam::of(bundle({gift(EnumGiftType::SILVER, 1), gift(EnumGiftType::EXP, 3)}), TextKey::AWARD));
+        ViewGiftParam::of(bundle({gift(EnumGiftType::SILVER, 1), gift(EnumGiftType::EXP, 3)}),
+                          TextKey::AWARD));
 
     EXPECT_EQ(cached(), first);
     EXPECT_EQ(harness.viewManager->stackView().size(), 2u) << "the feature window and the viewer, once";
@@ -61,7 +63,8 @@ TEST_F(ShowViewGiftCMDTest, ABundleWhileTheViewerShowsRefillsTheSameWindow) {
 
 TEST_F(ShowViewGiftCMDTest, AnEmptiedCacheEntryGetsANewWindow) {
     GlobalVar::g_Views["ViewGiftWnd"] = nullptr;
-    harness.dispatcher().dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam{nullptr, "Award", std::nullopt});
+    harness.dispatcher().dispatch(EnumEventType::SHOW_VIEWGIFT,
+                                  ViewGiftParam{nullptr, "Award", std::nullopt});
 
     ASSERT_TRUE(cached());
     EXPECT_TRUE(cached()->entries().empty()) << "no bundle, no entries";

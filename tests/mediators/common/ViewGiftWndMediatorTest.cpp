@@ -1,11 +1,11 @@
 #include "mediators/common/ViewGiftWndMediator.h"
 
-#include "support/GiftFixture.h"
 #include "commands/common/ShowViewGiftCMD.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "platform/container/BeanAddition.h"
+#include "support/GiftFixture.h"
 #include "uis/common/ViewEquipParam.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
@@ -13,9 +13,8 @@
 #include "uis/common/ViewMSParam.h"
 #include "uis/common/ViewPilotParam.h"
 
-#include <gtest/gtest.h>
-
 #include <any>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,8 +28,9 @@ protected:
     ViewGiftWndMediatorTest() {
         harness.add(platform::BeanAddition::command<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT));
         harness.add(platform::BeanAddition::of(std::make_shared<ViewGiftWndMediator>()));
-        for (const char* name : {EnumEventType::NEXT_GUIDE, EnumEventType::SHOW_VIEWITEM, EnumEventType::SHOW_VIEWPILOT,
-                                 EnumEventType::SHOW_VIEWMS, EnumEventType::SHOW_VIEWEQUIP}) {
+        for (const char* name :
+             {EnumEventType::NEXT_GUIDE, EnumEventType::SHOW_VIEWITEM, EnumEventType::SHOW_VIEWPILOT,
+              EnumEventType::SHOW_VIEWMS, EnumEventType::SHOW_VIEWEQUIP}) {
             listening += harness.dispatcher().addEventListener(name, [this](const platform::Event& event) {
                 raised.push_back(event.type);
                 payloads[event.type] = event.data;
@@ -48,8 +48,7 @@ protected:
         const auto& entry = window.entries().at(index);
         harness.tap(*entry->getChildAt(entry->numChildren() - 1));
     }
-    template <typename Payload>
-    const Payload& payload(const char* event) {
+    template <typename Payload> const Payload& payload(const char* event) {
         return std::any_cast<const Payload&>(payloads.at(event));
     }
 
@@ -66,7 +65,8 @@ TEST_F(ViewGiftWndMediatorTest, OkMovesTheGuideOnAndHidesTheWindowForItsNextShow
 
     EXPECT_EQ(raised, std::vector<std::string>{EnumEventType::NEXT_GUIDE});
     EXPECT_FALSE(window->visible());
-    EXPECT_EQ(window->parent(), harness.viewManager->layer(TQViewManager::UI_LAYER).get()) << "kept attached, hidden";
+    EXPECT_EQ(window->parent(), harness.viewManager->layer(TQViewManager::UI_LAYER).get())
+        << "kept attached, hidden";
     EXPECT_TRUE(harness.viewManager->stackView().empty());
     EXPECT_EQ(GlobalVar::g_Views["ViewGiftWnd"], window);
 

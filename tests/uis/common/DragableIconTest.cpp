@@ -1,12 +1,11 @@
 #include "uis/common/DragableIcon.h"
 
-#include "support/IconFixture.h"
 #include "platform/display/Stage.h"
 #include "platform/ui/DragDropManager.h"
+#include "support/IconFixture.h"
 #include "uis/common/uiUtils.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,13 +1,12 @@
 #include "uis/common/IconProxy.h"
 
-#include "support/IconFixture.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/loader/LoaderGroup.h"
+#include "support/IconFixture.h"
 #include "support/LogCapture.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vexar {
@@ -103,7 +102,8 @@ TEST_F(IconTest, EachCompletionShowsTheBadgesItsRequestAsksForOnTop) {
     const auto other = std::make_shared<platform::Sprite>();
     icon->addQuiackChild(other);
 
-    icon->setUrl(picture("icons/crisp.png", 100, 100), "VexarSmallIcon_vexar7", IconProxy::TOP_LEFT, true, true);
+    icon->setUrl(picture("icons/crisp.png", 100, 100), "VexarSmallIcon_vexar7", IconProxy::TOP_LEFT, true,
+                 true);
     completeLoads();
     ASSERT_EQ(icon->numChildren(), 4);
     EXPECT_EQ(icon->getChildAt(0), other);
@@ -114,7 +114,8 @@ TEST_F(IconTest, EachCompletionShowsTheBadgesItsRequestAsksForOnTop) {
         EXPECT_FALSE(icon->getChildAt(badge)->touchable());
     }
 
-    icon->setUrl(picture("icons/crisp.png", 100, 100), "VexarSmallIcon_vexar7", IconProxy::TOP_LEFT, false, true);
+    icon->setUrl(picture("icons/crisp.png", 100, 100), "VexarSmallIcon_vexar7", IconProxy::TOP_LEFT, false,
+                 true);
     ASSERT_EQ(icon->numChildren(), 3) << "the fragment badge goes, the upgrade badge stays";
     icon->setUrl(picture("icons/crisp.png", 100, 100), "VexarSmallIcon_vexar7");
     EXPECT_EQ(icon->numChildren(), 2);

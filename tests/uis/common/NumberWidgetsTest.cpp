@@ -1,14 +1,12 @@
+#include "platform/display/Quad.h"
+#include "support/LogCapture.h"
+#include "support/WindowHarness.h"
 #include "uis/common/ButtonGroup.h"
 #include "uis/common/NumberBlue.h"
 #include "uis/common/NumberGold.h"
 #include "uis/common/ShuQuality.h"
 
-#include "platform/display/Quad.h"
-#include "support/LogCapture.h"
-#include "support/WindowHarness.h"
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,7 +21,8 @@ std::vector<std::string> digits(const NumberGold& number) {
     std::vector<std::string> shown;
     for (const auto& child : number.box()->children()) {
         const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(child);
-        shown.push_back(std::to_string(clip->currentFrame()) + "@" + std::to_string(static_cast<int>(clip->x())));
+        shown.push_back(std::to_string(clip->currentFrame()) + "@" +
+                        std::to_string(static_cast<int>(clip->x())));
     }
     return shown;
 }
@@ -49,7 +48,8 @@ TEST_F(NumberWidgetsTest, TheAlignmentMovesTheBox) {
     for (const auto& c : cases) {
         NumberGold number(305, c.align);
         EXPECT_DOUBLE_EQ(number.box()->x(), c.factor * number.box()->width()) << c.align;
-        EXPECT_DOUBLE_EQ(number.box()->width(), 2 * 12 + 12) << "first digit's left edge to last one's right edge";
+        EXPECT_DOUBLE_EQ(number.box()->width(), 2 * 12 + 12)
+            << "first digit's left edge to last one's right edge";
     }
 }
 
@@ -148,7 +148,8 @@ protected:
 
 TEST_F(ButtonGroupTest, ATapSelectsItsButtonAlone) {
     EXPECT_EQ(group.currSelect(), 0);
-    EXPECT_EQ(selection(), (std::vector<bool>{false, false, false, false})) << "nothing selected at the start";
+    EXPECT_EQ(selection(), (std::vector<bool>{false, false, false, false}))
+        << "nothing selected at the start";
 
     harness.tap(*buttons[2]);
     EXPECT_EQ(heard, std::vector<bool>{true});
@@ -156,7 +157,8 @@ TEST_F(ButtonGroupTest, ATapSelectsItsButtonAlone) {
     EXPECT_EQ(selection(), (std::vector<bool>{false, false, true, false}));
 
     harness.tap(*buttons[2]);
-    EXPECT_EQ(selection(), (std::vector<bool>{false, false, true, false})) << "a second tap keeps it selected";
+    EXPECT_EQ(selection(), (std::vector<bool>{false, false, true, false}))
+        << "a second tap keeps it selected";
     harness.tap(*buttons[0]);
     EXPECT_EQ(selection(), (std::vector<bool>{true, false, false, false}));
 }

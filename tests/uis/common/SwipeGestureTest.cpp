@@ -5,7 +5,6 @@
 #include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <vector>
 
@@ -42,16 +41,11 @@ TEST_F(SwipeGestureTest, AnEndedTouchIsClassifiedByItsWholePixelMove) {
         double dy;
         std::int32_t direction;
     } cases[] = {
-        {-10, 0, SwipeGesture::SWIPE_NONE},
-        {-11, 0, SwipeGesture::SWIPE_LEFT},
-        {-10.9, 0, SwipeGesture::SWIPE_NONE},
-        {11, 0, SwipeGesture::SWIPE_RIGHT},
-        {20, 20, SwipeGesture::SWIPE_RIGHT},
-        {-20, -20, SwipeGesture::SWIPE_LEFT},
-        {12, -30, SwipeGesture::SWIPE_UP},
-        {0, 11, SwipeGesture::SWIPE_DOWN},
-        {0, -10.5, SwipeGesture::SWIPE_NONE},
-        {4, 0, SwipeGesture::SWIPE_NONE},
+        {-10, 0, SwipeGesture::SWIPE_NONE},   {-11, 0, SwipeGesture::SWIPE_LEFT},
+        {-10.9, 0, SwipeGesture::SWIPE_NONE}, {11, 0, SwipeGesture::SWIPE_RIGHT},
+        {20, 20, SwipeGesture::SWIPE_RIGHT},  {-20, -20, SwipeGesture::SWIPE_LEFT},
+        {12, -30, SwipeGesture::SWIPE_UP},    {0, 11, SwipeGesture::SWIPE_DOWN},
+        {0, -10.5, SwipeGesture::SWIPE_NONE}, {4, 0, SwipeGesture::SWIPE_NONE},
     };
     for (const auto& c : cases) {
         heard.clear();

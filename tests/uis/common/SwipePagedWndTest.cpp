@@ -1,11 +1,9 @@
+#include "platform/display/TextField.h"
+#include "support/WindowHarness.h"
 #include "uis/common/BaseSwipePanel.h"
 #include "uis/common/WithReturnSwipWnd.h"
 
-#include "platform/display/TextField.h"
-#include "support/WindowHarness.h"
-
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +14,7 @@ namespace {
 using testsupport::WindowHarness;
 
 // Each page holds one sprite per entry, named after the entry.
-template <typename Paged>
-class NumberList : public Paged {
+template <typename Paged> class NumberList : public Paged {
 public:
     using Paged::Paged;
 
@@ -47,8 +44,8 @@ protected:
         const auto* list = this->template dataAs<std::vector<int>>();
         auto page = std::make_shared<platform::Sprite>();
         const auto first = static_cast<std::size_t>(this->_currPage * this->_pageNum);
-        for (std::size_t i = first; list && i < list->size() && i < first + static_cast<std::size_t>(this->_pageNum);
-             ++i) {
+        for (std::size_t i = first;
+             list && i < list->size() && i < first + static_cast<std::size_t>(this->_pageNum); ++i) {
             auto entry = std::make_shared<platform::Sprite>();
             entry->setName(std::to_string((*list)[i]));
             page->addQuiackChild(entry);
@@ -140,8 +137,8 @@ TEST_F(SwipePagedWndTest, ASwipeSlidesTheNextPageInFromTheRight) {
 
 TEST_F(SwipePagedWndTest, OtherTouchesChangeNothing) {
     window->setData(entries(9));
-    for (const auto& move : {platform::Point{12, -30}, platform::Point{0, 40}, platform::Point{5, 5},
-                             platform::Point{100, 0}}) {
+    for (const auto& move :
+         {platform::Point{12, -30}, platform::Point{0, 40}, platform::Point{5, 5}, platform::Point{100, 0}}) {
         swipe(move.x, move.y);
         EXPECT_EQ(window->counter(), "1/3") << move.x << ", " << move.y;
     }

@@ -1,13 +1,11 @@
-#include "uis/common/HorSwipePane.h"
-#include "uis/common/VertSwipePane.h"
-
 #include "support/WindowHarness.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/common/HorSwipePane.h"
 #include "uis/common/IconProxy.h"
-
-#include <gtest/gtest.h>
+#include "uis/common/VertSwipePane.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +17,9 @@ using testsupport::WindowHarness;
 
 class Page : public platform::Sprite {
 public:
-    Page(std::string name, std::vector<std::string>& released) : m_released(released) { setName(std::move(name)); }
+    Page(std::string name, std::vector<std::string>& released) : m_released(released) {
+        setName(std::move(name));
+    }
     void dispose() override {
         m_released.push_back(name());
         platform::Sprite::dispose();
@@ -102,7 +102,8 @@ TEST_F(SwipePaneTest, ASecondSlideSettlesTheFirstAtOnceAndNeverHoldsMoreThanTwoP
     pane->appendItem(page("three"), SwipePane::APPEND_NEXT);
 
     EXPECT_EQ(released, std::vector<std::string>{"one"}) << "the page moving out goes at once";
-    EXPECT_EQ(pages(), (std::vector<std::string>{"two@0", "three@800"})) << "the page coming in jumps to rest";
+    EXPECT_EQ(pages(), (std::vector<std::string>{"two@0", "three@800"}))
+        << "the page coming in jumps to rest";
     for (int frame = 0; frame < 30; ++frame) {
         harness.advance(10);
         EXPECT_LE(pane->numChildren(), 2);

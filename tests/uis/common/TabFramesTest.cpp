@@ -1,14 +1,12 @@
-#include "uis/common/CommonBGTabWnd.h"
-#include "uis/common/WithReturnTabWnd.h"
-
 #include "platform/display/TextField.h"
 #include "support/LogCapture.h"
 #include "support/WindowHarness.h"
-
-#include <gtest/gtest.h>
+#include "uis/common/CommonBGTabWnd.h"
+#include "uis/common/WithReturnTabWnd.h"
 
 #include <algorithm>
 #include <any>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,8 +23,7 @@ struct PanelJournal {
 };
 PanelJournal* g_journal = nullptr;
 
-template <int Index>
-class Panel : public BaseWnd {
+template <int Index> class Panel : public BaseWnd {
 public:
     Panel() { setName("panel" + std::to_string(Index)); }
     void setData(const std::any& data) {
@@ -60,8 +57,10 @@ class TabFramesTest : public testing::Test {
 protected:
     TabFramesTest() {
         g_journal = &journal;
-        announced = harness.stage->addedBeneath.add(
-            [this](const std::shared_ptr<platform::DisplayObject>& object) { attached.push_back(object->name()); });
+        announced =
+            harness.stage->addedBeneath.add([this](const std::shared_ptr<platform::DisplayObject>& object) {
+                attached.push_back(object->name());
+            });
     }
     ~TabFramesTest() override { g_journal = nullptr; }
 
@@ -96,7 +95,8 @@ TEST_F(TabFramesTest, TabsShowTheirCaptionInBothIcons) {
     const auto window = std::make_shared<ReturnTabsWnd>();
     const auto tab = window->tabBar()->tabAt(1);
     for (const auto& icon : {tab->defaultSkin(), tab->selectedSkin()}) {
-        const auto caption = std::dynamic_pointer_cast<platform::TextField>(icon->asContainer()->getChildByName("txtname"));
+        const auto caption =
+            std::dynamic_pointer_cast<platform::TextField>(icon->asContainer()->getChildByName("txtname"));
         ASSERT_TRUE(caption);
         EXPECT_EQ(caption->text(), "second");
     }

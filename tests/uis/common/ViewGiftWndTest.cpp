@@ -1,13 +1,12 @@
 #include "uis/common/ViewGiftWnd.h"
 
-#include "support/GiftFixture.h"
 #include "common/ClickVO.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
+#include "support/GiftFixture.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,7 +159,8 @@ TEST_F(GiftItemTest, EachKindShowsItsNamePictureAndColour) {
         {gift(EnumGiftType::PILOT, 1, pilot), "Ace", colours[2], "Pilot1001", true},
         {gift(EnumGiftType::EQUIP, 1, equip), "Blade", colours[1], "Equip2001", true},
         {gift(EnumGiftType::ITEM, 2, item), "Potion", colours[4], "Item3001", true},
-        {gift(EnumGiftType::CRISP, 3, crisp), "Striker Fragment", colours[3], "VexarSmallIcon_vexar107", true},
+        {gift(EnumGiftType::CRISP, 3, crisp), "Striker Fragment", colours[3], "VexarSmallIcon_vexar107",
+         true},
     };
     for (const auto& c : cases) {
         entry->setData(c.gift);

@@ -1,14 +1,12 @@
-#include "uis/common/WithReturnAndHelpWnd.h"
-
 #include "common/ClickVO.h"
 #include "global/GlobalConfig.h"
 #include "platform/display/Image.h"
 #include "support/WindowHarness.h"
 #include "uis/common/CommonBGWnd.h"
+#include "uis/common/WithReturnAndHelpWnd.h"
 #include "uis/common/WithReturnWnd.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,7 +63,8 @@ TEST(WindowFramesTest, EdgeControlsKeepTheirDistanceFromTheScreensEdgesOnBothWid
         EXPECT_DOUBLE_EQ(background->scaleY(), 1.109);
         EXPECT_EQ(background->x(), -88) << "the same on both widths";
         EXPECT_LE(background->getBounds(nullptr).x, 0);
-        EXPECT_GE(background->getBounds(nullptr).right() + 1, c.stageWidth) << "the background covers the stage";
+        EXPECT_GE(background->getBounds(nullptr).right() + 1, c.stageWidth)
+            << "the background covers the stage";
 
         const auto bar = window->getChildAt(2);
         EXPECT_EQ(bar->x(), c.barX) << c.stageWidth;
