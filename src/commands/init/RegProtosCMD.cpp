@@ -2,6 +2,7 @@
 
 #include "platform/container/Injector.h"
 #include "protocol/common.pb.h"
+#include "protocol/login.pb.h"
 #include "services/EnumProto.h"
 
 namespace vexar {
@@ -17,13 +18,18 @@ SocketService::MessageType noBody() {
 }
 
 constexpr RegProtosCMD::Registration kRegistrations[] = {
+    {EnumProto::LS2U_NMID_Login, classOf<protocol::LS2U_Login>},
+    {EnumProto::CHANEL2U_NMID_Login_ACK, classOf<protocol::Channel2U_Login>},
     {EnumProto::CHANEL2U_NMID_DayUpdate, noBody},
     {EnumProto::CHANEL2U_NMID_GuildWarStart, noBody},
     {EnumProto::CHANEL2U_NMID_UserBack, noBody},
+    {EnumProto::CHANEL2U_NMID_SetNameAndHead, classOf<protocol::Channel2U_SetNameAndHead>},
     {EnumProto::CHANEL2U_NMID_BossWarStart, noBody},
     {EnumProto::CHANEL2U_NMID_FinishLogin, noBody},
+    {EnumProto::LS2U_NMID_Register, classOf<protocol::LS2U_Register>},
     {EnumProto::CHANEL2U_NMID_GuildWarUserDead, noBody},
     {EnumProto::CHANEL2U_NMID_SellSilverOrgan, noBody},
+    {EnumProto::LS2U_NMID_Roles, classOf<protocol::LS2U_Roles>},
     {EnumProto::S2U_NMID_FORCEDISCONNECT, noBody},
     {EnumProto::S2U_NMID_ServerTime, classOf<protocol::Channel2U_ServerTime>},
 };
