@@ -57,8 +57,12 @@ std::unique_ptr<pugi::xml_document> parseXml(const std::vector<std::uint8_t>& te
 
 } // namespace
 
+double GlobalFunction::random() {
+    return randomSource().next();
+}
+
 std::int32_t GlobalFunction::randRange(std::int32_t min, std::int32_t max) {
-    const double r = randomSource().next();
+    const double r = random();
     const std::int64_t span = static_cast<std::int64_t>(max) - min + 1;
     // r lies in [0, 1), so min + offset stays within the two bounds, even where their span does
     // not fit 32 bits.

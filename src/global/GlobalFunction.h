@@ -24,6 +24,8 @@ class GlobalFunction final {
 public:
     GlobalFunction() = delete;
 
+    // A uniform fraction in [0, 1), from the source randRange draws from.
+    static double random();
     // A uniform integer from min to max, both included.
     static std::int32_t randRange(std::int32_t min, std::int32_t max);
     // Replaces the source randRange draws from; null goes back to the process-wide default.

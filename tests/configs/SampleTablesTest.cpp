@@ -12,6 +12,7 @@
 #include "configs/FateConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
+#include "configs/NameConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
@@ -33,6 +34,7 @@
 #include "models/vo/ItemBaseVO.h"
 #include "models/vo/ItemGroupVO.h"
 #include "models/vo/ItemVO.h"
+#include "models/vo/NameVO.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/SkillLevelVO.h"
@@ -60,11 +62,12 @@ namespace fs = std::filesystem;
 
 class SampleTablesTest : public TableTest {
 protected:
-    // The packed sample tables, one loader each.
+    // The packed sample tables, one loader each; the server list beside them is the login
+    // model's.
     std::vector<std::string> putSampleTables() {
         std::vector<std::string> loaders;
         for (const auto& entry : fs::directory_iterator(testsupport::generatedContentPath("config"))) {
-            if (entry.path().extension() == ".bin") {
+            if (entry.path().extension() == ".bin" && entry.path().stem() != "serverconfig") {
                 loaders.push_back(entry.path().stem().string());
                 source().putBytes(loaders.back(), testsupport::readBytes(entry.path()));
             }
@@ -93,6 +96,7 @@ protected:
         add<vexar::PilotConfig>();
         add<vexar::VexarExpConfig>();
         add<vexar::FateConfig>();
+        add<vexar::NameConfig>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -100,7 +104,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 25u);
+    ASSERT_EQ(loaders.size(), 26u);
     LogCapture log;
     registerTables();
 
@@ -171,6 +175,8 @@ TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
             find<vexar::TitleConfig>()->getTitle(3)->name,
             find<vexar::PilotConfig>()->getPilotByID(1205)->name,
             find<vexar::ErrorConfig>()->getErrorByID(9)->text,
+            find<vexar::NameConfig>()->rows().at(2)->pos1,
+            find<vexar::NameConfig>()->rows().at(2)->pos3,
         };
         for (std::size_t index = 0; index < texts.size(); ++index) {
             EXPECT_FALSE(texts[index].empty()) << language << ", text " << index;
@@ -187,11 +193,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 25u);
+    EXPECT_EQ(log.count(LogLevel::Error), 26u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 25u);
+    EXPECT_EQ(source().released().size(), 26u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -11,6 +11,7 @@
 #include "configs/FateConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
+#include "configs/NameConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
@@ -47,6 +48,7 @@ std::span<const BeanRow> RegConfigsCMD::rows() {
         BeanRow::of<PilotConfig>(),
         BeanRow::of<VexarExpConfig>(),
         BeanRow::of<FateConfig>(),
+        BeanRow::of<NameConfig>(),
     };
     // clang-format on
     return rows;

@@ -1,5 +1,6 @@
 #include "commands/init/RegModelsCMD.h"
 
+#include "login/LoginModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "platform/engine/DisplayEngine.h"
@@ -24,6 +25,7 @@ std::shared_ptr<PingModel> makePingModel() {
 std::span<const BeanRow> RegModelsCMD::rows() {
     static const std::vector<BeanRow> rows = {
         BeanRow::madeBy<PingModel>(makePingModel),
+        BeanRow::of<LoginModel>(),
         BeanRow::of<PlatformModel>(),
     };
     return rows;

@@ -32,6 +32,8 @@ void Cookie::setup(std::shared_ptr<platform::StoreFolder> stores, std::shared_pt
     storage().clock = clock ? std::move(clock) : std::make_shared<platform::SystemWallClock>();
 }
 
+std::shared_ptr<platform::StoreFolder> Cookie::storeFolder() { return storage().stores; }
+
 Cookie::Cookie(std::string name, std::uint32_t time)
     : m_name(std::move(name)), m_time(time), m_clock(storage().clock) {
     if (storage().stores) {

@@ -35,6 +35,8 @@ public:
     // system's when null). Set by the launcher before the first Cookie; without it no store can
     // be written.
     static void setup(std::shared_ptr<platform::StoreFolder> stores, std::shared_ptr<const platform::WallClock> clock);
+    // The folder set up above, or null: where the protected stores for credentials lie too.
+    static std::shared_ptr<platform::StoreFolder> storeFolder();
 
     // time: the time-out in seconds; 0 keeps entries for ever.
     explicit Cookie(std::string name = std::string(DEFAULT_NAME), std::uint32_t time = DEFAULT_TIME_OUT);

@@ -1,6 +1,7 @@
 // Stands in for the launcher's services to the client in tests: resource paths come back as
 // they are (as for paths the resource lists do not hold) with the size 1, nothing is written,
-// no account is stored, and each call on the loading screen is noted in order.
+// the account record lives in memory (info), and each call on the loading screen is noted in
+// order. The publisher kit runs over fake native extensions (natives()).
 #pragma once
 
 #include "global/ILauncher.h"
@@ -22,8 +23,12 @@ public:
     std::int32_t getSize(const std::string&) const override { return 1; }
     bool writeFile(std::span<const std::uint8_t>, const std::string&) override { return false; }
     void deleteFile(const std::string&) override {}
-    std::optional<vexar::AccountInfo> getInfo() override { return std::nullopt; }
-    void saveInfo(const std::optional<vexar::AccountInfo>&) override {}
+    std::optional<vexar::AccountInfo> getInfo() override { return info; }
+    void saveInfo(const std::optional<vexar::AccountInfo>& record) override {
+        if (record) {
+            info = record;
+        }
+    }
     vexar::RivmoExtension& getPlatformExt() override { return m_platformExt; }
     vexar::TolqueExtension& getTolqueExt() override { return m_tolqueExt; }
     // Noted as "state N" and "removeLoading"; the progress is kept apart.
@@ -38,6 +43,10 @@ public:
     // Each note is also told here (the harness keeps one journal of the start-up).
     std::function<void(const std::string&)> onNote;
 
+    // The contexts the kits opened, to play the kits' reports.
+    platform::FakeNativeExtensions& natives() { return m_natives; }
+
+    std::optional<vexar::AccountInfo> info;
     std::vector<std::string> notes;
     std::vector<double> progress;
     std::vector<std::string> quits;
