@@ -121,7 +121,8 @@ void PackModel::sortLists() {
     if (m_items) {
         RecordOrder::sortDescending(*m_items, [](const auto& stack) { return stack ? stack->quality : 0; });
     }
-    RecordOrder::sortDescending(m_fragments, [](const auto& stack) { return stack && isGeneralCrisp(stack->id); });
+    RecordOrder::sortDescending(m_fragments,
+                                [](const auto& stack) { return stack && isGeneralCrisp(stack->id); });
 }
 
 void PackModel::linkCrisp(ItemVO& stack) const {

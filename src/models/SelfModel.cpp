@@ -26,8 +26,8 @@ namespace vexar {
 namespace {
 
 template <typename T, typename Match> std::int32_t countOf(const T& list, Match match) {
-    return static_cast<std::int32_t>(
-        std::count_if(list.begin(), list.end(), [&](const auto& record) { return record && match(*record); }));
+    return static_cast<std::int32_t>(std::count_if(
+        list.begin(), list.end(), [&](const auto& record) { return record && match(*record); }));
 }
 
 template <typename T, typename Match>
@@ -111,8 +111,8 @@ std::int32_t SelfModel::getPilotIndex(const PilotVO* pilot) const {
         return -1;
     }
     const auto& pilots = playerVO->pilotVec;
-    const auto found =
-        std::find_if(pilots.begin(), pilots.end(), [&](const auto& owned) { return owned && owned->dbid == pilot->dbid; });
+    const auto found = std::find_if(pilots.begin(), pilots.end(),
+                                    [&](const auto& owned) { return owned && owned->dbid == pilot->dbid; });
     return found == pilots.end() ? -1 : static_cast<std::int32_t>(found - pilots.begin());
 }
 
@@ -145,7 +145,9 @@ std::int32_t SelfModel::getTroopSurvive() const {
 }
 
 std::string SelfModel::checkLimitStr() const {
-    const auto over = [](std::size_t held, std::int32_t limit) { return held > static_cast<std::size_t>(limit); };
+    const auto over = [](std::size_t held, std::int32_t limit) {
+        return held > static_cast<std::size_t>(limit);
+    };
     if (over(playerVO->vexarVec.size(), GlobalVar::g_limit_vexar)) {
         return GlobalString::VEXAR_LIMIT;
     }
@@ -238,7 +240,8 @@ void SelfModel::upgradeVexars() {
         if (!mech || mech->exp <= mech->maxExp || !levelUp(*mech)) {
             continue;
         }
-        while (mech->exp > mech->maxExp && mech->level < playerLevel && isInsideExpTable(*mech) && levelUp(*mech)) {
+        while (mech->exp > mech->maxExp && mech->level < playerLevel && isInsideExpTable(*mech) &&
+               levelUp(*mech)) {
         }
     }
 }
@@ -257,7 +260,8 @@ bool SelfModel::levelUp(VexarVO& mech) const {
 
 bool SelfModel::isInsideExpTable(const VexarVO& mech) const {
     // Past the last row the table repeats it: the level has no span left to fill.
-    return mech.level < 1 || m_vexarExpConf->getMaxExp(mech.level) != m_vexarExpConf->getMaxExp(mech.level - 1);
+    return mech.level < 1 ||
+           m_vexarExpConf->getMaxExp(mech.level) != m_vexarExpConf->getMaxExp(mech.level - 1);
 }
 
 } // namespace vexar

@@ -74,8 +74,10 @@ TEST_F(ShopAndPayAwardTablesTest, TiersAreEnteredKindByKindWhateverTheFileOrder)
         <timepay><award giftID="301"/></timepay>
     </payaward>)");
     const auto awards = add<vexar::PayawardConfig>();
-    EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::dailyRedPacket)), (std::vector<std::int32_t>{121, 122}));
-    EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::singlepay)), (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::dailyRedPacket)),
+              (std::vector<std::int32_t>{121, 122}));
+    EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::singlepay)),
+              (std::vector<std::int32_t>{2, 3}));
     EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::fitstpay)), std::vector<std::int32_t>{1});
     EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::totalpay)), std::vector<std::int32_t>{401});
     EXPECT_TRUE(awards->getPayAwardByType(9).empty());

@@ -36,7 +36,8 @@ class PackModelTest : public configtest::TableTest {
 protected:
     PackModelTest() {
         table("itemconf", R"(<items><item id="3512" name="Gear 12" type="1" quality="3"/></items>)");
-        table("crispconf", R"(<crisps><crisp id="6001" needNum="30"/><crisp id="6194" needNum="1"/></crisps>)");
+        table("crispconf",
+              R"(<crisps><crisp id="6001" needNum="30"/><crisp id="6194" needNum="1"/></crisps>)");
         add<ItemConfig>();
         add<SkillConfig>();
         add<AdvanceidConfig>();

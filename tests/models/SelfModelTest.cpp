@@ -6,6 +6,7 @@
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEquip.h"
 #include "global/GlobalString.h"
+#include "models/EnglishTexts.h"
 #include "models/vo/BuildVO.h"
 #include "models/vo/CollectVO.h"
 #include "models/vo/EquipVO.h"
@@ -14,7 +15,6 @@
 #include "models/vo/TrainingVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
-#include "models/EnglishTexts.h"
 #include "support/LogCapture.h"
 
 #include <cmath>
@@ -34,7 +34,8 @@ constexpr std::string_view kLadder = R"(<vexarExps>
     <vexarExp lv="4" C="60"/><vexarExp lv="5" C="100"/>
 </vexarExps>)";
 
-std::shared_ptr<VexarVO> mech(std::uint32_t dbid, std::uint32_t id, std::int32_t attack, std::uint32_t quality) {
+std::shared_ptr<VexarVO> mech(std::uint32_t dbid, std::uint32_t id, std::int32_t attack,
+                              std::uint32_t quality) {
     auto record = std::make_shared<VexarVO>();
     record->dbID = dbid;
     record->id = id;
@@ -53,7 +54,8 @@ std::shared_ptr<PilotVO> pilot(std::int32_t dbid, std::int32_t id, std::int32_t 
     return record;
 }
 
-std::shared_ptr<EquipVO> piece(std::uint32_t dbid, std::int32_t id, std::int32_t quality, std::int32_t level) {
+std::shared_ptr<EquipVO> piece(std::uint32_t dbid, std::int32_t id, std::int32_t quality,
+                               std::int32_t level) {
     auto record = std::make_shared<EquipVO>();
     record->dbID = dbid;
     record->id = id;
@@ -63,7 +65,8 @@ std::shared_ptr<EquipVO> piece(std::uint32_t dbid, std::int32_t id, std::int32_t
 }
 
 std::shared_ptr<VexarWithPilotVO> slot(std::uint32_t dbid, const std::shared_ptr<VexarVO>& vexar,
-                                       std::int32_t troop = VexarWithPilotVO::NO_TROOP, std::int32_t pos = 0) {
+                                       std::int32_t troop = VexarWithPilotVO::NO_TROOP,
+                                       std::int32_t pos = 0) {
     auto record = std::make_shared<VexarWithPilotVO>();
     record->dbID = dbid;
     record->vexar = vexar;
@@ -134,7 +137,8 @@ TEST_F(SelfModelTest, SlotAndPilotLookups) {
     const auto idle = mech(13, 7, 1, 1);
     auto trainingSlot = slot(2, training);
     trainingSlot->endTime = 1000;
-    player->vexarWithPilotVec = {slot(1, placed, VexarWithPilotVO::MAIN_TROOP, 4), trainingSlot, slot(3, idle)};
+    player->vexarWithPilotVec = {slot(1, placed, VexarWithPilotVO::MAIN_TROOP, 4), trainingSlot,
+                                 slot(3, idle)};
     EXPECT_TRUE(model->isVexarInBattle(*placed));
     EXPECT_FALSE(model->isVexarInBattle(*training));
     EXPECT_TRUE(model->isVexarInTraining(*training));
@@ -196,8 +200,8 @@ TEST_F(SelfModelTest, TheFirstFreeTrainingSlotIsFoundAndOtherSlotsLetGoOfTheReco
     EXPECT_EQ(training[3]->vexarWithPilot, other);
     EXPECT_EQ(training[4]->vexarWithPilot, nullptr);
 
-    model->vecTraining = {make(true, other, 500), make(false, nullptr, 0), make(true, chosen, 9), nullptr, nullptr,
-                          nullptr};
+    model->vecTraining = {
+        make(true, other, 500), make(false, nullptr, 0), make(true, chosen, 9), nullptr, nullptr, nullptr};
     EXPECT_EQ(model->getFirstUnuse(chosen), nullptr);
     EXPECT_EQ(model->vecTraining[2]->vexarWithPilot, nullptr);
 }

@@ -34,8 +34,9 @@
 
 namespace vexar {
 
-// What one stat draws on. Codes below 100 name the stat in the extra attributes and the fates;
-// an extra attribute also counts with 100 added, a fate with any hundreds.
+// What one stat draws on. An extra attribute or a fate names its stat by the stat's code, by
+// SUPER (attack, both defences and HP at once) or by ADDHURT (both defences at once); an extra
+// attribute also counts with 100 added, a fate with any hundreds.
 struct VexarVO::StatRule {
     std::int32_t stat;
     std::int32_t VexarBaseVO::*base;
@@ -45,14 +46,17 @@ struct VexarVO::StatRule {
     std::int32_t chargeCode;
     std::optional<std::int32_t> potentialType;
     std::int32_t talentType;
-    std::array<std::int32_t, 3> codes;
-    std::size_t codeCount;
 
+    bool isDefence() const { return stat == EnumExAttr::NEARDEF || stat == EnumExAttr::FARDEF; }
     bool hasCode(std::int32_t code) const {
-        return std::find(codes.begin(), codes.begin() + static_cast<std::ptrdiff_t>(codeCount), code) !=
-               codes.begin() + static_cast<std::ptrdiff_t>(codeCount);
+        if (code == EnumExAttr::SUPER) {
+            return isDefence() || stat == EnumExAttr::ATTACK || stat == EnumExAttr::HP;
+        }
+        return code == stat || (code == EnumExAttr::ADDHURT && isDefence());
     }
-    bool countsExAttr(std::int32_t type) const { return hasCode(type) || (type >= 100 && hasCode(type - 100)); }
+    bool countsExAttr(std::int32_t type) const {
+        return hasCode(type) || (type >= 100 && hasCode(type - 100));
+    }
     bool countsFate(std::int32_t buffType) const { return hasCode(buffType % 100); }
 };
 
@@ -167,8 +171,9 @@ double VexarVO::getRate(double rating) const {
     return rating + (pivotLevel - level) / 10;
 }
 
-std::shared_ptr<VexarVO> VexarVO::fromOrganism(const protocol::msgOrganism& organism, const OrganismTables& tables,
-                                               const PlayerVO& player, EquipLink link) {
+std::shared_ptr<VexarVO> VexarVO::fromOrganism(const protocol::msgOrganism& organism,
+                                               const OrganismTables& tables, const PlayerVO& player,
+                                               EquipLink link) {
     const auto config = tables.vexars.getVexar(static_cast<std::uint32_t>(organism.nid()));
     if (!config) {
         return nullptr;
@@ -183,8 +188,9 @@ std::shared_ptr<VexarVO> VexarVO::fromOrganism(const protocol::msgOrganism& orga
     mech->quality = static_cast<std::uint32_t>(organism.equality());
     mech->plusLv = organism.npluslv();
     mech->plusLvData = tables.advances.getAdvanceByLv(organism.equality(), mech->plusLv);
-    mech->plusNextLvData =
-        mech->plusLv < mech->maxAdvLv ? tables.advances.getAdvanceByLv(organism.equality(), mech->plusLv + 1) : nullptr;
+    mech->plusNextLvData = mech->plusLv < mech->maxAdvLv
+                               ? tables.advances.getAdvanceByLv(organism.equality(), mech->plusLv + 1)
+                               : nullptr;
     mech->allLevelExp = organism.nexp();
     mech->updateLevelExp(tables.exps);
     mech->bGoldEgg = organism.nori() != 0;
@@ -212,8 +218,9 @@ std::shared_ptr<VexarVO> VexarVO::fromOrganism(const protocol::msgOrganism& orga
         const std::size_t levels = charge->vecLevel ? charge->vecLevel->size() : 0;
         if (charge->level < 1 || static_cast<std::size_t>(charge->level) > levels) {
             platform::logWarning("mech " + std::to_string(mech->dbID) + ": charge slot " +
-                                 std::to_string(entry.nindex()) + " has level " + std::to_string(charge->level) +
-                                 " of " + std::to_string(levels) + "; it adds nothing to the stats");
+                                 std::to_string(entry.nindex()) + " has level " +
+                                 std::to_string(charge->level) + " of " + std::to_string(levels) +
+                                 "; it adds nothing to the stats");
         }
         mech->dictCharge[entry.nindex()] = std::move(charge);
     }
@@ -283,7 +290,8 @@ std::int32_t VexarVO::getZhanli(const PlayerVO* player, const VexarWithPilotVO* 
     double power = 1 + (getRate(getDodge(player)) / 100 + getRate(getCrit(player)) / 100 +
                         getRate(getHit(player)) / 100 + getRate(getAntiCrit(player)) / 100) /
                            4;
-    power = power * (std::trunc(getHp(player)) / 6 + (std::trunc(getAttack(player)) + std::trunc(getPower(player))) / 3 +
+    power = power * (std::trunc(getHp(player)) / 6 +
+                     (std::trunc(getAttack(player)) + std::trunc(getPower(player))) / 3 +
                      (std::trunc(geTremoteDef(player)) + std::trunc(getCloseDef(player))) / 2);
     power = power * (1 + plusLv / 10.0);
     if (player != nullptr) {
@@ -297,10 +305,12 @@ std::int32_t VexarVO::getZhanli(const PlayerVO* player, const VexarWithPilotVO* 
             slot = holder.get();
         }
         if (slot != nullptr) {
-            factor = factor + calcTech(slot, *player, EnumExAttr::ADDHURT) + calcTech(slot, *player, EnumExAttr::SUPER);
+            factor = factor + calcTech(slot, *player, EnumExAttr::ADDHURT) +
+                     calcTech(slot, *player, EnumExAttr::SUPER);
             power = power * factor;
             if (const auto& pilot = slot->pilot) {
-                const double attributes = static_cast<double>(pilot->getAgile()) + pilot->getFight() + pilot->getShot();
+                const double attributes =
+                    static_cast<double>(pilot->getAgile()) + pilot->getFight() + pilot->getShot();
                 power = power * (attributes / 400 + 1);
             }
         }
@@ -322,26 +332,21 @@ double VexarVO::calcTech(const VexarWithPilotVO* slot, const PlayerVO& player, s
 }
 
 const VexarVO::StatRule& VexarVO::ruleOf(std::int32_t stat) {
+    using V = VexarBaseVO;
+    using X = EnumExAttr;
+    using C = EnumChargeType;
     // Indexed by EnumExAttr code - 1.
     static const std::array<StatRule, 9> rules = {{
-    {EnumExAttr::ATTACK, &VexarBaseVO::baseAtk, &VexarBaseVO::atkLvGrowth, EnumEquip::WEAPON,
-     EnumChargeType::charge_attack, 17, NO_TALENT, {EnumExAttr::ATTACK, EnumExAttr::SUPER}, 2},
-    {EnumExAttr::NEARDEF, &VexarBaseVO::baseNearDef, &VexarBaseVO::nearDefLvGrowth, EnumEquip::NEARMECHA,
-     EnumChargeType::charge_def, 19, NO_TALENT, {EnumExAttr::NEARDEF, EnumExAttr::SUPER, EnumExAttr::ADDHURT}, 3},
-    {EnumExAttr::FARDEF, &VexarBaseVO::baseFarDef, &VexarBaseVO::farDefLvGrowth, EnumEquip::FARMECHA,
-     EnumChargeType::charge_def, 18, NO_TALENT, {EnumExAttr::FARDEF, EnumExAttr::SUPER, EnumExAttr::ADDHURT}, 3},
-    {EnumExAttr::HP, &VexarBaseVO::baseMaxHP, &VexarBaseVO::hpGrowth, EnumEquip::ENERGY, EnumChargeType::charge_hp,
-     32, NO_TALENT, {EnumExAttr::HP, EnumExAttr::SUPER}, 2},
-    {EnumExAttr::SPEED, &VexarBaseVO::baseSpeed, &VexarBaseVO::speedLvGrowth, EnumEquip::POWER,
-     EnumChargeType::charge_speed, 33, NO_TALENT, {EnumExAttr::SPEED}, 1},
-    {EnumExAttr::DODGE, &VexarBaseVO::baseDodge, nullptr, NO_SLOT, EnumChargeType::charge_dodge, 36, 20,
-     {EnumExAttr::DODGE}, 1},
-    {EnumExAttr::HIT, &VexarBaseVO::baseHit, nullptr, NO_SLOT, EnumChargeType::charge_hit, 35, 19,
-     {EnumExAttr::HIT}, 1},
-    {EnumExAttr::CRIT, &VexarBaseVO::baseCrit, nullptr, NO_SLOT, EnumChargeType::charge_crit, 34, 21,
-     {EnumExAttr::CRIT}, 1},
-    {EnumExAttr::ANTICRIT, &VexarBaseVO::baseAntiCrit, nullptr, NO_SLOT, EnumChargeType::charge_anticrit,
-     std::nullopt, 22, {EnumExAttr::ANTICRIT}, 1},
+        {X::ATTACK, &V::baseAtk, &V::atkLvGrowth, EnumEquip::WEAPON, C::charge_attack, 17, NO_TALENT},
+        {X::NEARDEF, &V::baseNearDef, &V::nearDefLvGrowth, EnumEquip::NEARMECHA, C::charge_def, 19,
+         NO_TALENT},
+        {X::FARDEF, &V::baseFarDef, &V::farDefLvGrowth, EnumEquip::FARMECHA, C::charge_def, 18, NO_TALENT},
+        {X::HP, &V::baseMaxHP, &V::hpGrowth, EnumEquip::ENERGY, C::charge_hp, 32, NO_TALENT},
+        {X::SPEED, &V::baseSpeed, &V::speedLvGrowth, EnumEquip::POWER, C::charge_speed, 33, NO_TALENT},
+        {X::DODGE, &V::baseDodge, nullptr, NO_SLOT, C::charge_dodge, 36, 20},
+        {X::HIT, &V::baseHit, nullptr, NO_SLOT, C::charge_hit, 35, 19},
+        {X::CRIT, &V::baseCrit, nullptr, NO_SLOT, C::charge_crit, 34, 21},
+        {X::ANTICRIT, &V::baseAntiCrit, nullptr, NO_SLOT, C::charge_anticrit, std::nullopt, 22},
     }};
     return rules[static_cast<std::size_t>(stat - 1)];
 }
@@ -349,8 +354,8 @@ const VexarVO::StatRule& VexarVO::ruleOf(std::int32_t stat) {
 double VexarVO::mainStat(std::int32_t stat, const PlayerVO* player, const AdvanceVO* advance) const {
     const StatRule& rule = ruleOf(stat);
     const Bonus potential = calcPotential(advanceOrCurrent(advance), rule);
-    const double grown =
-        std::trunc(getBaseValue(this->*rule.base, rule.chargeCode) + this->*rule.growth * (static_cast<double>(level) - 1));
+    const double grown = std::trunc(getBaseValue(this->*rule.base, rule.chargeCode) +
+                                    this->*rule.growth * (static_cast<double>(level) - 1));
     double value = std::trunc(grown * (1 + potential.fraction) + potential.flat);
     if (const auto& piece = vecEquip[static_cast<std::size_t>(rule.equipSlot)]) {
         value = value + piece->getAddedStat();
@@ -361,7 +366,8 @@ double VexarVO::mainStat(std::int32_t stat, const PlayerVO* player, const Advanc
 double VexarVO::rating(std::int32_t stat, const PlayerVO* player, const AdvanceVO* advance) const {
     const StatRule& rule = ruleOf(stat);
     const Bonus potential = calcPotential(advanceOrCurrent(advance), rule);
-    double value = std::trunc(getBaseValue(this->*rule.base, rule.chargeCode) * (1 + potential.fraction) + potential.flat);
+    double value = std::trunc(getBaseValue(this->*rule.base, rule.chargeCode) * (1 + potential.fraction) +
+                              potential.flat);
     if (player != nullptr) {
         if (const auto pilot = player->getPilotByVexarDBID(dbID)) {
             value = value + pilot->getTalentForVexar(rule.talentType);

@@ -28,7 +28,8 @@ public:
     // A slot record from its server record: the player's mech and pilot of the ids it names
     // (the default pilot for pilot id 0; nothing for an id the player does not own), the start
     // time in milliseconds, the training mode from 0 and, with a mech, full HP and no SP.
-    static std::shared_ptr<VexarWithPilotVO> fromWire(const protocol::msgVexar& record, const PlayerVO& player,
+    static std::shared_ptr<VexarWithPilotVO> fromWire(const protocol::msgVexar& record,
+                                                      const PlayerVO& player,
                                                       const std::shared_ptr<PilotVO>& defaultPilot);
 
     // The object-pool hook: every number to 0, no pilot, no mech, no buffs.

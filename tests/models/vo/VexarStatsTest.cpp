@@ -57,8 +57,10 @@ std::shared_ptr<PilotVO> pilotWith(std::int32_t dbid, std::int32_t id, std::int3
     return pilot;
 }
 
-std::shared_ptr<VexarWithPilotVO> slotOf(const std::shared_ptr<VexarVO>& mech, const std::shared_ptr<PilotVO>& pilot,
-                                         std::int32_t troop = VexarWithPilotVO::NO_TROOP, std::int32_t pos = 0) {
+std::shared_ptr<VexarWithPilotVO> slotOf(const std::shared_ptr<VexarVO>& mech,
+                                         const std::shared_ptr<PilotVO>& pilot,
+                                         std::int32_t troop = VexarWithPilotVO::NO_TROOP,
+                                         std::int32_t pos = 0) {
     auto slot = std::make_shared<VexarWithPilotVO>();
     slot->dbID = 900 + mech->dbID;
     slot->vexar = mech;
@@ -89,7 +91,8 @@ std::shared_ptr<EquipVO> pieceWith(std::int32_t id, double base, double growth, 
     return piece;
 }
 
-std::shared_ptr<ChargeQualityVO> chargeSlot(std::int32_t effectType, std::vector<double> params, std::int32_t level) {
+std::shared_ptr<ChargeQualityVO> chargeSlot(std::int32_t effectType, std::vector<double> params,
+                                            std::int32_t level) {
     auto charge = std::make_shared<ChargeQualityVO>();
     charge->effectType = effectType;
     for (std::size_t i = 0; i < params.size(); ++i) {
@@ -281,9 +284,15 @@ TEST(MainStatTest, ExtraAttributeCodesFeedTheirStats) {
         std::array<double, 5> added; // attack, near, far, speed, HP
     };
     const std::vector<Case> cases = {
-        {EnumExAttr::ATTACK, {10, 0, 0, 0, 0}}, {101, {10, 0, 0, 0, 0}},  {EnumExAttr::SUPER, {10, 10, 10, 0, 10}},
-        {110, {10, 10, 10, 0, 10}},           {EnumExAttr::ADDHURT, {0, 10, 10, 0, 0}}, {111, {0, 10, 10, 0, 0}},
-        {105, {0, 0, 0, 10, 0}},              {104, {0, 0, 0, 0, 10}},    {201, {0, 0, 0, 0, 0}},
+        {EnumExAttr::ATTACK, {10, 0, 0, 0, 0}},
+        {101, {10, 0, 0, 0, 0}},
+        {EnumExAttr::SUPER, {10, 10, 10, 0, 10}},
+        {110, {10, 10, 10, 0, 10}},
+        {EnumExAttr::ADDHURT, {0, 10, 10, 0, 0}},
+        {111, {0, 10, 10, 0, 0}},
+        {105, {0, 0, 0, 10, 0}},
+        {104, {0, 0, 0, 0, 10}},
+        {201, {0, 0, 0, 0, 0}},
         {0, {0, 0, 0, 0, 0}},
     };
     for (const auto& c : cases) {
@@ -300,7 +309,8 @@ TEST(MainStatTest, ExtraAttributeCodesFeedTheirStats) {
 TEST(MainStatTest, ThePotentialWalksThePlanUpToTheAdvanceLevel) {
     auto mech = plainMech();
     mech->advancePlan = std::make_shared<AdvancePlanVO>();
-    mech->advancePlan->vecAdvance = {planEntry(17, 1000, 1), nullptr, planEntry(17, 40, 2), planEntry(17, 5000, 1)};
+    mech->advancePlan->vecAdvance = {planEntry(17, 1000, 1), nullptr, planEntry(17, 40, 2),
+                                     planEntry(17, 5000, 1)};
     mech->plusLvData = advanceOf(3, 0.1);
     // 300 x (1 + 0.1 + 0.1) + 40.
     EXPECT_DOUBLE_EQ(mech->getAttack(), 400);
@@ -366,12 +376,12 @@ TEST(TechnologyTest, EachParameterFeedsItsStatInItsBand) {
         double value;
     };
     const std::vector<Case> cases = {
-        {1, EnumExAttr::HP, 0.01},       {3, EnumExAttr::SUPER, 0.04},    {2, EnumExAttr::NEARDEF, 0.07},
-        {2, EnumExAttr::FARDEF, 0.07},   {1, EnumExAttr::ATTACK, 0},      {1, EnumExAttr::HIT, 0},
-        {4, EnumExAttr::ATTACK, 0.02},   {6, EnumExAttr::ADDHURT, 0.05},  {5, EnumExAttr::HP, 0.08},
-        {5, EnumExAttr::SUPER, 0},       {7, EnumExAttr::ATTACK, 0.03},   {9, EnumExAttr::HIT, 600},
-        {8, EnumExAttr::SPEED, 0.09},    {7, EnumExAttr::HP, 0},          {7, EnumExAttr::DODGE, 0},
-        {0, EnumExAttr::HP, 0},          {10, EnumExAttr::HIT, 0},        {-1, EnumExAttr::HP, 0},
+        {1, EnumExAttr::HP, 0.01},     {3, EnumExAttr::SUPER, 0.04},   {2, EnumExAttr::NEARDEF, 0.07},
+        {2, EnumExAttr::FARDEF, 0.07}, {1, EnumExAttr::ATTACK, 0},     {1, EnumExAttr::HIT, 0},
+        {4, EnumExAttr::ATTACK, 0.02}, {6, EnumExAttr::ADDHURT, 0.05}, {5, EnumExAttr::HP, 0.08},
+        {5, EnumExAttr::SUPER, 0},     {7, EnumExAttr::ATTACK, 0.03},  {9, EnumExAttr::HIT, 600},
+        {8, EnumExAttr::SPEED, 0.09},  {7, EnumExAttr::HP, 0},         {7, EnumExAttr::DODGE, 0},
+        {0, EnumExAttr::HP, 0},        {10, EnumExAttr::HIT, 0},       {-1, EnumExAttr::HP, 0},
     };
     for (const auto& c : cases) {
         Placed placed(plainMech(), nullptr, VexarWithPilotVO::MAIN_TROOP, c.pos);
@@ -475,8 +485,13 @@ TEST_F(FateTest, TheBuffTypeDecidesStatAndKindOfAmount) {
         double nearDefence;
     };
     const std::vector<Case> cases = {
-        {EnumExAttr::ATTACK, 330, 100},    {101, 1300, 100}, {201, 1300, 100}, {EnumExAttr::SUPER, 330, 110},
-        {EnumExAttr::ADDHURT, 300, 110}, {111, 300, 1100}, {EnumExAttr::HP, 300, 100},
+        {EnumExAttr::ATTACK, 330, 100},
+        {101, 1300, 100},
+        {201, 1300, 100},
+        {EnumExAttr::SUPER, 330, 110},
+        {EnumExAttr::ADDHURT, 300, 110},
+        {111, 300, 1100},
+        {EnumExAttr::HP, 300, 100},
     };
     for (const auto& c : cases) {
         equipFate->buffType = c.buffType;

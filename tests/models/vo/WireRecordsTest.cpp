@@ -24,8 +24,8 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <map>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 namespace vexar {
 namespace {
@@ -78,9 +78,8 @@ protected:
     }
 
     VexarVO::OrganismTables tables() const {
-        return {*vexars, *exps, *advances, [this](std::int32_t kind) {
-                    return kind == attackCharge->id ? attackCharge : nullptr;
-                }};
+        return {*vexars, *exps, *advances,
+                [this](std::int32_t kind) { return kind == attackCharge->id ? attackCharge : nullptr; }};
     }
 
     static protocol::msgOrganism organism(std::int32_t id, std::int32_t quality, std::int32_t level,
@@ -143,7 +142,8 @@ TEST_F(WireRecordsTest, AnOwnedMechTakesItsConfigurationAndEveryFieldOfItsRecord
 }
 
 TEST_F(WireRecordsTest, TheServersQualityChoosesTheExperienceColumnAndTheAdvanceRows) {
-    const auto mech = VexarVO::fromOrganism(organism(101, 4, 2, 250, 1), tables(), player, VexarVO::EquipLink::FitOnly);
+    const auto mech =
+        VexarVO::fromOrganism(organism(101, 4, 2, 250, 1), tables(), player, VexarVO::EquipLink::FitOnly);
     ASSERT_TRUE(mech);
     EXPECT_EQ(mech->quality, 4u);
     EXPECT_EQ(mech->exp, 50);
@@ -153,7 +153,8 @@ TEST_F(WireRecordsTest, TheServersQualityChoosesTheExperienceColumnAndTheAdvance
 }
 
 TEST_F(WireRecordsTest, AtTheHighestAdvanceLevelThereIsNoNextAdvance) {
-    const auto mech = VexarVO::fromOrganism(organism(101, 3, 1, 0, 2), tables(), player, VexarVO::EquipLink::FitOnly);
+    const auto mech =
+        VexarVO::fromOrganism(organism(101, 3, 1, 0, 2), tables(), player, VexarVO::EquipLink::FitOnly);
     ASSERT_TRUE(mech);
     EXPECT_EQ(mech->plusLvData->lv, 2);
     EXPECT_EQ(mech->plusNextLvData, nullptr);
@@ -165,22 +166,23 @@ TEST_F(WireRecordsTest, AMechTheTableLacksIsSkipped) {
 }
 
 TEST_F(WireRecordsTest, ASingleNewMechIsFittedWithoutBackLinksAndAShortListFitsWhatItNames) {
-    const auto mech =
-        VexarVO::fromOrganism(organism(101, 3, 1, 0, 0, {0, 501}), tables(), player, VexarVO::EquipLink::FitOnly);
+    const auto mech = VexarVO::fromOrganism(organism(101, 3, 1, 0, 0, {0, 501}), tables(), player,
+                                            VexarVO::EquipLink::FitOnly);
     ASSERT_TRUE(mech);
     EXPECT_EQ(mech->vecEquip[EnumEquip::WEAPON], weapon);
     for (std::size_t slot = 1; slot < EnumEquip::SLOT_COUNT; ++slot) {
         EXPECT_EQ(mech->vecEquip[slot], nullptr) << slot;
     }
     EXPECT_EQ(weapon->vexar.lock(), nullptr);
-    const auto unknownPiece =
-        VexarVO::fromOrganism(organism(101, 3, 1, 0, 0, {0, 999}), tables(), player, VexarVO::EquipLink::FitOnly);
+    const auto unknownPiece = VexarVO::fromOrganism(organism(101, 3, 1, 0, 0, {0, 999}), tables(), player,
+                                                    VexarVO::EquipLink::FitOnly);
     EXPECT_EQ(unknownPiece->vecEquip[EnumEquip::WEAPON], nullptr);
 }
 
 TEST_F(WireRecordsTest, ChargeSlotsOfUnknownKindsAreSkippedAndBadLevelsReported) {
     auto record = organism(101, 3, 1, 0);
-    for (const auto& [index, type, level] : {std::tuple{0, 51, 1}, std::tuple{1, 99, 1}, std::tuple{2, 51, 3}}) {
+    for (const auto& [index, type, level] :
+         {std::tuple{0, 51, 1}, std::tuple{1, 99, 1}, std::tuple{2, 51, 3}}) {
         auto* slot = record.add_vslot();
         slot->set_nindex(index);
         slot->set_ntype(type);
@@ -199,7 +201,8 @@ TEST_F(WireRecordsTest, ChargeSlotsOfUnknownKindsAreSkippedAndBadLevelsReported)
 }
 
 TEST_F(WireRecordsTest, ALevelPastTheTableUsesItsLastRowForBoth) {
-    const auto mech = VexarVO::fromOrganism(organism(101, 3, 9, 350), tables(), player, VexarVO::EquipLink::FitOnly);
+    const auto mech =
+        VexarVO::fromOrganism(organism(101, 3, 9, 350), tables(), player, VexarVO::EquipLink::FitOnly);
     EXPECT_EQ(mech->exp, 50);
     EXPECT_EQ(mech->maxExp, 0);
 }
@@ -207,8 +210,8 @@ TEST_F(WireRecordsTest, ALevelPastTheTableUsesItsLastRowForBoth) {
 TEST_F(WireRecordsTest, AQualityWithoutExperienceColumnIsReportedAndLeavesTheExperience) {
     for (const std::int32_t quality : {0, 6, -1}) {
         testsupport::LogCapture log;
-        const auto mech =
-            VexarVO::fromOrganism(organism(101, quality, 2, 500), tables(), player, VexarVO::EquipLink::FitOnly);
+        const auto mech = VexarVO::fromOrganism(organism(101, quality, 2, 500), tables(), player,
+                                                VexarVO::EquipLink::FitOnly);
         ASSERT_TRUE(mech) << quality;
         EXPECT_EQ(mech->exp, 0) << quality;
         EXPECT_EQ(mech->maxExp, 0) << quality;

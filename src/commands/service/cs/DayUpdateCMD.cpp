@@ -90,8 +90,8 @@ void DayUpdateCMD::resetSignup() {
     PlayerVO& player = *m_selfModel->playerVO;
     player.bsignup = false;
     // Counted on like the runtime's numbers, so no stored day can overflow.
-    player.signupday =
-        player.signupday == LAST_SIGNUP_DAY ? SIGNUP_DAY_AFTER_LAST : platform::num::toInt32(player.signupday + 1.0);
+    player.signupday = player.signupday == LAST_SIGNUP_DAY ? SIGNUP_DAY_AFTER_LAST
+                                                           : platform::num::toInt32(player.signupday + 1.0);
 }
 
 void DayUpdateCMD::resetChat() {

@@ -11,8 +11,8 @@ std::string PushToast::text(std::string_view name, std::int64_t difference) {
     return std::string(name) + (difference > 0 ? "+" : "") + std::to_string(difference);
 }
 
-void PushToast::showDifference(platform::EventDispatcher& dispatcher, std::string_view name, std::int32_t before,
-                               std::int32_t after) {
+void PushToast::showDifference(platform::EventDispatcher& dispatcher, std::string_view name,
+                               std::int32_t before, std::int32_t after) {
     if (before == after) {
         return;
     }

@@ -19,8 +19,8 @@ public:
     // "+" and the number for a gain, the number with its minus sign for a loss.
     static std::string text(std::string_view name, std::int64_t difference);
     // Raises the toast when the value changed; nothing otherwise.
-    static void showDifference(platform::EventDispatcher& dispatcher, std::string_view name, std::int32_t before,
-                               std::int32_t after);
+    static void showDifference(platform::EventDispatcher& dispatcher, std::string_view name,
+                               std::int32_t before, std::int32_t after);
 };
 
 } // namespace vexar

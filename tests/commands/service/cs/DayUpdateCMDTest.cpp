@@ -21,7 +21,7 @@ namespace {
 
 using Events = std::vector<std::string>;
 
-const Events kResetEvents = {"UPDATE_COLLECT", "UPDATE_BATTLE", "UPDATE_HONORSHOP", "UPDATE_MARKET",
+const Events kResetEvents = {"UPDATE_COLLECT", "UPDATE_BATTLE", "UPDATE_HONORSHOP",  "UPDATE_MARKET",
                              "UPDATE_CHAT",    "UPDATE_DAY",    "UPDATE_DAILYBATTLE"};
 
 std::shared_ptr<vexar::HonorShopVO> honorEntry(std::int32_t dailyTime, std::int32_t totalTime,
@@ -57,11 +57,12 @@ TEST_F(DayUpdateCMDTest, EveryDailyCounterStartsAgainWithItsEventInOrder) {
     counter->nlastattacktime = 777;
     dailyBattleModel->dailyBattleData[1] = counter;
     std::shared_ptr<vexar::CollectVO> collected;
-    auto connection = container().dispatcher().addEventListener("UPDATE_COLLECT", [&](const platform::Event& event) {
-        if (const auto* data = event.dataAs<std::shared_ptr<vexar::CollectVO>>()) {
-            collected = *data;
-        }
-    });
+    auto connection =
+        container().dispatcher().addEventListener("UPDATE_COLLECT", [&](const platform::Event& event) {
+            if (const auto* data = event.dataAs<std::shared_ptr<vexar::CollectVO>>()) {
+                collected = *data;
+            }
+        });
 
     dayChange();
     EXPECT_EQ(takeEvents(), kResetEvents);
@@ -78,7 +79,8 @@ TEST_F(DayUpdateCMDTest, EveryDailyCounterStartsAgainWithItsEventInOrder) {
     EXPECT_EQ(stage->ndayreset, 0);
     EXPECT_EQ(counter->nremaincount, 5) << "the daily battles of VIP level 3, whatever was left";
     EXPECT_EQ(counter->nlastattacktime, 777);
-    EXPECT_EQ(dailyBattleModel->dailyBattleData[0], nullptr) << "a counter the server never sent stays absent";
+    EXPECT_EQ(dailyBattleModel->dailyBattleData[0], nullptr)
+        << "a counter the server never sent stays absent";
 }
 
 TEST_F(DayUpdateCMDTest, TheSignInDayGoesBackTo31After60) {
@@ -86,7 +88,8 @@ TEST_F(DayUpdateCMDTest, TheSignInDayGoesBackTo31After60) {
         std::int32_t day;
         std::int32_t next;
     };
-    for (const Case c : {Case{60, 31}, Case{59, 60}, Case{31, 32}, Case{0, 1}, Case{2147483647, -2147483647 - 1}}) {
+    for (const Case c :
+         {Case{60, 31}, Case{59, 60}, Case{31, 32}, Case{0, 1}, Case{2147483647, -2147483647 - 1}}) {
         player->signupday = c.day;
         dayChange();
         EXPECT_EQ(player->signupday, c.next) << c.day;

@@ -61,8 +61,8 @@ TEST_F(MoneyCommandTest, ExtremeAmountsGiveExactDifferences) {
     player->gold = -2147483647 - 1;
     player->silver = 2147483647;
     push(-2147483647 - 1, 2147483647);
-    EXPECT_EQ(takeEvents(), (Events{"UPDATE_MONEY", "SHOW_ALERT Diamond+4294967295",
-                                    "SHOW_ALERT Silver-4294967295"}));
+    EXPECT_EQ(takeEvents(),
+              (Events{"UPDATE_MONEY", "SHOW_ALERT Diamond+4294967295", "SHOW_ALERT Silver-4294967295"}));
 }
 
 TEST_F(MoneyCommandTest, AnEventWithoutTheMessageChangesNothing) {

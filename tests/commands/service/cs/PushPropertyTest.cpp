@@ -122,7 +122,8 @@ protected:
         for (std::size_t i = 0; i < player->vexarVec.size(); ++i) {
             const auto& mech = *player->vexarVec[i];
             ASSERT_GE(mech.level, levelsBefore[i]) << "a mech never loses a level";
-            ASSERT_LE(mech.level, std::max(levelsBefore[i] + 1, 5)) << "no level beyond the table but the first";
+            ASSERT_LE(mech.level, std::max(levelsBefore[i] + 1, 5))
+                << "no level beyond the table but the first";
             if (mech.quality >= 1 && mech.quality <= 5) {
                 const double reached = exps.getMaxExp(mech.level - 1)->vecExp[mech.quality - 1];
                 ASSERT_EQ(mech.exp, platform::num::toInt32(mech.allLevelExp - reached))
@@ -199,8 +200,8 @@ protected:
         const std::vector<std::int32_t> triesBefore = {dailyBattleModel->dailyBattleData[0]->nremaincount,
                                                        dailyBattleModel->dailyBattleData[1]->nremaincount};
         receive(4264);
-        ASSERT_EQ(takeEvents(), (Events{"UPDATE_COLLECT", "UPDATE_BATTLE", "UPDATE_HONORSHOP", "UPDATE_MARKET",
-                                        "UPDATE_CHAT", "UPDATE_DAY", "UPDATE_DAILYBATTLE"}));
+        ASSERT_EQ(takeEvents(), (Events{"UPDATE_COLLECT", "UPDATE_BATTLE", "UPDATE_HONORSHOP",
+                                        "UPDATE_MARKET", "UPDATE_CHAT", "UPDATE_DAY", "UPDATE_DAILYBATTLE"}));
         ASSERT_EQ(selfModel->collectVO->count, 0);
         ASSERT_EQ(selfModel->chatCount, 0);
         ASSERT_EQ(player->daypay, 0);
@@ -209,7 +210,8 @@ protected:
         ASSERT_EQ(player->signupday, day == 60 ? 31 : platform::num::toInt32(day + 1.0));
         auto expected = awardedBefore;
         for (const std::int32_t packet : {121, 122}) {
-            if (const auto found = std::find(expected.begin(), expected.end(), packet); found != expected.end()) {
+            if (const auto found = std::find(expected.begin(), expected.end(), packet);
+                found != expected.end()) {
                 expected.erase(found);
             }
         }

@@ -46,8 +46,8 @@ std::string levelRows() {
 std::string vipRows() {
     std::string rows = "<vips>";
     for (int level = 0; level <= 5; ++level) {
-        rows += "<vip level=\"" + std::to_string(level) + "\" dailyBattleTimes=\"" + std::to_string(2 + level) +
-                "\"/>";
+        rows += "<vip level=\"" + std::to_string(level) + "\" dailyBattleTimes=\"" +
+                std::to_string(2 + level) + "\"/>";
     }
     return rows + "</vips>";
 }
@@ -105,7 +105,8 @@ PushTest::PushTest() {
     using platform::BeanAddition;
     container().addBean(BeanAddition::command<vexar::MoneyCommand>(vexar::EnumProto::CHANEL2U_NMID_MONEY));
     container().addBean(BeanAddition::command<vexar::UserDataCMD>(vexar::EnumProto::CHANEL2U_NMID_UserData));
-    container().addBean(BeanAddition::command<vexar::DayUpdateCMD>(vexar::EnumProto::CHANEL2U_NMID_DayUpdate));
+    container().addBean(
+        BeanAddition::command<vexar::DayUpdateCMD>(vexar::EnumProto::CHANEL2U_NMID_DayUpdate));
     for (const auto& name : kRecorded) {
         m_listening += container().dispatcher().addEventListener(
             name, [this](const platform::Event& event) { m_events.push_back(describe(event)); });
@@ -115,7 +116,8 @@ PushTest::PushTest() {
 void PushTest::receive(std::uint16_t id, const google::protobuf::Message* message) {
     const std::string name = std::to_string(id);
     const auto rows = vexar::RegProtosCMD::registrations();
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& entry) { return name == entry.id; });
+    const auto row =
+        std::find_if(rows.begin(), rows.end(), [&](const auto& entry) { return name == entry.id; });
     ASSERT_NE(row, rows.end()) << name << " is not registered";
     const vexar::SocketService::MessageType type = row->type();
     if (type == vexar::SocketService::NO_BODY) {

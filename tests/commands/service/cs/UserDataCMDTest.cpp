@@ -55,11 +55,12 @@ TEST_F(UserDataCMDTest, AppliesThePlayersDataAndTellsTheWindows) {
 
 TEST_F(UserDataCMDTest, UpdateSelfInfoCarriesThePlayerRecord) {
     std::shared_ptr<vexar::PlayerVO> carried;
-    auto connection = container().dispatcher().addEventListener("UPDATE_SELFINFO", [&](const platform::Event& event) {
-        if (const auto* record = event.dataAs<std::shared_ptr<vexar::PlayerVO>>()) {
-            carried = *record;
-        }
-    });
+    auto connection =
+        container().dispatcher().addEventListener("UPDATE_SELFINFO", [&](const platform::Event& event) {
+            if (const auto* record = event.dataAs<std::shared_ptr<vexar::PlayerVO>>()) {
+                carried = *record;
+            }
+        });
     push();
     EXPECT_EQ(carried, player);
 }
@@ -81,7 +82,8 @@ TEST_F(UserDataCMDTest, ALevelUpRaisesTheMechsAndOpensTheLevelUpWindow) {
     EXPECT_EQ(mech->level, 4) << "levels 3 and 4, below the player's level 20, until the span is not filled";
     EXPECT_EQ(mech->exp, 5);
     EXPECT_EQ(mech->maxExp, 40);
-    EXPECT_EQ(takeEvents(), (Events{"UPDATE_SELFINFO", "SHOW_VIEWUPGRADE 19", "UPDATE_BATTLE", "UPDATE_VEXAR_LIST"}));
+    EXPECT_EQ(takeEvents(),
+              (Events{"UPDATE_SELFINFO", "SHOW_VIEWUPGRADE 19", "UPDATE_BATTLE", "UPDATE_VEXAR_LIST"}));
 }
 
 TEST_F(UserDataCMDTest, KnowledgeChangesAreToastedBeforeTheUpdate) {
@@ -114,8 +116,8 @@ TEST_F(UserDataCMDTest, TheLevelOpensHelpPositionsUnlessPositionsWereBought) {
         std::int32_t level;
         std::int32_t expected;
     };
-    for (const Case c : {Case{1, 30, 2}, Case{0, 19, 0}, Case{0, 55, 4}, Case{6, 50, 6},
-                         Case{5, 10, 5}, Case{3, 40, 3}}) {
+    for (const Case c :
+         {Case{1, 30, 2}, Case{0, 19, 0}, Case{0, 55, 4}, Case{6, 50, 6}, Case{5, 10, 5}, Case{3, 40, 3}}) {
         player->troopVec3ActivePos = c.open;
         data.set_nlevel(c.level);
         push();
