@@ -108,7 +108,7 @@ void BM_ReadQueueAndDecodeFrames(benchmark::State& state) {
         deliverInPieces(*receiver.socket, stream);
         auto& queue = receiver.receiveQueue();
         while (!queue.empty()) {
-            const Bytes entry = std::move(queue.front());
+            const Bytes entry = std::move(queue.front().body);
             queue.pop_front();
             const auto body = vexar::ProtoCodec::readBody(entry);
             std::unique_ptr<google::protobuf::Message> message(types.at(body->id)->New());

@@ -135,7 +135,7 @@ void SocketService::parsePkg() {
     if (!m_dispatcher || queue.empty()) {
         return;
     }
-    const Bytes entry = std::move(queue.front());
+    const Bytes entry = std::move(queue.front().body);
     queue.pop_front();
     const auto body = ProtoCodec::readBody(entry);
     if (!body) {
@@ -180,7 +180,7 @@ void SocketService::generatePackage(std::uint16_t eventId, std::uint32_t index) 
     Bytes entry;
     platform::appendUnsignedShort(entry, eventId, Enviroment::getInstance().endian());
     entry.push_back(static_cast<std::uint8_t>(index));
-    receiveQueue().push_back(std::move(entry));
+    receiveQueue().push_back({index, std::move(entry)});
 }
 
 void SocketService::alertLostConnection(platform::EventDispatcher& dispatcher) {

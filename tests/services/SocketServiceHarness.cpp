@@ -1,45 +1,12 @@
 #include "services/SocketServiceHarness.h"
 
-#include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
+#include "support/EnglishTexts.h"
 #include "support/ScriptedPeer.h"
 
-#include <cstdlib>
-#include "support/ContentFiles.h"
-
-#include <filesystem>
-
 namespace nettest {
-
-namespace {
-
-void loadEnglishTextsOnce() {
-    static const bool loaded = [] {
-        vexar::GlobalString::load("en", testsupport::contentPath());
-        return true;
-    }();
-    (void)loaded;
-}
-
-} // namespace
-
-EventLog::EventLog(platform::EventDispatcher& dispatcher, const std::vector<std::string>& names) {
-    for (const auto& name : names) {
-        m_listening += dispatcher.addEventListener(name, [this](const platform::Event& event) {
-            m_entries.push_back({event.type, event.data});
-        });
-    }
-}
-
-std::vector<std::string> EventLog::types() const {
-    std::vector<std::string> types;
-    for (const auto& entry : m_entries) {
-        types.push_back(entry.type);
-    }
-    return types;
-}
 
 ServiceHarness::ServiceHarness(std::unique_ptr<platform::Socket> loginConnection,
                                std::unique_ptr<platform::Socket> gameConnection,
@@ -48,7 +15,7 @@ ServiceHarness::ServiceHarness(std::unique_ptr<platform::Socket> loginConnection
                                                      noLogIds)),
       container(std::make_unique<platform::Container>(root, platform::ViewGroups{},
                                                       std::vector{platform::BeanAddition::of(service)})) {
-    loadEnglishTextsOnce();
+    testsupport::loadEnglishTextsOnce();
 }
 
 ServiceHarness::~ServiceHarness() = default;

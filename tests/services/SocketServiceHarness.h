@@ -12,6 +12,7 @@
 #include "platform/net/Socket.h"
 #include "platform/time/Clock.h"
 #include "services/SocketService.h"
+#include "support/EventLog.h"
 #include "support/FakeSocket.h"
 
 #include <any>
@@ -24,24 +25,7 @@ namespace nettest {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// Records the events of the given names raised on a dispatcher, in the order raised.
-class EventLog {
-public:
-    struct Entry {
-        std::string type;
-        std::any data;
-    };
-
-    EventLog(platform::EventDispatcher& dispatcher, const std::vector<std::string>& names);
-
-    const std::vector<Entry>& entries() const { return m_entries; }
-    std::vector<std::string> types() const;
-    void clear() { m_entries.clear(); }
-
-private:
-    std::vector<Entry> m_entries;
-    platform::ConnectionBag m_listening;
-};
+using EventLog = testsupport::EventLog;
 
 class ServiceHarness {
 public:

@@ -44,8 +44,21 @@ struct Container::BindingRecord {
 };
 
 Container::Container(EventDispatcher& rootView, ViewGroups viewGroups, const std::vector<BeanAddition>& beans)
+    : Container(rootView, std::move(viewGroups)) {
+    start(beans);
+}
+
+Container::Container(EventDispatcher& rootView, ViewGroups viewGroups)
     : m_root(rootView), m_viewGroups(std::move(viewGroups)) {
     m_ownListeners += m_dispatcher.addEventListener(ADD_BEAN, [this](const Event& event) { onAddBean(event); });
+}
+
+void Container::start(const std::vector<BeanAddition>& beans) {
+    if (m_started) {
+        logError("the container has started already; the second start is ignored");
+        return;
+    }
+    m_started = true;
     std::vector<Bean*> postConstructLater;
     for (const auto& bean : beans) {
         add(bean, &postConstructLater);

@@ -35,6 +35,15 @@ public:
     // raises INITIALISED: a one-time binding for it in the list runs before this returns. Throws
     // ContainerError when an initial bean cannot be added.
     Container(EventDispatcher& rootView, ViewGroups viewGroups, const std::vector<BeanAddition>& beans);
+
+    // The two-phase start, for glue that must hold the container before its start-up chain runs
+    // (the display glue that announces views added inside the chain): create, connect, then
+    // start() with the initial beans.
+    Container(EventDispatcher& rootView, ViewGroups viewGroups);
+    // What the one-call constructor does after creation. Only the first call starts; a second
+    // is logged and ignored. Throws ContainerError when an initial bean cannot be added.
+    void start(const std::vector<BeanAddition>& beans);
+    bool started() const { return m_started; }
     ~Container();
     Container(const Container&) = delete;
     Container& operator=(const Container&) = delete;
@@ -57,7 +66,13 @@ public:
         return std::static_pointer_cast<T>(findByName(name, typeid(T)));
     }
 
+    // Whether a bean is filed under exactly that class.
+    bool contains(std::type_index type) const { return m_byType.contains(type); }
+
     bool hasBinding(const std::string& eventName) const { return m_bindings.contains(eventName); }
+
+    // The configured view groups; a window class registered here later is announced from then on.
+    ViewGroups& viewGroups() { return m_viewGroups; }
 
     // Called by the display glue when a display object is attached beneath the root by the
     // ordinary add. When the view's exact class is registered in a configured view group, a view
@@ -130,6 +145,7 @@ private:
     // Handlers wired by announced views that are beans, by view object.
     std::unordered_map<const void*, ConnectionBag> m_viewHandlers;
     ConnectionBag m_ownListeners;
+    bool m_started = false;
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "ContainerFixture.h"
 
+#include "platform/container/Command.h"
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "support/LogCapture.h"
@@ -99,6 +100,21 @@ public:
     platform::EventDispatcher* m_dispatcher = nullptr;
 };
 
+// Stands for a display tree: what the start-up chain attaches, glue code hears here.
+platform::EventDispatcher* g_displayTree = nullptr;
+
+class ShowGuildCMD : public platform::Command {
+public:
+    void execute(const Event&) override { g_displayTree->dispatch("attached", makeGuild()); }
+
+private:
+    static std::shared_ptr<DisplayObject> makeGuild() {
+        auto wnd = std::make_shared<GuildWnd>();
+        wnd->name = "opened in the chain";
+        return wnd;
+    }
+};
+
 class ViewsTest : public ContainerTest {
 protected:
     Container& createWith(const std::vector<BeanAddition>& beans) {
@@ -184,6 +200,32 @@ TEST_F(ViewsTest, ViewAttachedTwiceWithoutRemovalIsWiredOnce) {
     journal().clear();
     c.dispatcher().dispatch("UPDATE_GUILD");
     EXPECT_EQ(journal(), (std::vector<std::string>{"TabGuildEvent UPDATE_GUILD"}));
+}
+
+TEST_F(ViewsTest, TwoPhaseStartLetsGlueConnectBeforeTheChainAttachesViews) {
+    container = std::make_unique<Container>(root, ViewGroups({"uis.guild"}));
+    auto& c = *container;
+    c.viewGroups().registerView<GuildWnd>("uis.guild");
+    platform::EventDispatcher displayTree;
+    g_displayTree = &displayTree;
+    const auto glue = displayTree.addEventListener("attached", [&c](const Event& event) {
+        c.announceViewAdded(*event.dataAs<std::shared_ptr<DisplayObject>>());
+    });
+    EXPECT_FALSE(c.started());
+
+    auto mediator = std::make_shared<GuildWndMediator>();
+    c.start({BeanAddition::of(mediator), BeanAddition::command<ShowGuildCMD>(Container::INITIALISED, true)});
+    EXPECT_TRUE(c.started());
+    EXPECT_TRUE(c.contains(typeid(GuildWndMediator)));
+    EXPECT_FALSE(c.contains(typeid(GuildWnd)));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"GuildWndMediator added opened in the chain"}));
+
+    testsupport::LogCapture log;
+    c.start({BeanAddition::command<ShowGuildCMD>(Container::INITIALISED, true)});
+    EXPECT_EQ(journal().size(), 1u);
+    EXPECT_FALSE(c.hasBinding(Container::INITIALISED));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "second start is ignored"));
+    g_displayTree = nullptr;
 }
 
 } // namespace containertest::views

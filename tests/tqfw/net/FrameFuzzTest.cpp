@@ -142,16 +142,16 @@ TEST(FrameFuzz, GarbageStreamsQueueOnlyBodiesWithAMessageIdAndAReconnectStartsCl
         QueueProbe probe;
         probe.deliverInPieces(randomBytes(random, std::uniform_int_distribution<std::size_t>(0, 5000)(random)), random);
         for (const auto& entry : probe.receiveQueue()) {
-            ASSERT_GE(entry.size(), 2u) << "seed " << seed;
-            const auto body = ProtoCodec::readBody(entry);
+            ASSERT_GE(entry.body.size(), 2u) << "seed " << seed;
+            const auto body = ProtoCodec::readBody(entry.body);
             ASSERT_TRUE(body);
             EXPECT_GE(body->id, 4) << "seed " << seed;
         }
-        const std::size_t before = probe.receiveQueue().size();
+        // The client's own close drops what the old connection queued; the new one starts clean.
         probe.reconnect();
         probe.fake->deliver(frameBytes(0x1008));
-        ASSERT_EQ(probe.receiveQueue().size(), before + 1) << "seed " << seed;
-        EXPECT_EQ(probe.receiveQueue().back(), (Bytes{0x08, 0x10})) << "seed " << seed;
+        ASSERT_EQ(probe.receiveQueue().size(), 1u) << "seed " << seed;
+        EXPECT_EQ(probe.receiveQueue().back().body, (Bytes{0x08, 0x10})) << "seed " << seed;
     }
 }
 

@@ -9,5 +9,11 @@ class QueueingLocator : public vexar::SocketLocator {
 public:
     using SocketLocator::receiveQueue;
 
-    std::vector<Bytes> queued() { return {receiveQueue().begin(), receiveQueue().end()}; }
+    std::vector<Bytes> queued() {
+        std::vector<Bytes> bodies;
+        for (const auto& entry : receiveQueue()) {
+            bodies.push_back(entry.body);
+        }
+        return bodies;
+    }
 };

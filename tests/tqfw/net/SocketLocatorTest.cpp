@@ -121,13 +121,31 @@ TEST_F(SocketLocatorTest, SendHandsBytesOnUnframed) {
     EXPECT_EQ(fakes[0]->written(), (Bytes{5, 6}));
 }
 
-TEST_F(SocketLocatorTest, BodiesOfBothSocketsQueueInArrivalOrderWithoutTheirSocket) {
+TEST_F(SocketLocatorTest, BodiesOfBothSocketsQueueInArrivalOrder) {
     open(0);
     open(1);
     fakes[1]->deliver(frameBytes(0x1010, Bytes{1}));
     fakes[0]->deliver(frameBytes(0x1004, Bytes{2}));
     fakes[1]->deliver(frameBytes(0x5006));
     EXPECT_EQ(locator.queued(), (std::vector<Bytes>{{0x10, 0x10, 1}, {0x04, 0x10, 2}, {0x06, 0x50}}));
+}
+
+TEST_F(SocketLocatorTest, ASocketTheClientClosesLeavesNothingInTheQueue) {
+    for (const bool quietly : {false, true}) {
+        open(0);
+        open(1);
+        fakes[1]->deliver(frameBytes(0x1010, Bytes{1}));
+        fakes[0]->deliver(frameBytes(0x1004, Bytes{2}));
+        fakes[1]->deliver(frameBytes(0x1011, Bytes{3}));
+        if (quietly) {
+            locator.closeSocket(1);
+        } else {
+            locator.disconnect(1);
+        }
+        EXPECT_EQ(locator.queued(), (std::vector<Bytes>{{0x04, 0x10, 2}})) << (quietly ? "closeSocket" : "disconnect");
+        locator.closeSocket(0);
+        EXPECT_TRUE(locator.queued().empty());
+    }
 }
 
 TEST_F(SocketLocatorTest, FramesWithoutAMessageIdOrWithALocalEventIdAreDroppedWithAWarning) {

@@ -50,13 +50,19 @@ void SocketLocator::disconnect(std::uint32_t index) {
     if (socket && socket->connected()) {
         platform::logInfo("The client is closing the socket " + std::to_string(index));
         socket->close();
+        dropQueuedFrom(index);
     }
 }
 
 void SocketLocator::closeSocket(std::uint32_t index) {
     if (SocketBase* socket = socketOrLog(index, "closeSocket")) {
         socket->close();
+        dropQueuedFrom(index);
     }
+}
+
+void SocketLocator::dropQueuedFrom(std::uint32_t index) {
+    std::erase_if(m_receiveQueue, [index](const QueuedEntry& entry) { return entry.socket == index; });
 }
 
 bool SocketLocator::isConnectedSocket(std::uint32_t index) const {
@@ -111,7 +117,7 @@ void SocketLocator::onDataRecv(std::uint32_t index, const Bytes& body) {
                              " from socket " + std::to_string(index));
         return;
     }
-    m_receiveQueue.push_back(body);
+    m_receiveQueue.push_back({index, body});
 }
 
 } // namespace vexar

@@ -1,6 +1,8 @@
 // The client's table of sockets by slot index (0 the login server, 1 the game server), the frame
 // writer, and the one receive queue that both sockets fill in arrival order. The socket service
-// derives from it and decodes the queue.
+// derives from it and decodes the queue. A socket the client closes leaves nothing behind in the
+// queue, so what a closed connection had sent never reaches the game after it (after quitting,
+// say).
 // What reaches the queue from the wire is always a body of at least a message id that is not a
 // local socket event id; anything else is dropped with a warning, so a server cannot fake a
 // connection change and the decoder never meets a body without an id.
@@ -26,6 +28,13 @@ public:
     using SocketTable = std::vector<std::unique_ptr<SocketBase>>;
     using Bytes = std::vector<std::uint8_t>;
 
+    // One entry of the receive queue: a body from the wire or a local socket event, and the
+    // slot of the socket it came from.
+    struct QueuedEntry {
+        std::uint32_t socket = 0;
+        Bytes body;
+    };
+
     // The largest body a frame can carry: its length field has 16 bits.
     static constexpr std::size_t MAX_BODY_LENGTH = 0xffff;
 
@@ -39,9 +48,9 @@ public:
 
     // Leaves a connected socket alone; without a host, reconnects to the socket's last host and port.
     void connect(std::uint32_t index, const std::optional<std::string>& host = std::nullopt, std::int32_t port = 0);
-    // Closes a connected socket with a log line; otherwise nothing.
+    // Closes a connected socket with a log line; otherwise nothing. What it queued is dropped.
     void disconnect(std::uint32_t index);
-    // Closes the socket without a log line.
+    // Closes the socket without a log line. What it queued is dropped.
     void closeSocket(std::uint32_t index);
     bool isConnectedSocket(std::uint32_t index) const;
     // Frames the body and sends it. A body over MAX_BODY_LENGTH or an empty slot is refused with
@@ -59,14 +68,15 @@ protected:
     // Copies a body from the wire onto the receive queue, unless it is malformed or claims a
     // local event id.
     void onDataRecv(std::uint32_t index, const Bytes& body);
-    std::deque<Bytes>& receiveQueue() { return m_receiveQueue; }
+    std::deque<QueuedEntry>& receiveQueue() { return m_receiveQueue; }
 
 private:
     SocketBase* socketOrLog(std::uint32_t index, const char* operation) const;
+    void dropQueuedFrom(std::uint32_t index);
 
     SocketTable m_sockets;
     platform::ConnectionBag m_socketListeners;
-    std::deque<Bytes> m_receiveQueue;
+    std::deque<QueuedEntry> m_receiveQueue;
 };
 
 } // namespace vexar

@@ -1,0 +1,110 @@
+#include "commands/common/QuitGameCMD.h"
+
+#include "commands/common/NewLoginHooks.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "global/GlobalVar.h"
+#include "models/PingModel.h"
+#include "platform/container/Injector.h"
+#include "platform/display/MovieClip.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/loader/LoaderQueue.h"
+#include "services/SocketService.h"
+#include "views/TQViewManager.h"
+
+#include <algorithm>
+
+namespace vexar {
+
+namespace {
+
+template <std::size_t N> bool isListed(const std::array<std::string_view, N>& list, std::string_view name) {
+    return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+} // namespace
+
+void QuitGameCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_viewManager);
+    injector.inject(m_socketServ);
+    injector.inject("mc_arrow", m_arrow);
+    injector.inject(m_pingModel);
+    injector.inject(m_loaders);
+}
+
+// The order matters. The resets of models that are not in the client yet take their places in
+// it when those models arrive: the zone list of LoginModel first; then, after the fight speed,
+// the first-visit flag and smelting sources of SelfModel, BattleModel's campaign, GuildModel,
+// BossWarModel and MineModel; after the ping, SelfModel's chat lists and MailModel; after the
+// guide arrow, GuildWarModel's record; after the layers, stopping every sound; and before the
+// zone list, PlatformModel's logout when the data is true.
+void QuitGameCMD::execute(const platform::Event& event) {
+    const bool* flag = event.dataAs<bool>();
+    const bool platformLogout = flag != nullptr && *flag;
+    resetFightSpeed();
+    stopPing();
+    takeOffGuideArrow();
+    emptyLayers();
+    closeSockets();
+    disposeCachedWindows();
+    unloadFeatureGroups();
+    NewLoginHooks::runAll();
+    showZones(platformLogout);
+}
+
+void QuitGameCMD::resetFightSpeed() {
+    GlobalVar::g_speedFactor = 1;
+}
+
+void QuitGameCMD::stopPing() {
+    m_pingModel->stopCSPing();
+}
+
+void QuitGameCMD::takeOffGuideArrow() {
+    m_arrow->removeFromParent();
+}
+
+void QuitGameCMD::emptyLayers() {
+    m_viewManager->removeAll(TQViewManager::UI_LAYER, false, true);
+    m_viewManager->removeAll(TQViewManager::SCENE_LAYER, true);
+}
+
+void QuitGameCMD::closeSockets() {
+    m_socketServ->disconnect(GlobalVar::g_idLS);
+    m_socketServ->disconnect(GlobalVar::g_idCS);
+}
+
+void QuitGameCMD::disposeCachedWindows() {
+    for (auto& [name, window] : GlobalVar::g_Views) {
+        if (window && !isListed(KEPT_WINDOWS, name)) {
+            // Taken out of the cache first: disposing may raise handlers that look at it.
+            const auto disposed = std::move(window);
+            window = nullptr;
+            disposed->removeFromParent(true);
+        }
+    }
+}
+
+void QuitGameCMD::unloadFeatureGroups() {
+    for (const std::string_view name : FEATURE_GROUPS) {
+        const auto group = m_loaders->group(name);
+        if (!group) {
+            continue;
+        }
+        if (name == ICON_GROUP) {
+            group->dispose();
+        } else {
+            group->unload();
+        }
+    }
+}
+
+void QuitGameCMD::showZones(bool platformLogout) {
+    if (platformLogout && isListed(KIT_NOTICE_PLATFORMS, GlobalConfig::g_Platform)) {
+        return;
+    }
+    m_dispatcher->dispatch(EnumEventType::SHOW_ZONE);
+}
+
+} // namespace vexar

@@ -1,0 +1,64 @@
+// Runs on QUIT_GAME: the soft reset that takes a logged-in client back to the zone list as if it
+// had just started, without restarting the process. Code, tables, the container, the timers and
+// the wait and loading windows stay; the fight speed, pinging, the guide arrow, both window
+// layers, the connections, every other cached window, the feature groups and whatever registered
+// in NewLoginHooks are reset. Data true also logs out of the platform kit. Raised by the settings
+// window and by the OK of the lost-connection, loader-error, login-refusal and wait time-out
+// alerts, and by the platform kits' logout notices.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace platform {
+class EventDispatcher;
+class LoaderQueue;
+class MovieClip;
+} // namespace platform
+
+namespace vexar {
+
+class PingModel;
+class SocketService;
+class TQViewManager;
+
+class QuitGameCMD : public platform::Command {
+public:
+    // Cached windows that any screen may need and that survive the reset.
+    static constexpr std::array<std::string_view, 2> KEPT_WINDOWS{"WaitWnd", "LoadingWnd"};
+    // Unloaded in this order, so they can be loaded again; ICON_GROUP is disposed instead, and
+    // the icon widget builds it again on demand.
+    static constexpr std::array<std::string_view, 15> FEATURE_GROUPS{
+        "logingroup",       "icongroup", "pilotgroup", "formationgroup",  "egggroup",
+        "fightgroup",       "bossgroup", "arenagroup", "guildgroup",      "vipgroup",
+        "floorbattlegroup", "minegroup", "gnakugroup", "transcriptgroup", "citygroup"};
+    static constexpr std::string_view ICON_GROUP = "icongroup";
+    // On these platforms the kit's logout ends in its own logout notice, which raises QUIT_GAME
+    // without data; only that second reset shows the zone list.
+    static constexpr std::array<std::string_view, 3> KIT_NOTICE_PLATFORMS{"tbp", "lj", "ljios"};
+
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+private:
+    void resetFightSpeed();
+    void stopPing();
+    void takeOffGuideArrow();
+    void emptyLayers();
+    void closeSockets();
+    void disposeCachedWindows();
+    void unloadFeatureGroups();
+    void showZones(bool platformLogout);
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<TQViewManager> m_viewManager;
+    std::shared_ptr<SocketService> m_socketServ;
+    std::shared_ptr<platform::MovieClip> m_arrow;
+    std::shared_ptr<PingModel> m_pingModel;
+    std::shared_ptr<platform::LoaderQueue> m_loaders;
+};
+
+} // namespace vexar

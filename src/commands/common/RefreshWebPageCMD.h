@@ -1,0 +1,15 @@
+// Runs on REFRESH_WEBPAGE, which asks a hosting web page to reload the client. These editions
+// never run inside a web page, so there is no page to ask: the request is logged and nothing
+// else happens. Nothing in the client raises the event.
+#pragma once
+
+#include "platform/container/Command.h"
+
+namespace vexar {
+
+class RefreshWebPageCMD : public platform::Command {
+public:
+    void execute(const platform::Event& event) override;
+};
+
+} // namespace vexar

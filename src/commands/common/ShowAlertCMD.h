@@ -1,0 +1,64 @@
+// Routes every alert of the client (SHOW_ALERT with a std::shared_ptr<MessageVO>): a short plain
+// message becomes a toast on the system-information layer, at most one starting every 500 ms in
+// the order raised; anything else opens the modal message box over the windows, which stay
+// visible behind the dim layer. A boxed alert raised while the box shows another one waits in the
+// box until the earlier ones have been answered (MessageBoxMediator shows the next).
+//
+// The toast queue and its timer live for the whole run; the timer is made by the first toast,
+// which shows at once, and then ticks every 500 ms without end on the frame loop it was made on.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Timer;
+}
+
+namespace vexar {
+
+class MessageBox;
+class MessageVO;
+class TQViewManager;
+
+class ShowAlertCMD : public platform::Command {
+public:
+    static constexpr double TOAST_INTERVAL_MS = 500;
+    // A plain message shorter than this, in UTF-16 units with its markup, is a toast; the longer
+    // limit holds in the languages "en", "de" and "es".
+    static constexpr std::int32_t TOAST_LIMIT = 31;
+    static constexpr std::int32_t TOAST_LIMIT_WESTERN = 80;
+    static constexpr const char* BOX_KEY = "MessageBox";
+
+    // The texts of the toasts still to start, oldest first.
+    static std::deque<std::string> s_vecMsg;
+
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+    // Not forced, no OK event, no confirmation and shorter than the limit of the language.
+    static bool isToast(const MessageVO& message);
+    // Opens the cached message box (made when absent) with the record, or lets the record wait
+    // in it while it shows another one or others are waiting.
+    static void showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message);
+    // After an answer: the oldest waiting record, when the box is free again.
+    static void showWaitingAlert(TQViewManager& viewManager);
+    // The cached box, or nullptr.
+    static std::shared_ptr<MessageBox> cachedBox();
+    // Whether the box is shown on the view manager's window stack.
+    static bool isOpen(const TQViewManager& viewManager, const MessageBox& box);
+
+private:
+    void queueToast(std::shared_ptr<MessageVO> message);
+    static void open(TQViewManager& viewManager, const std::shared_ptr<MessageBox>& box,
+                     std::shared_ptr<MessageVO> message);
+    static void showNextToast();
+
+    std::shared_ptr<TQViewManager> m_viewManager;
+};
+
+} // namespace vexar

@@ -1,0 +1,125 @@
+#include "models/PlatformModel.h"
+
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/log/Log.h"
+#include "services/SocketService.h"
+
+#include <array>
+#include <initializer_list>
+
+namespace vexar {
+namespace {
+
+struct KitRow {
+    std::initializer_list<std::string_view> keys;
+    std::string_view kit;
+};
+
+const std::array<KitRow, 11>& kitRows() {
+    static const std::array<KitRow, 11> rows = {{
+        {{"nuvel", "and_t", "and_mycard"}, "NuvelService"},
+        {{"pp"}, "PPService"},
+        {{"tbp"}, "TBPService"},
+        {{"bd91"}, "BD91Service"},
+        {{"ky"}, "KYService"},
+        {{"uc", "qihu", "xiaomi", "youku"}, "OGService"},
+        {{"baidu"}, "BaiduService"},
+        {{"ios", "ios_t"}, "NuvelIOSService"},
+        {{"lj", "ljios"}, "LJService"},
+        {{"and_en", "and_enoff", "and_eur", "and_euroff"}, "RivmoService"},
+        {{"ios_en", "ios_eur"}, "RivmoIOSService"},
+    }};
+    return rows;
+}
+
+} // namespace
+
+PlatformModel::PlatformModel() : PlatformModel(selectService) {}
+
+PlatformModel::PlatformModel(ServiceFactory factory) : m_factory(std::move(factory)) {}
+
+PlatformModel::~PlatformModel() = default;
+
+std::string_view PlatformModel::kitFor(std::string_view platformKey) {
+    for (const auto& row : kitRows()) {
+        for (const auto key : row.keys) {
+            if (key == platformKey) {
+                return row.kit;
+            }
+        }
+    }
+    return {};
+}
+
+std::unique_ptr<IPlatformService> PlatformModel::selectService(const std::string& platformKey,
+                                                               PlatformModel&) {
+    const auto kit = kitFor(platformKey);
+    if (!kit.empty()) {
+        // NOTE: the kits come with the login feature; until then every edition runs as one
+        // without a kit.
+        platform::logWarning("platform: the kit " + std::string(kit) + " of the platform key " + platformKey +
+                             " is not built; the client runs without a platform kit");
+    }
+    return nullptr;
+}
+
+void PlatformModel::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_socketServ);
+}
+
+void PlatformModel::postConstruct() {
+    _service = m_factory ? m_factory(GlobalConfig::g_Platform, *this) : nullptr;
+}
+
+void PlatformModel::init() {
+    if (_service) {
+        _service->init(*m_dispatcher);
+    } else {
+        m_dispatcher->dispatch(EnumEventType::SHOW_ZONE);
+    }
+}
+
+void PlatformModel::login() {
+    if (_service) {
+        _service->login();
+        // NOTE: the login model's loginType becomes "sns" here once the login model is built.
+    }
+}
+
+void PlatformModel::logout() {
+    if (_service) {
+        _service->logout();
+    }
+}
+
+void PlatformModel::pay(const ChargeVO& item) {
+    if (_service) {
+        _service->pay(item);
+    }
+}
+
+void PlatformModel::showPF(bool show) {
+    if (_service) {
+        _service->showPF(show);
+    }
+}
+
+void PlatformModel::updateRoleData(std::int32_t code) {
+    if (_service) {
+        _service->updateRoleData(code);
+    }
+}
+
+std::shared_ptr<const nlohmann::json> PlatformModel::data() const {
+    return _service ? _service->data() : nullptr;
+}
+
+bool PlatformModel::isLogined() const {
+    return _service ? _service->isLogined() : true;
+}
+
+} // namespace vexar

@@ -1,0 +1,13 @@
+#include "platform/sound/DesktopSoundOutput.h"
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+void DesktopSoundOutput::play(const std::string& name, const std::string& url) {
+    if (m_volume > 0) {
+        logInfo("sound: " + name + " (" + url + ")");
+    }
+}
+
+} // namespace platform

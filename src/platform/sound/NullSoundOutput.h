@@ -1,0 +1,14 @@
+// A sound output that plays nothing: for tests and for hosts without audio.
+#pragma once
+
+#include "platform/sound/SoundOutput.h"
+
+namespace platform {
+
+class NullSoundOutput final : public SoundOutput {
+public:
+    void play(const std::string&, const std::string&) override {}
+    void setVolume(double) override {}
+};
+
+} // namespace platform

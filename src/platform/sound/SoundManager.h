@@ -1,0 +1,36 @@
+// The program's sounds: external sounds registered by name with their location, played by that
+// name, and the global volume that mutes or restores all of them. The client registers its
+// sounds at start-up; the sound switch and the launcher's background handling set the volume.
+#pragma once
+
+#include "platform/sound/SoundOutput.h"
+
+#include <map>
+#include <string>
+
+namespace platform {
+
+class SoundManager {
+public:
+    // The output must outlive the manager.
+    explicit SoundManager(SoundOutput& output) : m_output(output) {}
+
+    // Files the location under the name, in place of an earlier one of that name.
+    void addExternalSound(const std::string& name, const std::string& url);
+    bool hasSound(const std::string& name) const { return m_sounds.contains(name); }
+    // The location filed under the name, or "" when there is none.
+    std::string url(const std::string& name) const;
+    // A name that was never registered is logged and plays nothing.
+    void playSound(const std::string& name);
+
+    // Kept between 0 and 1; a value that is not a number counts as 0.
+    void setVolume(double volume);
+    double volume() const { return m_volume; }
+
+private:
+    SoundOutput& m_output;
+    std::map<std::string, std::string> m_sounds;
+    double m_volume = 1;
+};
+
+} // namespace platform

@@ -1,0 +1,29 @@
+#include "uis/common/LoadingWnd.h"
+
+#include "platform/log/Log.h"
+#include "platform/num/Number.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+
+namespace vexar {
+
+LoadingWnd::LoadingWnd() {
+    SwfHelper& helper = SwfHelper::getInstance();
+    const auto loading = helper.createSprite(s_commSwf(), "spr_loading", 0, 0, this);
+    m_bar = helper.getChildByName(loading, "progress");
+    if (!m_bar) {
+        platform::logWarning("LoadingWnd: not found: progress in spr_loading");
+        return;
+    }
+    const platform::Rect own = m_bar->getBounds(m_bar.get());
+    m_fullWidth = platform::num::toInt32(own.width);
+    m_fullHeight = platform::num::toInt32(own.height);
+}
+
+void LoadingWnd::setProgress(double fraction) {
+    if (m_bar) {
+        m_bar->setClipRect(platform::Rect{0, 0, m_fullWidth * fraction, static_cast<double>(m_fullHeight)});
+    }
+}
+
+} // namespace vexar

@@ -1,0 +1,190 @@
+#include "commands/common/QuitGameCMD.h"
+
+#include "commands/common/CoreCommandsHarness.h"
+#include "commands/common/NewLoginHooks.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "global/GlobalVar.h"
+#include "models/PingModel.h"
+#include "services/SocketService.h"
+#include "support/EventLog.h"
+#include "support/LogCapture.h"
+#include "views/TQViewManager.h"
+
+#include <any>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+using corecmdstest::CountedWindow;
+using testsupport::EventLog;
+using vexar::EnumEventType;
+using vexar::GlobalConfig;
+using vexar::GlobalVar;
+using vexar::QuitGameCMD;
+using vexar::TQViewManager;
+
+namespace {
+
+class QuitGameCMDTest : public ::testing::Test, public corecmdstest::CoreCommandsHarness {
+protected:
+    QuitGameCMDTest() { add(platform::BeanAddition::command<QuitGameCMD>(EnumEventType::QUIT_GAME)); }
+    ~QuitGameCMDTest() override {
+        GlobalConfig::g_Platform.clear();
+        GlobalVar::g_speedFactor = 1;
+        vexar::NewLoginHooks::remove("test accumulator");
+    }
+
+    std::shared_ptr<CountedWindow> cached(const std::string& name) {
+        auto window = std::make_shared<CountedWindow>(name);
+        GlobalVar::g_Views[name] = window;
+        return window;
+    }
+
+    // Pinging on with a receipt pending, as after a game-server login.
+    void startPinging() {
+        GlobalConfig::g_bForAudit = true; // keeps the local store out of it
+        pingModel->startCSPing();
+        GlobalConfig::g_bForAudit = false;
+        pingModel->arrPay.push_back({"3_1001_1466000000000", "receipt"});
+        pingModel->initServerTime(1000);
+    }
+
+    EventLog events{dispatcher(),
+                    {EnumEventType::SHOW_ZONE, EnumEventType::SHOW_ALERT, EnumEventType::CHECK_NOTIFY,
+                     EnumEventType::REMOVE_WAIT, "0"}};
+};
+
+// The state of a client in the middle of a game, and what quitting leaves of it.
+TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
+    GlobalVar::g_speedFactor = 2;
+    startPinging();
+    viewManager->layer(TQViewManager::UI_LAYER)->addChild(arrow);
+
+    auto city = cached("CityWnd");
+    auto guild = cached("GuildWnd");
+    auto box = cached("MessageBox");
+    auto wait = cached("WaitWnd");
+    auto loading = cached("LoadingWnd");
+    GlobalVar::g_Views["MineWnd"] = nullptr;
+    viewManager->addView(city, TQViewManager::UI_LAYER, false);
+    viewManager->addView(guild, TQViewManager::UI_LAYER, true, true);
+    viewManager->addView(box, TQViewManager::UI_LAYER, true, false);
+    viewManager->addView(wait, TQViewManager::MASK_LAYER);
+    auto fightScene = std::make_shared<CountedWindow>("fight");
+    viewManager->addView(fightScene, TQViewManager::SCENE_LAYER);
+    viewManager->fightSwf = std::make_shared<int>(1);
+
+    open(GlobalVar::g_idLS);
+    open(GlobalVar::g_idCS);
+
+    std::vector<std::string> unloaded;
+    for (const char* name : {"citygroup", "logingroup", "fightgroup", "icongroup"}) {
+        auto group = loadedGroup(name);
+        ASSERT_EQ(group->status(), platform::LoaderStatus::Completed) << name;
+        group->onUnload().add([&unloaded, name] { unloaded.push_back(name); });
+    }
+    auto unrelated = loadedGroup("particlegroup");
+
+    int accumulatorClears = 0;
+    vexar::NewLoginHooks::add("test accumulator", [&] { ++accumulatorClears; });
+
+    // Everything is reset by the time the zone list is asked for.
+    bool resetBeforeZones = false;
+    platform::ScopedConnection zones{
+        dispatcher().addEventListener(EnumEventType::SHOW_ZONE, [&](const auto&) {
+            resetBeforeZones = !service->isConnectedSocket(GlobalVar::g_idCS) && accumulatorClears == 1 &&
+                               GlobalVar::g_Views["GuildWnd"] == nullptr && unloaded.size() == 4;
+        })};
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, true);
+
+    EXPECT_EQ(GlobalVar::g_speedFactor, 1);
+    EXPECT_TRUE(pingModel->arrPay.empty());
+    EXPECT_EQ(arrow->parent(), nullptr);
+
+    // Both layers: the stack hidden and kept in the user-interface layer, then every window
+    // disposed from the cache; the scene released.
+    EXPECT_TRUE(viewManager->stackView().empty());
+    EXPECT_FALSE(viewManager->dimLayer()->visible());
+    for (const int layer : {TQViewManager::UI_LAYER, TQViewManager::SCENE_LAYER}) {
+        EXPECT_TRUE(viewManager->layer(layer)->visible()) << layer;
+        EXPECT_TRUE(viewManager->layer(layer)->touchable()) << layer;
+    }
+    EXPECT_EQ(viewManager->layer(TQViewManager::SCENE_LAYER)->numChildren(), 0u);
+    EXPECT_EQ(fightScene->disposals, 1);
+    EXPECT_EQ(viewManager->fightSwf, nullptr);
+
+    // Both connections closed by the client, which raises no closing event and so no alert.
+    EXPECT_FALSE(service->isConnectedSocket(GlobalVar::g_idLS));
+    EXPECT_FALSE(service->isConnectedSocket(GlobalVar::g_idCS));
+    EXPECT_EQ(login->closeCalls(), 1);
+    EXPECT_EQ(game->closeCalls(), 1);
+
+    // The cache keeps its keys; only the wait and loading windows survive, untouched.
+    for (const auto& window : {city, guild, box}) {
+        EXPECT_EQ(GlobalVar::g_Views.at(window->name()), nullptr) << window->name();
+        EXPECT_EQ(window->disposals, 1) << window->name();
+        EXPECT_EQ(window->parent(), nullptr) << window->name();
+    }
+    EXPECT_TRUE(GlobalVar::g_Views.contains("MineWnd"));
+    EXPECT_EQ(GlobalVar::g_Views.at("WaitWnd"), wait);
+    EXPECT_EQ(GlobalVar::g_Views.at("LoadingWnd"), loading);
+    EXPECT_EQ(wait->disposals + loading->disposals, 0);
+    EXPECT_EQ(wait->parent(), viewManager->layer(TQViewManager::MASK_LAYER).get());
+
+    // The feature groups in their order, the icons disposed; other groups stay loaded.
+    EXPECT_EQ(unloaded, (std::vector<std::string>{"logingroup", "icongroup", "fightgroup", "citygroup"}));
+    EXPECT_EQ(loaders->group("logingroup")->status(), platform::LoaderStatus::Ready);
+    EXPECT_EQ(loaders->group("icongroup"), nullptr) << "a disposed group leaves the queue";
+    EXPECT_EQ(unrelated->status(), platform::LoaderStatus::Completed);
+
+    EXPECT_EQ(accumulatorClears, 1);
+    ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE}));
+    EXPECT_TRUE(resetBeforeZones);
+
+    // Pinging is off: however long the game runs on, no ping and no alert about the closed socket.
+    events.clear();
+    juggler.advanceTime(25);
+    juggler.advanceTime(25);
+    EXPECT_TRUE(events.entries().empty());
+}
+
+TEST_F(QuitGameCMDTest, TheZoneListWaitsForTheKitsOwnLogoutNoticeWhereTheKitSendsOne) {
+    struct Case {
+        const char* platform;
+        std::any data;
+        bool showsZones;
+    };
+    const Case cases[] = {
+        {"and_eur", true, true},   {"and_eur", std::any{}, true}, {"lj", true, false},
+        {"lj", std::any{}, true},  {"ljios", true, false},        {"tbp", true, false},
+        {"tbp", std::any{}, true}, {"lj", false, true},
+    };
+    for (const auto& c : cases) {
+        GlobalConfig::g_Platform = c.platform;
+        events.clear();
+        dispatcher().dispatch(EnumEventType::QUIT_GAME, c.data);
+        const std::size_t expected = c.showsZones ? 1 : 0;
+        EXPECT_EQ(events.entries().size(), expected)
+            << c.platform << (c.data.has_value() ? " with data" : " without data");
+    }
+}
+
+// After a lost connection the sockets are down already, cache entries are empty and groups may
+// never have been loaded: the reset skips what is not there and still ends at the zone list.
+TEST_F(QuitGameCMDTest, ASecondResetOrOneAfterALostConnectionSkipsWhatIsGone) {
+    GlobalVar::g_Views["GuildWnd"] = nullptr;
+    testsupport::LogCapture log;
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, true);
+    dispatcher().dispatch(EnumEventType::QUIT_GAME);
+
+    EXPECT_EQ(login->closeCalls() + game->closeCalls(), 0);
+    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::SHOW_ZONE}));
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
+    EXPECT_TRUE(viewManager->layer(TQViewManager::UI_LAYER)->visible());
+}
+
+} // namespace

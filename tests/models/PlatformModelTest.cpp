@@ -1,0 +1,151 @@
+#include "models/PlatformModel.h"
+
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "platform/container/Container.h"
+#include "services/SocketService.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vexar::GlobalConfig;
+using vexar::PlatformModel;
+
+// A kit that notes every call; its init raises SHOW_ZONE as the overseas kits do at once.
+class RecordingKit final : public vexar::IPlatformService {
+public:
+    explicit RecordingKit(std::vector<std::string>& calls) : m_calls(calls) {}
+
+    void init(platform::EventDispatcher& dispatcher) override {
+        m_calls.push_back("init");
+        dispatcher.dispatch(vexar::EnumEventType::SHOW_ZONE);
+    }
+    void login() override { m_calls.push_back("login"); }
+    void logout() override { m_calls.push_back("logout"); }
+    void pay(const vexar::ChargeVO&) override { m_calls.push_back("pay"); }
+    void showPF(bool show) override { m_calls.push_back(show ? "showPF true" : "showPF false"); }
+    void updateRoleData(std::int32_t code) override {
+        m_calls.push_back("updateRoleData " + std::to_string(code));
+    }
+    std::shared_ptr<const nlohmann::json> data() const override {
+        return std::make_shared<const nlohmann::json>(nlohmann::json{{"uid", "42"}});
+    }
+    bool isLogined() const override { return false; }
+
+private:
+    std::vector<std::string>& m_calls;
+};
+
+class PlatformModelTest : public testing::Test {
+protected:
+    ~PlatformModelTest() override { GlobalConfig::g_Platform = m_platformBefore; }
+
+    std::shared_ptr<PlatformModel> add(const std::string& platformKey, std::shared_ptr<PlatformModel> model) {
+        GlobalConfig::g_Platform = platformKey;
+        container.addBean(platform::BeanAddition::of(std::make_shared<vexar::SocketService>()));
+        zones = container.dispatcher().addEventListener(vexar::EnumEventType::SHOW_ZONE,
+                                                        [this](const platform::Event&) { ++zoneLists; });
+        container.addBean(platform::BeanAddition::of(model));
+        return model;
+    }
+
+    std::string m_platformBefore = GlobalConfig::g_Platform;
+    platform::EventDispatcher root;
+    platform::Container container{root, platform::ViewGroups()};
+    platform::ScopedConnection zones;
+    int zoneLists = 0;
+};
+
+TEST_F(PlatformModelTest, TheKitIsChosenByTheExactPlatformKey) {
+    const struct {
+        const char* key;
+        const char* kit;
+    } cases[] = {
+        {"nuvel", "NuvelService"},
+        {"and_t", "NuvelService"},
+        {"and_mycard", "NuvelService"},
+        {"pp", "PPService"},
+        {"tbp", "TBPService"},
+        {"bd91", "BD91Service"},
+        {"ky", "KYService"},
+        {"uc", "OGService"},
+        {"youku", "OGService"},
+        {"baidu", "BaiduService"},
+        {"ios", "NuvelIOSService"},
+        {"ios_t", "NuvelIOSService"},
+        {"ljios", "LJService"},
+        {"and_eur", "RivmoService"},
+        {"and_euroff", "RivmoService"},
+        {"ios_en", "RivmoIOSService"},
+        {"ios_eur", "RivmoIOSService"},
+        {"tolque", ""},
+        {"AND_EUR", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlatformModel::kitFor(c.key), c.kit) << c.key;
+    }
+}
+
+TEST_F(PlatformModelTest, WithoutAKitTheZoneListIsAskedForAtOnceAndTheModelCountsAsLoggedIn) {
+    testsupport::LogCapture log;
+    const auto model = add("tolque", std::make_shared<PlatformModel>());
+    EXPECT_EQ(model->service(), nullptr);
+    EXPECT_EQ(zoneLists, 0);
+
+    model->init();
+    model->login();
+    model->logout();
+    model->showPF(true);
+    model->updateRoleData(vexar::IPlatformService::ROLE_LEVEL_UP);
+
+    EXPECT_EQ(zoneLists, 1);
+    EXPECT_TRUE(model->isLogined());
+    EXPECT_EQ(model->data(), nullptr);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST_F(PlatformModelTest, AnEditionWhoseKitIsNotBuiltSaysSoAndRunsWithoutOne) {
+    testsupport::LogCapture log;
+    const auto model = add("and_eur", std::make_shared<PlatformModel>());
+    model->init();
+    EXPECT_EQ(zoneLists, 1);
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Warning, "the kit RivmoService of the platform key and_eur"));
+}
+
+TEST_F(PlatformModelTest, AKitIsMadeWhenTheModelIsAddedAndStartedOnlyByInit) {
+    std::vector<std::string> calls;
+    std::optional<std::string> madeFor;
+    auto factory = [&](const std::string& key,
+                       PlatformModel& model) -> std::unique_ptr<vexar::IPlatformService> {
+        madeFor = key;
+        EXPECT_NE(model.socketServ(), nullptr);
+        return std::make_unique<RecordingKit>(calls);
+    };
+    const auto model = add("ios_en", std::make_shared<PlatformModel>(factory));
+    EXPECT_EQ(madeFor, "ios_en");
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(zoneLists, 0);
+
+    model->init();
+    model->login();
+    model->showPF(false);
+    model->updateRoleData(vexar::IPlatformService::ROLE_ENTERED_GAME);
+    model->logout();
+
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"init", "login", "showPF false", "updateRoleData 2", "logout"}));
+    EXPECT_EQ(zoneLists, 1);
+    EXPECT_FALSE(model->isLogined());
+    ASSERT_NE(model->data(), nullptr);
+    EXPECT_EQ(model->data()->at("uid"), "42");
+}
+
+} // namespace

@@ -1,0 +1,133 @@
+// Builds the game client in-process as the launcher starts it: GlobalConfig filled, the client
+// class made through the class lookup of its code library, the loader queue built from the
+// sample loader configuration over content/, a manual clock driving the frame loop, a fake
+// application runtime, a temporary local store, a launcher stand-in and a silent sound output.
+// Set the edition and the device before start(), then run frames until what a test waits for
+// has happened. Everything the client changed in the process-wide settings is put back when
+// the harness goes.
+#pragma once
+
+#include "ClientEnvironment.h"
+#include "platform/app/Application.h"
+#include "platform/app/FakeAppRuntime.h"
+#include "platform/loader/LoaderQueue.h"
+#include "platform/log/Log.h"
+#include "platform/signal/Connection.h"
+#include "platform/sound/NullSoundOutput.h"
+#include "platform/sound/SoundManager.h"
+#include "platform/time/Clock.h"
+#include "support/TempFolder.h"
+#include "support/client/LauncherStandIn.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Container;
+class DisplayEngine;
+class StoreFolder;
+} // namespace platform
+
+namespace vexar {
+class GameRoot;
+class LinkedClassLibraries;
+class TQViewManager;
+class vxrClient;
+} // namespace vexar
+
+namespace testsupport {
+
+class ClientHarness {
+public:
+    ClientHarness();
+    ~ClientHarness();
+    ClientHarness(const ClientHarness&) = delete;
+    ClientHarness& operator=(const ClientHarness&) = delete;
+
+    // The edition, as the launcher writes it into GlobalConfig.
+    std::string language = "en";
+    std::string platformKey = "and_eur";
+    bool audit = false;
+    std::string versionCode = "1.0.0";
+    // The window outside the application runtime.
+    platform::ScreenSize windowSize{960, 640};
+    // The loader configuration (readable XML); the sample one of content/ unless replaced.
+    std::string loaderConfig;
+
+    // Writes a record of the local store "VexarMobile" with this data, as the settings do.
+    void storeText(const std::string& key, const std::string& data);
+    // Makes a class of that name known in a library, as the font libraries bring theirs.
+    void defineClass(const std::string& library, const std::string& name);
+    // The events of the shared dispatcher noted in journal() from the start on, in the order
+    // raised (a listener added before the chain hears an event before its bound command runs).
+    void hear(std::vector<std::string> eventNames);
+    // Called with the container just before its start-up chain runs: a test adds its beans,
+    // bindings and window classes here.
+    std::function<void(platform::Container&)> beforeStartUp;
+    // Notes an entry of the test's own in journal().
+    void note(std::string entry) { m_journal.push_back(std::move(entry)); }
+
+    // Fills GlobalConfig and creates the client as the launcher does; the engine makes the
+    // root on the next frame.
+    vexar::vxrClient& start();
+    // Runs frames of the given length until done() holds; false when it never did.
+    bool runUntil(const std::function<bool()>& done, std::int64_t frameMs = 16, int maxFrames = 500);
+    // Starts and runs until the container has been built (the start-up chain ran).
+    bool startUp();
+    void runFrame(std::int64_t ms = 16);
+    // Ends the client now (what the destructor does first).
+    void stop();
+
+    vexar::vxrClient& client() { return *m_client; }
+    platform::DisplayEngine& engine();
+    vexar::GameRoot& root();
+    // Null until the start-up chain ran.
+    platform::Container* container();
+    std::shared_ptr<vexar::TQViewManager> viewManager();
+
+    // The messages the client's debug console received at the level (none in store-review mode).
+    std::vector<std::string> logged(platform::LogLevel level) const;
+    // Whether a message at the level contains the text.
+    bool logged(platform::LogLevel level, std::string_view text) const;
+
+    // The start-up as it happened: the events heard and the launcher's loading-screen calls.
+    const std::vector<std::string>& journal() const { return m_journal; }
+
+    TempFolder storesFolder;
+    platform::ManualClock clock;
+    platform::Application application{clock};
+    platform::FakeAppRuntime runtime;
+    std::shared_ptr<platform::StoreFolder> stores;
+    std::shared_ptr<platform::ManualWallClock> wallClock;
+    std::unique_ptr<platform::LoaderQueue> loaders;
+    platform::NullSoundOutput soundOutput;
+    platform::SoundManager sounds{soundOutput};
+    std::shared_ptr<vexar::LinkedClassLibraries> libraries;
+    LauncherStandIn launcher;
+    vexar::ClientSettings settings;
+
+private:
+    // What the client changes in the process-wide state, put back afterwards.
+    struct SavedGlobals {
+        SavedGlobals();
+        ~SavedGlobals();
+        std::string language, platform, versionCode, clientVersion;
+        bool audit, sound, mobile;
+        std::array<std::string, 10> chineseNum;
+    };
+
+    void fillGlobalConfig();
+
+    SavedGlobals m_saved;
+    std::vector<std::string> m_heard;
+    std::vector<std::string> m_journal;
+    platform::ConnectionBag m_polls;
+    platform::ConnectionBag m_listeners;
+    std::shared_ptr<vexar::vxrClient> m_client;
+};
+
+} // namespace testsupport

@@ -1,0 +1,53 @@
+// Stands in for the launcher's services to the client in tests: resource paths come back as
+// they are (as for paths the resource lists do not hold) with the size 1, nothing is written,
+// no account is stored, and each call on the loading screen is noted in order.
+#pragma once
+
+#include "global/ILauncher.h"
+#include "launcher/RivmoExtension.h"
+#include "launcher/TolqueExtension.h"
+#include "platform/native/FakeNativeExtensions.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+class LauncherStandIn final : public vexar::ILauncher {
+public:
+    LauncherStandIn();
+
+    std::string getUrl(const std::string& path) const override { return path; }
+    std::int32_t getSize(const std::string&) const override { return 1; }
+    bool writeFile(std::span<const std::uint8_t>, const std::string&) override { return false; }
+    void deleteFile(const std::string&) override {}
+    std::optional<vexar::AccountInfo> getInfo() override { return std::nullopt; }
+    void saveInfo(const std::optional<vexar::AccountInfo>&) override {}
+    vexar::RivmoExtension& getPlatformExt() override { return m_platformExt; }
+    vexar::TolqueExtension& getTolqueExt() override { return m_tolqueExt; }
+    // Noted as "state N" and "removeLoading"; the progress is kept apart.
+    void setLoadingState(std::int32_t state) override;
+    void setLoadProgress(double progress) override;
+    void removeLoading() override;
+    void quit(const std::string& message) override { quits.push_back(message); }
+    vexar::ILoginGameRecorder* updateExt() const override { return nullptr; }
+    std::string getIDFA() const override { return "00000000-0000-0000-0000-000000000000"; }
+    void hideAD() override {}
+
+    // Each note is also told here (the harness keeps one journal of the start-up).
+    std::function<void(const std::string&)> onNote;
+
+    std::vector<std::string> notes;
+    std::vector<double> progress;
+    std::vector<std::string> quits;
+
+private:
+    void note(const std::string& entry);
+
+    platform::FakeNativeExtensions m_natives;
+    vexar::RivmoExtension m_platformExt;
+    vexar::TolqueExtension m_tolqueExt;
+};
+
+} // namespace testsupport
