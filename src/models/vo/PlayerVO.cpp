@@ -207,11 +207,13 @@ std::shared_ptr<VexarVO> PlayerVO::removeVexarByDBID(std::uint32_t dbid) {
     }
     if (removed) {
         // Pieces linked to a mech count as worn; the equipment windows must see them free.
-        for (const auto& piece : equipVec[EnumEquip::ALL]) {
+        const auto unlink = [&](const std::shared_ptr<EquipVO>& piece) {
             if (piece && piece->vexar.lock() == removed) {
                 piece->vexar.reset();
             }
-        }
+        };
+        std::for_each(equipVec[EnumEquip::ALL].begin(), equipVec[EnumEquip::ALL].end(), unlink);
+        std::for_each(removed->vecEquip.begin(), removed->vecEquip.end(), unlink);
     }
     return removed;
 }

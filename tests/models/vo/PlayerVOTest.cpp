@@ -158,7 +158,10 @@ TEST_F(PlayerVOLookupTest, RemovingAMechDropsItsSlotRecordTroopEntryAndEquipment
     const auto other = piece(502, EnumEquip::WEAPON);
     worn->vexar = second;
     other->vexar = first;
+    const auto notListed = piece(503, EnumEquip::POWER);
+    notListed->vexar = second;
     second->vecEquip[EnumEquip::WEAPON] = worn;
+    second->vecEquip[EnumEquip::POWER] = notListed;
     player.equipVec[EnumEquip::ALL] = {worn, other};
 
     EXPECT_EQ(player.removeVexarByDBID(102), second);
@@ -169,6 +172,7 @@ TEST_F(PlayerVOLookupTest, RemovingAMechDropsItsSlotRecordTroopEntryAndEquipment
     EXPECT_EQ(player.troopVec3[0], nullptr) << "no troop position keeps a record the slot list dropped";
     EXPECT_FALSE(player.checkVexarInHelpTroop(102));
     EXPECT_EQ(worn->vexar.lock(), nullptr) << "the piece is free again";
+    EXPECT_EQ(notListed->vexar.lock(), nullptr) << "also a piece the equipment list lacks";
     EXPECT_EQ(other->vexar.lock(), first);
     EXPECT_EQ(player.removeVexarByDBID(102), nullptr);
 }
