@@ -12,8 +12,10 @@
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
+#include "configs/PayawardConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
+#include "configs/ShopConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/VexarConfig.h"
@@ -48,7 +50,9 @@ std::span<const BeanRow> RegConfigsCMD::rows() {
         BeanRow::of<PilotConfig>(),
         BeanRow::of<VexarExpConfig>(),
         BeanRow::of<FateConfig>(),
+        BeanRow::of<ShopConfig>(),
         BeanRow::of<NameConfig>(),
+        BeanRow::of<PayawardConfig>(),
     };
     // clang-format on
     return rows;

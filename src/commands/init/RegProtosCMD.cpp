@@ -3,6 +3,7 @@
 #include "platform/container/Injector.h"
 #include "protocol/common.pb.h"
 #include "protocol/login.pb.h"
+#include "protocol/player.pb.h"
 #include "services/EnumProto.h"
 
 namespace vexar {
@@ -20,6 +21,8 @@ SocketService::MessageType noBody() {
 constexpr RegProtosCMD::Registration kRegistrations[] = {
     {EnumProto::LS2U_NMID_Login, classOf<protocol::LS2U_Login>},
     {EnumProto::CHANEL2U_NMID_Login_ACK, classOf<protocol::Channel2U_Login>},
+    {EnumProto::CHANEL2U_NMID_MONEY, classOf<protocol::Channel2U_UserCoin>},
+    {EnumProto::CHANEL2U_NMID_UserData, classOf<protocol::Channel2U_UserData>},
     {EnumProto::CHANEL2U_NMID_DayUpdate, noBody},
     {EnumProto::CHANEL2U_NMID_GuildWarStart, noBody},
     {EnumProto::CHANEL2U_NMID_UserBack, noBody},
