@@ -12,6 +12,7 @@
 namespace vexar {
 
 class RivmoExtension;
+class RivmoIOSExtension;
 class TolqueExtension;
 
 // The account object that the store-review login keeps between runs. It holds credentials, so
@@ -58,6 +59,9 @@ public:
 
     // The publisher kit, made on the loading screen; always the same object.
     virtual RivmoExtension& getPlatformExt() = 0;
+    // The publisher kit of the iOS editions, made on first use and always the same object; none
+    // for a launcher without it.
+    virtual RivmoIOSExtension* getPlatformIOSExt() { return nullptr; }
     // The maker's own extension, made on first use.
     virtual TolqueExtension& getTolqueExt() = 0;
 

@@ -10,6 +10,7 @@
 #include "launcher/LoadingScreen.h"
 #include "launcher/ResourceFolder.h"
 #include "launcher/RivmoExtension.h"
+#include "launcher/RivmoIOSExtension.h"
 #include "launcher/TolqueExtension.h"
 #include "platform/app/AppRuntime.h"
 #include "platform/console/Trace.h"
@@ -194,6 +195,13 @@ RivmoExtension& vxrGame::getPlatformExt() {
         startUpdate();
     }
     return *_pfExt;
+}
+
+RivmoIOSExtension* vxrGame::getPlatformIOSExt() {
+    if (!m_iosKit) {
+        m_iosKit = std::make_unique<RivmoIOSExtension>(m_environment.natives);
+    }
+    return m_iosKit.get();
 }
 
 TolqueExtension& vxrGame::getTolqueExt() {

@@ -78,6 +78,7 @@ public:
     void saveInfo(const std::optional<AccountInfo>& info) override;
     // The first call makes the kit, gives it the language, initialises it and starts the update.
     RivmoExtension& getPlatformExt() override;
+    RivmoIOSExtension* getPlatformIOSExt() override;
     TolqueExtension& getTolqueExt() override;
     void setLoadingState(std::int32_t state) override;
     void setLoadProgress(double progress) override;
@@ -139,6 +140,7 @@ private:
     std::string _language;
     std::unique_ptr<AutoUpdate> _update;
     std::unique_ptr<RivmoExtension> _pfExt;
+    std::unique_ptr<RivmoIOSExtension> m_iosKit;
     std::unique_ptr<TolqueExtension> _tqExt;
     std::unique_ptr<pugi::xml_document> _loaderConfig;
     std::vector<CodeLibrary> _arrInitSWF;

@@ -2,6 +2,10 @@
 
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
+#include "login/LoginModel.h"
+#include "login/RivmoIOSService.h"
+#include "login/RivmoService.h"
+#include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
@@ -55,11 +59,17 @@ std::string_view PlatformModel::kitFor(std::string_view platformKey) {
 }
 
 std::unique_ptr<IPlatformService> PlatformModel::selectService(const std::string& platformKey,
-                                                               PlatformModel&) {
+                                                               PlatformModel& model) {
     const auto kit = kitFor(platformKey);
+    if (kit == "RivmoService") {
+        return std::make_unique<RivmoService>(model.selfModel(), model.loginModel());
+    }
+    if (kit == "RivmoIOSService") {
+        return std::make_unique<RivmoIOSService>(model.selfModel(), model.loginModel());
+    }
     if (!kit.empty()) {
-        // NOTE: the kits come with the login feature; until then every edition runs as one
-        // without a kit.
+        // NOTE: the kits of the Chinese editions and the operator's account service are not
+        // built; those editions run as one without a kit.
         platform::logWarning("platform: the kit " + std::string(kit) + " of the platform key " + platformKey +
                              " is not built; the client runs without a platform kit");
     }
@@ -68,6 +78,8 @@ std::unique_ptr<IPlatformService> PlatformModel::selectService(const std::string
 
 void PlatformModel::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
+    injector.inject(m_loginModel);
+    injector.inject(m_selfModel);
     injector.inject(m_socketServ);
 }
 
@@ -86,7 +98,7 @@ void PlatformModel::init() {
 void PlatformModel::login() {
     if (_service) {
         _service->login();
-        // NOTE: the login model's loginType becomes "sns" here once the login model is built.
+        m_loginModel->loginType = LoginModel::SNS;
     }
 }
 
@@ -121,5 +133,11 @@ std::shared_ptr<const nlohmann::json> PlatformModel::data() const {
 bool PlatformModel::isLogined() const {
     return _service ? _service->isLogined() : true;
 }
+
+void PlatformModel::accountOpForIOS(std::int32_t, const nlohmann::json&) {}
+
+void PlatformModel::loginVerify(bool) {}
+
+void PlatformModel::showIM() {}
 
 } // namespace vexar

@@ -9,8 +9,10 @@
 #include "platform/container/Bean.h"
 #include "services/IPlatformService.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -20,6 +22,8 @@ class EventDispatcher;
 
 namespace vexar {
 
+class LoginModel;
+class SelfModel;
 class SocketService;
 
 class PlatformModel : public platform::Bean {
@@ -46,6 +50,8 @@ public:
 
     // Starts the kit with the shared dispatcher; without one raises SHOW_ZONE at once.
     void init();
+    // Starts the kit's login and makes the login type "sns", also when the kit already holds a
+    // login; without a kit nothing changes.
     void login();
     void logout();
     void pay(const ChargeVO& item);
@@ -56,8 +62,17 @@ public:
     // True without a kit.
     bool isLogined() const;
 
+    // For the operator's account service, for the login server's verdict on the PP kit's login
+    // and for the Nuvel kit's customer-service messages: each reaches only that one kit. Those
+    // kits are not built, so nothing is sent, raised or shown.
+    void accountOpForIOS(std::int32_t operation, const nlohmann::json& parameters);
+    void loginVerify(bool accepted);
+    void showIM();
+
     IPlatformService* service() const { return _service.get(); }
     const std::shared_ptr<SocketService>& socketServ() const { return m_socketServ; }
+    const std::shared_ptr<LoginModel>& loginModel() const { return m_loginModel; }
+    const std::shared_ptr<SelfModel>& selfModel() const { return m_selfModel; }
 
     // The pay item being bought: the top-up window stores it, the pay-order answer fills its
     // order id and pays with it.
@@ -66,6 +81,10 @@ public:
 private:
     ServiceFactory m_factory;
     platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<LoginModel> m_loginModel;
+    std::shared_ptr<SelfModel> m_selfModel;
+    // NOTE: the top-up's PayConfig joins these once the top-up feature brings it; of the kits
+    // only the operator's account service, not built yet, reads it.
     std::shared_ptr<SocketService> m_socketServ;
     std::unique_ptr<IPlatformService> _service;
 };

@@ -13,8 +13,7 @@ class EventDispatcher;
 
 namespace vexar {
 
-// The pay item being bought (identity, price, name, what it gives, the server's order id); it
-// comes with the top-up feature.
+// The pay item being bought (models/vo/ChargeVO.h).
 class ChargeVO;
 
 class IPlatformService {

@@ -154,6 +154,8 @@ TEST_F(LauncherServicesTest, QuitShowsTheMessageAndItsOkEndsTheApplication) {
 TEST_F(LauncherServicesTest, TheExtensionsAreMadeOnceAndTheMissingServicesAnswerEmpty) {
     EXPECT_EQ(&game().getPlatformExt(), &game().getPlatformExt());
     EXPECT_EQ(&game().getTolqueExt(), &game().getTolqueExt());
+    ASSERT_NE(game().getPlatformIOSExt(), nullptr);
+    EXPECT_EQ(game().getPlatformIOSExt(), game().getPlatformIOSExt());
     EXPECT_EQ(game().updateExt(), nullptr);
     EXPECT_EQ(game().getIDFA(), "00000000-0000-0000-0000-000000000000");
 }

@@ -1,4 +1,5 @@
 #include "launcher/RivmoExtension.h"
+#include "launcher/RivmoIOSExtension.h"
 #include "launcher/TolqueExtension.h"
 #include "platform/native/FakeNativeExtensions.h"
 
@@ -100,4 +101,26 @@ TEST(NativeExtensionWrappers, AWrapperGoneStopsHearingItsContext) {
     }
     natives.latest(NativeExtensions::MAKER_EXTENSION)->play("tolque_updateerror", "after");
     EXPECT_EQ(seen, std::vector<std::string>{"tolque_updateerror=disk full"});
+}
+
+TEST(NativeExtensionWrappers, TheIOSKitsOperationsAreNamedCallsAndItsReportsComeBack) {
+    FakeNativeExtensions natives;
+    vexar::RivmoIOSExtension kit(natives);
+    StatusListener status(kit);
+    kit.mainLogin();
+    kit.payMethod("3", "order-9", "me.brennix.halden.diamond07", "Pack", "Pack", 1, 4.99, "");
+    kit.levelUp("9", 90, "3", "Ayla");
+
+    const auto context = natives.latest(NativeExtensions::PUBLISHER_IOS_KIT);
+    ASSERT_NE(context, nullptr);
+    ASSERT_EQ(context->functionNames(),
+              (std::vector<std::string>{"RivmoMainLogin", "RivmoPayMethod", "RivmoLevelUp"}));
+    EXPECT_EQ(
+        context->calls()[1].arguments,
+        (NativeArguments{std::string("3"), std::string("order-9"), std::string("me.brennix.halden.diamond07"),
+                         std::string("Pack"), std::string("Pack"), 1, 4.99, std::string("")}));
+    EXPECT_EQ(context->calls()[2].arguments,
+              (NativeArguments{std::string("9"), 90, std::string("3"), std::string("Ayla")}));
+    context->play("accountLogOut", "");
+    EXPECT_EQ(status.seen, std::vector<std::string>{"accountLogOut="});
 }

@@ -1,7 +1,13 @@
 #include "models/PlatformModel.h"
 
+#include "configs/FixtureTableSource.h"
+#include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
+#include "login/LoginModel.h"
+#include "login/RivmoIOSService.h"
+#include "login/RivmoService.h"
+#include "models/SelfModel.h"
 #include "platform/container/Container.h"
 #include "services/SocketService.h"
 #include "support/LogCapture.h"
@@ -44,6 +50,16 @@ private:
 
 class PlatformModelTest : public testing::Test {
 protected:
+    // What the model injects, added first as at start-up.
+    PlatformModelTest() {
+        auto tables = std::make_shared<configtest::FixtureTableSource>();
+        tables->put(vexar::LoginModel::LOADER, R"(<servers><zone id="1" name="One"/></servers>)");
+        tables->put(vexar::VexarExpConfig::LOADER, "<exps/>");
+        container.addBean(platform::BeanAddition::as<vexar::TableSource>(tables));
+        container.addBean(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
+        container.addBean(platform::BeanAddition::of(loginModel));
+        container.addBean(platform::BeanAddition::of(std::make_shared<vexar::SelfModel>()));
+    }
     ~PlatformModelTest() override { GlobalConfig::g_Platform = m_platformBefore; }
 
     std::shared_ptr<PlatformModel> add(const std::string& platformKey, std::shared_ptr<PlatformModel> model) {
@@ -58,6 +74,7 @@ protected:
     std::string m_platformBefore = GlobalConfig::g_Platform;
     platform::EventDispatcher root;
     platform::Container container{root, platform::ViewGroups()};
+    std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>();
     platform::ScopedConnection zones;
     int zoneLists = 0;
 };
@@ -100,12 +117,17 @@ TEST_F(PlatformModelTest, WithoutAKitTheZoneListIsAskedForAtOnceAndTheModelCount
     EXPECT_EQ(zoneLists, 0);
 
     model->init();
+    loginModel->loginType = vexar::LoginModel::LOCAL;
     model->login();
     model->logout();
     model->showPF(true);
     model->updateRoleData(vexar::IPlatformService::ROLE_LEVEL_UP);
+    model->accountOpForIOS(2, nlohmann::json{{"idfa", "0"}});
+    model->loginVerify(false);
+    model->showIM();
 
     EXPECT_EQ(zoneLists, 1);
+    EXPECT_EQ(loginModel->loginType, vexar::LoginModel::LOCAL);
     EXPECT_TRUE(model->isLogined());
     EXPECT_EQ(model->data(), nullptr);
     EXPECT_TRUE(log.lines().empty());
@@ -113,11 +135,19 @@ TEST_F(PlatformModelTest, WithoutAKitTheZoneListIsAskedForAtOnceAndTheModelCount
 
 TEST_F(PlatformModelTest, AnEditionWhoseKitIsNotBuiltSaysSoAndRunsWithoutOne) {
     testsupport::LogCapture log;
-    const auto model = add("and_eur", std::make_shared<PlatformModel>());
+    const auto model = add("pp", std::make_shared<PlatformModel>());
     model->init();
     EXPECT_EQ(zoneLists, 1);
-    EXPECT_TRUE(
-        log.contains(platform::LogLevel::Warning, "the kit RivmoService of the platform key and_eur"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the kit PPService of the platform key pp"));
+}
+
+TEST_F(PlatformModelTest, ThePublishersEditionsGetTheirKits) {
+    EXPECT_NE(
+        dynamic_cast<vexar::RivmoService*>(add("and_eur", std::make_shared<PlatformModel>())->service()),
+        nullptr);
+    EXPECT_NE(
+        dynamic_cast<vexar::RivmoIOSService*>(add("ios_eur", std::make_shared<PlatformModel>())->service()),
+        nullptr);
 }
 
 TEST_F(PlatformModelTest, AKitIsMadeWhenTheModelIsAddedAndStartedOnlyByInit) {
@@ -136,6 +166,7 @@ TEST_F(PlatformModelTest, AKitIsMadeWhenTheModelIsAddedAndStartedOnlyByInit) {
 
     model->init();
     model->login();
+    EXPECT_EQ(loginModel->loginType, vexar::LoginModel::SNS) << "also while the kit holds a login";
     model->showPF(false);
     model->updateRoleData(vexar::IPlatformService::ROLE_ENTERED_GAME);
     model->logout();

@@ -58,6 +58,15 @@ private:
     Application& m_application;
 };
 
+class DesktopIOSPublisherKit final : public ExtensionContext {
+public:
+    DesktopIOSPublisherKit() : ExtensionContext(std::string(NativeExtensions::PUBLISHER_IOS_KIT)) {}
+
+    void call(const std::string& functionName, const NativeArguments& arguments) override {
+        logInfo("iOS publisher kit (none on the desktop): " + describeCall(functionName, arguments));
+    }
+};
+
 } // namespace
 
 std::shared_ptr<ExtensionContext>
@@ -67,6 +76,9 @@ DesktopNativeExtensions::createExtensionContext(const std::string& extensionId) 
     }
     if (extensionId == PUBLISHER_KIT) {
         return std::make_shared<DesktopPublisherKit>(m_application);
+    }
+    if (extensionId == PUBLISHER_IOS_KIT) {
+        return std::make_shared<DesktopIOSPublisherKit>();
     }
     logWarning("no native extension " + extensionId + " on the desktop");
     return nullptr;

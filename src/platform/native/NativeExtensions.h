@@ -1,6 +1,6 @@
 // Opens the native extensions of the device by their ids: the maker's own extension (device log,
-// update package, stopping the process) and the publisher kit (account login, payment, level
-// records). DesktopNativeExtensions serves the desktop edition, FakeNativeExtensions tests.
+// update package, stopping the process) and the publisher kits of Android and iOS (account
+// login, payment, level records). DesktopNativeExtensions serves the desktop edition, FakeNativeExtensions tests.
 #pragma once
 
 #include "platform/native/ExtensionContext.h"
@@ -20,6 +20,10 @@ public:
     // "RivmoSetLanguage"; reports "rivmo_login" (a JSON text with result, userid, token,
     // tokenexpire and sign) and "rivmo_pay".
     static constexpr std::string_view PUBLISHER_KIT = "com.tolque.ext.rivmo.RivmoExtension";
+    // The publisher kit of the iOS editions: calls "RivmoMainLogin", "RivmoPayMethod" and
+    // "RivmoLevelUp"; reports "loginAccountReturnUid" (a JSON text with uid, token, tokenExpire
+    // and sign) and "accountLogOut".
+    static constexpr std::string_view PUBLISHER_IOS_KIT = "com.tolque.ext.rivmo.RivmoIOSExtension";
 
     virtual ~NativeExtensions() = default;
 

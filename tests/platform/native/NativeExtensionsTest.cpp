@@ -65,6 +65,19 @@ TEST_F(DesktopNativeExtensionsTest, TheKitAnswersLoginAndPaymentOnTheNextFrameWi
     EXPECT_TRUE(log.contains(platform::LogLevel::Info, R"(RivmoPay("1", 2.5))"));
 }
 
+TEST_F(DesktopNativeExtensionsTest, TheIOSKitLogsItsCallsAndNeverLogsAnybodyIn) {
+    const auto kit = open(NativeExtensions::PUBLISHER_IOS_KIT);
+    ASSERT_NE(kit, nullptr);
+    testsupport::LogCapture log;
+    kit->call("RivmoMainLogin", {});
+    kit->call("RivmoLevelUp", {std::string("2"), 3, std::string("1"), std::string("Ayla")});
+    application.runFrame();
+    application.runFrame();
+    EXPECT_TRUE(statuses.empty());
+    EXPECT_TRUE(log.contains(platform::LogLevel::Info, "RivmoMainLogin()"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Info, R"(RivmoLevelUp("2", 3, "1", "Ayla"))"));
+}
+
 TEST_F(DesktopNativeExtensionsTest, AnAnswerForAContextAlreadyGoneIsDropped) {
     auto kit = open(NativeExtensions::PUBLISHER_KIT);
     kit->call("RivmoLogin", {});

@@ -2,7 +2,7 @@
 
 namespace testsupport {
 
-LauncherStandIn::LauncherStandIn() : m_platformExt(m_natives), m_tolqueExt(m_natives) {}
+LauncherStandIn::LauncherStandIn() : m_platformExt(m_natives), m_iosKit(m_natives), m_tolqueExt(m_natives) {}
 
 void LauncherStandIn::setLoadingState(std::int32_t state) {
     note("state " + std::to_string(state));

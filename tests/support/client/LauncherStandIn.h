@@ -6,6 +6,7 @@
 
 #include "global/ILauncher.h"
 #include "launcher/RivmoExtension.h"
+#include "launcher/RivmoIOSExtension.h"
 #include "launcher/TolqueExtension.h"
 #include "platform/native/FakeNativeExtensions.h"
 
@@ -30,6 +31,7 @@ public:
         }
     }
     vexar::RivmoExtension& getPlatformExt() override { return m_platformExt; }
+    vexar::RivmoIOSExtension* getPlatformIOSExt() override { return &m_iosKit; }
     vexar::TolqueExtension& getTolqueExt() override { return m_tolqueExt; }
     // Noted as "state N" and "removeLoading"; the progress is kept apart.
     void setLoadingState(std::int32_t state) override;
@@ -56,6 +58,7 @@ private:
 
     platform::FakeNativeExtensions m_natives;
     vexar::RivmoExtension m_platformExt;
+    vexar::RivmoIOSExtension m_iosKit;
     vexar::TolqueExtension m_tolqueExt;
 };
 
