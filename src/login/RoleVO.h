@@ -4,12 +4,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace vexar {
 
 class RoleVO {
 public:
+    // The payload of SHOW_ROLES.
+    using List = std::vector<std::shared_ptr<RoleVO>>;
+
     // Sent back to choose the role.
     std::int32_t nroledbid = 0;
     std::string strname;

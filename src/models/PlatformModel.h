@@ -62,6 +62,14 @@ public:
     // True without a kit.
     bool isLogined() const;
 
+    // The operations of the operator's account service (accountOpForIOS).
+    static constexpr std::int32_t IOS_REG = 0;
+    static constexpr std::int32_t IOS_LOGIN = 1;
+    static constexpr std::int32_t IOS_AUTOREG = 2;
+    static constexpr std::int32_t IOS_AUTOLOGIN = 3;
+    static constexpr std::int32_t IOS_VERIFY = 7;
+    static constexpr std::int32_t IOS_RESETPWD = 8;
+
     // For the operator's account service, for the login server's verdict on the PP kit's login
     // and for the Nuvel kit's customer-service messages: each reaches only that one kit. Those
     // kits are not built, so nothing is sent, raised or shown.

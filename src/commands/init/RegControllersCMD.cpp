@@ -4,12 +4,24 @@
 #include "commands/common/OpenUrlCMD.h"
 #include "commands/common/QuitGameCMD.h"
 #include "commands/common/RefreshWebPageCMD.h"
+#include "commands/login/AutoRegReqCMD.h"
+#include "commands/login/ConnectLSCMD.h"
+#include "commands/login/ConnectedCMD.h"
+#include "commands/login/ShowZonesCMD.h"
+#include "commands/login/StartLoginCMD.h"
 #include "commands/service/DisconnectedCMD.h"
 #include "commands/service/ForceDisconnectCMD.h"
 #include "commands/service/ServerTimeCMD.h"
 #include "commands/service/cs/DayUpdateCMD.h"
+#include "commands/service/cs/LoginCSAckCMD.h"
 #include "commands/service/cs/MoneyCommand.h"
+#include "commands/service/cs/NameAndIconAckCMD.h"
+#include "commands/service/cs/NameAndIconReqCMD.h"
 #include "commands/service/cs/UserDataCMD.h"
+#include "commands/service/ls/ChooseRoleLoginCMD.h"
+#include "commands/service/ls/LoginAckCMD.h"
+#include "commands/service/ls/RegCMD.h"
+#include "commands/service/ls/RolesCMD.h"
 #include "enums/EnumEventType.h"
 #include "platform/container/BeanAddition.h"
 #include "platform/container/Injector.h"
@@ -48,6 +60,19 @@ std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
         bind<MoneyCommand>(EnumProto::CHANEL2U_NMID_MONEY),
         bind<DayUpdateCMD>(EnumProto::CHANEL2U_NMID_DayUpdate),
         bind<UserDataCMD>(EnumProto::CHANEL2U_NMID_UserData),
+        // Account, login and platform services
+        bind<ConnectLSCMD>(EnumEventType::CONNECT_LS),
+        bind<ShowZonesCMD>(EnumEventType::SHOW_ZONE),
+        bind<StartLoginCMD>(EnumEventType::START_LOGIN),
+        bind<AutoRegReqCMD>(EnumEventType::AUTO_REG),
+        bind<ConnectedCMD>(socketEvent(BaseProtocols::MSG_CONNECT)),
+        bind<LoginAckCMD>(EnumProto::LS2U_NMID_Login),
+        bind<RegCMD>(EnumProto::LS2U_NMID_Register),
+        bind<RolesCMD>(EnumProto::LS2U_NMID_Roles),
+        bind<ChooseRoleLoginCMD>(EnumProto::U2LS_NMID_ChooseRoleLogin),
+        bind<LoginCSAckCMD>(EnumProto::CHANEL2U_NMID_Login_ACK),
+        bind<NameAndIconReqCMD>(EnumProto::U2CHANEL_NMID_SetNameAndHead),
+        bind<NameAndIconAckCMD>(EnumProto::CHANEL2U_NMID_SetNameAndHead),
     };
     return bindings;
 }

@@ -26,6 +26,8 @@ public:
 
     LoaderKind kind() const { return m_kind; }
     const std::string& url() const { return m_url; }
+    // Where the loader fetches from when it next loads.
+    void setUrl(std::string url) { m_url = std::move(url); }
     // The file's bytes once completed, else empty.
     const std::vector<std::uint8_t>& bytes() const { return m_bytes; }
 

@@ -40,16 +40,6 @@ public:
     }
 };
 
-// Opens the zone window, as the server selection does on SHOW_ZONE.
-class OpenZoneWndCMD : public platform::Command {
-public:
-    void inject(platform::Injector& injector) override { injector.inject(m_viewManager); }
-    void execute(const platform::Event&) override { m_viewManager->addView(std::make_shared<ZoneWnd>()); }
-
-private:
-    std::shared_ptr<vexar::TQViewManager> m_viewManager;
-};
-
 class ThrowingCMD : public platform::Command {
 public:
     void execute(const platform::Event&) override { throw std::runtime_error("no zone list"); }
@@ -60,14 +50,20 @@ protected:
     StartUpChainTest() { g_harness = &harness; }
     ~StartUpChainTest() override { g_harness = nullptr; }
 
-    // The zone window, of a class in that package, opens on SHOW_ZONE and has its mediator.
+    // The zone window, of a class in that package, opens on SHOW_ZONE (before the zone
+    // screen's own command, which the chain binds) and has its mediator.
     void openZoneWndOnTheZoneList(std::string package) {
-        harness.beforeStartUp = [package](platform::Container& container) {
+        harness.beforeStartUp = [this, package](platform::Container& container) {
             container.viewGroups().registerView<ZoneWnd>(package);
             container.addBean(platform::BeanAddition::of(std::make_shared<ZoneWndMediator>()));
-            container.addBean(platform::BeanAddition::command<OpenZoneWndCMD>(EnumEventType::SHOW_ZONE));
+            m_zoneWnd = container.dispatcher().addEventListener(
+                EnumEventType::SHOW_ZONE, [&container](const platform::Event&) {
+                    container.find<vexar::TQViewManager>()->addView(std::make_shared<ZoneWnd>());
+                });
         };
     }
+
+    platform::ScopedConnection m_zoneWnd;
 
     ClientHarness harness;
 };
@@ -147,16 +143,20 @@ TEST_F(StartUpChainTest, AWindowOfAPackageOutsideTheViewGroupsIsNeverAnnounced) 
 
 TEST_F(StartUpChainTest, AListenerOrCommandThatThrowsIsLoggedAndTheClientGoesOn) {
     harness.hear({EnumEventType::SHOW_ZONE});
+    // A command of the test's own, run from the zone screen inside the chain.
     harness.beforeStartUp = [](platform::Container& container) {
         container.dispatcher().addEventListener(EnumEventType::INIT_MODELS, [](const platform::Event&) {
             throw std::runtime_error("a model listener failed");
         });
-        container.addBean(platform::BeanAddition::command<ThrowingCMD>(EnumEventType::SHOW_ZONE));
+        container.addBean(platform::BeanAddition::command<ThrowingCMD>("TEST_ZONE_LIST"));
+        container.dispatcher().addEventListener(
+            EnumEventType::SHOW_ZONE,
+            [&container](const platform::Event&) { container.dispatcher().dispatch("TEST_ZONE_LIST"); });
     };
     ASSERT_TRUE(harness.startUp());
 
     EXPECT_TRUE(harness.logged(LogLevel::Error, "\"INIT_MODELS\" threw: a model listener failed"));
-    EXPECT_TRUE(harness.logged(LogLevel::Error, "\"SHOW_ZONE\" threw: no zone list"));
+    EXPECT_TRUE(harness.logged(LogLevel::Error, "\"TEST_ZONE_LIST\" threw: no zone list"));
     // The models' registration ran after the failed listener, and the chain went to its end.
     EXPECT_NE(harness.container()->find<vexar::PlatformModel>(), nullptr);
     EXPECT_EQ(harness.journal(), (std::vector<std::string>{"state 3", "SHOW_ZONE", "removeLoading"}));

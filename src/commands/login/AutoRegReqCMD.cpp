@@ -1,0 +1,25 @@
+#include "commands/login/AutoRegReqCMD.h"
+
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "global/ILauncher.h"
+#include "models/PlatformModel.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+
+#include <nlohmann/json.hpp>
+
+namespace vexar {
+
+void AutoRegReqCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_platformModel);
+}
+
+void AutoRegReqCMD::execute(const platform::Event&) {
+    m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
+    const std::string idfa = GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getIDFA() : std::string();
+    m_platformModel->accountOpForIOS(PlatformModel::IOS_AUTOREG, nlohmann::json{{"idfa", idfa}});
+}
+
+} // namespace vexar

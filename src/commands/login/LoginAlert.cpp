@@ -1,0 +1,22 @@
+#include "commands/login/LoginAlert.h"
+
+#include "common/MessageVO.h"
+#include "enums/EnumEventType.h"
+#include "platform/events/EventDispatcher.h"
+#include "tqfw/util/ObjectPool.h"
+
+namespace vexar {
+
+void LoginAlert::plain(platform::EventDispatcher& dispatcher, const std::string& text) {
+    auto alert = ObjectPool::borrow<MessageVO>();
+    alert->init(text);
+    dispatcher.dispatch(EnumEventType::SHOW_ALERT, alert);
+}
+
+void LoginAlert::quitting(platform::EventDispatcher& dispatcher, const std::string& text) {
+    auto alert = ObjectPool::borrow<MessageVO>();
+    alert->init(text, false, std::string(EnumEventType::QUIT_GAME), true);
+    dispatcher.dispatch(EnumEventType::SHOW_ALERT, alert);
+}
+
+} // namespace vexar

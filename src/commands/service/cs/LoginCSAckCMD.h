@@ -1,0 +1,74 @@
+// The game server's answer to the game-server login ("4103", Channel2U_Login): the role enters
+// the game. A refusal goes to the error-code alert and changes nothing. Otherwise the player's
+// record takes the snapshot (experience within the level, the folded sign-in day, times in the
+// client's units), the other models their parts of it; a role without a head (or with a head the
+// pilot table lacks) goes to character creation, every other role loads the city and reports
+// its entry to the platform kit. Either way the game-server ping starts, the login-server socket
+// closes and the world boss's state is asked for.
+//
+// The character-creation window is made by its class name (REG_CHAR_WND) through the
+// application's class space, where the window registers itself.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace protocol {
+class Channel2U_Login;
+}
+
+namespace vexar {
+
+class LoginModel;
+class PilotConfig;
+class PingModel;
+class PlatformModel;
+class PlayerExpConfig;
+class PlayerVO;
+class SelfModel;
+class SocketService;
+class TitleConfig;
+class TQViewManager;
+class VipConfig;
+
+class LoginCSAckCMD : public platform::Command {
+public:
+    static constexpr const char* REG_CHAR_WND = "uis.login.RegCharWnd";
+
+    // The sign-in day shown: the count itself up to 60, then 30 to 59 over and over.
+    static std::int32_t foldedSignUpDay(std::int32_t days);
+
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+private:
+    void writeIdentity(const protocol::Channel2U_Login& answer, PlayerVO& player);
+    void writeLevelAndCurrencies(const protocol::Channel2U_Login& answer, PlayerVO& player);
+    void writeExperience(const protocol::Channel2U_Login& answer, PlayerVO& player);
+    void writeVip(const protocol::Channel2U_Login& answer, PlayerVO& player);
+    void writeDailyState(const protocol::Channel2U_Login& answer, PlayerVO& player);
+    void writeCounters(const protocol::Channel2U_Login& answer, PlayerVO& player);
+    void enterCity();
+    void openCharacterCreation();
+    void leaveLoginServer();
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<LoginModel> m_loginModel;
+    std::shared_ptr<TitleConfig> m_titleConfig;
+    std::shared_ptr<PlayerExpConfig> m_playerExpConfig;
+    std::shared_ptr<VipConfig> m_vipConfig;
+    std::shared_ptr<PilotConfig> m_pilotConfig;
+    std::shared_ptr<PingModel> m_pingModel;
+    std::shared_ptr<SocketService> m_socketServ;
+    std::shared_ptr<PlatformModel> m_platformModel;
+    std::shared_ptr<TQViewManager> m_viewManager;
+};
+
+} // namespace vexar

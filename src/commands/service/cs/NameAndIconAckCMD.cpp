@@ -1,0 +1,42 @@
+#include "commands/service/cs/NameAndIconAckCMD.h"
+
+#include "configs/PilotConfig.h"
+#include "enums/EnumEventType.h"
+#include "login/RoleEntry.h"
+#include "models/PlatformModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/login.pb.h"
+#include "services/SocketService.h"
+
+namespace vexar {
+
+void NameAndIconAckCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+    injector.inject(m_pilotConfig);
+    injector.inject(m_platformModel);
+}
+
+void NameAndIconAckCMD::execute(const platform::Event& event) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    const auto answer = SocketService::messageAs<protocol::Channel2U_SetNameAndHead>(event);
+    if (!answer) {
+        return;
+    }
+    if (answer->nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer->nret());
+        return;
+    }
+    const auto& player = m_selfModel->playerVO;
+    player->name = answer->strname();
+    RoleEntry::setHead(*player, *m_pilotConfig, answer->nheadid());
+    RoleEntry::loadCity(*m_dispatcher);
+    m_dispatcher->dispatch(EnumEventType::UPDATE_SELFINFO, player);
+    m_platformModel->updateRoleData(IPlatformService::ROLE_CREATED);
+    m_platformModel->updateRoleData(IPlatformService::ROLE_ENTERED_GAME);
+}
+
+} // namespace vexar

@@ -1,0 +1,27 @@
+// The role chosen in the role window ("4612", with its RoleVO) goes to the login server as
+// U2LS_RoleLogin behind the wait window; the login server answers with its login result.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class SocketService;
+
+class ChooseRoleLoginCMD : public platform::Command {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SocketService> m_socketServ;
+};
+
+} // namespace vexar

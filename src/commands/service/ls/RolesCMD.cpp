@@ -1,0 +1,58 @@
+#include "commands/service/ls/RolesCMD.h"
+
+#include "configs/PilotConfig.h"
+#include "enums/EnumEventType.h"
+#include "login/LoginModel.h"
+#include "login/RoleVO.h"
+#include "login/ZoneVO.h"
+#include "models/vo/PilotBaseVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/login.pb.h"
+#include "services/SocketService.h"
+
+namespace vexar {
+
+void RolesCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_loginModel);
+    injector.inject(m_pilotConfig);
+}
+
+void RolesCMD::execute(const platform::Event& event) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    const auto answer = SocketService::messageAs<protocol::LS2U_Roles>(event);
+    if (!answer) {
+        return;
+    }
+    if (answer->nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer->nret());
+        return;
+    }
+    RoleVO::List roles;
+    for (const auto& role : answer->vroles()) {
+        roles.push_back(roleOf(role));
+    }
+    m_dispatcher->dispatch(EnumEventType::SHOW_ROLES, roles);
+}
+
+std::shared_ptr<RoleVO> RolesCMD::roleOf(const protocol::msgRole& role) const {
+    auto record = std::make_shared<RoleVO>();
+    record->nroledbid = role.nroledbid();
+    record->strname = role.strname();
+    record->nlevel = role.nlevel();
+    record->nheadid = role.nheadid();
+    record->nserverid = role.nserverid();
+    if (const auto pilot = m_pilotConfig->getPilotByID(role.nheadid())) {
+        record->iconurl = pilot->url;
+    }
+    // The last shown zone of that id, should the list name it twice.
+    for (const auto& zone : m_loginModel->zones) {
+        if (zone->id == role.nserverid()) {
+            record->servername = zone->name;
+        }
+    }
+    return record;
+}
+
+} // namespace vexar

@@ -1,0 +1,37 @@
+// The account's roles ("4611", LS2U_Roles): each becomes a RoleVO with the name of its zone and
+// the picture of its head, and the list goes to the role window (SHOW_ROLES, a RoleVO::List in
+// the server's order); a refusal goes to the error-code alert.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace protocol {
+class msgRole;
+}
+
+namespace vexar {
+
+class LoginModel;
+class PilotConfig;
+class RoleVO;
+
+class RolesCMD : public platform::Command {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+private:
+    std::shared_ptr<RoleVO> roleOf(const protocol::msgRole& role) const;
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<LoginModel> m_loginModel;
+    std::shared_ptr<PilotConfig> m_pilotConfig;
+};
+
+} // namespace vexar
