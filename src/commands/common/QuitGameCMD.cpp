@@ -6,6 +6,7 @@
 #include "global/GlobalVar.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
+#include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
@@ -32,21 +33,23 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
     injector.inject("mc_arrow", m_arrow);
     injector.inject(m_pingModel);
+    injector.inject(m_selfModel);
     injector.inject(m_platformModel);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
 }
 
 // The order matters. The resets of models that are not in the client yet take their places in
-// it when those models arrive: the zone list of LoginModel first; then, after the fight speed,
-// the first-visit flag and smelting sources of SelfModel, BattleModel's campaign, GuildModel,
-// BossWarModel and MineModel; after the ping, SelfModel's chat lists and MailModel; after the
-// guide arrow, GuildWarModel's record.
+// it when those models arrive: the zone list of LoginModel first; then, after SelfModel's
+// first-visit flag, BattleModel's campaign, GuildModel, BossWarModel and MineModel; after
+// SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's record.
 void QuitGameCMD::execute(const platform::Event& event) {
     const bool* flag = event.dataAs<bool>();
     const bool platformLogout = flag != nullptr && *flag;
     resetFightSpeed();
+    startSelfAnew();
     stopPing();
+    quitSelf();
     takeOffGuideArrow();
     emptyLayers();
     stopSounds();
@@ -62,8 +65,18 @@ void QuitGameCMD::resetFightSpeed() {
     GlobalVar::g_speedFactor = 1;
 }
 
+void QuitGameCMD::startSelfAnew() {
+    // The next city visit opens as after a new login.
+    m_selfModel->bFirst = true;
+    m_selfModel->vecSmeltSrc.clear();
+}
+
 void QuitGameCMD::stopPing() {
     m_pingModel->stopCSPing();
+}
+
+void QuitGameCMD::quitSelf() {
+    m_selfModel->quitGame();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {

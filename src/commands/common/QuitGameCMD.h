@@ -1,6 +1,7 @@
 // Runs on QUIT_GAME: the soft reset that takes a logged-in client back to the zone list as if it
 // had just started, without restarting the process. Code, tables, the container, the timers and
-// the wait and loading windows stay; the fight speed, pinging, the guide arrow, both window
+// the wait and loading windows stay; the fight speed, the player's first-visit flag, smelting
+// sources and chat, pinging, the guide arrow, both window
 // layers, the sounds playing, the connections, every other cached window, the feature groups and
 // whatever registered in NewLoginHooks are reset. Data true also logs out of the platform kit. Raised by the settings
 // window and by the OK of the lost-connection, loader-error, login-refusal and wait time-out
@@ -24,6 +25,7 @@ namespace vexar {
 
 class PingModel;
 class PlatformModel;
+class SelfModel;
 class SocketService;
 class TQViewManager;
 
@@ -47,7 +49,9 @@ public:
 
 private:
     void resetFightSpeed();
+    void startSelfAnew();
     void stopPing();
+    void quitSelf();
     void takeOffGuideArrow();
     void emptyLayers();
     void stopSounds();
@@ -62,6 +66,7 @@ private:
     std::shared_ptr<SocketService> m_socketServ;
     std::shared_ptr<platform::MovieClip> m_arrow;
     std::shared_ptr<PingModel> m_pingModel;
+    std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
     std::shared_ptr<platform::SoundManager> m_sounds;

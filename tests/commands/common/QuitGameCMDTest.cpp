@@ -2,11 +2,15 @@
 
 #include "commands/common/CoreCommandsHarness.h"
 #include "commands/common/NewLoginHooks.h"
+#include "configs/TableSource.h"
+#include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/EquipVO.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/sound/SoundOutput.h"
 #include "services/SocketService.h"
@@ -48,6 +52,14 @@ private:
     std::function<void()> m_onLogout;
 };
 
+// The player's state reads no table here.
+class NoTables : public vexar::TableSource {
+public:
+    const std::vector<std::uint8_t>* content(std::string_view) const override { return nullptr; }
+    void release(std::string_view) override {}
+    std::string getUrl(std::string path) const override { return path; }
+};
+
 // Reports when every sound is stopped.
 class SoundStandIn : public platform::SoundOutput {
 public:
@@ -67,6 +79,9 @@ public:
 class QuitGameCMDTest : public ::testing::Test, public corecmdstest::CoreCommandsHarness {
 protected:
     QuitGameCMDTest() {
+        add(platform::BeanAddition::as<vexar::TableSource>(std::make_shared<NoTables>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
+        add(platform::BeanAddition::of(selfModel));
         add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
             [this](const std::string&, vexar::PlatformModel&) { return std::make_unique<KitStandIn>([this] {
                 ++logouts;
@@ -98,6 +113,15 @@ protected:
         pingModel->initServerTime(1000);
     }
 
+    // The player as after a visit to the city, smelting and chatting.
+    void playSome() {
+        selfModel->bFirst = false;
+        selfModel->vecSmeltSrc.push_back(std::make_shared<vexar::EquipVO>());
+        selfModel->lstChatWorld.push(std::string("hello"));
+        selfModel->lastChatTime = 1200;
+    }
+
+    std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
     SoundStandIn soundOutput;
     std::shared_ptr<platform::SoundManager> sounds = std::make_shared<platform::SoundManager>(soundOutput);
     int logouts = 0;
@@ -110,6 +134,7 @@ protected:
 // The state of a client in the middle of a game, and what quitting leaves of it.
 TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     GlobalVar::g_speedFactor = 2;
+    playSome();
     startPinging();
     viewManager->layer(TQViewManager::UI_LAYER)->addChild(arrow);
 
@@ -163,6 +188,10 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     dispatcher().dispatch(EnumEventType::QUIT_GAME, true);
 
     EXPECT_EQ(GlobalVar::g_speedFactor, 1);
+    EXPECT_TRUE(selfModel->bFirst) << "the next city visit opens as after a login";
+    EXPECT_TRUE(selfModel->vecSmeltSrc.empty());
+    EXPECT_EQ(selfModel->lstChatWorld.length(), 0);
+    EXPECT_EQ(selfModel->lastChatTime, -1);
     EXPECT_TRUE(pingModel->arrPay.empty());
     EXPECT_EQ(arrow->parent(), nullptr);
 
