@@ -3,8 +3,8 @@
 // sounds, starts the frame signal GlobalVar::g_sigLoop, restores the stored sound switch and
 // installs what the windows work with (WindowEnvironment) and builds the object container with
 // the view manager, the guide arrow and the one-time start-up commands, whose chain runs inside
-// the creation and ends with SHOW_ZONE; then the launcher's loading screen goes. While the GPU context is lost it shows the wait picture on the native
-// layer instead of the GPU layer.
+// the creation and ends with SHOW_ZONE; then the launcher's loading screen goes. While the GPU
+// context is lost it shows the wait picture on the native layer instead of the GPU layer.
 #pragma once
 
 #include "ClientEnvironment.h"

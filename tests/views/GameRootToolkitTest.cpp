@@ -63,7 +63,8 @@ protected:
         harness.loaderConfig = withLoginGroup(harness.loaderConfig);
         harness.hear({EnumEventType::SHOW_ZONE});
         ASSERT_TRUE(harness.startUp());
-        ASSERT_EQ(std::count(harness.journal().begin(), harness.journal().end(), EnumEventType::SHOW_ZONE), 1);
+        ASSERT_EQ(std::count(harness.journal().begin(), harness.journal().end(), EnumEventType::SHOW_ZONE),
+                  1);
         viewManager = harness.viewManager();
         events = std::make_unique<EventLog>(
             harness.container()->dispatcher(),
@@ -115,7 +116,8 @@ protected:
 
     bool onTheStack(const std::shared_ptr<platform::DisplayObject>& view) const {
         const auto& stack = viewManager->stackView();
-        return std::any_of(stack.begin(), stack.end(), [&](const auto& record) { return record.view == view; });
+        return std::any_of(stack.begin(), stack.end(),
+                           [&](const auto& record) { return record.view == view; });
     }
 
     ClientHarness harness;
@@ -220,7 +222,8 @@ TEST_F(ToolkitInTheClientTest, TheWaitWindowsWatchdogAlertsAfterTwentySecondsAnd
     events->clear();
     tapOk(box);
     // The reset raises the zone list inside its command, before the listeners of QUIT_GAME.
-    EXPECT_EQ(events->types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
+    EXPECT_EQ(events->types(),
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
 }
 
 TEST_F(ToolkitInTheClientTest, QuittingShowsTheZonesAgainAndKeepsOnlyTheWaitAndLoadingWindows) {
@@ -242,7 +245,8 @@ TEST_F(ToolkitInTheClientTest, QuittingShowsTheZonesAgainAndKeepsOnlyTheWaitAndL
 
     raise(EnumEventType::QUIT_GAME, true);
 
-    EXPECT_EQ(events->types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
+    EXPECT_EQ(events->types(),
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
     EXPECT_EQ(harness.soundOutput.requests, std::vector<std::string>{"stop all"});
     EXPECT_TRUE(viewManager->stackView().empty());
     for (const char* key : {"ViewGiftWnd", "MessageBox"}) {

@@ -38,7 +38,8 @@ void LoadedTextures::fileUnderLoaderName(const std::shared_ptr<platform::TQAsset
     if (loader.kind() == platform::LoaderKind::Texture) {
         fileTexture(assets, loader, name);
     } else if (const auto* atlas = dynamic_cast<const platform::AtlasLoader*>(&loader);
-               atlas && atlas->atlas() && assets->addTextureAtlas(name, *atlas->atlas(), atlas->imageBytes())) {
+               atlas && atlas->atlas() &&
+               assets->addTextureAtlas(name, *atlas->atlas(), atlas->imageBytes())) {
         removeOnUnload(assets, loader, name, &platform::TQAssetManager::removeTextureAtlas);
     }
 }

@@ -82,13 +82,15 @@ protected:
         add(platform::BeanAddition::as<vexar::TableSource>(std::make_shared<NoTables>()));
         add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
         add(platform::BeanAddition::of(selfModel));
-        add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
-            [this](const std::string&, vexar::PlatformModel&) { return std::make_unique<KitStandIn>([this] {
-                ++logouts;
-                if (whenLoggingOut) {
-                    whenLoggingOut();
-                }
-            }); })));
+        add(platform::BeanAddition::of(
+            std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
+                return std::make_unique<KitStandIn>([this] {
+                    ++logouts;
+                    if (whenLoggingOut) {
+                        whenLoggingOut();
+                    }
+                });
+            })));
         add(platform::BeanAddition::of(sounds));
         add(platform::BeanAddition::command<QuitGameCMD>(EnumEventType::QUIT_GAME));
     }
@@ -170,7 +172,8 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     // out once everything else is reset, before the zone list is asked for.
     bool soundsStoppedInTurn = false;
     soundOutput.onStop = [&] {
-        soundsStoppedInTurn = viewManager->stackView().empty() && service->isConnectedSocket(GlobalVar::g_idLS);
+        soundsStoppedInTurn =
+            viewManager->stackView().empty() && service->isConnectedSocket(GlobalVar::g_idLS);
     };
     bool loggedOutInTurn = false;
     whenLoggingOut = [&] {
@@ -255,9 +258,9 @@ TEST_F(QuitGameCMDTest, TheZoneListWaitsForTheKitsOwnLogoutNoticeWhereTheKitSend
         bool logsOut;
     };
     const Case cases[] = {
-        {"and_eur", true, true, true},   {"and_eur", std::any{}, true, false}, {"lj", true, false, true},
-        {"lj", std::any{}, true, false}, {"ljios", true, false, true},        {"tbp", true, false, true},
-        {"tbp", std::any{}, true, false}, {"lj", false, true, false},        {"and_eur", 1, true, false},
+        {"and_eur", true, true, true},    {"and_eur", std::any{}, true, false}, {"lj", true, false, true},
+        {"lj", std::any{}, true, false},  {"ljios", true, false, true},         {"tbp", true, false, true},
+        {"tbp", std::any{}, true, false}, {"lj", false, true, false},           {"and_eur", 1, true, false},
     };
     for (const auto& c : cases) {
         GlobalConfig::g_Platform = c.platform;
