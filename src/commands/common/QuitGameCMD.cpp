@@ -4,6 +4,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "login/LoginModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -33,6 +34,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
     injector.inject("mc_arrow", m_arrow);
     injector.inject(m_pingModel);
+    injector.inject(m_loginModel);
     injector.inject(m_selfModel);
     injector.inject(m_platformModel);
     injector.inject(m_loaders);
@@ -40,12 +42,13 @@ void QuitGameCMD::inject(platform::Injector& injector) {
 }
 
 // The order matters. The resets of models that are not in the client yet take their places in
-// it when those models arrive: the zone list of LoginModel first; then, after SelfModel's
-// first-visit flag, BattleModel's campaign, GuildModel, BossWarModel and MineModel; after
-// SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's record.
+// it when those models arrive: after SelfModel's first-visit flag, BattleModel's campaign, GuildModel,
+// BossWarModel and MineModel; after SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's
+// record.
 void QuitGameCMD::execute(const platform::Event& event) {
     const bool* flag = event.dataAs<bool>();
     const bool platformLogout = flag != nullptr && *flag;
+    recomputeZones();
     resetFightSpeed();
     startSelfAnew();
     stopPing();
@@ -59,6 +62,11 @@ void QuitGameCMD::execute(const platform::Event& event) {
     NewLoginHooks::runAll();
     logOutOfThePlatform(platformLogout);
     showZones(platformLogout);
+}
+
+// A zone that opened while the player was in the game is listed from now on.
+void QuitGameCMD::recomputeZones() {
+    m_loginModel->zones = m_loginModel->getOpenedZones();
 }
 
 void QuitGameCMD::resetFightSpeed() {

@@ -23,6 +23,7 @@ class SoundManager;
 
 namespace vexar {
 
+class LoginModel;
 class PingModel;
 class PlatformModel;
 class SelfModel;
@@ -48,6 +49,7 @@ public:
     void execute(const platform::Event& event) override;
 
 private:
+    void recomputeZones();
     void resetFightSpeed();
     void startSelfAnew();
     void stopPing();
@@ -66,6 +68,7 @@ private:
     std::shared_ptr<SocketService> m_socketServ;
     std::shared_ptr<platform::MovieClip> m_arrow;
     std::shared_ptr<PingModel> m_pingModel;
+    std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;

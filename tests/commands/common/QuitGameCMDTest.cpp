@@ -7,15 +7,19 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "login/LoginModel.h"
+#include "login/ZoneVO.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/EquipVO.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/sound/SoundOutput.h"
+#include "platform/time/Clock.h"
 #include "services/SocketService.h"
 #include "support/EventLog.h"
 #include "support/LogCapture.h"
+#include "support/ZlibXmlBuilder.h"
 #include "views/TQViewManager.h"
 
 #include <any>
@@ -52,12 +56,19 @@ private:
     std::function<void()> m_onLogout;
 };
 
-// The player's state reads no table here.
+// The player's state reads no table here; the login model reads a server list whose second zone
+// opens at 2000.
 class NoTables : public vexar::TableSource {
 public:
-    const std::vector<std::uint8_t>* content(std::string_view) const override { return nullptr; }
+    const std::vector<std::uint8_t>* content(std::string_view loader) const override {
+        return loader == vexar::LoginModel::LOADER ? &m_serverList : nullptr;
+    }
     void release(std::string_view) override {}
     std::string getUrl(std::string path) const override { return path; }
+
+private:
+    std::vector<std::uint8_t> m_serverList = testsupport::ZlibXmlBuilder::compress(
+        R"(<servers><zone id="1" name="One"/><zone id="2" name="Two" opentime="2000"/></servers>)");
 };
 
 // Reports when every sound is stopped.
@@ -81,6 +92,7 @@ protected:
     QuitGameCMDTest() {
         add(platform::BeanAddition::as<vexar::TableSource>(std::make_shared<NoTables>()));
         add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
+        add(platform::BeanAddition::of(loginModel));
         add(platform::BeanAddition::of(selfModel));
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
@@ -127,6 +139,8 @@ protected:
     SoundStandIn soundOutput;
     std::shared_ptr<platform::SoundManager> sounds = std::make_shared<platform::SoundManager>(soundOutput);
     int logouts = 0;
+    std::shared_ptr<platform::ManualWallClock> wallClock = std::make_shared<platform::ManualWallClock>(1000);
+    std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(wallClock);
     std::function<void()> whenLoggingOut;
     EventLog events{dispatcher(),
                     {EnumEventType::SHOW_ZONE, EnumEventType::SHOW_ALERT, EnumEventType::CHECK_NOTIFY,
@@ -277,6 +291,14 @@ TEST_F(QuitGameCMDTest, TheZoneListWaitsForTheKitsOwnLogoutNoticeWhereTheKitSend
 
 // After a lost connection the sockets are down already, cache entries are empty and groups may
 // never have been loaded: the reset skips what is not there and still ends at the zone list.
+TEST_F(QuitGameCMDTest, AZoneThatOpenedMeanwhileIsListedAfterTheReset) {
+    ASSERT_EQ(loginModel->zones.size(), 1u);
+    wallClock->set(2000);
+    dispatcher().dispatch(EnumEventType::QUIT_GAME);
+    ASSERT_EQ(loginModel->zones.size(), 2u);
+    EXPECT_EQ(loginModel->zones.front()->id, 2);
+}
+
 TEST_F(QuitGameCMDTest, ASecondResetOrOneAfterALostConnectionSkipsWhatIsGone) {
     GlobalVar::g_Views["GuildWnd"] = nullptr;
     testsupport::LogCapture log;
