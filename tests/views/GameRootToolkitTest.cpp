@@ -41,13 +41,17 @@ using vexar::TQViewManager;
 
 constexpr const char* OK_EVENT = "TEST_ANSWERED";
 
-// The sample configuration with a login group of a layout and an atlas.
+// The sample configuration with a login group of a layout and an atlas, in place of its own.
 std::string withLoginGroup(std::string config) {
     const std::string group = R"(  <group name="logingroup">
     <binary name="loginlayout" url="layouts/sample.json"/>
     <atlas name="sampleui" url="generated:/layouts/sampleui.xatf"/>
   </group>
 )";
+    const std::string own = "<group name=\"logingroup\"/>";
+    if (const auto at = config.find(own); at != std::string::npos) {
+        config.erase(at, own.size());
+    }
     config.insert(config.rfind("</loaders>"), group);
     return config;
 }
@@ -61,10 +65,17 @@ class ToolkitInTheClientTest : public testing::Test {
 protected:
     void SetUp() override {
         harness.loaderConfig = withLoginGroup(harness.loaderConfig);
-        harness.hear({EnumEventType::SHOW_ZONE});
+        harness.hear({EnumEventType::SHOW_ZONE, EnumEventType::SHOW_SELSERVER});
         ASSERT_TRUE(harness.startUp());
         ASSERT_EQ(std::count(harness.journal().begin(), harness.journal().end(), EnumEventType::SHOW_ZONE),
                   1);
+        // The login road opens the server selection once the login group has loaded; each test
+        // loads the group again itself.
+        ASSERT_TRUE(harness.runUntil([this] {
+            const auto& journal = harness.journal();
+            return std::find(journal.begin(), journal.end(), EnumEventType::SHOW_SELSERVER) != journal.end();
+        }));
+        harness.loaders->group("logingroup")->unload();
         viewManager = harness.viewManager();
         events = std::make_unique<EventLog>(
             harness.container()->dispatcher(),
@@ -248,7 +259,9 @@ TEST_F(ToolkitInTheClientTest, QuittingShowsTheZonesAgainAndKeepsOnlyTheWaitAndL
     EXPECT_EQ(events->types(),
               (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
     EXPECT_EQ(harness.soundOutput.requests, std::vector<std::string>{"stop all"});
-    EXPECT_TRUE(viewManager->stackView().empty());
+    // Back at the zone list the login road loads its group again, behind the loading window.
+    ASSERT_EQ(viewManager->stackView().size(), 1u);
+    EXPECT_EQ(viewManager->stackView().front().view, loading);
     for (const char* key : {"ViewGiftWnd", "MessageBox"}) {
         ASSERT_TRUE(GlobalVar::g_Views.contains(key)) << key;
         EXPECT_EQ(GlobalVar::g_Views.at(key), nullptr) << key;
