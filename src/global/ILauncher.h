@@ -11,6 +11,8 @@
 
 namespace vexar {
 
+class InAppPurchaseExtension;
+class NuvelIOSExtension;
 class RivmoExtension;
 class RivmoIOSExtension;
 class TolqueExtension;
@@ -62,6 +64,10 @@ public:
     // The publisher kit of the iOS editions, made on first use and always the same object; none
     // for a launcher without it.
     virtual RivmoIOSExtension* getPlatformIOSExt() { return nullptr; }
+    // The device's in-app store of the Chinese iOS editions, and the operator's login kit of the
+    // "ios_t" edition; none for a launcher without them.
+    virtual InAppPurchaseExtension* getInAppPurchaseExt() { return nullptr; }
+    virtual NuvelIOSExtension* getNuvelIOSExt() { return nullptr; }
     // The maker's own extension, made on first use.
     virtual TolqueExtension& getTolqueExt() = 0;
 

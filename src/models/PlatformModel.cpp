@@ -3,6 +3,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "login/LoginModel.h"
+#include "login/NuvelIOSService.h"
 #include "login/RivmoIOSService.h"
 #include "login/RivmoService.h"
 #include "models/SelfModel.h"
@@ -67,9 +68,15 @@ std::unique_ptr<IPlatformService> PlatformModel::selectService(const std::string
     if (kit == "RivmoIOSService") {
         return std::make_unique<RivmoIOSService>(model.selfModel(), model.loginModel());
     }
+    if (kit == "NuvelIOSService") {
+        // NOTE: the top-up's pay table is not built yet, so no price is known for the operator
+        // kit's sales figures.
+        return std::make_unique<NuvelIOSService>(NuvelIOSService::PriceLookup(), model.loginModel(),
+                                                 model.socketServ());
+    }
     if (!kit.empty()) {
-        // NOTE: the kits of the Chinese editions and the operator's account service are not
-        // built; those editions run as one without a kit.
+        // NOTE: the kits of the Chinese Android editions are not built; those editions run as one
+        // without a kit.
         platform::logWarning("platform: the kit " + std::string(kit) + " of the platform key " + platformKey +
                              " is not built; the client runs without a platform kit");
     }
@@ -134,7 +141,11 @@ bool PlatformModel::isLogined() const {
     return _service ? _service->isLogined() : true;
 }
 
-void PlatformModel::accountOpForIOS(std::int32_t, const nlohmann::json&) {}
+void PlatformModel::accountOpForIOS(std::int32_t operation, const nlohmann::json& parameters) {
+    if (auto* accountService = dynamic_cast<NuvelIOSService*>(_service.get())) {
+        accountService->accountOp(operation, parameters);
+    }
+}
 
 void PlatformModel::loginVerify(bool) {}
 

@@ -70,9 +70,10 @@ public:
     static constexpr std::int32_t IOS_VERIFY = 7;
     static constexpr std::int32_t IOS_RESETPWD = 8;
 
-    // For the operator's account service, for the login server's verdict on the PP kit's login
-    // and for the Nuvel kit's customer-service messages: each reaches only that one kit. Those
-    // kits are not built, so nothing is sent, raised or shown.
+    // For the operator's account service (NuvelIOSService::accountOp), for the login server's
+    // verdict on the PP kit's login and for the Nuvel kit's customer-service messages: each
+    // reaches only that one kit; with any other, or none, nothing is sent, raised or shown. The
+    // PP and Nuvel kits are not built.
     void accountOpForIOS(std::int32_t operation, const nlohmann::json& parameters);
     void loginVerify(bool accepted);
     void showIM();
@@ -92,7 +93,7 @@ private:
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<SelfModel> m_selfModel;
     // NOTE: the top-up's PayConfig joins these once the top-up feature brings it; of the kits
-    // only the operator's account service, not built yet, reads it.
+    // only the operator's account service reads it.
     std::shared_ptr<SocketService> m_socketServ;
     std::unique_ptr<IPlatformService> _service;
 };
