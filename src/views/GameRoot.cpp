@@ -28,6 +28,7 @@
 #include "tqfw/util/Cookie.h"
 #include "tqfw/util/LoaderHelper.h"
 #include "uis/common/BaseWnd.h"
+#include "uis/account/AccountViews.h"
 #include "uis/common/CommonViews.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/WindowEnvironment.h"
@@ -112,6 +113,7 @@ platform::ViewGroups GameRoot::viewGroups() {
     // Each feature registers its window classes in their groups here when it lands.
     platform::ViewGroups groups(std::vector<std::string>(viewGroupNames().begin(), viewGroupNames().end()));
     registerCommonViews(groups);
+    registerAccountViews(groups);
     return groups;
 }
 

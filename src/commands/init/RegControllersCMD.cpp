@@ -1,5 +1,8 @@
 #include "commands/init/RegControllersCMD.h"
 
+#include "commands/account/ShowBindMobileCMD.h"
+#include "commands/account/ShowBindWndCMD.h"
+#include "commands/account/ShowChangePwdCMD.h"
 #include "commands/common/ErrorCodeCMD.h"
 #include "commands/common/LoadGroupCMD.h"
 #include "commands/common/OpenUrlCMD.h"
@@ -73,6 +76,9 @@ std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
         bind<ConnectLSCMD>(EnumEventType::CONNECT_LS),
         bind<ShowZonesCMD>(EnumEventType::SHOW_ZONE),
         bind<StartLoginCMD>(EnumEventType::START_LOGIN),
+        bind<ShowBindMobileCMD>(EnumEventType::SHOW_BINDMOBILE),
+        bind<ShowChangePwdCMD>(EnumEventType::SHOW_CHANGEPWD),
+        bind<ShowBindWndCMD>(EnumEventType::SHOW_BIND),
         bind<AutoRegReqCMD>(EnumEventType::AUTO_REG),
         bind<ConnectedCMD>(socketEvent(BaseProtocols::MSG_CONNECT)),
         bind<LoginAckCMD>(EnumProto::LS2U_NMID_Login),

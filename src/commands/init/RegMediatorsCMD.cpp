@@ -1,5 +1,8 @@
 #include "commands/init/RegMediatorsCMD.h"
 
+#include "mediators/account/BindMobileWndMediator.h"
+#include "mediators/account/BindWndMediator.h"
+#include "mediators/account/ChangePwdWndMediator.h"
 #include "mediators/common/LoadingWndMediator.h"
 #include "mediators/common/MessageBoxMediator.h"
 #include "mediators/common/ViewGiftWndMediator.h"
@@ -15,6 +18,9 @@ std::span<const BeanRow> RegMediatorsCMD::rows() {
         BeanRow::of<LoadingWndMediator>(),
         BeanRow::of<MessageBoxMediator>(),
         BeanRow::of<ViewGiftWndMediator>(),
+        BeanRow::of<BindMobileWndMediator>(),
+        BeanRow::of<ChangePwdWndMediator>(),
+        BeanRow::of<BindWndMediator>(),
     };
     return rows;
 }

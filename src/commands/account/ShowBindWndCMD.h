@@ -1,0 +1,23 @@
+// Opens the window BindWnd on SHOW_BIND, as the account windows open (openAccountWindow).
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <memory>
+
+namespace vexar {
+
+class TQViewManager;
+
+class ShowBindWndCMD : public platform::Command {
+public:
+    static constexpr const char* VIEW_NAME = "BindWnd";
+
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+private:
+    std::shared_ptr<TQViewManager> m_viewManager;
+};
+
+} // namespace vexar
