@@ -5,8 +5,20 @@
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/RenderWindow.h"
 
+#include <SDL.h>
+#include <cstdlib>
+#include <string>
+
 namespace vexar {
 namespace {
+
+// SDL falls back to its drivers without a screen when no display answers; a window there shows
+// nothing, unless SDL_VIDEODRIVER asked for exactly that.
+bool showsOnAScreen(const std::string& driver) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const bool screenless = driver == "offscreen" || driver == "dummy";
+    return !screenless || (asked != nullptr && driver == asked);
+}
 
 // The stage's own space onto the screen: scaled into the view port and moved to its corner.
 platform::Matrix viewPortPlacement(const platform::DisplayEngine& engine) {
@@ -23,14 +35,24 @@ DesktopDisplay::DesktopDisplay(platform::ScreenSize size, bool window,
                                std::shared_ptr<platform::FontLibrary> fonts)
     : m_size(size), m_pictures(std::move(pictures)), m_fonts(std::move(fonts)) {
     if (window) {
-        m_window = std::make_unique<platform::RenderWindow>(TITLE, size.width, size.height, m_pictures, m_fonts);
+        openWindow();
     }
-    if (m_window && !m_window->isOpen()) {
-        m_window.reset();
+}
+
+void DesktopDisplay::openWindow() {
+    auto opened = std::make_unique<platform::RenderWindow>(TITLE, m_size.width, m_size.height, m_pictures, m_fonts);
+    if (!opened->isOpen()) {
+        return;
     }
-    if (m_window) {
-        m_windowBackKey = m_window->backKey.add([this] { m_backKey.dispatch(); });
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!showsOnAScreen(driver)) {
+        platform::logWarning("a window would open on SDL's " + driver + " video driver, which shows nothing");
+        return;
     }
+    platform::logInfo("vexar: a window of " + std::to_string(m_size.width) + " x " + std::to_string(m_size.height) +
+                      " on SDL's " + driver + " video driver");
+    m_window = std::move(opened);
+    m_windowBackKey = m_window->backKey.add([this] { m_backKey.dispatch(); });
 }
 
 DesktopDisplay::~DesktopDisplay() = default;

@@ -56,6 +56,7 @@ public:
     platform::Signal<>& backKey() { return m_backKey; }
 
 private:
+    void openWindow();
     std::vector<platform::DisplayRenderer::Layer> layers() const;
     platform::OffscreenCanvas& canvas();
 

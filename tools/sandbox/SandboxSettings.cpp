@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ctime>
+#include <map>
 #include <string_view>
 
 namespace vexar::sandbox {
@@ -36,35 +37,33 @@ const char* SandboxSettings::usage() {
 
 std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* const> arguments, std::string& error) {
     SandboxSettings settings = defaults();
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::map<std::string_view, std::uint16_t*> ports = {
+        {"--content-port", &settings.contentPort}, {"--login-port", &settings.loginPort}, {"--game-port", &settings.gamePort}};
+    const std::map<std::string_view, std::filesystem::path*> paths = {{"--content", &settings.contentFolder},
+                                                                      {"--generated", &settings.generatedFolder},
+                                                                      {"--catalogue", &settings.catalogue},
+                                                                      {"--url-file", &settings.urlFile}};
+    for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view option = arguments[i];
+        const auto port = ports.find(option);
+        const auto path = paths.find(option);
+        if (port == ports.end() && path == paths.end() && option != "--resource-version") {
+            error = "unknown option " + std::string(option);
+            return std::nullopt;
+        }
         if (i + 1 >= arguments.size()) {
             error = "missing value after " + std::string(option);
             return std::nullopt;
         }
-        const std::string_view value = arguments[++i];
-        std::uint16_t* port = option == "--content-port" ? &settings.contentPort
-                              : option == "--login-port" ? &settings.loginPort
-                              : option == "--game-port"  ? &settings.gamePort
-                                                         : nullptr;
-        if (port != nullptr) {
-            if (!parsePort(value, *port)) {
-                error = "not a port: " + std::string(option) + " " + std::string(value);
-                return std::nullopt;
-            }
-        } else if (option == "--content") {
-            settings.contentFolder = value;
-        } else if (option == "--generated") {
-            settings.generatedFolder = value;
-        } else if (option == "--catalogue") {
-            settings.catalogue = value;
-        } else if (option == "--resource-version") {
-            settings.resourceVersion = value;
-        } else if (option == "--url-file") {
-            settings.urlFile = value;
-        } else {
-            error = "unknown option " + std::string(option);
+        const std::string_view value = arguments[i + 1];
+        if (port != ports.end() && !parsePort(value, *port->second)) {
+            error = "not a port: " + std::string(option) + " " + std::string(value);
             return std::nullopt;
+        }
+        if (path != paths.end()) {
+            *path->second = value;
+        } else if (port == ports.end()) {
+            settings.resourceVersion = value;
         }
     }
     return settings;
