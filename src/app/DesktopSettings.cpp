@@ -1,5 +1,7 @@
 #include "app/DesktopSettings.h"
 
+#include "platform/app/CommandLine.h"
+
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -37,20 +39,14 @@ const char* DesktopSettings::usage() {
 }
 
 std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* const> arguments, std::string& error) {
+    static constexpr std::string_view known[] = {"--content-url", "--window-size", "--headless-seconds",
+                                                 "--screenshot-dir"};
+    const auto options = platform::CommandLine::parse(arguments, known, error);
+    if (!options) {
+        return std::nullopt;
+    }
     DesktopSettings settings;
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
-        const std::string_view option = arguments[i];
-        const bool known = option == "--content-url" || option == "--window-size" ||
-                           option == "--headless-seconds" || option == "--screenshot-dir";
-        if (!known) {
-            error = "unknown option " + std::string(option);
-            return std::nullopt;
-        }
-        if (i + 1 >= arguments.size()) {
-            error = "missing value after " + std::string(option);
-            return std::nullopt;
-        }
-        const std::string_view value = arguments[i + 1];
+    for (const auto& [option, value] : *options) {
         double seconds = 0;
         bool valid = true;
         if (option == "--content-url") {

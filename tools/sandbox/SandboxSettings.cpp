@@ -1,5 +1,7 @@
 #include "sandbox/SandboxSettings.h"
 
+#include "platform/app/CommandLine.h"
+
 #include <charconv>
 #include <ctime>
 #include <map>
@@ -36,6 +38,13 @@ const char* SandboxSettings::usage() {
 }
 
 std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* const> arguments, std::string& error) {
+    static constexpr std::string_view known[] = {"--content-port", "--login-port", "--game-port",
+                                                 "--content",      "--generated",  "--catalogue",
+                                                 "--url-file",     "--resource-version"};
+    const auto options = platform::CommandLine::parse(arguments, known, error);
+    if (!options) {
+        return std::nullopt;
+    }
     SandboxSettings settings = defaults();
     const std::map<std::string_view, std::uint16_t*> ports = {
         {"--content-port", &settings.contentPort}, {"--login-port", &settings.loginPort}, {"--game-port", &settings.gamePort}};
@@ -43,26 +52,15 @@ std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* cons
                                                                       {"--generated", &settings.generatedFolder},
                                                                       {"--catalogue", &settings.catalogue},
                                                                       {"--url-file", &settings.urlFile}};
-    for (std::size_t i = 0; i < arguments.size(); i += 2) {
-        const std::string_view option = arguments[i];
-        const auto port = ports.find(option);
-        const auto path = paths.find(option);
-        if (port == ports.end() && path == paths.end() && option != "--resource-version") {
-            error = "unknown option " + std::string(option);
-            return std::nullopt;
-        }
-        if (i + 1 >= arguments.size()) {
-            error = "missing value after " + std::string(option);
-            return std::nullopt;
-        }
-        const std::string_view value = arguments[i + 1];
-        if (port != ports.end() && !parsePort(value, *port->second)) {
-            error = "not a port: " + std::string(option) + " " + std::string(value);
-            return std::nullopt;
-        }
-        if (path != paths.end()) {
+    for (const auto& [option, value] : *options) {
+        if (const auto port = ports.find(option); port != ports.end()) {
+            if (!parsePort(value, *port->second)) {
+                error = "not a port: " + std::string(option) + " " + std::string(value);
+                return std::nullopt;
+            }
+        } else if (const auto path = paths.find(option); path != paths.end()) {
             *path->second = value;
-        } else if (port == ports.end()) {
+        } else {
             settings.resourceVersion = value;
         }
     }
