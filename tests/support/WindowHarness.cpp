@@ -71,7 +71,7 @@ WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platfo
     timers.setTimerUnit(500);
     loadCommonGroup();
     vexar::WindowEnvironment::install(
-        {&loaders, assets, &juggler, [this](const std::string& sound) { sounds.push_back(sound); }});
+        {&loaders, assets, &juggler, [this](const std::string& sound) { sounds.push_back(sound); }, stageWidth});
     stage->addChild(root);
     viewManager = std::make_shared<vexar::TQViewManager>(
         root, vexar::BaseWnd::s_commSwf().createS9Image("s9_wait_bg"), stageWidth);

@@ -11,8 +11,10 @@
 #include "configs/FateConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
+#include "configs/PayawardConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
+#include "configs/ShopConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/VexarConfig.h"
@@ -47,6 +49,8 @@ std::span<const BeanRow> RegConfigsCMD::rows() {
         BeanRow::of<PilotConfig>(),
         BeanRow::of<VexarExpConfig>(),
         BeanRow::of<FateConfig>(),
+        BeanRow::of<ShopConfig>(),
+        BeanRow::of<PayawardConfig>(),
     };
     // clang-format on
     return rows;

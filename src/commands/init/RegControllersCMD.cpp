@@ -7,6 +7,9 @@
 #include "commands/service/DisconnectedCMD.h"
 #include "commands/service/ForceDisconnectCMD.h"
 #include "commands/service/ServerTimeCMD.h"
+#include "commands/service/cs/DayUpdateCMD.h"
+#include "commands/service/cs/MoneyCommand.h"
+#include "commands/service/cs/UserDataCMD.h"
 #include "enums/EnumEventType.h"
 #include "platform/container/BeanAddition.h"
 #include "platform/container/Injector.h"
@@ -41,6 +44,10 @@ std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
         bind<DisconnectedCMD>(socketEvent(BaseProtocols::MSG_DISCONNECT)),
         bind<ServerTimeCMD>(EnumProto::S2U_NMID_ServerTime),
         bind<ForceDisconnectCMD>(EnumProto::S2U_NMID_FORCEDISCONNECT),
+        // Game data and player state
+        bind<MoneyCommand>(EnumProto::CHANEL2U_NMID_MONEY),
+        bind<DayUpdateCMD>(EnumProto::CHANEL2U_NMID_DayUpdate),
+        bind<UserDataCMD>(EnumProto::CHANEL2U_NMID_UserData),
     };
     return bindings;
 }

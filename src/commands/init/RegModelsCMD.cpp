@@ -1,7 +1,13 @@
 #include "commands/init/RegModelsCMD.h"
 
+#include "models/BattleModel.h"
+#include "models/DailyBattleModel.h"
+#include "models/FightModel.h"
+#include "models/HonorShopModel.h"
+#include "models/PackModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
+#include "models/SelfModel.h"
 #include "platform/engine/DisplayEngine.h"
 
 #include <stdexcept>
@@ -24,7 +30,13 @@ std::shared_ptr<PingModel> makePingModel() {
 std::span<const BeanRow> RegModelsCMD::rows() {
     static const std::vector<BeanRow> rows = {
         BeanRow::madeBy<PingModel>(makePingModel),
+        BeanRow::of<SelfModel>(),
         BeanRow::of<PlatformModel>(),
+        BeanRow::of<BattleModel>(),
+        BeanRow::of<FightModel>(),
+        BeanRow::of<PackModel>(),
+        BeanRow::of<HonorShopModel>(),
+        BeanRow::of<DailyBattleModel>(),
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/container/Injector.h"
 #include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
 #include "services/EnumProto.h"
 
 namespace vexar {
@@ -17,6 +18,8 @@ SocketService::MessageType noBody() {
 }
 
 constexpr RegProtosCMD::Registration kRegistrations[] = {
+    {EnumProto::CHANEL2U_NMID_MONEY, classOf<protocol::Channel2U_UserCoin>},
+    {EnumProto::CHANEL2U_NMID_UserData, classOf<protocol::Channel2U_UserData>},
     {EnumProto::CHANEL2U_NMID_DayUpdate, noBody},
     {EnumProto::CHANEL2U_NMID_GuildWarStart, noBody},
     {EnumProto::CHANEL2U_NMID_UserBack, noBody},

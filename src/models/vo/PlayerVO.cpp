@@ -4,9 +4,11 @@
 #include "models/vo/EquipVO.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/RecordIndex.h"
+#include "models/vo/SkillBaseVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/log/Log.h"
+#include "platform/num/Number.h"
 
 #include <algorithm>
 #include <iterator>
@@ -200,7 +202,20 @@ std::shared_ptr<VexarVO> PlayerVO::removeVexarByDBID(std::uint32_t dbid) {
     const auto sameMech = [&](const VexarVO& mech) { return mech.dbID == dbid; };
     std::shared_ptr<VexarVO> removed = removeFirstOf(vexarVec, sameMech);
     std::shared_ptr<VexarVO> removedGold = removeFirstOf(vexarWithGoldVec, sameMech);
-    return removed ? removed : removedGold;
+    if (!removed) {
+        removed = removedGold;
+    }
+    if (removed) {
+        // Pieces linked to a mech count as worn; the equipment windows must see them free.
+        const auto unlink = [&](const std::shared_ptr<EquipVO>& piece) {
+            if (piece && piece->vexar.lock() == removed) {
+                piece->vexar.reset();
+            }
+        };
+        std::for_each(equipVec[EnumEquip::ALL].begin(), equipVec[EnumEquip::ALL].end(), unlink);
+        std::for_each(removed->vecEquip.begin(), removed->vecEquip.end(), unlink);
+    }
+    return removed;
 }
 
 void PlayerVO::removePilotByDBID(std::int32_t dbid) {
@@ -208,7 +223,33 @@ void PlayerVO::removePilotByDBID(std::int32_t dbid) {
 }
 
 void PlayerVO::removeVexarWithPilotByDBID(std::uint32_t dbid) {
-    removeFirstOf(vexarWithPilotVec, [&](const VexarWithPilotVO& slot) { return slot.dbID == dbid; });
+    const SlotPtr removed =
+        removeFirstOf(vexarWithPilotVec, [&](const VexarWithPilotVO& slot) { return slot.dbID == dbid; });
+    if (!removed) {
+        return;
+    }
+    // The troop grids hold the records of the slot list; a record that left the list leaves them.
+    const auto vacate = [&](auto& grid) { std::replace(grid.begin(), grid.end(), removed, SlotPtr{}); };
+    vacate(troopVec1);
+    vacate(troopVec3);
+}
+
+std::int32_t PlayerVO::getTroopPower() const {
+    // Summed like the runtime's numbers, so nine large powers cannot overflow.
+    double power = 0;
+    for (const SlotPtr& slot : troopVec1) {
+        if (slot && slot->vexar) {
+            power += slot->vexar->getZhanli(this, slot.get());
+        }
+    }
+    return platform::num::toInt32(power);
+}
+
+bool PlayerVO::sortVexarByZhanLi(const std::shared_ptr<VexarVO>& a, const std::shared_ptr<VexarVO>& b) {
+    if (!a || !b) {
+        return a != nullptr && b == nullptr;
+    }
+    return a->getZhanli() > b->getZhanli();
 }
 
 std::int32_t PlayerVO::getLvType() const {
@@ -252,6 +293,12 @@ bool PlayerVO::checkPoiltInMainTroop(std::uint32_t pilotDBID) const {
 
 bool PlayerVO::checkPoiltInHelpTroop(std::uint32_t pilotDBID) const {
     return anyFilled(troopVec3, [&](const VexarWithPilotVO& slot) { return slot.pilotDBID == pilotDBID; });
+}
+
+bool PlayerVO::checkSkillInMainTroop(std::uint32_t skillId) const {
+    return anyFilled(troopVec1, [&](const VexarWithPilotVO& slot) {
+        return slot.vexar && slot.vexar->skill && slot.vexar->skill->id == skillId;
+    });
 }
 
 bool PlayerVO::checkPilotVexar(std::uint32_t vexarDBID) const {

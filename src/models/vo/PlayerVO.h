@@ -69,10 +69,17 @@ public:
     std::shared_ptr<VexarVO> getEquipOwner(std::int32_t kind, std::uint32_t dbid) const;
 
     // Removes the slot record holding the mech, and the mech from the mech and gold-egg lists;
-    // the troop grids are left as they are. Returns the removed mech, or nothing.
+    // the pieces it wore no longer point back at it. Returns the removed mech, or nothing.
     std::shared_ptr<VexarVO> removeVexarByDBID(std::uint32_t dbid);
     void removePilotByDBID(std::int32_t dbid);
+    // Removes the slot record from the slot list and from the troop position it held.
     void removeVexarWithPilotByDBID(std::uint32_t dbid);
+
+    // The combat power of the main troop: each filled position's mech with this player and its
+    // slot record; a position without a mech counts 0.
+    std::int32_t getTroopPower() const;
+    // A mech order: higher combat power without a player first.
+    static bool sortVexarByZhanLi(const std::shared_ptr<VexarVO>& a, const std::shared_ptr<VexarVO>& b);
 
     // 0 below level 20, 1 for 20 to 40, 2 for 41 to 60, 3 for 61 to 80, 4 for 81 to 100, 5 above.
     std::int32_t getLvType() const;
@@ -86,6 +93,8 @@ public:
     bool checkPoiltInHelpTroop(std::uint32_t pilotDBID) const;
     // Whether any slot record holds the mech.
     bool checkPilotVexar(std::uint32_t vexarDBID) const;
+    // Whether a mech of the main troop has the skill; a mech without a skill never matches.
+    bool checkSkillInMainTroop(std::uint32_t skillId) const;
 
     std::uint32_t csID = 0;
     std::uint32_t dbID = 0;

@@ -9,11 +9,13 @@
 
 namespace protocol {
 class msgOneBuffer;
-}
+class msgVexar;
+} // namespace protocol
 
 namespace vexar {
 
 class PilotVO;
+class PlayerVO;
 class VexarVO;
 
 class VexarWithPilotVO {
@@ -22,6 +24,13 @@ public:
     static constexpr std::int32_t NO_TROOP = 0;
     static constexpr std::int32_t MAIN_TROOP = 1;
     static constexpr std::int32_t HELP_TROOP = 3;
+
+    // A slot record from its server record: the player's mech and pilot of the ids it names
+    // (the default pilot for pilot id 0; nothing for an id the player does not own), the start
+    // time in milliseconds, the training mode from 0 and, with a mech, full HP and no SP.
+    static std::shared_ptr<VexarWithPilotVO> fromWire(const protocol::msgVexar& record,
+                                                      const PlayerVO& player,
+                                                      const std::shared_ptr<PilotVO>& defaultPilot);
 
     // The object-pool hook: every number to 0, no pilot, no mech, no buffs.
     void clear();

@@ -23,6 +23,9 @@ struct WindowEnvironment {
     platform::Juggler* juggler = nullptr;
     // Plays a sound registered at start-up by its name ("button", "select"); may be empty.
     std::function<void(const std::string& name)> playSound;
+    // The display engine's stage width: 960, or 1136 on wide screens, where the frames move their
+    // edge controls outwards.
+    double stageWidth = 960;
 
     // The installed environment; an empty one before the first install.
     static const WindowEnvironment& current();

@@ -3,7 +3,9 @@
 #include "commands/init/RegProtosCMD.h"
 
 #include "enums/EnumEventType.h"
+#include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
+#include "protocol/player.pb.h"
 #include "services/SocketServiceHarness.h"
 #include "support/LogCapture.h"
 #include "support/ProtocolDescription.h"
@@ -117,4 +119,27 @@ TEST_F(RegisteredServiceTest, AnUnregisteredIdIsDroppedEvenWhenACommandWaitsForI
     receive(frameBytes(4360, Bytes{0x08, 0x00}));
     EXPECT_TRUE(events.entries().empty());
     EXPECT_TRUE(log.contains(LogLevel::Warning, "Undefined protocol 0x1108"));
+}
+
+TEST_F(RegisteredServiceTest, ThePlayersPushesAreDecodedIntoTheirClasses) {
+    EventLog pushes{dispatcher(), {"4183", "4263"}};
+    protocol::Channel2U_UserCoin coins;
+    coins.set_nsilver(-5);
+    coins.set_ngold(70);
+    protocol::Channel2U_UserData data;
+    data.set_nlevel(20);
+    data.set_nhoner(9);
+    receive(frameBytes(4183, vexar::ProtoCodec::encode(coins)));
+    receive(frameBytes(4263, vexar::ProtoCodec::encode(data)));
+    ASSERT_EQ(pushes.types(), (std::vector<std::string>{"4183", "4263"}));
+    const auto decodedCoins = SocketService::messageAs<protocol::Channel2U_UserCoin>(
+        platform::Event(pushes.entries()[0].type, pushes.entries()[0].data));
+    ASSERT_TRUE(decodedCoins);
+    EXPECT_EQ(decodedCoins->nsilver(), -5);
+    EXPECT_EQ(decodedCoins->ngold(), 70);
+    const auto decodedData = SocketService::messageAs<protocol::Channel2U_UserData>(
+        platform::Event(pushes.entries()[1].type, pushes.entries()[1].data));
+    ASSERT_TRUE(decodedData);
+    EXPECT_EQ(decodedData->nlevel(), 20);
+    EXPECT_EQ(decodedData->nhoner(), 9);
 }

@@ -153,14 +153,36 @@ TEST_F(PlayerVOLookupTest, AvailableMechsLeaveOutExperienceAndSilverMechs) {
     EXPECT_EQ(player.getAvailableVexar(), (PlayerVO::List<VexarVO>{first, second, sameConfig}));
 }
 
-TEST_F(PlayerVOLookupTest, RemovingAMechDropsItsSlotRecordButNotItsTroopEntry) {
+TEST_F(PlayerVOLookupTest, RemovingAMechDropsItsSlotRecordTroopEntryAndEquipmentLinks) {
+    const auto worn = piece(501, EnumEquip::WEAPON);
+    const auto other = piece(502, EnumEquip::WEAPON);
+    worn->vexar = second;
+    other->vexar = first;
+    const auto notListed = piece(503, EnumEquip::POWER);
+    notListed->vexar = second;
+    second->vecEquip[EnumEquip::WEAPON] = worn;
+    second->vecEquip[EnumEquip::POWER] = notListed;
+    player.equipVec[EnumEquip::ALL] = {worn, other};
+
     EXPECT_EQ(player.removeVexarByDBID(102), second);
     EXPECT_EQ(player.getVexarByDBID(102), nullptr);
     EXPECT_TRUE(player.vexarWithGoldVec.empty());
     EXPECT_EQ(player.getVexarWithPilotByDBID(302), nullptr);
     EXPECT_EQ(player.vexarWithPilotVec.size(), 2u);
-    EXPECT_EQ(player.troopVec3[0], secondSlot);
+    EXPECT_EQ(player.troopVec3[0], nullptr) << "no troop position keeps a record the slot list dropped";
+    EXPECT_FALSE(player.checkVexarInHelpTroop(102));
+    EXPECT_EQ(worn->vexar.lock(), nullptr) << "the piece is free again";
+    EXPECT_EQ(notListed->vexar.lock(), nullptr) << "also a piece the equipment list lacks";
+    EXPECT_EQ(other->vexar.lock(), first);
     EXPECT_EQ(player.removeVexarByDBID(102), nullptr);
+}
+
+TEST_F(PlayerVOLookupTest, RemovingASlotRecordVacatesItsTroopPositionOnly) {
+    player.removeVexarWithPilotByDBID(301);
+    EXPECT_EQ(player.troopVec1[1], nullptr);
+    EXPECT_EQ(player.troopVec3[0], secondSlot);
+    player.removeVexarWithPilotByDBID(999);
+    EXPECT_EQ(player.troopVec3[0], secondSlot);
 }
 
 TEST_F(PlayerVOLookupTest, RemovesPilotsAndSlotRecordsByDbid) {

@@ -1,0 +1,118 @@
+#include "commands/service/cs/DayUpdateCMD.h"
+
+#include "configs/PayawardConfig.h"
+#include "configs/ShopConfig.h"
+#include "configs/VipConfig.h"
+#include "enums/EnumEventType.h"
+#include "enums/EnumPayAwardType.h"
+#include "models/BattleModel.h"
+#include "models/DailyBattleModel.h"
+#include "models/HonorShopModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/CollectVO.h"
+#include "models/vo/DailyBattleDataVO.h"
+#include "models/vo/HonorShopVO.h"
+#include "models/vo/PayAwardVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VipVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/log/Log.h"
+#include "platform/num/Number.h"
+
+#include <algorithm>
+#include <string>
+
+namespace vexar {
+
+void DayUpdateCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+    injector.inject(m_battleModel);
+    injector.inject(m_honorShopModel);
+    injector.inject(m_dailybattleModel);
+    injector.inject(m_vipConf);
+    injector.inject(m_shopConf);
+    injector.inject(m_payAwardConf);
+}
+
+void DayUpdateCMD::execute(const platform::Event&) {
+    resetCollections();
+    m_selfModel->playerVO->daypay = 0;
+    resetRedPackets();
+    resetBattles();
+    resetHonorShop();
+    resetMarket();
+    resetSignup();
+    resetChat();
+    m_dispatcher->dispatch(EnumEventType::UPDATE_DAY);
+    resetDailyBattles();
+    m_selfModel->playerVO->ncasinocount = 0;
+}
+
+void DayUpdateCMD::resetCollections() {
+    m_selfModel->collectVO->count = 0;
+    m_dispatcher->dispatch(EnumEventType::UPDATE_COLLECT, m_selfModel->collectVO);
+}
+
+void DayUpdateCMD::resetRedPackets() {
+    auto& awarded = m_selfModel->arrAwardedGift;
+    for (const auto& packet : m_payAwardConf->getPayAwardByType(EnumPayAwardType::dailyRedPacket)) {
+        const auto claimed = std::find(awarded.begin(), awarded.end(), packet->id);
+        if (claimed != awarded.end()) {
+            awarded.erase(claimed);
+        }
+    }
+}
+
+void DayUpdateCMD::resetBattles() {
+    m_battleModel->resetAllBattle();
+    m_dispatcher->dispatch(EnumEventType::UPDATE_BATTLE);
+}
+
+void DayUpdateCMD::resetHonorShop() {
+    // Only an entry with a daily limit counts today's exchanges; one with a total limit counts
+    // every exchange ever made, which a new day does not give back.
+    for (const auto& entry : m_honorShopModel->data) {
+        if (entry && entry->hasDailyLimit()) {
+            entry->buycount = 0;
+        }
+    }
+    m_dispatcher->dispatch(EnumEventType::UPDATE_HONORSHOP);
+}
+
+void DayUpdateCMD::resetMarket() {
+    m_shopConf->resetDailyCount();
+    m_dispatcher->dispatch(EnumEventType::UPDATE_MARKET);
+}
+
+void DayUpdateCMD::resetSignup() {
+    PlayerVO& player = *m_selfModel->playerVO;
+    player.bsignup = false;
+    // Counted on like the runtime's numbers, so no stored day can overflow.
+    player.signupday = player.signupday == LAST_SIGNUP_DAY ? SIGNUP_DAY_AFTER_LAST
+                                                           : platform::num::toInt32(player.signupday + 1.0);
+}
+
+void DayUpdateCMD::resetChat() {
+    m_selfModel->chatCount = 0;
+    m_dispatcher->dispatch(EnumEventType::UPDATE_CHAT);
+}
+
+void DayUpdateCMD::resetDailyBattles() {
+    const std::int32_t vipLevel = m_selfModel->playerVO->vipLevel;
+    const auto vip = m_vipConf->getVIPByID(vipLevel);
+    if (!vip) {
+        platform::logError("DayUpdateCMD: the VIP table has no level " + std::to_string(vipLevel) +
+                           "; the daily battles keep their tries");
+    } else {
+        for (const auto& counter : m_dailybattleModel->dailyBattleData) {
+            if (counter) {
+                counter->nremaincount = vip->dailyBattleTimes;
+            }
+        }
+    }
+    m_dispatcher->dispatch(EnumEventType::UPDATE_DAILYBATTLE);
+}
+
+} // namespace vexar

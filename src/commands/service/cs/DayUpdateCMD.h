@@ -1,0 +1,55 @@
+// The server's day change (CHANEL2U_NMID_DayUpdate, no body): resets every daily counter the
+// client holds, without asking the server, each followed by the event that refreshes the
+// windows showing it. The steps run in a fixed order, so the events arrive as UPDATE_COLLECT,
+// UPDATE_BATTLE, UPDATE_HONORSHOP, UPDATE_MARKET, UPDATE_CHAT, UPDATE_DAY, UPDATE_DAILYBATTLE.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class BattleModel;
+class DailyBattleModel;
+class HonorShopModel;
+class PayawardConfig;
+class SelfModel;
+class ShopConfig;
+class VipConfig;
+
+class DayUpdateCMD : public platform::Command {
+public:
+    // The sign-in day shown counts to this and then goes on from 31.
+    static constexpr std::int32_t LAST_SIGNUP_DAY = 60;
+    static constexpr std::int32_t SIGNUP_DAY_AFTER_LAST = 31;
+
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+private:
+    void resetCollections();
+    void resetRedPackets();
+    void resetBattles();
+    void resetHonorShop();
+    void resetMarket();
+    void resetSignup();
+    void resetChat();
+    void resetDailyBattles();
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<BattleModel> m_battleModel;
+    std::shared_ptr<HonorShopModel> m_honorShopModel;
+    std::shared_ptr<DailyBattleModel> m_dailybattleModel;
+    std::shared_ptr<VipConfig> m_vipConf;
+    std::shared_ptr<ShopConfig> m_shopConf;
+    std::shared_ptr<PayawardConfig> m_payAwardConf;
+};
+
+} // namespace vexar

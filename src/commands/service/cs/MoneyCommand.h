@@ -1,0 +1,30 @@
+// Applies the server's money push (CHANEL2U_NMID_MONEY) to the player record: UPDATE_MONEY, then
+// a toast of each difference. While a fight result is shown and gold is unchanged the push is
+// the fight's own gain, which the fight's end applies, so nothing happens.
+#pragma once
+
+#include "platform/container/Command.h"
+
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class FightModel;
+class SelfModel;
+
+class MoneyCommand : public platform::Command {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const platform::Event& event) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<FightModel> m_fightModel;
+};
+
+} // namespace vexar

@@ -1,0 +1,36 @@
+#include "uis/common/WithReturnTabWnd.h"
+
+namespace vexar {
+namespace {
+
+constexpr double kTabBarX = 161;
+constexpr double kTabBarY = 11;
+
+} // namespace
+
+WithReturnTabWnd::WithReturnTabWnd(std::shared_ptr<platform::DisplayObject> background)
+    : TabbedFrame<WithReturnWnd>(std::move(background)) {
+    _tabBar->setPosition(kTabBarX, kTabBarY);
+}
+
+void WithReturnTabWnd::buildUI() {
+    buildTabs();
+    navicatTo("0");
+}
+
+void WithReturnTabWnd::navicatTo(const std::string& tabId) {
+    const auto shown = showTab(tabId);
+    if (shown && _data.has_value()) {
+        passData(*shown, _data);
+    }
+}
+
+void WithReturnTabWnd::setData(const std::any& data) {
+    _data = data;
+}
+
+std::int32_t WithReturnTabWnd::getCurrTab() const {
+    return _tabBar->selectedIndex();
+}
+
+} // namespace vexar
