@@ -1,9 +1,13 @@
 #include "commands/init/RegControllersCMD.h"
 
 #include "commands/common/ErrorCodeCMD.h"
+#include "commands/common/LoadGroupCMD.h"
 #include "commands/common/OpenUrlCMD.h"
 #include "commands/common/QuitGameCMD.h"
 #include "commands/common/RefreshWebPageCMD.h"
+#include "commands/common/ShowAlertCMD.h"
+#include "commands/common/ShowViewGiftCMD.h"
+#include "commands/common/ShowWaitCMD.h"
 #include "commands/service/DisconnectedCMD.h"
 #include "commands/service/ForceDisconnectCMD.h"
 #include "commands/service/ServerTimeCMD.h"
@@ -40,6 +44,7 @@ std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
         bind<ErrorCodeCMD>(EnumEventType::ERROR_CODE),
         bind<RefreshWebPageCMD>(EnumEventType::REFRESH_WEBPAGE),
         bind<OpenUrlCMD>(EnumEventType::OPEN_URL),
+        bind<LoadGroupCMD>(EnumEventType::LOADGROUP),
         // Network transport and message dispatch
         bind<DisconnectedCMD>(socketEvent(BaseProtocols::MSG_DISCONNECT)),
         bind<ServerTimeCMD>(EnumProto::S2U_NMID_ServerTime),
@@ -48,6 +53,10 @@ std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
         bind<MoneyCommand>(EnumProto::CHANEL2U_NMID_MONEY),
         bind<DayUpdateCMD>(EnumProto::CHANEL2U_NMID_DayUpdate),
         bind<UserDataCMD>(EnumProto::CHANEL2U_NMID_UserData),
+        // User-interface toolkit
+        bind<ShowAlertCMD>(EnumEventType::SHOW_ALERT),
+        bind<ShowWaitCMD>(EnumEventType::SHOW_WAIT),
+        bind<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT),
     };
     return bindings;
 }
