@@ -40,7 +40,8 @@ DesktopDisplay::DesktopDisplay(platform::ScreenSize size, bool window,
 }
 
 void DesktopDisplay::openWindow() {
-    auto opened = std::make_unique<platform::RenderWindow>(TITLE, m_size.width, m_size.height, m_pictures, m_fonts);
+    auto opened =
+        std::make_unique<platform::RenderWindow>(TITLE, m_size.width, m_size.height, m_pictures, m_fonts);
     if (!opened->isOpen()) {
         return;
     }
@@ -49,8 +50,8 @@ void DesktopDisplay::openWindow() {
         platform::logWarning("a window would open on SDL's " + driver + " video driver, which shows nothing");
         return;
     }
-    platform::logInfo("vexar: a window of " + std::to_string(m_size.width) + " x " + std::to_string(m_size.height) +
-                      " on SDL's " + driver + " video driver");
+    platform::logInfo("vexar: a window of " + std::to_string(m_size.width) + " x " +
+                      std::to_string(m_size.height) + " on SDL's " + driver + " video driver");
     m_window = std::move(opened);
     m_windowBackKey = m_window->backKey.add([this] { m_backKey.dispatch(); });
 }
@@ -91,7 +92,8 @@ std::vector<platform::DisplayRenderer::Layer> DesktopDisplay::layers() const {
 
 platform::OffscreenCanvas& DesktopDisplay::canvas() {
     if (!m_canvas) {
-        m_canvas = std::make_unique<platform::OffscreenCanvas>(m_size.width, m_size.height, m_pictures, m_fonts);
+        m_canvas =
+            std::make_unique<platform::OffscreenCanvas>(m_size.width, m_size.height, m_pictures, m_fonts);
     }
     return *m_canvas;
 }

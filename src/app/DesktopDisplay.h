@@ -32,7 +32,8 @@ public:
 
     // Opens a window of the size when asked and it can (a failure is logged); draws off screen
     // otherwise.
-    DesktopDisplay(platform::ScreenSize size, bool window, std::shared_ptr<platform::SdlTextureFactory> pictures,
+    DesktopDisplay(platform::ScreenSize size, bool window,
+                   std::shared_ptr<platform::SdlTextureFactory> pictures,
                    std::shared_ptr<platform::FontLibrary> fonts);
     ~DesktopDisplay();
     DesktopDisplay(const DesktopDisplay&) = delete;

@@ -36,10 +36,12 @@ bool environmentNames(const char* variable) {
 std::vector<std::uint8_t> readPackagedFile(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        platform::logWarning("cannot read " + path.string() + "; the loading screen is drawn without its pictures");
+        platform::logWarning("cannot read " + path.string() +
+                             "; the loading screen is drawn without its pictures");
         return {};
     }
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
 }
 
 std::string numberText(double value) {
@@ -58,19 +60,23 @@ void defineClass(LinkedClassLibraries& libraries, const std::string& library, co
 } // namespace
 
 bool DesktopEdition::hasDisplay() {
-    return environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY") || environmentNames("SDL_VIDEODRIVER");
+    return environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY") ||
+           environmentNames("SDL_VIDEODRIVER");
 }
 
 DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options options)
-    : m_options(std::move(options)), m_application(clock), m_runtime(m_application, [this] {
-          auto settings = m_options.runtime;
-          settings.screenSize = m_options.settings.windowSize;
-          return settings;
-      }()),
+    : m_options(std::move(options)), m_application(clock),
+      m_runtime(m_application,
+                [this] {
+                    auto settings = m_options.runtime;
+                    settings.screenSize = m_options.settings.windowSize;
+                    return settings;
+                }()),
       m_http(clock), m_natives(m_application),
       m_stores(std::make_shared<platform::StoreFolder>(m_runtime.storageFolder() / STORES_FOLDER)),
       m_wallClock(std::make_shared<platform::SystemWallClock>()),
-      m_libraries(std::make_shared<LinkedClassLibraries>()), m_fonts(std::make_shared<platform::FontLibrary>()),
+      m_libraries(std::make_shared<LinkedClassLibraries>()),
+      m_fonts(std::make_shared<platform::FontLibrary>()),
       m_pictures(std::make_shared<platform::SdlTextureFactory>()) {
     const bool window = !m_options.settings.headlessSeconds && hasDisplay();
     m_display = std::make_unique<DesktopDisplay>(m_options.settings.windowSize, window, m_pictures, m_fonts);
@@ -101,11 +107,13 @@ DesktopEdition::~DesktopEdition() {
 }
 
 void DesktopEdition::endHeadlessRunInTime() {
-    const double seconds = m_options.settings.headlessSeconds.value_or(DesktopSettings::DEFAULT_HEADLESS_SECONDS);
+    const double seconds =
+        m_options.settings.headlessSeconds.value_or(DesktopSettings::DEFAULT_HEADLESS_SECONDS);
     const std::string why = m_options.settings.headlessSeconds ? "as asked"
-                            : hasDisplay()                      ? "the window cannot be opened"
-                                                                : "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
-    platform::logInfo("vexar: " + why + ": running headless for " + numberText(seconds) + " s, drawing off screen");
+                            : hasDisplay()                     ? "the window cannot be opened"
+                                           : "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    platform::logInfo("vexar: " + why + ": running headless for " + numberText(seconds) +
+                      " s, drawing off screen");
     m_application.setTimeout(seconds * 1000, [this] { m_runtime.exit(0); });
 }
 
@@ -136,9 +144,18 @@ void DesktopEdition::startLauncher() {
     m_loaders = std::make_unique<platform::LoaderQueue>(&m_http, vxrGame::resourceFiles(m_runtime, settings));
     m_connections += m_application.addPoll([this] { m_loaders->poll(); });
     defineLinkedClasses();
-    m_launcher = std::make_unique<vxrGame>(LauncherEnvironment{
-        m_application, m_runtime, m_http, *m_loaders, m_natives, m_stores, m_wallClock, m_libraries,
-        [this](double volume) { m_sounds.setVolume(volume); }, {}, settings});
+    m_launcher =
+        std::make_unique<vxrGame>(LauncherEnvironment{m_application,
+                                                      m_runtime,
+                                                      m_http,
+                                                      *m_loaders,
+                                                      m_natives,
+                                                      m_stores,
+                                                      m_wallClock,
+                                                      m_libraries,
+                                                      [this](double volume) { m_sounds.setVolume(volume); },
+                                                      {},
+                                                      settings});
 }
 
 std::int32_t DesktopEdition::run() {

@@ -27,7 +27,8 @@ bool parseSeconds(std::string_view text, double& seconds) {
 }
 
 bool isWebAddress(std::string_view url) {
-    return (url.starts_with("http://") || url.starts_with("https://")) && url.find_first_of(" \t\r\n") == url.npos;
+    return (url.starts_with("http://") || url.starts_with("https://")) &&
+           url.find_first_of(" \t\r\n") == url.npos;
 }
 
 } // namespace
@@ -38,7 +39,8 @@ const char* DesktopSettings::usage() {
            "Without a display the client runs headless for 30 s, drawing off screen.\n";
 }
 
-std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* const> arguments, std::string& error) {
+std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* const> arguments,
+                                                      std::string& error) {
     static constexpr std::string_view known[] = {"--content-url", "--window-size", "--headless-seconds",
                                                  "--screenshot-dir"};
     const auto options = platform::CommandLine::parse(arguments, known, error);

@@ -35,8 +35,9 @@ LoadingScreenView::LoadingScreenView(std::shared_ptr<LoadingScreen> model,
     m_library = std::make_unique<platform::LayoutLibrary>(m_model->asset(), m_assets, m_juggler);
     m_root = m_library->createSprite(ROOT_SYMBOL);
     m_background = clip(BACKGROUND);
-    m_title = m_background ? std::dynamic_pointer_cast<platform::TextField>(m_background->getChildByName(TITLE))
-                           : nullptr;
+    m_title = m_background
+                  ? std::dynamic_pointer_cast<platform::TextField>(m_background->getChildByName(TITLE))
+                  : nullptr;
     if (!m_title) {
         platform::logWarning(std::string("loading screen: not found: ") + TITLE + " in " + BACKGROUND);
     }

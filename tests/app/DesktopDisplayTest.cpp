@@ -1,6 +1,7 @@
 // What the desktop edition draws each frame, seen in its screenshots.
-#include "Screenshot.h"
 #include "app/DesktopDisplay.h"
+
+#include "Screenshot.h"
 #include "platform/app/Application.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"

@@ -1,7 +1,8 @@
 // The desktop edition against the sandbox, end to end: from a fresh installation through the
 // update to the client's server selection, drawn off screen, with the loading screen's pictures.
-#include "Screenshot.h"
 #include "app/DesktopEdition.h"
+
+#include "Screenshot.h"
 #include "app/LoadingScreenView.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
@@ -65,7 +66,8 @@ protected:
         options.beforeStartUp = [this](platform::Container& container) {
             heard.clear();
             container.dispatcher().addEventListener(
-                vexar::EnumEventType::SHOW_ZONE, [this](const platform::Event& event) { heard.push_back(event.type); });
+                vexar::EnumEventType::SHOW_ZONE,
+                [this](const platform::Event& event) { heard.push_back(event.type); });
         };
         edition = std::make_unique<DesktopEdition>(clock, std::move(options));
     }
@@ -120,8 +122,9 @@ TEST_F(DesktopEditionTest, AFreshInstallationUpdatesAndStartsTheClientToServerSe
     EXPECT_EQ(vexar::GlobalConfig::g_Platform, "and_eur");
     EXPECT_EQ(vexar::GlobalConfig::CLIENTVERSION, "2016061302") << "the resource version the update reached";
     const auto fetched = downloads();
-    for (const char* path : {"config/LoaderConfig_and_eur.bin", "lib/vxrClient.swf", "servers/serverconfig.bin",
-                             "layouts/commonlayout.json", "layouts/commonui.xatf", "res/ui_en/common/wait.swf"}) {
+    for (const char* path :
+         {"config/LoaderConfig_and_eur.bin", "lib/vxrClient.swf", "servers/serverconfig.bin",
+          "layouts/commonlayout.json", "layouts/commonui.xatf", "res/ui_en/common/wait.swf"}) {
         EXPECT_NE(std::find(fetched.begin(), fetched.end(), path), fetched.end()) << path;
         EXPECT_TRUE(std::filesystem::is_regular_file(folders.path() / STORAGE / path)) << path;
     }

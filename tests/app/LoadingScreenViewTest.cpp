@@ -1,5 +1,6 @@
 // The launcher's loading screen drawn from its model and the sample asset.
 #include "app/LoadingScreenView.h"
+
 #include "launcher/LoadingScreen.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
@@ -25,15 +26,18 @@ protected:
 
     std::unique_ptr<LoadingScreenView> view(std::shared_ptr<LoadingScreen> shown) {
         return std::make_unique<LoadingScreenView>(
-            std::move(shown), testsupport::readBytes(testsupport::generatedContentPath("layouts/loadingui.xatf")),
+            std::move(shown),
+            testsupport::readBytes(testsupport::generatedContentPath("layouts/loadingui.xatf")),
             std::make_shared<platform::SizeOnlyTextureFactory>());
     }
 
-    static std::shared_ptr<platform::DisplayObject> child(const LoadingScreenView& drawn, const std::string& name) {
+    static std::shared_ptr<platform::DisplayObject> child(const LoadingScreenView& drawn,
+                                                          const std::string& name) {
         return dynamic_cast<const platform::DisplayObjectContainer&>(drawn.root()).getChildByName(name);
     }
 
-    static std::shared_ptr<platform::MovieClip> clip(const LoadingScreenView& drawn, const std::string& name) {
+    static std::shared_ptr<platform::MovieClip> clip(const LoadingScreenView& drawn,
+                                                     const std::string& name) {
         return std::dynamic_pointer_cast<platform::MovieClip>(child(drawn, name));
     }
 };
@@ -99,9 +103,12 @@ TEST_F(LoadingScreenViewTest, AnAssetWithoutTheClipsStillDrawsAndSaysWhatIsMissi
     shown->setStateFrame(4);
     shown->setProgress(0.7);
 
-    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "loading screen: not found: bg in spr_loadingscreen"));
-    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "loading screen: not found: info_es in spr_loadingscreen"));
-    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "loading screen: not found: prog in spr_loadingscreen"));
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Warning, "loading screen: not found: bg in spr_loadingscreen"));
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Warning, "loading screen: not found: info_es in spr_loadingscreen"));
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Warning, "loading screen: not found: prog in spr_loadingscreen"));
 }
 
 } // namespace

@@ -18,8 +18,9 @@ std::optional<Screenshot> Screenshot::load(const std::filesystem::path& file) {
     shot.m_height = pixels->h;
     SDL_LockSurface(pixels);
     for (int y = 0; y < pixels->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(pixels->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * pixels->pitch);
         for (int x = 0; x < pixels->w; ++x) {
             shot.m_pixels.push_back(row[x] & 0xFFFFFFu);
         }
@@ -33,7 +34,8 @@ std::uint32_t Screenshot::pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;
     }
-    return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x)];
+    return m_pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) +
+                    static_cast<std::size_t>(x)];
 }
 
 std::size_t Screenshot::colourCount() const {

@@ -57,7 +57,8 @@ bool climbsOut(const std::string& path) {
 }
 
 // Where the bytes of a location come from; nothing for one the sandbox refuses.
-std::optional<Entry> locate(std::string_view location, const ContentSite::Sources& sources, std::string& error) {
+std::optional<Entry> locate(std::string_view location, const ContentSite::Sources& sources,
+                            std::string& error) {
     const bool generated = location.starts_with(GENERATED_SCHEME);
     const std::string path(generated ? location.substr(GENERATED_SCHEME.size()) : location);
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string::npos ||
@@ -89,7 +90,8 @@ std::string xmlText(const pugi::xml_document& document) {
 }
 
 // Every zone's login servers become the one login server of the sandbox.
-std::optional<Bytes> pointServerListAt(const Bytes& packed, const ContentSite::Sources& sources, std::string& error) {
+std::optional<Bytes> pointServerListAt(const Bytes& packed, const ContentSite::Sources& sources,
+                                       std::string& error) {
     std::string inflateError;
     const auto xml = platform::Zlib::inflate(packed, inflateError);
     pugi::xml_document document;
@@ -107,8 +109,8 @@ std::optional<Bytes> pointServerListAt(const Bytes& packed, const ContentSite::S
 }
 
 // The loaders of the configuration's groups, each location made its resource path in place.
-std::optional<std::vector<Entry>> takeLoaderFiles(pugi::xml_document& config, const ContentSite::Sources& sources,
-                                                  std::string& error) {
+std::optional<std::vector<Entry>> takeLoaderFiles(pugi::xml_document& config,
+                                                  const ContentSite::Sources& sources, std::string& error) {
     std::vector<Entry> entries;
     for (pugi::xml_node group : config.document_element().children()) {
         for (pugi::xml_node loader : group.children()) {
@@ -121,7 +123,8 @@ std::optional<std::vector<Entry>> takeLoaderFiles(pugi::xml_document& config, co
                 error += " (loader \"" + std::string(loader.attribute("name").value()) + "\")";
                 return std::nullopt;
             }
-            entry->serverList = std::string_view(loader.attribute("name").value()) == ContentSite::SERVER_LIST_LOADER;
+            entry->serverList =
+                std::string_view(loader.attribute("name").value()) == ContentSite::SERVER_LIST_LOADER;
             url.set_value(entry->path.c_str());
             entries.push_back(std::move(*entry));
         }
@@ -168,7 +171,8 @@ std::optional<ContentSite> ContentSite::build(const Sources& sources, std::strin
     }
     auto entries = takeLoaderFiles(config, sources, error);
     const auto listed = entries ? takeListedFiles(sources, error) : std::nullopt;
-    const auto versionTemplate = listed ? readFile(sources.contentFolder / VERSION_TEMPLATE, error) : std::nullopt;
+    const auto versionTemplate =
+        listed ? readFile(sources.contentFolder / VERSION_TEMPLATE, error) : std::nullopt;
     if (!versionTemplate) {
         return std::nullopt;
     }
@@ -179,8 +183,8 @@ std::optional<ContentSite> ContentSite::build(const Sources& sources, std::strin
     for (const Entry& entry : *entries) {
         const auto [known, added] = sourceOf.emplace(entry.path, entry.source);
         if (!added && known->second != entry.source) {
-            error = "two files for the resource path " + entry.path + ": " + known->second.string() + " and " +
-                    entry.source.string();
+            error = "two files for the resource path " + entry.path + ": " + known->second.string() +
+                    " and " + entry.source.string();
             return std::nullopt;
         }
         auto bytes = readFile(entry.source, error);
@@ -200,7 +204,8 @@ std::optional<ContentSite> ContentSite::build(const Sources& sources, std::strin
     }
     site.m_files[RESOURCE_LIST] = TablePack::pack(list);
     const auto version = Placeholders::expand(textOf(*versionTemplate), [&](std::string_view name) {
-        return name == "RESOURCE_VERSION" ? std::optional<std::string>(sources.resourceVersion) : std::nullopt;
+        return name == "RESOURCE_VERSION" ? std::optional<std::string>(sources.resourceVersion)
+                                          : std::nullopt;
     });
     site.m_files[VERSION_FILE] = bytesOf(version.substr(0, version.find_last_not_of("\r\n") + 1));
     return site;

@@ -20,7 +20,8 @@ std::optional<std::uint16_t> idOf(const std::string& key) {
 
 } // namespace
 
-std::optional<MessageCatalogue> MessageCatalogue::load(const std::filesystem::path& path, std::string& error) {
+std::optional<MessageCatalogue> MessageCatalogue::load(const std::filesystem::path& path,
+                                                       std::string& error) {
     std::ifstream file(path);
     const nlohmann::json document = nlohmann::json::parse(file, nullptr, false);
     const auto ids = document.is_object() ? document.find("ids") : document.end();
@@ -51,7 +52,8 @@ std::string MessageCatalogue::describe(std::uint16_t id) const {
     return std::to_string(id) + (body.empty() ? "" : " " + body);
 }
 
-std::unique_ptr<google::protobuf::Message> MessageCatalogue::newMessage(std::uint16_t id, std::string& error) const {
+std::unique_ptr<google::protobuf::Message> MessageCatalogue::newMessage(std::uint16_t id,
+                                                                        std::string& error) const {
     if (!knows(id)) {
         error = "the catalogue has no message id " + std::to_string(id);
         return nullptr;
@@ -61,12 +63,14 @@ std::unique_ptr<google::protobuf::Message> MessageCatalogue::newMessage(std::uin
         error = "message " + std::to_string(id) + " has no body";
         return nullptr;
     }
-    const auto* descriptor =
-        google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(std::string(PACKAGE) + "." + body);
+    const auto* descriptor = google::protobuf::DescriptorPool::generated_pool()->FindMessageTypeByName(
+        std::string(PACKAGE) + "." + body);
     const auto* prototype =
-        descriptor ? google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor) : nullptr;
+        descriptor ? google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor)
+                   : nullptr;
     if (prototype == nullptr) {
-        error = "the class " + body + " of message " + std::to_string(id) + " is not compiled into the program";
+        error =
+            "the class " + body + " of message " + std::to_string(id) + " is not compiled into the program";
         return nullptr;
     }
     return std::unique_ptr<google::protobuf::Message>(prototype->New());

@@ -129,17 +129,20 @@ std::optional<ReplyScript> ReplyScript::parse(std::string_view text, std::string
         reader.skipSpace();
         const auto id = messageId(reader.word());
         if (!id) {
-            return failure(error, reader.line(), "expected a message id from 0 to 65535 after " + entry.keyword);
+            return failure(error, reader.line(),
+                           "expected a message id from 0 to 65535 after " + entry.keyword);
         }
         entry.id = *id;
         reader.skipSpace();
         entry.line = reader.line();
         if (!reader.take('{')) {
-            return failure(error, reader.line(), "expected \"{\" and the body of message " + std::to_string(*id));
+            return failure(error, reader.line(),
+                           "expected \"{\" and the body of message " + std::to_string(*id));
         }
         const std::size_t bodyStart = reader.position();
         if (!reader.skipToClosingBrace()) {
-            return failure(error, entry.line, "the body of message " + std::to_string(*id) + " has no closing \"}\"");
+            return failure(error, entry.line,
+                           "the body of message " + std::to_string(*id) + " has no closing \"}\"");
         }
         entry.body = std::string(reader.text(bodyStart, reader.position()));
         reader.take('}');

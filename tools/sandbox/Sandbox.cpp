@@ -63,11 +63,12 @@ bool Sandbox::startServers(const SandboxSettings& settings, std::string& error) 
                                             {"GAME_HOST", HOST},
                                             {"GAME_PORT", std::to_string(m_game->port())}};
     const auto scripts = settings.contentFolder / "sandbox";
-    m_loginReplies = std::make_unique<ScriptedReplies>("login", scripts / "login", *m_catalogue, values, m_log);
+    m_loginReplies =
+        std::make_unique<ScriptedReplies>("login", scripts / "login", *m_catalogue, values, m_log);
     m_gameReplies = std::make_unique<ScriptedReplies>("game", scripts / "game", *m_catalogue, values, m_log);
 
-    const std::string version =
-        settings.resourceVersion.empty() ? SandboxSettings::defaultResourceVersion() : settings.resourceVersion;
+    const std::string version = settings.resourceVersion.empty() ? SandboxSettings::defaultResourceVersion()
+                                                                 : settings.resourceVersion;
     auto site = ContentSite::build(
         {settings.contentFolder, settings.generatedFolder, version, HOST, m_login->port()}, error);
     const std::size_t fileCount = site ? site->files().size() : 0;

@@ -37,21 +37,24 @@ const char* SandboxSettings::usage() {
            "Ports default to 0, a free port chosen at start; every server binds to 127.0.0.1 only.\n";
 }
 
-std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* const> arguments, std::string& error) {
-    static constexpr std::string_view known[] = {"--content-port", "--login-port", "--game-port",
-                                                 "--content",      "--generated",  "--catalogue",
+std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* const> arguments,
+                                                      std::string& error) {
+    static constexpr std::string_view known[] = {"--content-port", "--login-port",      "--game-port",
+                                                 "--content",      "--generated",       "--catalogue",
                                                  "--url-file",     "--resource-version"};
     const auto options = platform::CommandLine::parse(arguments, known, error);
     if (!options) {
         return std::nullopt;
     }
     SandboxSettings settings = defaults();
-    const std::map<std::string_view, std::uint16_t*> ports = {
-        {"--content-port", &settings.contentPort}, {"--login-port", &settings.loginPort}, {"--game-port", &settings.gamePort}};
-    const std::map<std::string_view, std::filesystem::path*> paths = {{"--content", &settings.contentFolder},
-                                                                      {"--generated", &settings.generatedFolder},
-                                                                      {"--catalogue", &settings.catalogue},
-                                                                      {"--url-file", &settings.urlFile}};
+    const std::map<std::string_view, std::uint16_t*> ports = {{"--content-port", &settings.contentPort},
+                                                              {"--login-port", &settings.loginPort},
+                                                              {"--game-port", &settings.gamePort}};
+    const std::map<std::string_view, std::filesystem::path*> paths = {
+        {"--content", &settings.contentFolder},
+        {"--generated", &settings.generatedFolder},
+        {"--catalogue", &settings.catalogue},
+        {"--url-file", &settings.urlFile}};
     for (const auto& [option, value] : *options) {
         if (const auto port = ports.find(option); port != ports.end()) {
             if (!parsePort(value, *port->second)) {

@@ -1,6 +1,7 @@
 #include "sandbox/ScriptedReplies.h"
 
 #include "protocol/ProtoCodec.h"
+#include "sandbox/MessageText.h"
 #include "sandbox/Placeholders.h"
 #include "sandbox/SandboxLog.h"
 
@@ -35,8 +36,8 @@ public:
 
     // The place counted in the script: the body begins on bodyLine, just after its "{".
     std::string describe(int bodyLine) const {
-        return "line " + std::to_string(bodyLine + m_line) + ", column " + std::to_string(m_column + 1) + ": " +
-               m_message;
+        return "line " + std::to_string(bodyLine + m_line) + ", column " + std::to_string(m_column + 1) +
+               ": " + m_message;
     }
 
 private:
@@ -81,11 +82,6 @@ std::optional<std::string> fieldText(const Message& request, std::string_view na
     return text;
 }
 
-std::string oneLine(const Message& message) {
-    const std::string text = message.ShortDebugString();
-    return text.empty() ? "{}" : "{ " + text + " }";
-}
-
 } // namespace
 
 ScriptedReplies::ScriptedReplies(std::string serverName, const std::filesystem::path& folder,
@@ -99,7 +95,8 @@ ScriptedReplies::ScriptedReplies(std::string serverName, const std::filesystem::
         }
     }
     if (error) {
-        m_log.write(m_serverName + ": no reply scripts: cannot read " + folder.string() + ": " + error.message());
+        m_log.write(m_serverName + ": no reply scripts: cannot read " + folder.string() + ": " +
+                    error.message());
         return;
     }
     std::sort(files.begin(), files.end());
@@ -121,7 +118,8 @@ void ScriptedReplies::loadScript(const std::filesystem::path& file) {
         error = "a script is named by its request id, as 4097.txt";
     } else if (!input) {
         error = "cannot be read";
-    } else if (const auto script = ReplyScript::parse(text, error); script && checkScript(*script, requestId, error)) {
+    } else if (const auto script = ReplyScript::parse(text, error);
+               script && checkScript(*script, requestId, error)) {
         m_scripts.emplace(*requestId, *script);
         return;
     }
@@ -149,7 +147,8 @@ bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::
 ScriptedReplies::BuiltReply ScriptedReplies::build(const ReplyScript::Entry& entry, const Message* request,
                                                    bool sampleValues) const {
     BuiltReply built;
-    const std::string where = "message " + std::to_string(entry.id) + " (line " + std::to_string(entry.line) + ")";
+    const std::string where =
+        "message " + std::to_string(entry.id) + " (line " + std::to_string(entry.line) + ")";
     if (!m_catalogue.knows(entry.id)) {
         built.error = where + ": the catalogue has no message id " + std::to_string(entry.id);
         return built;
@@ -202,7 +201,8 @@ std::vector<std::uint16_t> ScriptedReplies::scriptedIds() const {
     return ids;
 }
 
-ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId, std::span<const std::uint8_t> payload) const {
+ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId,
+                                                std::span<const std::uint8_t> payload) const {
     Answer answer;
     std::string ignored;
     auto request = m_catalogue.newMessage(requestId, ignored);
@@ -213,7 +213,7 @@ ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId, std::sp
         answer.request += " undecodable: " + decoded.error;
         request.reset();
     } else {
-        answer.request += " " + oneLine(*request);
+        answer.request += " " + MessageText::oneLine(*request);
     }
     const auto script = m_scripts.find(requestId);
     answer.scripted = script != m_scripts.end();
@@ -229,7 +229,7 @@ ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId, std::sp
         Reply reply{entry.id, {}, {}};
         if (built.message) {
             reply.payload = ProtoCodec::encode(*built.message);
-            reply.text = oneLine(*built.message);
+            reply.text = MessageText::oneLine(*built.message);
         }
         answer.replies.push_back(std::move(reply));
     }

@@ -6,7 +6,9 @@
 //
 // answer() decodes a request, fills each reply's placeholders ("$LOGIN_HOST", "$LOGIN_PORT",
 // "$GAME_HOST", "$GAME_PORT", "$NOW" for the time in Unix seconds, "$REQUEST.field" for a
-// singular field of the request) and encodes the replies, every required field written.
+// singular field of the request) and encodes the replies, every required field written. The
+// one-line texts of request and replies, for the log, show "***" for texts that carry
+// credentials (fields named for passwords, tokens, signatures, sessions, and "vparams").
 #pragma once
 
 #include "sandbox/MessageCatalogue.h"
@@ -49,8 +51,8 @@ public:
     };
 
     // The server's name ("login", "game") begins its lines in the log.
-    ScriptedReplies(std::string serverName, const std::filesystem::path& folder, const MessageCatalogue& catalogue,
-                    Values values, SandboxLog& log);
+    ScriptedReplies(std::string serverName, const std::filesystem::path& folder,
+                    const MessageCatalogue& catalogue, Values values, SandboxLog& log);
     ~ScriptedReplies();
     ScriptedReplies(ScriptedReplies&&) noexcept;
 
@@ -66,7 +68,8 @@ private:
     };
 
     void loadScript(const std::filesystem::path& file);
-    bool checkScript(const ReplyScript& script, std::optional<std::uint16_t> requestId, std::string& error) const;
+    bool checkScript(const ReplyScript& script, std::optional<std::uint16_t> requestId,
+                     std::string& error) const;
     BuiltReply build(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
                      bool sampleValues) const;
     std::optional<std::string> value(std::string_view name, const google::protobuf::Message* request,

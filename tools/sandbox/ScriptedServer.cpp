@@ -41,18 +41,19 @@ public:
 
 private:
     void read() {
-        m_socket.async_read_some(asio::buffer(m_buffer), [self = shared_from_this()](const asio::error_code& error,
-                                                                                    std::size_t count) {
-            if (error) {
-                self->m_log.write(self->m_name + ": " + self->m_peer + " closed the connection");
-                return;
-            }
-            self->m_unparsed.insert(self->m_unparsed.end(), self->m_buffer.begin(),
-                                    self->m_buffer.begin() + static_cast<std::ptrdiff_t>(count));
-            if (self->takeFrames()) {
-                self->read();
-            }
-        });
+        m_socket.async_read_some(
+            asio::buffer(m_buffer),
+            [self = shared_from_this()](const asio::error_code& error, std::size_t count) {
+                if (error) {
+                    self->m_log.write(self->m_name + ": " + self->m_peer + " closed the connection");
+                    return;
+                }
+                self->m_unparsed.insert(self->m_unparsed.end(), self->m_buffer.begin(),
+                                        self->m_buffer.begin() + static_cast<std::ptrdiff_t>(count));
+                if (self->takeFrames()) {
+                    self->read();
+                }
+            });
     }
 
     // Handles every whole frame received; false once the connection has been ended.
@@ -93,8 +94,8 @@ private:
         const std::size_t bodyBytes = kIdBytes + reply.payload.size();
         const std::string described = std::to_string(reply.id) + (reply.text.empty() ? "" : " " + reply.text);
         if (bodyBytes > kMaxBodyBytes) {
-            m_log.write(m_name + ": not sent: " + std::to_string(reply.id) + " takes " + std::to_string(bodyBytes) +
-                        " bytes, more than a frame holds");
+            m_log.write(m_name + ": not sent: " + std::to_string(reply.id) + " takes " +
+                        std::to_string(bodyBytes) + " bytes, more than a frame holds");
             return;
         }
         std::vector<std::uint8_t> frame;
@@ -124,7 +125,8 @@ private:
     static std::string peerOf(const tcp::socket& socket) {
         asio::error_code error;
         const auto remote = socket.remote_endpoint(error);
-        return error ? std::string("a client") : remote.address().to_string() + ":" + std::to_string(remote.port());
+        return error ? std::string("a client")
+                     : remote.address().to_string() + ":" + std::to_string(remote.port());
     }
 
     tcp::socket m_socket;
@@ -167,7 +169,8 @@ ScriptedServer::~ScriptedServer() {
 }
 
 std::unique_ptr<ScriptedServer> ScriptedServer::listen(asio::io_context& io, const std::string& name,
-                                                       std::uint16_t port, SandboxLog& log, std::string& error) {
+                                                       std::uint16_t port, SandboxLog& log,
+                                                       std::string& error) {
     auto impl = std::make_unique<Impl>(io, name, log);
     asio::error_code failure;
     const tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
@@ -182,7 +185,8 @@ std::unique_ptr<ScriptedServer> ScriptedServer::listen(asio::io_context& io, con
         impl->acceptor.listen(asio::socket_base::max_listen_connections, failure);
     }
     if (failure) {
-        error = "the " + name + " server cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + failure.message();
+        error = "the " + name + " server cannot listen on 127.0.0.1:" + std::to_string(port) + ": " +
+                failure.message();
         return nullptr;
     }
     return std::unique_ptr<ScriptedServer>(new ScriptedServer(std::move(impl)));

@@ -23,8 +23,8 @@ class ScriptedServer {
 public:
     // Binds the port (0: a free one); nothing, with the reason, when it cannot. Connections are
     // taken once serve() has been called.
-    static std::unique_ptr<ScriptedServer> listen(asio::io_context& io, const std::string& name, std::uint16_t port,
-                                                  SandboxLog& log, std::string& error);
+    static std::unique_ptr<ScriptedServer> listen(asio::io_context& io, const std::string& name,
+                                                  std::uint16_t port, SandboxLog& log, std::string& error);
     ~ScriptedServer();
     ScriptedServer(const ScriptedServer&) = delete;
     ScriptedServer& operator=(const ScriptedServer&) = delete;

@@ -13,9 +13,10 @@ SiteServer::SiteServer(ContentSite site, SandboxLog& log)
 std::unique_ptr<SiteServer> SiteServer::start(ContentSite site, std::uint16_t port, SandboxLog& log,
                                               std::string& error) {
     std::unique_ptr<SiteServer> server(new SiteServer(std::move(site), log));
-    server->m_server->Get(".*", [raw = server.get()](const httplib::Request& request, httplib::Response& response) {
-        raw->answer(request, response);
-    });
+    server->m_server->Get(".*",
+                          [raw = server.get()](const httplib::Request& request, httplib::Response& response) {
+                              raw->answer(request, response);
+                          });
     const int bound = port == 0 ? server->m_server->bind_to_any_port("127.0.0.1")
                                 : (server->m_server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {

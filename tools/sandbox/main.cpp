@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto settings = vexar::sandbox::SandboxSettings::parse(arguments, error);
     if (!settings) {
-        std::fprintf(stderr, "vexar_sandbox: %s\n%s", error.c_str(), vexar::sandbox::SandboxSettings::usage());
+        std::fprintf(stderr, "vexar_sandbox: %s\n%s", error.c_str(),
+                     vexar::sandbox::SandboxSettings::usage());
         return 2;
     }
     vexar::sandbox::SandboxLog log(stdout);

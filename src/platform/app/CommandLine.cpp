@@ -5,8 +5,8 @@
 namespace platform {
 
 std::optional<std::vector<CommandLine::Option>> CommandLine::parse(std::span<const char* const> arguments,
-                                                                    std::span<const std::string_view> known,
-                                                                    std::string& error) {
+                                                                   std::span<const std::string_view> known,
+                                                                   std::string& error) {
     std::vector<Option> options;
     for (std::size_t i = 0; i < arguments.size(); i += 2) {
         const std::string_view name = arguments[i];

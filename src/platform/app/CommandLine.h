@@ -23,7 +23,8 @@ public:
     // The options in their order (the arguments after the program's name); nothing, with the
     // reason, for a name not among the known ones or a name without its value.
     static std::optional<std::vector<Option>> parse(std::span<const char* const> arguments,
-                                                    std::span<const std::string_view> known, std::string& error);
+                                                    std::span<const std::string_view> known,
+                                                    std::string& error);
 };
 
 } // namespace platform

@@ -82,9 +82,13 @@ void RenderWindow::render(std::span<const DisplayRenderer::Layer> layers, std::u
     }
 }
 
-bool RenderWindow::handleEvents(Stage& stage) { return handleEvents(&stage); }
+bool RenderWindow::handleEvents(Stage& stage) {
+    return handleEvents(&stage);
+}
 
-bool RenderWindow::handleEvents() { return handleEvents(nullptr); }
+bool RenderWindow::handleEvents() {
+    return handleEvents(nullptr);
+}
 
 bool RenderWindow::handleEvents(Stage* stage) {
     if (!m_renderer) {

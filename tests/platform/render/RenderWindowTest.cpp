@@ -7,7 +7,6 @@
 #include "platform/ui/TextInput.h"
 
 #include <cstring>
-
 #include <gtest/gtest.h>
 
 namespace {

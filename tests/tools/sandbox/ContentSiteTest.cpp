@@ -1,7 +1,8 @@
 // The files the sandbox's content server serves, made from the content tree at start.
+#include "sandbox/ContentSite.h"
+
 #include "SandboxContent.h"
 #include "launcher/Md5.h"
-#include "sandbox/ContentSite.h"
 #include "support/ContentFiles.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ TEST(ContentSite, ServesTheVersionFileAndTheResourceListOfEveryFileButTheVersion
     EXPECT_EQ(textOf(site->file("version.txt")), "2016061302,2016061301,0");
     const auto list = linesOf(inflated(*site->file("filelist.bin")));
     const auto line = [&](const std::string& path) {
-        return path + "," + vexar::Md5::hex(*site->file(path)) + "," + std::to_string(site->file(path)->size());
+        return path + "," + vexar::Md5::hex(*site->file(path)) + "," +
+               std::to_string(site->file(path)->size());
     };
     EXPECT_EQ(list, (std::vector<std::string>{
                         line("config/LoaderConfig_and_eur.bin"),
@@ -81,10 +83,12 @@ TEST(ContentSite, ServesTheLoaderConfigurationPackedWithEveryLocationAResourcePa
             urls.push_back(loader.attribute("url").value());
         }
     }
-    EXPECT_EQ(urls, (std::vector<std::string>{"lib/vxrClient.swf", "servers/serverconfig.bin", "layouts/common.json",
-                                              "layouts/common.xatf"}));
-    EXPECT_STREQ(config.select_node("//binary[@name='commonlayout']").node().attribute("estimatedBytes").value(), "7");
-    EXPECT_EQ(textOf(site->file("layouts/common.xatf")), "VXATLAS1") << "a generated:/ location comes from the packed content";
+    EXPECT_EQ(urls, (std::vector<std::string>{"lib/vxrClient.swf", "servers/serverconfig.bin",
+                                              "layouts/common.json", "layouts/common.xatf"}));
+    EXPECT_STREQ(
+        config.select_node("//binary[@name='commonlayout']").node().attribute("estimatedBytes").value(), "7");
+    EXPECT_EQ(textOf(site->file("layouts/common.xatf")), "VXATLAS1")
+        << "a generated:/ location comes from the packed content";
 }
 
 TEST(ContentSite, ServesTheServerListWithEveryZoneOnTheSandboxLoginServer) {
@@ -99,11 +103,13 @@ TEST(ContentSite, ServesTheServerListWithEveryZoneOnTheSandboxLoginServer) {
     for (const auto& zone : list.document_element().children("zone")) {
         std::string addresses;
         for (const auto& address : zone.children("addr")) {
-            addresses += std::string(" ") + address.attribute("ip").value() + ":" + address.attribute("port").value();
+            addresses +=
+                std::string(" ") + address.attribute("ip").value() + ":" + address.attribute("port").value();
         }
         zones.push_back(std::string(zone.attribute("name").value()) + addresses);
     }
-    EXPECT_EQ(zones, (std::vector<std::string>{"Old 127.0.0.1:40123", "New 127.0.0.1:40123 127.0.0.1:40123"}));
+    EXPECT_EQ(zones,
+              (std::vector<std::string>{"Old 127.0.0.1:40123", "New 127.0.0.1:40123 127.0.0.1:40123"}));
     EXPECT_STREQ(list.select_node("//zone[@id='1']").node().attribute("opentime").value(), "100");
 }
 
@@ -115,26 +121,37 @@ struct Refusal {
 
 TEST(ContentSite, RefusesContentItCannotServeWholeOrSafely) {
     const std::vector<Refusal> refusals = {
-        {"no loader configuration", [](const SandboxContent& t) { t.removeContent("config/LoaderConfig_and_eur.xml"); },
-         "cannot read"},
+        {"no loader configuration",
+         [](const SandboxContent& t) { t.removeContent("config/LoaderConfig_and_eur.xml"); }, "cannot read"},
         {"a named file is missing", [](const SandboxContent& t) { t.removeContent("lib/vxrClient.swf"); },
          "vxrClient.swf"},
         {"a location climbs out",
-         [](const SandboxContent& t) { t.writeLoaderConfig(R"(<group><binary name="x" url="res/../../secret"/></group>)"); },
+         [](const SandboxContent& t) {
+             t.writeLoaderConfig(R"(<group><binary name="x" url="res/../../secret"/></group>)");
+         },
          "refused location \"res/../../secret\""},
         {"an absolute location",
-         [](const SandboxContent& t) { t.writeLoaderConfig(R"(<group><binary name="x" url="/etc/passwd"/></group>)"); },
+         [](const SandboxContent& t) {
+             t.writeLoaderConfig(R"(<group><binary name="x" url="/etc/passwd"/></group>)");
+         },
          "refused location \"/etc/passwd\""},
         {"a packed location climbs out",
-         [](const SandboxContent& t) { t.writeLoaderConfig(R"(<group><binary name="x" url="generated:/../x"/></group>)"); },
+         [](const SandboxContent& t) {
+             t.writeLoaderConfig(R"(<group><binary name="x" url="generated:/../x"/></group>)");
+         },
          "refused location \"generated:/../x\""},
-        {"a listed location climbs out", [](const SandboxContent& t) { t.writeContent("sandbox/resources.txt", "../x\n"); },
+        {"a listed location climbs out",
+         [](const SandboxContent& t) { t.writeContent("sandbox/resources.txt", "../x\n"); },
          "refused location \"../x\""},
         {"two files for one path",
-         [](const SandboxContent& t) { t.writeContent("sandbox/resources.txt", "generated:/lib/vxrClient.swf\n"); },
+         [](const SandboxContent& t) {
+             t.writeContent("sandbox/resources.txt", "generated:/lib/vxrClient.swf\n");
+         },
          "two files for the resource path lib/vxrClient.swf"},
         {"a server list that is not packed",
-         [](const SandboxContent& t) { t.writeGenerated("servers/serverconfig.bin", {'<', 'x', '/', '>'}); },
+         [](const SandboxContent& t) {
+             t.writeGenerated("servers/serverconfig.bin", {'<', 'x', '/', '>'});
+         },
          "the server list is not packed XML"},
         {"no version template", [](const SandboxContent& t) { t.removeContent("sandbox/version.txt"); },
          "version.txt"},
@@ -152,16 +169,17 @@ TEST(ContentSite, RefusesContentItCannotServeWholeOrSafely) {
 // configuration names must be there.
 TEST(ContentSite, TheSampleContentMakesASiteWithEveryFileTheLoaderConfigurationNames) {
     std::string error;
-    const auto site = ContentSite::build({testsupport::contentPath(), testsupport::generatedContentPath(), "2016061302",
-                                          "127.0.0.1", 40123},
-                                         error);
+    const auto site = ContentSite::build(
+        {testsupport::contentPath(), testsupport::generatedContentPath(), "2016061302", "127.0.0.1", 40123},
+        error);
     ASSERT_TRUE(site) << error;
 
     const auto config = xmlOf(inflated(*site->file("config/LoaderConfig_and_eur.bin")));
     std::size_t named = 0;
     for (const auto& loader : config.select_nodes("/*/*/*[@url]")) {
         ++named;
-        EXPECT_NE(site->file(loader.node().attribute("url").value()), nullptr) << loader.node().attribute("url").value();
+        EXPECT_NE(site->file(loader.node().attribute("url").value()), nullptr)
+            << loader.node().attribute("url").value();
     }
     EXPECT_GT(named, 30u);
     EXPECT_NE(site->file("res/ui_en/common/wait.swf"), nullptr);

@@ -25,7 +25,9 @@ TEST(ReplyScript, CutsAScriptIntoItsEntriesInOrder) {
     EXPECT_EQ(roles.keyword, "reply");
     EXPECT_EQ(roles.id, 4611);
     EXPECT_EQ(roles.line, 2);
-    EXPECT_EQ(roles.body, "\n  nret: 0  # { not a brace of the body\n  vroles { strname: \"a } in a name\" nlevel: 3 }\n");
+    EXPECT_EQ(
+        roles.body,
+        "\n  nret: 0  # { not a brace of the body\n  vroles { strname: \"a } in a name\" nlevel: 3 }\n");
     EXPECT_EQ(script->entries()[1].keyword, "push");
     EXPECT_EQ(script->entries()[1].id, 20486);
     EXPECT_EQ(script->entries()[1].body, " nservertime: $NOW ");
@@ -48,7 +50,8 @@ TEST(ReplyScript, NamesTheLineOfWhatIsNotAScript) {
         {"reply 70000 {}", "line 1: expected a message id from 0 to 65535"},
         {"reply -1 {}", "line 1: expected a message id"},
         {"reply 4100\n\nbver: 1", "line 3: expected \"{\""},
-        {"reply 4100 {}\n\nreply 4611 {\n  nret: 0\n", "line 3: the body of message 4611 has no closing \"}\""},
+        {"reply 4100 {}\n\nreply 4611 {\n  nret: 0\n",
+         "line 3: the body of message 4611 has no closing \"}\""},
         {"reply 4100 { strip: \"}\n", "line 1: the body of message 4100 has no closing \"}\""},
         {"reply 4100 {} }", "line 1: expected \"reply\" or \"push\""},
     };

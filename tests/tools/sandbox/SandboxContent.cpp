@@ -32,7 +32,8 @@ void SandboxContent::writeContent(const std::filesystem::path& relative, std::st
     m_folder.write(std::filesystem::path("content") / relative, text);
 }
 
-void SandboxContent::writeGenerated(const std::filesystem::path& relative, const std::vector<std::uint8_t>& bytes) const {
+void SandboxContent::writeGenerated(const std::filesystem::path& relative,
+                                    const std::vector<std::uint8_t>& bytes) const {
     m_folder.write(std::filesystem::path("generated") / relative, bytes);
 }
 
@@ -44,7 +45,8 @@ void SandboxContent::writeLoaderConfig(std::string_view groups) const {
     writeContent("config/LoaderConfig_and_eur.xml", "<loaders>" + std::string(groups) + "\n</loaders>\n");
 }
 
-void SandboxContent::writeScript(const std::string& server, const std::string& file, std::string_view text) const {
+void SandboxContent::writeScript(const std::string& server, const std::string& file,
+                                 std::string_view text) const {
     writeContent(std::filesystem::path("sandbox") / server / file, text);
 }
 

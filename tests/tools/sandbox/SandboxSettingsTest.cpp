@@ -18,7 +18,8 @@ TEST(SandboxSettings, DefaultsToFreePortsAndTheTreesItWasBuiltFrom) {
     EXPECT_EQ(settings->contentPort, 0);
     EXPECT_EQ(settings->loginPort, 0);
     EXPECT_EQ(settings->gamePort, 0);
-    EXPECT_TRUE(std::filesystem::is_regular_file(settings->contentFolder / "config/LoaderConfig_and_eur.xml"));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(settings->contentFolder / "config/LoaderConfig_and_eur.xml"));
     EXPECT_TRUE(std::filesystem::is_regular_file(settings->catalogue));
     EXPECT_TRUE(settings->resourceVersion.empty());
     EXPECT_TRUE(settings->urlFile.empty());
@@ -26,9 +27,9 @@ TEST(SandboxSettings, DefaultsToFreePortsAndTheTreesItWasBuiltFrom) {
 
 TEST(SandboxSettings, TakesEveryOption) {
     std::string error;
-    const auto settings = parse({"--content-port", "8080", "--login-port", "7001", "--game-port", "65535", "--content",
-                                 "/c", "--generated", "/g", "--catalogue", "/m.json", "--resource-version", "2017",
-                                 "--url-file", "/tmp/url"},
+    const auto settings = parse({"--content-port", "8080", "--login-port", "7001", "--game-port", "65535",
+                                 "--content", "/c", "--generated", "/g", "--catalogue", "/m.json",
+                                 "--resource-version", "2017", "--url-file", "/tmp/url"},
                                 error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->contentPort, 8080);

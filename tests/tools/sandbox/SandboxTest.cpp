@@ -1,8 +1,9 @@
 // The sandbox's servers on loopback: the content server over HTTP, the game server's frames.
+#include "sandbox/Sandbox.h"
+
 #include "SandboxContent.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
-#include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
 #include "support/PollUntil.h"
 #include "support/ScriptedPeer.h"
@@ -75,7 +76,8 @@ private:
 class SandboxTest : public testing::Test {
 protected:
     SandboxTest() {
-        tree.writeScript("game", "20486.txt", "reply 20486 { nservertime: $REQUEST.nservertime }\nreply 4104 {}\n");
+        tree.writeScript("game", "20486.txt",
+                         "reply 20486 { nservertime: $REQUEST.nservertime }\nreply 4104 {}\n");
     }
 
     std::unique_ptr<Sandbox> start() {
@@ -97,10 +99,12 @@ TEST_F(SandboxTest, ServesTheSiteBelowTheBasePathWhateverTheQuery) {
     ASSERT_TRUE(version);
     EXPECT_EQ(version->status, 200);
     EXPECT_EQ(version->body, "2016061302,2016061301,0");
-    const auto library = client.Get("/android/and_eur/lib/vxrClient.swf?sig=20110f5aff20981e8061dc49a2dafb82_14");
+    const auto library =
+        client.Get("/android/and_eur/lib/vxrClient.swf?sig=20110f5aff20981e8061dc49a2dafb82_14");
     ASSERT_TRUE(library);
     EXPECT_EQ(library->body, "client library");
-    for (const char* path : {"/android/and_eur/nothing", "/lib/vxrClient.swf", "/android/and_eur/../../etc/passwd"}) {
+    for (const char* path :
+         {"/android/and_eur/nothing", "/lib/vxrClient.swf", "/android/and_eur/../../etc/passwd"}) {
         const auto missing = client.Get(path);
         ASSERT_TRUE(missing) << path;
         EXPECT_EQ(missing->status, 404) << path;
@@ -188,7 +192,8 @@ TEST_F(SandboxTest, DoesNotStartWithoutItsCatalogueContentOrPorts) {
     ASSERT_NE(taken, nullptr);
     const std::vector<std::pair<std::function<void(vexar::sandbox::SandboxSettings&)>, std::string>> cases = {
         {[](auto& s) { s.catalogue = "/nowhere/messages.json"; }, "is not the protocol catalogue"},
-        {[](auto& s) { s.contentFolder = "/nowhere"; }, "cannot read /nowhere/config/LoaderConfig_and_eur.xml"},
+        {[](auto& s) { s.contentFolder = "/nowhere"; },
+         "cannot read /nowhere/config/LoaderConfig_and_eur.xml"},
         {[&](auto& s) { s.gamePort = taken->gamePort(); }, "the game server cannot listen on 127.0.0.1:"},
     };
     for (const auto& [change, reason] : cases) {

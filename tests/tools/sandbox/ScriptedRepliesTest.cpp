@@ -1,9 +1,10 @@
 // Reply scripts checked against the catalogue's compiled classes, and the replies they make.
+#include "sandbox/ScriptedReplies.h"
+
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
 #include "sandbox/MessageCatalogue.h"
 #include "sandbox/SandboxLog.h"
-#include "sandbox/ScriptedReplies.h"
 #include "support/ContentFiles.h"
 #include "support/TempFolder.h"
 
@@ -57,7 +58,8 @@ TEST_F(ScriptedRepliesTest, AnswersARequestWithItsRepliesInOrderWithThePlacehold
                       "push 101 { nservertime: $NOW }\n"
                       "reply 102 {}\n");
     const auto replies = load();
-    ASSERT_EQ(replies.scriptedIds(), std::vector<std::uint16_t>{FALL_ITEM}) << testing::PrintToString(log.lines());
+    ASSERT_EQ(replies.scriptedIds(), std::vector<std::uint16_t>{FALL_ITEM})
+        << testing::PrintToString(log.lines());
 
     const auto answer = replies.answer(FALL_ITEM, fallItem(42, 3));
     EXPECT_TRUE(answer.scripted);
@@ -88,7 +90,8 @@ TEST_F(ScriptedRepliesTest, WritesTheRequiredFieldsAScriptLeavesOut) {
 
 TEST_F(ScriptedRepliesTest, LeavesOutScriptsItCannotUseAndSaysWhy) {
     const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
-        {"100.txt", "reply 103 {}", "the class NotCompiledAnywhere of message 103 is not compiled into the program"},
+        {"100.txt", "reply 103 {}",
+         "the class NotCompiledAnywhere of message 103 is not compiled into the program"},
         {"100.txt", "reply 104 {\n  nitemid: \"text\"\n}", "message 104 (line 1): line 2, column 12"},
         {"100.txt", "reply 104 { nowhere: 1 }", "message 104 (line 1): line 1"},
         {"100.txt", "reply 999 {}", "the catalogue has no message id 999"},
@@ -125,10 +128,12 @@ TEST_F(ScriptedRepliesTest, DescribesRequestsWithoutAScriptAndRequestsThatCannot
     // nitemid given twice: the servers' readers refuse such a body.
     const std::vector<std::uint8_t> itemTwice = {0x08, 0x02, 0x08, 0x04};
     const auto twice = replies.answer(FALL_ITEM, itemTwice);
-    EXPECT_EQ(twice.request, "100 msgFallItem undecodable: Bad data format: msgFallItem.nitemid cannot be set twice.");
+    EXPECT_EQ(twice.request,
+              "100 msgFallItem undecodable: Bad data format: msgFallItem.nitemid cannot be set twice.");
     EXPECT_TRUE(twice.replies.empty());
     ASSERT_EQ(twice.problems.size(), 1u);
-    EXPECT_NE(twice.problems.front().find("message 104 (line 1)"), std::string::npos) << twice.problems.front();
+    EXPECT_NE(twice.problems.front().find("message 104 (line 1)"), std::string::npos)
+        << twice.problems.front();
 }
 
 TEST_F(ScriptedRepliesTest, AMissingFolderLeavesTheServerWithoutScripts) {
@@ -142,7 +147,8 @@ TEST_F(ScriptedRepliesTest, AMissingFolderLeavesTheServerWithoutScripts) {
 TEST(MessageCatalogue, ReadsTheProtocolCatalogueAndMakesItsCompiledClasses) {
     testsupport::TempFolder folder;
     std::string error;
-    const auto catalogue = MessageCatalogue::load(testsupport::sourcePath("src/protocol/messages.json"), error);
+    const auto catalogue =
+        MessageCatalogue::load(testsupport::sourcePath("src/protocol/messages.json"), error);
     ASSERT_TRUE(catalogue) << error;
     EXPECT_EQ(catalogue->className(20486), "Channel2U_ServerTime");
     EXPECT_EQ(catalogue->describe(4104), "4104");
