@@ -10,6 +10,7 @@
 #include "platform/engine/DisplayEngine.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
+#include "platform/num/Number.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/render/TtfTextMeasurer.h"
@@ -17,6 +18,7 @@
 #include "platform/time/Clock.h"
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/LinkedClassLibraries.h"
+#include "tqfw/util/LoaderHelper.h"
 #include "vxrClient.h"
 
 #include <cstdlib>
@@ -42,15 +44,6 @@ std::vector<std::uint8_t> readPackagedFile(const std::filesystem::path& path) {
     }
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
-}
-
-std::string numberText(double value) {
-    std::string text = std::to_string(value);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.ends_with('.')) {
-        text.pop_back();
-    }
-    return text;
 }
 
 void defineClass(LinkedClassLibraries& libraries, const std::string& library, const std::string& name) {
@@ -104,6 +97,8 @@ DesktopEdition::~DesktopEdition() {
     m_connections.disconnectAll();
     m_loaders.reset();
     platform::TextField::setMeasurer(nullptr);
+    // The class lookup would otherwise keep classes made for this edition's loop and runtime.
+    LoaderHelper::getInstance().setLibraries(nullptr);
 }
 
 void DesktopEdition::endHeadlessRunInTime() {
@@ -112,7 +107,7 @@ void DesktopEdition::endHeadlessRunInTime() {
     const std::string why = m_options.settings.headlessSeconds ? "as asked"
                             : hasDisplay()                     ? "the window cannot be opened"
                                            : "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
-    platform::logInfo("vexar: " + why + ": running headless for " + numberText(seconds) +
+    platform::logInfo("vexar: " + why + ": running headless for " + platform::num::toString(seconds) +
                       " s, drawing off screen");
     m_application.setTimeout(seconds * 1000, [this] { m_runtime.exit(0); });
 }

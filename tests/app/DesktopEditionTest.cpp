@@ -17,7 +17,6 @@
 #include "support/ContentFiles.h"
 #include "support/PollUntil.h"
 #include "support/TempFolder.h"
-#include "tqfw/util/LoaderHelper.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -39,7 +38,6 @@ protected:
         sandbox.reset();
         vexar::GlobalVar::g_Dispather.reset();
         vexar::GlobalVar::g_Views.clear();
-        vexar::LoaderHelper::getInstance().setLibraries(nullptr);
     }
 
     bool startSandbox(const std::string& resourceVersion) {
