@@ -30,6 +30,18 @@ std::string decodedComponent(const std::string& text) {
 
 } // namespace
 
+std::map<std::string, std::string> formFields(const std::string& body) {
+    std::map<std::string, std::string> fields;
+    std::istringstream pairs(body);
+    std::string pair;
+    while (std::getline(pairs, pair, '&')) {
+        const auto equals = pair.find('=');
+        fields[decodedComponent(pair.substr(0, equals))] =
+            equals == std::string::npos ? std::string() : decodedComponent(pair.substr(equals + 1));
+    }
+    return fields;
+}
+
 NuvelIOSServiceFixture::NuvelIOSServiceFixture()
     : stores(std::make_shared<platform::StoreFolder>(storesFolder.path())) {
     testsupport::loadEnglishTextsOnce();
@@ -93,21 +105,10 @@ void NuvelIOSServiceFixture::runFrames(int count) {
 }
 
 std::map<std::string, std::string> NuvelIOSServiceFixture::lastForm(const std::string& path) const {
-    std::map<std::string, std::string> fields;
     const auto requests = server.requests();
     const auto last = std::find_if(requests.rbegin(), requests.rend(),
                                    [&](const testsupport::ContentServer::Request& r) { return r.path == path; });
-    if (last == requests.rend()) {
-        return fields;
-    }
-    std::istringstream pairs(last->body);
-    std::string pair;
-    while (std::getline(pairs, pair, '&')) {
-        const auto equals = pair.find('=');
-        fields[decodedComponent(pair.substr(0, equals))] =
-            equals == std::string::npos ? std::string() : decodedComponent(pair.substr(equals + 1));
-    }
-    return fields;
+    return last == requests.rend() ? std::map<std::string, std::string>() : formFields(last->body);
 }
 
 std::vector<std::string> NuvelIOSServiceFixture::alerts() const {

@@ -28,6 +28,9 @@
 
 namespace accounttest {
 
+// The fields of a URL-encoded form body, decoded.
+std::map<std::string, std::string> formFields(const std::string& body);
+
 class NuvelIOSServiceFixture : public testing::Test {
 protected:
     NuvelIOSServiceFixture();

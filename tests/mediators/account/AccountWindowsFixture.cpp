@@ -5,6 +5,7 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
+#include "login/NuvelIOSServiceFixture.h"
 #include "login/NuvelIOSService.h"
 #include "models/PlatformModel.h"
 #include "platform/container/Container.h"
@@ -16,7 +17,6 @@
 #include "uis/common/BaseWnd.h"
 #include "views/TQViewManager.h"
 
-#include <sstream>
 
 namespace accounttest {
 namespace {
@@ -31,19 +31,6 @@ void ensureTextInputs() {
                                                          component.properties.number("height", 30));
         });
     }
-}
-
-std::string decoded(const std::string& text) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
-            i += 2;
-        } else {
-            out += text[i] == '+' ? ' ' : text[i];
-        }
-    }
-    return out;
 }
 
 } // namespace
@@ -131,14 +118,7 @@ std::vector<std::map<std::string, std::string>> AccountWindowsFixture::formsTo(c
         if (request.path != "account/" + path) {
             continue;
         }
-        std::map<std::string, std::string> fields;
-        std::istringstream pairs(request.body);
-        std::string pair;
-        while (std::getline(pairs, pair, '&')) {
-            const auto equals = pair.find('=');
-            fields[decoded(pair.substr(0, equals))] = decoded(pair.substr(equals + 1));
-        }
-        forms.push_back(std::move(fields));
+        forms.push_back(formFields(request.body));
     }
     return forms;
 }
