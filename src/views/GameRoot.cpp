@@ -18,6 +18,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
+#include "platform/layout/ComponentRegistry.h"
 #include "platform/layout/LayoutLibrary.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/loader/AtlasLoader.h"
@@ -25,9 +26,11 @@
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "platform/sound/SoundManager.h"
+#include "platform/ui/KitComponents.h"
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/Cookie.h"
 #include "tqfw/util/LoaderHelper.h"
+#include "uis/login/LoginViews.h"
 #include "views/TQViewManager.h"
 #include "views/ViewAnnouncer.h"
 
@@ -107,7 +110,9 @@ const std::array<const char*, 18>& GameRoot::viewGroupNames() {
 
 platform::ViewGroups GameRoot::viewGroups() {
     // Each feature registers its window classes in their groups here when it lands.
-    return platform::ViewGroups(std::vector<std::string>(viewGroupNames().begin(), viewGroupNames().end()));
+    platform::ViewGroups groups(std::vector<std::string>(viewGroupNames().begin(), viewGroupNames().end()));
+    registerLoginViews(groups);
+    return groups;
 }
 
 std::string GameRoot::waitPicturePath(std::string_view language) {
@@ -255,6 +260,7 @@ void GameRoot::onCommonLoaded() {
     platform::logInfo("all load complete");
     m_groupConnections.disconnectAll();
     registerFonts();
+    platform::registerKitComponents(*platform::ComponentRegistry::shared());
     m_connections += m_engine.enterFrame().add([](double) { GlobalVar::g_sigLoop.dispatch(); });
     restoreSoundSwitch();
     registerSounds();
