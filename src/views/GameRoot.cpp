@@ -19,7 +19,6 @@
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
 #include "platform/layout/ComponentRegistry.h"
-#include "platform/layout/LayoutLibrary.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LoaderQueue.h"
@@ -30,11 +29,16 @@
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/Cookie.h"
 #include "tqfw/util/LoaderHelper.h"
+#include "uis/common/BaseWnd.h"
+#include "uis/common/CommonViews.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/WindowEnvironment.h"
 #include "uis/login/LoginViews.h"
 #include "views/TQViewManager.h"
 #include "views/ViewAnnouncer.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,7 +49,6 @@ constexpr const char* FONT_LIBRARY = "font";
 constexpr const char* CHINESE_FONT_LIBRARY = "font2";
 constexpr const char* GUIDE_LAYOUT = "guidelayout";
 constexpr double GUIDE_FRAME_RATE = 30;
-constexpr const char* COMMON_LAYOUT = "commonlayout";
 constexpr const char* DIM_PICTURE = "s9_wait_bg";
 constexpr const char* ARROW = "mc_arrow";
 constexpr double ROOT_ALPHA = 0.99999;
@@ -111,6 +114,7 @@ const std::array<const char*, 18>& GameRoot::viewGroupNames() {
 platform::ViewGroups GameRoot::viewGroups() {
     // Each feature registers its window classes in their groups here when it lands.
     platform::ViewGroups groups(std::vector<std::string>(viewGroupNames().begin(), viewGroupNames().end()));
+    registerCommonViews(groups);
     registerLoginViews(groups);
     return groups;
 }
@@ -262,6 +266,7 @@ void GameRoot::onCommonLoaded() {
     registerFonts();
     platform::registerKitComponents(*platform::ComponentRegistry::shared());
     m_connections += m_engine.enterFrame().add([](double) { GlobalVar::g_sigLoop.dispatch(); });
+    installWindowEnvironment();
     restoreSoundSwitch();
     registerSounds();
     buildContainer();
@@ -281,6 +286,19 @@ void GameRoot::registerFonts() {
             m_engine.registerFont(font->name());
         }
     }
+}
+
+// Before the first window: the layouts are in the loader queue now, so the shared common layout
+// is built over them.
+void GameRoot::installWindowEnvironment() {
+    platform::SoundManager& sounds = m_environment.sounds;
+    WindowEnvironment::install({
+        .loaders = &m_environment.loaders,
+        .assets = m_engine.assets(),
+        .juggler = &m_engine.juggler(),
+        .playSound = [&sounds](const std::string& name) { sounds.playSound(name); },
+        .stageWidth = m_engine.stage().stageWidth(),
+    });
 }
 
 void GameRoot::restoreSoundSwitch() {
@@ -304,37 +322,23 @@ void GameRoot::registerSounds() {
     }
 }
 
-std::shared_ptr<platform::LayoutLibrary> GameRoot::layoutLibrary(const std::string& loaderName,
-                                                                 std::optional<double> framesPerSecond) {
-    const auto* content = m_environment.loaders.content(loaderName);
-    if (!content) {
-        platform::logError("the layout " + loaderName + " has not loaded; what is built from it stays empty");
-    }
-    return std::make_shared<platform::LayoutLibrary>(content ? std::span<const std::uint8_t>(*content)
-                                                             : std::span<const std::uint8_t>(),
-                                                     m_engine.assets(), m_engine.juggler(), framesPerSecond);
-}
-
-std::shared_ptr<platform::DisplayObject> GameRoot::dimPicture() {
-    return layoutLibrary(COMMON_LAYOUT, std::nullopt)->createS9Image(DIM_PICTURE);
-}
-
 void GameRoot::buildContainer() {
-    m_guideSwf = layoutLibrary(GUIDE_LAYOUT, GUIDE_FRAME_RATE);
+    m_guideSwf = BaseWnd::createSwf(GUIDE_LAYOUT, GUIDE_FRAME_RATE);
     const auto arrow = m_guideSwf->createMovieClip(ARROW);
     arrow->setTouchable(false);
     const auto root = std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this());
-    const auto viewManager =
-        std::make_shared<TQViewManager>(root, dimPicture(), m_engine.stage().stageWidth());
+    const auto viewManager = std::make_shared<TQViewManager>(
+        root, BaseWnd::s_commSwf().createS9Image(DIM_PICTURE), m_engine.stage().stageWidth());
     const std::vector<platform::BeanAddition> beans = {
         platform::BeanAddition::of(viewManager),
         platform::BeanAddition::named(ARROW, arrow),
         // Where the tables read their files: the loaders of the groups loaded above.
         platform::BeanAddition::as<TableSource>(
             std::make_shared<LoaderQueueTableSource>(m_environment.loaders)),
-        // For the commands that unload groups and open pages.
+        // For the commands that unload groups, open pages and stop the sounds.
         platform::BeanAddition::of(hostOwned(m_environment.loaders)),
         platform::BeanAddition::as<platform::AppRuntime>(hostOwned(m_environment.runtime)),
+        platform::BeanAddition::of(hostOwned(m_environment.sounds)),
         platform::BeanAddition::command<InitBeansCMD>(platform::Container::INITIALISED, true),
         platform::BeanAddition::command<RegModelsCMD>(EnumEventType::INIT_MODELS, true),
         platform::BeanAddition::command<RegConfigsCMD>(EnumEventType::INIT_CONFIGS, true),

@@ -1,10 +1,10 @@
 // The client's root view, made by the display engine once it runs. It loads the resource
 // groups every later screen needs (feeding the launcher's loading screen), registers fonts and
 // sounds, starts the frame signal GlobalVar::g_sigLoop, restores the stored sound switch and
-// builds the object container with the view manager, the guide arrow and the one-time start-up
-// commands, whose chain runs inside the creation and ends with SHOW_ZONE; then the launcher's
-// loading screen goes. While the GPU context is lost it shows the wait picture on the native
-// layer instead of the GPU layer.
+// installs what the windows work with (WindowEnvironment) and builds the object container with
+// the view manager, the guide arrow and the one-time start-up commands, whose chain runs inside
+// the creation and ends with SHOW_ZONE; then the launcher's loading screen goes. While the GPU
+// context is lost it shows the wait picture on the native layer instead of the GPU layer.
 #pragma once
 
 #include "ClientEnvironment.h"
@@ -14,7 +14,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,7 +21,6 @@ namespace platform {
 class Container;
 class DisplayEngine;
 class FileLoader;
-class LayoutLibrary;
 class LoaderGroup;
 class MovieClip;
 class ViewGroups;
@@ -30,6 +28,7 @@ class ViewGroups;
 
 namespace vexar {
 
+class MySwf;
 class ViewAnnouncer;
 
 class GameRoot final : public platform::Sprite {
@@ -44,7 +43,8 @@ public:
     static const std::array<const char*, 5>& appendedGroups();
     // The packages whose views the container announces to mediators.
     static const std::array<const char*, 18>& viewGroupNames();
-    // The configured view groups with every window class registered in its group.
+    // The configured view groups with every window class registered in its group, the
+    // toolkit's announced windows among them.
     static platform::ViewGroups viewGroups();
     // The wait picture of the language's picture folder.
     static std::string waitPicturePath(std::string_view language);
@@ -62,7 +62,7 @@ public:
     // Null until the common group has loaded.
     platform::Container* container() const { return m_container.get(); }
     // The guide's layout library and its arrow (the bean "mc_arrow"), once built.
-    const std::shared_ptr<platform::LayoutLibrary>& guideSwf() const { return m_guideSwf; }
+    const std::shared_ptr<MySwf>& guideSwf() const { return m_guideSwf; }
     // Null until the wait loader has completed.
     const std::shared_ptr<platform::DisplayObject>& waitPicture() const { return m_waitPicture; }
     // Null unless start() showed the update notice.
@@ -80,11 +80,9 @@ private:
     void onCommonLoaded();
 
     void registerFonts();
+    void installWindowEnvironment();
     void restoreSoundSwitch();
     void registerSounds();
-    std::shared_ptr<platform::LayoutLibrary> layoutLibrary(const std::string& loaderName,
-                                                           std::optional<double> framesPerSecond);
-    std::shared_ptr<platform::DisplayObject> dimPicture();
     void buildContainer();
 
     void onContextLost();
@@ -95,7 +93,7 @@ private:
     std::shared_ptr<platform::FileLoader> m_waitLoader;
     std::shared_ptr<platform::DisplayObject> m_waitPicture;
     std::shared_ptr<platform::Sprite> m_updateNotice;
-    std::shared_ptr<platform::LayoutLibrary> m_guideSwf;
+    std::shared_ptr<MySwf> m_guideSwf;
     std::unique_ptr<platform::Container> m_container;
     std::unique_ptr<ViewAnnouncer> m_announcer;
     std::uint32_t m_updateTimeout = 0;

@@ -11,6 +11,7 @@
 #include "platform/layout/TQAssetManager.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/Cookie.h"
+#include "uis/common/MySwf.h"
 #include "views/TQViewManager.h"
 
 #include <algorithm>

@@ -7,46 +7,17 @@
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "platform/container/Injector.h"
-#include "platform/layout/TQAssetManager.h"
-#include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "services/SocketService.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/common/LoadedTextures.h"
 #include "uis/common/LoadingWnd.h"
 #include "uis/common/WindowEnvironment.h"
 #include "uis/common/uiUtils.h"
 #include "views/TQViewManager.h"
 
 namespace vexar {
-namespace {
-
-// Files the texture or atlas of a completed loader in the store, and takes it out again when the
-// loader is unloaded. Other files (layouts, sounds, data) are not textures.
-void registerInStore(const std::shared_ptr<platform::TQAssetManager>& assets, platform::FileLoader& item) {
-    const std::weak_ptr<platform::TQAssetManager> store = assets;
-    const std::string name = item.name();
-    auto& unloaded = item.onUnload();
-    if (item.kind() == platform::LoaderKind::Texture) {
-        assets->addTexture(name, item.bytes());
-        unloaded.addOnce([store, name] {
-            if (const auto assets = store.lock()) {
-                assets->removeTexture(name);
-            }
-        });
-    } else if (const auto* atlas = dynamic_cast<const platform::AtlasLoader*>(&item);
-               atlas && atlas->atlas()) {
-        assets->addTextureAtlas(name, *atlas->atlas(), atlas->imageBytes());
-        unloaded.addOnce([store, name] {
-            if (const auto assets = store.lock()) {
-                assets->removeTextureAtlas(name);
-            }
-        });
-    }
-}
-
-} // namespace
-
 void LoadGroupCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_viewManager);
@@ -100,7 +71,7 @@ void LoadGroupCMD::listen() {
 void LoadGroupCMD::registerTexture(const std::shared_ptr<platform::FileLoader>& item) {
     const auto& assets = WindowEnvironment::current().assets;
     if (item && assets) {
-        registerInStore(assets, *item);
+        LoadedTextures::fileUnderLoaderName(assets, *item);
     }
 }
 

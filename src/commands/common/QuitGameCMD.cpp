@@ -4,11 +4,15 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "login/LoginModel.h"
 #include "models/PingModel.h"
+#include "models/PlatformModel.h"
+#include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loader/LoaderQueue.h"
+#include "platform/sound/SoundManager.h"
 #include "services/SocketService.h"
 #include "views/TQViewManager.h"
 
@@ -30,35 +34,57 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
     injector.inject("mc_arrow", m_arrow);
     injector.inject(m_pingModel);
+    injector.inject(m_loginModel);
+    injector.inject(m_selfModel);
+    injector.inject(m_platformModel);
     injector.inject(m_loaders);
+    injector.inject(m_sounds);
 }
 
 // The order matters. The resets of models that are not in the client yet take their places in
-// it when those models arrive: the zone list of LoginModel first; then, after the fight speed,
-// the first-visit flag and smelting sources of SelfModel, BattleModel's campaign, GuildModel,
-// BossWarModel and MineModel; after the ping, SelfModel's chat lists and MailModel; after the
-// guide arrow, GuildWarModel's record; after the layers, stopping every sound; and before the
-// zone list, PlatformModel's logout when the data is true.
+// it when those models arrive: after SelfModel's first-visit flag, BattleModel's campaign, GuildModel,
+// BossWarModel and MineModel; after SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's
+// record.
 void QuitGameCMD::execute(const platform::Event& event) {
     const bool* flag = event.dataAs<bool>();
     const bool platformLogout = flag != nullptr && *flag;
+    recomputeZones();
     resetFightSpeed();
+    startSelfAnew();
     stopPing();
+    quitSelf();
     takeOffGuideArrow();
     emptyLayers();
+    stopSounds();
     closeSockets();
     disposeCachedWindows();
     unloadFeatureGroups();
     NewLoginHooks::runAll();
+    logOutOfThePlatform(platformLogout);
     showZones(platformLogout);
+}
+
+// A zone that opened while the player was in the game is listed from now on.
+void QuitGameCMD::recomputeZones() {
+    m_loginModel->zones = m_loginModel->getOpenedZones();
 }
 
 void QuitGameCMD::resetFightSpeed() {
     GlobalVar::g_speedFactor = 1;
 }
 
+void QuitGameCMD::startSelfAnew() {
+    // The next city visit opens as after a new login.
+    m_selfModel->bFirst = true;
+    m_selfModel->vecSmeltSrc.clear();
+}
+
 void QuitGameCMD::stopPing() {
     m_pingModel->stopCSPing();
+}
+
+void QuitGameCMD::quitSelf() {
+    m_selfModel->quitGame();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {
@@ -68,6 +94,10 @@ void QuitGameCMD::takeOffGuideArrow() {
 void QuitGameCMD::emptyLayers() {
     m_viewManager->removeAll(TQViewManager::UI_LAYER, false, true);
     m_viewManager->removeAll(TQViewManager::SCENE_LAYER, true);
+}
+
+void QuitGameCMD::stopSounds() {
+    m_sounds->stopAll();
 }
 
 void QuitGameCMD::closeSockets() {
@@ -97,6 +127,13 @@ void QuitGameCMD::unloadFeatureGroups() {
         } else {
             group->unload();
         }
+    }
+}
+
+void QuitGameCMD::logOutOfThePlatform(bool platformLogout) {
+    // Without a kit the model does nothing.
+    if (platformLogout) {
+        m_platformModel->logout();
     }
 }
 

@@ -1,8 +1,9 @@
 // Runs on QUIT_GAME: the soft reset that takes a logged-in client back to the zone list as if it
 // had just started, without restarting the process. Code, tables, the container, the timers and
-// the wait and loading windows stay; the fight speed, pinging, the guide arrow, both window
-// layers, the connections, every other cached window, the feature groups and whatever registered
-// in NewLoginHooks are reset. Data true also logs out of the platform kit. Raised by the settings
+// the wait and loading windows stay; the fight speed, the player's first-visit flag, smelting
+// sources and chat, pinging, the guide arrow, both window layers, the sounds playing, the
+// connections, every other cached window, the feature groups and whatever registered in
+// NewLoginHooks are reset. Data true also logs out of the platform kit. Raised by the settings
 // window and by the OK of the lost-connection, loader-error, login-refusal and wait time-out
 // alerts, and by the platform kits' logout notices.
 #pragma once
@@ -17,11 +18,15 @@ namespace platform {
 class EventDispatcher;
 class LoaderQueue;
 class MovieClip;
+class SoundManager;
 } // namespace platform
 
 namespace vexar {
 
+class LoginModel;
 class PingModel;
+class PlatformModel;
+class SelfModel;
 class SocketService;
 class TQViewManager;
 
@@ -44,13 +49,18 @@ public:
     void execute(const platform::Event& event) override;
 
 private:
+    void recomputeZones();
     void resetFightSpeed();
+    void startSelfAnew();
     void stopPing();
+    void quitSelf();
     void takeOffGuideArrow();
     void emptyLayers();
+    void stopSounds();
     void closeSockets();
     void disposeCachedWindows();
     void unloadFeatureGroups();
+    void logOutOfThePlatform(bool platformLogout);
     void showZones(bool platformLogout);
 
     platform::EventDispatcher* m_dispatcher = nullptr;
@@ -58,7 +68,11 @@ private:
     std::shared_ptr<SocketService> m_socketServ;
     std::shared_ptr<platform::MovieClip> m_arrow;
     std::shared_ptr<PingModel> m_pingModel;
+    std::shared_ptr<LoginModel> m_loginModel;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
+    std::shared_ptr<platform::SoundManager> m_sounds;
 };
 
 } // namespace vexar

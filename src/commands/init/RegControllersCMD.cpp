@@ -1,9 +1,13 @@
 #include "commands/init/RegControllersCMD.h"
 
 #include "commands/common/ErrorCodeCMD.h"
+#include "commands/common/LoadGroupCMD.h"
 #include "commands/common/OpenUrlCMD.h"
 #include "commands/common/QuitGameCMD.h"
 #include "commands/common/RefreshWebPageCMD.h"
+#include "commands/common/ShowAlertCMD.h"
+#include "commands/common/ShowViewGiftCMD.h"
+#include "commands/common/ShowWaitCMD.h"
 #include "commands/login/AutoRegReqCMD.h"
 #include "commands/login/ConnectLSCMD.h"
 #include "commands/login/ConnectedCMD.h"
@@ -55,6 +59,7 @@ std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
         bind<ErrorCodeCMD>(EnumEventType::ERROR_CODE),
         bind<RefreshWebPageCMD>(EnumEventType::REFRESH_WEBPAGE),
         bind<OpenUrlCMD>(EnumEventType::OPEN_URL),
+        bind<LoadGroupCMD>(EnumEventType::LOADGROUP),
         // Network transport and message dispatch
         bind<DisconnectedCMD>(socketEvent(BaseProtocols::MSG_DISCONNECT)),
         bind<ServerTimeCMD>(EnumProto::S2U_NMID_ServerTime),
@@ -63,6 +68,10 @@ std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
         bind<MoneyCommand>(EnumProto::CHANEL2U_NMID_MONEY),
         bind<DayUpdateCMD>(EnumProto::CHANEL2U_NMID_DayUpdate),
         bind<UserDataCMD>(EnumProto::CHANEL2U_NMID_UserData),
+        // User-interface toolkit
+        bind<ShowAlertCMD>(EnumEventType::SHOW_ALERT),
+        bind<ShowWaitCMD>(EnumEventType::SHOW_WAIT),
+        bind<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT),
         // Account, login and platform services
         bind<ConnectLSCMD>(EnumEventType::CONNECT_LS),
         bind<ShowLoginCMD>(EnumEventType::SHOW_LOGIN),

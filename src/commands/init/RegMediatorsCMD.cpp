@@ -1,5 +1,9 @@
 #include "commands/init/RegMediatorsCMD.h"
 
+#include "mediators/common/LoadingWndMediator.h"
+#include "mediators/common/MessageBoxMediator.h"
+#include "mediators/common/ViewGiftWndMediator.h"
+#include "mediators/common/WaitWndMediator.h"
 #include "mediators/login/LoginWndMediator.h"
 #include "mediators/login/RegCharWndMediator.h"
 #include "mediators/login/RolesWndMediator.h"
@@ -14,6 +18,10 @@ std::span<const BeanRow> RegMediatorsCMD::rows() {
         BeanRow::of<LoginWndMediator>(),
         BeanRow::of<SelectServerWndMediator>(),
         BeanRow::of<RegCharWndMediator>(),
+        BeanRow::of<WaitWndMediator>(),
+        BeanRow::of<LoadingWndMediator>(),
+        BeanRow::of<MessageBoxMediator>(),
+        BeanRow::of<ViewGiftWndMediator>(),
         BeanRow::of<RolesWndMediator>(),
     };
     return rows;

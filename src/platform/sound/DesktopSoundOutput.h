@@ -10,6 +10,8 @@ class DesktopSoundOutput final : public SoundOutput {
 public:
     void play(const std::string& name, const std::string& url) override;
     void setVolume(double volume) override { m_volume = volume; }
+    // Nothing is heard on the desktop, so nothing is playing.
+    void stopAll() override {}
 
 private:
     double m_volume = 1;

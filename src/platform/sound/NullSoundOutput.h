@@ -9,6 +9,7 @@ class NullSoundOutput final : public SoundOutput {
 public:
     void play(const std::string&, const std::string&) override {}
     void setVolume(double) override {}
+    void stopAll() override {}
 };
 
 } // namespace platform

@@ -25,6 +25,10 @@ void SoundManager::playSound(const std::string& name) {
     m_output.play(name, found->second);
 }
 
+void SoundManager::stopAll() {
+    m_output.stopAll();
+}
+
 void SoundManager::setVolume(double volume) {
     m_volume = std::isnan(volume) ? 0 : std::clamp(volume, 0.0, 1.0);
     m_output.setVolume(m_volume);

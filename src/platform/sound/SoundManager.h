@@ -1,6 +1,7 @@
 // The program's sounds: external sounds registered by name with their location, played by that
 // name, and the global volume that mutes or restores all of them. The client registers its
-// sounds at start-up; the sound switch and the launcher's background handling set the volume.
+// sounds at start-up; the sound switch and the launcher's background handling set the volume,
+// and quitting to the zone list stops whatever is playing.
 #pragma once
 
 #include "platform/sound/SoundOutput.h"
@@ -22,6 +23,8 @@ public:
     std::string url(const std::string& name) const;
     // A name that was never registered is logged and plays nothing.
     void playSound(const std::string& name);
+    // Stops every sound that is playing; the registrations and the volume stay.
+    void stopAll();
 
     // Kept between 0 and 1; a value that is not a number counts as 0.
     void setVolume(double volume);

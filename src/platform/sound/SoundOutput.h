@@ -15,6 +15,8 @@ public:
     virtual void play(const std::string& name, const std::string& url) = 0;
     // 0 (silent) to 1; applies to every sound, playing or to come.
     virtual void setVolume(double volume) = 0;
+    // Cuts every sound that is playing; sounds played later are heard as usual.
+    virtual void stopAll() = 0;
 };
 
 } // namespace platform

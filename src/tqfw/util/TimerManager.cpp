@@ -40,7 +40,7 @@ void TimerManager::registerTimer(const std::string& id, std::int32_t interval, s
 }
 
 void TimerManager::startSharedTimer() {
-    if (!m_timer) {
+    if (!m_timer || m_timerLoop.expired()) {
         platform::Application* application = m_application ? m_application : platform::Application::current();
         if (!application) {
             platform::logError("the timer manager has no application to run on; its timers will not tick");
@@ -48,6 +48,7 @@ void TimerManager::startSharedTimer() {
         }
         m_timer = std::make_unique<platform::Timer>(*application, *m_timerUnit);
         m_timer->tick().add([this] { runTimer(); });
+        m_timerLoop = application->timerQueue();
     }
     m_timer->start();
 }

@@ -15,6 +15,7 @@
 namespace platform {
 class Application;
 class Timer;
+class TimerQueue;
 } // namespace platform
 
 namespace vexar {
@@ -28,7 +29,8 @@ public:
     // The single instance of the client, on the current application.
     static TimerManager& getInstance();
 
-    // Finds its application (Application::current()) when its shared timer is first needed.
+    // Finds its application (Application::current()) when its shared timer is first needed, and
+    // again once that application has ended (a client run in a process that runs another).
     TimerManager();
     explicit TimerManager(platform::Application& application);
     ~TimerManager();
@@ -73,6 +75,8 @@ private:
     platform::Application* m_application = nullptr;
     std::optional<double> m_timerUnit;
     std::unique_ptr<platform::Timer> m_timer;
+    // The frame loop the shared timer runs on; it ticks no more once that loop has ended.
+    std::weak_ptr<platform::TimerQueue> m_timerLoop;
     // Entries are shared so that a callback that changes the list leaves the entry being
     // ticked intact.
     std::vector<std::shared_ptr<TimerInfo>> m_timerList;

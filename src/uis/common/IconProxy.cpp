@@ -7,6 +7,7 @@
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "uis/common/BaseWnd.h"
+#include "uis/common/LoadedTextures.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/WindowEnvironment.h"
 
@@ -64,14 +65,9 @@ std::optional<platform::Texture> textureOf(platform::FileLoader& loader) {
     if (auto texture = assets->getTexture(key)) {
         return texture;
     }
-    if (!assets->addTexture(key, loader.bytes())) {
+    if (!LoadedTextures::fileTexture(assets, loader, key)) {
         return std::nullopt;
     }
-    loader.onUnload().addOnce([store = std::weak_ptr<platform::TQAssetManager>(assets), key] {
-        if (const auto held = store.lock()) {
-            held->removeTexture(key);
-        }
-    });
     return assets->getTexture(key);
 }
 

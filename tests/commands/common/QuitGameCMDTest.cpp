@@ -2,16 +2,28 @@
 
 #include "commands/common/CoreCommandsHarness.h"
 #include "commands/common/NewLoginHooks.h"
+#include "configs/TableSource.h"
+#include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "login/LoginModel.h"
+#include "login/ZoneVO.h"
 #include "models/PingModel.h"
+#include "models/PlatformModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/EquipVO.h"
+#include "platform/sound/SoundManager.h"
+#include "platform/sound/SoundOutput.h"
+#include "platform/time/Clock.h"
 #include "services/SocketService.h"
 #include "support/EventLog.h"
 #include "support/LogCapture.h"
+#include "support/ZlibXmlBuilder.h"
 #include "views/TQViewManager.h"
 
 #include <any>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -27,9 +39,73 @@ using vexar::TQViewManager;
 
 namespace {
 
+// A platform kit that reports its logouts.
+class KitStandIn : public vexar::IPlatformService {
+public:
+    explicit KitStandIn(std::function<void()> onLogout) : m_onLogout(std::move(onLogout)) {}
+    void init(platform::EventDispatcher&) override {}
+    void login() override {}
+    void logout() override { m_onLogout(); }
+    void pay(const vexar::ChargeVO&) override {}
+    void showPF(bool) override {}
+    void updateRoleData(std::int32_t) override {}
+    std::shared_ptr<const nlohmann::json> data() const override { return nullptr; }
+    bool isLogined() const override { return true; }
+
+private:
+    std::function<void()> m_onLogout;
+};
+
+// The player's state reads no table here; the login model reads a server list whose second zone
+// opens at 2000.
+class NoTables : public vexar::TableSource {
+public:
+    const std::vector<std::uint8_t>* content(std::string_view loader) const override {
+        return loader == vexar::LoginModel::LOADER ? &m_serverList : nullptr;
+    }
+    void release(std::string_view) override {}
+    std::string getUrl(std::string path) const override { return path; }
+
+private:
+    std::vector<std::uint8_t> m_serverList = testsupport::ZlibXmlBuilder::compress(
+        R"(<servers><zone id="1" name="One"/><zone id="2" name="Two" opentime="2000"/></servers>)");
+};
+
+// Reports when every sound is stopped.
+class SoundStandIn : public platform::SoundOutput {
+public:
+    void play(const std::string&, const std::string&) override {}
+    void setVolume(double) override {}
+    void stopAll() override {
+        ++stops;
+        if (onStop) {
+            onStop();
+        }
+    }
+
+    int stops = 0;
+    std::function<void()> onStop;
+};
+
 class QuitGameCMDTest : public ::testing::Test, public corecmdstest::CoreCommandsHarness {
 protected:
-    QuitGameCMDTest() { add(platform::BeanAddition::command<QuitGameCMD>(EnumEventType::QUIT_GAME)); }
+    QuitGameCMDTest() {
+        add(platform::BeanAddition::as<vexar::TableSource>(std::make_shared<NoTables>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
+        add(platform::BeanAddition::of(loginModel));
+        add(platform::BeanAddition::of(selfModel));
+        add(platform::BeanAddition::of(
+            std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
+                return std::make_unique<KitStandIn>([this] {
+                    ++logouts;
+                    if (whenLoggingOut) {
+                        whenLoggingOut();
+                    }
+                });
+            })));
+        add(platform::BeanAddition::of(sounds));
+        add(platform::BeanAddition::command<QuitGameCMD>(EnumEventType::QUIT_GAME));
+    }
     ~QuitGameCMDTest() override {
         GlobalConfig::g_Platform.clear();
         GlobalVar::g_speedFactor = 1;
@@ -51,6 +127,21 @@ protected:
         pingModel->initServerTime(1000);
     }
 
+    // The player as after a visit to the city, smelting and chatting.
+    void playSome() {
+        selfModel->bFirst = false;
+        selfModel->vecSmeltSrc.push_back(std::make_shared<vexar::EquipVO>());
+        selfModel->lstChatWorld.push(std::string("hello"));
+        selfModel->lastChatTime = 1200;
+    }
+
+    std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
+    SoundStandIn soundOutput;
+    std::shared_ptr<platform::SoundManager> sounds = std::make_shared<platform::SoundManager>(soundOutput);
+    int logouts = 0;
+    std::shared_ptr<platform::ManualWallClock> wallClock = std::make_shared<platform::ManualWallClock>(1000);
+    std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(wallClock);
+    std::function<void()> whenLoggingOut;
     EventLog events{dispatcher(),
                     {EnumEventType::SHOW_ZONE, EnumEventType::SHOW_ALERT, EnumEventType::CHECK_NOTIFY,
                      EnumEventType::REMOVE_WAIT, "0"}};
@@ -59,6 +150,7 @@ protected:
 // The state of a client in the middle of a game, and what quitting leaves of it.
 TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     GlobalVar::g_speedFactor = 2;
+    playSome();
     startPinging();
     viewManager->layer(TQViewManager::UI_LAYER)->addChild(arrow);
 
@@ -90,17 +182,33 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     int accumulatorClears = 0;
     vexar::NewLoginHooks::add("test accumulator", [&] { ++accumulatorClears; });
 
+    // The sounds stop once the windows are put away, before the connections close; the kit logs
+    // out once everything else is reset, before the zone list is asked for.
+    bool soundsStoppedInTurn = false;
+    soundOutput.onStop = [&] {
+        soundsStoppedInTurn =
+            viewManager->stackView().empty() && service->isConnectedSocket(GlobalVar::g_idLS);
+    };
+    bool loggedOutInTurn = false;
+    whenLoggingOut = [&] {
+        loggedOutInTurn = unloaded.size() == 4 && accumulatorClears == 1 && events.entries().empty();
+    };
     // Everything is reset by the time the zone list is asked for.
     bool resetBeforeZones = false;
     platform::ScopedConnection zones{
         dispatcher().addEventListener(EnumEventType::SHOW_ZONE, [&](const auto&) {
             resetBeforeZones = !service->isConnectedSocket(GlobalVar::g_idCS) && accumulatorClears == 1 &&
-                               GlobalVar::g_Views["GuildWnd"] == nullptr && unloaded.size() == 4;
+                               GlobalVar::g_Views["GuildWnd"] == nullptr && unloaded.size() == 4 &&
+                               logouts == 1;
         })};
 
     dispatcher().dispatch(EnumEventType::QUIT_GAME, true);
 
     EXPECT_EQ(GlobalVar::g_speedFactor, 1);
+    EXPECT_TRUE(selfModel->bFirst) << "the next city visit opens as after a login";
+    EXPECT_TRUE(selfModel->vecSmeltSrc.empty());
+    EXPECT_EQ(selfModel->lstChatWorld.length(), 0);
+    EXPECT_EQ(selfModel->lastChatTime, -1);
     EXPECT_TRUE(pingModel->arrPay.empty());
     EXPECT_EQ(arrow->parent(), nullptr);
 
@@ -141,6 +249,10 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     EXPECT_EQ(unrelated->status(), platform::LoaderStatus::Completed);
 
     EXPECT_EQ(accumulatorClears, 1);
+    EXPECT_EQ(soundOutput.stops, 1);
+    EXPECT_TRUE(soundsStoppedInTurn);
+    EXPECT_EQ(logouts, 1);
+    EXPECT_TRUE(loggedOutInTurn);
     ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE}));
     EXPECT_TRUE(resetBeforeZones);
 
@@ -151,29 +263,42 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     EXPECT_TRUE(events.entries().empty());
 }
 
+// Only the data true logs out of the kit.
 TEST_F(QuitGameCMDTest, TheZoneListWaitsForTheKitsOwnLogoutNoticeWhereTheKitSendsOne) {
     struct Case {
         const char* platform;
         std::any data;
         bool showsZones;
+        bool logsOut;
     };
     const Case cases[] = {
-        {"and_eur", true, true},   {"and_eur", std::any{}, true}, {"lj", true, false},
-        {"lj", std::any{}, true},  {"ljios", true, false},        {"tbp", true, false},
-        {"tbp", std::any{}, true}, {"lj", false, true},
+        {"and_eur", true, true, true},    {"and_eur", std::any{}, true, false}, {"lj", true, false, true},
+        {"lj", std::any{}, true, false},  {"ljios", true, false, true},         {"tbp", true, false, true},
+        {"tbp", std::any{}, true, false}, {"lj", false, true, false},           {"and_eur", 1, true, false},
     };
     for (const auto& c : cases) {
         GlobalConfig::g_Platform = c.platform;
         events.clear();
+        logouts = 0;
         dispatcher().dispatch(EnumEventType::QUIT_GAME, c.data);
         const std::size_t expected = c.showsZones ? 1 : 0;
         EXPECT_EQ(events.entries().size(), expected)
+            << c.platform << (c.data.has_value() ? " with data" : " without data");
+        EXPECT_EQ(logouts, c.logsOut ? 1 : 0)
             << c.platform << (c.data.has_value() ? " with data" : " without data");
     }
 }
 
 // After a lost connection the sockets are down already, cache entries are empty and groups may
 // never have been loaded: the reset skips what is not there and still ends at the zone list.
+TEST_F(QuitGameCMDTest, AZoneThatOpenedMeanwhileIsListedAfterTheReset) {
+    ASSERT_EQ(loginModel->zones.size(), 1u);
+    wallClock->set(2000);
+    dispatcher().dispatch(EnumEventType::QUIT_GAME);
+    ASSERT_EQ(loginModel->zones.size(), 2u);
+    EXPECT_EQ(loginModel->zones.front()->id, 2);
+}
+
 TEST_F(QuitGameCMDTest, ASecondResetOrOneAfterALostConnectionSkipsWhatIsGone) {
     GlobalVar::g_Views["GuildWnd"] = nullptr;
     testsupport::LogCapture log;

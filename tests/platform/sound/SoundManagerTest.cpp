@@ -16,6 +16,7 @@ public:
         played.push_back(name + " " + url);
     }
     void setVolume(double volume) override { volumes.push_back(volume); }
+    void stopAll() override { played.push_back("stop all"); }
 
     std::vector<std::string> played;
     std::vector<double> volumes;
@@ -51,6 +52,21 @@ TEST(SoundManager, TheVolumeStaysBetweenSilentAndFull) {
     }
     EXPECT_EQ(output.volumes, (std::vector<double>{0.5, 0.0, 1.0, 0.0}));
     EXPECT_EQ(sounds.volume(), 0.0);
+}
+
+TEST(SoundManager, StoppingEverySoundLeavesTheRegistrationsAndTheVolumeForLaterSounds) {
+    RecordingOutput output;
+    platform::SoundManager sounds(output);
+    sounds.addExternalSound("win", "res/sound/win.mp3");
+    sounds.setVolume(0.5);
+    sounds.playSound("win");
+    sounds.stopAll();
+    sounds.playSound("win");
+
+    EXPECT_EQ(output.played,
+              (std::vector<std::string>{"win res/sound/win.mp3", "stop all", "win res/sound/win.mp3"}));
+    EXPECT_EQ(output.volumes, std::vector<double>{0.5});
+    EXPECT_EQ(sounds.volume(), 0.5);
 }
 
 TEST(DesktopSoundOutput, LogsWhatItPlaysUnlessMuted) {

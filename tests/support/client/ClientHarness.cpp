@@ -12,6 +12,8 @@
 #include "tqfw/util/Cookie.h"
 #include "tqfw/util/LinkedClassLibraries.h"
 #include "tqfw/util/LoaderHelper.h"
+#include "tqfw/util/ObjectPool.h"
+#include "uis/common/SysInfoText.h"
 #include "views/GameRoot.h"
 #include "views/TQViewManager.h"
 #include "vxrClient.h"
@@ -21,6 +23,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <sstream>
+#include <utility>
 
 namespace testsupport {
 namespace {
@@ -84,7 +87,22 @@ ClientHarness::~ClientHarness() {
 
 void ClientHarness::stop() {
     m_listeners.disconnectAll();
+    if (m_client) {
+        disposeLeftWindows();
+    }
     m_client.reset();
+}
+
+void ClientHarness::disposeLeftWindows() {
+    for (auto& [name, window] : vexar::GlobalVar::g_Views) {
+        if (const auto disposed = std::exchange(window, nullptr)) {
+            disposed->removeFromParent(true);
+        }
+    }
+    auto& toasts = vexar::ObjectPool::getPool<vexar::SysInfoText>();
+    while (toasts.size() > 0) {
+        toasts.borrowObject()->dispose();
+    }
 }
 
 void ClientHarness::storeText(const std::string& key, const std::string& data) {

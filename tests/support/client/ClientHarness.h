@@ -1,10 +1,11 @@
 // Builds the game client in-process as the launcher starts it: GlobalConfig filled, the client
 // class made through the class lookup of its code library, the loader queue built from the
 // sample loader configuration over content/, a manual clock driving the frame loop, a fake
-// application runtime, a temporary local store, a launcher stand-in and a silent sound output.
-// Set the edition and the device before start(), then run frames until what a test waits for
-// has happened. Everything the client changed in the process-wide settings is put back when
-// the harness goes.
+// application runtime, a temporary local store, a launcher stand-in and a silent sound output
+// that notes what it is asked to do. Set the edition and the device before start(), then run
+// frames until what a test waits for has happened. Everything the client changed in the
+// process-wide settings is put back when the harness goes, and the windows it left in the window
+// cache and the toast pool are disposed with the client.
 #pragma once
 
 #include "ClientEnvironment.h"
@@ -13,8 +14,8 @@
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "platform/signal/Connection.h"
-#include "platform/sound/NullSoundOutput.h"
 #include "platform/sound/SoundManager.h"
+#include "platform/sound/SoundOutput.h"
 #include "platform/time/Clock.h"
 #include "support/TempFolder.h"
 #include "support/client/LauncherStandIn.h"
@@ -40,6 +41,16 @@ class vxrClient;
 } // namespace vexar
 
 namespace testsupport {
+
+// Plays nothing and notes each request: "play button", "stop all".
+class NotedSoundOutput final : public platform::SoundOutput {
+public:
+    void play(const std::string& name, const std::string&) override { requests.push_back("play " + name); }
+    void setVolume(double) override {}
+    void stopAll() override { requests.push_back("stop all"); }
+
+    std::vector<std::string> requests;
+};
 
 class ClientHarness {
 public:
@@ -104,7 +115,7 @@ public:
     std::shared_ptr<platform::StoreFolder> stores;
     std::shared_ptr<platform::ManualWallClock> wallClock;
     std::unique_ptr<platform::LoaderQueue> loaders;
-    platform::NullSoundOutput soundOutput;
+    NotedSoundOutput soundOutput;
     platform::SoundManager sounds{soundOutput};
     std::shared_ptr<vexar::LinkedClassLibraries> libraries;
     LauncherStandIn launcher;
@@ -121,6 +132,8 @@ private:
     };
 
     void fillGlobalConfig();
+    // What the windows leave in the process; built over the client's frame clock, they go with it.
+    static void disposeLeftWindows();
 
     SavedGlobals m_saved;
     std::vector<std::string> m_heard;

@@ -229,4 +229,22 @@ TEST(TimerManagerSetup, TheSingleInstanceRunsOnTheCurrentApplication) {
     manager.removeAll();
 }
 
+// The client may run more than once in a process (the test harnesses do): the next run's
+// timers tick on its own frame loop.
+TEST(TimerManagerSetup, TheSingleInstanceMovesOnToTheNextApplication) {
+    TimerManager& manager = TimerManager::getInstance();
+    manager.setTimerUnit(500);
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        platform::ManualClock clock;
+        platform::Application app(clock);
+        int calls = 0;
+        manager.registerTimer("wait_check", 1, 1, [&](const TimerManager::Arguments&) { ++calls; });
+        clock.advance(500);
+        app.runFrame();
+        EXPECT_EQ(calls, 1);
+    }
+    manager.removeAll();
+}
+
 } // namespace

@@ -1,0 +1,478 @@
+// The login road end to end: the client against a scripted login server and a scripted game
+// server on loopback, from the zone list of "serverconfig" to the city or character creation,
+// with the publisher kit's fake in between. Where a window of the road acts (server selection,
+// role window, character creation), the test raises what it would raise.
+#include "LoginHarness.h"
+#include "commands/common/ShowAlertCMD.h"
+#include "commands/service/cs/LoginCSAckCMD.h"
+#include "commands/service/ls/RegCMD.h"
+#include "common/LoadGroupVO.h"
+#include "configs/PilotConfig.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
+#include "global/GlobalVar.h"
+#include "login/LoginModel.h"
+#include "login/NameAndHeadVO.h"
+#include "login/RoleVO.h"
+#include "login/ZoneVO.h"
+#include "models/PlatformModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/CollectVO.h"
+#include "models/vo/PilotBaseVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/TitleVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/engine/DisplayEngine.h"
+#include "platform/native/FakeExtensionContext.h"
+#include "protocol/ProtoCodec.h"
+#include "protocol/login.pb.h"
+#include "services/EnumProto.h"
+#include "tqfw/util/ClassSpace.h"
+#include "uis/common/MessageBox.h"
+#include "views/TQViewManager.h"
+
+#include <gtest/gtest.h>
+
+namespace logintest {
+namespace {
+
+using testsupport::PeerFrame;
+using testsupport::ScriptedPeer;
+using vexar::EnumEventType;
+using vexar::EnumProto;
+
+constexpr std::uint16_t PHONE_LOGIN = 4098;
+constexpr std::uint16_t ACCOUNT_LOGIN = 4097;
+constexpr std::uint16_t ROLE_LOGIN = 4612;
+constexpr std::uint16_t GAME_LOGIN = 4102;
+constexpr std::uint16_t NAMING = 4380;
+
+constexpr const char* kKitLogin =
+    R"({"result":1,"userid":"kit-77","token":"tk","tokenexpire":"3600","sign":"sg"})";
+
+template <typename T> T payloadAs(const PeerFrame& frame) {
+    return LoginHarness::decoded<T>(frame);
+}
+
+void send(ScriptedPeer& peer, std::uint16_t id, const google::protobuf::Message& message) {
+    peer.sendFrame(id, vexar::ProtoCodec::encode(message));
+}
+
+protocol::LS2U_Roles twoRoles() {
+    protocol::LS2U_Roles roles;
+    roles.set_nret(0);
+    auto* first = roles.add_vroles();
+    first->set_nroledbid(11);
+    first->set_strname("Ann");
+    first->set_nlevel(30);
+    first->set_nheadid(1205);
+    first->set_nserverid(1);
+    auto* second = roles.add_vroles();
+    second->set_nroledbid(12);
+    second->set_strname("Bo");
+    second->set_nlevel(2);
+    second->set_nheadid(4242);
+    second->set_nserverid(77);
+    return roles;
+}
+
+protocol::LS2U_Login accepted(const ScriptedPeer& gameServer) {
+    protocol::LS2U_Login login;
+    login.set_bver(1);
+    login.set_nserverid(5);
+    login.set_strip("127.0.0.1");
+    login.set_nport(gameServer.port());
+    login.set_nauthencode(-1234567);
+    login.set_ndbid(4001);
+    login.set_strsnsid("acc-4001");
+    return login;
+}
+
+protocol::Channel2U_Login snapshot(std::int32_t head) {
+    protocol::Channel2U_Login answer;
+    answer.set_bret(0);
+    answer.set_nplayergsid(70);
+    answer.set_nplayerdbid(4001);
+    answer.set_strname("Ann");
+    answer.set_strlocation("Mars");
+    answer.set_nuserlevel(3);
+    answer.set_ngold(500);
+    answer.set_nsilver(12000);
+    answer.set_nexp(400);
+    answer.set_nenergy(40);
+    answer.set_nmaxenergy(80);
+    answer.set_ntitle(2);
+    answer.set_nviplv(2);
+    answer.set_nsignupday(61);
+    answer.set_nfreshtask(1);
+    answer.set_ncsid(9);
+    answer.set_nonlinetime(3);
+    answer.set_nregistertime(1400000000);
+    answer.add_vvipitems(5001);
+    answer.set_nheadid(head);
+    answer.set_nchatcount(4);
+    answer.add_vpayeditems(7);
+    answer.set_nmonthpayitemtime(1500000000);
+    return answer;
+}
+
+class LoginRoadTest : public testing::Test {
+protected:
+    void startAtTheServerSelection() {
+        ASSERT_TRUE(road.start());
+        ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_SELSERVER); }));
+    }
+
+    // What the server selection does on start with a kit login held.
+    void startWithTheKit() {
+        road.chooseZoneAt(road.loginServer);
+        road.platformModel()->login();
+        road.kit()->play("rivmo_login", kKitLogin);
+        road.dispatch(EnumEventType::CONNECT_LS);
+    }
+
+    bool untilLoginFrames(std::size_t count) {
+        return road.until([&] { return road.loginServer.frames().size() >= count; });
+    }
+
+    void tapOk() {
+        const auto box = vexar::ShowAlertCMD::cachedBox();
+        ASSERT_TRUE(box && vexar::ShowAlertCMD::isOpen(*road.client.viewManager(), *box))
+            << "no message box open";
+        const auto button = box->getChildByName("btnok");
+        ASSERT_NE(button, nullptr);
+        const auto bounds = button->getBounds(nullptr);
+        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        auto& stage = road.client.engine().stage();
+        stage.handleTouch(1, platform::TouchPhase::Began, centre);
+        stage.handleTouch(1, platform::TouchPhase::Ended, centre);
+    }
+
+    std::size_t countOf(const std::string& type) const {
+        const auto& events = road.journal();
+        return static_cast<std::size_t>(std::count(events.begin(), events.end(), type));
+    }
+
+    LoginHarness road;
+};
+
+TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
+    startAtTheServerSelection();
+    EXPECT_EQ(road.journal(), (std::vector<std::string>{"state 3", EnumEventType::SHOW_ZONE,
+                                                        EnumEventType::START_LOGIN, EnumEventType::LOADGROUP,
+                                                        EnumEventType::SHOW_SELSERVER, "removeLoading"}));
+    // The zones of the sample server list, last first, for the common account type.
+    std::vector<std::int32_t> zones;
+    for (const auto& zone : road.loginModel()->zones) {
+        zones.push_back(zone->id);
+    }
+    EXPECT_EQ(zones, (std::vector<std::int32_t>{999, 2, 1}));
+
+    road.loginServer.onFrame(PHONE_LOGIN,
+                             [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4611, twoRoles()); });
+    road.loginServer.onFrame(ROLE_LOGIN, [this](ScriptedPeer& peer, const PeerFrame&) {
+        send(peer, 4100, accepted(road.gameServer));
+    });
+    road.gameServer.onFrame(GAME_LOGIN,
+                            [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4103, snapshot(1205)); });
+    startWithTheKit();
+    EXPECT_EQ(road.kit()->functionNames().back(), "RivmoLogin");
+    EXPECT_EQ(road.loginModel()->loginType, vexar::LoginModel::SNS);
+
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ROLES); }));
+    const auto phoneLogin = payloadAs<protocol::U2LS_PhoneLogin>(road.loginServer.frames().at(0));
+    EXPECT_EQ(phoneLogin.nver(), 2016061301);
+    EXPECT_EQ(phoneLogin.nidc(), 1);
+    EXPECT_EQ(phoneLogin.eplatform(), 22);
+    EXPECT_EQ(phoneLogin.strsnsid(), "kit-77");
+    EXPECT_EQ(std::vector<std::string>(phoneLogin.vparams().begin(), phoneLogin.vparams().end()),
+              (std::vector<std::string>{"tk", "3600", "sg"}));
+
+    const auto rolesData = road.lastData(EnumEventType::SHOW_ROLES);
+    const auto* roles = std::any_cast<vexar::RoleVO::List>(&rolesData);
+    ASSERT_TRUE(roles != nullptr && roles->size() == 2);
+    EXPECT_EQ(roles->at(0)->servername, "Aurora");
+    EXPECT_EQ(roles->at(0)->iconurl,
+              road.client.container()->find<vexar::PilotConfig>()->getPilotByID(1205)->url);
+    EXPECT_EQ(roles->at(1)->servername, "") << "zone 77 is not shown";
+    EXPECT_EQ(roles->at(1)->iconurl, "") << "pilot 4242 is not in the table";
+
+    road.dispatch(EnumProto::U2LS_NMID_ChooseRoleLogin, roles->at(0));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_CITY); }));
+
+    EXPECT_EQ(payloadAs<protocol::U2LS_RoleLogin>(road.loginServer.frames().at(1)).nroledbid(), 11);
+    ASSERT_EQ(road.gameServer.frames().size(), 1u);
+    const auto gameLogin = payloadAs<protocol::U2Channel_LoginInfo>(road.gameServer.frames().at(0));
+    EXPECT_EQ(gameLogin.strsnsid(), "acc-4001");
+    EXPECT_EQ(gameLogin.nauthencode(), -1234567);
+    EXPECT_EQ(gameLogin.ndbid(), 4001);
+    EXPECT_EQ(gameLogin.eidctype(), 1);
+
+    const auto& model = *road.loginModel();
+    EXPECT_EQ(model.authenCode, static_cast<std::uint32_t>(-1234567));
+    EXPECT_EQ(model.channelIP, "127.0.0.1");
+    EXPECT_EQ(model.channelPort, road.gameServer.port());
+    EXPECT_EQ(model.csID, 9u);
+    const auto& player = road.player();
+    EXPECT_EQ(player.name, "Ann");
+    EXPECT_EQ(player.snsID, "acc-4001");
+    EXPECT_EQ(player.dbID, 4001u);
+    EXPECT_EQ(player.gold, 500);
+    EXPECT_EQ(player.currExp, 400 - 300) << "the sample level table ends level 2 at 300";
+    EXPECT_EQ(player.maxExp, 650 - 300);
+    ASSERT_NE(player.title, nullptr);
+    EXPECT_EQ(player.title->id, 2);
+    EXPECT_EQ(player.signupday, 31);
+    EXPECT_EQ(player.freshtask, 0);
+    EXPECT_EQ(player.onlineTime, 180);
+    EXPECT_EQ(player.regTime, 1.4e12);
+    EXPECT_EQ(player.monthCardOverTime, 1.5e12);
+    EXPECT_EQ(player.arrPayed, std::vector<std::int32_t>{7});
+    EXPECT_EQ(road.selfModel()->arrVipItems, std::vector<std::int32_t>{5001});
+    EXPECT_EQ(road.selfModel()->chatCount, 4);
+    EXPECT_EQ(road.selfModel()->collectVO->maxCount, 3) << "the studio limit of VIP level 2";
+    EXPECT_EQ(player.iconID, 1205);
+    EXPECT_FALSE(player.iconUrl.empty());
+
+    EXPECT_TRUE(road.heard(EnumProto::U2CHANEL_NMID_WorldBossInfo));
+    EXPECT_TRUE(road.until([this] { return road.loginServer.clientClosed(); })) << "the login server is left";
+    EXPECT_TRUE(road.socketService()->isConnectedSocket(vexar::GlobalVar::g_idCS));
+    EXPECT_EQ(road.kit()->functionNames().back(), "RivmoLogin")
+        << "entering the game reports nothing to this kit";
+}
+
+struct Verdict {
+    std::int32_t bver;
+    const std::string* text;
+    bool quits;
+};
+
+class LoginVerdictTest : public LoginRoadTest, public testing::WithParamInterface<Verdict> {};
+
+TEST_P(LoginVerdictTest, AVerdictOtherThanAcceptanceNeverReachesTheGameServer) {
+    const auto verdict = GetParam();
+    ASSERT_TRUE(road.start());
+    road.loginServer.onFrame(PHONE_LOGIN, [&verdict](ScriptedPeer& peer, const PeerFrame&) {
+        protocol::LS2U_Login login;
+        login.set_bver(verdict.bver);
+        send(peer, 4100, login);
+    });
+    startWithTheKit();
+    ASSERT_TRUE(untilLoginFrames(1));
+    road.advance(500, 10);
+
+    EXPECT_FALSE(road.socketService()->isConnectedSocket(vexar::GlobalVar::g_idCS));
+    EXPECT_EQ(countOf(EnumEventType::QUIT_GAME), 0u);
+    EXPECT_EQ(road.heard(EnumEventType::REMOVE_WAIT), verdict.text != nullptr) << "an unknown verdict waits";
+    if (verdict.text == nullptr) {
+        EXPECT_FALSE(road.heard(EnumEventType::SHOW_ALERT));
+        return;
+    }
+    ASSERT_FALSE(road.alerts().empty());
+    const auto& alert = road.alerts().back();
+    EXPECT_EQ(alert.message, *verdict.text);
+    const auto* ok = std::get_if<std::string>(&alert.okEvtType);
+    if (!verdict.quits) {
+        EXPECT_EQ(ok, nullptr) << "a plain alert";
+        return;
+    }
+    ASSERT_NE(ok, nullptr);
+    EXPECT_EQ(*ok, EnumEventType::QUIT_GAME);
+    EXPECT_EQ(std::any_cast<bool>(alert.okParam), true);
+    EXPECT_FALSE(alert.bForce);
+    EXPECT_FALSE(alert.bConfirm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verdicts, LoginVerdictTest,
+                         testing::Values(Verdict{0, &vexar::GlobalString::NEED_UPDATE, true},
+                                         Verdict{2, &vexar::GlobalString::GAME_UPDATE, true},
+                                         Verdict{3, &vexar::GlobalString::LOGIN_FAIL2, true},
+                                         Verdict{4, &vexar::GlobalString::LOGIN_FAIL, false},
+                                         Verdict{7, nullptr, false}),
+                         [](const testing::TestParamInfo<Verdict>& info) {
+                             return "bver" + std::to_string(info.param.bver);
+                         });
+
+TEST_F(LoginRoadTest, AQuittingVerdictsOkGoesBackToTheZonesWithAKitLogout) {
+    ASSERT_TRUE(road.start());
+    road.loginServer.onFrame(PHONE_LOGIN, [](ScriptedPeer& peer, const PeerFrame&) {
+        protocol::LS2U_Login login;
+        login.set_bver(2);
+        send(peer, 4100, login);
+    });
+    startWithTheKit();
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT); }));
+    road.advance(200, 10);
+    ASSERT_TRUE(road.platformModel()->isLogined());
+    const auto zoneScreens = countOf(EnumEventType::SHOW_ZONE);
+
+    tapOk();
+    EXPECT_EQ(countOf(EnumEventType::QUIT_GAME), 1u);
+    EXPECT_EQ(countOf(EnumEventType::SHOW_ZONE), zoneScreens + 1);
+    EXPECT_FALSE(road.platformModel()->isLogined()) << "the kit's login was dropped";
+    EXPECT_FALSE(road.socketService()->isConnectedSocket(vexar::GlobalVar::g_idLS));
+}
+
+TEST_F(LoginRoadTest, ALoginServerThatCannotBeReachedEndsInTheDisconnectionAlertAfter20s) {
+    ASSERT_TRUE(road.start());
+    std::uint16_t closedPort = 0;
+    {
+        ScriptedPeer gone;
+        closedPort = gone.port();
+    }
+    const auto zone = road.loginModel()->getZone(1);
+    zone->vecLS = {vexar::LoginServerVO{"127.0.0.1", closedPort}};
+    road.loginModel()->currZone(zone);
+    road.dispatch(EnumEventType::CONNECT_LS);
+    road.advance(19900);
+    EXPECT_FALSE(road.heard(EnumEventType::SHOW_ALERT));
+
+    road.advance(600);
+    ASSERT_TRUE(road.heard(EnumEventType::SHOW_ALERT));
+    EXPECT_EQ(road.lastAlertText(), vexar::GlobalString::CS_DISCONNECT);
+    const auto zoneScreens = countOf(EnumEventType::SHOW_ZONE);
+    tapOk();
+    EXPECT_EQ(countOf(EnumEventType::SHOW_ZONE), zoneScreens + 1);
+    EXPECT_FALSE(road.lastData(EnumEventType::QUIT_GAME).has_value()) << "no platform logout";
+}
+
+TEST_F(LoginRoadTest, ARefusedRoleListShowsTheErrorTablesText) {
+    ASSERT_TRUE(road.start());
+    road.loginServer.onFrame(PHONE_LOGIN, [](ScriptedPeer& peer, const PeerFrame&) {
+        protocol::LS2U_Roles roles;
+        roles.set_nret(10);
+        send(peer, 4611, roles);
+    });
+    startWithTheKit();
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::ERROR_CODE); }));
+    EXPECT_FALSE(road.heard(EnumEventType::SHOW_ROLES));
+    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE)), 10);
+    EXPECT_EQ(road.lastAlertText(), "Not enough items.");
+}
+
+class OwnAccountRoadTest : public LoginRoadTest {
+protected:
+    OwnAccountRoadTest() { road.client.platformKey = "tolque"; }
+
+    // What the login window does with a typed account.
+    void logInAs(const std::string& name) {
+        road.chooseZoneAt(road.loginServer);
+        auto& model = *road.loginModel();
+        model.loginType = vexar::LoginModel::LOCAL;
+        model.account = name;
+        model.snsID = name;
+        road.dispatch(EnumEventType::CONNECT_LS);
+    }
+};
+
+TEST_F(OwnAccountRoadTest, ARegistrationWithAPasswordLogsInWithTheNewAccountAtOnce) {
+    ASSERT_TRUE(road.start());
+    road.loginServer.onFrame(ACCOUNT_LOGIN, [](ScriptedPeer& peer, const PeerFrame& frame) {
+        if (payloadAs<protocol::U2LS_Login>(frame).strname() == "fresh") {
+            protocol::LS2U_Register registered;
+            registered.set_nret(0);
+            registered.set_straccount("fresh01");
+            registered.set_strpwd("pw-digest");
+            send(peer, 4474, registered);
+        }
+    });
+    logInAs("fresh");
+    ASSERT_TRUE(untilLoginFrames(1));
+    const auto first = payloadAs<protocol::U2LS_Login>(road.loginServer.frames().at(0));
+    EXPECT_EQ(first.strsnsid(), "fresh");
+    EXPECT_EQ(first.strname(), "fresh") << "the name, never a password, on this edition";
+
+    ASSERT_TRUE(road.until(
+        [this] { return road.loginServer.connectionCount() == 2 && road.loginServer.frames().size() == 2; }));
+    const auto second = payloadAs<protocol::U2LS_Login>(road.loginServer.frames().at(1));
+    EXPECT_EQ(road.loginServer.frames().at(1).id, ACCOUNT_LOGIN);
+    EXPECT_EQ(second.strsnsid(), "fresh01");
+    EXPECT_EQ(second.strname(), "fresh01");
+    EXPECT_TRUE(road.heard(EnumEventType::UPDATE_LOGIN));
+    EXPECT_EQ(road.loginModel()->passwd, "pw-digest");
+    EXPECT_EQ(road.loginModel()->loginType, vexar::LoginModel::LOCAL);
+
+    auto restored = road.loginModel();
+    restored->account.clear();
+    restored->passwd.clear();
+    restored->restoreAccount();
+    EXPECT_EQ(restored->account, "fresh01");
+    EXPECT_EQ(restored->passwd, "pw-digest");
+}
+
+TEST_F(OwnAccountRoadTest, ARegistrationWithoutAPasswordClearsTheAccountAndLogsInNothing) {
+    ASSERT_TRUE(road.start());
+    road.loginServer.onFrame(ACCOUNT_LOGIN, [](ScriptedPeer& peer, const PeerFrame&) {
+        protocol::LS2U_Register registered;
+        registered.set_nret(0);
+        registered.set_straccount("fresh01");
+        send(peer, 4474, registered);
+    });
+    logInAs("fresh");
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::UPDATE_LOGIN); }));
+    road.advance(500, 10);
+    EXPECT_EQ(road.loginModel()->account, "");
+    EXPECT_EQ(road.loginModel()->snsID, "");
+    EXPECT_EQ(road.loginModel()->passwd, "");
+    EXPECT_EQ(countOf(EnumEventType::CONNECT_LS), 1u);
+    EXPECT_EQ(road.loginServer.connectionCount(), 1u);
+    EXPECT_TRUE(road.loginServer.clientClosed());
+}
+
+TEST_F(OwnAccountRoadTest, ARefusedRegistrationSaysTheAccountExists) {
+    ASSERT_TRUE(road.start());
+    road.loginServer.onFrame(ACCOUNT_LOGIN, [](ScriptedPeer& peer, const PeerFrame&) {
+        protocol::LS2U_Register registered;
+        registered.set_nret(1);
+        send(peer, 4474, registered);
+    });
+    logInAs("taken");
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT); }));
+    EXPECT_EQ(road.lastAlertText(), vexar::RegCMD::ACCOUNT_EXISTS);
+    EXPECT_EQ(road.loginModel()->account, "taken");
+    EXPECT_FALSE(road.heard(EnumEventType::UPDATE_LOGIN));
+}
+
+TEST_F(LoginRoadTest, ARoleWithoutAHeadIsNamedFirstAndThenEntersTheCity) {
+    startAtTheServerSelection();
+    road.loginServer.onFrame(PHONE_LOGIN, [this](ScriptedPeer& peer, const PeerFrame&) {
+        send(peer, 4100, accepted(road.gameServer));
+    });
+    road.gameServer.onFrame(GAME_LOGIN,
+                            [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4103, snapshot(0)); });
+    road.gameServer.onFrame(NAMING, [](ScriptedPeer& peer, const PeerFrame& frame) {
+        const auto naming = payloadAs<protocol::U2Channel_SetNameAndHead>(frame);
+        protocol::Channel2U_SetNameAndHead answer;
+        answer.set_nret(0);
+        answer.set_nheadid(naming.nheadid());
+        answer.set_strname(naming.strname());
+        send(peer, 4381, answer);
+    });
+    startWithTheKit();
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumProto::U2CHANEL_NMID_WorldBossInfo); }));
+
+    const auto& stack = road.client.viewManager()->stackView();
+    ASSERT_FALSE(stack.empty());
+    const auto made =
+        vexar::ClassSpace::application().getDefinition(vexar::LoginCSAckCMD::REG_CHAR_WND)->newInstance();
+    const auto& creation = *std::any_cast<std::shared_ptr<platform::DisplayObject>>(made);
+    EXPECT_EQ(typeid(*stack.back().view), typeid(creation)) << "the character-creation window is on top";
+    EXPECT_TRUE(stack.back().modal);
+    EXPECT_FALSE(road.heard(EnumEventType::SHOW_CITY));
+    EXPECT_EQ(countOf(EnumEventType::LOADGROUP), 1u) << "only the login group so far";
+    EXPECT_TRUE(road.until([this] { return road.loginServer.clientClosed(); }));
+
+    road.dispatch(EnumProto::U2CHANEL_NMID_SetNameAndHead, vexar::NameAndHeadVO{1205, "Rex"});
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_CITY); }));
+    EXPECT_EQ(road.player().name, "Rex");
+    EXPECT_EQ(road.player().iconID, 1205);
+    EXPECT_TRUE(road.heard(EnumEventType::UPDATE_SELFINFO));
+    const auto& report = road.kit()->calls().back();
+    EXPECT_EQ(report.functionName, "RivmoRecordLevel");
+    EXPECT_EQ(report.arguments,
+              (platform::NativeArguments{std::string("1"), 3, std::string("1"), std::string("Rex")}));
+}
+
+} // namespace
+} // namespace logintest
