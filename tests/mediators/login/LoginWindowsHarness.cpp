@@ -23,6 +23,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreFolder.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/TextInput.h"
 #include "platform/ui/KitComponents.h"
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
@@ -157,6 +158,24 @@ void LoginWindowsHarness::tap(const std::shared_ptr<platform::DisplayObject>& ro
     const auto target = testsupport::childAt(root, path);
     ASSERT_TRUE(target) << "nothing at " << path;
     windows.tap(*target);
+}
+
+void LoginWindowsHarness::tapPart(const std::shared_ptr<platform::DisplayObjectContainer>& window,
+                                  const std::string& path) {
+    const auto target = part(window, path);
+    ASSERT_TRUE(target) << "nothing at " << path;
+    windows.tap(*target);
+}
+
+std::shared_ptr<platform::DisplayObject>
+LoginWindowsHarness::part(const std::shared_ptr<platform::DisplayObjectContainer>& window, const std::string& path) {
+    const auto layout = window ? window->getChildAt(0) : nullptr;
+    return layout ? testsupport::childAt(layout, path) : nullptr;
+}
+
+std::shared_ptr<platform::TextInput>
+LoginWindowsHarness::input(const std::shared_ptr<platform::DisplayObjectContainer>& window, const std::string& path) {
+    return std::dynamic_pointer_cast<platform::TextInput>(part(window, path));
 }
 
 std::vector<std::string> LoginWindowsHarness::alerts() const {

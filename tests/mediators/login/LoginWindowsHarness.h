@@ -25,7 +25,9 @@
 #include <vector>
 
 namespace platform {
+class DisplayObjectContainer;
 class ManualWallClock;
+class TextInput;
 class StoreFolder;
 class TextureFactory;
 } // namespace platform
@@ -132,6 +134,12 @@ public:
     }
     // Taps the object at the dotted path below the root; fails the test when there is none.
     void tap(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path);
+    // The same below a window's layout sprite (its first child, "spr_login_en" and the like).
+    void tapPart(const std::shared_ptr<platform::DisplayObjectContainer>& window, const std::string& path);
+    static std::shared_ptr<platform::DisplayObject> part(const std::shared_ptr<platform::DisplayObjectContainer>& window,
+                                                         const std::string& path);
+    static std::shared_ptr<platform::TextInput> input(const std::shared_ptr<platform::DisplayObjectContainer>& window,
+                                                      const std::string& path);
     // The texts of the alerts raised so far, in order.
     std::vector<std::string> alerts() const;
     std::vector<std::string> raised() const { return events.types(); }

@@ -6,7 +6,6 @@
 #include "global/GlobalFunction.h"
 #include "mediators/login/LoginWindowsHarness.h"
 #include "platform/ui/TextInput.h"
-#include "support/ChildPath.h"
 #include "uis/common/BaseWnd.h"
 #include "views/TQViewManager.h"
 
@@ -19,7 +18,6 @@ namespace {
 
 using loginwndtest::Edition;
 using loginwndtest::LoginWindowsHarness;
-using testsupport::childAs;
 
 constexpr std::array<const char*, 5> PANELS = {"operation", "login", "reg", "other", "reset"};
 
@@ -41,12 +39,12 @@ protected:
     }
     std::string layoutName() const { return window->getChildAt(0)->name(); }
     std::shared_ptr<platform::DisplayObject> part(const std::string& path) const {
-        return testsupport::childAt(window, layoutName() + "." + path);
+        return LoginWindowsHarness::part(window, path);
     }
     std::shared_ptr<platform::TextInput> input(const std::string& path) const {
-        return std::dynamic_pointer_cast<platform::TextInput>(part(path));
+        return LoginWindowsHarness::input(window, path);
     }
-    void tap(const std::string& path) { harness->tap(window, layoutName() + "." + path); }
+    void tap(const std::string& path) { harness->tapPart(window, path); }
     // The panels shown, by name.
     std::vector<std::string> shownPanels() const {
         std::vector<std::string> shown;
