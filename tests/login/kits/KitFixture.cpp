@@ -1,6 +1,7 @@
 #include "KitFixture.h"
 
 #include "common/MessageVO.h"
+#include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "login/LoginModel.h"
@@ -18,10 +19,15 @@ using vexar::EnumEventType;
 using vexar::GlobalConfig;
 using vexar::KitSettings;
 
-ServerList::ServerList(std::string_view xml) : m_packed(testsupport::ZlibXmlBuilder::compress(xml)) {}
+KitTables::KitTables(std::string_view serverList)
+    : m_serverList(testsupport::ZlibXmlBuilder::compress(serverList)),
+      m_levels(testsupport::ZlibXmlBuilder::compress("<exps/>")) {}
 
-const std::vector<std::uint8_t>* ServerList::content(std::string_view loader) const {
-    return loader == vexar::LoginModel::LOADER ? &m_packed : nullptr;
+const std::vector<std::uint8_t>* KitTables::content(std::string_view loader) const {
+    if (loader == vexar::LoginModel::LOADER) {
+        return &m_serverList;
+    }
+    return loader == vexar::VexarExpConfig::LOADER ? &m_levels : nullptr;
 }
 
 struct KitFixture::Saved {
@@ -43,7 +49,7 @@ KitFixture::KitFixture(const std::string& platformKey)
     GlobalConfig::g_Loader = &launcher;
     GlobalConfig::g_bForAudit = false;
     vexar::Cookie::setup(std::make_shared<platform::StoreFolder>(folder.path()), wallClock);
-    container.addBean(platform::BeanAddition::as<vexar::TableSource>(std::make_shared<ServerList>(SERVER_LIST)));
+    container.addBean(platform::BeanAddition::as<vexar::TableSource>(std::make_shared<KitTables>(SERVER_LIST)));
     loginModel = std::make_shared<vexar::LoginModel>(wallClock);
     container.addBean(platform::BeanAddition::of(loginModel));
     // Every zone shows, whatever account type the edition starts with.
@@ -72,8 +78,7 @@ void KitFixture::chooseZone(std::int32_t id) {
     loginModel->currZone(std::move(zone));
 }
 
-void KitFixture::playSignal(platform::FakeExtensionContext& kit, const std::string& type,
-                            const nlohmann::json& data) {
+void playSignal(platform::FakeExtensionContext& kit, const std::string& type, const nlohmann::json& data) {
     kit.play("sig", nlohmann::json{{"type", type}, {"data", data}}.dump());
 }
 

@@ -30,18 +30,22 @@ class SelfModel;
 
 namespace kittest {
 
-// The server list as the content server ships it.
-class ServerList final : public vexar::TableSource {
+// The server list as the content server ships it, and an empty level table for the self model.
+class KitTables final : public vexar::TableSource {
 public:
-    explicit ServerList(std::string_view xml);
+    explicit KitTables(std::string_view serverList);
 
     const std::vector<std::uint8_t>* content(std::string_view loader) const override;
     void release(std::string_view) override {}
     std::string getUrl(std::string path) const override { return path; }
 
 private:
-    std::vector<std::uint8_t> m_packed;
+    std::vector<std::uint8_t> m_serverList;
+    std::vector<std::uint8_t> m_levels;
 };
+
+// Plays a report of the kit's signal.
+void playSignal(platform::FakeExtensionContext& kit, const std::string& type, const nlohmann::json& data);
 
 class KitFixture : public testing::Test {
 protected:
@@ -59,8 +63,6 @@ protected:
     void chooseZone(std::int32_t id);
     // The kit's native side for the extension id.
     std::shared_ptr<platform::FakeExtensionContext> kit(std::string_view id) const { return natives.latest(id); }
-    // Plays a report of the kit's signal.
-    static void playSignal(platform::FakeExtensionContext& kit, const std::string& type, const nlohmann::json& data);
     // The product 3 at 6 of the currency, "60 Gold", gaining 600, with the order id "ord-1".
     static vexar::ChargeVO product(std::int32_t id = 3, double rmb = 6);
     // The text alerts raised, in order.
