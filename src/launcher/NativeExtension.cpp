@@ -7,8 +7,8 @@ namespace vexar {
 NativeExtension::NativeExtension(platform::NativeExtensions& extensions, const std::string& extensionId)
     : m_context(extensions.createExtensionContext(extensionId)) {
     if (m_context) {
-        m_status = m_context->status().add(
-            [this](const platform::NativeStatus& status) { onNativeStatus(status); });
+        m_status =
+            m_context->status().add([this](const platform::NativeStatus& status) { onNativeStatus(status); });
     }
 }
 

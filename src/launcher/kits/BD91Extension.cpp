@@ -22,7 +22,8 @@ void BD91Extension::NdHideToolBar() {
 }
 
 void BD91Extension::NdUniPayAsyn(const std::string& orderId, std::int32_t productId, const std::string& name,
-                                 double price, double originalPrice, std::int32_t count, const std::string& zone) {
+                                 double price, double originalPrice, std::int32_t count,
+                                 const std::string& zone) {
     call("NdUniPayAsyn", {orderId, productId, name, price, originalPrice, count, zone});
 }
 

@@ -19,8 +19,8 @@ public:
     void NdLogout(std::int32_t flag);
     void NdShowToolBar(std::int32_t place);
     void NdHideToolBar();
-    void NdUniPayAsyn(const std::string& orderId, std::int32_t productId, const std::string& name, double price,
-                      double originalPrice, std::int32_t count, const std::string& zone);
+    void NdUniPayAsyn(const std::string& orderId, std::int32_t productId, const std::string& name,
+                      double price, double originalPrice, std::int32_t count, const std::string& zone);
     std::string loginUin();
     std::string sessionId();
     bool isLogined();

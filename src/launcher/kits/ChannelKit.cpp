@@ -35,7 +35,8 @@ void ChannelKit::raiseSignal(const std::string& level) {
     const auto type = report.is_object() ? report.find("type") : report.end();
     if (!report.is_object() || type == report.end() || !type->is_string()) {
         // The report may carry the login's token, so it is not written out.
-        platform::logWarning("a kit reported through its signal something that is no report of a type; ignored");
+        platform::logWarning(
+            "a kit reported through its signal something that is no report of a type; ignored");
         return;
     }
     const auto data = report.find("data");

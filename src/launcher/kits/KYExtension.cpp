@@ -2,7 +2,8 @@
 
 namespace vexar {
 
-KYExtension::KYExtension(platform::NativeExtensions& extensions) : ChannelKit(extensions, ID, Delivery::NamedEvents) {}
+KYExtension::KYExtension(platform::NativeExtensions& extensions)
+    : ChannelKit(extensions, ID, Delivery::NamedEvents) {}
 
 void KYExtension::login() {
     call("login");

@@ -2,7 +2,8 @@
 
 namespace vexar {
 
-LJExtension::LJExtension(platform::NativeExtensions& extensions) : ChannelKit(extensions, ID, Delivery::NamedEvents) {}
+LJExtension::LJExtension(platform::NativeExtensions& extensions)
+    : ChannelKit(extensions, ID, Delivery::NamedEvents) {}
 
 void LJExtension::login() {
     call("login");
@@ -12,9 +13,9 @@ void LJExtension::logout() {
     call("logout");
 }
 
-void LJExtension::pay(const std::string& snsId, std::int32_t productId, std::int32_t amount, std::int32_t gain,
-                      const std::string& goodsName, std::int32_t zoneId, const std::string& channel,
-                      const std::string& notifyUrl) {
+void LJExtension::pay(const std::string& snsId, std::int32_t productId, std::int32_t amount,
+                      std::int32_t gain, const std::string& goodsName, std::int32_t zoneId,
+                      const std::string& channel, const std::string& notifyUrl) {
     call("pay", {snsId, productId, amount, gain, goodsName, zoneId, channel, notifyUrl});
 }
 

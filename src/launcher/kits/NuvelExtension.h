@@ -17,8 +17,8 @@ public:
     explicit NuvelExtension(platform::NativeExtensions& extensions);
 
     void login();
-    void pay(const std::string& orderId, std::int32_t productId, double price, double amount, std::int32_t zone,
-             const std::string& mode, const std::string& name, const std::string& desc);
+    void pay(const std::string& orderId, std::int32_t productId, double price, double amount,
+             std::int32_t zone, const std::string& mode, const std::string& name, const std::string& desc);
     void getNewIm();
     void showIM();
 };

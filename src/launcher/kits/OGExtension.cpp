@@ -2,7 +2,8 @@
 
 namespace vexar {
 
-OGExtension::OGExtension(platform::NativeExtensions& extensions) : ChannelKit(extensions, ID, Delivery::NamedEvents) {}
+OGExtension::OGExtension(platform::NativeExtensions& extensions)
+    : ChannelKit(extensions, ID, Delivery::NamedEvents) {}
 
 void OGExtension::login() {
     call("login");
@@ -17,8 +18,8 @@ void OGExtension::showIcon(bool show) {
 }
 
 void OGExtension::pay(std::int32_t amount, const std::string& name, const std::string& playerName,
-                      std::int32_t productId, const std::string& orderId, std::int32_t level, std::int32_t zoneId,
-                      const std::string& zoneName, const std::string& channel) {
+                      std::int32_t productId, const std::string& orderId, std::int32_t level,
+                      std::int32_t zoneId, const std::string& zoneName, const std::string& channel) {
     call("pay", {amount, name, playerName, productId, orderId, level, zoneId, zoneName, channel});
 }
 

@@ -19,9 +19,9 @@ public:
     void login();
     void logout();
     void showIcon(bool show);
-    void pay(std::int32_t amount, const std::string& name, const std::string& playerName, std::int32_t productId,
-             const std::string& orderId, std::int32_t level, std::int32_t zoneId, const std::string& zoneName,
-             const std::string& channel);
+    void pay(std::int32_t amount, const std::string& name, const std::string& playerName,
+             std::int32_t productId, const std::string& orderId, std::int32_t level, std::int32_t zoneId,
+             const std::string& zoneName, const std::string& channel);
     void loginGameRole(const nlohmann::ordered_json& record);
 };
 

@@ -2,7 +2,8 @@
 
 namespace vexar {
 
-PPExtension::PPExtension(platform::NativeExtensions& extensions) : ChannelKit(extensions, ID, Delivery::NamedEvents) {}
+PPExtension::PPExtension(platform::NativeExtensions& extensions)
+    : ChannelKit(extensions, ID, Delivery::NamedEvents) {}
 
 void PPExtension::login() {
     call("login");

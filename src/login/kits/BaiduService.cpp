@@ -47,8 +47,7 @@ nlohmann::json memberOf(const nlohmann::json& reply, const char* name) {
 BaiduService::BaiduService(std::shared_ptr<LoginModel> loginModel, std::shared_ptr<SelfModel> selfModel,
                            BaiduExtension* kit, platform::HttpClient* http,
                            std::shared_ptr<const platform::WallClock> clock)
-    : ChannelKitService(std::move(loginModel)),
-      m_selfModel(std::move(selfModel)),
+    : ChannelKitService(std::move(loginModel)), m_selfModel(std::move(selfModel)),
       m_kit(openKit(kit, m_ownKit)),
       m_clock(clock ? std::move(clock) : std::make_shared<platform::SystemWallClock>()) {
     if (http == nullptr) {
@@ -145,7 +144,8 @@ void BaiduService::onRegistered(const HTTPLoader::Answer& answer) {
         return;
     }
     raise(EnumEventType::REMOVE_WAIT);
-    m_kit->sdkPay(m_paying.orderID, m_paying.name, platform::num::toInt32(m_paying.rmb * 100), 0, m_payExt, "");
+    m_kit->sdkPay(m_paying.orderID, m_paying.name, platform::num::toInt32(m_paying.rmb * 100), 0, m_payExt,
+                  "");
 }
 
 void BaiduService::onRegisterFailed() {
@@ -154,11 +154,15 @@ void BaiduService::onRegisterFailed() {
 }
 
 HTTPLoader::Variables BaiduService::kitFields() {
-    return {{"cid", CID}, {"appid", APPID}, {"uid", m_kit->sdkGetLoginUin()}, {"token", m_kit->sdkGetLoginAccessToken()}};
+    return {{"cid", CID},
+            {"appid", APPID},
+            {"uid", m_kit->sdkGetLoginUin()},
+            {"token", m_kit->sdkGetLoginAccessToken()}};
 }
 
 std::string BaiduService::address(const char* path) const {
-    return KitSettings::accountServiceHost + path + platform::num::toString(std::floor(m_clock->nowSeconds() * 1000));
+    return KitSettings::accountServiceHost + path +
+           platform::num::toString(std::floor(m_clock->nowSeconds() * 1000));
 }
 
 bool BaiduService::post(HTTPLoader* requester, const char* path, HTTPLoader::Variables fields) {

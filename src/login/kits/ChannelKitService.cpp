@@ -67,8 +67,8 @@ std::optional<std::int32_t> ChannelKitService::xmlNumber(const std::string& xml,
     if (!document.load_string(xml.c_str())) {
         return std::nullopt;
     }
-    const auto node =
-        document.find_node([element](const pugi::xml_node& node) { return std::string_view(node.name()) == element; });
+    const auto node = document.find_node(
+        [element](const pugi::xml_node& node) { return std::string_view(node.name()) == element; });
     if (!node) {
         return std::nullopt;
     }
@@ -104,7 +104,8 @@ void ChannelKitService::pay(const ChargeVO& item) {
     kitPay(item, *zone);
 }
 
-void ChannelKitService::onNamed(const std::string& report, std::function<void(const std::string& data)> handler) {
+void ChannelKitService::onNamed(const std::string& report,
+                                std::function<void(const std::string& data)> handler) {
     m_reports += kit().addEventListener(report, [handler = std::move(handler)](const platform::Event& event) {
         const auto* data = event.dataAs<std::string>();
         handler(data != nullptr ? *data : std::string());

@@ -27,8 +27,8 @@ void KYService::listen() {
 }
 
 void KYService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
-    m_kit->pay(std::to_string(zone.id) + "," + std::to_string(item.id) + "," + item.orderID, item.rmb, zone.id,
-               item.name);
+    m_kit->pay(std::to_string(zone.id) + "," + std::to_string(item.id) + "," + item.orderID, item.rmb,
+               zone.id, item.name);
 }
 
 } // namespace vexar

@@ -40,8 +40,10 @@ std::string reasonText(const nlohmann::json& data) {
 
 } // namespace
 
-LJService::LJService(std::shared_ptr<LoginModel> loginModel, std::shared_ptr<SelfModel> selfModel, LJExtension* kit)
-    : ChannelKitService(std::move(loginModel)), m_selfModel(std::move(selfModel)), m_kit(openKit(kit, m_ownKit)) {}
+LJService::LJService(std::shared_ptr<LoginModel> loginModel, std::shared_ptr<SelfModel> selfModel,
+                     LJExtension* kit)
+    : ChannelKitService(std::move(loginModel)), m_selfModel(std::move(selfModel)),
+      m_kit(openKit(kit, m_ownKit)) {}
 
 LJService::~LJService() = default;
 

@@ -62,7 +62,8 @@ bool NuvelService::isLogined() const {
         return false;
     }
     const auto token = record->find("token");
-    return token != record->end() && !token->is_null() && !(token->is_string() && token->get_ref<const std::string&>().empty());
+    return token != record->end() && !token->is_null() &&
+           !(token->is_string() && token->get_ref<const std::string&>().empty());
 }
 
 void NuvelService::showIM() {
@@ -89,8 +90,8 @@ void NuvelService::onLogin(const std::string& data) {
         return;
     }
     const auto userid = record.find("userid");
-    loginModel().type =
-        accountType(userid != record.end() && userid->is_string() ? userid->get<std::string>() : std::string());
+    loginModel().type = accountType(userid != record.end() && userid->is_string() ? userid->get<std::string>()
+                                                                                  : std::string());
     hold(std::move(record));
     raise(EnumEventType::REMOVE_LOGIN);
 }

@@ -19,8 +19,10 @@ constexpr const char* LOGOUT_REPORT = "onLogout";
 
 } // namespace
 
-OGService::OGService(std::shared_ptr<LoginModel> loginModel, std::shared_ptr<SelfModel> selfModel, OGExtension* kit)
-    : ChannelKitService(std::move(loginModel)), m_selfModel(std::move(selfModel)), m_kit(openKit(kit, m_ownKit)) {}
+OGService::OGService(std::shared_ptr<LoginModel> loginModel, std::shared_ptr<SelfModel> selfModel,
+                     OGExtension* kit)
+    : ChannelKitService(std::move(loginModel)), m_selfModel(std::move(selfModel)),
+      m_kit(openKit(kit, m_ownKit)) {}
 
 OGService::~OGService() = default;
 
@@ -72,7 +74,8 @@ void OGService::listen() {
             if (report.data.is_string()) {
                 onLogin(report.data.get<std::string>(), true);
             } else {
-                platform::logWarning("the kit's signal reported a login that is no text; nobody is logged in");
+                platform::logWarning(
+                    "the kit's signal reported a login that is no text; nobody is logged in");
             }
         } else if (report.type == LOGOUT_REPORT) {
             drop();
@@ -83,8 +86,8 @@ void OGService::listen() {
 
 void OGService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
     const auto& player = *m_selfModel->playerVO;
-    m_kit->pay(platform::num::toInt32(item.rmb * 100), item.name, player.name, item.id, item.orderID, player.level,
-               zone.id, zone.name, channelCode(GlobalConfig::g_Platform));
+    m_kit->pay(platform::num::toInt32(item.rmb * 100), item.name, player.name, item.id, item.orderID,
+               player.level, zone.id, zone.name, channelCode(GlobalConfig::g_Platform));
 }
 
 void OGService::onLogin(const std::string& text, bool fromSignal) {

@@ -32,7 +32,9 @@ public:
     std::vector<NativeArguments> argumentsOf(const std::string& functionName) const;
     void clearCalls() { m_calls.clear(); }
 
-    void answer(const std::string& functionName, NativeArgument value) { m_answers[functionName] = std::move(value); }
+    void answer(const std::string& functionName, NativeArgument value) {
+        m_answers[functionName] = std::move(value);
+    }
     void failOn(const std::string& functionName) { m_failing.insert(functionName); }
 
     void play(const std::string& code, const std::string& level) { raiseStatus({code, level}); }

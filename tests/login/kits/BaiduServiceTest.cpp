@@ -1,9 +1,10 @@
 // The Baidu kit as a platform service: each kit login checked and each order registered by the
 // operator's account web service (a loopback server here), under the wait window.
+#include "login/kits/BaiduService.h"
+
 #include "KitFixture.h"
 #include "enums/EnumEventType.h"
 #include "launcher/kits/BaiduExtension.h"
-#include "login/kits/BaiduService.h"
 #include "login/kits/KitSettings.h"
 #include "models/vo/ChargeVO.h"
 #include "platform/http/HttpClient.h"
@@ -62,8 +63,8 @@ protected:
 const std::vector<std::string> kWaited{EnumEventType::SHOW_WAIT, EnumEventType::REMOVE_WAIT};
 
 TEST_F(BaiduServiceTest, InitListensForAccountChangesAndAnOtherLoginResultChecksNothing) {
-    EXPECT_EQ(native().functionNames(),
-              (std::vector<std::string>{"SdkSetSuspendWindowChangeAccountListener", "sdkSetSessionInvalidListener"}));
+    EXPECT_EQ(native().functionNames(), (std::vector<std::string>{"SdkSetSuspendWindowChangeAccountListener",
+                                                                  "sdkSetSessionInvalidListener"}));
     service->login();
     native().play("SDK_FUNCTION_LOGIN_RESULT", "-1");
     EXPECT_TRUE(events.types().empty());

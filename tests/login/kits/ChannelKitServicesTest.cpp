@@ -94,8 +94,8 @@ TEST_F(XiaomiTest, TheSignalsLoginMayChooseTheZone) {
 TEST_F(XiaomiTest, PaymentsCarryTheChannelCode) {
     service.pay(product(3, 6));
     EXPECT_EQ(native().argumentsOf("pay")[0],
-              (NativeArguments{600, std::string("60 Gold"), std::string("Ayla"), 3, std::string("ord-1"), 12, 5,
-                               std::string("五区"), std::string("9")}));
+              (NativeArguments{600, std::string("60 Gold"), std::string("Ayla"), 3, std::string("ord-1"), 12,
+                               5, std::string("五区"), std::string("9")}));
     EXPECT_EQ(vexar::OGService::channelCode("uc"), "8");
     EXPECT_EQ(vexar::OGService::channelCode("qihu"), "10");
     EXPECT_EQ(vexar::OGService::channelCode("youku"), "16");
@@ -113,19 +113,18 @@ TEST_F(OGServiceTest, TheZoneAloneBeforeTheServerSelectionAndTheWholeRoleAfter) 
     ASSERT_EQ(reports.size(), 3u);
     EXPECT_EQ(recordOf(reports[0]), (nlohmann::ordered_json{{"app_zone_id", "5"}}));
     EXPECT_EQ(recordOf(reports[1]), (nlohmann::ordered_json{{"app_zone_id", ""}}));
-    EXPECT_EQ(recordOf(reports[2]).dump(),
-              nlohmann::ordered_json({{"app_zone_id", "7"},
-                                      {"app_zone_name", "七区"},
-                                      {"appid", "4242"},
-                                      {"app_user_name", "Ayla"},
-                                      {"app_level", "12"},
-                                      {"app_ext_2", ""},
-                                      {"app_ext_1", ""},
-                                      {"app_name", "机甲"},
-                                      {"product_id", "12"},
-                                      {"rate", "1"},
-                                      {"app_order_id", ""}})
-                  .dump())
+    EXPECT_EQ(recordOf(reports[2]).dump(), nlohmann::ordered_json({{"app_zone_id", "7"},
+                                                                   {"app_zone_name", "七区"},
+                                                                   {"appid", "4242"},
+                                                                   {"app_user_name", "Ayla"},
+                                                                   {"app_level", "12"},
+                                                                   {"app_ext_2", ""},
+                                                                   {"app_ext_1", ""},
+                                                                   {"app_name", "机甲"},
+                                                                   {"product_id", "12"},
+                                                                   {"rate", "1"},
+                                                                   {"app_order_id", ""}})
+                                               .dump())
         << "every field, in order";
 }
 
@@ -144,7 +143,8 @@ protected:
 };
 
 TEST_F(LJServiceTest, TheSignalsLoginObjectIsHeldAndItsLogoutQuits) {
-    const nlohmann::json login{{"userID", "lj-1"}, {"channelID", "c9"}, {"token", "tk"}, {"productCode", "p1"}};
+    const nlohmann::json login{
+        {"userID", "lj-1"}, {"channelID", "c9"}, {"token", "tk"}, {"productCode", "p1"}};
     playSignal(native(), "onLoginSuccess", "not an object");
     EXPECT_FALSE(service.isLogined());
     playSignal(native(), "onLoginSuccess", login);
@@ -169,8 +169,9 @@ TEST_F(LJServiceTest, PaymentsNameTheGoodsAndPayInHundredths) {
     service.pay(product(3, 6));
     const auto payments = native().argumentsOf("pay");
     ASSERT_EQ(payments.size(), 2u);
-    EXPECT_EQ(payments[0], (NativeArguments{std::string("player-sns"), 7, 3000, 600, std::string("星钻月度礼包"), 5,
-                                            std::string("20"), std::string("https://pay.test/pay")}));
+    EXPECT_EQ(payments[0],
+              (NativeArguments{std::string("player-sns"), 7, 3000, 600, std::string("星钻月度礼包"), 5,
+                               std::string("20"), std::string("https://pay.test/pay")}));
     EXPECT_EQ(std::get<std::string>(payments[1][4]), "星钻");
     EXPECT_EQ(std::get<std::int32_t>(payments[1][2]), 600);
 }
@@ -178,8 +179,9 @@ TEST_F(LJServiceTest, PaymentsNameTheGoodsAndPayInHundredths) {
 TEST_F(LJServiceTest, PaymentOutcomesAreShownWithTheKitsReasonAsPlainText) {
     playSignal(native(), "onSuccess", nullptr);
     playSignal(native(), "onFail", "<font color='#ff0000'>余额不足</font>");
-    EXPECT_EQ(alertTexts(), (std::vector<std::string>{
-                                "充值成功", "充值失败（&lt;font color=&apos;#ff0000&apos;&gt;余额不足&lt;/font&gt;）"}));
+    EXPECT_EQ(alertTexts(),
+              (std::vector<std::string>{
+                  "充值成功", "充值失败（&lt;font color=&apos;#ff0000&apos;&gt;余额不足&lt;/font&gt;）"}));
 }
 
 TEST_F(LJServiceTest, RolesAreReportedWhenCreatedEnteringAndLevelling) {

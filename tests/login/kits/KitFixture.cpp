@@ -49,7 +49,8 @@ KitFixture::KitFixture(const std::string& platformKey)
     GlobalConfig::g_Loader = &launcher;
     GlobalConfig::g_bForAudit = false;
     vexar::Cookie::setup(std::make_shared<platform::StoreFolder>(folder.path()), wallClock);
-    container.addBean(platform::BeanAddition::as<vexar::TableSource>(std::make_shared<KitTables>(SERVER_LIST)));
+    container.addBean(
+        platform::BeanAddition::as<vexar::TableSource>(std::make_shared<KitTables>(SERVER_LIST)));
     loginModel = std::make_shared<vexar::LoginModel>(wallClock);
     container.addBean(platform::BeanAddition::of(loginModel));
     // Every zone shows, whatever account type the edition starts with.
@@ -95,7 +96,8 @@ vexar::ChargeVO KitFixture::product(std::int32_t id, double rmb) {
 std::vector<std::string> KitFixture::alertTexts() const {
     std::vector<std::string> texts;
     for (const auto& entry : events.entries()) {
-        if (const auto* alert = std::any_cast<std::shared_ptr<vexar::MessageVO>>(&entry.data); alert && *alert) {
+        if (const auto* alert = std::any_cast<std::shared_ptr<vexar::MessageVO>>(&entry.data);
+            alert && *alert) {
             texts.push_back((*alert)->message);
         }
     }

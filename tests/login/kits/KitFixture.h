@@ -62,7 +62,9 @@ protected:
 
     void chooseZone(std::int32_t id);
     // The kit's native side for the extension id.
-    std::shared_ptr<platform::FakeExtensionContext> kit(std::string_view id) const { return natives.latest(id); }
+    std::shared_ptr<platform::FakeExtensionContext> kit(std::string_view id) const {
+        return natives.latest(id);
+    }
     // The product 3 at 6 of the currency, "60 Gold", gaining 600, with the order id "ord-1".
     static vexar::ChargeVO product(std::int32_t id = 3, double rmb = 6);
     // The text alerts raised, in order.

@@ -16,8 +16,8 @@
 #include "login/LoginModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
-#include "protocol/login.pb.h"
 #include "protocol/ProtoCodec.h"
+#include "protocol/login.pb.h"
 #include "services/SocketService.h"
 #include "support/FakeSocket.h"
 
@@ -37,6 +37,10 @@ struct Edition {
     std::vector<std::string> params;
 };
 
+void PrintTo(const Edition& edition, std::ostream* out) {
+    *out << edition.key;
+}
+
 const char* const kNuvelLogin = R"({"userid":"n-1","token":"tk","tokenExpire":"3600","sign":"sg"})";
 
 std::vector<Edition> editions() {
@@ -55,21 +59,57 @@ std::vector<Edition> editions() {
         return [type, data](platform::FakeExtensionContext& kit) { playSignal(kit, type, data); };
     };
     return {
-        {"nuvel", vexar::NuvelExtension::ID, named("onLoginSuccess", kNuvelLogin), 1, "n-1", {"tk", "3600", "sg"}},
-        {"and_mycard", vexar::NuvelExtension::ID, named("onLoginSuccess", kNuvelLogin), 18, "n-1",
+        {"nuvel",
+         vexar::NuvelExtension::ID,
+         named("onLoginSuccess", kNuvelLogin),
+         1,
+         "n-1",
+         {"tk", "3600", "sg"}},
+        {"and_mycard",
+         vexar::NuvelExtension::ID,
+         named("onLoginSuccess", kNuvelLogin),
+         18,
+         "n-1",
          {"tk", "3600", "sg"}},
         {"pp", vexar::PPExtension::ID, named("ppLoginSuccessCallBack", "pp-token"), 2, "", {"pp-token"}},
-        {"tbp", vexar::TBPExtension::ID, getters("userID", "kTBLoginNotification", "<r><result>0</result></r>"), 3,
-         "kit-user", {"kit-session"}},
-        {"bd91", vexar::BD91Extension::ID, getters("loginUin", "kNdCPLoginNotification", "<r><error>0</error></r>"),
-         4, "kit-user", {"kit-session"}},
+        {"tbp",
+         vexar::TBPExtension::ID,
+         getters("userID", "kTBLoginNotification", "<r><result>0</result></r>"),
+         3,
+         "kit-user",
+         {"kit-session"}},
+        {"bd91",
+         vexar::BD91Extension::ID,
+         getters("loginUin", "kNdCPLoginNotification", "<r><error>0</error></r>"),
+         4,
+         "kit-user",
+         {"kit-session"}},
         {"ky", vexar::KYExtension::ID, named("loginCallBack", "ky-token"), 5, "", {"ky-token"}},
-        {"uc", vexar::OGExtension::ID, named("onLoginSuccess", "og-token,og-user"), 8, "og-user", {"og-token"}},
-        {"xiaomi", vexar::OGExtension::ID, signal("onLoginSuccess", "og-token,og-user"), 9, "og-user", {"og-token"}},
-        {"youku", vexar::OGExtension::ID, named("onLoginSuccess", "og-token,og-user"), 16, "og-user", {"og-token"}},
-        {"ljios", vexar::LJExtension::ID,
-         signal("onLoginSuccess", {{"userID", "lj-user"}, {"channelID", "c7"}, {"token", "tk"}, {"productCode", "p"}}),
-         20, "lj-user", {"c7", "tk", "p"}},
+        {"uc",
+         vexar::OGExtension::ID,
+         named("onLoginSuccess", "og-token,og-user"),
+         8,
+         "og-user",
+         {"og-token"}},
+        {"xiaomi",
+         vexar::OGExtension::ID,
+         signal("onLoginSuccess", "og-token,og-user"),
+         9,
+         "og-user",
+         {"og-token"}},
+        {"youku",
+         vexar::OGExtension::ID,
+         named("onLoginSuccess", "og-token,og-user"),
+         16,
+         "og-user",
+         {"og-token"}},
+        {"ljios",
+         vexar::LJExtension::ID,
+         signal("onLoginSuccess",
+                {{"userID", "lj-user"}, {"channelID", "c7"}, {"token", "tk"}, {"productCode", "p"}}),
+         20,
+         "lj-user",
+         {"c7", "tk", "p"}},
     };
 }
 
@@ -82,8 +122,8 @@ protected:
         loginSocket = login.get();
         container.addBean(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
         container.addBean(platform::BeanAddition::of(selfModel));
-        container.addBean(platform::BeanAddition::of(
-            std::make_shared<vexar::SocketService>(std::move(login), std::make_unique<testsupport::FakeSocket>())));
+        container.addBean(platform::BeanAddition::of(std::make_shared<vexar::SocketService>(
+            std::move(login), std::make_unique<testsupport::FakeSocket>())));
         container.addBean(platform::BeanAddition::of(platformModel));
         container.addBean(platform::BeanAddition::command<vexar::ConnectedCMD>("1"));
         platformModel->init();
@@ -130,7 +170,9 @@ TEST_P(EditionLoginTest, TheKitsLoginRecordReachesTheLoginServer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kits, EditionLoginTest, testing::ValuesIn(editions()),
-                         [](const testing::TestParamInfo<Edition>& info) { return std::string(info.param.key); });
+                         [](const testing::TestParamInfo<Edition>& info) {
+                             return std::string(info.param.key);
+                         });
 
 class PPEditionTest : public KitLoginTest {
 protected:

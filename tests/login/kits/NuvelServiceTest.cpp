@@ -1,10 +1,11 @@
 // The operator's Android kit as a platform service: the login and the account type it gives,
 // the message polling, the payment's zone number and the Google Play purchase report.
+#include "login/kits/NuvelService.h"
+
 #include "KitFixture.h"
 #include "enums/EnumEventType.h"
 #include "launcher/kits/NuvelExtension.h"
 #include "login/LoginModel.h"
-#include "login/kits/NuvelService.h"
 #include "models/vo/ChargeVO.h"
 #include "services/EnumProto.h"
 
@@ -17,7 +18,8 @@ using vexar::NuvelExtension;
 using vexar::NuvelService;
 
 std::string loginOf(const std::string& userid) {
-    return nlohmann::json{{"userid", userid}, {"token", "tk"}, {"tokenExpire", "3600"}, {"sign", "sg"}}.dump();
+    return nlohmann::json{{"userid", userid}, {"token", "tk"}, {"tokenExpire", "3600"}, {"sign", "sg"}}
+        .dump();
 }
 
 class NuvelServiceTest : public KitFixture {
@@ -55,9 +57,8 @@ TEST_F(NuvelServiceTest, TheAccountsOriginChoosesTheZonesAccountType) {
         const char* userid;
         const char* type;
     } cases[] = {
-        {"xm^12345", "andex"}, {"uc^1", "andex"}, {"360^1", "andex"}, {"yk^1", "andex"},
-        {"bd^1", "andex"},     {"xm^1^2", "and"}, {"ab^1", "and"},    {"12345", "and"},
-        {"^xm", "and"},        {"", "and"},
+        {"xm^12345", "andex"}, {"uc^1", "andex"}, {"360^1", "andex"}, {"yk^1", "andex"}, {"bd^1", "andex"},
+        {"xm^1^2", "and"},     {"ab^1", "and"},   {"12345", "and"},   {"^xm", "and"},    {"", "and"},
     };
     for (const auto& c : cases) {
         native().play("onLoginSuccess", loginOf(c.userid));
@@ -132,8 +133,8 @@ TEST_F(GooglePlayEditionTest, APurchaseGoesToTheGameServerAsItsObject) {
     native().play("onPaySuccess", "not json");
     native().play("onPaySuccess", R"("a text")");
     native().play("onPaySuccess", R"({"INAPP_PURCHASE_DATA":"d","INAPP_DATA_SIGNATURE":"s"})");
-    ASSERT_EQ(events.types(),
-              (std::vector<std::string>{EnumEventType::SHOW_ZONE, vexar::EnumProto::U2CHANEL_NMID_GooglePay}));
+    ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE,
+                                                        vexar::EnumProto::U2CHANEL_NMID_GooglePay}));
     EXPECT_EQ(std::any_cast<nlohmann::json>(events.entries().back().data),
               (nlohmann::json{{"INAPP_PURCHASE_DATA", "d"}, {"INAPP_DATA_SIGNATURE", "s"}}));
 }

@@ -106,7 +106,8 @@ TEST_F(TBPServiceTest, ALoginNotificationWithResult0TakesTheKitsUserAndSession) 
     ASSERT_NE(service.data(), nullptr);
     EXPECT_EQ(*service.data(), (nlohmann::json{{"uid", "tb-user"}, {"session", "tb-session"}}));
     EXPECT_EQ(native().argumentsOf("TBShowToolBar"), (std::vector<NativeArguments>{{3, true}}));
-    EXPECT_TRUE(log.contains(platform::LogLevel::Info, "kTBLoginNotification, <root><result>1</result></root>"));
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Info, "kTBLoginNotification, <root><result>1</result></root>"));
 
     native().play("kTBLeavePlatformNotification", "");
     EXPECT_EQ(raised(), kStarted);
@@ -121,7 +122,8 @@ TEST_F(TBPServiceTest, LogoutToolbarAndPayment) {
     EXPECT_NE(service.data(), nullptr) << "the record stays until the kit reports";
     service.showPF(false);
     service.pay(product());
-    EXPECT_EQ(native().functionNames(), (std::vector<std::string>{"TBLogout", "TBHideToolBar", "TBUniPayForCoin"}));
+    EXPECT_EQ(native().functionNames(),
+              (std::vector<std::string>{"TBLogout", "TBHideToolBar", "TBUniPayForCoin"}));
     EXPECT_EQ(native().argumentsOf("TBLogout")[0], NativeArguments{0});
     EXPECT_EQ(native().argumentsOf("TBUniPayForCoin")[0],
               (NativeArguments{std::string("ord-1"), 6.0, std::string("sns-9"), std::string("5,3")}));
@@ -161,8 +163,9 @@ TEST_F(BD91ServiceTest, LoginLogoutToolbarAndPayment) {
     EXPECT_EQ(native().argumentsOf("NdShowToolBar"), std::vector<NativeArguments>{{1}});
     EXPECT_EQ(native().argumentsOf("NdHideToolBar").size(), 1u);
     EXPECT_EQ(native().argumentsOf("NdLogout"), std::vector<NativeArguments>{{1}});
-    EXPECT_EQ(native().argumentsOf("NdUniPayAsyn")[0],
-              (NativeArguments{std::string("ord-1"), 3, std::string("60 Gold"), 6.0, 6.0, 1, std::string("5")}));
+    EXPECT_EQ(
+        native().argumentsOf("NdUniPayAsyn")[0],
+        (NativeArguments{std::string("ord-1"), 3, std::string("60 Gold"), 6.0, 6.0, 1, std::string("5")}));
 }
 
 class KYServiceTest : public StoreKitTest<vexar::KYExtension, vexar::KYService> {
