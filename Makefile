@@ -6,8 +6,20 @@ JOBS       ?= $(shell nproc)
 
 .PHONY: run test test-asan bench build setup clean
 
+# Starts the sandbox (tools/sandbox) in the background on free ports, then the client against it,
+# with screenshots in $(BUILD)/screenshots; the sandbox stops when the client exits, and the
+# recipe ends with the client's exit code. RUN_ARGS go to the client (src/app/DesktopSettings.h).
 run: build
-	./$(BUILD)/src/vexar
+	@url_file=$$(mktemp); \
+	./$(BUILD)/tools/sandbox/vexar_sandbox --url-file "$$url_file" & sandbox=$$!; \
+	trap 'kill $$sandbox 2>/dev/null; wait $$sandbox 2>/dev/null; rm -f "$$url_file"' EXIT; \
+	for attempt in $$(seq 100); do \
+		[ -s "$$url_file" ] && break; \
+		kill -0 $$sandbox 2>/dev/null || { echo "run: the sandbox did not start"; exit 1; }; \
+		sleep 0.1; \
+	done; \
+	[ -s "$$url_file" ] || { echo "run: the sandbox did not start in time"; exit 1; }; \
+	./$(BUILD)/src/vexar --content-url "$$(cat "$$url_file")" --screenshot-dir $(BUILD)/screenshots $(RUN_ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -1,22 +1,22 @@
-// The desktop edition of the client: the frame loop and the application runtime. For now it
-// brings the runtime up, runs one frame and exits; the launcher takes over from here later.
-#include "global/GlobalFunction.h"
-#include "launcher/lang/Languages.h"
-#include "platform/app/Application.h"
-#include "platform/app/DesktopAppRuntime.h"
-#include "platform/log/Log.h"
+// The desktop edition of the client: the launcher and the client in a window of their own, or
+// headless where there is no display. `make run` starts it against the local sandbox.
+#include "app/DesktopEdition.h"
+#include "app/DesktopSettings.h"
 #include "platform/time/Clock.h"
 
-int main() {
-    platform::SystemMonotonicClock clock;
-    platform::Application application(clock);
-    platform::DesktopAppRuntime runtime(application);
-    vexar::GlobalFunction::setRuntimeVersion(runtime.runtimeVersion());
-    const auto& texts = vexar::Languages::getInstance(runtime.language());
+#include <cstdio>
+#include <string>
+#include <vector>
 
-    platform::logInfo("vexar: " + texts.TITLE + " on " + std::string(vexar::GlobalFunction::osType()) +
-                      ", device language " + runtime.language() + ", storage " +
-                      runtime.storageFolder().string());
-    application.runFrame();
-    return runtime.exitCode();
+int main(int argc, char** argv) {
+    const std::vector<const char*> arguments(argv + 1, argv + argc);
+    std::string error;
+    const auto settings = vexar::DesktopSettings::parse(arguments, error);
+    if (!settings) {
+        std::fprintf(stderr, "vexar: %s\n%s", error.c_str(), vexar::DesktopSettings::usage());
+        return 2;
+    }
+    platform::SystemMonotonicClock clock;
+    vexar::DesktopEdition edition(clock, {.settings = *settings, .runtime = {}, .beforeStartUp = {}});
+    return edition.run();
 }

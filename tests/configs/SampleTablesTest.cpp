@@ -62,12 +62,11 @@ namespace fs = std::filesystem;
 
 class SampleTablesTest : public TableTest {
 protected:
-    // The packed sample tables, one loader each; the server list beside them is the login
-    // model's.
+    // The packed sample tables, one loader each.
     std::vector<std::string> putSampleTables() {
         std::vector<std::string> loaders;
         for (const auto& entry : fs::directory_iterator(testsupport::generatedContentPath("config"))) {
-            if (entry.path().extension() == ".bin" && entry.path().stem() != "serverconfig") {
+            if (entry.path().extension() == ".bin") {
                 loaders.push_back(entry.path().stem().string());
                 source().putBytes(loaders.back(), testsupport::readBytes(entry.path()));
             }

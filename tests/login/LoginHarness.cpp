@@ -2,6 +2,7 @@
 
 #include "commands/init/RegProtosCMD.h"
 #include "commands/service/cs/LoginCSAckCMD.h"
+#include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "login/LoginModel.h"
@@ -47,7 +48,7 @@ LoginHarness::LoginHarness() {
         for (const auto& type : roadEvents()) {
             m_listening +=
                 container.dispatcher().addEventListener(type, [this](const platform::Event& event) {
-                    m_data.emplace_back(event.type, event.data);
+                    m_data.emplace_back(event.type, kept(event.data));
                     if (const auto* alert = event.dataAs<std::shared_ptr<vexar::MessageVO>>();
                         alert && *alert) {
                         m_alerts.push_back(**alert);
@@ -55,6 +56,14 @@ LoginHarness::LoginHarness() {
                 });
         }
     };
+}
+
+std::any LoginHarness::kept(const std::any& data) {
+    // A load request goes back to its pool, emptied, once its group has loaded.
+    if (const auto* request = std::any_cast<std::shared_ptr<vexar::LoadGroupVO>>(&data); request && *request) {
+        return std::make_shared<vexar::LoadGroupVO>(**request);
+    }
+    return data;
 }
 
 LoginHarness::~LoginHarness() {
@@ -172,6 +181,12 @@ std::any LoginHarness::lastData(const std::string& type) const {
         }
     }
     return {};
+}
+
+std::vector<std::string> LoginHarness::since(std::size_t count) const {
+    const auto& events = journal();
+    return std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(std::min(count, events.size())),
+                                    events.end());
 }
 
 bool LoginHarness::heard(const std::string& type) const {

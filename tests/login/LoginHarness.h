@@ -85,9 +85,10 @@ public:
     vexar::PlayerVO& player();
     std::shared_ptr<vexar::SocketService> socketService();
 
-    // The road's events, in the order raised.
+    // The road's events, in the order raised; since() those after the first count of them.
     const std::vector<std::string>& journal() const { return client.journal(); }
-    // The data of the last such event, or nothing.
+    std::vector<std::string> since(std::size_t count) const;
+    // The data of the last such event, or nothing; a pooled load request as it was raised.
     std::any lastData(const std::string& type) const;
     bool heard(const std::string& type) const;
     void forget() { m_data.clear(); }
@@ -100,6 +101,7 @@ public:
     testsupport::ScriptedPeer gameServer;
 
 private:
+    static std::any kept(const std::any& data);
     static void decodeInto(const testsupport::PeerFrame& frame, google::protobuf::Message& message);
 
     std::vector<std::pair<std::string, std::any>> m_data;

@@ -19,7 +19,8 @@ class SocketService;
 
 class ConnectedCMD : public platform::Command {
 public:
-    // The client's language as the game server counts it: 1 "en", 2 "de", 3 "es", -1 any other.
+    // The client's language as the game server counts it: 0 "cn", 1 "en", 2 "de", 3 "es", -1 any
+    // other ("cn_s" and "cn_t" among them).
     static std::int32_t languageIndex(std::string_view language);
 
     void inject(platform::Injector& injector) override;

@@ -101,6 +101,11 @@ DisplayRenderer::DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextur
 DisplayRenderer::~DisplayRenderer() = default;
 
 void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t background) {
+    const Layer layer{&root, Matrix{}};
+    renderFrame(std::span<const Layer>(&layer, 1), background);
+}
+
+void DisplayRenderer::renderFrame(std::span<const Layer> layers, std::uint32_t background) {
     ++m_frame;
     m_appliedClip.reset();
     SDL_RenderSetClipRect(m_target, nullptr);
@@ -108,7 +113,11 @@ void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t backg
     SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
                            0xFF);
     SDL_RenderClear(m_target);
-    drawObject(root, Paint{});
+    for (const Layer& layer : layers) {
+        if (layer.root != nullptr) {
+            drawObject(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, std::nullopt});
+        }
+    }
     applyClip(std::nullopt);
     dropUnusedText();
 }

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -44,9 +45,18 @@ public:
     DisplayRenderer(const DisplayRenderer&) = delete;
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;
 
+    // One tree of a frame and where it goes: the placement maps the space the tree's root sits
+    // in onto the target (a stage fitted into a view port, a layer in screen pixels).
+    struct Layer {
+        const DisplayObject* root = nullptr;
+        Matrix placement;
+    };
+
     // Fills the target with the colour (0xRRGGBB) and draws the object with everything in it;
     // the object's own transform places it on the target (a stage at the origin fills it).
     void renderFrame(const DisplayObject& root, std::uint32_t background = 0x000000);
+    // Fills the target once and draws the layers over one another, first to last.
+    void renderFrame(std::span<const Layer> layers, std::uint32_t background = 0x000000);
 
 private:
     // What an object inherits from the objects above it.

@@ -39,6 +39,13 @@ void OffscreenCanvas::render(const DisplayObject& root, std::uint32_t background
     }
 }
 
+void OffscreenCanvas::render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    if (m_renderer) {
+        m_renderer->renderFrame(layers, background);
+        SDL_RenderFlush(m_target);
+    }
+}
+
 std::uint32_t OffscreenCanvas::pixel(int x, int y) const {
     if (m_surface == nullptr || x < 0 || y < 0 || x >= m_width || y >= m_height) {
         return 0;

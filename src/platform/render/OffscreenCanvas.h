@@ -27,6 +27,8 @@ public:
 
     // Fills the canvas with the background (0xRRGGBB) and draws the tree (see DisplayRenderer).
     void render(const DisplayObject& root, std::uint32_t background = 0x000000);
+    // Fills the canvas once and draws the layers over one another (see DisplayRenderer).
+    void render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background = 0x000000);
     // 0xRRGGBB of a pixel; 0 outside the canvas.
     std::uint32_t pixel(int x, int y) const;
     // Writes the picture as a PNG; false (logged) when it cannot.

@@ -2,8 +2,36 @@
 
 #include "platform/display/Stage.h"
 #include "platform/log/Log.h"
+#include "platform/ui/TextInput.h"
+
+#include <optional>
 
 namespace platform {
+namespace {
+
+std::optional<EditKey> editKeyOf(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_BACKSPACE:
+        return EditKey::Backspace;
+    case SDLK_DELETE:
+        return EditKey::Delete;
+    case SDLK_LEFT:
+        return EditKey::Left;
+    case SDLK_RIGHT:
+        return EditKey::Right;
+    case SDLK_HOME:
+        return EditKey::Home;
+    case SDLK_END:
+        return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return EditKey::Enter;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
 
 RenderWindow::RenderWindow(const std::string& title, int designWidth, int designHeight,
                            std::shared_ptr<SdlTextureFactory> pictures, std::shared_ptr<FontLibrary> fonts) {
@@ -23,6 +51,7 @@ RenderWindow::RenderWindow(const std::string& title, int designWidth, int design
         return;
     }
     SDL_RenderSetLogicalSize(m_target, designWidth, designHeight);
+    SDL_StartTextInput();
     m_renderer = std::make_unique<DisplayRenderer>(m_target, std::move(pictures), std::move(fonts));
 }
 
@@ -46,7 +75,22 @@ void RenderWindow::render(const DisplayObject& root, std::uint32_t background) {
     }
 }
 
+void RenderWindow::render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    if (m_renderer) {
+        m_renderer->renderFrame(layers, background);
+        SDL_RenderPresent(m_target);
+    }
+}
+
 bool RenderWindow::handleEvents(Stage& stage) {
+    return handleEvents(&stage);
+}
+
+bool RenderWindow::handleEvents() {
+    return handleEvents(nullptr);
+}
+
+bool RenderWindow::handleEvents(Stage* stage) {
     if (!m_renderer) {
         return false;
     }
@@ -55,8 +99,10 @@ bool RenderWindow::handleEvents(Stage& stage) {
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             m_closed = true;
-        } else {
-            handleMouse(event, stage);
+        } else if (event.type == SDL_KEYDOWN || event.type == SDL_TEXTINPUT) {
+            handleKey(event);
+        } else if (stage != nullptr) {
+            handleMouse(event, *stage);
         }
     }
     return !m_closed;
@@ -66,15 +112,38 @@ bool RenderWindow::handleEvents(Stage& stage) {
 void RenderWindow::handleMouse(const SDL_Event& event, Stage& stage) {
     if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT && !m_mouseDown) {
         m_mouseDown = true;
-        stage.handleTouch(0, TouchPhase::Began,
-                          {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
+        stage.handleTouch(0, TouchPhase::Began, toStage(event.button.x, event.button.y, stage));
     } else if (event.type == SDL_MOUSEMOTION && m_mouseDown) {
-        stage.handleTouch(0, TouchPhase::Moved,
-                          {static_cast<double>(event.motion.x), static_cast<double>(event.motion.y)});
+        stage.handleTouch(0, TouchPhase::Moved, toStage(event.motion.x, event.motion.y, stage));
     } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT && m_mouseDown) {
         m_mouseDown = false;
-        stage.handleTouch(0, TouchPhase::Ended,
-                          {static_cast<double>(event.button.x), static_cast<double>(event.button.y)});
+        stage.handleTouch(0, TouchPhase::Ended, toStage(event.button.x, event.button.y, stage));
+    }
+}
+
+Point RenderWindow::toStage(int x, int y, const Stage& stage) const {
+    if (!m_stageArea || m_stageArea->isEmpty()) {
+        return {static_cast<double>(x), static_cast<double>(y)};
+    }
+    return {(x - m_stageArea->x) * stage.stageWidth() / m_stageArea->width,
+            (y - m_stageArea->y) * stage.stageHeight() / m_stageArea->height};
+}
+
+void RenderWindow::handleKey(const SDL_Event& event) {
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) {
+        if (event.key.repeat == 0) {
+            backKey.dispatch();
+        }
+        return;
+    }
+    const auto input = TextInput::focusedInput();
+    if (!input) {
+        return;
+    }
+    if (event.type == SDL_TEXTINPUT) {
+        input->insertText(event.text.text);
+    } else if (const auto key = editKeyOf(event.key.keysym.sym)) {
+        input->pressKey(*key);
     }
 }
 

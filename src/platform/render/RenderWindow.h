@@ -1,14 +1,22 @@
-// The desktop edition's window: shows a display tree of a fixed design size, scaled to fit the
+// The desktop edition's window: shows display trees of a fixed design size, scaled to fit the
 // window with its aspect ratio kept (bars where the ratios differ), and hands the left mouse
-// button to the stage as touch 0 in design coordinates. Uses a hardware renderer where there is
-// one and SDL's software renderer elsewhere.
+// button to the stage as touch 0 in the stage's own coordinates: the design's, or, once the
+// area the stage shows in is set, that area's mapped onto the stage. Typed text and the edit
+// keys go to the focused text input (TextInput::focusedInput()), and Escape, the desktop's back
+// key, raises backKey. Uses a hardware renderer where there is one and SDL's software renderer
+// elsewhere.
 #pragma once
 
+#include "platform/display/Point.h"
+#include "platform/display/Rect.h"
 #include "platform/render/DisplayRenderer.h"
+#include "platform/signal/Signal.h"
 
 #include <SDL.h>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace platform {
@@ -29,17 +37,31 @@ public:
 
     // Draws the tree on the background (0xRRGGBB) and shows it.
     void render(const DisplayObject& root, std::uint32_t background = 0x000000);
+    // Draws the layers over one another on the background and shows them (see DisplayRenderer).
+    void render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background = 0x000000);
+
+    // Where the stage shows, in design coordinates (a view port the stage is fitted into).
+    void setStageArea(const Rect& area) { m_stageArea = area; }
+
     // Handles the window's pending events, mouse presses, moves and releases becoming touches on
     // the stage; false once the window has been closed.
     bool handleEvents(Stage& stage);
+    // The same while there is no stage yet: mouse presses go nowhere.
+    bool handleEvents();
+
+    Signal<> backKey{"backKey"};
 
 private:
+    bool handleEvents(Stage* stage);
     void handleMouse(const SDL_Event& event, Stage& stage);
+    void handleKey(const SDL_Event& event);
+    Point toStage(int x, int y, const Stage& stage) const;
 
     bool m_video = false;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_target = nullptr;
     std::unique_ptr<DisplayRenderer> m_renderer;
+    std::optional<Rect> m_stageArea;
     bool m_closed = false;
     bool m_mouseDown = false;
 };

@@ -2,6 +2,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "support/AtlasFile.h"
 #include "support/ContentFiles.h"
 #include "support/LogCapture.h"
@@ -170,4 +171,23 @@ TEST(SdlTextureFactory, RefusesWhatIsNoPng) {
     EXPECT_FALSE(factory.createPage(junk, error).has_value());
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(factory.surface(1), nullptr);
+}
+
+TEST_F(Drawing, DrawsLayersOverOneAnotherEachThroughItsPlacement) {
+    // A stage of 120 x 80 fitted into the canvas at twice its size, 10 pixels down, and a layer
+    // in canvas pixels above it.
+    platform::Stage stage(120, 80);
+    stage.addQuiackChild(quad(0, 0, 40, 0xFF0000));
+    Sprite above;
+    above.addQuiackChild(quad(60, 20, 20, 0x0000FF));
+    const platform::DisplayRenderer::Layer layers[] = {{&stage, platform::Matrix{2, 0, 0, 2, 0, 10}},
+                                                       {&above, platform::Matrix{}},
+                                                       {nullptr, platform::Matrix{}}};
+    canvas.render(layers, 0x202020);
+
+    EXPECT_TRUE(colourNear(canvas.pixel(5, 5), 0x202020)) << "the background shows above the placed stage";
+    EXPECT_TRUE(colourNear(canvas.pixel(10, 20), 0xFF0000));
+    EXPECT_TRUE(colourNear(canvas.pixel(75, 85), 0xFF0000)) << "the stage's 40-pixel quad covers 80 pixels";
+    EXPECT_TRUE(colourNear(canvas.pixel(70, 30), 0x0000FF)) << "the later layer draws over the earlier one";
+    EXPECT_TRUE(colourNear(canvas.pixel(85, 95), 0x202020));
 }

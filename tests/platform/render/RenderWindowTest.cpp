@@ -4,7 +4,9 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/render/SdlTextureFactory.h"
+#include "platform/ui/TextInput.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,21 @@ protected:
             event.button.x = x;
             event.button.y = y;
         }
+        SDL_PushEvent(&event);
+    }
+
+    static void pushKey(SDL_Keycode key, bool repeat = false) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.repeat = repeat ? 1 : 0;
+        SDL_PushEvent(&event);
+    }
+
+    static void pushText(const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
         SDL_PushEvent(&event);
     }
 };
@@ -68,4 +85,59 @@ TEST_F(Window, ReportsItselfClosedOnceAskedToQuit) {
     SDL_PushEvent(&quit);
     EXPECT_FALSE(window.handleEvents(stage));
     EXPECT_FALSE(window.isOpen());
+}
+
+TEST_F(Window, GivesTouchesInTheStagesOwnCoordinatesThroughTheAreaItShowsIn) {
+    // The stage of 160 x 100 shown at 1.5 times its size, 40 pixels from the window's left.
+    platform::Stage small(160, 100);
+    auto button = std::make_shared<platform::Button>(std::make_shared<platform::Quad>(20, 20, 0x3366FF));
+    button->setPosition(100, 60);
+    small.addChild(button);
+    int triggered = 0;
+    button->triggered.add([&triggered](platform::Button&) { ++triggered; });
+    window.setStageArea(platform::Rect{40, 0, 240, 150});
+
+    push(SDL_MOUSEBUTTONDOWN, 205, 98); // (110, 65.3) on the stage
+    push(SDL_MOUSEBUTTONUP, 205, 98);
+    EXPECT_TRUE(window.handleEvents(small));
+    EXPECT_EQ(triggered, 1);
+    push(SDL_MOUSEBUTTONDOWN, 110, 65); // (46.7, 43.3): beside the button
+    push(SDL_MOUSEBUTTONUP, 110, 65);
+    EXPECT_TRUE(window.handleEvents(small));
+    EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(Window, TypesIntoTheFocusedInputAndHandsItTheEditKeys) {
+    auto input = std::make_shared<platform::TextInput>(100, 20);
+    stage.addChild(input);
+    input->setFocus();
+    pushText("Ann");
+    pushText("é");
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_HOME);
+    pushText(">");
+    EXPECT_TRUE(window.handleEvents(stage));
+    EXPECT_EQ(input->text(), ">Ann");
+
+    int entered = 0;
+    input->enter.add([&entered](platform::TextInput&) { ++entered; });
+    pushKey(SDLK_RETURN);
+    pushKey(SDLK_KP_ENTER);
+    EXPECT_TRUE(window.handleEvents());
+    EXPECT_EQ(entered, 2) << "keys reach the input also while no stage takes touches";
+
+    input->clearFocus();
+    pushText("lost");
+    EXPECT_TRUE(window.handleEvents(stage));
+    EXPECT_EQ(input->text(), ">Ann") << "without a focused input typing goes nowhere";
+}
+
+TEST_F(Window, EscapeIsTheBackKeyOncePerPress) {
+    int pressed = 0;
+    window.backKey.add([&pressed] { ++pressed; });
+    pushKey(SDLK_ESCAPE);
+    pushKey(SDLK_ESCAPE, true);
+    pushKey(SDLK_ESCAPE, true);
+    EXPECT_TRUE(window.handleEvents());
+    EXPECT_EQ(pressed, 1);
 }

@@ -1,0 +1,75 @@
+// Where the desktop edition shows the client: a window, or, where there is no display, an
+// off-screen canvas of the same size. Each frame draws, in screen pixels, the client's stage
+// fitted into the engine's view port (while its GPU layer is visible), the engine's native layer
+// above it and the launcher's loading screen above everything. The window hands the mouse to the
+// stage as touch, typed text to the focused text input and Escape to backKey. A screenshot is the
+// same picture drawn off screen into a PNG.
+#pragma once
+
+#include "platform/app/AppRuntime.h"
+#include "platform/render/DisplayRenderer.h"
+#include "platform/signal/Connection.h"
+#include "platform/signal/Signal.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class DisplayEngine;
+class DisplayObject;
+class FontLibrary;
+class OffscreenCanvas;
+class RenderWindow;
+class SdlTextureFactory;
+} // namespace platform
+
+namespace vexar {
+
+class DesktopDisplay {
+public:
+    static constexpr const char* TITLE = "Vexar";
+
+    // Opens a window of the size when asked and it can (a failure is logged); draws off screen
+    // otherwise.
+    DesktopDisplay(platform::ScreenSize size, bool window,
+                   std::shared_ptr<platform::SdlTextureFactory> pictures,
+                   std::shared_ptr<platform::FontLibrary> fonts);
+    ~DesktopDisplay();
+    DesktopDisplay(const DesktopDisplay&) = delete;
+    DesktopDisplay& operator=(const DesktopDisplay&) = delete;
+
+    bool hasWindow() const;
+    platform::ScreenSize size() const { return m_size; }
+
+    // The client's engine once it runs; null before.
+    void showEngine(platform::DisplayEngine* engine);
+    // The loading screen's drawing while the launcher shows one; null once it has gone.
+    void showLoadingScreen(const platform::DisplayObject* loadingScreen) { m_loadingScreen = loadingScreen; }
+
+    // Handles the window's events; false once the player has closed the window.
+    bool handleEvents();
+    void draw();
+    // The picture of the last draw, saved as a PNG; false (logged) when it cannot be.
+    bool saveScreenshot(const std::filesystem::path& file);
+
+    // Escape, the desktop's back key.
+    platform::Signal<>& backKey() { return m_backKey; }
+
+private:
+    void openWindow();
+    std::vector<platform::DisplayRenderer::Layer> layers() const;
+    platform::OffscreenCanvas& canvas();
+
+    platform::ScreenSize m_size;
+    std::shared_ptr<platform::SdlTextureFactory> m_pictures;
+    std::shared_ptr<platform::FontLibrary> m_fonts;
+    std::unique_ptr<platform::RenderWindow> m_window;
+    std::unique_ptr<platform::OffscreenCanvas> m_canvas;
+    platform::DisplayEngine* m_engine = nullptr;
+    const platform::DisplayObject* m_loadingScreen = nullptr;
+    platform::Signal<> m_backKey{"backKey"};
+    platform::ScopedConnection m_windowBackKey;
+};
+
+} // namespace vexar

@@ -1,0 +1,205 @@
+#include "app/DesktopEdition.h"
+
+#include "ClientEnvironment.h"
+#include "app/LoadingScreenView.h"
+#include "global/GlobalFunction.h"
+#include "launcher/LauncherEnvironment.h"
+#include "launcher/LoadingScreen.h"
+#include "launcher/vxrGame.h"
+#include "platform/display/TextField.h"
+#include "platform/engine/DisplayEngine.h"
+#include "platform/loader/LoaderQueue.h"
+#include "platform/log/Log.h"
+#include "platform/num/Number.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/SdlTextureFactory.h"
+#include "platform/render/TtfTextMeasurer.h"
+#include "platform/store/StoreFolder.h"
+#include "platform/time/Clock.h"
+#include "tqfw/util/ClassDefinition.h"
+#include "tqfw/util/LinkedClassLibraries.h"
+#include "tqfw/util/LoaderHelper.h"
+#include "vxrClient.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+namespace vexar {
+namespace {
+
+constexpr const char* STORES_FOLDER = "stores";
+
+bool environmentNames(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+std::vector<std::uint8_t> readPackagedFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        platform::logWarning("cannot read " + path.string() +
+                             "; the loading screen is drawn without its pictures");
+        return {};
+    }
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
+}
+
+void defineClass(LinkedClassLibraries& libraries, const std::string& library, const std::string& name) {
+    libraries.define(library, std::make_shared<const ClassDefinition>(name, ClassDefinition::Factory()));
+}
+
+} // namespace
+
+bool DesktopEdition::hasDisplay() {
+    return environmentNames("DISPLAY") || environmentNames("WAYLAND_DISPLAY") ||
+           environmentNames("SDL_VIDEODRIVER");
+}
+
+DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options options)
+    : m_options(std::move(options)), m_application(clock),
+      m_runtime(m_application,
+                [this] {
+                    auto settings = m_options.runtime;
+                    settings.screenSize = m_options.settings.windowSize;
+                    return settings;
+                }()),
+      m_http(clock), m_natives(m_application),
+      m_stores(std::make_shared<platform::StoreFolder>(m_runtime.storageFolder() / STORES_FOLDER)),
+      m_wallClock(std::make_shared<platform::SystemWallClock>()),
+      m_libraries(std::make_shared<LinkedClassLibraries>()),
+      m_fonts(std::make_shared<platform::FontLibrary>()),
+      m_pictures(std::make_shared<platform::SdlTextureFactory>()) {
+    const bool window = !m_options.settings.headlessSeconds && hasDisplay();
+    m_display = std::make_unique<DesktopDisplay>(m_options.settings.windowSize, window, m_pictures, m_fonts);
+    if (headless()) {
+        endHeadlessRunInTime();
+    }
+    platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(m_fonts));
+    m_loadingAtlas = readPackagedFile(m_runtime.applicationFolder() / LoadingScreenView::ATLAS_PATH);
+    m_connections += m_display->backKey().add([this] { m_runtime.pressBackKey(); });
+    m_connections += m_application.addPoll([this] { m_http.poll(); });
+    m_connections += m_application.addPoll([this] {
+        if (!m_display->handleEvents()) {
+            m_runtime.exit(0);
+        }
+    });
+    m_connections += m_application.enterFrame().add([this](double) { frame(); });
+    startLauncher();
+}
+
+DesktopEdition::~DesktopEdition() {
+    m_display->showLoadingScreen(nullptr);
+    m_display->showEngine(nullptr);
+    m_loadingScreen.reset();
+    m_launcher.reset();
+    m_connections.disconnectAll();
+    m_loaders.reset();
+    platform::TextField::setMeasurer(nullptr);
+    // The class lookup would otherwise keep classes made for this edition's loop and runtime.
+    LoaderHelper::getInstance().setLibraries(nullptr);
+}
+
+void DesktopEdition::endHeadlessRunInTime() {
+    const double seconds =
+        m_options.settings.headlessSeconds.value_or(DesktopSettings::DEFAULT_HEADLESS_SECONDS);
+    const std::string why = m_options.settings.headlessSeconds ? "as asked"
+                            : hasDisplay()                     ? "the window cannot be opened"
+                                           : "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    platform::logInfo("vexar: " + why + ": running headless for " + platform::num::toString(seconds) +
+                      " s, drawing off screen");
+    m_application.setTimeout(seconds * 1000, [this] { m_runtime.exit(0); });
+}
+
+void DesktopEdition::defineLinkedClasses() {
+    defineClass(*m_libraries, LOADER_LIBRARY, vxrGame::TEXTURE_LOADER_CLASS);
+    defineClass(*m_libraries, LOADER_LIBRARY, vxrGame::ATLAS_LOADER_CLASS);
+    for (const char* font : {"font_mnjlx", "font_wryh"}) {
+        defineClass(*m_libraries, FONT_LIBRARY, font);
+    }
+    vxrClient::define(*m_libraries, ClientEnvironment{
+                                        .application = m_application,
+                                        .runtime = m_runtime,
+                                        .loaders = *m_loaders,
+                                        .sounds = m_sounds,
+                                        .textures = m_pictures,
+                                        .wallClock = m_wallClock,
+                                        .contentFolder = m_runtime.applicationFolder(),
+                                        .windowSize = m_options.settings.windowSize,
+                                        .settings = {},
+                                        .beforeStartUp = m_options.beforeStartUp,
+                                    });
+}
+
+void DesktopEdition::startLauncher() {
+    GlobalFunction::setRuntimeVersion(m_runtime.runtimeVersion());
+    LauncherSettings settings;
+    settings.contentServer = m_options.settings.contentUrl;
+    m_loaders = std::make_unique<platform::LoaderQueue>(&m_http, vxrGame::resourceFiles(m_runtime, settings));
+    m_connections += m_application.addPoll([this] { m_loaders->poll(); });
+    defineLinkedClasses();
+    m_launcher =
+        std::make_unique<vxrGame>(LauncherEnvironment{m_application,
+                                                      m_runtime,
+                                                      m_http,
+                                                      *m_loaders,
+                                                      m_natives,
+                                                      m_stores,
+                                                      m_wallClock,
+                                                      m_libraries,
+                                                      [this](double volume) { m_sounds.setVolume(volume); },
+                                                      {},
+                                                      settings});
+}
+
+std::int32_t DesktopEdition::run() {
+    m_application.run();
+    saveScreenshot("last");
+    return m_runtime.exitCode();
+}
+
+void DesktopEdition::frame() {
+    followLauncher();
+    m_display->draw();
+    takeLoadingScreenshots();
+}
+
+void DesktopEdition::followLauncher() {
+    const auto& model = m_launcher->spLoading;
+    if (!model) {
+        m_loadingScreen.reset();
+    } else if (!m_loadingScreen || m_loadingScreen->model() != model) {
+        m_loadingScreen = std::make_unique<LoadingScreenView>(model, m_loadingAtlas, m_pictures);
+    }
+    m_display->showLoadingScreen(m_loadingScreen ? &m_loadingScreen->root() : nullptr);
+    if (const auto* client = std::any_cast<std::shared_ptr<vxrClient>>(&m_launcher->client())) {
+        m_display->showEngine(&(*client)->engine());
+    }
+}
+
+void DesktopEdition::takeLoadingScreenshots() {
+    if (!m_loadingScreen) {
+        return;
+    }
+    const std::int32_t state = m_loadingScreen->model()->stateFrame();
+    if (state > m_lastScreenshotState) {
+        m_lastScreenshotState = state;
+        saveScreenshot("loading-" + std::to_string(state));
+    }
+}
+
+void DesktopEdition::saveScreenshot(const std::string& name) {
+    const auto& folder = m_options.settings.screenshotFolder;
+    if (folder.empty()) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    const auto file = folder / (name + ".png");
+    if (m_display->saveScreenshot(file)) {
+        platform::logInfo("vexar: screenshot " + file.string());
+    }
+}
+
+} // namespace vexar

@@ -1,0 +1,73 @@
+#include "app/DesktopSettings.h"
+
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace vexar {
+namespace {
+
+bool parseSize(std::string_view text, platform::ScreenSize& size) {
+    const auto by = text.find('x');
+    if (by == std::string_view::npos) {
+        return false;
+    }
+    const auto number = [](std::string_view digits, std::int32_t& value) {
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        return error == std::errc() && end == digits.data() + digits.size() && value > 0 && value <= 16384;
+    };
+    return number(text.substr(0, by), size.width) && number(text.substr(by + 1), size.height);
+}
+
+bool parseSeconds(std::string_view text, double& seconds) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds > 0;
+}
+
+bool isWebAddress(std::string_view url) {
+    return (url.starts_with("http://") || url.starts_with("https://")) &&
+           url.find_first_of(" \t\r\n") == url.npos;
+}
+
+} // namespace
+
+const char* DesktopSettings::usage() {
+    return "usage: vexar [--content-url URL] [--window-size WIDTHxHEIGHT]\n"
+           "             [--headless-seconds SECONDS] [--screenshot-dir FOLDER]\n"
+           "Without a display the client runs headless for 30 s, drawing off screen.\n";
+}
+
+std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* const> arguments,
+                                                      std::string& error) {
+    static constexpr std::string_view known[] = {"--content-url", "--window-size", "--headless-seconds",
+                                                 "--screenshot-dir"};
+    const auto options = platform::CommandLine::parse(arguments, known, error);
+    if (!options) {
+        return std::nullopt;
+    }
+    DesktopSettings settings;
+    for (const auto& [option, value] : *options) {
+        double seconds = 0;
+        bool valid = true;
+        if (option == "--content-url") {
+            valid = isWebAddress(value);
+            settings.contentUrl = std::string(value.substr(0, value.find_last_not_of('/') + 1));
+        } else if (option == "--window-size") {
+            valid = parseSize(value, settings.windowSize);
+        } else if (option == "--headless-seconds") {
+            valid = parseSeconds(value, seconds);
+            settings.headlessSeconds = seconds;
+        } else {
+            settings.screenshotFolder = value;
+        }
+        if (!valid) {
+            error = "bad value for " + std::string(option) + ": " + std::string(value);
+            return std::nullopt;
+        }
+    }
+    return settings;
+}
+
+} // namespace vexar

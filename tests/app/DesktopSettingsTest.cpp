@@ -1,0 +1,59 @@
+// The desktop edition's command line.
+#include "app/DesktopSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexar::DesktopSettings;
+
+std::optional<DesktopSettings> parse(std::vector<const char*> arguments, std::string& error) {
+    return DesktopSettings::parse(arguments, error);
+}
+
+TEST(DesktopSettings, WithoutOptionsAWindowOfTheDesignSizeOnTheLocalContentServer) {
+    std::string error;
+    const auto settings = parse({}, error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->contentUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(settings->windowSize.width, 960);
+    EXPECT_EQ(settings->windowSize.height, 640);
+    EXPECT_FALSE(settings->headlessSeconds);
+    EXPECT_TRUE(settings->screenshotFolder.empty());
+}
+
+TEST(DesktopSettings, TakesEveryOption) {
+    std::string error;
+    const auto settings = parse({"--content-url", "http://127.0.0.1:41234/", "--window-size", "1280x720",
+                                 "--headless-seconds", "2.5", "--screenshot-dir", "shots"},
+                                error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->contentUrl, "http://127.0.0.1:41234") << "the launcher adds the path's own slash";
+    EXPECT_EQ(settings->windowSize.width, 1280);
+    EXPECT_EQ(settings->windowSize.height, 720);
+    EXPECT_EQ(settings->headlessSeconds, 2.5);
+    EXPECT_EQ(settings->screenshotFolder, "shots");
+}
+
+TEST(DesktopSettings, RefusesWhatItCannotUse) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--login-host", "x"}, "unknown option --login-host"},
+        {{"--help"}, "unknown option --help"},
+        {{"--content-url"}, "missing value after --content-url"},
+        {{"--content-url", "ftp://host"}, "bad value for --content-url: ftp://host"},
+        {{"--content-url", "http://host/a b"}, "bad value for --content-url: http://host/a b"},
+        {{"--window-size", "960"}, "bad value for --window-size: 960"},
+        {{"--window-size", "0x640"}, "bad value for --window-size: 0x640"},
+        {{"--window-size", "960x640x2"}, "bad value for --window-size: 960x640x2"},
+        {{"--headless-seconds", "0"}, "bad value for --headless-seconds: 0"},
+        {{"--headless-seconds", "inf"}, "bad value for --headless-seconds: inf"},
+        {{"--headless-seconds", "5s"}, "bad value for --headless-seconds: 5s"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(arguments, error)) << reason;
+        EXPECT_EQ(error, reason);
+    }
+}
+
+} // namespace

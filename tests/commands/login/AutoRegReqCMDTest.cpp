@@ -1,0 +1,25 @@
+// The quick registration of a guest account goes only to the operator's account service.
+#include "enums/EnumEventType.h"
+#include "login/LoginHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace logintest {
+namespace {
+
+using vexar::EnumEventType;
+
+TEST(AutoRegReqCMD, OnAnEditionWithoutTheAccountServiceItOnlyWaits) {
+    LoginHarness road;
+    ASSERT_TRUE(road.start());
+    road.useFakeSockets();
+    const auto mark = road.journal().size();
+    road.dispatch(EnumEventType::AUTO_REG);
+    road.step();
+    EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_WAIT});
+    EXPECT_TRUE(road.loginSocket().connectRequests().empty());
+    EXPECT_TRUE(road.gameSocket().connectRequests().empty());
+}
+
+} // namespace
+} // namespace logintest

@@ -1,0 +1,116 @@
+// The game server's login answer one case at a time: a refusal that changes nothing, and the
+// values the player's record keeps in another form (experience within the level, the folded
+// sign-in day, the tutorial's first step).
+#include "commands/service/cs/LoginCSAckCMD.h"
+#include "configs/PlayerExpConfig.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalVar.h"
+#include "login/LoginHarness.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
+#include "protocol/login.pb.h"
+#include "services/EnumProto.h"
+
+#include <gtest/gtest.h>
+
+namespace logintest {
+namespace {
+
+using vexar::EnumEventType;
+using vexar::EnumProto;
+using vexar::GlobalVar;
+
+class LoginCSAckCMDTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(road.start());
+        road.useFakeSockets();
+        road.socketService()->connect(GlobalVar::g_idLS, "127.0.0.1", 1);
+        road.acceptLogin();
+        road.socketService()->connect(GlobalVar::g_idCS, "127.0.0.1", 2);
+        road.acceptGame();
+    }
+
+    // An accepted answer for a role with a head, at the level and with the experience given.
+    static protocol::Channel2U_Login accepted(std::int32_t level = 1, std::int32_t exp = 0) {
+        protocol::Channel2U_Login answer;
+        answer.set_bret(0);
+        answer.set_strname("Ann");
+        answer.set_nuserlevel(level);
+        answer.set_nexp(exp);
+        answer.set_nheadid(1205);
+        return answer;
+    }
+
+    vexar::PlayerVO& enter(const protocol::Channel2U_Login& answer) {
+        road.answer(EnumProto::CHANEL2U_NMID_Login_ACK, answer);
+        return road.player();
+    }
+
+    LoginHarness road;
+};
+
+TEST_F(LoginCSAckCMDTest, ARefusalShowsTheErrorAndLeavesTheRecordAndTheSocketsAsTheyWere) {
+    road.player().name = "before";
+    road.player().gold = 7;
+    auto answer = accepted(3, 400);
+    answer.set_bret(5);
+    answer.set_ngold(500);
+    const auto mark = road.journal().size();
+    enter(answer);
+
+    // The error table's alert, and neither the city nor the world boss.
+    EXPECT_EQ(road.since(mark), (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::ERROR_CODE,
+                                                           EnumEventType::SHOW_ALERT}));
+    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE)), 5);
+    EXPECT_EQ(road.player().name, "before");
+    EXPECT_EQ(road.player().gold, 7);
+    EXPECT_TRUE(road.socketService()->isConnectedSocket(GlobalVar::g_idLS));
+    EXPECT_TRUE(road.socketService()->isConnectedSocket(GlobalVar::g_idCS));
+}
+
+TEST_F(LoginCSAckCMDTest, ExperienceIsCountedWithinTheLevelAndTheLastLevelNeverFills) {
+    const auto levels = road.client.container()->find<vexar::PlayerExpConfig>();
+    struct Case {
+        std::int32_t level;
+        std::int32_t exp;
+        std::int32_t currExp;
+        std::int32_t maxExp;
+    };
+    // The sample level table has five rows, ending at 100, 300, 650, 1200 and 2000.
+    const Case cases[] = {
+        {1, 40, 40, 100},
+        {3, 400, 100, 350},
+        {5, 1500, 300, vexar::PlayerExpConfig::UNREACHABLE - 1200},
+    };
+    ASSERT_EQ(levels->getMaxExp(4), 1200);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.level);
+        const auto& player = enter(accepted(c.level, c.exp));
+        EXPECT_EQ(player.currExp, c.currExp);
+        EXPECT_EQ(player.maxExp, c.maxExp);
+    }
+}
+
+TEST_F(LoginCSAckCMDTest, TheSignInDayRunsTo60ThenCyclesThrough30To59) {
+    const std::pair<std::int32_t, std::int32_t> cases[] = {
+        {0, 0}, {1, 1}, {60, 60}, {61, 31}, {89, 59}, {90, 30}, {91, 31}, {120, 30}, {121, 31},
+    };
+    for (const auto& [days, shown] : cases) {
+        EXPECT_EQ(vexar::LoginCSAckCMD::foldedSignUpDay(days), shown) << days;
+    }
+    auto answer = accepted();
+    answer.set_nsignupday(61);
+    EXPECT_EQ(enter(answer).signupday, 31);
+}
+
+TEST_F(LoginCSAckCMDTest, OnlyTheTutorialsFirstStepIsSetBackToTheOpening) {
+    for (const auto& [step, kept] : std::vector<std::pair<std::int32_t, std::int32_t>>{{0, 0}, {1, 0}, {2, 2}, {76, 76}}) {
+        auto answer = accepted();
+        answer.set_nfreshtask(step);
+        EXPECT_EQ(enter(answer).freshtask, kept) << step;
+    }
+}
+
+} // namespace
+} // namespace logintest

@@ -1,0 +1,68 @@
+// The sandbox's command line.
+#include "sandbox/SandboxSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexar::sandbox::SandboxSettings;
+
+std::optional<SandboxSettings> parse(std::vector<const char*> arguments, std::string& error) {
+    return SandboxSettings::parse(arguments, error);
+}
+
+TEST(SandboxSettings, DefaultsToFreePortsAndTheTreesItWasBuiltFrom) {
+    std::string error;
+    const auto settings = parse({}, error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->contentPort, 0);
+    EXPECT_EQ(settings->loginPort, 0);
+    EXPECT_EQ(settings->gamePort, 0);
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(settings->contentFolder / "config/LoaderConfig_and_eur.xml"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(settings->catalogue));
+    EXPECT_TRUE(settings->resourceVersion.empty());
+    EXPECT_TRUE(settings->urlFile.empty());
+}
+
+TEST(SandboxSettings, TakesEveryOption) {
+    std::string error;
+    const auto settings = parse({"--content-port", "8080", "--login-port", "7001", "--game-port", "65535",
+                                 "--content", "/c", "--generated", "/g", "--catalogue", "/m.json",
+                                 "--resource-version", "2017", "--url-file", "/tmp/url"},
+                                error);
+    ASSERT_TRUE(settings) << error;
+    EXPECT_EQ(settings->contentPort, 8080);
+    EXPECT_EQ(settings->loginPort, 7001);
+    EXPECT_EQ(settings->gamePort, 65535);
+    EXPECT_EQ(settings->contentFolder, "/c");
+    EXPECT_EQ(settings->generatedFolder, "/g");
+    EXPECT_EQ(settings->catalogue, "/m.json");
+    EXPECT_EQ(settings->resourceVersion, "2017");
+    EXPECT_EQ(settings->urlFile, "/tmp/url");
+}
+
+TEST(SandboxSettings, RefusesWhatItDoesNotKnow) {
+    const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
+        {{"--port", "1"}, "unknown option --port"},
+        {{"--verbose"}, "unknown option --verbose"},
+        {{"--game-port"}, "missing value after --game-port"},
+        {{"--game-port", "65536"}, "not a port: --game-port 65536"},
+        {{"--login-port", "-1"}, "not a port: --login-port -1"},
+        {{"--content-port", "80x"}, "not a port: --content-port 80x"},
+    };
+    for (const auto& [arguments, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(arguments, error)) << reason;
+        EXPECT_EQ(error, reason);
+    }
+}
+
+TEST(SandboxSettings, TheDefaultResourceVersionIsLaterThanThePackagedOne) {
+    const std::string version = SandboxSettings::defaultResourceVersion();
+    EXPECT_EQ(version.size(), 14u);
+    EXPECT_EQ(version.substr(0, 2), "20");
+    EXPECT_GT(version, std::string("2016061301"));
+}
+
+} // namespace

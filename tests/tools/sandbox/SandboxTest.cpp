@@ -1,0 +1,211 @@
+// The sandbox's servers on loopback: the content server over HTTP, the game server's frames.
+#include "sandbox/Sandbox.h"
+
+#include "SandboxContent.h"
+#include "protocol/ProtoCodec.h"
+#include "protocol/common.pb.h"
+#include "sandbox/SandboxLog.h"
+#include "support/PollUntil.h"
+#include "support/ScriptedPeer.h"
+
+#include <asio.hpp>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <pugixml.hpp>
+
+namespace {
+
+using asio::ip::tcp;
+using sandboxtest::SandboxContent;
+using vexar::sandbox::Sandbox;
+using vexar::sandbox::SandboxLog;
+
+constexpr std::uint16_t SERVER_TIME = 20486;
+constexpr std::uint16_t PING = 4104;
+
+std::vector<std::uint8_t> serverTime(std::uint32_t seconds) {
+    protocol::Channel2U_ServerTime message;
+    message.set_nservertime(seconds);
+    return vexar::ProtoCodec::encode(message);
+}
+
+bool hasLine(const SandboxLog& log, const std::string& line) {
+    const auto lines = log.lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A client of the game server, driven together with the sandbox.
+class GameClient {
+public:
+    GameClient(Sandbox& sandbox, std::uint16_t port) : m_sandbox(sandbox), m_socket(m_io) {
+        m_socket.connect(tcp::endpoint(asio::ip::address_v4::loopback(), port));
+    }
+
+    void send(const std::vector<std::uint8_t>& bytes) { asio::write(m_socket, asio::buffer(bytes)); }
+
+    // What arrives until count bytes are there or the server ends the connection.
+    std::vector<std::uint8_t> receive(std::size_t count) {
+        std::vector<std::uint8_t> received;
+        testsupport::pollUntil([&] { return received.size() >= count || m_ended; },
+                               [&] {
+                                   m_sandbox.poll();
+                                   readAvailable(received);
+                               });
+        return received;
+    }
+
+    bool ended() const { return m_ended; }
+
+private:
+    void readAvailable(std::vector<std::uint8_t>& received) {
+        m_socket.non_blocking(true);
+        std::array<std::uint8_t, 4096> buffer{};
+        asio::error_code error;
+        const std::size_t count = m_socket.read_some(asio::buffer(buffer), error);
+        received.insert(received.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(count));
+        m_ended = m_ended || error == asio::error::eof || error == asio::error::connection_reset;
+    }
+
+    Sandbox& m_sandbox;
+    asio::io_context m_io;
+    tcp::socket m_socket;
+    bool m_ended = false;
+};
+
+class SandboxTest : public testing::Test {
+protected:
+    SandboxTest() {
+        tree.writeScript("game", "20486.txt",
+                         "reply 20486 { nservertime: $REQUEST.nservertime }\nreply 4104 {}\n");
+    }
+
+    std::unique_ptr<Sandbox> start() {
+        auto sandbox = Sandbox::start(tree.settings(), log);
+        EXPECT_NE(sandbox, nullptr) << testing::PrintToString(log.lines());
+        return sandbox;
+    }
+
+    SandboxContent tree;
+    SandboxLog log;
+};
+
+TEST_F(SandboxTest, ServesTheSiteBelowTheBasePathWhateverTheQuery) {
+    const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    httplib::Client client(sandbox->contentUrl());
+
+    const auto version = client.Get("/android/and_eur/version.txt?ver=1");
+    ASSERT_TRUE(version);
+    EXPECT_EQ(version->status, 200);
+    EXPECT_EQ(version->body, "2016061302,2016061301,0");
+    const auto library =
+        client.Get("/android/and_eur/lib/vxrClient.swf?sig=20110f5aff20981e8061dc49a2dafb82_14");
+    ASSERT_TRUE(library);
+    EXPECT_EQ(library->body, "client library");
+    for (const char* path :
+         {"/android/and_eur/nothing", "/lib/vxrClient.swf", "/android/and_eur/../../etc/passwd"}) {
+        const auto missing = client.Get(path);
+        ASSERT_TRUE(missing) << path;
+        EXPECT_EQ(missing->status, 404) << path;
+    }
+    client.stop();
+    EXPECT_TRUE(hasLine(log, "content GET /android/and_eur/version.txt?ver=1 -> 200, 23 bytes"));
+    EXPECT_TRUE(hasLine(log, "content GET /android/and_eur/nothing -> 404"));
+}
+
+TEST_F(SandboxTest, TheServedServerListNamesTheLoginServerOfThisStart) {
+    const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    httplib::Client client(sandbox->contentUrl());
+    const auto answer = client.Get("/android/and_eur/servers/serverconfig.bin");
+    ASSERT_TRUE(answer);
+    client.stop();
+
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_string(
+        sandboxtest::inflated(std::vector<std::uint8_t>(answer->body.begin(), answer->body.end())).c_str()));
+    for (const auto& address : list.select_nodes("//addr")) {
+        EXPECT_STREQ(address.node().attribute("ip").value(), "127.0.0.1");
+        EXPECT_EQ(address.node().attribute("port").as_int(), sandbox->loginPort());
+    }
+}
+
+TEST_F(SandboxTest, AnswersEachWholeFrameOnItsConnectionInOrder) {
+    const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    GameClient client(*sandbox, sandbox->gamePort());
+    const auto first = testsupport::frameBytes(SERVER_TIME, serverTime(7));
+    const auto second = testsupport::frameBytes(SERVER_TIME, serverTime(300));
+    const auto ping = testsupport::frameBytes(PING);
+
+    // Half a frame first: it is answered once whole, and only then.
+    client.send({first.begin(), first.begin() + 3});
+    client.send({first.begin() + 3, first.end()});
+    std::vector<std::uint8_t> both(second);
+    both.insert(both.end(), ping.begin(), ping.end());
+    client.send(both);
+
+    std::vector<std::uint8_t> expected;
+    for (const auto& frame : {first, ping, second, ping}) {
+        expected.insert(expected.end(), frame.begin(), frame.end());
+    }
+    EXPECT_EQ(client.receive(expected.size()), expected);
+    EXPECT_TRUE(hasLine(log, "game <- 20486 Channel2U_ServerTime { nservertime: 300 }"));
+    EXPECT_TRUE(hasLine(log, "game -> 20486 { nservertime: 300 }"));
+    EXPECT_TRUE(hasLine(log, "game -> 4104"));
+    EXPECT_TRUE(hasLine(log, "game <- 4104 (0 bytes), no reply script"));
+}
+
+TEST_F(SandboxTest, AFrameTooShortForAnIdEndsItsConnection) {
+    const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    GameClient client(*sandbox, sandbox->gamePort());
+    client.send({0x01, 0x00, 0xFF});
+
+    EXPECT_TRUE(client.receive(1).empty());
+    EXPECT_TRUE(client.ended());
+    const auto lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.starts_with("game: a frame of 1 bytes from 127.0.0.1:") &&
+               line.ends_with(" holds no message id; connection closed");
+    })) << testing::PrintToString(lines);
+}
+
+TEST_F(SandboxTest, WritesTheContentServersAddressOnceEveryServerListens) {
+    auto settings = tree.settings();
+    settings.urlFile = tree.content() / "url.txt";
+    const auto sandbox = Sandbox::start(settings, log);
+    ASSERT_NE(sandbox, nullptr);
+
+    std::ifstream file(settings.urlFile);
+    std::string url;
+    std::getline(file, url);
+    EXPECT_EQ(url, sandbox->contentUrl());
+    EXPECT_EQ(url.rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_TRUE(hasLine(log, "sandbox: game server 127.0.0.1:" + std::to_string(sandbox->gamePort()) +
+                                 ", replies to 20486"));
+}
+
+TEST_F(SandboxTest, DoesNotStartWithoutItsCatalogueContentOrPorts) {
+    const auto taken = start();
+    ASSERT_NE(taken, nullptr);
+    const std::vector<std::pair<std::function<void(vexar::sandbox::SandboxSettings&)>, std::string>> cases = {
+        {[](auto& s) { s.catalogue = "/nowhere/messages.json"; }, "is not the protocol catalogue"},
+        {[](auto& s) { s.contentFolder = "/nowhere"; },
+         "cannot read /nowhere/config/LoaderConfig_and_eur.xml"},
+        {[&](auto& s) { s.gamePort = taken->gamePort(); }, "the game server cannot listen on 127.0.0.1:"},
+    };
+    for (const auto& [change, reason] : cases) {
+        auto settings = tree.settings();
+        change(settings);
+        SandboxLog refused;
+        EXPECT_EQ(Sandbox::start(settings, refused), nullptr) << reason;
+        const auto lines = refused.lines();
+        ASSERT_FALSE(lines.empty()) << reason;
+        EXPECT_EQ(lines.back().rfind("sandbox: cannot start: ", 0), 0u) << lines.back();
+        EXPECT_NE(lines.back().find(reason), std::string::npos) << lines.back();
+    }
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+// Reply scripts checked against the catalogue's compiled classes, and the replies they make.
+#include "sandbox/ScriptedReplies.h"
+
+#include "protocol/ProtoCodec.h"
+#include "protocol/common.pb.h"
+#include "sandbox/MessageCatalogue.h"
+#include "sandbox/SandboxLog.h"
+#include "support/ContentFiles.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexar::ProtoCodec;
+using vexar::sandbox::MessageCatalogue;
+using vexar::sandbox::SandboxLog;
+using vexar::sandbox::ScriptedReplies;
+
+// Ids of a small catalogue over classes that are compiled today.
+constexpr std::uint16_t FALL_ITEM = 100;
+constexpr std::uint16_t SERVER_TIME = 101;
+constexpr std::uint16_t NO_BODY = 102;
+constexpr std::uint16_t NOT_COMPILED = 103;
+constexpr std::uint16_t SHOP_INFO = 104;
+
+class ScriptedRepliesTest : public testing::Test {
+protected:
+    ScriptedRepliesTest() {
+        folder.write("catalogue.json", R"({"ids": {
+            "100": {"class": "msgFallItem"}, "101": {"class": "Channel2U_ServerTime"}, "102": {},
+            "103": {"class": "NotCompiledAnywhere"}, "104": {"class": "msgHonorShopInfo"}}})");
+        std::string error;
+        catalogue = *MessageCatalogue::load(folder.path() / "catalogue.json", error);
+    }
+
+    void script(const std::string& file, std::string_view text) { folder.write("game/" + file, text); }
+
+    ScriptedReplies load() {
+        return ScriptedReplies("game", folder.path() / "game", catalogue,
+                               {{"GAME_PORT", "7002"}, {"NOW", "1465776000"}}, log);
+    }
+
+    testsupport::TempFolder folder;
+    MessageCatalogue catalogue;
+    SandboxLog log;
+};
+
+std::vector<std::uint8_t> fallItem(std::int32_t item, std::int32_t count) {
+    protocol::msgFallItem message;
+    message.set_nitemid(item);
+    message.set_nnum(count);
+    return ProtoCodec::encode(message);
+}
+
+TEST_F(ScriptedRepliesTest, AnswersARequestWithItsRepliesInOrderWithThePlaceholdersFilled) {
+    script("100.txt", "reply 104 { nitemid: $REQUEST.nitemid nbuycount: $GAME_PORT }\n"
+                      "push 101 { nservertime: $NOW }\n"
+                      "reply 102 {}\n");
+    const auto replies = load();
+    ASSERT_EQ(replies.scriptedIds(), std::vector<std::uint16_t>{FALL_ITEM})
+        << testing::PrintToString(log.lines());
+
+    const auto answer = replies.answer(FALL_ITEM, fallItem(42, 3));
+    EXPECT_TRUE(answer.scripted);
+    EXPECT_TRUE(answer.problems.empty()) << answer.problems.front();
+    EXPECT_EQ(answer.request, "100 msgFallItem { nitemid: 42 nnum: 3 nlevel: 0 }");
+    ASSERT_EQ(answer.replies.size(), 3u);
+    protocol::msgHonorShopInfo shop;
+    ASSERT_TRUE(ProtoCodec::decode(answer.replies[0].payload, shop).ok());
+    EXPECT_EQ(answer.replies[0].id, SHOP_INFO);
+    EXPECT_EQ(shop.nitemid(), 42);
+    EXPECT_EQ(shop.nbuycount(), 7002);
+    EXPECT_EQ(answer.replies[0].text, "{ nitemid: 42 nbuycount: 7002 }");
+    protocol::Channel2U_ServerTime time;
+    ASSERT_TRUE(ProtoCodec::decode(answer.replies[1].payload, time).ok());
+    EXPECT_EQ(time.nservertime(), 1465776000u);
+    EXPECT_EQ(answer.replies[2].id, NO_BODY);
+    EXPECT_TRUE(answer.replies[2].payload.empty());
+}
+
+TEST_F(ScriptedRepliesTest, WritesTheRequiredFieldsAScriptLeavesOut) {
+    script("100.txt", "reply 104 { nitemid: 5 }");
+    const auto answer = load().answer(FALL_ITEM, {});
+
+    ASSERT_EQ(answer.replies.size(), 1u);
+    // nitemid 5 (zigzag 10), then nbuycount 0 all the same.
+    EXPECT_EQ(answer.replies[0].payload, (std::vector<std::uint8_t>{0x08, 0x0A, 0x10, 0x00}));
+}
+
+TEST_F(ScriptedRepliesTest, LeavesOutScriptsItCannotUseAndSaysWhy) {
+    const std::vector<std::tuple<std::string, std::string, std::string>> cases = {
+        {"100.txt", "reply 103 {}",
+         "the class NotCompiledAnywhere of message 103 is not compiled into the program"},
+        {"100.txt", "reply 104 {\n  nitemid: \"text\"\n}", "message 104 (line 1): line 2, column 12"},
+        {"100.txt", "reply 104 { nowhere: 1 }", "message 104 (line 1): line 1"},
+        {"100.txt", "reply 999 {}", "the catalogue has no message id 999"},
+        {"999.txt", "reply 101 {}", "the catalogue has no message id 999"},
+        {"notes.txt", "reply 101 {}", "a script is named by its request id"},
+        {"100.txt", "reply 102 { nfield: 1 }", "the message has no body, so its braces stay empty"},
+        {"100.txt", "answer 101 {}", "line 1: expected \"reply\" or \"push\""},
+        {"102.txt", "reply 104 { nitemid: $REQUEST.nitemid }", "message 104 (line 1)"},
+        {"100.txt", "reply 104 { nitemid: $REQUEST.nowhere }", "message 104 (line 1)"},
+    };
+    for (const auto& [file, text, reason] : cases) {
+        std::filesystem::remove_all(folder.path() / "game");
+        script(file, text);
+        SandboxLog caseLog;
+        const ScriptedReplies replies("game", folder.path() / "game", catalogue, {}, caseLog);
+        EXPECT_TRUE(replies.scriptedIds().empty()) << text;
+        const auto lines = caseLog.lines();
+        ASSERT_EQ(lines.size(), 1u) << text;
+        const std::string& line = lines.front();
+        EXPECT_EQ(line.rfind("game: left out the reply script " + file + ": ", 0), 0u) << line;
+        EXPECT_NE(line.find(reason), std::string::npos) << line;
+    }
+}
+
+TEST_F(ScriptedRepliesTest, DescribesRequestsWithoutAScriptAndRequestsThatCannotBeDecoded) {
+    script("100.txt", "reply 104 { nitemid: $REQUEST.nitemid }");
+    const auto replies = load();
+
+    const auto unscripted = replies.answer(NO_BODY, {});
+    EXPECT_FALSE(unscripted.scripted);
+    EXPECT_EQ(unscripted.request, "102 (0 bytes)");
+    EXPECT_TRUE(unscripted.replies.empty());
+
+    // nitemid given twice: the servers' readers refuse such a body.
+    const std::vector<std::uint8_t> itemTwice = {0x08, 0x02, 0x08, 0x04};
+    const auto twice = replies.answer(FALL_ITEM, itemTwice);
+    EXPECT_EQ(twice.request,
+              "100 msgFallItem undecodable: Bad data format: msgFallItem.nitemid cannot be set twice.");
+    EXPECT_TRUE(twice.replies.empty());
+    ASSERT_EQ(twice.problems.size(), 1u);
+    EXPECT_NE(twice.problems.front().find("message 104 (line 1)"), std::string::npos)
+        << twice.problems.front();
+}
+
+TEST_F(ScriptedRepliesTest, AMissingFolderLeavesTheServerWithoutScripts) {
+    const ScriptedReplies replies("login", folder.path() / "nowhere", catalogue, {}, log);
+    EXPECT_TRUE(replies.scriptedIds().empty());
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front().rfind("login: no reply scripts: cannot read ", 0), 0u) << lines.front();
+}
+
+TEST(MessageCatalogue, ReadsTheProtocolCatalogueAndMakesItsCompiledClasses) {
+    testsupport::TempFolder folder;
+    std::string error;
+    const auto catalogue =
+        MessageCatalogue::load(testsupport::sourcePath("src/protocol/messages.json"), error);
+    ASSERT_TRUE(catalogue) << error;
+    EXPECT_EQ(catalogue->className(20486), "Channel2U_ServerTime");
+    EXPECT_EQ(catalogue->describe(4104), "4104");
+    EXPECT_EQ(catalogue->describe(4100), "4100 LS2U_Login");
+    const auto made = catalogue->newMessage(20486, error);
+    ASSERT_NE(made, nullptr) << error;
+    EXPECT_EQ(made->GetTypeName(), "protocol.Channel2U_ServerTime");
+    EXPECT_EQ(catalogue->newMessage(4104, error), nullptr);
+    EXPECT_EQ(error, "message 4104 has no body");
+
+    for (const char* broken : {"[1, 2]", R"({"ids": {"x": {}}})", R"({"ids": {"70000": {}}})", "not json"}) {
+        folder.write("broken.json", broken);
+        EXPECT_FALSE(MessageCatalogue::load(folder.path() / "broken.json", error)) << broken;
+    }
+}
+
+} // namespace

@@ -1,0 +1,60 @@
+// The files the sandbox's content server serves, made once at start from content/ and what the
+// build packed from it, in the forms the launcher reads:
+//
+// - "version.txt": content/sandbox/version.txt with "$RESOURCE_VERSION" filled in;
+// - "config/LoaderConfig_and_eur.bin": the loader configuration content/config/LoaderConfig_and_eur.xml,
+//   packed, with every location made a plain resource path ("generated:/layouts/x" becomes
+//   "layouts/x");
+// - every file the loader configuration names, and every file content/sandbox/resources.txt
+//   lists (files the client asks the launcher for by path), each at its resource path; the
+//   server list (the loader "serverconfig") with every zone's login servers replaced by the
+//   sandbox's own login server;
+// - "filelist.bin": the resource list of all of these but the version file, packed.
+//
+// Locations name content/ ("layouts/commonlayout.json") or, with "generated:/", the packed
+// content; one that is absolute or climbs out with ".." is refused.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexar::sandbox {
+
+class ContentSite {
+public:
+    // Where the launcher of the edition looks: "/android/", the platform key and "/".
+    static constexpr const char* BASE_PATH = "android/and_eur/";
+    static constexpr const char* VERSION_FILE = "version.txt";
+    static constexpr const char* RESOURCE_LIST = "filelist.bin";
+    static constexpr const char* LOADER_CONFIG = "config/LoaderConfig_and_eur.bin";
+    static constexpr const char* SERVER_LIST_LOADER = "serverconfig";
+
+    struct Sources {
+        std::filesystem::path contentFolder;
+        std::filesystem::path generatedFolder;
+        std::string resourceVersion;
+        std::string loginHost;
+        std::uint16_t loginPort = 0;
+    };
+
+    // Nothing, with the reason, when a file is missing or unreadable, a location is refused, or
+    // two locations give one resource path different files.
+    static std::optional<ContentSite> build(const Sources& sources, std::string& error);
+
+    // The bytes served at a path below BASE_PATH, or null.
+    const std::vector<std::uint8_t>* file(std::string_view path) const;
+    const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() const { return m_files; }
+
+    // One line of the resource list: path, lower-case hexadecimal MD5 digest, byte count.
+    static std::string listLine(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+private:
+    std::map<std::string, std::vector<std::uint8_t>, std::less<>> m_files;
+};
+
+} // namespace vexar::sandbox

@@ -1,0 +1,45 @@
+// One reply script of the sandbox's login or game server: the file "<request id>.txt" lists what
+// the server sends when a request of that id arrives, in order:
+//
+//   # The role list for any account.
+//   reply 4611 {
+//     nret: 0
+//     vroles { nroledbid: 1001 strname: "Commander" }
+//   }
+//   push 20486 { nservertime: $NOW }
+//
+// Each entry is "reply" or "push" (a message the server sends of its own accord after its
+// answer; both go out at once, in the order given), the message id, and the body in protobuf
+// text format between braces ("{}" for a message without a body). "#" begins a comment outside
+// quoted texts. This class only cuts the file into entries; the bodies are read against the
+// catalogue's classes when the server loads the script.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexar::sandbox {
+
+class ReplyScript {
+public:
+    struct Entry {
+        std::string keyword;
+        std::uint16_t id = 0;
+        std::string body;
+        // The line the body begins on, counted from 1, for messages about it.
+        int line = 0;
+    };
+
+    // Nothing, with "line N: reason", when the text is not a script.
+    static std::optional<ReplyScript> parse(std::string_view text, std::string& error);
+
+    const std::vector<Entry>& entries() const { return m_entries; }
+
+private:
+    std::vector<Entry> m_entries;
+};
+
+} // namespace vexar::sandbox

@@ -1,0 +1,118 @@
+#include "sandbox/Sandbox.h"
+
+#include "sandbox/ContentSite.h"
+#include "sandbox/MessageCatalogue.h"
+#include "sandbox/SandboxLog.h"
+#include "sandbox/ScriptedReplies.h"
+#include "sandbox/ScriptedServer.h"
+#include "sandbox/SiteServer.h"
+
+#include <asio.hpp>
+#include <fstream>
+
+namespace vexar::sandbox {
+namespace {
+
+std::string listOf(const std::vector<std::uint16_t>& ids) {
+    std::string text;
+    for (const auto id : ids) {
+        text += (text.empty() ? "" : ", ") + std::to_string(id);
+    }
+    return text.empty() ? "none" : text;
+}
+
+bool writeUrlFile(const std::filesystem::path& path, const std::string& url, std::string& error) {
+    std::ofstream file(path, std::ios::trunc);
+    file << url << '\n';
+    if (!file) {
+        error = "cannot write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Sandbox::Sandbox(SandboxLog& log) : m_log(log), m_io(std::make_unique<asio::io_context>()) {}
+
+Sandbox::~Sandbox() = default;
+
+std::unique_ptr<Sandbox> Sandbox::start(const SandboxSettings& settings, SandboxLog& log) {
+    std::unique_ptr<Sandbox> sandbox(new Sandbox(log));
+    std::string error;
+    if (!sandbox->startServers(settings, error)) {
+        log.write("sandbox: cannot start: " + error);
+        return nullptr;
+    }
+    return sandbox;
+}
+
+bool Sandbox::startServers(const SandboxSettings& settings, std::string& error) {
+    auto catalogue = MessageCatalogue::load(settings.catalogue, error);
+    if (!catalogue) {
+        return false;
+    }
+    m_catalogue = std::make_unique<MessageCatalogue>(std::move(*catalogue));
+    m_login = ScriptedServer::listen(*m_io, "login", settings.loginPort, m_log, error);
+    m_game = m_login ? ScriptedServer::listen(*m_io, "game", settings.gamePort, m_log, error) : nullptr;
+    if (!m_game) {
+        return false;
+    }
+    const ScriptedReplies::Values values = {{"LOGIN_HOST", HOST},
+                                            {"LOGIN_PORT", std::to_string(m_login->port())},
+                                            {"GAME_HOST", HOST},
+                                            {"GAME_PORT", std::to_string(m_game->port())}};
+    const auto scripts = settings.contentFolder / "sandbox";
+    m_loginReplies =
+        std::make_unique<ScriptedReplies>("login", scripts / "login", *m_catalogue, values, m_log);
+    m_gameReplies = std::make_unique<ScriptedReplies>("game", scripts / "game", *m_catalogue, values, m_log);
+
+    const std::string version = settings.resourceVersion.empty() ? SandboxSettings::defaultResourceVersion()
+                                                                 : settings.resourceVersion;
+    auto site = ContentSite::build(
+        {settings.contentFolder, settings.generatedFolder, version, HOST, m_login->port()}, error);
+    const std::size_t fileCount = site ? site->files().size() : 0;
+    m_site = site ? SiteServer::start(std::move(*site), settings.contentPort, m_log, error) : nullptr;
+    if (!m_site) {
+        return false;
+    }
+    m_login->serve(*m_loginReplies);
+    m_game->serve(*m_gameReplies);
+    m_log.write("sandbox: content server " + contentUrl() + "/" + ContentSite::BASE_PATH + " (" +
+                std::to_string(fileCount) + " files, resource version " + version + ")");
+    m_log.write("sandbox: login server " + std::string(HOST) + ":" + std::to_string(loginPort()) +
+                ", replies to " + listOf(m_loginReplies->scriptedIds()));
+    m_log.write("sandbox: game server " + std::string(HOST) + ":" + std::to_string(gamePort()) +
+                ", replies to " + listOf(m_gameReplies->scriptedIds()));
+    return settings.urlFile.empty() || writeUrlFile(settings.urlFile, contentUrl(), error);
+}
+
+std::string Sandbox::contentUrl() const {
+    return m_site->url();
+}
+
+std::uint16_t Sandbox::loginPort() const {
+    return m_login->port();
+}
+
+std::uint16_t Sandbox::gamePort() const {
+    return m_game->port();
+}
+
+void Sandbox::poll() {
+    m_io->poll();
+    m_io->restart();
+}
+
+void Sandbox::runUntilStopped() {
+    asio::signal_set signals(*m_io, SIGINT, SIGTERM);
+    signals.async_wait([this](const asio::error_code& error, int) {
+        if (!error) {
+            m_log.write("sandbox: stopped");
+            m_io->stop();
+        }
+    });
+    m_io->run();
+}
+
+} // namespace vexar::sandbox

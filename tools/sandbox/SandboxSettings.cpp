@@ -1,0 +1,82 @@
+#include "sandbox/SandboxSettings.h"
+
+#include "platform/app/CommandLine.h"
+
+#include <charconv>
+#include <ctime>
+#include <map>
+#include <string_view>
+
+namespace vexar::sandbox {
+namespace {
+
+bool parsePort(std::string_view text, std::uint16_t& port) {
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > 65535) {
+        return false;
+    }
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+
+} // namespace
+
+SandboxSettings SandboxSettings::defaults() {
+    SandboxSettings settings;
+    settings.contentFolder = VEXAR_SANDBOX_CONTENT_DIR;
+    settings.generatedFolder = VEXAR_SANDBOX_GENERATED_DIR;
+    settings.catalogue = VEXAR_SANDBOX_CATALOGUE;
+    return settings;
+}
+
+const char* SandboxSettings::usage() {
+    return "usage: vexar_sandbox [--content-port N] [--login-port N] [--game-port N]\n"
+           "                     [--content DIR] [--generated DIR] [--catalogue FILE]\n"
+           "                     [--resource-version V] [--url-file FILE]\n"
+           "Ports default to 0, a free port chosen at start; every server binds to 127.0.0.1 only.\n";
+}
+
+std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* const> arguments,
+                                                      std::string& error) {
+    static constexpr std::string_view known[] = {"--content-port", "--login-port",      "--game-port",
+                                                 "--content",      "--generated",       "--catalogue",
+                                                 "--url-file",     "--resource-version"};
+    const auto options = platform::CommandLine::parse(arguments, known, error);
+    if (!options) {
+        return std::nullopt;
+    }
+    SandboxSettings settings = defaults();
+    const std::map<std::string_view, std::uint16_t*> ports = {{"--content-port", &settings.contentPort},
+                                                              {"--login-port", &settings.loginPort},
+                                                              {"--game-port", &settings.gamePort}};
+    const std::map<std::string_view, std::filesystem::path*> paths = {
+        {"--content", &settings.contentFolder},
+        {"--generated", &settings.generatedFolder},
+        {"--catalogue", &settings.catalogue},
+        {"--url-file", &settings.urlFile}};
+    for (const auto& [option, value] : *options) {
+        if (const auto port = ports.find(option); port != ports.end()) {
+            if (!parsePort(value, *port->second)) {
+                error = "not a port: " + std::string(option) + " " + std::string(value);
+                return std::nullopt;
+            }
+        } else if (const auto path = paths.find(option); path != paths.end()) {
+            *path->second = value;
+        } else {
+            settings.resourceVersion = value;
+        }
+    }
+    return settings;
+}
+
+std::string SandboxSettings::defaultResourceVersion() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[16] = {};
+    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &utc);
+    return text;
+}
+
+} // namespace vexar::sandbox

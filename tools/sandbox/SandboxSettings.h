@@ -1,0 +1,42 @@
+// The sandbox's settings, from its command line: where the content, the packed content and the
+// protocol catalogue lie, the ports of its three servers (0: a free one, chosen at start), the
+// resource version it announces and a file to write the content server's address into once
+// every server listens (for scripts that start the client next).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace vexar::sandbox {
+
+struct SandboxSettings {
+    // content/ of the source tree, and what the build packed from it.
+    std::filesystem::path contentFolder;
+    std::filesystem::path generatedFolder;
+    // The protocol catalogue, src/protocol/messages.json.
+    std::filesystem::path catalogue;
+    std::uint16_t contentPort = 0;
+    std::uint16_t loginPort = 0;
+    std::uint16_t gamePort = 0;
+    // Empty: made from the clock at start (see defaultResourceVersion).
+    std::string resourceVersion;
+    // Empty: none written.
+    std::filesystem::path urlFile;
+
+    // The folders of the source tree and the build the sandbox was built from.
+    static SandboxSettings defaults();
+    // The defaults with the options of the command line (arguments after the program's name);
+    // nothing, with the reason, for an unknown option, a missing value or a bad port.
+    static std::optional<SandboxSettings> parse(std::span<const char* const> arguments, std::string& error);
+    static const char* usage();
+
+    // The UTC time as "YYYYMMDDhhmmss": later than every version the client has reached from an
+    // earlier start, so it fetches the resource list again and takes what changed (the server
+    // list names the ports of this start).
+    static std::string defaultResourceVersion();
+};
+
+} // namespace vexar::sandbox
