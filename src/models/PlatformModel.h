@@ -71,8 +71,9 @@ public:
     static constexpr std::int32_t IOS_RESETPWD = 8;
 
     // For the operator's account service, for the login server's verdict on the PP kit's login
-    // and for the Nuvel kit's customer-service messages: each reaches only that one kit. Those
-    // kits are not built, so nothing is sent, raised or shown.
+    // and for the Nuvel kit's customer-service messages: each reaches only that one kit, and with
+    // any other kit or none nothing is sent, raised or shown. The operator's account service is
+    // not built yet.
     void accountOpForIOS(std::int32_t operation, const nlohmann::json& parameters);
     void loginVerify(bool accepted);
     void showIM();

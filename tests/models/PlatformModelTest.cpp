@@ -135,10 +135,10 @@ TEST_F(PlatformModelTest, WithoutAKitTheZoneListIsAskedForAtOnceAndTheModelCount
 
 TEST_F(PlatformModelTest, AnEditionWhoseKitIsNotBuiltSaysSoAndRunsWithoutOne) {
     testsupport::LogCapture log;
-    const auto model = add("pp", std::make_shared<PlatformModel>());
+    const auto model = add("ios", std::make_shared<PlatformModel>());
     model->init();
     EXPECT_EQ(zoneLists, 1);
-    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the kit PPService of the platform key pp"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the kit NuvelIOSService of the platform key ios"));
 }
 
 TEST_F(PlatformModelTest, ThePublishersEditionsGetTheirKits) {
