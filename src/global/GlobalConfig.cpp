@@ -12,6 +12,5 @@ bool GlobalConfig::g_bForAudit = false;
 bool GlobalConfig::g_bTaobao = false;
 bool GlobalConfig::g_bSound = true;
 std::map<std::string, std::string> GlobalConfig::g_snsParam;
-std::string GlobalConfig::g_accountServiceUrl = "https://account.example.com";
 
 } // namespace vexar

@@ -40,9 +40,6 @@ public:
     // Optional start parameters ("serverid", "host", "port"); nothing fills them, so readers
     // take their ordinary paths.
     static std::map<std::string, std::string> g_snsParam;
-    // Scheme and host of the operator's account service on the Chinese iOS editions; the
-    // operations' paths follow it.
-    static std::string g_accountServiceUrl;
 };
 
 } // namespace vexar

@@ -9,6 +9,11 @@
 #include <span>
 #include <string>
 
+namespace platform {
+class HttpClient;
+class NativeExtensions;
+} // namespace platform
+
 namespace vexar {
 
 class InAppPurchaseExtension;
@@ -70,6 +75,12 @@ public:
     virtual NuvelIOSExtension* getNuvelIOSExt() { return nullptr; }
     // The maker's own extension, made on first use.
     virtual TolqueExtension& getTolqueExt() = 0;
+    // The device's native extensions, where the store and channel kits of the Chinese editions
+    // are opened; none for a launcher without them.
+    virtual platform::NativeExtensions* nativeExtensions() { return nullptr; }
+    // The HTTP client the host polls every frame, for the platform kits' web requests; none for
+    // a launcher without one.
+    virtual platform::HttpClient* httpClient() { return nullptr; }
 
     // The loading screen's state text (1 starting, 2 downloading, 3 loading the game, 4 starting
     // the code libraries) and its progress bar (0 to 1); only until removeLoading.

@@ -13,7 +13,8 @@ void InAppPurchaseExtension::makePurchase(const std::string& productId) {
     call("makePurchase", {productId});
 }
 
-void InAppPurchaseExtension::removePurchaseFromQueue(const std::string& productId, const std::string& receipt) {
+void InAppPurchaseExtension::removePurchaseFromQueue(const std::string& productId,
+                                                     const std::string& receipt) {
     call("removePurchaseFromQueue", {productId, receipt});
 }
 

@@ -80,6 +80,8 @@ public:
     RivmoExtension& getPlatformExt() override;
     RivmoIOSExtension* getPlatformIOSExt() override;
     TolqueExtension& getTolqueExt() override;
+    platform::NativeExtensions* nativeExtensions() override { return &m_environment.natives; }
+    platform::HttpClient* httpClient() override { return &m_environment.http; }
     void setLoadingState(std::int32_t state) override;
     void setLoadProgress(double progress) override;
     void removeLoading() override;

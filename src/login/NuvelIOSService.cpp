@@ -10,6 +10,7 @@
 #include "launcher/NuvelIOSExtension.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
+#include "login/kits/KitSettings.h"
 #include "models/vo/ChargeVO.h"
 #include "platform/app/Application.h"
 #include "platform/events/EventDispatcher.h"
@@ -80,7 +81,7 @@ bool hasText(const nlohmann::json& object, const char* name) {
 
 const std::array<const char*, NuvelIOSService::OPERATION_COUNT>& NuvelIOSService::paths() {
     static const std::array<const char*, OPERATION_COUNT> paths = {
-        "/reg",         "/login",          "/quickreg", "/quicklogin",     "/bindmobile",
+        "/reg",          "/login",          "/quickreg", "/quicklogin",     "/bindmobile",
         "/verifymobile", "/changepassword", "/verify",   "/forgetpassword", "/bind",
     };
     return paths;
@@ -112,13 +113,10 @@ std::string NuvelIOSService::userIdOf(const nlohmann::json* record) {
 
 NuvelIOSService::NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel> loginModel,
                                  std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits)
-    : _payConf(std::move(payConf)),
-      _loginModel(std::move(loginModel)),
-      _socketServ(std::move(socketServ)),
-      _inAppBilling(kits.inAppBilling),
-      _nuvelExt(kits.nuvel) {
+    : _payConf(std::move(payConf)), _loginModel(std::move(loginModel)), _socketServ(std::move(socketServ)),
+      _inAppBilling(kits.inAppBilling), _nuvelExt(kits.nuvel) {
     for (std::size_t operation = 0; operation < OPERATION_COUNT; ++operation) {
-        _arrUrl[operation] = GlobalConfig::g_accountServiceUrl + paths()[operation];
+        _arrUrl[operation] = KitSettings::accountServiceHost + paths()[operation];
     }
     setUpHttp();
 }
@@ -167,21 +165,23 @@ void NuvelIOSService::attachKits() {
         }
     }
     if (_nuvelExt) {
-        m_connections += _nuvelExt->addEventListener(NativeExtension::STATUS, [this](const platform::Event& event) {
-            if (const auto* status = event.dataAs<platform::NativeStatus>()) {
-                onNuvelStatus(*status);
-            }
-        });
+        m_connections +=
+            _nuvelExt->addEventListener(NativeExtension::STATUS, [this](const platform::Event& event) {
+                if (const auto* status = event.dataAs<platform::NativeStatus>()) {
+                    onNuvelStatus(*status);
+                }
+            });
     }
     if (!_inAppBilling) {
         return;
     }
     _inAppBilling->init("", false);
-    m_connections += _inAppBilling->addEventListener(NativeExtension::STATUS, [this](const platform::Event& event) {
-        if (const auto* status = event.dataAs<platform::NativeStatus>()) {
-            onIAPEvent(*status);
-        }
-    });
+    m_connections +=
+        _inAppBilling->addEventListener(NativeExtension::STATUS, [this](const platform::Event& event) {
+            if (const auto* status = event.dataAs<platform::NativeStatus>()) {
+                onIAPEvent(*status);
+            }
+        });
 }
 
 void NuvelIOSService::login() {
@@ -275,8 +275,9 @@ void NuvelIOSService::onReply(std::int32_t operation, const std::optional<nlohma
     const double errorCode = member(*reply, "errorCode")->get<double>();
     if (errorCode != 0) {
         const auto* message = member(*reply, "errorMessage");
-        onFailure(operation, message && message->is_string() ? uiUtils::escapeMarkup(message->get<std::string>())
-                                                             : std::string(GlobalString::NETWORK_ERR));
+        onFailure(operation, message && message->is_string()
+                                 ? uiUtils::escapeMarkup(message->get<std::string>())
+                                 : std::string(GlobalString::NETWORK_ERR));
         return;
     }
     onSuccess(operation, *reply);
@@ -418,7 +419,8 @@ void NuvelIOSService::raise(const char* eventName, std::any data) {
     if (_eventDispacher) {
         _eventDispacher->dispatch(eventName, std::move(data));
     } else {
-        platform::logError(std::string("NuvelIOSService: ") + eventName + " raised before the service was started");
+        platform::logError(std::string("NuvelIOSService: ") + eventName +
+                           " raised before the service was started");
     }
 }
 

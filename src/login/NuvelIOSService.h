@@ -81,7 +81,7 @@ public:
     // empty when there is none.
     static std::string userIdOf(const nlohmann::json* record);
 
-    // The requests go to GlobalConfig::g_accountServiceUrl followed by the paths; they travel
+    // The requests go to KitSettings::accountServiceHost followed by the paths; they travel
     // over an HTTP client of this service's own, polled on the current application's frame loop.
     NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel> loginModel,
                     std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits = {});

@@ -6,10 +6,17 @@
 #include "login/NuvelIOSService.h"
 #include "login/RivmoIOSService.h"
 #include "login/RivmoService.h"
+#include "login/kits/BD91Service.h"
+#include "login/kits/BaiduService.h"
+#include "login/kits/KYService.h"
+#include "login/kits/LJService.h"
+#include "login/kits/NuvelService.h"
+#include "login/kits/OGService.h"
+#include "login/kits/PPService.h"
+#include "login/kits/TBPService.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "services/SocketService.h"
 
 #include <array>
@@ -62,6 +69,30 @@ std::string_view PlatformModel::kitFor(std::string_view platformKey) {
 std::unique_ptr<IPlatformService> PlatformModel::selectService(const std::string& platformKey,
                                                                PlatformModel& model) {
     const auto kit = kitFor(platformKey);
+    if (kit == "NuvelService") {
+        return std::make_unique<NuvelService>(model.loginModel());
+    }
+    if (kit == "PPService") {
+        return std::make_unique<PPService>(model.loginModel());
+    }
+    if (kit == "TBPService") {
+        return std::make_unique<TBPService>(model.loginModel());
+    }
+    if (kit == "BD91Service") {
+        return std::make_unique<BD91Service>(model.loginModel());
+    }
+    if (kit == "KYService") {
+        return std::make_unique<KYService>(model.loginModel());
+    }
+    if (kit == "OGService") {
+        return std::make_unique<OGService>(model.loginModel(), model.selfModel());
+    }
+    if (kit == "BaiduService") {
+        return std::make_unique<BaiduService>(model.loginModel(), model.selfModel());
+    }
+    if (kit == "LJService") {
+        return std::make_unique<LJService>(model.loginModel(), model.selfModel());
+    }
     if (kit == "RivmoService") {
         return std::make_unique<RivmoService>(model.selfModel(), model.loginModel());
     }
@@ -73,12 +104,6 @@ std::unique_ptr<IPlatformService> PlatformModel::selectService(const std::string
         // kit's sales figures.
         return std::make_unique<NuvelIOSService>(NuvelIOSService::PriceLookup(), model.loginModel(),
                                                  model.socketServ());
-    }
-    if (!kit.empty()) {
-        // NOTE: the kits of the Chinese Android editions are not built; those editions run as one
-        // without a kit.
-        platform::logWarning("platform: the kit " + std::string(kit) + " of the platform key " + platformKey +
-                             " is not built; the client runs without a platform kit");
     }
     return nullptr;
 }
@@ -147,8 +172,16 @@ void PlatformModel::accountOpForIOS(std::int32_t operation, const nlohmann::json
     }
 }
 
-void PlatformModel::loginVerify(bool) {}
+void PlatformModel::loginVerify(bool accepted) {
+    if (auto* pp = dynamic_cast<PPService*>(_service.get())) {
+        pp->loginVerify(accepted);
+    }
+}
 
-void PlatformModel::showIM() {}
+void PlatformModel::showIM() {
+    if (auto* nuvel = dynamic_cast<NuvelService*>(_service.get())) {
+        nuvel->showIM();
+    }
+}
 
 } // namespace vexar

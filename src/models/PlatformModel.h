@@ -72,8 +72,7 @@ public:
 
     // For the operator's account service (NuvelIOSService::accountOp), for the login server's
     // verdict on the PP kit's login and for the Nuvel kit's customer-service messages: each
-    // reaches only that one kit; with any other, or none, nothing is sent, raised or shown. The
-    // PP and Nuvel kits are not built.
+    // reaches only that one kit; with any other kit or none nothing is sent, raised or shown.
     void accountOpForIOS(std::int32_t operation, const nlohmann::json& parameters);
     void loginVerify(bool accepted);
     void showIM();

@@ -18,20 +18,23 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
+#include "platform/layout/ComponentRegistry.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "platform/sound/SoundManager.h"
+#include "platform/ui/KitComponents.h"
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/Cookie.h"
 #include "tqfw/util/LoaderHelper.h"
-#include "uis/common/BaseWnd.h"
 #include "uis/account/AccountViews.h"
+#include "uis/common/BaseWnd.h"
 #include "uis/common/CommonViews.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/WindowEnvironment.h"
+#include "uis/login/LoginViews.h"
 #include "views/TQViewManager.h"
 #include "views/ViewAnnouncer.h"
 
@@ -71,8 +74,7 @@ std::int32_t resourceSize(const std::string& path) {
 }
 
 // A bean for a service the host owns and keeps for longer than the container.
-template <typename T>
-std::shared_ptr<T> hostOwned(T& service) {
+template <typename T> std::shared_ptr<T> hostOwned(T& service) {
     return std::shared_ptr<T>(std::shared_ptr<T>(), &service);
 }
 
@@ -113,6 +115,7 @@ platform::ViewGroups GameRoot::viewGroups() {
     // Each feature registers its window classes in their groups here when it lands.
     platform::ViewGroups groups(std::vector<std::string>(viewGroupNames().begin(), viewGroupNames().end()));
     registerCommonViews(groups);
+    registerLoginViews(groups);
     registerAccountViews(groups);
     return groups;
 }
@@ -262,6 +265,7 @@ void GameRoot::onCommonLoaded() {
     platform::logInfo("all load complete");
     m_groupConnections.disconnectAll();
     registerFonts();
+    platform::registerKitComponents(*platform::ComponentRegistry::shared());
     m_connections += m_engine.enterFrame().add([](double) { GlobalVar::g_sigLoop.dispatch(); });
     installWindowEnvironment();
     restoreSoundSwitch();

@@ -159,9 +159,10 @@ protected:
 
 TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
     startAtTheServerSelection();
+    // The login group's layout and atlas load over later frames, after the launcher's loading screen went.
     EXPECT_EQ(road.journal(), (std::vector<std::string>{"state 3", EnumEventType::SHOW_ZONE,
                                                         EnumEventType::START_LOGIN, EnumEventType::LOADGROUP,
-                                                        EnumEventType::SHOW_SELSERVER, "removeLoading"}));
+                                                        "removeLoading", EnumEventType::SHOW_SELSERVER}));
     // The zones of the sample server list, last first, for the common account type.
     std::vector<std::int32_t> zones;
     for (const auto& zone : road.loginModel()->zones) {

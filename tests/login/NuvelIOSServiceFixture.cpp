@@ -45,7 +45,7 @@ std::map<std::string, std::string> formFields(const std::string& body) {
 NuvelIOSServiceFixture::NuvelIOSServiceFixture()
     : stores(std::make_shared<platform::StoreFolder>(storesFolder.path())) {
     testsupport::loadEnglishTextsOnce();
-    vexar::GlobalConfig::g_accountServiceUrl = server.url("account");
+    vexar::KitSettings::accountServiceHost = server.url("account");
     vexar::GlobalConfig::g_Platform = "ios";
     vexar::Cookie::setup(stores, wallClock);
     loginModel->cookie = std::make_shared<vexar::Cookie>(std::string(vexar::Cookie::DEFAULT_NAME), 0);
@@ -53,13 +53,12 @@ NuvelIOSServiceFixture::NuvelIOSServiceFixture()
     loginSocket = login.get();
     socketService =
         std::make_shared<vexar::SocketService>(std::move(login), std::make_unique<testsupport::FakeSocket>());
-    for (const char* type :
-         {vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::SHOW_ZONE, vexar::EnumEventType::SHOW_LOGIN,
-          vexar::EnumEventType::UPDATE_LOGIN, vexar::EnumEventType::REMOVE_LOGIN,
-          vexar::EnumEventType::REMOVE_BINDMOBILE, vexar::EnumProto::U2CHANEL_NMID_IOSPay}) {
-        m_listening += dispatcher.addEventListener(type, [this](const platform::Event& event) {
-            m_journal.push_back(event.type);
-        });
+    for (const char* type : {vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::SHOW_ZONE,
+                             vexar::EnumEventType::SHOW_LOGIN, vexar::EnumEventType::UPDATE_LOGIN,
+                             vexar::EnumEventType::REMOVE_LOGIN, vexar::EnumEventType::REMOVE_BINDMOBILE,
+                             vexar::EnumProto::U2CHANEL_NMID_IOSPay}) {
+        m_listening += dispatcher.addEventListener(
+            type, [this](const platform::Event& event) { m_journal.push_back(event.type); });
     }
     m_listening +=
         dispatcher.addEventListener(vexar::EnumEventType::SHOW_ALERT, [this](const platform::Event& event) {
@@ -73,11 +72,12 @@ NuvelIOSServiceFixture::NuvelIOSServiceFixture()
 NuvelIOSServiceFixture::~NuvelIOSServiceFixture() {
     service.reset();
     vexar::Cookie::setup(nullptr, nullptr);
-    vexar::GlobalConfig::g_accountServiceUrl = m_urlBefore;
+    vexar::KitSettings::accountServiceHost = m_urlBefore;
     vexar::GlobalConfig::g_Platform = m_platformBefore;
 }
 
-void NuvelIOSServiceFixture::startService(vexar::NuvelIOSKits kits, vexar::NuvelIOSService::PriceLookup prices) {
+void NuvelIOSServiceFixture::startService(vexar::NuvelIOSKits kits,
+                                          vexar::NuvelIOSService::PriceLookup prices) {
     service = std::make_unique<vexar::NuvelIOSService>(std::move(prices), loginModel, socketService, kits);
     service->init(dispatcher);
 }
@@ -94,7 +94,9 @@ bool NuvelIOSServiceFixture::send(std::int32_t operation, const nlohmann::json& 
     const auto before = std::count(m_journal.begin(), m_journal.end(), vexar::EnumEventType::REMOVE_WAIT);
     service->accountOp(operation, parameters);
     return testsupport::pollUntil(
-        [&] { return std::count(m_journal.begin(), m_journal.end(), vexar::EnumEventType::REMOVE_WAIT) > before; },
+        [&] {
+            return std::count(m_journal.begin(), m_journal.end(), vexar::EnumEventType::REMOVE_WAIT) > before;
+        },
         [this] { runFrames(); });
 }
 
@@ -106,8 +108,9 @@ void NuvelIOSServiceFixture::runFrames(int count) {
 
 std::map<std::string, std::string> NuvelIOSServiceFixture::lastForm(const std::string& path) const {
     const auto requests = server.requests();
-    const auto last = std::find_if(requests.rbegin(), requests.rend(),
-                                   [&](const testsupport::ContentServer::Request& r) { return r.path == path; });
+    const auto last =
+        std::find_if(requests.rbegin(), requests.rend(),
+                     [&](const testsupport::ContentServer::Request& r) { return r.path == path; });
     return last == requests.rend() ? std::map<std::string, std::string>() : formFields(last->body);
 }
 
@@ -122,7 +125,8 @@ std::vector<std::string> NuvelIOSServiceFixture::alerts() const {
 }
 
 std::optional<std::string> NuvelIOSServiceFixture::storedName() const {
-    const auto record = vexar::Cookie(std::string(vexar::Cookie::DEFAULT_NAME), 0).get(vexar::LoginModel::USERNAME_KEY);
+    const auto record =
+        vexar::Cookie(std::string(vexar::Cookie::DEFAULT_NAME), 0).get(vexar::LoginModel::USERNAME_KEY);
     if (!record || !record->contains("data")) {
         return std::nullopt;
     }

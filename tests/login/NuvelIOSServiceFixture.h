@@ -6,13 +6,14 @@
 
 #include "common/MessageVO.h"
 #include "global/GlobalConfig.h"
+#include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "login/NuvelIOSService.h"
+#include "login/kits/KitSettings.h"
 #include "platform/app/Application.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/store/StoreFolder.h"
 #include "platform/time/Clock.h"
-#include "global/GlobalVar.h"
 #include "services/SocketService.h"
 #include "support/ContentServer.h"
 #include "support/FakeSocket.h"
@@ -73,7 +74,7 @@ protected:
     std::unique_ptr<vexar::NuvelIOSService> service;
 
 private:
-    std::string m_urlBefore = vexar::GlobalConfig::g_accountServiceUrl;
+    std::string m_urlBefore = vexar::KitSettings::accountServiceHost;
     std::string m_platformBefore = vexar::GlobalConfig::g_Platform;
     std::vector<std::string> m_journal;
     platform::ConnectionBag m_listening;

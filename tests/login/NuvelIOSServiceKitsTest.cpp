@@ -3,10 +3,10 @@
 #include "launcher/InAppPurchaseExtension.h"
 #include "launcher/NuvelIOSExtension.h"
 #include "login/NuvelIOSServiceFixture.h"
-#include "services/EnumProto.h"
 #include "login/ZoneVO.h"
 #include "models/vo/ChargeVO.h"
 #include "platform/native/FakeNativeExtensions.h"
+#include "services/EnumProto.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -139,8 +139,8 @@ TEST_F(StoreAndKitTest, ACompletedPurchaseFinishesTheStoreTransactionAndHandsThe
     storeSide()->clearCalls();
     storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL,
                       R"({"receipt":"Man","productId":"com.tolque.vexar.3"})");
-    EXPECT_EQ(journal(),
-              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumProto::U2CHANEL_NMID_IOSPay}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+                                                   vexar::EnumProto::U2CHANEL_NMID_IOSPay}));
     EXPECT_EQ(receipt, "TWFu");
     ASSERT_EQ(storeSide()->calls().size(), 1u);
     EXPECT_EQ(storeSide()->calls()[0].functionName, "removePurchaseFromQueue");
@@ -182,8 +182,9 @@ TEST_F(StoreAndKitTest, TheStoresOtherReportsCloseTheWaitOrWarn) {
 TEST_F(StoreAndKitTest, APurchaseReportWithoutItsReceiptIsDroppedWithoutShowingIt) {
     start(true);
     testsupport::LogCapture log;
-    for (const char* payload : {"", "secret-receipt", "[]", R"({"productId":"p.3"})", R"({"receipt":"secret-receipt"})",
-                                R"({"receipt":"secret-receipt","productId":3})"}) {
+    for (const char* payload :
+         {"", "secret-receipt", "[]", R"({"productId":"p.3"})", R"({"receipt":"secret-receipt"})",
+          R"({"receipt":"secret-receipt","productId":3})"}) {
         forget();
         storeSide()->clearCalls();
         storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL, payload);
@@ -197,7 +198,8 @@ TEST_F(StoreAndKitTest, APurchaseReportWithoutItsReceiptIsDroppedWithoutShowingI
 TEST_F(StoreAndKitTest, AProductWithoutAPricedPayItemReportsNoSalesFigure) {
     start(true);
     testsupport::LogCapture log;
-    storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL, R"({"receipt":"r","productId":"p.x"})");
+    storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL,
+                      R"({"receipt":"r","productId":"p.x"})");
     EXPECT_TRUE(kitSide()->calls().empty());
     EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "names no pay item"));
 }

@@ -1,7 +1,6 @@
-#include "login/NuvelIOSServiceFixture.h"
-
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
+#include "login/NuvelIOSServiceFixture.h"
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"
 
@@ -26,19 +25,32 @@ struct Operation {
 
 const std::vector<Operation>& operations() {
     static const std::vector<Operation> all = {
-        {NuvelIOSService::IOS_REG, "/reg", {{"username", "alice1"}, {"password", DIGEST}, {"idfa", "IDFA-1"}}},
+        {NuvelIOSService::IOS_REG,
+         "/reg",
+         {{"username", "alice1"}, {"password", DIGEST}, {"idfa", "IDFA-1"}}},
         {NuvelIOSService::IOS_LOGIN, "/login", {{"username", "alice1"}, {"password", DIGEST}}},
         {NuvelIOSService::IOS_AUTOREG, "/quickreg", {{"idfa", "IDFA-1"}}},
-        {NuvelIOSService::IOS_AUTOLOGIN, "/quicklogin", {{"userId", "5678"}, {"token", "tok-1"}, {"idfa", "IDFA-1"}}},
-        {NuvelIOSService::IOS_BINDMOBILE, "/bindmobile", {{"userId", "5678"}, {"mobile", "13800000000"}, {"token", "tok-1"}}},
-        {NuvelIOSService::IOS_VERIFYMOBILE, "/verifymobile",
+        {NuvelIOSService::IOS_AUTOLOGIN,
+         "/quicklogin",
+         {{"userId", "5678"}, {"token", "tok-1"}, {"idfa", "IDFA-1"}}},
+        {NuvelIOSService::IOS_BINDMOBILE,
+         "/bindmobile",
+         {{"userId", "5678"}, {"mobile", "13800000000"}, {"token", "tok-1"}}},
+        {NuvelIOSService::IOS_VERIFYMOBILE,
+         "/verifymobile",
          {{"userId", "5678"}, {"mobile", "13800000000"}, {"token", "tok-1"}, {"verifyCode", "a1b2"}}},
-        {NuvelIOSService::IOS_CHANGEPWD, "/changepassword",
+        {NuvelIOSService::IOS_CHANGEPWD,
+         "/changepassword",
          {{"userId", "5678"}, {"token", "tok-1"}, {"oldpassword", DIGEST}, {"newpassword", NEW_DIGEST}}},
         {NuvelIOSService::IOS_VERIFY, "/verify", {{"username", "alice1"}, {"mobile", "13800000000"}}},
-        {NuvelIOSService::IOS_RESETPWD, "/forgetpassword",
-         {{"username", "alice1"}, {"newpassword", NEW_DIGEST}, {"mobile", "13800000000"}, {"verifyCode", "a1b2"}}},
-        {NuvelIOSService::IOS_BIND, "/bind",
+        {NuvelIOSService::IOS_RESETPWD,
+         "/forgetpassword",
+         {{"username", "alice1"},
+          {"newpassword", NEW_DIGEST},
+          {"mobile", "13800000000"},
+          {"verifyCode", "a1b2"}}},
+        {NuvelIOSService::IOS_BIND,
+         "/bind",
          {{"userId", "5678"}, {"token", "tok-1"}, {"username", "bob22"}, {"password", NEW_DIGEST}}},
     };
     return all;
@@ -72,7 +84,8 @@ TEST_F(AccountOperationsTest, EveryOperationPostsItsFieldsAndTheApplicationIdToI
         EXPECT_EQ(pathOf(operation.code), std::string("account") + operation.path);
         const auto requests = server.requests();
         EXPECT_EQ(requests.back().method, "POST");
-        EXPECT_EQ(requests.back().header("Content-Type"), "application/x-www-form-urlencoded") << operation.path;
+        EXPECT_EQ(requests.back().header("Content-Type"), "application/x-www-form-urlencoded")
+            << operation.path;
     }
     EXPECT_EQ(server.requests().size(), operations().size());
 }
@@ -80,14 +93,17 @@ TEST_F(AccountOperationsTest, EveryOperationPostsItsFieldsAndTheApplicationIdToI
 TEST_F(AccountOperationsTest, AFailureShowsTheServicesOwnMessageAndChangesNothingElse) {
     for (const auto& operation : operations()) {
         forget();
-        answer(operation.code, nlohmann::json{{"errorCode", 1003}, {"errorMessage", "用户名已存在 <b>&</b>"},
-                                              {"token", "tok-2"}, {"userId", "99"}});
+        answer(operation.code, nlohmann::json{{"errorCode", 1003},
+                                              {"errorMessage", "用户名已存在 <b>&</b>"},
+                                              {"token", "tok-2"},
+                                              {"userId", "99"}});
         ASSERT_TRUE(send(operation.code, operation.parameters)) << operation.path;
         // The service's text reaches a field that reads colour spans only as plain text.
         EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
                                                        "SHOW_ALERT 用户名已存在 &lt;b&gt;&amp;&lt;/b&gt;"}))
             << operation.path;
-        EXPECT_EQ(account(), (std::vector<std::string>{"typed", "typed-digest", "tok-1", ""})) << operation.path;
+        EXPECT_EQ(account(), (std::vector<std::string>{"typed", "typed-digest", "tok-1", ""}))
+            << operation.path;
         EXPECT_FALSE(service->isLogined()) << operation.path;
     }
     EXPECT_EQ(storedName(), std::nullopt);
@@ -126,15 +142,25 @@ INSTANTIATE_TEST_SUITE_P(EveryOperation, AccountTimeOutTest, testing::Range<std:
 TEST_F(AccountOperationsTest, AnUnreachableServiceIsANetworkError) {
     server.addStatus(pathOf(NuvelIOSService::IOS_BIND), 502);
     ASSERT_TRUE(send(NuvelIOSService::IOS_BIND, operations()[9].parameters));
-    EXPECT_EQ(alerts(), (std::vector<std::string>{std::string("SHOW_ALERT ") + GlobalString::NETWORK_ERR.c_str()}));
+    EXPECT_EQ(alerts(),
+              (std::vector<std::string>{std::string("SHOW_ALERT ") + GlobalString::NETWORK_ERR.c_str()}));
     EXPECT_EQ(account(), (std::vector<std::string>{"typed", "typed-digest", "tok-1", ""}));
 }
 
 TEST_F(AccountOperationsTest, AnAnswerThatIsNotTheServicesIsANetworkErrorAndNeverACrash) {
     const std::vector<std::string> bodies = {
-        "", "<html>502 Bad Gateway</html>", "[0]", "\"ok\"", "{}", R"({"errorCode":"0","token":"x","userId":"1"})",
-        R"({"errorCode":null})", R"({"errorCode":0,"token":"x"})", R"({"errorCode":0,"token":"x","userId":{}})",
-        R"({"errorCode":2})", R"({"errorCode":2,"errorMessage":7})", "{\"errorCode\":0,\"token\":",
+        "",
+        "<html>502 Bad Gateway</html>",
+        "[0]",
+        "\"ok\"",
+        "{}",
+        R"({"errorCode":"0","token":"x","userId":"1"})",
+        R"({"errorCode":null})",
+        R"({"errorCode":0,"token":"x"})",
+        R"({"errorCode":0,"token":"x","userId":{}})",
+        R"({"errorCode":2})",
+        R"({"errorCode":2,"errorMessage":7})",
+        "{\"errorCode\":0,\"token\":",
     };
     // Only the logins name the account by the user id, so an answer without one passes elsewhere.
     const auto lacksUser = [](const std::string& body, std::int32_t code) {
@@ -150,9 +176,9 @@ TEST_F(AccountOperationsTest, AnAnswerThatIsNotTheServicesIsANetworkErrorAndNeve
             forget();
             answerText(operation.code, body);
             ASSERT_TRUE(send(operation.code, operation.parameters)) << operation.path << " " << body;
-            EXPECT_EQ(journal(),
-                      (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
-                                                std::string("SHOW_ALERT ") + GlobalString::NETWORK_ERR.c_str()}))
+            EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+                                                           std::string("SHOW_ALERT ") +
+                                                               GlobalString::NETWORK_ERR.c_str()}))
                 << operation.path << " " << body;
             EXPECT_FALSE(service->isLogined()) << operation.path << " " << body;
         }
@@ -164,14 +190,15 @@ TEST_F(AccountOperationsTest, AnOperationThatDoesNotExistSendsNothingAndEndsTheW
     service->accountOp(10, {{"idfa", "x"}});
     service->accountOp(-1, {{"idfa", "x"}});
     runFrames(3);
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::REMOVE_WAIT}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+                                                   vexar::EnumEventType::REMOVE_WAIT}));
     EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "no account operation 10"));
 }
 
 TEST_F(AccountOperationsTest, RegistrationClosesTheLoginServerSocketWhateverTheAnswer) {
-    for (const char* body : {R"({"errorCode":0,"token":"tok-9"})", R"({"errorCode":4,"errorMessage":"taken"})",
-                             "not json"}) {
+    for (const char* body :
+         {R"({"errorCode":0,"token":"tok-9"})", R"({"errorCode":4,"errorMessage":"taken"})", "not json"}) {
         socketService->connect(vexar::GlobalVar::g_idLS, std::string("127.0.0.1"), 4000);
         loginSocket->acceptConnection();
         socketService->pollSockets();
@@ -188,13 +215,14 @@ TEST_F(AccountOperationsTest, RegistrationClosesTheLoginServerSocketWhateverTheA
     EXPECT_TRUE(socketService->isConnectedSocket(vexar::GlobalVar::g_idLS));
 }
 
-TEST_F(AccountOperationsTest, ASuccessfulRegistrationStoresTheAccountAndRefreshesTheLoginWindowWithoutLoggingIn) {
+TEST_F(AccountOperationsTest,
+       ASuccessfulRegistrationStoresTheAccountAndRefreshesTheLoginWindowWithoutLoggingIn) {
     loginModel->account = "alice1";
     loginModel->passwd = DIGEST;
     answer(NuvelIOSService::IOS_REG, nlohmann::json{{"errorCode", 0}, {"token", "tok-9"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_REG, operations()[0].parameters));
-    EXPECT_EQ(journal(),
-              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::UPDATE_LOGIN}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+                                                   vexar::EnumEventType::UPDATE_LOGIN}));
     EXPECT_EQ(account(), (std::vector<std::string>{"alice1", DIGEST, "tok-9", ""}));
     EXPECT_EQ(storedName(), "alice1");
     EXPECT_EQ(storedSecret("password"), DIGEST);
@@ -215,13 +243,13 @@ TEST_F(AccountOperationsTest, ALoginHoldsTheReplyTypesTheAccountByItsUserIdAndCl
         forget();
         loginModel->account = "alice1";
         loginModel->passwd = DIGEST;
-        const nlohmann::json reply = {{"errorCode", 0}, {"userId", c.userId}, {"token", "tok-7"},
-                                      {"tokenExpire", "3600"}, {"sign", "s1"}, {"isBindMobile", false}};
+        const nlohmann::json reply = {{"errorCode", 0},        {"userId", c.userId}, {"token", "tok-7"},
+                                      {"tokenExpire", "3600"}, {"sign", "s1"},       {"isBindMobile", false}};
         answer(NuvelIOSService::IOS_LOGIN, reply);
         ASSERT_TRUE(send(NuvelIOSService::IOS_LOGIN, operations()[1].parameters));
         EXPECT_EQ(loginModel->type, c.type) << c.userId;
-        EXPECT_EQ(journal(),
-                  (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::REMOVE_LOGIN}));
+        EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+                                                       vexar::EnumEventType::REMOVE_LOGIN}));
         ASSERT_TRUE(service->isLogined());
         EXPECT_EQ(*service->data(), reply);
         EXPECT_EQ(loginModel->token, "tok-7");
@@ -248,10 +276,12 @@ TEST_F(AccountOperationsTest, AFailedLoginWithNothingStoredLeavesTheAccountAsTyp
 }
 
 TEST_F(AccountOperationsTest, AGuestRegistrationNamesTheGuestWarnsWithTheMessageBoxAndLogsIn) {
-    answer(NuvelIOSService::IOS_AUTOREG, nlohmann::json{{"errorCode", 0}, {"userId", 5678}, {"token", "tok-g"}});
+    answer(NuvelIOSService::IOS_AUTOREG,
+           nlohmann::json{{"errorCode", 0}, {"userId", 5678}, {"token", "tok-g"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_AUTOREG, operations()[2].parameters));
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::REMOVE_LOGIN,
-                                                   std::string("SHOW_ALERT! ") + GlobalString::VISITOR_WARNING.c_str()}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{
+                             vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::REMOVE_LOGIN,
+                             std::string("SHOW_ALERT! ") + GlobalString::VISITOR_WARNING.c_str()}));
     EXPECT_EQ(account(), (std::vector<std::string>{"Guest@5678", "", "tok-g", ""}));
     EXPECT_EQ(storedName(), "Guest@5678");
     EXPECT_EQ(storedSecret("password"), "");
@@ -262,10 +292,11 @@ TEST_F(AccountOperationsTest, AGuestRegistrationNamesTheGuestWarnsWithTheMessage
 TEST_F(AccountOperationsTest, AGuestLoginHoldsTheReplyAndClosesTheLoginWindow) {
     loginModel->account = "Guest@5678";
     loginModel->passwd = "";
-    answer(NuvelIOSService::IOS_AUTOLOGIN, nlohmann::json{{"errorCode", 0}, {"userId", "5678"}, {"token", "tok-h"}});
+    answer(NuvelIOSService::IOS_AUTOLOGIN,
+           nlohmann::json{{"errorCode", 0}, {"userId", "5678"}, {"token", "tok-h"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_AUTOLOGIN, operations()[3].parameters));
-    EXPECT_EQ(journal(),
-              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::REMOVE_LOGIN}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+                                                   vexar::EnumEventType::REMOVE_LOGIN}));
     EXPECT_EQ(account(), (std::vector<std::string>{"Guest@5678", "", "tok-h", ""}));
     EXPECT_EQ(storedSecret("token"), "tok-h");
     EXPECT_EQ(NuvelIOSService::userIdOf(service->data().get()), "5678");
@@ -274,8 +305,9 @@ TEST_F(AccountOperationsTest, AGuestLoginHoldsTheReplyAndClosesTheLoginWindow) {
 class SignedInOperationsTest : public AccountOperationsTest {
 protected:
     SignedInOperationsTest() {
-        answer(NuvelIOSService::IOS_AUTOLOGIN, nlohmann::json{{"errorCode", 0}, {"userId", "5678"}, {"token", "tok-1"},
-                                                               {"isBindMobile", false}});
+        answer(NuvelIOSService::IOS_AUTOLOGIN,
+               nlohmann::json{
+                   {"errorCode", 0}, {"userId", "5678"}, {"token", "tok-1"}, {"isBindMobile", false}});
         send(NuvelIOSService::IOS_AUTOLOGIN, operations()[3].parameters);
         loginModel->account = "Guest@5678";
         loginModel->passwd = "";
@@ -294,9 +326,10 @@ TEST_F(SignedInOperationsTest, ASentSmsCodeForTheMobileShowsNothingButTheEndOfTh
 TEST_F(SignedInOperationsTest, AVerifiedMobileMarksTheLoginAndClosesTheBindMobileWindow) {
     answer(NuvelIOSService::IOS_VERIFYMOBILE, nlohmann::json{{"errorCode", 0}, {"token", "tok-3"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_VERIFYMOBILE, operations()[5].parameters));
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
-                                                   std::string("SHOW_ALERT ") + GlobalString::BIND_MOBILE_SUCC.c_str(),
-                                                   vexar::EnumEventType::REMOVE_BINDMOBILE}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+                                        std::string("SHOW_ALERT ") + GlobalString::BIND_MOBILE_SUCC.c_str(),
+                                        vexar::EnumEventType::REMOVE_BINDMOBILE}));
     EXPECT_EQ(service->data()->at("isBindMobile"), true);
     EXPECT_EQ(loginModel->token, "tok-3");
 }
@@ -304,7 +337,8 @@ TEST_F(SignedInOperationsTest, AVerifiedMobileMarksTheLoginAndClosesTheBindMobil
 TEST_F(SignedInOperationsTest, AChangedPasswordBecomesTheAccountsDigestAndIsStored) {
     answer(NuvelIOSService::IOS_CHANGEPWD, nlohmann::json{{"errorCode", 0}, {"token", "tok-4"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_CHANGEPWD, operations()[6].parameters));
-    EXPECT_EQ(alerts(), (std::vector<std::string>{std::string("SHOW_ALERT ") + GlobalString::CHANGE_PWD_SUCC.c_str()}));
+    EXPECT_EQ(alerts(),
+              (std::vector<std::string>{std::string("SHOW_ALERT ") + GlobalString::CHANGE_PWD_SUCC.c_str()}));
     EXPECT_EQ(service->data()->at("pwd"), NEW_DIGEST);
     EXPECT_EQ(account(), (std::vector<std::string>{"Guest@5678", NEW_DIGEST, "tok-4", ""}));
     EXPECT_EQ(storedSecret("password"), NEW_DIGEST);
@@ -313,7 +347,8 @@ TEST_F(SignedInOperationsTest, AChangedPasswordBecomesTheAccountsDigestAndIsStor
 TEST_F(SignedInOperationsTest, ASentResetCodeKeepsTheToken) {
     answer(NuvelIOSService::IOS_VERIFY, nlohmann::json{{"errorCode", 0}, {"token", "tok-other"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_VERIFY, operations()[7].parameters));
-    EXPECT_EQ(alerts(), (std::vector<std::string>{std::string("SHOW_ALERT ") + GlobalString::VERIFYCODE_SENDED.c_str()}));
+    EXPECT_EQ(alerts(), (std::vector<std::string>{std::string("SHOW_ALERT ") +
+                                                  GlobalString::VERIFYCODE_SENDED.c_str()}));
     EXPECT_EQ(loginModel->token, "tok-1");
     EXPECT_EQ(storedSecret("token"), "tok-1");
 }
@@ -321,8 +356,9 @@ TEST_F(SignedInOperationsTest, ASentResetCodeKeepsTheToken) {
 TEST_F(SignedInOperationsTest, AResetPasswordNamesTheAccountOfTheRequestAndRefreshesTheLoginWindow) {
     answer(NuvelIOSService::IOS_RESETPWD, nlohmann::json{{"errorCode", 0}, {"token", "tok-5"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_RESETPWD, operations()[8].parameters));
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::UPDATE_LOGIN,
-                                                   std::string("SHOW_ALERT ") + GlobalString::RESET_PWD_SUCC.c_str()}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::UPDATE_LOGIN,
+                                        std::string("SHOW_ALERT ") + GlobalString::RESET_PWD_SUCC.c_str()}));
     EXPECT_EQ(account(), (std::vector<std::string>{"alice1", NEW_DIGEST, "tok-5", ""}));
     EXPECT_EQ(storedName(), "alice1");
     EXPECT_EQ(storedSecret("password"), NEW_DIGEST);
@@ -331,7 +367,8 @@ TEST_F(SignedInOperationsTest, AResetPasswordNamesTheAccountOfTheRequestAndRefre
 TEST_F(SignedInOperationsTest, ABoundGuestTakesTheNameAndPasswordItSent) {
     answer(NuvelIOSService::IOS_BIND, nlohmann::json{{"errorCode", 0}, {"token", "tok-6"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_BIND, operations()[9].parameters));
-    EXPECT_EQ(alerts(), (std::vector<std::string>{std::string("SHOW_ALERT ") + GlobalString::BIND_ACCOUNT_SUCC.c_str()}));
+    EXPECT_EQ(alerts(), (std::vector<std::string>{std::string("SHOW_ALERT ") +
+                                                  GlobalString::BIND_ACCOUNT_SUCC.c_str()}));
     EXPECT_EQ(service->data()->at("name"), "bob22");
     EXPECT_EQ(service->data()->at("pwd"), NEW_DIGEST);
     EXPECT_EQ(account(), (std::vector<std::string>{"bob22", NEW_DIGEST, "tok-6", ""}));
@@ -355,7 +392,8 @@ TEST_F(SignedInOperationsTest, LogoutDropsTheLoginRecordAndKeepsTheAccount) {
 
 TEST_F(AccountOperationsTest, NeitherTokensNorPasswordsEverReachTheLog) {
     testsupport::LogCapture log;
-    answer(NuvelIOSService::IOS_LOGIN, nlohmann::json{{"errorCode", 0}, {"userId", "1"}, {"token", "tok-secret"}});
+    answer(NuvelIOSService::IOS_LOGIN,
+           nlohmann::json{{"errorCode", 0}, {"userId", "1"}, {"token", "tok-secret"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_LOGIN, operations()[1].parameters));
     answerText(NuvelIOSService::IOS_LOGIN, R"({"errorCode":0,"token":"tok-secret")");
     ASSERT_TRUE(send(NuvelIOSService::IOS_LOGIN, operations()[1].parameters));

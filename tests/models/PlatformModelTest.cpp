@@ -5,6 +5,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "login/LoginModel.h"
+#include "login/NuvelIOSService.h"
 #include "login/RivmoIOSService.h"
 #include "login/RivmoService.h"
 #include "models/SelfModel.h"
@@ -133,12 +134,14 @@ TEST_F(PlatformModelTest, WithoutAKitTheZoneListIsAskedForAtOnceAndTheModelCount
     EXPECT_TRUE(log.lines().empty());
 }
 
-TEST_F(PlatformModelTest, AnEditionWhoseKitIsNotBuiltSaysSoAndRunsWithoutOne) {
-    testsupport::LogCapture log;
-    const auto model = add("pp", std::make_shared<PlatformModel>());
-    model->init();
-    EXPECT_EQ(zoneLists, 1);
-    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the kit PPService of the platform key pp"));
+TEST_F(PlatformModelTest, TheChineseIOSEditionsGetTheOperatorsAccountServiceWhoseStartListsTheZones) {
+    for (const char* key : {"ios", "ios_t"}) {
+        zoneLists = 0;
+        const auto model = add(key, std::make_shared<PlatformModel>());
+        EXPECT_NE(dynamic_cast<vexar::NuvelIOSService*>(model->service()), nullptr) << key;
+        model->init();
+        EXPECT_EQ(zoneLists, 1) << key;
+    }
 }
 
 TEST_F(PlatformModelTest, ThePublishersEditionsGetTheirKits) {

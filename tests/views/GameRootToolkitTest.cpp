@@ -48,9 +48,11 @@ std::string withLoginGroup(std::string config) {
     <atlas name="sampleui" url="generated:/layouts/sampleui.xatf"/>
   </group>
 )";
-    const std::string own = "<group name=\"logingroup\"/>";
-    if (const auto at = config.find(own); at != std::string::npos) {
-        config.erase(at, own.size());
+    if (const auto at = config.find("<group name=\"logingroup\""); at != std::string::npos) {
+        const auto tagEnd = config.find('>', at);
+        const bool empty = tagEnd != std::string::npos && config[tagEnd - 1] == '/';
+        const auto end = empty ? tagEnd + 1 : config.find("</group>", at) + std::string("</group>").size();
+        config.erase(at, end - at);
     }
     config.insert(config.rfind("</loaders>"), group);
     return config;

@@ -14,6 +14,9 @@
 #include "commands/login/AutoRegReqCMD.h"
 #include "commands/login/ConnectLSCMD.h"
 #include "commands/login/ConnectedCMD.h"
+#include "commands/login/ShowLoginCMD.h"
+#include "commands/login/ShowRolesCMD.h"
+#include "commands/login/ShowSelServeCMD.h"
 #include "commands/login/ShowZonesCMD.h"
 #include "commands/login/StartLoginCMD.h"
 #include "commands/service/DisconnectedCMD.h"
@@ -74,12 +77,15 @@ std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
         bind<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT),
         // Account, login and platform services
         bind<ConnectLSCMD>(EnumEventType::CONNECT_LS),
+        bind<ShowLoginCMD>(EnumEventType::SHOW_LOGIN),
+        bind<ShowSelServeCMD>(EnumEventType::SHOW_SELSERVER),
         bind<ShowZonesCMD>(EnumEventType::SHOW_ZONE),
         bind<StartLoginCMD>(EnumEventType::START_LOGIN),
         bind<ShowBindMobileCMD>(EnumEventType::SHOW_BINDMOBILE),
         bind<ShowChangePwdCMD>(EnumEventType::SHOW_CHANGEPWD),
         bind<ShowBindWndCMD>(EnumEventType::SHOW_BIND),
         bind<AutoRegReqCMD>(EnumEventType::AUTO_REG),
+        bind<ShowRolesCMD>(EnumEventType::SHOW_ROLES),
         bind<ConnectedCMD>(socketEvent(BaseProtocols::MSG_CONNECT)),
         bind<LoginAckCMD>(EnumProto::LS2U_NMID_Login),
         bind<RegCMD>(EnumProto::LS2U_NMID_Register),

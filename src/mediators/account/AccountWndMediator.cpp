@@ -32,7 +32,8 @@ std::string AccountWndMediator::digestOf(const std::string& password) {
 void AccountWndMediator::onAdded(const std::shared_ptr<BaseWnd>& window) {
     m_viewConnections.disconnectAll();
     m_view = window;
-    m_viewConnections += window->addSignalListener(BaseWnd::CLICK, [this](const std::any& value) { onClick(value); });
+    m_viewConnections +=
+        window->addSignalListener(BaseWnd::CLICK, [this](const std::any& value) { onClick(value); });
 }
 
 void AccountWndMediator::onRemoved() {

@@ -36,7 +36,8 @@ void BindMobileWndMediator::askForCode(const std::string& mobile) {
 }
 
 void BindMobileWndMediator::bind(const std::string& mobile, const std::string& code) {
-    if (check(!mobile.empty(), GlobalString::NEED_MOBILE) && check(!code.empty(), GlobalString::NEED_VERIFYCODE)) {
+    if (check(!mobile.empty(), GlobalString::NEED_MOBILE) &&
+        check(!code.empty(), GlobalString::NEED_VERIFYCODE)) {
         sendSignedIn(NuvelIOSService::IOS_VERIFYMOBILE, {{"mobile", mobile}, {"verifyCode", code}});
     }
 }

@@ -7,6 +7,10 @@ namespace platform {
 ExtensionContext::ExtensionContext(std::string extensionId)
     : m_extensionId(std::move(extensionId)), m_status("status of native extension " + m_extensionId) {}
 
+std::optional<NativeArgument> ExtensionContext::query(const std::string&, const NativeArguments&) {
+    return std::nullopt;
+}
+
 std::string describeArgument(const NativeArgument& argument) {
     struct Describe {
         std::string operator()(const std::string& text) const { return "\"" + text + "\""; }

@@ -7,6 +7,7 @@
 #include "platform/signal/Signal.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     // Hands the call to the native side. Nothing comes back: results arrive as status events,
     // on the main thread and never from inside call().
     virtual void call(const std::string& functionName, const NativeArguments& arguments) = 0;
+    // Asks the native side for a value it has at hand (a kit's logged-in user, its session) and
+    // returns it at once; none when the native side has no such value. Only getters are asked
+    // this way: anything that takes time reports through status events.
+    virtual std::optional<NativeArgument> query(const std::string& functionName,
+                                                const NativeArguments& arguments);
 
     Signal<const NativeStatus&>& status() { return m_status; }
 

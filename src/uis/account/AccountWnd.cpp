@@ -17,8 +17,8 @@ constexpr std::uint32_t ANDROID_EDITOR_COLOUR = 0xFFFFFF;
 
 } // namespace
 
-AccountWnd::AccountWnd(const std::string& symbol, std::string windowName, std::initializer_list<const char*> buttons,
-                       std::initializer_list<Caption> captions)
+AccountWnd::AccountWnd(const std::string& symbol, std::string windowName,
+                       std::initializer_list<const char*> buttons, std::initializer_list<Caption> captions)
     : m_layout(s_commSwf().createSprite(symbol)), m_windowName(std::move(windowName)) {
     addQuiackChild(m_layout);
     const SwfHelper& helper = SwfHelper::getInstance();
@@ -26,14 +26,16 @@ AccountWnd::AccountWnd(const std::string& symbol, std::string windowName, std::i
         helper.configBtnHandler(m_layout, button, clickListener());
     }
     for (const auto& caption : captions) {
-        if (const auto button = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(m_layout, caption.button))) {
+        if (const auto button = std::dynamic_pointer_cast<platform::Button>(
+                helper.getChildByName(m_layout, caption.button))) {
             helper.setCaption(*button, caption.text);
         }
     }
 }
 
 std::shared_ptr<platform::TextInput> AccountWnd::input(std::string_view name, const char* characters) {
-    auto found = std::dynamic_pointer_cast<platform::TextInput>(SwfHelper::getInstance().getChildByName(m_layout, name));
+    auto found = std::dynamic_pointer_cast<platform::TextInput>(
+        SwfHelper::getInstance().getChildByName(m_layout, name));
     if (!found) {
         platform::logWarning(m_windowName + ": not found: " + std::string(name) + " in " + m_layout->name());
         return nullptr;

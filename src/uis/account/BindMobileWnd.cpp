@@ -8,8 +8,7 @@ namespace vexar {
 BindMobileWnd::BindMobileWnd()
     : AccountWnd(getResName("spr_bind_mobile"), "BindMobileWnd", {"btnsms", "btnbind", "btnclose"},
                  {{"btnsms", GlobalString::BTNNAME_SMS}, {"btnbind", GlobalString::BTNNAME_BIND}}),
-      m_txtMobile(input("txtmobile", DIGITS)),
-      m_txtSms(input("txtsms", LETTERS_AND_DIGITS)) {}
+      m_txtMobile(input("txtmobile", DIGITS)), m_txtSms(input("txtsms", LETTERS_AND_DIGITS)) {}
 
 void BindMobileWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
     BaseWnd::clickHandler(click);

@@ -12,6 +12,7 @@ using vexar::EnumEventType;
 TEST(AutoRegReqCMD, OnAnEditionWithoutTheAccountServiceItOnlyWaits) {
     LoginHarness road;
     ASSERT_TRUE(road.start());
+    ASSERT_TRUE(road.until([&road] { return road.heard(EnumEventType::SHOW_SELSERVER); }));
     road.useFakeSockets();
     const auto mark = road.journal().size();
     road.dispatch(EnumEventType::AUTO_REG);

@@ -20,11 +20,16 @@ using vexar::GlobalConfig;
 
 // The sample configuration with the two login pictures the store review replaces.
 std::string withLoginPictures(std::string config) {
-    const std::string own = "<group name=\"logingroup\"/>";
-    config.replace(config.find(own), own.size(), R"(<group name="logingroup">
+    const std::string pictures = R"(
     <binary name="img_login_bg" url="res/ui/img_login_bg.atf"/>
-    <binary name="img_regchar" url="res/ui/img_regchar.atf"/>
-  </group>)");
+    <binary name="img_regchar" url="res/ui/img_regchar.atf"/>)";
+    const std::string empty = "<group name=\"logingroup\"/>";
+    const std::string opening = "<group name=\"logingroup\">";
+    if (const auto at = config.find(empty); at != std::string::npos) {
+        config.replace(at, empty.size(), opening + pictures + "\n  </group>");
+    } else {
+        config.insert(config.find(opening) + opening.size(), pictures);
+    }
     return config;
 }
 

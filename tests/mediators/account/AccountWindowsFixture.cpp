@@ -5,49 +5,33 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
-#include "login/NuvelIOSServiceFixture.h"
 #include "login/NuvelIOSService.h"
+#include "login/NuvelIOSServiceFixture.h"
+#include "login/kits/KitSettings.h"
 #include "models/PlatformModel.h"
 #include "platform/container/Container.h"
-#include "platform/layout/ComponentRegistry.h"
-#include "platform/layout/LayoutComponent.h"
 #include "platform/ui/TextInput.h"
 #include "support/ChildPath.h"
 #include "support/PollUntil.h"
 #include "uis/common/BaseWnd.h"
 #include "views/TQViewManager.h"
 
-
 namespace accounttest {
-namespace {
 
-// The client registers the kit's components at start-up; where that has not happened in this
-// process, the inputs the layouts declare are made here.
-void ensureTextInputs() {
-    auto& registry = *platform::ComponentRegistry::shared();
-    if (registry.find("TextInput") == nullptr) {
-        registry.add("TextInput", [](const platform::LayoutComponent& component, platform::LayoutLibrary&) {
-            return std::make_shared<platform::TextInput>(component.properties.number("width", 200),
-                                                         component.properties.number("height", 30));
-        });
-    }
-}
-
-} // namespace
-
-AccountWindowsFixture::AccountWindowsFixture() : m_urlBefore(vexar::GlobalConfig::g_accountServiceUrl) {
-    ensureTextInputs();
-    vexar::GlobalConfig::g_accountServiceUrl = server.url("account");
+AccountWindowsFixture::AccountWindowsFixture() : m_urlBefore(vexar::KitSettings::accountServiceHost) {
+    vexar::KitSettings::accountServiceHost = server.url("account");
     client.platformKey = "ios";
     client.beforeStartUp = [this](platform::Container& container) {
         auto& dispatcher = container.dispatcher();
-        m_listening += dispatcher.addEventListener(vexar::EnumEventType::SHOW_ALERT, [this](const platform::Event& event) {
-            const auto* message = event.dataAs<std::shared_ptr<vexar::MessageVO>>();
-            alerts.push_back(message && *message ? (*message)->message : "?");
-        });
-        m_listening += dispatcher.addEventListener(vexar::EnumEventType::SHOW_WAIT, [this](const platform::Event&) { ++waits; });
+        m_listening += dispatcher.addEventListener(
+            vexar::EnumEventType::SHOW_ALERT, [this](const platform::Event& event) {
+                const auto* message = event.dataAs<std::shared_ptr<vexar::MessageVO>>();
+                alerts.push_back(message && *message ? (*message)->message : "?");
+            });
+        m_listening += dispatcher.addEventListener(vexar::EnumEventType::SHOW_WAIT,
+                                                   [this](const platform::Event&) { ++waits; });
         m_listening += dispatcher.addEventListener(vexar::EnumEventType::REMOVE_WAIT,
-                                    [this](const platform::Event&) { ++waitsRemoved; });
+                                                   [this](const platform::Event&) { ++waitsRemoved; });
     };
     if (!client.startUp()) {
         ADD_FAILURE() << "the client did not start";
@@ -57,15 +41,14 @@ AccountWindowsFixture::AccountWindowsFixture() : m_urlBefore(vexar::GlobalConfig
 AccountWindowsFixture::~AccountWindowsFixture() {
     m_listening.disconnectAll();
     client.stop();
-    vexar::GlobalConfig::g_accountServiceUrl = m_urlBefore;
+    vexar::KitSettings::accountServiceHost = m_urlBefore;
 }
 
 void AccountWindowsFixture::signInAsGuest(bool bindMobile) {
-    server.addFile("account/quicklogin", nlohmann::json{{"errorCode", 0},
-                                                        {"userId", "5678"},
-                                                        {"token", "tok-1"},
-                                                        {"isBindMobile", bindMobile}}
-                                             .dump());
+    server.addFile(
+        "account/quicklogin",
+        nlohmann::json{{"errorCode", 0}, {"userId", "5678"}, {"token", "tok-1"}, {"isBindMobile", bindMobile}}
+            .dump());
     loginModel()->account = "Guest@5678";
     platformModel()->accountOpForIOS(vexar::NuvelIOSService::IOS_AUTOLOGIN,
                                      {{"userId", "5678"}, {"token", ""}, {"idfa", "x"}});
@@ -75,7 +58,8 @@ void AccountWindowsFixture::signInAsGuest(bool bindMobile) {
     alerts.clear();
 }
 
-std::shared_ptr<vexar::BaseWnd> AccountWindowsFixture::open(const char* eventName, const std::string& cacheName) {
+std::shared_ptr<vexar::BaseWnd> AccountWindowsFixture::open(const char* eventName,
+                                                            const std::string& cacheName) {
     dispatch(eventName);
     return std::dynamic_pointer_cast<vexar::BaseWnd>(vexar::GlobalVar::g_Views[cacheName]);
 }
@@ -84,8 +68,8 @@ void AccountWindowsFixture::dispatch(const std::string& type) {
     client.container()->dispatcher().dispatch(type);
 }
 
-std::shared_ptr<platform::TextInput> AccountWindowsFixture::input(const std::shared_ptr<vexar::BaseWnd>& window,
-                                                                 const std::string& name) {
+std::shared_ptr<platform::TextInput>
+AccountWindowsFixture::input(const std::shared_ptr<vexar::BaseWnd>& window, const std::string& name) {
     const auto layout = window->getChildAt(0);
     return testsupport::childAs<platform::TextInput>(layout, name);
 }
@@ -112,7 +96,8 @@ bool AccountWindowsFixture::isShown(const std::shared_ptr<vexar::BaseWnd>& windo
     return window && window->stage() != nullptr;
 }
 
-std::vector<std::map<std::string, std::string>> AccountWindowsFixture::formsTo(const std::string& path) const {
+std::vector<std::map<std::string, std::string>>
+AccountWindowsFixture::formsTo(const std::string& path) const {
     std::vector<std::map<std::string, std::string>> forms;
     for (const auto& request : server.requests()) {
         if (request.path != "account/" + path) {

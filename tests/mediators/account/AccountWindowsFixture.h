@@ -37,8 +37,10 @@ protected:
     // Raises the event and gives the window it cached under the name.
     std::shared_ptr<vexar::BaseWnd> open(const char* eventName, const std::string& cacheName);
     void dispatch(const std::string& type);
-    void type(const std::shared_ptr<vexar::BaseWnd>& window, const std::string& input, const std::string& text);
-    std::shared_ptr<platform::TextInput> input(const std::shared_ptr<vexar::BaseWnd>& window, const std::string& name);
+    void type(const std::shared_ptr<vexar::BaseWnd>& window, const std::string& input,
+              const std::string& text);
+    std::shared_ptr<platform::TextInput> input(const std::shared_ptr<vexar::BaseWnd>& window,
+                                               const std::string& name);
     void press(const std::shared_ptr<vexar::BaseWnd>& window, const std::string& button);
     // Runs frames until the wait window went as often as it came; false when it never did.
     bool untilAnswered();

@@ -1,9 +1,8 @@
-#include "mediators/account/AccountWindowsFixture.h"
-
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
+#include "mediators/account/AccountWindowsFixture.h"
 #include "models/PlatformModel.h"
 #include "platform/ui/TextInput.h"
 #include "uis/common/BaseWnd.h"
@@ -26,8 +25,8 @@ protected:
     AccountMediatorsTest() { signInAsGuest(); }
 
     // Types the inputs given (name, text), presses the button, and runs until any answer came.
-    void submit(const std::shared_ptr<vexar::BaseWnd>& window, const std::vector<std::pair<std::string, std::string>>& typed,
-                const std::string& button) {
+    void submit(const std::shared_ptr<vexar::BaseWnd>& window,
+                const std::vector<std::pair<std::string, std::string>>& typed, const std::string& button) {
         for (const auto& [name, text] : typed) {
             type(window, name, text);
         }
@@ -101,7 +100,8 @@ TEST_F(AccountMediatorsTest, TheCodeIsAskedForSilentlyAndABoundNumberClosesTheWi
     const auto window = open(EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd");
     submit(window, {{"txtmobile", "13800000000"}}, "btnsms");
     EXPECT_EQ(formsTo("bindmobile"),
-              (std::vector<Form>{{{"appid", "233336"}, {"userId", "5678"}, {"token", "tok-1"}, {"mobile", "13800000000"}}}));
+              (std::vector<Form>{
+                  {{"appid", "233336"}, {"userId", "5678"}, {"token", "tok-1"}, {"mobile", "13800000000"}}}));
     EXPECT_TRUE(alerts.empty());
     EXPECT_TRUE(isShown(window));
 
@@ -131,10 +131,8 @@ TEST_F(AccountMediatorsTest, TheNewPasswordMustBeTypedTwiceAlike) {
         const char* pwd2;
         const std::string& alert;
     } cases[] = {
-        {"", "", GlobalString::NEED_INPUT_PWD},
-        {"", "abc123", GlobalString::NEED_INPUT_PWD},
-        {"abc123", "", GlobalString::PWD_NOTEQUAL},
-        {"abc123", "abc124", GlobalString::PWD_NOTEQUAL},
+        {"", "", GlobalString::NEED_INPUT_PWD},           {"", "abc123", GlobalString::NEED_INPUT_PWD},
+        {"abc123", "", GlobalString::PWD_NOTEQUAL},       {"abc123", "abc124", GlobalString::PWD_NOTEQUAL},
         {"abc123", "ABC123", GlobalString::PWD_NOTEQUAL},
     };
     for (const auto& c : cases) {

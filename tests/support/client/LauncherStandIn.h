@@ -33,6 +33,7 @@ public:
     vexar::RivmoExtension& getPlatformExt() override { return m_platformExt; }
     vexar::RivmoIOSExtension* getPlatformIOSExt() override { return &m_iosKit; }
     vexar::TolqueExtension& getTolqueExt() override { return m_tolqueExt; }
+    platform::NativeExtensions* nativeExtensions() override { return &m_natives; }
     // Noted as "state N" and "removeLoading"; the progress is kept apart.
     void setLoadingState(std::int32_t state) override;
     void setLoadProgress(double progress) override;

@@ -1,9 +1,8 @@
-#include "mediators/account/AccountWindowsFixture.h"
-
 #include "common/ClickVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
+#include "mediators/account/AccountWindowsFixture.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/TextInput.h"
@@ -45,7 +44,8 @@ protected:
     }
     std::string caption(const std::shared_ptr<vexar::BaseWnd>& window, const std::string& button) {
         const auto found = testsupport::childAs<platform::Button>(window->getChildAt(0), button);
-        const auto text = found ? testsupport::childAs<platform::TextField>(found->upSkin(), "txtname") : nullptr;
+        const auto text =
+            found ? testsupport::childAs<platform::TextField>(found->upSkin(), "txtname") : nullptr;
         return text ? text->text() : "(none)";
     }
 

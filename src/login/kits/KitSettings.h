@@ -1,0 +1,22 @@
+// The settings of the Chinese editions that their store and channel kits need: the host of the
+// operator's account web service (the Baidu edition's login checks and orders), the address the
+// lj kit's payments notify, and the game's title that the partner channels show. Plain statics,
+// set by the edition before the client starts and read by the kit services.
+#pragma once
+
+#include <string>
+
+namespace vexar {
+
+class KitSettings final {
+public:
+    KitSettings() = delete;
+
+    // Scheme and host; the service's paths follow.
+    static std::string accountServiceHost;
+    // Ends in the path "/pay".
+    static std::string ljPayNotifyUrl;
+    static std::string appName;
+};
+
+} // namespace vexar

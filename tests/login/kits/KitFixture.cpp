@@ -1,0 +1,107 @@
+#include "KitFixture.h"
+
+#include "common/MessageVO.h"
+#include "configs/VexarExpConfig.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "login/LoginModel.h"
+#include "login/kits/KitSettings.h"
+#include "models/SelfModel.h"
+#include "models/vo/ChargeVO.h"
+#include "platform/store/StoreFolder.h"
+#include "services/EnumProto.h"
+#include "support/ZlibXmlBuilder.h"
+#include "tqfw/util/Cookie.h"
+
+namespace kittest {
+
+using vexar::EnumEventType;
+using vexar::GlobalConfig;
+using vexar::KitSettings;
+
+KitTables::KitTables(std::string_view serverList)
+    : m_serverList(testsupport::ZlibXmlBuilder::compress(serverList)),
+      m_levels(testsupport::ZlibXmlBuilder::compress("<exps/>")) {}
+
+const std::vector<std::uint8_t>* KitTables::content(std::string_view loader) const {
+    if (loader == vexar::LoginModel::LOADER) {
+        return &m_serverList;
+    }
+    return loader == vexar::VexarExpConfig::LOADER ? &m_levels : nullptr;
+}
+
+struct KitFixture::Saved {
+    std::string platform = GlobalConfig::g_Platform;
+    vexar::ILauncher* launcher = GlobalConfig::g_Loader;
+    bool audit = GlobalConfig::g_bForAudit;
+    std::string accountHost = KitSettings::accountServiceHost;
+    std::string payUrl = KitSettings::ljPayNotifyUrl;
+    std::string appName = KitSettings::appName;
+};
+
+KitFixture::KitFixture(const std::string& platformKey)
+    : events(container.dispatcher(),
+             {EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME, EnumEventType::SHOW_ALERT,
+              EnumEventType::SHOW_WAIT, EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_LOGIN,
+              EnumEventType::UPDATE_CURR_ZONE, vexar::EnumProto::U2CHANEL_NMID_GooglePay}),
+      m_saved(std::make_unique<Saved>()) {
+    GlobalConfig::g_Platform = platformKey;
+    GlobalConfig::g_Loader = &launcher;
+    GlobalConfig::g_bForAudit = false;
+    vexar::Cookie::setup(std::make_shared<platform::StoreFolder>(folder.path()), wallClock);
+    container.addBean(
+        platform::BeanAddition::as<vexar::TableSource>(std::make_shared<KitTables>(SERVER_LIST)));
+    loginModel = std::make_shared<vexar::LoginModel>(wallClock);
+    container.addBean(platform::BeanAddition::of(loginModel));
+    // Every zone shows, whatever account type the edition starts with.
+    const auto editionType = loginModel->type;
+    loginModel->type.clear();
+    loginModel->zones = loginModel->getOpenedZones();
+    loginModel->type = editionType;
+    chooseZone(5);
+    selfModel = std::make_shared<vexar::SelfModel>();
+    selfModel->postConstruct();
+}
+
+KitFixture::~KitFixture() {
+    GlobalConfig::g_Platform = m_saved->platform;
+    GlobalConfig::g_Loader = m_saved->launcher;
+    GlobalConfig::g_bForAudit = m_saved->audit;
+    KitSettings::accountServiceHost = m_saved->accountHost;
+    KitSettings::ljPayNotifyUrl = m_saved->payUrl;
+    KitSettings::appName = m_saved->appName;
+    vexar::Cookie::setup(nullptr, nullptr);
+}
+
+void KitFixture::chooseZone(std::int32_t id) {
+    auto zone = loginModel->getZone(id);
+    ASSERT_NE(zone, nullptr) << "zone " << id;
+    loginModel->currZone(std::move(zone));
+}
+
+void playSignal(platform::FakeExtensionContext& kit, const std::string& type, const nlohmann::json& data) {
+    kit.play("sig", nlohmann::json{{"type", type}, {"data", data}}.dump());
+}
+
+vexar::ChargeVO KitFixture::product(std::int32_t id, double rmb) {
+    vexar::ChargeVO item;
+    item.id = id;
+    item.rmb = rmb;
+    item.name = "60 Gold";
+    item.gain = 600;
+    item.orderID = "ord-1";
+    return item;
+}
+
+std::vector<std::string> KitFixture::alertTexts() const {
+    std::vector<std::string> texts;
+    for (const auto& entry : events.entries()) {
+        if (const auto* alert = std::any_cast<std::shared_ptr<vexar::MessageVO>>(&entry.data);
+            alert && *alert) {
+            texts.push_back((*alert)->message);
+        }
+    }
+    return texts;
+}
+
+} // namespace kittest

@@ -1,0 +1,223 @@
+#include "mediators/login/LoginWindowsHarness.h"
+
+#include "commands/login/ShowLoginCMD.h"
+#include "commands/login/ShowRolesCMD.h"
+#include "commands/login/ShowSelServeCMD.h"
+#include "common/MessageVO.h"
+#include "configs/NameConfig.h"
+#include "configs/VexarExpConfig.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "global/GlobalFunction.h"
+#include "global/GlobalVar.h"
+#include "login/LoginModel.h"
+#include "login/RoleVO.h"
+#include "mediators/login/LoginWndMediator.h"
+#include "mediators/login/RegCharWndMediator.h"
+#include "mediators/login/RolesWndMediator.h"
+#include "mediators/login/SelectServerWndMediator.h"
+#include "models/PlatformModel.h"
+#include "models/SelfModel.h"
+#include "platform/layout/ComponentRegistry.h"
+#include "platform/loader/AtlasLoader.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreFolder.h"
+#include "platform/time/Clock.h"
+#include "platform/ui/TextInput.h"
+#include "platform/ui/KitComponents.h"
+#include "services/EnumProto.h"
+#include "services/SocketService.h"
+#include "support/ChildPath.h"
+#include "support/ZlibXmlBuilder.h"
+#include "tqfw/util/Cookie.h"
+#include "uis/login/LoginViews.h"
+
+#include <gtest/gtest.h>
+
+namespace loginwndtest {
+namespace {
+
+constexpr const char* LOGIN_GROUP = R"(<loaders>
+  <group name="logingroup">
+    <binary name="loginlayout" url="layouts/loginlayout.json"/>
+    <atlas name="loginui" url="generated:/layouts/loginui.xatf"/>
+  </group>
+</loaders>)";
+
+std::vector<std::string> heardEvents() {
+    using vexar::EnumEventType;
+    return {EnumEventType::SHOW_ALERT,      EnumEventType::SHOW_WAIT,   EnumEventType::CONNECT_LS,
+            EnumEventType::SHOW_LOGIN,      EnumEventType::AUTO_REG,    EnumEventType::QUIT_GAME,
+            vexar::EnumProto::U2LS_NMID_ChooseRoleLogin, vexar::EnumProto::U2CHANEL_NMID_SetNameAndHead};
+}
+
+vexar::Cookie localStore() {
+    return vexar::Cookie(std::string(vexar::Cookie::DEFAULT_NAME), 0);
+}
+
+} // namespace
+
+void PackedTables::put(const std::string& loader, std::string_view text) {
+    m_files[loader] = testsupport::ZlibXmlBuilder::compress(text);
+}
+
+const std::vector<std::uint8_t>* PackedTables::content(std::string_view loader) const {
+    const auto found = m_files.find(loader);
+    return found != m_files.end() ? &found->second : nullptr;
+}
+
+void PackedTables::release(std::string_view loader) {
+    if (const auto found = m_files.find(loader); found != m_files.end()) {
+        m_files.erase(found);
+    }
+}
+
+struct EditionScope::Saved {
+    std::string platform = vexar::GlobalConfig::g_Platform;
+    bool audit = vexar::GlobalConfig::g_bForAudit;
+    std::string clientVersion = vexar::GlobalConfig::CLIENTVERSION;
+    std::string versionCode = vexar::GlobalConfig::CLIENTVERCODE;
+    vexar::ILauncher* launcher = vexar::GlobalConfig::g_Loader;
+};
+
+EditionScope::EditionScope(const Edition& edition)
+    : stores(std::make_shared<platform::StoreFolder>(folder.path())),
+      clock(std::make_shared<platform::ManualWallClock>(1.5e9)), m_saved(std::make_unique<Saved>()) {
+    vexar::Cookie::setup(stores, clock);
+    vexar::GlobalConfig::g_Loader = &launcher;
+    vexar::GlobalConfig::g_Platform = edition.platform;
+    vexar::GlobalConfig::g_bForAudit = edition.audit;
+    vexar::GlobalConfig::CLIENTVERSION = "2016061301";
+    vexar::GlobalConfig::CLIENTVERCODE = edition.versionCode;
+}
+
+EditionScope::~EditionScope() {
+    vexar::GlobalConfig::g_Platform = m_saved->platform;
+    vexar::GlobalConfig::g_bForAudit = m_saved->audit;
+    vexar::GlobalConfig::CLIENTVERSION = m_saved->clientVersion;
+    vexar::GlobalConfig::CLIENTVERCODE = m_saved->versionCode;
+    vexar::GlobalConfig::g_Loader = m_saved->launcher;
+    vexar::GlobalFunction::setRandomSource(nullptr);
+    vexar::Cookie::setup(nullptr, nullptr);
+}
+
+LoginWindowsHarness::LoginWindowsHarness(Edition chosen)
+    : edition(std::move(chosen)), scope(edition), windows(edition.language, edition.pictures, edition.stageWidth),
+      kitLogined(edition.kitLogined), events(windows.dispatcher(), heardEvents()) {
+    platform::registerKitComponents(*platform::ComponentRegistry::shared());
+    loadLoginGroup();
+    vexar::registerLoginViews(windows.container->viewGroups());
+    addBeans();
+}
+
+void LoginWindowsHarness::loadLoginGroup() {
+    windows.addLoaderConfiguration(LOGIN_GROUP);
+    const auto group = windows.loaders.group("logingroup");
+    ASSERT_TRUE(group);
+    group->load();
+    for (int poll = 0; poll < 100 && group->status() != platform::LoaderStatus::Completed; ++poll) {
+        windows.loaders.poll();
+    }
+    ASSERT_EQ(group->status(), platform::LoaderStatus::Completed) << "the login layout and atlas in content/";
+    const auto atlas = windows.loaders.find<platform::AtlasLoader>("loginui");
+    ASSERT_TRUE(atlas && atlas->atlas());
+    ASSERT_TRUE(windows.assets->addTextureAtlas("loginui", *atlas->atlas(), atlas->imageBytes()));
+}
+
+void LoginWindowsHarness::addBeans() {
+    tables->put(vexar::LoginModel::LOADER, edition.serverList);
+    tables->put(vexar::NameConfig::LOADER, edition.nameTable);
+    tables->put(vexar::VexarExpConfig::LOADER, "<exps/>");
+    windows.add(platform::BeanAddition::as<vexar::TableSource>(tables));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
+    nameConfig = std::make_shared<vexar::NameConfig>();
+    windows.add(platform::BeanAddition::of(nameConfig));
+    loginModel = std::make_shared<vexar::LoginModel>(scope.clock);
+    windows.add(platform::BeanAddition::of(loginModel));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::SelfModel>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::SocketService>()));
+    const bool withKit = edition.kit;
+    platformModel = std::make_shared<vexar::PlatformModel>(
+        [this, withKit](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> {
+            return withKit ? std::make_unique<RecordingKit>(kitCalls, kitLogined) : nullptr;
+        });
+    windows.add(platform::BeanAddition::of(platformModel));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::LoginWndMediator>(
+        [this](std::int32_t operation, const nlohmann::json& parameters) {
+            accountOps.push_back({operation, parameters});
+        })));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::SelectServerWndMediator>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::RegCharWndMediator>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::RolesWndMediator>()));
+    windows.add(platform::BeanAddition::command<vexar::ShowLoginCMD>(vexar::EnumEventType::SHOW_LOGIN));
+    windows.add(platform::BeanAddition::command<vexar::ShowSelServeCMD>(vexar::EnumEventType::SHOW_SELSERVER));
+    windows.add(platform::BeanAddition::command<vexar::ShowRolesCMD>(vexar::EnumEventType::SHOW_ROLES));
+}
+
+void LoginWindowsHarness::tap(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) {
+    const auto target = testsupport::childAt(root, path);
+    ASSERT_TRUE(target) << "nothing at " << path;
+    windows.tap(*target);
+}
+
+void LoginWindowsHarness::tapPart(const std::shared_ptr<platform::DisplayObjectContainer>& window,
+                                  const std::string& path) {
+    const auto target = part(window, path);
+    ASSERT_TRUE(target) << "nothing at " << path;
+    windows.tap(*target);
+}
+
+std::shared_ptr<platform::DisplayObject>
+LoginWindowsHarness::part(const std::shared_ptr<platform::DisplayObjectContainer>& window, const std::string& path) {
+    const auto layout = window ? window->getChildAt(0) : nullptr;
+    return layout ? testsupport::childAt(layout, path) : nullptr;
+}
+
+std::shared_ptr<platform::TextInput>
+LoginWindowsHarness::input(const std::shared_ptr<platform::DisplayObjectContainer>& window, const std::string& path) {
+    return std::dynamic_pointer_cast<platform::TextInput>(part(window, path));
+}
+
+std::vector<std::string> LoginWindowsHarness::alerts() const {
+    std::vector<std::string> texts;
+    for (const auto& entry : events.entries()) {
+        if (entry.type != vexar::EnumEventType::SHOW_ALERT) {
+            continue;
+        }
+        const auto* message = std::any_cast<std::shared_ptr<vexar::MessageVO>>(&entry.data);
+        texts.push_back(message && *message ? (*message)->message : std::string("(no message)"));
+    }
+    return texts;
+}
+
+void LoginWindowsHarness::putLocal(const std::string& key, const nlohmann::json& data) const {
+    localStore().put(key, nlohmann::json{{"data", data}});
+}
+
+std::optional<nlohmann::json> LoginWindowsHarness::localData(const std::string& key) const {
+    const auto record = localStore().get(key);
+    if (!record || !record->is_object() || !record->contains("data")) {
+        return std::nullopt;
+    }
+    return (*record)["data"];
+}
+
+std::optional<nlohmann::json> LoginWindowsHarness::protectedValue(const std::string& key) const {
+    const auto store = scope.stores->openProtected("VexarMobile");
+    return store ? store->get(key) : std::nullopt;
+}
+
+void LoginWindowsHarness::putProtected(const std::string& key, const std::string& value) const {
+    const auto store = scope.stores->openProtected("VexarMobile");
+    ASSERT_TRUE(store && store->set(key, value));
+}
+
+std::shared_ptr<vexar::RoleVO> role(std::int32_t id, const std::string& name, std::int32_t level) {
+    auto made = std::make_shared<vexar::RoleVO>();
+    made->nroledbid = id;
+    made->strname = name;
+    made->nlevel = level;
+    return made;
+}
+
+} // namespace loginwndtest

@@ -1,0 +1,107 @@
+// The login window drawn off screen as the client shows it, with the pictures of the login layout
+// and the Debian fonts: the panel, the shown panel's controls, and nothing of the hidden panels.
+#include "enums/EnumEventType.h"
+#include "mediators/login/LoginWindowsHarness.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/OffscreenCanvas.h"
+#include "platform/render/SdlTextureFactory.h"
+#include "support/PngHeader.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace vexar {
+namespace {
+
+using loginwndtest::Edition;
+using loginwndtest::LoginWindowsHarness;
+
+// The layout's pictures (loginui.atlas.json) and places (spr_login_en in loginlayout.json).
+constexpr std::uint32_t PANEL_BORDER = 0x4A78A8;
+constexpr std::uint32_t PANEL_FILL = 0x15263D;
+constexpr std::uint32_t INPUT_FILL = 0x0A1420;
+constexpr std::uint32_t GREEN = 0x1E8449;
+constexpr std::uint32_t ORANGE = 0xCA6F1E;
+constexpr std::uint32_t GREY = 0x566573;
+constexpr std::uint32_t WHITE = 0xFFFFFF;
+
+bool near(std::uint32_t actual, std::uint32_t expected, int tolerance = 6) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) >
+            tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class LoginScreenshotTest : public testing::Test {
+protected:
+    void openWith(const std::string& account) {
+        Edition edition;
+        edition.pictures = pictures;
+        harness.emplace(edition);
+        if (!account.empty()) {
+            harness->putLocal("username", account);
+        }
+        harness->dispatcher().dispatch(EnumEventType::SHOW_LOGIN);
+        canvas.render(*harness->windows.stage);
+    }
+    int countNear(int x, int y, int width, int height, std::uint32_t colour, int tolerance = 40) const {
+        int count = 0;
+        for (int row = y; row < y + height; ++row) {
+            for (int column = x; column < x + width; ++column) {
+                count += near(canvas.pixel(column, row), colour, tolerance) ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    std::shared_ptr<platform::SdlTextureFactory> pictures = std::make_shared<platform::SdlTextureFactory>();
+    std::optional<LoginWindowsHarness> harness;
+    platform::OffscreenCanvas canvas{960, 640, pictures, std::make_shared<platform::FontLibrary>()};
+};
+
+TEST_F(LoginScreenshotTest, TheRememberedAccountsPanelDrawsItsNameAndTwoButtons) {
+    openWith("pilot7");
+    ASSERT_TRUE(canvas.isReady());
+    // The panel: 560 x 420 at (200, 110) with a 6-pixel border.
+    EXPECT_TRUE(near(canvas.pixel(202, 112), PANEL_BORDER)) << "border";
+    EXPECT_TRUE(near(canvas.pixel(220, 130), PANEL_FILL)) << "inside";
+    // The name box at (280, 200), 400 x 50, with the name centred in white.
+    EXPECT_TRUE(near(canvas.pixel(300, 230), INPUT_FILL)) << "name box";
+    EXPECT_GT(countNear(420, 205, 120, 40, WHITE), 30) << "the account name";
+    // Log in (green) at (290, 320) and another account (grey) at (510, 320), with their captions.
+    EXPECT_TRUE(near(canvas.pixel(300, 330), GREEN)) << "log in";
+    EXPECT_TRUE(near(canvas.pixel(520, 330), GREY)) << "another account";
+    EXPECT_GT(countNear(290, 320, 160, 50, WHITE), 20) << "the caption of log in";
+    // The guest button of the hidden first choice would cover (405, 205).
+    EXPECT_TRUE(near(canvas.pixel(405, 205), INPUT_FILL)) << "nothing of the hidden panels";
+
+    // Saved as a PNG of the screen's size: the signature and the header's size come first.
+    const auto file = harness->scope.folder.path() / "login.png";
+    ASSERT_TRUE(canvas.savePng(file.string()));
+    std::ifstream saved(file, std::ios::binary);
+    std::vector<char> start(24);
+    ASSERT_TRUE(saved.read(start.data(), static_cast<std::streamsize>(start.size())));
+    const auto expected = testsupport::pngHeader(960, 640);
+    EXPECT_TRUE(std::equal(start.begin(), start.end(), expected.begin(),
+                           [](char byte, std::uint8_t wanted) { return static_cast<std::uint8_t>(byte) == wanted; }));
+}
+
+TEST_F(LoginScreenshotTest, TheFirstChoiceDrawsItsThreeButtons) {
+    openWith("");
+    ASSERT_TRUE(canvas.isReady());
+    EXPECT_TRUE(near(canvas.pixel(410, 210), ORANGE)) << "guest";
+    EXPECT_TRUE(near(canvas.pixel(410, 290), GREEN)) << "account";
+    EXPECT_TRUE(near(canvas.pixel(410, 370), GREY)) << "register";
+    EXPECT_TRUE(near(canvas.pixel(300, 230), PANEL_FILL)) << "no name box of the hidden panel";
+    EXPECT_GT(countNear(400, 200, 160, 50, WHITE), 20) << "the caption of guest";
+}
+
+} // namespace
+} // namespace vexar
