@@ -8,10 +8,11 @@ JOBS       ?= $(shell nproc)
 
 # Starts the sandbox (tools/sandbox) in the background on free ports, then the client against it,
 # with screenshots in $(BUILD)/screenshots; the sandbox stops when the client exits, and the
-# recipe ends with the client's exit code. RUN_ARGS go to the client (src/app/DesktopSettings.h).
+# recipe ends with the client's exit code. RUN_ARGS go to the client (src/app/DesktopSettings.h);
+# PLATFORM, when given, is the edition's platform key for both (by default their own, "tolque").
 run: build
 	@url_file=$$(mktemp); \
-	./$(BUILD)/tools/sandbox/vexar_sandbox --url-file "$$url_file" & sandbox=$$!; \
+	./$(BUILD)/tools/sandbox/vexar_sandbox --url-file "$$url_file" $(if $(PLATFORM),--platform '$(PLATFORM)') & sandbox=$$!; \
 	trap 'kill $$sandbox 2>/dev/null; wait $$sandbox 2>/dev/null; rm -f "$$url_file"' EXIT; \
 	for attempt in $$(seq 100); do \
 		[ -s "$$url_file" ] && break; \
@@ -19,7 +20,8 @@ run: build
 		sleep 0.1; \
 	done; \
 	[ -s "$$url_file" ] || { echo "run: the sandbox did not start in time"; exit 1; }; \
-	./$(BUILD)/src/vexar --content-url "$$(cat "$$url_file")" --screenshot-dir $(BUILD)/screenshots $(RUN_ARGS)
+	./$(BUILD)/src/vexar --content-url "$$(cat "$$url_file")" --screenshot-dir $(BUILD)/screenshots \
+		$(if $(PLATFORM),--platform '$(PLATFORM)') $(RUN_ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

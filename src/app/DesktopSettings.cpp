@@ -34,15 +34,16 @@ bool isWebAddress(std::string_view url) {
 } // namespace
 
 const char* DesktopSettings::usage() {
-    return "usage: vexar [--content-url URL] [--window-size WIDTHxHEIGHT]\n"
+    return "usage: vexar [--content-url URL] [--platform KEY] [--window-size WIDTHxHEIGHT]\n"
            "             [--headless-seconds SECONDS] [--screenshot-dir FOLDER]\n"
+           "The platform key (letters a-z, digits and _) defaults to \"tolque\", the game's own login.\n"
            "Without a display the client runs headless for 30 s, drawing off screen.\n";
 }
 
 std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* const> arguments,
                                                       std::string& error) {
-    static constexpr std::string_view known[] = {"--content-url", "--window-size", "--headless-seconds",
-                                                 "--screenshot-dir"};
+    static constexpr std::string_view known[] = {"--content-url", "--platform", "--window-size",
+                                                 "--headless-seconds", "--screenshot-dir"};
     const auto options = platform::CommandLine::parse(arguments, known, error);
     if (!options) {
         return std::nullopt;
@@ -54,6 +55,9 @@ std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* cons
         if (option == "--content-url") {
             valid = isWebAddress(value);
             settings.contentUrl = std::string(value.substr(0, value.find_last_not_of('/') + 1));
+        } else if (option == "--platform") {
+            valid = LauncherSettings::isPlatformKey(value);
+            settings.platformKey = value;
         } else if (option == "--window-size") {
             valid = parseSize(value, settings.windowSize);
         } else if (option == "--headless-seconds") {

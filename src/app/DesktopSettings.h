@@ -1,8 +1,10 @@
 // The desktop edition's settings, from its command line: the content server the launcher updates
 // from (the zone list, and with it the login servers, comes from that server's server list),
-// the window's size, and a headless run: off screen, for a fixed time, with screenshots.
+// the edition's platform key, the window's size, and a headless run: off screen, for a fixed
+// time, with screenshots.
 #pragma once
 
+#include "launcher/LauncherSettings.h"
 #include "platform/app/AppRuntime.h"
 
 #include <filesystem>
@@ -18,6 +20,9 @@ struct DesktopSettings {
 
     // Scheme, host and port; "/android/", the platform key and "/" follow.
     std::string contentUrl = "http://127.0.0.1:8080";
+    // The launcher's platform key. The desktop has no store or publisher kit, so by default it is
+    // the game's own edition, which logs in with the game's own account.
+    std::string platformKey = LauncherSettings::OWN_PLATFORM_KEY;
     // The window's size, which the client takes as its screen.
     platform::ScreenSize windowSize{960, 640};
     // Given: the run is headless for this long even where there is a display.

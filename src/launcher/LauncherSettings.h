@@ -6,10 +6,19 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace vexar {
 
 struct LauncherSettings {
+    // The key of the game's own edition, which no store or publisher kit serves: the player logs
+    // in with the game's own account.
+    static constexpr const char* OWN_PLATFORM_KEY = "tolque";
+
+    // Whether a key can name an edition: lower-case letters, digits and "_", nothing else, since
+    // it becomes part of the content server's paths and of the loader configuration's name.
+    static bool isPlatformKey(std::string_view key);
+
     // Scheme and host of the content server; "/android/", the platform key and "/" follow.
     std::string contentServer = "http://127.0.0.1:8080";
     // The edition's platform key (a store or publisher).

@@ -2,6 +2,7 @@
 
 #include "global/ILauncher.h"
 
+#include <algorithm>
 #include <pugixml.hpp>
 #include <string_view>
 
@@ -14,6 +15,13 @@ pugi::xml_attribute attributeOf(pugi::xml_node element, const char* name) {
 }
 
 } // namespace
+
+std::string LoaderConfig::pathFor(const std::string& platformKey) {
+    static constexpr std::string_view sharedAndroid[] = {"baidu", "xiaomi", "uc", "qihu", "youku"};
+    const bool shared = std::find(std::begin(sharedAndroid), std::end(sharedAndroid), platformKey) !=
+                        std::end(sharedAndroid);
+    return "config/LoaderConfig_" + (shared ? std::string("and") : platformKey) + ".bin";
+}
 
 std::vector<CodeLibrary> LoaderConfig::rewrite(pugi::xml_document& document, const ILauncher& launcher,
                                                bool clientAdopted) {

@@ -43,13 +43,6 @@ std::string upperCase(std::string text) {
     return text;
 }
 
-// The editions whose loader configuration is the shared Android one.
-std::string loaderConfigPath(const std::string& pf) {
-    static const std::vector<std::string> sharedAndroid = {"baidu", "xiaomi", "uc", "qihu", "youku"};
-    const bool shared = std::find(sharedAndroid.begin(), sharedAndroid.end(), pf) != sharedAndroid.end();
-    return "config/LoaderConfig_" + (shared ? std::string("and") : pf) + ".bin";
-}
-
 } // namespace
 
 vxrGame::vxrGame(LauncherEnvironment environment)
@@ -230,7 +223,7 @@ void vxrGame::loadGame() {
         spLoading->setBgFrame(BG_NORMAL);
     }
     m_updateConnections.disconnectAll();
-    const std::string url = _update->getFileUrl(loaderConfigPath(_update->pf()));
+    const std::string url = _update->getFileUrl(LoaderConfig::pathFor(_update->pf()));
     fetchOnce(
         "config", url, [this](const std::vector<std::uint8_t>& bytes) { readLoaderConfig(bytes); },
         [](const platform::LoadFailure&) { platform::trace("onLoadFail"); });

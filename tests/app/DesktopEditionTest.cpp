@@ -1,5 +1,6 @@
 // The desktop edition against the sandbox, end to end: from a fresh installation through the
-// update to the client's server selection, drawn off screen, with the loading screen's pictures.
+// update to the client's server selection, drawn off screen, with the loading screen's pictures;
+// then the login by taps and typing, as a player does it, until the client has entered the game.
 #include "app/DesktopEdition.h"
 
 #include "Screenshot.h"
@@ -9,17 +10,27 @@
 #include "global/GlobalVar.h"
 #include "launcher/LoadingScreen.h"
 #include "launcher/vxrGame.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/TextInput.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
+#include "support/ChildPath.h"
 #include "support/ContentFiles.h"
+#include "support/LogCapture.h"
 #include "support/PollUntil.h"
 #include "support/TempFolder.h"
+#include "support/TraceCapture.h"
+#include "views/TQViewManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <string_view>
 
 namespace {
 
@@ -40,8 +51,12 @@ protected:
         vexar::GlobalVar::g_Views.clear();
     }
 
-    bool startSandbox(const std::string& resourceVersion) {
+    // The site of the edition with that platform key; the sandbox's default, the client's, without one.
+    bool startSandbox(const std::string& resourceVersion, const std::string& platformKey = "") {
         auto settings = vexar::sandbox::SandboxSettings::defaults();
+        if (!platformKey.empty()) {
+            settings.platformKey = platformKey;
+        }
         settings.contentFolder = testsupport::contentPath();
         settings.generatedFolder = testsupport::generatedContentPath();
         settings.catalogue = testsupport::sourcePath("src/protocol/messages.json");
@@ -51,9 +66,12 @@ protected:
         return sandbox != nullptr;
     }
 
-    void startClient() {
+    void startClient(const std::string& platformKey = "") {
         DesktopEdition::Options options;
         options.settings.contentUrl = sandbox->contentUrl();
+        if (!platformKey.empty()) {
+            options.settings.platformKey = platformKey;
+        }
         options.settings.headlessSeconds = 3600;
         options.settings.screenshotFolder = folders.path() / "shots";
         options.runtime.language = "en";
@@ -63,9 +81,12 @@ protected:
         options.runtime.networkConnected = true;
         options.beforeStartUp = [this](platform::Container& container) {
             heard.clear();
-            container.dispatcher().addEventListener(
-                vexar::EnumEventType::SHOW_ZONE,
-                [this](const platform::Event& event) { heard.push_back(event.type); });
+            client = &container;
+            for (const char* type : {vexar::EnumEventType::SHOW_ZONE, vexar::EnumEventType::SHOW_LOGIN,
+                                     vexar::EnumEventType::SHOW_ROLES, vexar::EnumEventType::SHOW_CITY}) {
+                container.dispatcher().addEventListener(
+                    type, [this](const platform::Event& event) { heard.push_back(event.type); });
+            }
         };
         edition = std::make_unique<DesktopEdition>(clock, std::move(options));
     }
@@ -87,16 +108,87 @@ protected:
         return runUntil([this] { return !heard.empty() && !edition->launcher().spLoading; });
     }
 
+    bool heardOf(std::string_view type) const { return std::find(heard.begin(), heard.end(), type) != heard.end(); }
+
     // The files the update fetched from the content server in this start.
     std::vector<std::string> downloads() const {
+        const std::string base = "content GET /android/" + vexar::GlobalConfig::g_Platform + "/";
         std::vector<std::string> paths;
         for (const auto& line : sandboxLog->lines()) {
             const auto query = line.find("?sig=");
-            if (line.starts_with("content GET /android/and_eur/") && query != std::string::npos) {
-                paths.push_back(line.substr(29, query - 29));
+            if (line.starts_with(base) && query != std::string::npos) {
+                paths.push_back(line.substr(base.size(), query - base.size()));
             }
         }
         return paths;
+    }
+
+    // What the client shows at a dotted path of names ("other.txtname"), each step found among
+    // the visible objects anywhere below the one before, the first below the view manager's
+    // layers (the modal layer first); nullptr when nothing is.
+    std::shared_ptr<platform::DisplayObject> shown(std::string_view path) const {
+        const auto views = client ? client->find<vexar::TQViewManager>() : nullptr;
+        if (!views) {
+            return nullptr;
+        }
+        std::vector<std::shared_ptr<platform::DisplayObject>> layers = {views->modalLayer()};
+        for (int index = vexar::TQViewManager::MASK_LAYER; index >= vexar::TQViewManager::SCENE_LAYER; --index) {
+            layers.push_back(views->layer(index));
+        }
+        for (auto found : layers) {
+            for (std::size_t at = 0; found && at <= path.size();) {
+                const std::size_t dot = std::min(path.find('.', at), path.size());
+                found = visibleBelow(found, path.substr(at, dot - at));
+                at = dot + 1;
+            }
+            if (found) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    static std::shared_ptr<platform::DisplayObject> visibleBelow(const std::shared_ptr<platform::DisplayObject>& object,
+                                                                 std::string_view name) {
+        const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object);
+        if (!container || !container->visible()) {
+            return nullptr;
+        }
+        for (int index = 0; index < container->numChildren(); ++index) {
+            const auto child = container->getChildAt(index);
+            if (child->visible() && child->name() == name) {
+                return child;
+            }
+            if (auto found = visibleBelow(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    bool isShown(std::string_view path) const { return shown(path) != nullptr; }
+
+    // A finger down and up at the centre of what the object covers on the stage, as the
+    // window hands the mouse to the stage.
+    void tap(std::string_view path) {
+        const auto object = shown(path);
+        ASSERT_TRUE(object) << "nothing shown at " << path;
+        const platform::Rect bounds = object->getBounds(nullptr);
+        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        platform::Stage* stage = object->stage();
+        ASSERT_NE(stage, nullptr) << path << " is not on the stage";
+        stage->handleTouch(0, platform::TouchPhase::Began, centre);
+        stage->handleTouch(0, platform::TouchPhase::Ended, centre);
+        edition->application().runFrame();
+    }
+
+    // A tap into the input, then the text as the window's keyboard hands it to the focused input.
+    void type(std::string_view path, const std::string& text) {
+        tap(path);
+        const auto focused = platform::TextInput::focusedInput();
+        ASSERT_TRUE(focused) << "the tap on " << path << " focused no input";
+        ASSERT_EQ(focused, shown(path)) << "the tap on " << path << " focused another input";
+        focused->insertText(text);
     }
 
     testsupport::TempFolder folders;
@@ -104,12 +196,14 @@ protected:
     std::unique_ptr<SandboxLog> sandboxLog;
     std::unique_ptr<Sandbox> sandbox;
     std::unique_ptr<DesktopEdition> edition;
+    // The client's object container, once it has started.
+    platform::Container* client = nullptr;
     std::vector<std::string> heard;
 };
 
 TEST_F(DesktopEditionTest, AFreshInstallationUpdatesAndStartsTheClientToServerSelection) {
-    ASSERT_TRUE(startSandbox("2016061302"));
-    startClient();
+    ASSERT_TRUE(startSandbox("2016061302", "and_eur"));
+    startClient("and_eur");
     ASSERT_TRUE(edition->headless());
     ASSERT_TRUE(runUntil([this] { return edition->loadingScreen() != nullptr; }));
     EXPECT_TRUE(edition->loadingScreen()->root().visible());
@@ -168,11 +262,120 @@ TEST_F(DesktopEditionTest, AStartAgainstANewerSandboxFetchesOnlyWhatChanged) {
     EXPECT_EQ(vexar::GlobalConfig::CLIENTVERSION, "2016061303");
 }
 
-// The login click-through, for the login windows' engineers to complete once they land: from
-// server selection (where runToServerSelection() leaves the client) tap the start button, log
-// in with the account the sandbox's login server takes (content/sandbox/login/), choose the
-// role of the role window, and run until the client has entered the game (the game server's
-// scripts in content/sandbox/game/ answer its login); save a picture of the login window beside
-// those of the loading screen and check that it is not blank.
+TEST_F(DesktopEditionTest, TheOwnEditionUpdatesFromItsOwnSiteToServerSelection) {
+    ASSERT_TRUE(startSandbox("2016061302"));
+    startClient();
+    ASSERT_TRUE(runToServerSelection()) << testing::PrintToString(sandboxLog->lines());
+    EXPECT_EQ(vexar::GlobalConfig::g_Platform, "tolque");
+    const auto fetched = downloads();
+    EXPECT_NE(std::find(fetched.begin(), fetched.end(), "config/LoaderConfig_tolque.bin"), fetched.end())
+        << testing::PrintToString(fetched);
+    EXPECT_TRUE(runUntil([this] { return isShown("btnstart"); })) << "the server selection's start button";
+}
+
+// What the sandbox's login and game servers received and sent, in order.
+std::vector<std::string> frames(const SandboxLog& log) {
+    std::vector<std::string> received;
+    for (const auto& line : log.lines()) {
+        if (line.starts_with("login <- ") || line.starts_with("login -> ") || line.starts_with("game <- ") ||
+            line.starts_with("game -> ")) {
+            received.push_back(line);
+        }
+    }
+    return received;
+}
+
+std::string textOf(const testsupport::LogCapture& log) {
+    std::string text;
+    for (const auto& line : log.lines()) {
+        text += line.message + "\n";
+    }
+    return text;
+}
+
+bool near(std::uint32_t actual, std::uint32_t expected) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int difference =
+            static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF);
+        if (difference < -40 || difference > 40) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame) {
+    constexpr const char* ACCOUNT = "pilot7";
+    constexpr const char* PASSWORD = "Secret42";
+    testsupport::LogCapture clientLog;
+    testsupport::TraceCapture clientTrace;
+    ASSERT_TRUE(startSandbox("2016061302"));
+    startClient();
+    ASSERT_TRUE(runToServerSelection()) << testing::PrintToString(sandboxLog->lines());
+
+    // No publisher kit: start opens the game's own login window, on its first choice.
+    ASSERT_TRUE(runUntil([this] { return isShown("btnstart"); }));
+    tap("btnstart");
+    ASSERT_TRUE(runUntil([this] { return isShown("operation.btnoplogin"); }))
+        << testing::PrintToString(heard);
+    EXPECT_TRUE(heardOf(vexar::EnumEventType::SHOW_LOGIN));
+    edition->application().runFrame();
+    const auto shot = folders.path() / "shots" / "login.png";
+    ASSERT_TRUE(edition->display().saveScreenshot(shot));
+    const auto login = Screenshot::load(shot);
+    ASSERT_TRUE(login);
+    EXPECT_GT(login->colourCount(), 4u) << shot << " is blank";
+    // The window's panel, 560 x 420 at (200, 110): its border and its fill.
+    EXPECT_TRUE(near(login->pixel(202, 112), 0x4A78A8)) << std::hex << login->pixel(202, 112);
+    EXPECT_TRUE(near(login->pixel(220, 130), 0x15263D)) << std::hex << login->pixel(220, 130);
+
+    tap("operation.btnoplogin");
+    type("other.txtname", ACCOUNT);
+    type("other.txtpwd", PASSWORD);
+    tap("other.btnotherlogin");
+
+    // The login server answers with the account's one role.
+    ASSERT_TRUE(runUntil([this] { return isShown("scroll.btnitem") && isShown("btnok"); }))
+        << testing::PrintToString(frames(*sandboxLog)) << textOf(clientLog) << testing::PrintToString(heard);
+    tap("scroll.btnitem");
+    tap("btnok");
+
+    ASSERT_TRUE(runUntil([this] { return heardOf(vexar::EnumEventType::SHOW_CITY); }))
+        << testing::PrintToString(frames(*sandboxLog)) << textOf(clientLog)
+        << testing::PrintToString(clientTrace.lines()) << testing::PrintToString(heard);
+    const auto self = client->find<vexar::SelfModel>();
+    ASSERT_TRUE(self && self->playerVO);
+    const auto& player = *self->playerVO;
+    EXPECT_EQ(player.name, "Commander");
+    EXPECT_EQ(player.level, 12);
+    EXPECT_EQ(player.gold, 500);
+    EXPECT_EQ(player.silver, 120000);
+    EXPECT_EQ(player.dbID, 1001u);
+    EXPECT_EQ(player.vipLevel, 1);
+    EXPECT_EQ(player.currHP, 60);
+    EXPECT_EQ(player.maxHP, 80);
+
+    std::vector<std::string> received;
+    for (const auto& line : frames(*sandboxLog)) {
+        if (line.find(" <- ") != std::string::npos) {
+            received.push_back(line);
+        }
+        EXPECT_EQ(line.find(PASSWORD), std::string::npos) << line;
+    }
+    ASSERT_EQ(received.size(), 3u) << testing::PrintToString(received);
+    EXPECT_TRUE(received[0].starts_with("login <- 4097 ")) << received[0];
+    EXPECT_NE(received[0].find(std::string("strname: \"") + ACCOUNT + "\""), std::string::npos) << received[0];
+    EXPECT_TRUE(received[1].starts_with("login <- 4612 ")) << received[1];
+    EXPECT_NE(received[1].find("nroledbid: 1001"), std::string::npos) << received[1];
+    EXPECT_TRUE(received[2].starts_with("game <- 4102 ")) << received[2];
+    EXPECT_NE(received[2].find("strtoken: \"***\""), std::string::npos) << "masked: " << received[2];
+
+    for (const auto& line : clientLog.lines()) {
+        EXPECT_EQ(line.message.find(PASSWORD), std::string::npos) << line.message;
+    }
+    for (const auto& line : clientTrace.lines()) {
+        EXPECT_EQ(line.find(PASSWORD), std::string::npos) << line;
+    }
+}
 
 } // namespace

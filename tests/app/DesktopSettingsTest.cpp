@@ -11,11 +11,12 @@ std::optional<DesktopSettings> parse(std::vector<const char*> arguments, std::st
     return DesktopSettings::parse(arguments, error);
 }
 
-TEST(DesktopSettings, WithoutOptionsAWindowOfTheDesignSizeOnTheLocalContentServer) {
+TEST(DesktopSettings, WithoutOptionsTheOwnEditionInAWindowOfTheDesignSizeOnTheLocalContentServer) {
     std::string error;
     const auto settings = parse({}, error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->contentUrl, "http://127.0.0.1:8080");
+    EXPECT_EQ(settings->platformKey, "tolque") << "the edition without a publisher kit";
     EXPECT_EQ(settings->windowSize.width, 960);
     EXPECT_EQ(settings->windowSize.height, 640);
     EXPECT_FALSE(settings->headlessSeconds);
@@ -24,11 +25,13 @@ TEST(DesktopSettings, WithoutOptionsAWindowOfTheDesignSizeOnTheLocalContentServe
 
 TEST(DesktopSettings, TakesEveryOption) {
     std::string error;
-    const auto settings = parse({"--content-url", "http://127.0.0.1:41234/", "--window-size", "1280x720",
-                                 "--headless-seconds", "2.5", "--screenshot-dir", "shots"},
-                                error);
+    const auto settings =
+        parse({"--content-url", "http://127.0.0.1:41234/", "--platform", "and_eur", "--window-size", "1280x720",
+               "--headless-seconds", "2.5", "--screenshot-dir", "shots"},
+              error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->contentUrl, "http://127.0.0.1:41234") << "the launcher adds the path's own slash";
+    EXPECT_EQ(settings->platformKey, "and_eur");
     EXPECT_EQ(settings->windowSize.width, 1280);
     EXPECT_EQ(settings->windowSize.height, 720);
     EXPECT_EQ(settings->headlessSeconds, 2.5);
@@ -42,6 +45,11 @@ TEST(DesktopSettings, RefusesWhatItCannotUse) {
         {{"--content-url"}, "missing value after --content-url"},
         {{"--content-url", "ftp://host"}, "bad value for --content-url: ftp://host"},
         {{"--content-url", "http://host/a b"}, "bad value for --content-url: http://host/a b"},
+        {{"--platform"}, "missing value after --platform"},
+        {{"--platform", ""}, "bad value for --platform: "},
+        {{"--platform", "../and_eur"}, "bad value for --platform: ../and_eur"},
+        {{"--platform", "and/eur"}, "bad value for --platform: and/eur"},
+        {{"--platform", "And_Eur"}, "bad value for --platform: And_Eur"},
         {{"--window-size", "960"}, "bad value for --window-size: 960"},
         {{"--window-size", "0x640"}, "bad value for --window-size: 0x640"},
         {{"--window-size", "960x640x2"}, "bad value for --window-size: 960x640x2"},

@@ -1,5 +1,7 @@
 #include "sandbox/ContentSite.h"
 
+#include "launcher/LauncherSettings.h"
+#include "launcher/LoaderConfig.h"
 #include "platform/loader/Zlib.h"
 #include "sandbox/Placeholders.h"
 #include "tablepack/TablePack.h"
@@ -160,6 +162,10 @@ std::optional<std::vector<Entry>> takeListedFiles(const ContentSite::Sources& so
 } // namespace
 
 std::optional<ContentSite> ContentSite::build(const Sources& sources, std::string& error) {
+    if (!LauncherSettings::isPlatformKey(sources.platformKey)) {
+        error = "refused platform key \"" + sources.platformKey + "\": letters a-z, digits and _ only";
+        return std::nullopt;
+    }
     const auto configText = readFile(sources.contentFolder / LOADER_CONFIG_SOURCE, error);
     pugi::xml_document config;
     if (!configText) {
@@ -179,6 +185,8 @@ std::optional<ContentSite> ContentSite::build(const Sources& sources, std::strin
     entries->insert(entries->end(), listed->begin(), listed->end());
 
     ContentSite site;
+    site.m_basePath = "android/" + sources.platformKey + "/";
+    site.m_loaderConfigPath = LoaderConfig::pathFor(sources.platformKey);
     std::map<std::string, std::filesystem::path> sourceOf;
     for (const Entry& entry : *entries) {
         const auto [known, added] = sourceOf.emplace(entry.path, entry.source);
@@ -196,7 +204,7 @@ std::optional<ContentSite> ContentSite::build(const Sources& sources, std::strin
         }
         site.m_files[entry.path] = std::move(*bytes);
     }
-    site.m_files[LOADER_CONFIG] = TablePack::pack(xmlText(config));
+    site.m_files[site.m_loaderConfigPath] = TablePack::pack(xmlText(config));
 
     std::string list;
     for (const auto& [path, bytes] : site.m_files) {

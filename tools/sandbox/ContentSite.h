@@ -2,9 +2,10 @@
 // build packed from it, in the forms the launcher reads:
 //
 // - "version.txt": content/sandbox/version.txt with "$RESOURCE_VERSION" filled in;
-// - "config/LoaderConfig_and_eur.bin": the loader configuration content/config/LoaderConfig_and_eur.xml,
-//   packed, with every location made a plain resource path ("generated:/layouts/x" becomes
-//   "layouts/x");
+// - the edition's loader configuration ("config/LoaderConfig_KEY.bin", or the shared Android
+//   one, as the launcher names it): the one sample configuration
+//   content/config/LoaderConfig_and_eur.xml, packed, with every location made a plain resource
+//   path ("generated:/layouts/x" becomes "layouts/x");
 // - every file the loader configuration names, and every file content/sandbox/resources.txt
 //   lists (files the client asks the launcher for by path), each at its resource path; the
 //   server list (the loader "serverconfig") with every zone's login servers replaced by the
@@ -27,11 +28,8 @@ namespace vexar::sandbox {
 
 class ContentSite {
 public:
-    // Where the launcher of the edition looks: "/android/", the platform key and "/".
-    static constexpr const char* BASE_PATH = "android/and_eur/";
     static constexpr const char* VERSION_FILE = "version.txt";
     static constexpr const char* RESOURCE_LIST = "filelist.bin";
-    static constexpr const char* LOADER_CONFIG = "config/LoaderConfig_and_eur.bin";
     static constexpr const char* SERVER_LIST_LOADER = "serverconfig";
 
     struct Sources {
@@ -40,13 +38,19 @@ public:
         std::string resourceVersion;
         std::string loginHost;
         std::uint16_t loginPort = 0;
+        // The edition's key, [a-z0-9_]+ (LauncherSettings::isPlatformKey).
+        std::string platformKey;
     };
 
-    // Nothing, with the reason, when a file is missing or unreadable, a location is refused, or
-    // two locations give one resource path different files.
+    // Nothing, with the reason, when the platform key is refused, a file is missing or
+    // unreadable, a location is refused, or two locations give one resource path different files.
     static std::optional<ContentSite> build(const Sources& sources, std::string& error);
 
-    // The bytes served at a path below BASE_PATH, or null.
+    // Where the launcher of the edition looks: "android/", the platform key and "/".
+    const std::string& basePath() const { return m_basePath; }
+    // The resource path of the edition's loader configuration.
+    const std::string& loaderConfigPath() const { return m_loaderConfigPath; }
+    // The bytes served at a path below basePath(), or null.
     const std::vector<std::uint8_t>* file(std::string_view path) const;
     const std::map<std::string, std::vector<std::uint8_t>, std::less<>>& files() const { return m_files; }
 
@@ -54,6 +58,8 @@ public:
     static std::string listLine(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 private:
+    std::string m_basePath;
+    std::string m_loaderConfigPath;
     std::map<std::string, std::vector<std::uint8_t>, std::less<>> m_files;
 };
 

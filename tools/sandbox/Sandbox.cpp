@@ -69,16 +69,18 @@ bool Sandbox::startServers(const SandboxSettings& settings, std::string& error) 
 
     const std::string version = settings.resourceVersion.empty() ? SandboxSettings::defaultResourceVersion()
                                                                  : settings.resourceVersion;
-    auto site = ContentSite::build(
-        {settings.contentFolder, settings.generatedFolder, version, HOST, m_login->port()}, error);
+    auto site = ContentSite::build({settings.contentFolder, settings.generatedFolder, version, HOST,
+                                    m_login->port(), settings.platformKey},
+                                   error);
     const std::size_t fileCount = site ? site->files().size() : 0;
+    const std::string basePath = site ? site->basePath() : "";
     m_site = site ? SiteServer::start(std::move(*site), settings.contentPort, m_log, error) : nullptr;
     if (!m_site) {
         return false;
     }
     m_login->serve(*m_loginReplies);
     m_game->serve(*m_gameReplies);
-    m_log.write("sandbox: content server " + contentUrl() + "/" + ContentSite::BASE_PATH + " (" +
+    m_log.write("sandbox: content server " + contentUrl() + "/" + basePath + " (" +
                 std::to_string(fileCount) + " files, resource version " + version + ")");
     m_log.write("sandbox: login server " + std::string(HOST) + ":" + std::to_string(loginPort()) +
                 ", replies to " + listOf(m_loginReplies->scriptedIds()));

@@ -33,15 +33,16 @@ SandboxSettings SandboxSettings::defaults() {
 const char* SandboxSettings::usage() {
     return "usage: vexar_sandbox [--content-port N] [--login-port N] [--game-port N]\n"
            "                     [--content DIR] [--generated DIR] [--catalogue FILE]\n"
-           "                     [--resource-version V] [--url-file FILE]\n"
-           "Ports default to 0, a free port chosen at start; every server binds to 127.0.0.1 only.\n";
+           "                     [--platform KEY] [--resource-version V] [--url-file FILE]\n"
+           "Ports default to 0, a free port chosen at start; every server binds to 127.0.0.1 only.\n"
+           "The platform key (letters a-z, digits and _) defaults to \"tolque\", as the client's.\n";
 }
 
 std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* const> arguments,
                                                       std::string& error) {
     static constexpr std::string_view known[] = {"--content-port", "--login-port",      "--game-port",
                                                  "--content",      "--generated",       "--catalogue",
-                                                 "--url-file",     "--resource-version"};
+                                                 "--url-file",     "--resource-version", "--platform"};
     const auto options = platform::CommandLine::parse(arguments, known, error);
     if (!options) {
         return std::nullopt;
@@ -63,6 +64,12 @@ std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* cons
             }
         } else if (const auto path = paths.find(option); path != paths.end()) {
             *path->second = value;
+        } else if (option == "--platform") {
+            if (!LauncherSettings::isPlatformKey(value)) {
+                error = "not a platform key (letters a-z, digits and _): --platform " + std::string(value);
+                return std::nullopt;
+            }
+            settings.platformKey = value;
         } else {
             settings.resourceVersion = value;
         }

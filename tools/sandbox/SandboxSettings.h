@@ -1,8 +1,11 @@
 // The sandbox's settings, from its command line: where the content, the packed content and the
 // protocol catalogue lie, the ports of its three servers (0: a free one, chosen at start), the
-// resource version it announces and a file to write the content server's address into once
-// every server listens (for scripts that start the client next).
+// edition whose site it serves, the resource version it announces and a file to write the
+// content server's address into once every server listens (for scripts that start the client
+// next).
 #pragma once
+
+#include "launcher/LauncherSettings.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +24,9 @@ struct SandboxSettings {
     std::uint16_t contentPort = 0;
     std::uint16_t loginPort = 0;
     std::uint16_t gamePort = 0;
+    // The platform key of the client's edition: the site lies below "android/KEY/". The same
+    // default as the desktop edition's.
+    std::string platformKey = LauncherSettings::OWN_PLATFORM_KEY;
     // Empty: made from the clock at start (see defaultResourceVersion).
     std::string resourceVersion;
     // Empty: none written.
@@ -29,7 +35,8 @@ struct SandboxSettings {
     // The folders of the source tree and the build the sandbox was built from.
     static SandboxSettings defaults();
     // The defaults with the options of the command line (arguments after the program's name);
-    // nothing, with the reason, for an unknown option, a missing value or a bad port.
+    // nothing, with the reason, for an unknown option, a missing value, a bad port or a platform
+    // key that is not [a-z0-9_]+.
     static std::optional<SandboxSettings> parse(std::span<const char* const> arguments, std::string& error);
     static const char* usage();
 

@@ -47,10 +47,10 @@ std::string SiteServer::url() const {
 
 void SiteServer::answer(const httplib::Request& request, httplib::Response& response) const {
     const std::string_view path = request.path;
-    const std::vector<std::uint8_t>* bytes =
-        path.starts_with('/') && path.substr(1).starts_with(ContentSite::BASE_PATH)
-            ? m_site.file(path.substr(1 + std::string_view(ContentSite::BASE_PATH).size()))
-            : nullptr;
+    const std::string_view base = m_site.basePath();
+    const std::vector<std::uint8_t>* bytes = path.starts_with('/') && path.substr(1).starts_with(base)
+                                                 ? m_site.file(path.substr(1 + base.size()))
+                                                 : nullptr;
     if (bytes == nullptr) {
         response.status = 404;
         response.set_content("not found", "text/plain");

@@ -1,5 +1,5 @@
-// The sandbox's content server: serves a ContentSite over HTTP on 127.0.0.1 below
-// "/android/and_eur/" (queries such as "?ver=" and "?sig=" are ignored, as a static server
+// The sandbox's content server: serves a ContentSite over HTTP on 127.0.0.1 below its base path,
+// "/android/KEY/" (queries such as "?ver=" and "?sig=" are ignored, as a static server
 // ignores them), answers anything else with 404, and logs one line per request with its answer.
 // It answers on threads of its own from construction until destruction.
 #pragma once

@@ -15,8 +15,8 @@ using sandboxtest::inflated;
 using sandboxtest::SandboxContent;
 using vexar::sandbox::ContentSite;
 
-ContentSite::Sources sourcesOf(const SandboxContent& tree) {
-    return {tree.content(), tree.generated(), "2016061302", "127.0.0.1", 40123};
+ContentSite::Sources sourcesOf(const SandboxContent& tree, const std::string& platformKey = "and_eur") {
+    return {tree.content(), tree.generated(), "2016061302", "127.0.0.1", 40123, platformKey};
 }
 
 std::optional<ContentSite> build(const SandboxContent& tree, std::string& error) {
@@ -113,6 +113,41 @@ TEST(ContentSite, ServesTheServerListWithEveryZoneOnTheSandboxLoginServer) {
     EXPECT_STREQ(list.select_node("//zone[@id='1']").node().attribute("opentime").value(), "100");
 }
 
+TEST(ContentSite, TheEditionsKeyNamesTheBasePathAndTheLoaderConfigurationAsTheLauncherLooksForIt) {
+    const struct {
+        const char* platformKey;
+        const char* basePath;
+        const char* loaderConfig;
+    } editions[] = {
+        {"tolque", "android/tolque/", "config/LoaderConfig_tolque.bin"},
+        {"and_eur", "android/and_eur/", "config/LoaderConfig_and_eur.bin"},
+        {"xiaomi", "android/xiaomi/", "config/LoaderConfig_and.bin"},
+    };
+    for (const auto& edition : editions) {
+        SandboxContent tree;
+        std::string error;
+        const auto site = ContentSite::build(sourcesOf(tree, edition.platformKey), error);
+        ASSERT_TRUE(site) << edition.platformKey << ": " << error;
+        EXPECT_EQ(site->basePath(), edition.basePath);
+        EXPECT_EQ(site->loaderConfigPath(), edition.loaderConfig);
+        const auto* config = site->file(edition.loaderConfig);
+        ASSERT_NE(config, nullptr) << edition.loaderConfig;
+        EXPECT_NE(inflated(*config).find("lib/vxrClient.swf"), std::string::npos) << edition.platformKey;
+        EXPECT_NE(inflated(*site->file("filelist.bin")).find(std::string(edition.loaderConfig) + ","),
+                  std::string::npos)
+            << edition.platformKey;
+    }
+}
+
+TEST(ContentSite, RefusesAPlatformKeyThatWouldChangeItsPaths) {
+    for (const char* key : {"", "../and_eur", "and/eur", "and_eur/", "And_Eur", "and eur", "and\\eur"}) {
+        SandboxContent tree;
+        std::string error;
+        EXPECT_FALSE(ContentSite::build(sourcesOf(tree, key), error)) << key;
+        EXPECT_NE(error.find("refused platform key"), std::string::npos) << key << ": " << error;
+    }
+}
+
 struct Refusal {
     const char* what;
     std::function<void(const SandboxContent&)> change;
@@ -170,7 +205,8 @@ TEST(ContentSite, RefusesContentItCannotServeWholeOrSafely) {
 TEST(ContentSite, TheSampleContentMakesASiteWithEveryFileTheLoaderConfigurationNames) {
     std::string error;
     const auto site = ContentSite::build(
-        {testsupport::contentPath(), testsupport::generatedContentPath(), "2016061302", "127.0.0.1", 40123},
+        {testsupport::contentPath(), testsupport::generatedContentPath(), "2016061302", "127.0.0.1", 40123,
+         "and_eur"},
         error);
     ASSERT_TRUE(site) << error;
 

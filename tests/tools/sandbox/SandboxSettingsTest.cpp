@@ -21,6 +21,7 @@ TEST(SandboxSettings, DefaultsToFreePortsAndTheTreesItWasBuiltFrom) {
     EXPECT_TRUE(
         std::filesystem::is_regular_file(settings->contentFolder / "config/LoaderConfig_and_eur.xml"));
     EXPECT_TRUE(std::filesystem::is_regular_file(settings->catalogue));
+    EXPECT_EQ(settings->platformKey, "tolque") << "the desktop edition's own";
     EXPECT_TRUE(settings->resourceVersion.empty());
     EXPECT_TRUE(settings->urlFile.empty());
 }
@@ -29,7 +30,7 @@ TEST(SandboxSettings, TakesEveryOption) {
     std::string error;
     const auto settings = parse({"--content-port", "8080", "--login-port", "7001", "--game-port", "65535",
                                  "--content", "/c", "--generated", "/g", "--catalogue", "/m.json",
-                                 "--resource-version", "2017", "--url-file", "/tmp/url"},
+                                 "--resource-version", "2017", "--url-file", "/tmp/url", "--platform", "and_eur"},
                                 error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->contentPort, 8080);
@@ -40,6 +41,7 @@ TEST(SandboxSettings, TakesEveryOption) {
     EXPECT_EQ(settings->catalogue, "/m.json");
     EXPECT_EQ(settings->resourceVersion, "2017");
     EXPECT_EQ(settings->urlFile, "/tmp/url");
+    EXPECT_EQ(settings->platformKey, "and_eur");
 }
 
 TEST(SandboxSettings, RefusesWhatItDoesNotKnow) {
@@ -50,6 +52,10 @@ TEST(SandboxSettings, RefusesWhatItDoesNotKnow) {
         {{"--game-port", "65536"}, "not a port: --game-port 65536"},
         {{"--login-port", "-1"}, "not a port: --login-port -1"},
         {{"--content-port", "80x"}, "not a port: --content-port 80x"},
+        {{"--platform"}, "missing value after --platform"},
+        {{"--platform", "../etc"}, "not a platform key (letters a-z, digits and _): --platform ../etc"},
+        {{"--platform", "and_eur/x"}, "not a platform key (letters a-z, digits and _): --platform and_eur/x"},
+        {{"--platform", ""}, "not a platform key (letters a-z, digits and _): --platform "},
     };
     for (const auto& [arguments, reason] : cases) {
         std::string error;

@@ -80,8 +80,13 @@ protected:
                          "reply 20486 { nservertime: $REQUEST.nservertime }\nreply 4104 {}\n");
     }
 
-    std::unique_ptr<Sandbox> start() {
-        auto sandbox = Sandbox::start(tree.settings(), log);
+    // The site of the edition with that platform key; the sandbox's own default without one.
+    std::unique_ptr<Sandbox> start(const std::string& platformKey = "") {
+        auto settings = tree.settings();
+        if (!platformKey.empty()) {
+            settings.platformKey = platformKey;
+        }
+        auto sandbox = Sandbox::start(settings, log);
         EXPECT_NE(sandbox, nullptr) << testing::PrintToString(log.lines());
         return sandbox;
     }
@@ -91,7 +96,7 @@ protected:
 };
 
 TEST_F(SandboxTest, ServesTheSiteBelowTheBasePathWhateverTheQuery) {
-    const auto sandbox = start();
+    const auto sandbox = start("and_eur");
     ASSERT_NE(sandbox, nullptr);
     httplib::Client client(sandbox->contentUrl());
 
@@ -114,8 +119,28 @@ TEST_F(SandboxTest, ServesTheSiteBelowTheBasePathWhateverTheQuery) {
     EXPECT_TRUE(hasLine(log, "content GET /android/and_eur/nothing -> 404"));
 }
 
-TEST_F(SandboxTest, TheServedServerListNamesTheLoginServerOfThisStart) {
+TEST_F(SandboxTest, ByDefaultTheSiteIsTheOwnEditionsWithItsLoaderConfiguration) {
     const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    httplib::Client client(sandbox->contentUrl());
+
+    const auto config = client.Get("/android/tolque/config/LoaderConfig_tolque.bin?sig=x");
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->status, 200);
+    EXPECT_NE(sandboxtest::inflated(std::vector<std::uint8_t>(config->body.begin(), config->body.end()))
+                  .find("<loaders>"),
+              std::string::npos);
+    const auto otherEdition = client.Get("/android/and_eur/version.txt");
+    ASSERT_TRUE(otherEdition);
+    EXPECT_EQ(otherEdition->status, 404);
+    client.stop();
+    EXPECT_TRUE(hasLine(log, "sandbox: content server " + sandbox->contentUrl() +
+                                 "/android/tolque/ (8 files, resource version 2016061302)"))
+        << testing::PrintToString(log.lines());
+}
+
+TEST_F(SandboxTest, TheServedServerListNamesTheLoginServerOfThisStart) {
+    const auto sandbox = start("and_eur");
     ASSERT_NE(sandbox, nullptr);
     httplib::Client client(sandbox->contentUrl());
     const auto answer = client.Get("/android/and_eur/servers/serverconfig.bin");
