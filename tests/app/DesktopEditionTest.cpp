@@ -21,6 +21,7 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
 #include "support/ChildPath.h"
+#include "support/Colours.h"
 #include "support/ContentFiles.h"
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"
@@ -293,17 +294,6 @@ std::string textOf(const testsupport::LogCapture& log) {
     return text;
 }
 
-bool near(std::uint32_t actual, std::uint32_t expected) {
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int difference =
-            static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF);
-        if (difference < -40 || difference > 40) {
-            return false;
-        }
-    }
-    return true;
-}
-
 TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame) {
     constexpr const char* ACCOUNT = "pilot7";
     constexpr const char* PASSWORD = "Secret42";
@@ -326,8 +316,8 @@ TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame)
     ASSERT_TRUE(login);
     EXPECT_GT(login->colourCount(), 4u) << shot << " is blank";
     // The window's panel, 560 x 420 at (200, 110): its border and its fill.
-    EXPECT_TRUE(near(login->pixel(202, 112), 0x4A78A8)) << std::hex << login->pixel(202, 112);
-    EXPECT_TRUE(near(login->pixel(220, 130), 0x15263D)) << std::hex << login->pixel(220, 130);
+    EXPECT_TRUE(testsupport::colourNear(login->pixel(202, 112), 0x4A78A8, 40));
+    EXPECT_TRUE(testsupport::colourNear(login->pixel(220, 130), 0x15263D, 40));
 
     tap("operation.btnoplogin");
     type("other.txtname", ACCOUNT);

@@ -55,7 +55,7 @@ protected:
     }
 
     EditionScope edition;
-    std::shared_ptr<PackedTables> tables = std::make_shared<PackedTables>();
+    std::shared_ptr<testsupport::PackedTableSource> tables = std::make_shared<testsupport::PackedTableSource>();
     platform::EventDispatcher root;
     std::unique_ptr<platform::Container> container;
 };
@@ -97,7 +97,7 @@ TEST_F(LoginModelTest, WhichZonesShowDependsOnThePlatformTheModeAndTheAccountTyp
         SCOPED_TRACE(std::string(c.platform) + (c.audit ? " in review" : "") + ", type " + c.type);
         edition.platform(c.platform);
         edition.audit(c.audit);
-        tables = std::make_shared<PackedTables>();
+        tables = std::make_shared<testsupport::PackedTableSource>();
         const auto model = start();
         model->type = c.type;
         EXPECT_EQ(idsOf(model->getOpenedZones()), c.shown);
@@ -108,7 +108,7 @@ TEST_F(LoginModelTest, TheAccountTypeStartsFromThePlatform) {
     for (const auto& [platform, type] : std::vector<std::pair<const char*, const char*>>{
              {"nuvel", "and"}, {"ios", "ios"}, {"ios_t", ""}, {"and_eur", ""}}) {
         edition.platform(platform);
-        tables = std::make_shared<PackedTables>();
+        tables = std::make_shared<testsupport::PackedTableSource>();
         EXPECT_EQ(start()->type, type) << platform;
     }
 }
@@ -152,7 +152,7 @@ TEST_F(LoginModelTest, TheStoredZoneIsCurrentWhileItIsShown) {
     EXPECT_EQ(model->currZone()->id, 999);
 
     edition.putLocal(LoginModel::ZONE_KEY, 2);
-    tables = std::make_shared<PackedTables>();
+    tables = std::make_shared<testsupport::PackedTableSource>();
     model = start();
     EXPECT_EQ(model->currZone(), nullptr) << "zone 2 is not open";
 }
@@ -174,7 +174,7 @@ TEST_F(LoginModelTest, AMissingOrDamagedServerListLeavesNoZoneAndSaysSo) {
     edition.platform("and_eur");
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "damaged" : "missing");
-        tables = std::make_shared<PackedTables>();
+        tables = std::make_shared<testsupport::PackedTableSource>();
         if (damaged) {
             tables->putBytes(LoginModel::LOADER, {0x78, 0x9c, 0x01});
         }
@@ -191,7 +191,7 @@ TEST_F(LoginModelTest, TheSummerFlagIsSetOnlyByOne) {
     for (const auto& [list, summer] : std::vector<std::pair<const char*, bool>>{
              {R"(<s summer="1"/>)", true}, {R"(<s summer="2"/>)", false}, {R"(<s/>)", false}}) {
         vexar::GlobalVar::g_bSummer = !summer;
-        tables = std::make_shared<PackedTables>();
+        tables = std::make_shared<testsupport::PackedTableSource>();
         start(list);
         EXPECT_EQ(vexar::GlobalVar::g_bSummer, summer) << list;
     }
@@ -210,7 +210,7 @@ TEST_F(LoginModelTest, SecretsGoToTheProtectedStoreAndTheNameToTheLocalOne) {
     EXPECT_EQ(edition.protectedValue("password"), "5f4dcc3b5aa765d61d8327deb882cf99");
     EXPECT_EQ(edition.protectedValue("token"), "tok-123");
 
-    tables = std::make_shared<PackedTables>();
+    tables = std::make_shared<testsupport::PackedTableSource>();
     model = start();
     model->restoreAccount();
     EXPECT_EQ(model->account, "pilot7");

@@ -5,32 +5,11 @@
 #include "global/GlobalVar.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreFolder.h"
-#include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/Cookie.h"
 
 #include <nlohmann/json.hpp>
 
 namespace logintest {
-
-void PackedTables::put(const std::string& loader, std::string_view text) {
-    m_files[loader] = testsupport::ZlibXmlBuilder::compress(text);
-}
-
-void PackedTables::putBytes(const std::string& loader, std::vector<std::uint8_t> bytes) {
-    m_files[loader] = std::move(bytes);
-}
-
-const std::vector<std::uint8_t>* PackedTables::content(std::string_view loader) const {
-    const auto found = m_files.find(loader);
-    return found != m_files.end() ? &found->second : nullptr;
-}
-
-void PackedTables::release(std::string_view loader) {
-    if (const auto found = m_files.find(loader); found != m_files.end()) {
-        m_files.erase(found);
-        m_released.emplace_back(loader);
-    }
-}
 
 struct EditionScope::Saved {
     std::string platform = vexar::GlobalConfig::g_Platform;

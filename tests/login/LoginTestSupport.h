@@ -4,12 +4,11 @@
 // back afterwards.
 #pragma once
 
-#include "configs/TableSource.h"
 #include "platform/time/Clock.h"
 #include "support/TempFolder.h"
+#include "support/client/PackedTableSource.h"
 #include "support/client/LauncherStandIn.h"
 
-#include <map>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -22,23 +21,6 @@ class StoreFolder;
 }
 
 namespace logintest {
-
-class PackedTables : public vexar::TableSource {
-public:
-    // The loader's file: the text packed as the content server ships it.
-    void put(const std::string& loader, std::string_view text);
-    void putBytes(const std::string& loader, std::vector<std::uint8_t> bytes);
-
-    const std::vector<std::uint8_t>* content(std::string_view loader) const override;
-    void release(std::string_view loader) override;
-    std::string getUrl(std::string path) const override { return path; }
-
-    const std::vector<std::string>& released() const { return m_released; }
-
-private:
-    std::map<std::string, std::vector<std::uint8_t>, std::less<>> m_files;
-    std::vector<std::string> m_released;
-};
 
 class EditionScope {
 public:

@@ -52,7 +52,7 @@ protected:
     }
 
     EditionScope edition;
-    std::shared_ptr<PackedTables> tables = std::make_shared<PackedTables>();
+    std::shared_ptr<testsupport::PackedTableSource> tables = std::make_shared<testsupport::PackedTableSource>();
     platform::EventDispatcher root;
     platform::Container container{root, platform::ViewGroups()};
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(edition.clock);

@@ -28,7 +28,6 @@
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
 #include "support/ChildPath.h"
-#include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/Cookie.h"
 #include "uis/login/LoginViews.h"
 
@@ -56,21 +55,6 @@ vexar::Cookie localStore() {
 }
 
 } // namespace
-
-void PackedTables::put(const std::string& loader, std::string_view text) {
-    m_files[loader] = testsupport::ZlibXmlBuilder::compress(text);
-}
-
-const std::vector<std::uint8_t>* PackedTables::content(std::string_view loader) const {
-    const auto found = m_files.find(loader);
-    return found != m_files.end() ? &found->second : nullptr;
-}
-
-void PackedTables::release(std::string_view loader) {
-    if (const auto found = m_files.find(loader); found != m_files.end()) {
-        m_files.erase(found);
-    }
-}
 
 struct EditionScope::Saved {
     std::string platform = vexar::GlobalConfig::g_Platform;

@@ -7,16 +7,15 @@
 // openers. The account service's requests and the events the windows lead to are recorded.
 #pragma once
 
-#include "configs/TableSource.h"
 #include "services/IPlatformService.h"
 #include "support/EventLog.h"
 #include "support/TempFolder.h"
 #include "support/WindowHarness.h"
 #include "support/client/LauncherStandIn.h"
+#include "support/client/PackedTableSource.h"
 #include "views/TQViewManager.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -66,17 +65,6 @@ struct Edition {
     double stageWidth = 960;
     // Pictures that can be drawn, for screenshots; sizes only without.
     std::shared_ptr<platform::TextureFactory> pictures;
-};
-
-class PackedTables : public vexar::TableSource {
-public:
-    void put(const std::string& loader, std::string_view text);
-    const std::vector<std::uint8_t>* content(std::string_view loader) const override;
-    void release(std::string_view loader) override;
-    std::string getUrl(std::string path) const override { return path; }
-
-private:
-    std::map<std::string, std::vector<std::uint8_t>, std::less<>> m_files;
 };
 
 // A kit that notes its calls and answers isLogined as told.
@@ -153,7 +141,7 @@ public:
     Edition edition;
     EditionScope scope;
     testsupport::WindowHarness windows;
-    std::shared_ptr<PackedTables> tables = std::make_shared<PackedTables>();
+    std::shared_ptr<testsupport::PackedTableSource> tables = std::make_shared<testsupport::PackedTableSource>();
     std::shared_ptr<vexar::LoginModel> loginModel;
     std::shared_ptr<vexar::PlatformModel> platformModel;
     std::shared_ptr<vexar::NameConfig> nameConfig;

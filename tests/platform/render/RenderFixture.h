@@ -6,6 +6,7 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/SdlTextureFactory.h"
+#include "support/Colours.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -14,8 +15,7 @@
 
 namespace rendertest {
 
-// Each channel within the tolerance of the expected colour (0xRRGGBB).
-testing::AssertionResult colourNear(std::uint32_t actual, std::uint32_t expected, int tolerance = 2);
+using testsupport::colourNear;
 
 class RenderFixture : public testing::Test {
 protected:
@@ -26,8 +26,10 @@ protected:
 
     void SetUp() override { ASSERT_TRUE(canvas.isReady()); }
 
-    // The pixels of the rectangle whose colour is near the one given.
-    int countNear(int x, int y, int width, int height, std::uint32_t colour, int tolerance = 40) const;
+    // The pixels of the canvas's rectangle whose colour is near the one given.
+    int countNear(int x, int y, int width, int height, std::uint32_t colour, int tolerance = 40) const {
+        return testsupport::countNear(canvas, x, y, width, height, colour, tolerance);
+    }
 };
 
 } // namespace rendertest

@@ -5,10 +5,10 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/SdlTextureFactory.h"
+#include "support/Colours.h"
 #include "support/PngHeader.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
@@ -16,6 +16,11 @@
 
 namespace vexar {
 namespace {
+
+using testsupport::colourNear;
+
+// How far a drawn pixel may stray from the layout's colour (scaling and font smoothing).
+constexpr int PIXEL_TOLERANCE = 6;
 
 using loginwndtest::Edition;
 using loginwndtest::LoginWindowsHarness;
@@ -28,16 +33,6 @@ constexpr std::uint32_t GREEN = 0x1E8449;
 constexpr std::uint32_t ORANGE = 0xCA6F1E;
 constexpr std::uint32_t GREY = 0x566573;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
-
-bool near(std::uint32_t actual, std::uint32_t expected, int tolerance = 6) {
-    for (int shift = 0; shift < 24; shift += 8) {
-        if (std::abs(static_cast<int>((actual >> shift) & 0xFF) - static_cast<int>((expected >> shift) & 0xFF)) >
-            tolerance) {
-            return false;
-        }
-    }
-    return true;
-}
 
 class LoginScreenshotTest : public testing::Test {
 protected:
@@ -52,13 +47,7 @@ protected:
         canvas.render(*harness->windows.stage);
     }
     int countNear(int x, int y, int width, int height, std::uint32_t colour, int tolerance = 40) const {
-        int count = 0;
-        for (int row = y; row < y + height; ++row) {
-            for (int column = x; column < x + width; ++column) {
-                count += near(canvas.pixel(column, row), colour, tolerance) ? 1 : 0;
-            }
-        }
-        return count;
+        return testsupport::countNear(canvas, x, y, width, height, colour, tolerance);
     }
 
     std::shared_ptr<platform::SdlTextureFactory> pictures = std::make_shared<platform::SdlTextureFactory>();
@@ -70,17 +59,17 @@ TEST_F(LoginScreenshotTest, TheRememberedAccountsPanelDrawsItsNameAndTwoButtons)
     openWith("pilot7");
     ASSERT_TRUE(canvas.isReady());
     // The panel: 560 x 420 at (200, 110) with a 6-pixel border.
-    EXPECT_TRUE(near(canvas.pixel(202, 112), PANEL_BORDER)) << "border";
-    EXPECT_TRUE(near(canvas.pixel(220, 130), PANEL_FILL)) << "inside";
+    EXPECT_TRUE(colourNear(canvas.pixel(202, 112), PANEL_BORDER, PIXEL_TOLERANCE)) << "border";
+    EXPECT_TRUE(colourNear(canvas.pixel(220, 130), PANEL_FILL, PIXEL_TOLERANCE)) << "inside";
     // The name box at (280, 200), 400 x 50, with the name centred in white.
-    EXPECT_TRUE(near(canvas.pixel(300, 230), INPUT_FILL)) << "name box";
+    EXPECT_TRUE(colourNear(canvas.pixel(300, 230), INPUT_FILL, PIXEL_TOLERANCE)) << "name box";
     EXPECT_GT(countNear(420, 205, 120, 40, WHITE), 30) << "the account name";
     // Log in (green) at (290, 320) and another account (grey) at (510, 320), with their captions.
-    EXPECT_TRUE(near(canvas.pixel(300, 330), GREEN)) << "log in";
-    EXPECT_TRUE(near(canvas.pixel(520, 330), GREY)) << "another account";
+    EXPECT_TRUE(colourNear(canvas.pixel(300, 330), GREEN, PIXEL_TOLERANCE)) << "log in";
+    EXPECT_TRUE(colourNear(canvas.pixel(520, 330), GREY, PIXEL_TOLERANCE)) << "another account";
     EXPECT_GT(countNear(290, 320, 160, 50, WHITE), 20) << "the caption of log in";
     // The guest button of the hidden first choice would cover (405, 205).
-    EXPECT_TRUE(near(canvas.pixel(405, 205), INPUT_FILL)) << "nothing of the hidden panels";
+    EXPECT_TRUE(colourNear(canvas.pixel(405, 205), INPUT_FILL, PIXEL_TOLERANCE)) << "nothing of the hidden panels";
 
     // Saved as a PNG of the screen's size: the signature and the header's size come first.
     const auto file = harness->scope.folder.path() / "login.png";
@@ -96,10 +85,10 @@ TEST_F(LoginScreenshotTest, TheRememberedAccountsPanelDrawsItsNameAndTwoButtons)
 TEST_F(LoginScreenshotTest, TheFirstChoiceDrawsItsThreeButtons) {
     openWith("");
     ASSERT_TRUE(canvas.isReady());
-    EXPECT_TRUE(near(canvas.pixel(410, 210), ORANGE)) << "guest";
-    EXPECT_TRUE(near(canvas.pixel(410, 290), GREEN)) << "account";
-    EXPECT_TRUE(near(canvas.pixel(410, 370), GREY)) << "register";
-    EXPECT_TRUE(near(canvas.pixel(300, 230), PANEL_FILL)) << "no name box of the hidden panel";
+    EXPECT_TRUE(colourNear(canvas.pixel(410, 210), ORANGE, PIXEL_TOLERANCE)) << "guest";
+    EXPECT_TRUE(colourNear(canvas.pixel(410, 290), GREEN, PIXEL_TOLERANCE)) << "account";
+    EXPECT_TRUE(colourNear(canvas.pixel(410, 370), GREY, PIXEL_TOLERANCE)) << "register";
+    EXPECT_TRUE(colourNear(canvas.pixel(300, 230), PANEL_FILL, PIXEL_TOLERANCE)) << "no name box of the hidden panel";
     EXPECT_GT(countNear(400, 200, 160, 50, WHITE), 20) << "the caption of guest";
 }
 

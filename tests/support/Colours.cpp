@@ -1,9 +1,9 @@
-#include "RenderFixture.h"
+#include "support/Colours.h"
 
 #include <cstdlib>
 #include <sstream>
 
-namespace rendertest {
+namespace testsupport {
 
 testing::AssertionResult colourNear(std::uint32_t actual, std::uint32_t expected, int tolerance) {
     for (int shift = 0; shift < 24; shift += 8) {
@@ -18,14 +18,4 @@ testing::AssertionResult colourNear(std::uint32_t actual, std::uint32_t expected
     return testing::AssertionSuccess();
 }
 
-int RenderFixture::countNear(int x, int y, int width, int height, std::uint32_t colour, int tolerance) const {
-    int count = 0;
-    for (int row = y; row < y + height; ++row) {
-        for (int column = x; column < x + width; ++column) {
-            count += colourNear(canvas.pixel(column, row), colour, tolerance) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-} // namespace rendertest
+} // namespace testsupport
