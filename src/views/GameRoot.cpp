@@ -327,9 +327,8 @@ void GameRoot::buildContainer() {
     m_guideSwf = BaseWnd::createSwf(GUIDE_LAYOUT, GUIDE_FRAME_RATE);
     const auto arrow = m_guideSwf->createMovieClip(ARROW);
     arrow->setTouchable(false);
-    const auto root = std::static_pointer_cast<platform::DisplayObjectContainer>(shared_from_this());
     const auto viewManager = std::make_shared<TQViewManager>(
-        root, BaseWnd::s_commSwf().createS9Image(DIM_PICTURE), m_engine.stage().stageWidth());
+        *this, BaseWnd::s_commSwf().createS9Image(DIM_PICTURE), m_engine.stage().stageWidth());
     const std::vector<platform::BeanAddition> beans = {
         platform::BeanAddition::of(viewManager),
         platform::BeanAddition::named(ARROW, arrow),

@@ -29,9 +29,9 @@ std::shared_ptr<platform::DisplayObject> firstOfClass(const platform::DisplayObj
 
 } // namespace
 
-TQViewManager::TQViewManager(std::shared_ptr<platform::DisplayObjectContainer> root,
+TQViewManager::TQViewManager(platform::DisplayObjectContainer& root,
                              std::shared_ptr<platform::DisplayObject> dimPicture, double stageWidth)
-    : m_root(std::move(root)), m_maskLayer(makeLayer("dimLayer")), m_layerModal(makeLayer("modalLayer")),
+    : m_maskLayer(makeLayer("dimLayer")), m_layerModal(makeLayer("modalLayer")),
       m_dimPicture(std::move(dimPicture)) {
     if (!m_dimPicture) {
         platform::logWarning("TQViewManager: no dim picture given; the dim layer stays empty");
@@ -39,15 +39,15 @@ TQViewManager::TQViewManager(std::shared_ptr<platform::DisplayObjectContainer> r
     }
     for (int index = SCENE_LAYER; index <= MASK_LAYER; ++index) {
         m_vecLayer[static_cast<std::size_t>(index)] = makeLayer(kLayerNames[index]);
-        m_root->addQuiackChild(m_vecLayer[static_cast<std::size_t>(index)]);
+        root.addQuiackChild(m_vecLayer[static_cast<std::size_t>(index)]);
     }
     m_maskLayer->setTouchable(false);
     m_dimPicture->setTouchable(false);
     m_dimPicture->setWidth(kDesignWidth);
     m_dimPicture->setHeight(kDesignHeight);
     m_maskLayer->addQuiackChild(m_dimPicture);
-    m_root->addQuiackChildAt(m_maskLayer, 2);
-    m_root->addQuiackChildAt(m_layerModal, 3);
+    root.addQuiackChildAt(m_maskLayer, 2);
+    root.addQuiackChildAt(m_layerModal, 3);
     m_vecLayer[SCENE_LAYER]->setTouchable(false);
 
     if (stageWidth == kWideStageWidth) {

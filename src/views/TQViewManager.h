@@ -45,11 +45,12 @@ public:
         bool bhide = false;
     };
 
-    // Builds the layers on the root at once. The dim picture is the common layout's scale-9
+    // Builds the layers on the root at once; the root owns them from then on and the manager
+    // keeps no hold of it (the root's owner holds the manager). The dim picture is the common layout's scale-9
     // picture "s9_wait_bg"; it is sized to the stage here. stageWidth is the display engine's
     // stage width, 960 or 1136.
-    TQViewManager(std::shared_ptr<platform::DisplayObjectContainer> root,
-                  std::shared_ptr<platform::DisplayObject> dimPicture, double stageWidth);
+    TQViewManager(platform::DisplayObjectContainer& root, std::shared_ptr<platform::DisplayObject> dimPicture,
+                  double stageWidth);
     TQViewManager(const TQViewManager&) = delete;
     TQViewManager& operator=(const TQViewManager&) = delete;
 
@@ -93,7 +94,6 @@ private:
     void emptyStack(bool release, bool keepHidden);
     void emptyLayer(platform::Sprite& layer, bool release);
 
-    std::shared_ptr<platform::DisplayObjectContainer> m_root;
     std::array<std::shared_ptr<platform::Sprite>, 4> m_vecLayer;
     // The dim layer (not the mask layer of MASK_LAYER, which holds the wait window).
     std::shared_ptr<platform::Sprite> m_maskLayer;

@@ -74,7 +74,7 @@ WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platfo
         {&loaders, assets, &juggler, [this](const std::string& sound) { sounds.push_back(sound); }, stageWidth});
     stage->addChild(root);
     viewManager = std::make_shared<vexar::TQViewManager>(
-        root, vexar::BaseWnd::s_commSwf().createS9Image("s9_wait_bg"), stageWidth);
+        *root, vexar::BaseWnd::s_commSwf().createS9Image("s9_wait_bg"), stageWidth);
     container = std::make_unique<platform::Container>(*root, commonViewGroups(),
                                                       std::vector{platform::BeanAddition::of(viewManager)});
     announcer = std::make_unique<vexar::ViewAnnouncer>(*stage, *root, *container);

@@ -35,7 +35,7 @@ protected:
     explicit ViewManagerTest(double stageWidth = 960)
         : stage(std::make_shared<platform::Stage>(stageWidth, 640)) {
         stage->addChild(root);
-        manager = std::make_unique<TQViewManager>(root, dimPicture, stageWidth);
+        manager = std::make_unique<TQViewManager>(*root, dimPicture, stageWidth);
     }
 
     std::shared_ptr<Window> window(const std::string& name) { return std::make_shared<Window>(name); }
@@ -433,7 +433,7 @@ TEST_F(ViewManagerTest, GetViewMatchesTheExactClassInTheLayerThenInTheModalLayer
 TEST_F(ViewManagerTest, WithoutADimPictureTheLayersStillStackUp) {
     testsupport::LogCapture log;
     auto otherRoot = std::make_shared<platform::Sprite>();
-    TQViewManager withoutPicture(otherRoot, nullptr, 960);
+    TQViewManager withoutPicture(*otherRoot, nullptr, 960);
     EXPECT_TRUE(log.contains(LogLevel::Warning, "no dim picture"));
     EXPECT_EQ(otherRoot->numChildren(), 6);
     EXPECT_EQ(otherRoot->getChildAt(2), withoutPicture.dimLayer());

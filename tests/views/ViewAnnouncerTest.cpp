@@ -51,7 +51,7 @@ protected:
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::shared_ptr<platform::Sprite> root = std::make_shared<platform::Sprite>();
     std::shared_ptr<GuildWndMediator> mediator = std::make_shared<GuildWndMediator>();
-    TQViewManager manager{root, std::make_shared<platform::Sprite>(), 960};
+    TQViewManager manager{*root, std::make_shared<platform::Sprite>(), 960};
     std::optional<platform::Container> container;
     std::optional<ViewAnnouncer> announcer;
     std::shared_ptr<GuildWnd> guild = std::make_shared<GuildWnd>();

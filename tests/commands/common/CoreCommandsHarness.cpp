@@ -15,7 +15,7 @@ CoreCommandsHarness::CoreCommandsHarness() {
     testsupport::loadEnglishTextsOnce();
     stage->addChild(root);
     viewManager =
-        std::make_shared<vexar::TQViewManager>(root, std::make_shared<platform::Quad>(960, 640), 960);
+        std::make_shared<vexar::TQViewManager>(*root, std::make_shared<platform::Quad>(960, 640), 960);
     auto loginOwned = std::make_unique<testsupport::FakeSocket>();
     auto gameOwned = std::make_unique<testsupport::FakeSocket>();
     login = loginOwned.get();
