@@ -9,7 +9,7 @@
 namespace vexar {
 
 BD91Service::BD91Service(std::shared_ptr<LoginModel> loginModel, BD91Extension* kit)
-    : ChannelKitService(std::move(loginModel)), m_kit(openKit(kit, m_ownKit)) {}
+    : ChannelKitService(std::move(loginModel)), m_kit(kit) {}
 
 BD91Service::~BD91Service() = default;
 

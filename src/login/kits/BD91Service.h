@@ -34,8 +34,7 @@ private:
 
     void onNotification(const platform::NativeStatus& status);
 
-    std::unique_ptr<BD91Extension> m_ownKit;
-    BD91Extension* m_kit;
+    KitHandle<BD91Extension> m_kit;
 };
 
 } // namespace vexar

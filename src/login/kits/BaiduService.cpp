@@ -48,7 +48,7 @@ BaiduService::BaiduService(std::shared_ptr<LoginModel> loginModel, std::shared_p
                            BaiduExtension* kit, platform::HttpClient* http,
                            std::shared_ptr<const platform::WallClock> clock)
     : ChannelKitService(std::move(loginModel)), m_selfModel(std::move(selfModel)),
-      m_kit(openKit(kit, m_ownKit)),
+      m_kit(kit),
       m_clock(clock ? std::move(clock) : std::make_shared<platform::SystemWallClock>()) {
     if (http == nullptr) {
         http = launcherHttp();

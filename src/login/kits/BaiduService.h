@@ -64,8 +64,7 @@ private:
     bool post(HTTPLoader* requester, const char* path, HTTPLoader::Variables fields);
 
     std::shared_ptr<SelfModel> m_selfModel;
-    std::unique_ptr<BaiduExtension> m_ownKit;
-    BaiduExtension* m_kit;
+    KitHandle<BaiduExtension> m_kit;
     std::shared_ptr<const platform::WallClock> m_clock;
     std::unique_ptr<HTTPLoader> m_verifier;
     std::unique_ptr<HTTPLoader> m_orders;

@@ -51,14 +51,20 @@ public:
 protected:
     explicit ChannelKitService(std::shared_ptr<LoginModel> loginModel);
 
-    // The kit given, or one opened over the launcher's native extensions and owned in own.
-    template <typename Kit> static Kit* openKit(Kit* given, std::unique_ptr<Kit>& own) {
-        if (given == nullptr) {
-            own = std::make_unique<Kit>(launcherNatives());
-            given = own.get();
-        }
-        return given;
-    }
+    // The kit a service speaks to: the one given (tests give a fake), or one opened over the
+    // launcher's native extensions and owned here.
+    template <typename Kit> class KitHandle {
+    public:
+        explicit KitHandle(Kit* given)
+            : m_own(given ? nullptr : std::make_unique<Kit>(launcherNatives())), m_kit(given ? given : m_own.get()) {}
+
+        Kit& operator*() const { return *m_kit; }
+        Kit* operator->() const { return m_kit; }
+
+    private:
+        std::unique_ptr<Kit> m_own;
+        Kit* m_kit;
+    };
 
     virtual ChannelKit& kit() = 0;
     // Attaches the handlers of the kit's reports (onNamed, onStatus, onSignal).

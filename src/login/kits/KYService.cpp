@@ -6,7 +6,7 @@
 namespace vexar {
 
 KYService::KYService(std::shared_ptr<LoginModel> loginModel, KYExtension* kit)
-    : ChannelKitService(std::move(loginModel)), m_kit(openKit(kit, m_ownKit)) {}
+    : ChannelKitService(std::move(loginModel)), m_kit(kit) {}
 
 KYService::~KYService() = default;
 

@@ -24,8 +24,7 @@ private:
     void kitLogin() override { m_kit->login(); }
     void kitPay(const ChargeVO& item, const ZoneVO& zone) override;
 
-    std::unique_ptr<KYExtension> m_ownKit;
-    KYExtension* m_kit;
+    KitHandle<KYExtension> m_kit;
 };
 
 } // namespace vexar

@@ -43,7 +43,7 @@ std::string reasonText(const nlohmann::json& data) {
 LJService::LJService(std::shared_ptr<LoginModel> loginModel, std::shared_ptr<SelfModel> selfModel,
                      LJExtension* kit)
     : ChannelKitService(std::move(loginModel)), m_selfModel(std::move(selfModel)),
-      m_kit(openKit(kit, m_ownKit)) {}
+      m_kit(kit) {}
 
 LJService::~LJService() = default;
 

@@ -43,8 +43,7 @@ private:
     void onReport(const ChannelKit::Report& report);
 
     std::shared_ptr<SelfModel> m_selfModel;
-    std::unique_ptr<LJExtension> m_ownKit;
-    LJExtension* m_kit;
+    KitHandle<LJExtension> m_kit;
 };
 
 } // namespace vexar

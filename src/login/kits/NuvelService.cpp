@@ -25,7 +25,7 @@ bool reportsGooglePlay() {
 } // namespace
 
 NuvelService::NuvelService(std::shared_ptr<LoginModel> loginModel, NuvelExtension* kit)
-    : ChannelKitService(std::move(loginModel)), m_kit(openKit(kit, m_ownKit)) {}
+    : ChannelKitService(std::move(loginModel)), m_kit(kit) {}
 
 NuvelService::~NuvelService() = default;
 

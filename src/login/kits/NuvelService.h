@@ -52,8 +52,7 @@ private:
     void onLogin(const std::string& data);
     void onPaid(const std::string& data);
 
-    std::unique_ptr<NuvelExtension> m_ownKit;
-    NuvelExtension* m_kit;
+    KitHandle<NuvelExtension> m_kit;
     std::unique_ptr<platform::Timer> m_poll;
     platform::ScopedConnection m_pollTick;
 };

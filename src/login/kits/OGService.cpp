@@ -22,7 +22,7 @@ constexpr const char* LOGOUT_REPORT = "onLogout";
 OGService::OGService(std::shared_ptr<LoginModel> loginModel, std::shared_ptr<SelfModel> selfModel,
                      OGExtension* kit)
     : ChannelKitService(std::move(loginModel)), m_selfModel(std::move(selfModel)),
-      m_kit(openKit(kit, m_ownKit)) {}
+      m_kit(kit) {}
 
 OGService::~OGService() = default;
 

@@ -38,8 +38,7 @@ private:
     void chooseZone(const std::string& field);
 
     std::shared_ptr<SelfModel> m_selfModel;
-    std::unique_ptr<OGExtension> m_ownKit;
-    OGExtension* m_kit;
+    KitHandle<OGExtension> m_kit;
 };
 
 } // namespace vexar

@@ -7,7 +7,7 @@
 namespace vexar {
 
 PPService::PPService(std::shared_ptr<LoginModel> loginModel, PPExtension* kit)
-    : ChannelKitService(std::move(loginModel)), m_kit(openKit(kit, m_ownKit)) {}
+    : ChannelKitService(std::move(loginModel)), m_kit(kit) {}
 
 PPService::~PPService() = default;
 

@@ -27,8 +27,7 @@ private:
     void kitLogin() override { m_kit->login(); }
     void kitPay(const ChargeVO& item, const ZoneVO& zone) override;
 
-    std::unique_ptr<PPExtension> m_ownKit;
-    PPExtension* m_kit;
+    KitHandle<PPExtension> m_kit;
 };
 
 } // namespace vexar

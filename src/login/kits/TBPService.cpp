@@ -14,7 +14,7 @@ constexpr std::int32_t TOOLBAR_PLACE = 3;
 } // namespace
 
 TBPService::TBPService(std::shared_ptr<LoginModel> loginModel, TBPExtension* kit)
-    : ChannelKitService(std::move(loginModel)), m_kit(openKit(kit, m_ownKit)) {}
+    : ChannelKitService(std::move(loginModel)), m_kit(kit) {}
 
 TBPService::~TBPService() = default;
 

@@ -32,8 +32,7 @@ private:
 
     void onNotification(const platform::NativeStatus& status);
 
-    std::unique_ptr<TBPExtension> m_ownKit;
-    TBPExtension* m_kit;
+    KitHandle<TBPExtension> m_kit;
 };
 
 } // namespace vexar
