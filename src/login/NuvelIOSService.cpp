@@ -12,7 +12,6 @@
 #include "login/ZoneVO.h"
 #include "login/kits/KitSettings.h"
 #include "models/vo/ChargeVO.h"
-#include "platform/app/Application.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
@@ -112,30 +111,28 @@ std::string NuvelIOSService::userIdOf(const nlohmann::json* record) {
 }
 
 NuvelIOSService::NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel> loginModel,
-                                 std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits)
+                                 std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits,
+                                 platform::HttpClient* http)
     : _payConf(std::move(payConf)), _loginModel(std::move(loginModel)), _socketServ(std::move(socketServ)),
       _inAppBilling(kits.inAppBilling), _nuvelExt(kits.nuvel) {
     for (std::size_t operation = 0; operation < OPERATION_COUNT; ++operation) {
         _arrUrl[operation] = KitSettings::accountServiceHost + paths()[operation];
     }
-    setUpHttp();
+    setUpHttp(http);
 }
 
-NuvelIOSService::~NuvelIOSService() {
-    // The loader aborts its request on the client, so it goes first.
-    _httpLD.reset();
-}
+NuvelIOSService::~NuvelIOSService() = default;
 
-void NuvelIOSService::setUpHttp() {
-    auto* application = platform::Application::current();
-    if (!application) {
-        platform::logError("NuvelIOSService: no frame loop runs, so the account service cannot be reached");
+void NuvelIOSService::setUpHttp(platform::HttpClient* http) {
+    if (http == nullptr && GlobalConfig::g_Loader) {
+        http = GlobalConfig::g_Loader->httpClient();
+    }
+    if (http == nullptr) {
+        platform::logError("NuvelIOSService: no HTTP client, so the account service cannot be reached");
         return;
     }
-    m_http = std::make_unique<platform::HttpClient>(application->clock());
-    m_connections += application->addPoll([this] { m_http->poll(); });
     _httpLD = std::make_unique<HTTPLoader>(
-        *m_http,
+        *http,
         [this](const HTTPLoader::Answer& answer) {
             if (const auto* single = std::get_if<HTTPLoader::ResultRecord>(&answer)) {
                 onLoaded(single->url, std::get<std::string>(single->resultData));

@@ -82,9 +82,10 @@ public:
     static std::string userIdOf(const nlohmann::json* record);
 
     // The requests go to KitSettings::accountServiceHost followed by the paths; they travel
-    // over an HTTP client of this service's own, polled on the current application's frame loop.
+    // over the HTTP client given, or else the one the launcher's host polls every frame.
     NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel> loginModel,
-                    std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits = {});
+                    std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits = {},
+                    platform::HttpClient* http = nullptr);
     ~NuvelIOSService() override;
 
     // Keeps the dispatcher, raises SHOW_ZONE, then starts the in-app store and listens to it and
@@ -107,7 +108,7 @@ public:
     void accountOp(std::int32_t operation, const nlohmann::json& parameters);
 
 private:
-    void setUpHttp();
+    void setUpHttp(platform::HttpClient* http);
     void onLoaded(const std::string& url, const std::string& body);
     void httpError();
     void onReply(std::int32_t operation, const std::optional<nlohmann::json>& reply);
@@ -139,7 +140,6 @@ private:
     NuvelIOSExtension* _nuvelExt = nullptr;
     std::shared_ptr<nlohmann::json> _data;
     platform::EventDispatcher* _eventDispacher = nullptr;
-    std::unique_ptr<platform::HttpClient> m_http;
     std::unique_ptr<HTTPLoader> _httpLD;
     std::array<std::string, OPERATION_COUNT> _arrUrl;
     nlohmann::json _reqData;

@@ -48,6 +48,7 @@ NuvelIOSServiceFixture::NuvelIOSServiceFixture()
     vexar::KitSettings::accountServiceHost = server.url("account");
     vexar::GlobalConfig::g_Platform = "ios";
     vexar::Cookie::setup(stores, wallClock);
+    m_listening += application.addPoll([this] { http.poll(); });
     loginModel->cookie = std::make_shared<vexar::Cookie>(std::string(vexar::Cookie::DEFAULT_NAME), 0);
     auto login = std::make_unique<testsupport::FakeSocket>();
     loginSocket = login.get();
@@ -78,7 +79,7 @@ NuvelIOSServiceFixture::~NuvelIOSServiceFixture() {
 
 void NuvelIOSServiceFixture::startService(vexar::NuvelIOSKits kits,
                                           vexar::NuvelIOSService::PriceLookup prices) {
-    service = std::make_unique<vexar::NuvelIOSService>(std::move(prices), loginModel, socketService, kits);
+    service = std::make_unique<vexar::NuvelIOSService>(std::move(prices), loginModel, socketService, kits, &http);
     service->init(dispatcher);
 }
 

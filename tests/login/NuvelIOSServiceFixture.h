@@ -1,5 +1,5 @@
 // The account service of the Chinese iOS editions against a loopback web server: the service
-// over its own HTTP client on a manual-clock frame loop, a bare login model over a temporary
+// over an HTTP client polled on a manual-clock frame loop, a bare login model over a temporary
 // local and protected store, a socket service over hand-driven sockets, and the events the
 // service raises noted in order (alerts with their text).
 #pragma once
@@ -11,6 +11,7 @@
 #include "login/NuvelIOSService.h"
 #include "login/kits/KitSettings.h"
 #include "platform/app/Application.h"
+#include "platform/http/HttpClient.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/store/StoreFolder.h"
 #include "platform/time/Clock.h"
@@ -67,6 +68,7 @@ protected:
     std::shared_ptr<platform::ManualWallClock> wallClock = std::make_shared<platform::ManualWallClock>(1.7e9);
     platform::ManualClock clock;
     platform::Application application{clock};
+    platform::HttpClient http{clock};
     platform::EventDispatcher dispatcher;
     testsupport::FakeSocket* loginSocket = nullptr;
     std::shared_ptr<vexar::SocketService> socketService;

@@ -76,6 +76,8 @@ ClientHarness::ClientHarness()
     vexar::Cookie::setup(stores, wallClock);
     vexar::LoaderHelper::getInstance().setLibraries(libraries);
     m_polls += application.addPoll([this] { loaders->poll(); });
+    m_polls += application.addPoll([this] { http.poll(); });
+    launcher.http = &http;
     launcher.onNote = [this](const std::string& entry) { m_journal.push_back(entry); };
 }
 

@@ -11,6 +11,7 @@
 #include "ClientEnvironment.h"
 #include "platform/app/Application.h"
 #include "platform/app/FakeAppRuntime.h"
+#include "platform/http/HttpClient.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "platform/signal/Connection.h"
@@ -115,6 +116,8 @@ public:
     std::shared_ptr<platform::StoreFolder> stores;
     std::shared_ptr<platform::ManualWallClock> wallClock;
     std::unique_ptr<platform::LoaderQueue> loaders;
+    // The host's HTTP client, polled every frame, for the platform kits' web requests.
+    platform::HttpClient http{clock};
     NotedSoundOutput soundOutput;
     platform::SoundManager sounds{soundOutput};
     std::shared_ptr<vexar::LinkedClassLibraries> libraries;

@@ -34,6 +34,7 @@ public:
     vexar::RivmoIOSExtension* getPlatformIOSExt() override { return &m_iosKit; }
     vexar::TolqueExtension& getTolqueExt() override { return m_tolqueExt; }
     platform::NativeExtensions* nativeExtensions() override { return &m_natives; }
+    platform::HttpClient* httpClient() override { return http; }
     // Noted as "state N" and "removeLoading"; the progress is kept apart.
     void setLoadingState(std::int32_t state) override;
     void setLoadProgress(double progress) override;
@@ -49,6 +50,8 @@ public:
     // The contexts the kits opened, to play the kits' reports.
     platform::FakeNativeExtensions& natives() { return m_natives; }
 
+    // The host's HTTP client, when the test has one.
+    platform::HttpClient* http = nullptr;
     std::optional<vexar::AccountInfo> info;
     std::vector<std::string> notes;
     std::vector<double> progress;
