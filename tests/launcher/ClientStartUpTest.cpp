@@ -10,6 +10,7 @@
 #include "platform/sound/SoundManager.h"
 #include "support/ContentFiles.h"
 #include "support/ZlibXmlBuilder.h"
+#include "support/client/GlobalSettingsScope.h"
 #include "vxrClient.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,8 @@ using testsupport::ZlibXmlBuilder;
 
 // What the client changes in the run-time state, put back for the launcher's other tests.
 struct SavedRunTimeState {
-    ~SavedRunTimeState() {
-        vexar::GlobalVar::g_chineseNum = chineseNum;
-        vexar::GlobalVar::g_bMobile = mobile;
-        vexar::GlobalVar::g_Dispather.reset();
-    }
-    std::array<std::string, 10> chineseNum = vexar::GlobalVar::g_chineseNum;
-    bool mobile = vexar::GlobalVar::g_bMobile;
+    ~SavedRunTimeState() { vexar::GlobalVar::g_Dispather.reset(); }
+    testsupport::GlobalSettingsScope settings;
 };
 
 std::vector<std::uint8_t> loaderConfiguration() {

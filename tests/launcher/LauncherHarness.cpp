@@ -32,26 +32,6 @@ LauncherHarness::~LauncherHarness() {
     stop();
 }
 
-LauncherHarness::SavedConfig::SavedConfig()
-    : loader(vexar::GlobalConfig::g_Loader), clientVersion(vexar::GlobalConfig::CLIENTVERSION),
-      clientVersionCode(vexar::GlobalConfig::CLIENTVERCODE), packageName(vexar::GlobalConfig::PACKAGE_NAME),
-      language(vexar::GlobalConfig::g_language), platform(vexar::GlobalConfig::g_Platform),
-      audit(vexar::GlobalConfig::g_bForAudit), taobao(vexar::GlobalConfig::g_bTaobao),
-      sound(vexar::GlobalConfig::g_bSound) {}
-
-LauncherHarness::SavedConfig::~SavedConfig() {
-    using vexar::GlobalConfig;
-    GlobalConfig::g_Loader = loader;
-    GlobalConfig::CLIENTVERSION = clientVersion;
-    GlobalConfig::CLIENTVERCODE = clientVersionCode;
-    GlobalConfig::PACKAGE_NAME = packageName;
-    GlobalConfig::g_language = language;
-    GlobalConfig::g_Platform = platform;
-    GlobalConfig::g_bForAudit = audit;
-    GlobalConfig::g_bTaobao = taobao;
-    GlobalConfig::g_bSound = sound;
-}
-
 std::vector<std::uint8_t> LauncherHarness::packList(const std::vector<std::string>& lines) {
     std::string text;
     for (std::size_t i = 0; i < lines.size(); ++i) {

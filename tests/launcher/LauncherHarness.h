@@ -16,6 +16,7 @@
 #include "platform/native/FakeNativeExtensions.h"
 #include "platform/signal/Connection.h"
 #include "platform/time/Clock.h"
+#include "support/client/GlobalSettingsScope.h"
 #include "support/ContentServer.h"
 #include "support/TempFolder.h"
 
@@ -102,16 +103,7 @@ public:
     std::unique_ptr<platform::LoaderQueue> loaders;
 
 private:
-    // GlobalConfig as it was before the test, put back afterwards.
-    struct SavedConfig {
-        SavedConfig();
-        ~SavedConfig();
-        vexar::ILauncher* loader;
-        std::string clientVersion, clientVersionCode, packageName, language, platform;
-        bool audit, taobao, sound;
-    };
-
-    SavedConfig m_savedConfig;
+    testsupport::GlobalSettingsScope m_savedConfig;
     platform::ConnectionBag m_polls;
     std::unique_ptr<vexar::vxrGame> m_game;
 };

@@ -11,18 +11,8 @@
 
 namespace logintest {
 
-struct EditionScope::Saved {
-    std::string platform = vexar::GlobalConfig::g_Platform;
-    std::string language = vexar::GlobalConfig::g_language;
-    std::string clientVersion = vexar::GlobalConfig::CLIENTVERSION;
-    bool audit = vexar::GlobalConfig::g_bForAudit;
-    vexar::ILauncher* launcher = vexar::GlobalConfig::g_Loader;
-    std::map<std::string, std::string> snsParam = vexar::GlobalConfig::g_snsParam;
-    bool summer = vexar::GlobalVar::g_bSummer;
-};
-
 EditionScope::EditionScope()
-    : stores(std::make_shared<platform::StoreFolder>(folder.path())), m_saved(std::make_unique<Saved>()) {
+    : stores(std::make_shared<platform::StoreFolder>(folder.path())) {
     vexar::Cookie::setup(stores, clock);
     vexar::GlobalConfig::g_Loader = &launcher;
     vexar::GlobalConfig::g_Platform = "tolque";
@@ -33,13 +23,6 @@ EditionScope::EditionScope()
 }
 
 EditionScope::~EditionScope() {
-    vexar::GlobalConfig::g_Platform = m_saved->platform;
-    vexar::GlobalConfig::g_language = m_saved->language;
-    vexar::GlobalConfig::CLIENTVERSION = m_saved->clientVersion;
-    vexar::GlobalConfig::g_bForAudit = m_saved->audit;
-    vexar::GlobalConfig::g_Loader = m_saved->launcher;
-    vexar::GlobalConfig::g_snsParam = m_saved->snsParam;
-    vexar::GlobalVar::g_bSummer = m_saved->summer;
     vexar::GlobalVar::g_Views.clear();
     vexar::GlobalFunction::setRandomSource(nullptr);
     vexar::Cookie::setup(nullptr, nullptr);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/time/Clock.h"
+#include "support/client/GlobalSettingsScope.h"
 #include "support/TempFolder.h"
 #include "support/client/PackedTableSource.h"
 #include "support/client/LauncherStandIn.h"
@@ -45,8 +46,7 @@ public:
     testsupport::LauncherStandIn launcher;
 
 private:
-    struct Saved;
-    std::unique_ptr<Saved> m_saved;
+    testsupport::GlobalSettingsScope m_saved;
 };
 
 } // namespace logintest

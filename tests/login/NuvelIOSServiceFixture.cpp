@@ -73,8 +73,6 @@ NuvelIOSServiceFixture::NuvelIOSServiceFixture()
 NuvelIOSServiceFixture::~NuvelIOSServiceFixture() {
     service.reset();
     vexar::Cookie::setup(nullptr, nullptr);
-    vexar::KitSettings::accountServiceHost = m_urlBefore;
-    vexar::GlobalConfig::g_Platform = m_platformBefore;
 }
 
 void NuvelIOSServiceFixture::startService(vexar::NuvelIOSKits kits,

@@ -19,6 +19,7 @@
 #include "support/ContentServer.h"
 #include "support/FakeSocket.h"
 #include "support/TempFolder.h"
+#include "support/client/GlobalSettingsScope.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -76,8 +77,7 @@ protected:
     std::unique_ptr<vexar::NuvelIOSService> service;
 
 private:
-    std::string m_urlBefore = vexar::KitSettings::accountServiceHost;
-    std::string m_platformBefore = vexar::GlobalConfig::g_Platform;
+    testsupport::GlobalSettingsScope m_saved;
     std::vector<std::string> m_journal;
     platform::ConnectionBag m_listening;
 };

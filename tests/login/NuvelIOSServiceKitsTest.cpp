@@ -17,8 +17,6 @@ using vexar::NuvelIOSService;
 
 class StoreAndKitTest : public accounttest::NuvelIOSServiceFixture {
 protected:
-    ~StoreAndKitTest() override { vexar::GlobalConfig::PACKAGE_NAME = m_packageBefore; }
-
     // The service over the fake store, with the operator's kit on "ios_t".
     void start(bool withKit) {
         vexar::GlobalConfig::g_Platform = withKit ? "ios_t" : "ios";
@@ -39,7 +37,6 @@ protected:
         service->pay(charge);
     }
 
-    std::string m_packageBefore = vexar::GlobalConfig::PACKAGE_NAME;
     platform::FakeNativeExtensions natives;
     vexar::InAppPurchaseExtension store{natives};
     vexar::NuvelIOSExtension kit{natives};

@@ -12,6 +12,7 @@
 #include "platform/container/Container.h"
 #include "services/SocketService.h"
 #include "support/LogCapture.h"
+#include "support/client/GlobalSettingsScope.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -61,7 +62,6 @@ protected:
         container.addBean(platform::BeanAddition::of(loginModel));
         container.addBean(platform::BeanAddition::of(std::make_shared<vexar::SelfModel>()));
     }
-    ~PlatformModelTest() override { GlobalConfig::g_Platform = m_platformBefore; }
 
     std::shared_ptr<PlatformModel> add(const std::string& platformKey, std::shared_ptr<PlatformModel> model) {
         GlobalConfig::g_Platform = platformKey;
@@ -72,7 +72,7 @@ protected:
         return model;
     }
 
-    std::string m_platformBefore = GlobalConfig::g_Platform;
+    testsupport::GlobalSettingsScope savedSettings;
     platform::EventDispatcher root;
     platform::Container container{root, platform::ViewGroups()};
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>();

@@ -30,21 +30,11 @@ const std::vector<std::uint8_t>* KitTables::content(std::string_view loader) con
     return loader == vexar::VexarExpConfig::LOADER ? &m_levels : nullptr;
 }
 
-struct KitFixture::Saved {
-    std::string platform = GlobalConfig::g_Platform;
-    vexar::ILauncher* launcher = GlobalConfig::g_Loader;
-    bool audit = GlobalConfig::g_bForAudit;
-    std::string accountHost = KitSettings::accountServiceHost;
-    std::string payUrl = KitSettings::ljPayNotifyUrl;
-    std::string appName = KitSettings::appName;
-};
-
 KitFixture::KitFixture(const std::string& platformKey)
     : events(container.dispatcher(),
              {EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME, EnumEventType::SHOW_ALERT,
               EnumEventType::SHOW_WAIT, EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_LOGIN,
-              EnumEventType::UPDATE_CURR_ZONE, vexar::EnumProto::U2CHANEL_NMID_GooglePay}),
-      m_saved(std::make_unique<Saved>()) {
+              EnumEventType::UPDATE_CURR_ZONE, vexar::EnumProto::U2CHANEL_NMID_GooglePay}) {
     GlobalConfig::g_Platform = platformKey;
     GlobalConfig::g_Loader = &launcher;
     GlobalConfig::g_bForAudit = false;
@@ -64,12 +54,6 @@ KitFixture::KitFixture(const std::string& platformKey)
 }
 
 KitFixture::~KitFixture() {
-    GlobalConfig::g_Platform = m_saved->platform;
-    GlobalConfig::g_Loader = m_saved->launcher;
-    GlobalConfig::g_bForAudit = m_saved->audit;
-    KitSettings::accountServiceHost = m_saved->accountHost;
-    KitSettings::ljPayNotifyUrl = m_saved->payUrl;
-    KitSettings::appName = m_saved->appName;
     vexar::Cookie::setup(nullptr, nullptr);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/container/Container.h"
 #include "platform/native/FakeNativeExtensions.h"
 #include "platform/time/Clock.h"
+#include "support/client/GlobalSettingsScope.h"
 #include "support/EventLog.h"
 #include "support/TempFolder.h"
 #include "support/client/LauncherStandIn.h"
@@ -83,8 +84,7 @@ protected:
     testsupport::EventLog events;
 
 private:
-    struct Saved;
-    std::unique_ptr<Saved> m_saved;
+    testsupport::GlobalSettingsScope m_saved;
 };
 
 } // namespace kittest

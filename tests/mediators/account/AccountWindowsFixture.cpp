@@ -18,7 +18,7 @@
 
 namespace accounttest {
 
-AccountWindowsFixture::AccountWindowsFixture() : m_urlBefore(vexar::KitSettings::accountServiceHost) {
+AccountWindowsFixture::AccountWindowsFixture() {
     vexar::KitSettings::accountServiceHost = server.url("account");
     client.platformKey = "ios";
     client.beforeStartUp = [this](platform::Container& container) {
@@ -41,7 +41,6 @@ AccountWindowsFixture::AccountWindowsFixture() : m_urlBefore(vexar::KitSettings:
 AccountWindowsFixture::~AccountWindowsFixture() {
     m_listening.disconnectAll();
     client.stop();
-    vexar::KitSettings::accountServiceHost = m_urlBefore;
 }
 
 void AccountWindowsFixture::signInAsGuest(bool bindMobile) {

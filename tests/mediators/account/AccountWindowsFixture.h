@@ -62,7 +62,6 @@ protected:
     testsupport::ClientHarness client;
 
 private:
-    std::string m_urlBefore;
     platform::ConnectionBag m_listening;
 };
 

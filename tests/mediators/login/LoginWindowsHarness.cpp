@@ -56,17 +56,9 @@ vexar::Cookie localStore() {
 
 } // namespace
 
-struct EditionScope::Saved {
-    std::string platform = vexar::GlobalConfig::g_Platform;
-    bool audit = vexar::GlobalConfig::g_bForAudit;
-    std::string clientVersion = vexar::GlobalConfig::CLIENTVERSION;
-    std::string versionCode = vexar::GlobalConfig::CLIENTVERCODE;
-    vexar::ILauncher* launcher = vexar::GlobalConfig::g_Loader;
-};
-
 EditionScope::EditionScope(const Edition& edition)
     : stores(std::make_shared<platform::StoreFolder>(folder.path())),
-      clock(std::make_shared<platform::ManualWallClock>(1.5e9)), m_saved(std::make_unique<Saved>()) {
+      clock(std::make_shared<platform::ManualWallClock>(1.5e9)) {
     vexar::Cookie::setup(stores, clock);
     vexar::GlobalConfig::g_Loader = &launcher;
     vexar::GlobalConfig::g_Platform = edition.platform;
@@ -76,11 +68,6 @@ EditionScope::EditionScope(const Edition& edition)
 }
 
 EditionScope::~EditionScope() {
-    vexar::GlobalConfig::g_Platform = m_saved->platform;
-    vexar::GlobalConfig::g_bForAudit = m_saved->audit;
-    vexar::GlobalConfig::CLIENTVERSION = m_saved->clientVersion;
-    vexar::GlobalConfig::CLIENTVERCODE = m_saved->versionCode;
-    vexar::GlobalConfig::g_Loader = m_saved->launcher;
     vexar::GlobalFunction::setRandomSource(nullptr);
     vexar::Cookie::setup(nullptr, nullptr);
 }

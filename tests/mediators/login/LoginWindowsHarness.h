@@ -8,6 +8,7 @@
 #pragma once
 
 #include "services/IPlatformService.h"
+#include "support/client/GlobalSettingsScope.h"
 #include "support/EventLog.h"
 #include "support/TempFolder.h"
 #include "support/WindowHarness.h"
@@ -100,8 +101,7 @@ public:
     testsupport::LauncherStandIn launcher;
 
 private:
-    struct Saved;
-    std::unique_ptr<Saved> m_saved;
+    testsupport::GlobalSettingsScope m_saved;
 };
 
 class LoginWindowsHarness {

@@ -45,28 +45,6 @@ platform::LocalFiles contentFiles() {
 
 } // namespace
 
-ClientHarness::SavedGlobals::SavedGlobals()
-    : language(vexar::GlobalConfig::g_language), platform(vexar::GlobalConfig::g_Platform),
-      versionCode(vexar::GlobalConfig::CLIENTVERCODE), clientVersion(vexar::GlobalConfig::CLIENTVERSION),
-      audit(vexar::GlobalConfig::g_bForAudit), sound(vexar::GlobalConfig::g_bSound),
-      mobile(vexar::GlobalVar::g_bMobile), chineseNum(vexar::GlobalVar::g_chineseNum) {}
-
-ClientHarness::SavedGlobals::~SavedGlobals() {
-    using vexar::GlobalConfig;
-    using vexar::GlobalVar;
-    GlobalConfig::g_Loader = nullptr;
-    GlobalConfig::g_language = language;
-    GlobalConfig::g_Platform = platform;
-    GlobalConfig::CLIENTVERCODE = versionCode;
-    GlobalConfig::CLIENTVERSION = clientVersion;
-    GlobalConfig::g_bForAudit = audit;
-    GlobalConfig::g_bSound = sound;
-    GlobalVar::g_bMobile = mobile;
-    GlobalVar::g_chineseNum = chineseNum;
-    GlobalVar::g_Dispather.reset();
-    GlobalVar::g_Views.clear();
-}
-
 ClientHarness::ClientHarness()
     : stores(std::make_shared<platform::StoreFolder>(storesFolder.path())),
       wallClock(std::make_shared<platform::ManualWallClock>(1.5e9)),
@@ -85,6 +63,8 @@ ClientHarness::~ClientHarness() {
     stop();
     m_polls.disconnectAll();
     vexar::LoaderHelper::getInstance().setLibraries(nullptr);
+    vexar::GlobalVar::g_Dispather.reset();
+    vexar::GlobalVar::g_Views.clear();
 }
 
 void ClientHarness::stop() {

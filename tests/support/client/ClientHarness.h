@@ -19,9 +19,9 @@
 #include "platform/sound/SoundOutput.h"
 #include "platform/time/Clock.h"
 #include "support/TempFolder.h"
+#include "support/client/GlobalSettingsScope.h"
 #include "support/client/LauncherStandIn.h"
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -125,20 +125,12 @@ public:
     vexar::ClientSettings settings;
 
 private:
-    // What the client changes in the process-wide state, put back afterwards.
-    struct SavedGlobals {
-        SavedGlobals();
-        ~SavedGlobals();
-        std::string language, platform, versionCode, clientVersion;
-        bool audit, sound, mobile;
-        std::array<std::string, 10> chineseNum;
-    };
-
     void fillGlobalConfig();
     // What the windows leave in the process; built over the client's frame clock, they go with it.
     static void disposeLeftWindows();
 
-    SavedGlobals m_saved;
+    // What the client changes in the process-wide settings, put back afterwards.
+    GlobalSettingsScope m_saved;
     std::vector<std::string> m_heard;
     std::vector<std::string> m_journal;
     platform::ConnectionBag m_polls;
