@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/container/Command.h"
+#include "platform/events/EventKey.h"
 
 #include <functional>
 #include <memory>
@@ -27,6 +28,16 @@ struct CommandBinding {
         static_assert(std::is_base_of_v<Command, C>, "a bound class must be a Command");
         return CommandBinding{std::move(eventName), typeid(C),
                               [] { return std::shared_ptr<Command>(std::make_shared<C>()); }, oneTime};
+    }
+
+    // The binding of a command to a typed key. A command that reads typed data (a TypedCommand)
+    // must read the key's type.
+    template <typename C, typename T>
+    static CommandBinding of(const EventKey<T>& key, bool oneTime = false) {
+        if constexpr (requires { typename C::Data; }) {
+            static_assert(std::is_same_v<typename C::Data, T>, "the command reads another type than the event carries");
+        }
+        return of<C>(std::string(key.name()), oneTime);
     }
 };
 

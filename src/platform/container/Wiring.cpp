@@ -1,6 +1,7 @@
 #include "platform/container/Wiring.h"
 
 #include "platform/container/Container.h"
+#include "platform/log/Log.h"
 
 namespace platform {
 namespace {
@@ -22,6 +23,10 @@ void Wiring::on(const std::string& eventName, EventDispatcher::Listener handler)
     auto guarded = whileAlive(m_owner, std::move(handler));
     m_handlers += m_container.m_dispatcher.addEventListener(eventName, guarded);
     m_handlers += m_container.m_root.addEventListener(eventName, guarded);
+}
+
+void Wiring::reportMissingData(const Event& event) {
+    logError("event " + event.type + " arrived without the data its handler reads");
 }
 
 void Wiring::addViewHandler(ViewMoment moment, std::type_index viewClass, ViewHandler handler) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 
@@ -20,6 +21,14 @@ class Wiring {
 public:
     // Each time an event of that name is raised on the shared dispatcher or reaches the root view.
     void on(const std::string& eventName, EventDispatcher::Listener handler);
+
+    // The same for the event named by key, with its data: handler(const T&) for an event with
+    // data (an event of that name without data of type T is logged and not handled), handler()
+    // for an event without.
+    template <typename T, typename Handler>
+    void on(const EventKey<T>& key, Handler handler) {
+        on(std::string(key.name()), withData(key, std::move(handler)));
+    }
 
     // With each view of exactly class View attached beneath the root (not a class derived from it),
     // as std::shared_ptr<View>.
@@ -50,6 +59,22 @@ private:
             handler(std::static_pointer_cast<View>(view));
         };
     }
+
+    template <typename T, typename Handler>
+    static EventDispatcher::Listener withData(const EventKey<T>& key, Handler handler) {
+        if constexpr (std::is_same_v<T, NoData>) {
+            return [handler = std::move(handler)](const Event&) { handler(); };
+        } else {
+            return [key, handler = std::move(handler)](const Event& event) {
+                if (const T* data = event.as(key)) {
+                    handler(*data);
+                } else {
+                    reportMissingData(event);
+                }
+            };
+        }
+    }
+    static void reportMissingData(const Event& event);
 
     void addViewHandler(ViewMoment moment, std::type_index viewClass, ViewHandler handler);
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 namespace platform {
@@ -24,6 +25,10 @@ public:
     virtual ~EventDispatcher() = default;
 
     Connection addEventListener(const std::string& type, Listener listener);
+    template <typename T>
+    Connection addEventListener(const EventKey<T>& key, Listener listener) {
+        return addEventListener(std::string(key.name()), std::move(listener));
+    }
     Connection addEventListenerOnce(const std::string& type, Listener listener);
     bool hasEventListener(const std::string& type) const;
     // Cuts every listener of every type; a dispatch already running calls none it has not reached.
@@ -31,6 +36,13 @@ public:
 
     void dispatchEvent(const Event& event);
     void dispatch(const std::string& type, std::any data = {}) { dispatchEvent(Event(type, std::move(data))); }
+
+    // Raises the event named by key with its data, which must be of the key's type.
+    template <typename T>
+    void dispatch(const EventKey<T>& key, std::type_identity_t<T> data) {
+        dispatchEvent(Event(key.name(), std::any(std::move(data))));
+    }
+    void dispatch(const EventKey<NoData>& key) { dispatchEvent(Event(key.name())); }
 
 private:
     using TypeSignal = Signal<const Event&>;
