@@ -2,6 +2,8 @@
 // fields written once per element of the request's lists.
 #include "sandbox/ReplyBody.h"
 
+#include "DescriptorFields.h"
+
 #include <algorithm>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
@@ -21,16 +23,11 @@ constexpr auto NUMBER = FieldDescriptorProto::TYPE_SINT32;
 constexpr auto TEXT = FieldDescriptorProto::TYPE_STRING;
 constexpr auto RECORD = FieldDescriptorProto::TYPE_MESSAGE;
 
-void addField(google::protobuf::DescriptorProto& message, const char* name, FieldDescriptorProto::Label label,
-              FieldDescriptorProto::Type type, const char* typeName = nullptr) {
-    auto* field = message.add_field();
-    field->set_name(name);
-    field->set_number(message.field_size());
-    field->set_label(label);
-    field->set_type(type);
-    if (typeName != nullptr) {
-        field->set_type_name(typeName);
-    }
+// The next field of the message, numbered in order.
+void addNextField(google::protobuf::DescriptorProto& message, const char* name,
+                  FieldDescriptorProto::Label label, FieldDescriptorProto::Type type,
+                  const char* typeName = nullptr) {
+    sandboxtest::addField(message, name, message.field_size() + 1, type, label, typeName);
 }
 
 // A troop request with a list of ids and a list of units (each with its own list of parts),
@@ -43,34 +40,34 @@ protected:
         file.set_package("troop");
         auto& unit = *file.add_message_type();
         unit.set_name("Unit");
-        addField(unit, "nid", OPTIONAL, NUMBER);
-        addField(unit, "npos", OPTIONAL, NUMBER);
-        addField(unit, "vparts", REPEATED, NUMBER);
+        addNextField(unit, "nid", OPTIONAL, NUMBER);
+        addNextField(unit, "npos", OPTIONAL, NUMBER);
+        addNextField(unit, "vparts", REPEATED, NUMBER);
         auto& request = *file.add_message_type();
         request.set_name("Troop");
-        addField(request, "ntroopid", OPTIONAL, NUMBER);
-        addField(request, "vvexarid", REPEATED, NUMBER);
-        addField(request, "vunits", REPEATED, RECORD, ".troop.Unit");
-        addField(request, "strname", OPTIONAL, TEXT);
+        addNextField(request, "ntroopid", OPTIONAL, NUMBER);
+        addNextField(request, "vvexarid", REPEATED, NUMBER);
+        addNextField(request, "vunits", REPEATED, RECORD, ".troop.Unit");
+        addNextField(request, "strname", OPTIONAL, TEXT);
         auto& piece = *file.add_message_type();
         piece.set_name("Piece");
-        addField(piece, "n", OPTIONAL, NUMBER);
+        addNextField(piece, "n", OPTIONAL, NUMBER);
         auto& slot = *file.add_message_type();
         slot.set_name("Slot");
-        addField(slot, "nid", OPTIONAL, NUMBER);
-        addField(slot, "npos", OPTIONAL, NUMBER);
-        addField(slot, "vparts", REPEATED, NUMBER);
-        addField(slot, "vpieces", REPEATED, RECORD, ".troop.Piece");
-        addField(slot, "strlabel", OPTIONAL, TEXT);
+        addNextField(slot, "nid", OPTIONAL, NUMBER);
+        addNextField(slot, "npos", OPTIONAL, NUMBER);
+        addNextField(slot, "vparts", REPEATED, NUMBER);
+        addNextField(slot, "vpieces", REPEATED, RECORD, ".troop.Piece");
+        addNextField(slot, "strlabel", OPTIONAL, TEXT);
         auto& info = *file.add_message_type();
         info.set_name("Info");
-        addField(info, "vids", REPEATED, NUMBER);
+        addNextField(info, "vids", REPEATED, NUMBER);
         auto& answer = *file.add_message_type();
         answer.set_name("TroopAnswer");
-        addField(answer, "nret", OPTIONAL, NUMBER);
-        addField(answer, "vvexarid", REPEATED, NUMBER);
-        addField(answer, "vslots", REPEATED, RECORD, ".troop.Slot");
-        addField(answer, "tinfo", OPTIONAL, RECORD, ".troop.Info");
+        addNextField(answer, "nret", OPTIONAL, NUMBER);
+        addNextField(answer, "vvexarid", REPEATED, NUMBER);
+        addNextField(answer, "vslots", REPEATED, RECORD, ".troop.Slot");
+        addNextField(answer, "tinfo", OPTIONAL, RECORD, ".troop.Info");
         const auto* built = pool.BuildFile(file);
         requestType = built->FindMessageTypeByName("Troop");
         answerType = built->FindMessageTypeByName("TroopAnswer");
