@@ -1,5 +1,6 @@
 #include "sandbox/ReplyScript.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -37,6 +38,18 @@ public:
         }
         return text(from, m_at);
     }
+
+    // Up to the next blank, brace or comment: an entry's timing or count.
+    std::string_view token() {
+        const std::size_t from = m_at;
+        while (!atEnd() && m_text[m_at] != '{' && m_text[m_at] != '#' &&
+               std::isspace(static_cast<unsigned char>(m_text[m_at])) == 0) {
+            advance();
+        }
+        return text(from, m_at);
+    }
+
+    bool next(char expected) const { return !atEnd() && m_text[m_at] == expected; }
 
     bool take(char expected) {
         if (atEnd() || m_text[m_at] != expected) {
@@ -110,9 +123,100 @@ std::optional<std::uint16_t> messageId(std::string_view digits) {
     return static_cast<std::uint16_t>(value);
 }
 
-std::nullopt_t failure(std::string& error, int line, const std::string& reason) {
+bool refuse(std::string& error, int line, const std::string& reason) {
     error = "line " + std::to_string(line) + ": " + reason;
+    return false;
+}
+
+std::nullopt_t failure(std::string& error, int line, const std::string& reason) {
+    refuse(error, line, reason);
     return std::nullopt;
+}
+
+// "500ms" or "5s", in milliseconds.
+std::optional<std::int64_t> duration(std::string_view text) {
+    std::uint32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::string_view unit = text.substr(static_cast<std::size_t>(end - text.data()));
+    if (end == text.data() || error != std::errc()) {
+        return std::nullopt;
+    }
+    if (unit == "ms") {
+        return value;
+    }
+    if (unit == "s") {
+        return std::int64_t{value} * 1000;
+    }
+    return std::nullopt;
+}
+
+// "$REQUEST.ncount": the field's name.
+std::optional<std::string> requestField(std::string_view text) {
+    constexpr std::string_view prefix = "$REQUEST.";
+    if (!text.starts_with(prefix) || text.size() == prefix.size()) {
+        return std::nullopt;
+    }
+    const std::string_view name = text.substr(prefix.size());
+    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    });
+    return plain ? std::optional<std::string>(name) : std::nullopt;
+}
+
+std::string ofMessage(const ReplyScript::Entry& entry) {
+    return " of message " + std::to_string(entry.id);
+}
+
+bool givenBefore(const ReplyScript::Entry& entry, std::string_view word) {
+    return (word == "times" && !entry.timesField.empty()) || (word == "after" && entry.afterMs) ||
+           (word == "every" && entry.everyMs);
+}
+
+// "times $REQUEST.field", after its "times".
+bool readCount(Reader& reader, ReplyScript::Entry& entry, int line, std::string& error) {
+    const auto field = requestField(reader.token());
+    if (!field) {
+        return refuse(error, line, "expected $REQUEST.field after times" + ofMessage(entry));
+    }
+    entry.timesField = *field;
+    return true;
+}
+
+// "after 5s" or "every 60s" of a push, after its first word.
+bool readTiming(Reader& reader, ReplyScript::Entry& entry, const std::string& word, int line,
+                std::string& error) {
+    if (entry.keyword != "push") {
+        return refuse(error, line, "\"" + word + "\" is for a push: a reply goes out with the answer");
+    }
+    const auto ms = duration(reader.token());
+    if (!ms) {
+        return refuse(error, line, "\"" + word + "\" takes a time such as 5s or 500ms" + ofMessage(entry));
+    }
+    if (word == "every" && *ms == 0) {
+        return refuse(error, line, "a push cannot repeat every 0ms" + ofMessage(entry));
+    }
+    (word == "after" ? entry.afterMs : entry.everyMs) = *ms;
+    return true;
+}
+
+// What stands between an entry's id and its body; false, with the reason, for anything else.
+bool readTimingAndCount(Reader& reader, ReplyScript::Entry& entry, std::string& error) {
+    for (reader.skipSpace(); !reader.atEnd() && !reader.next('{'); reader.skipSpace()) {
+        const int line = reader.line();
+        const std::string word(reader.token());
+        if (word != "times" && word != "after" && word != "every") {
+            return refuse(error, line, "expected \"{\" and the body of message " + std::to_string(entry.id));
+        }
+        if (givenBefore(entry, word)) {
+            return refuse(error, line, "\"" + word + "\" is given twice" + ofMessage(entry));
+        }
+        reader.skipSpace();
+        if (!(word == "times" ? readCount(reader, entry, line, error)
+                              : readTiming(reader, entry, word, line, error))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -133,7 +237,9 @@ std::optional<ReplyScript> ReplyScript::parse(std::string_view text, std::string
                            "expected a message id from 0 to 65535 after " + entry.keyword);
         }
         entry.id = *id;
-        reader.skipSpace();
+        if (!readTimingAndCount(reader, entry, error)) {
+            return std::nullopt;
+        }
         entry.line = reader.line();
         if (!reader.take('{')) {
             return failure(error, reader.line(),

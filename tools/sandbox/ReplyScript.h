@@ -1,5 +1,6 @@
 // One reply script of the sandbox's login or game server: the file "<request id>.txt" lists what
-// the server sends when a request of that id arrives, in order:
+// the server sends when a request of that id arrives, in order ("connect.txt": what it sends
+// when a client connects):
 //
 //   # The role list for any account.
 //   reply 4611 {
@@ -7,12 +8,19 @@
 //     vroles { nroledbid: 1001 strname: "Commander" }
 //   }
 //   push 20486 { nservertime: $NOW }
+//   push 20486 every 60s { nservertime: $NOW }
 //
 // Each entry is "reply" or "push" (a message the server sends of its own accord after its
-// answer; both go out at once, in the order given), the message id, and the body in protobuf
-// text format between braces ("{}" for a message without a body). "#" begins a comment outside
-// quoted texts. This class only cuts the file into entries; the bodies are read against the
-// catalogue's classes when the server loads the script.
+// answer; both go out at once, in the order given), the message id, what the entry asks of
+// its timing and count, and the body in protobuf text format between braces ("{}" for a
+// message without a body). "#" begins a comment outside quoted texts. Between the id and the
+// body:
+//   times $REQUEST.field   as many copies as that whole-number field of the request says
+//   after 5s, after 500ms  a push sent once, that long after the request (or the connection)
+//   every 60s              a push sent on a repeating timer, first one period after the
+//                          request (or "after" it), until its connection closes
+// This class only cuts the file into entries; the bodies are read against the catalogue's
+// classes when the server loads the script.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +36,16 @@ public:
     struct Entry {
         std::string keyword;
         std::uint16_t id = 0;
+        // The request's field named by "times"; empty: one copy.
+        std::string timesField;
+        std::optional<std::int64_t> afterMs;
+        std::optional<std::int64_t> everyMs;
         std::string body;
         // The line the body begins on, counted from 1, for messages about it.
         int line = 0;
+
+        // Sent by a timer rather than with the answer.
+        bool timed() const { return afterMs.has_value() || everyMs.has_value(); }
     };
 
     // Nothing, with "line N: reason", when the text is not a script.

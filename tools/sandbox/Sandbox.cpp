@@ -21,6 +21,12 @@ std::string listOf(const std::vector<std::uint16_t>& ids) {
     return text.empty() ? "none" : text;
 }
 
+// ", replies to 4097, 4612", and ", pushes on connection" with a connection's script.
+std::string servesWhat(const ScriptedReplies& replies) {
+    return ", replies to " + listOf(replies.scriptedIds()) +
+           (replies.greetsConnections() ? ", pushes on connection" : "");
+}
+
 bool writeUrlFile(const std::filesystem::path& path, const std::string& url, std::string& error) {
     std::ofstream file(path, std::ios::trunc);
     file << url << '\n';
@@ -33,12 +39,24 @@ bool writeUrlFile(const std::filesystem::path& path, const std::string& url, std
 
 } // namespace
 
-Sandbox::Sandbox(SandboxLog& log) : m_log(log), m_io(std::make_unique<asio::io_context>()) {}
+Sandbox::Sandbox(SandboxLog& log, const platform::MonotonicClock* clock)
+    : m_log(log), m_clock(clock != nullptr ? *clock : m_systemClock),
+      m_io(std::make_unique<asio::io_context>()) {}
 
 Sandbox::~Sandbox() = default;
 
 std::unique_ptr<Sandbox> Sandbox::start(const SandboxSettings& settings, SandboxLog& log) {
-    std::unique_ptr<Sandbox> sandbox(new Sandbox(log));
+    return launch(settings, log, nullptr);
+}
+
+std::unique_ptr<Sandbox> Sandbox::start(const SandboxSettings& settings, SandboxLog& log,
+                                        const platform::MonotonicClock& clock) {
+    return launch(settings, log, &clock);
+}
+
+std::unique_ptr<Sandbox> Sandbox::launch(const SandboxSettings& settings, SandboxLog& log,
+                                         const platform::MonotonicClock* clock) {
+    std::unique_ptr<Sandbox> sandbox(new Sandbox(log, clock));
     std::string error;
     if (!sandbox->startServers(settings, error)) {
         log.write("sandbox: cannot start: " + error);
@@ -78,14 +96,14 @@ bool Sandbox::startServers(const SandboxSettings& settings, std::string& error) 
     if (!m_site) {
         return false;
     }
-    m_login->serve(*m_loginReplies);
-    m_game->serve(*m_gameReplies);
+    m_login->serve(*m_loginReplies, m_clock);
+    m_game->serve(*m_gameReplies, m_clock);
     m_log.write("sandbox: content server " + contentUrl() + "/" + basePath + " (" +
                 std::to_string(fileCount) + " files, resource version " + version + ")");
     m_log.write("sandbox: login server " + std::string(HOST) + ":" + std::to_string(loginPort()) +
-                ", replies to " + listOf(m_loginReplies->scriptedIds()));
+                servesWhat(*m_loginReplies));
     m_log.write("sandbox: game server " + std::string(HOST) + ":" + std::to_string(gamePort()) +
-                ", replies to " + listOf(m_gameReplies->scriptedIds()));
+                servesWhat(*m_gameReplies));
     return settings.urlFile.empty() || writeUrlFile(settings.urlFile, contentUrl(), error);
 }
 
@@ -102,6 +120,7 @@ std::uint16_t Sandbox::gamePort() const {
 }
 
 void Sandbox::poll() {
+    sendDuePushes();
     m_io->poll();
     m_io->restart();
 }
@@ -114,7 +133,28 @@ void Sandbox::runUntilStopped() {
             m_io->stop();
         }
     });
-    m_io->run();
+    // One handler at a time, so that a push a request has just set going is waited for.
+    while (!m_io->stopped()) {
+        m_io->run_one_for(untilNextPush());
+        sendDuePushes();
+    }
+}
+
+void Sandbox::sendDuePushes() {
+    m_login->sendDuePushes();
+    m_game->sendDuePushes();
+}
+
+std::chrono::milliseconds Sandbox::untilNextPush() const {
+    constexpr std::chrono::milliseconds idle = std::chrono::hours(1);
+    std::chrono::milliseconds wait = idle;
+    for (const auto due : {m_login->nextPushDueMs(), m_game->nextPushDueMs()}) {
+        if (due) {
+            wait =
+                std::min(wait, std::chrono::milliseconds(std::max<std::int64_t>(*due - m_clock.nowMs(), 0)));
+        }
+    }
+    return wait;
 }
 
 } // namespace vexar::sandbox

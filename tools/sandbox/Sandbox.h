@@ -2,11 +2,15 @@
 // the content server over the site made from content/ (ContentSite), and the login and game
 // servers answering from the reply scripts of content/sandbox/login/ and content/sandbox/game/
 // (ScriptedReplies). Every server binds to 127.0.0.1 only. The content server answers on its own
-// threads; the login and game servers run on the thread that calls run() or poll().
+// threads; the login and game servers run on the thread that calls runUntilStopped() or poll(),
+// and their timed pushes go by the monotonic clock the sandbox is given (the system's when none
+// is: tests give a manual one).
 #pragma once
 
+#include "platform/time/Clock.h"
 #include "sandbox/SandboxSettings.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -30,6 +34,9 @@ public:
     // Starts every server and logs where they listen; nothing, with the reason logged, when the
     // catalogue or the content cannot be read or a port cannot be bound.
     static std::unique_ptr<Sandbox> start(const SandboxSettings& settings, SandboxLog& log);
+    // The same, with the clock of the timed pushes; it must outlive the sandbox.
+    static std::unique_ptr<Sandbox> start(const SandboxSettings& settings, SandboxLog& log,
+                                          const platform::MonotonicClock& clock);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
@@ -41,16 +48,25 @@ public:
     const ScriptedReplies& loginReplies() const { return *m_loginReplies; }
     const ScriptedReplies& gameReplies() const { return *m_gameReplies; }
 
-    // Handles what has arrived at the login and game servers, and returns.
+    // Sends the timed pushes that are due, handles what has arrived at the login and game
+    // servers, and returns.
     void poll();
     // Handles it until the process is asked to stop (SIGINT or SIGTERM).
     void runUntilStopped();
 
 private:
-    explicit Sandbox(SandboxLog& log);
+    // Without a clock, the sandbox keeps to the system's.
+    static std::unique_ptr<Sandbox> launch(const SandboxSettings& settings, SandboxLog& log,
+                                           const platform::MonotonicClock* clock);
+    Sandbox(SandboxLog& log, const platform::MonotonicClock* clock);
     bool startServers(const SandboxSettings& settings, std::string& error);
+    void sendDuePushes();
+    // How long until the next timed push is due; an hour while none waits.
+    std::chrono::milliseconds untilNextPush() const;
 
     SandboxLog& m_log;
+    platform::SystemMonotonicClock m_systemClock;
+    const platform::MonotonicClock& m_clock;
     std::unique_ptr<MessageCatalogue> m_catalogue;
     std::unique_ptr<ScriptedReplies> m_loginReplies;
     std::unique_ptr<ScriptedReplies> m_gameReplies;

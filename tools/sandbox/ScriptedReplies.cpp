@@ -2,7 +2,7 @@
 
 #include "protocol/ProtoCodec.h"
 #include "sandbox/MessageText.h"
-#include "sandbox/Placeholders.h"
+#include "sandbox/ReplyBody.h"
 #include "sandbox/SandboxLog.h"
 
 #include <algorithm>
@@ -19,9 +19,13 @@
 namespace vexar::sandbox {
 namespace {
 
+using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 
 constexpr const char* SCRIPT_EXTENSION = ".txt";
+constexpr const char* CONNECTION_SCRIPT = "connect.txt";
+// How deep into nested records the sample request of a check fills its lists.
+constexpr int SAMPLE_DEPTH = 4;
 
 // Keeps the first error of a text-format parse, with its place.
 class FirstError final : public google::protobuf::io::ErrorCollector {
@@ -71,15 +75,92 @@ bool isBlank(std::string_view body) {
     return true;
 }
 
-std::optional<std::string> fieldText(const Message& request, std::string_view name) {
-    const auto* field = request.GetDescriptor()->FindFieldByName(std::string(name));
-    if (field == nullptr || field->is_repeated() ||
-        field->cpp_type() == google::protobuf::FieldDescriptor::CPPTYPE_MESSAGE) {
-        return std::nullopt;
+std::string placeOf(const ReplyScript::Entry& entry) {
+    return "message " + std::to_string(entry.id) + " (line " + std::to_string(entry.line) + ")";
+}
+
+bool isWholeNumber(const FieldDescriptor* field) {
+    if (field == nullptr || field->is_repeated()) {
+        return false;
     }
-    std::string text;
-    google::protobuf::TextFormat::PrintFieldValueToString(request, field, -1, &text);
-    return text;
+    switch (field->cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+    case FieldDescriptor::CPPTYPE_INT64:
+    case FieldDescriptor::CPPTYPE_UINT32:
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A whole-number field's value; 0 for a negative one.
+std::uint64_t countIn(const Message& message, const FieldDescriptor& field) {
+    const auto& reflection = *message.GetReflection();
+    switch (field.cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+        return static_cast<std::uint64_t>(std::max(reflection.GetInt32(message, &field), 0));
+    case FieldDescriptor::CPPTYPE_INT64:
+        return static_cast<std::uint64_t>(std::max<std::int64_t>(reflection.GetInt64(message, &field), 0));
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return reflection.GetUInt32(message, &field);
+    default:
+        return reflection.GetUInt64(message, &field);
+    }
+}
+
+void addDefaultElement(Message& message, const FieldDescriptor& field) {
+    const auto& reflection = *message.GetReflection();
+    switch (field.cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+        reflection.AddInt32(&message, &field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_INT64:
+        reflection.AddInt64(&message, &field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT32:
+        reflection.AddUInt32(&message, &field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_UINT64:
+        reflection.AddUInt64(&message, &field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_DOUBLE:
+        reflection.AddDouble(&message, &field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_FLOAT:
+        reflection.AddFloat(&message, &field, 0);
+        break;
+    case FieldDescriptor::CPPTYPE_BOOL:
+        reflection.AddBool(&message, &field, false);
+        break;
+    case FieldDescriptor::CPPTYPE_ENUM:
+        reflection.AddEnum(&message, &field, field.default_value_enum());
+        break;
+    case FieldDescriptor::CPPTYPE_STRING:
+        reflection.AddString(&message, &field, "");
+        break;
+    case FieldDescriptor::CPPTYPE_MESSAGE:
+        break;
+    }
+}
+
+// One default element in every list of the message and of its records, records `depth` deep,
+// so that a script's paths through lists are checked as they will be read.
+void addSampleElements(Message& message, int depth) {
+    const auto& descriptor = *message.GetDescriptor();
+    const auto& reflection = *message.GetReflection();
+    for (int i = 0; i < descriptor.field_count() && depth > 0; ++i) {
+        const FieldDescriptor& field = *descriptor.field(i);
+        if (field.cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+            if (field.is_repeated()) {
+                addDefaultElement(message, field);
+            }
+        } else if (field.is_repeated()) {
+            addSampleElements(*reflection.AddMessage(&message, &field), depth - 1);
+        } else {
+            addSampleElements(*reflection.MutableMessage(&message, &field), depth - 1);
+        }
+    }
 }
 
 } // namespace
@@ -110,17 +191,22 @@ ScriptedReplies::ScriptedReplies(ScriptedReplies&&) noexcept = default;
 
 void ScriptedReplies::loadScript(const std::filesystem::path& file) {
     const std::string name = file.filename().string();
+    const bool connection = name == CONNECTION_SCRIPT;
     const auto requestId = requestIdOf(file);
     std::ifstream input(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
     std::string error;
-    if (!requestId) {
-        error = "a script is named by its request id, as 4097.txt";
+    if (!requestId && !connection) {
+        error = "a script is named by its request id, as 4097.txt, or is the connection's, connect.txt";
     } else if (!input) {
         error = "cannot be read";
     } else if (const auto script = ReplyScript::parse(text, error);
                script && checkScript(*script, requestId, error)) {
-        m_scripts.emplace(*requestId, *script);
+        if (connection) {
+            m_connectionScript = *script;
+        } else {
+            m_scripts.emplace(*requestId, *script);
+        }
         return;
     }
     m_log.write(m_serverName + ": left out the reply script " + name + ": " + error);
@@ -128,18 +214,48 @@ void ScriptedReplies::loadScript(const std::filesystem::path& file) {
 
 bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::uint16_t> requestId,
                                   std::string& error) const {
-    if (!m_catalogue.knows(*requestId)) {
-        error = "the catalogue has no message id " + std::to_string(*requestId);
-        return false;
+    std::unique_ptr<Message> sampleRequest;
+    if (requestId) {
+        if (!m_catalogue.knows(*requestId)) {
+            error = "the catalogue has no message id " + std::to_string(*requestId);
+            return false;
+        }
+        std::string ignored;
+        sampleRequest = m_catalogue.newMessage(*requestId, ignored);
     }
-    std::string ignored;
-    const auto sampleRequest = m_catalogue.newMessage(*requestId, ignored);
+    if (sampleRequest) {
+        addSampleElements(*sampleRequest, SAMPLE_DEPTH);
+    }
     for (const auto& entry : script.entries()) {
+        if (!requestId && entry.keyword != "push") {
+            error = placeOf(entry) + ": a connection asks nothing, so its script only pushes";
+            return false;
+        }
         const BuiltReply built = build(entry, sampleRequest.get(), true);
         if (!built.error.empty()) {
             error = built.error;
             return false;
         }
+        if (!checkCount(entry, sampleRequest.get(), error)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ScriptedReplies::checkCount(const ReplyScript::Entry& entry, const Message* request,
+                                 std::string& error) const {
+    if (entry.timesField.empty()) {
+        return true;
+    }
+    const std::string place = placeOf(entry) + ": times $REQUEST." + entry.timesField + ": ";
+    if (request == nullptr) {
+        error = place + "there is no request to count from";
+        return false;
+    }
+    if (!isWholeNumber(request->GetDescriptor()->FindFieldByName(entry.timesField))) {
+        error = place + "the request has no whole-number field " + entry.timesField;
+        return false;
     }
     return true;
 }
@@ -147,8 +263,7 @@ bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::
 ScriptedReplies::BuiltReply ScriptedReplies::build(const ReplyScript::Entry& entry, const Message* request,
                                                    bool sampleValues) const {
     BuiltReply built;
-    const std::string where =
-        "message " + std::to_string(entry.id) + " (line " + std::to_string(entry.line) + ")";
+    const std::string where = placeOf(entry);
     if (!m_catalogue.knows(entry.id)) {
         built.error = where + ": the catalogue has no message id " + std::to_string(entry.id);
         return built;
@@ -164,31 +279,29 @@ ScriptedReplies::BuiltReply ScriptedReplies::build(const ReplyScript::Entry& ent
         built.error = where + ": " + built.error;
         return built;
     }
-    const std::string text = Placeholders::expand(
-        entry.body, [&](std::string_view name) { return value(name, request, sampleValues); });
+    auto filled = ReplyBody::fill(entry.body, *built.message->GetDescriptor(), request,
+                                  [&](std::string_view name) { return value(name, sampleValues); });
+    for (auto& note : filled.notes) {
+        built.notes.push_back(where + ": " + std::move(note));
+    }
     FirstError errors;
     google::protobuf::TextFormat::Parser parser;
     parser.RecordErrorsTo(&errors);
     // A required field the script leaves out is written with its default.
     parser.AllowPartialMessage(true);
-    if (!parser.ParseFromString(text, built.message.get())) {
+    if (!parser.ParseFromString(filled.text, built.message.get())) {
         built.error = where + ": " + errors.describe(entry.line);
         built.message.reset();
     }
     return built;
 }
 
-std::optional<std::string> ScriptedReplies::value(std::string_view name, const Message* request,
-                                                  bool sampleValues) const {
+std::optional<std::string> ScriptedReplies::value(std::string_view name, bool sampleValues) const {
     if (const auto found = m_values.find(name); found != m_values.end()) {
         return found->second;
     }
     if (name == "NOW") {
         return sampleValues ? "0" : std::to_string(std::time(nullptr));
-    }
-    constexpr std::string_view requestPrefix = "REQUEST.";
-    if (name.starts_with(requestPrefix) && request != nullptr) {
-        return fieldText(*request, name.substr(requestPrefix.size()));
     }
     return std::nullopt;
 }
@@ -201,39 +314,89 @@ std::vector<std::uint16_t> ScriptedReplies::scriptedIds() const {
     return ids;
 }
 
+ScriptedReplies::Answer ScriptedReplies::connected() const {
+    return m_connectionScript ? run(*m_connectionScript, "connection", nullptr) : Answer{};
+}
+
 ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId,
                                                 std::span<const std::uint8_t> payload) const {
-    Answer answer;
     std::string ignored;
-    auto request = m_catalogue.newMessage(requestId, ignored);
-    answer.request = m_catalogue.describe(requestId);
+    std::shared_ptr<Message> request = m_catalogue.newMessage(requestId, ignored);
+    std::string described = m_catalogue.describe(requestId);
     if (!request) {
-        answer.request += " (" + std::to_string(payload.size()) + " bytes)";
+        described += " (" + std::to_string(payload.size()) + " bytes)";
     } else if (const auto decoded = ProtoCodec::decode(payload, *request); !decoded.ok()) {
-        answer.request += " undecodable: " + decoded.error;
+        described += " undecodable: " + decoded.error;
         request.reset();
     } else {
-        answer.request += " " + MessageText::oneLine(*request);
+        described += " " + MessageText::oneLine(*request);
     }
     const auto script = m_scripts.find(requestId);
+    Answer answer =
+        script == m_scripts.end() ? Answer{} : run(script->second, std::to_string(requestId), request);
+    answer.request = std::move(described);
     answer.scripted = script != m_scripts.end();
-    if (!answer.scripted) {
-        return answer;
-    }
-    for (const auto& entry : script->second.entries()) {
-        BuiltReply built = build(entry, request.get(), false);
-        if (!built.error.empty()) {
-            answer.problems.push_back(std::move(built.error));
-            continue;
+    return answer;
+}
+
+ScriptedReplies::Answer ScriptedReplies::send(const TimedPush& push) const {
+    Answer answer;
+    addReplies(push.entry, push.request.get(), answer);
+    return answer;
+}
+
+ScriptedReplies::Answer ScriptedReplies::run(const ReplyScript& script, const std::string& source,
+                                             const std::shared_ptr<const Message>& request) const {
+    Answer answer;
+    for (std::size_t index = 0; index < script.entries().size(); ++index) {
+        const auto& entry = script.entries()[index];
+        if (entry.timed()) {
+            answer.timed.push_back({source + "#" + std::to_string(index), entry, request});
+        } else {
+            addReplies(entry, request.get(), answer);
         }
-        Reply reply{entry.id, {}, {}};
-        if (built.message) {
-            reply.payload = ProtoCodec::encode(*built.message);
-            reply.text = MessageText::oneLine(*built.message);
-        }
-        answer.replies.push_back(std::move(reply));
     }
     return answer;
+}
+
+void ScriptedReplies::addReplies(const ReplyScript::Entry& entry, const Message* request,
+                                 Answer& answer) const {
+    const std::size_t copies = copiesOf(entry, request, answer);
+    if (copies == 0) {
+        return;
+    }
+    BuiltReply built = build(entry, request, false);
+    answer.notes.insert(answer.notes.end(), built.notes.begin(), built.notes.end());
+    if (!built.error.empty()) {
+        answer.problems.push_back(std::move(built.error));
+        return;
+    }
+    Reply reply{entry.id, {}, {}};
+    if (built.message) {
+        reply.payload = ProtoCodec::encode(*built.message);
+        reply.text = MessageText::oneLine(*built.message);
+    }
+    answer.replies.insert(answer.replies.end(), copies, reply);
+}
+
+std::size_t ScriptedReplies::copiesOf(const ReplyScript::Entry& entry, const Message* request,
+                                      Answer& answer) const {
+    if (entry.timesField.empty()) {
+        return 1;
+    }
+    const std::string place = placeOf(entry) + ": times $REQUEST." + entry.timesField;
+    if (request == nullptr) {
+        answer.problems.push_back(place + ": the request could not be read");
+        return 0;
+    }
+    const std::uint64_t asked =
+        countIn(*request, *request->GetDescriptor()->FindFieldByName(entry.timesField));
+    if (asked > ReplyBody::MAX_REPEATS) {
+        answer.notes.push_back(place + " asks for " + std::to_string(asked) + " copies; " +
+                               std::to_string(ReplyBody::MAX_REPEATS) + " go out");
+        return ReplyBody::MAX_REPEATS;
+    }
+    return static_cast<std::size_t>(asked);
 }
 
 } // namespace vexar::sandbox

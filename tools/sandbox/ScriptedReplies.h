@@ -1,14 +1,20 @@
 // The reply scripts of one of the sandbox's servers (content/sandbox/login/ or game/): one
-// ReplyScript per request id, each checked when loaded: every message id must be in the
-// catalogue, every body must parse (with sample values for its placeholders) as the class the
-// catalogue names, compiled into the program; a message without a class takes no body. A script
-// that fails is left out with a line in the log saying why, and the server runs without it.
+// ReplyScript per request id, and "connect.txt" for what each new connection gets, each checked
+// when loaded: every message id must be in the catalogue, every body must parse (with sample
+// values for its placeholders, and one sample element in each list of the request) as the class
+// the catalogue names, compiled into the program; a message without a class takes no body; a
+// "times" field must be a whole number of the request; the connection's script, answering no
+// request, only pushes and names no request field. A script that fails is left out with a line
+// in the log saying why, and the server runs without it.
 //
 // answer() decodes a request, fills each reply's placeholders ("$LOGIN_HOST", "$LOGIN_PORT",
-// "$GAME_HOST", "$GAME_PORT", "$NOW" for the time in Unix seconds, "$REQUEST.field" for a
-// singular field of the request) and encodes the replies, every required field written. The
-// one-line texts of request and replies, for the log, show "***" for texts that carry
-// credentials (fields named for passwords, tokens, signatures, sessions, and "vparams").
+// "$GAME_HOST", "$GAME_PORT", "$NOW" for the time in Unix seconds, "$REQUEST.path" for fields
+// of the request: ReplyBody) and encodes the replies, every required field written; an entry
+// with "times" goes out as many times as its field says, ReplyBody::MAX_REPEATS at most. Timed
+// pushes come back for the connection's timers (PushSchedule) and are made when they are due,
+// from the request they answer. The one-line texts of request and replies, for the log, show
+// "***" for texts that carry credentials (fields named for passwords, tokens, signatures,
+// sessions, and "vparams").
 #pragma once
 
 #include "sandbox/MessageCatalogue.h"
@@ -17,6 +23,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -41,13 +49,26 @@ public:
         std::string text;
     };
 
+    // A push of a script that waits for its timer; it is made when it goes out, so that "$NOW"
+    // is the time of sending.
+    struct TimedPush {
+        // One per entry of a script: a new request restarts the entry's timer rather than adding one.
+        std::string key;
+        ReplyScript::Entry entry;
+        // The request it answers; null for the connection's pushes.
+        std::shared_ptr<const google::protobuf::Message> request;
+    };
+
     struct Answer {
         // The request in one line of text format, or its size when it cannot be decoded.
         std::string request;
         bool scripted = false;
         std::vector<Reply> replies;
+        std::vector<TimedPush> timed;
         // Replies that could not be made, and why.
         std::vector<std::string> problems;
+        // What was cut short, and why: more copies asked for than a reply may have.
+        std::vector<std::string> notes;
     };
 
     // The server's name ("login", "game") begins its lines in the log.
@@ -59,27 +80,43 @@ public:
     const std::string& serverName() const { return m_serverName; }
     // The request ids with a script, in order.
     std::vector<std::uint16_t> scriptedIds() const;
+    bool greetsConnections() const { return m_connectionScript.has_value(); }
+
+    // What a new connection gets, from the connection's script.
+    Answer connected() const;
     Answer answer(std::uint16_t requestId, std::span<const std::uint8_t> payload) const;
+    // The replies of a timed push whose time has come.
+    Answer send(const TimedPush& push) const;
 
 private:
     struct BuiltReply {
         std::unique_ptr<google::protobuf::Message> message;
         std::string error;
+        std::vector<std::string> notes;
     };
 
     void loadScript(const std::filesystem::path& file);
     bool checkScript(const ReplyScript& script, std::optional<std::uint16_t> requestId,
                      std::string& error) const;
+    bool checkCount(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
+                    std::string& error) const;
+    // The script's entries for the request (null for the connection's), keyed by `source`.
+    Answer run(const ReplyScript& script, const std::string& source,
+               const std::shared_ptr<const google::protobuf::Message>& request) const;
+    void addReplies(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
+                    Answer& answer) const;
+    std::size_t copiesOf(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
+                         Answer& answer) const;
     BuiltReply build(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
                      bool sampleValues) const;
-    std::optional<std::string> value(std::string_view name, const google::protobuf::Message* request,
-                                     bool sampleValues) const;
+    std::optional<std::string> value(std::string_view name, bool sampleValues) const;
 
     std::string m_serverName;
     const MessageCatalogue& m_catalogue;
     Values m_values;
     SandboxLog& m_log;
     std::map<std::uint16_t, ReplyScript> m_scripts;
+    std::optional<ReplyScript> m_connectionScript;
 };
 
 } // namespace vexar::sandbox

@@ -1,5 +1,7 @@
 #include "sandbox/ScriptedServer.h"
 
+#include "platform/time/Clock.h"
+#include "sandbox/PushSchedule.h"
 #include "sandbox/SandboxLog.h"
 #include "sandbox/ScriptedReplies.h"
 
@@ -27,16 +29,34 @@ void appendLittleEndian(std::vector<std::uint8_t>& bytes, std::size_t value) {
     bytes.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
 }
 
-// One client's connection: reads frames, answers them, writes the answers in order.
+// One client's connection: greets it, reads frames, answers them, keeps the timers of its timed
+// pushes, writes everything in order.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, std::string name, const ScriptedReplies& replies, SandboxLog& log)
-        : m_socket(std::move(socket)), m_name(std::move(name)), m_replies(replies), m_log(log),
-          m_peer(peerOf(m_socket)) {}
+    Connection(tcp::socket socket, std::string name, const ScriptedReplies& replies,
+               const platform::MonotonicClock& clock, SandboxLog& log)
+        : m_socket(std::move(socket)), m_name(std::move(name)), m_replies(replies), m_clock(clock),
+          m_log(log), m_peer(peerOf(m_socket)) {}
 
     void start() {
         m_log.write(m_name + ": connection from " + m_peer);
+        handle(m_replies.connected());
         read();
+    }
+
+    void sendDuePushes() {
+        for (const auto& push : m_schedule.takeDue(m_clock.nowMs())) {
+            handle(m_replies.send(*push));
+        }
+    }
+
+    std::optional<std::int64_t> nextPushDueMs() const { return m_schedule.nextDueMs(); }
+
+    // Ends the connection and its timers.
+    void close() {
+        m_schedule.clear();
+        asio::error_code ignored;
+        m_socket.close(ignored);
     }
 
 private:
@@ -46,6 +66,7 @@ private:
             [self = shared_from_this()](const asio::error_code& error, std::size_t count) {
                 if (error) {
                     self->m_log.write(self->m_name + ": " + self->m_peer + " closed the connection");
+                    self->close();
                     return;
                 }
                 self->m_unparsed.insert(self->m_unparsed.end(), self->m_buffer.begin(),
@@ -64,8 +85,7 @@ private:
             if (length < kIdBytes) {
                 m_log.write(m_name + ": a frame of " + std::to_string(length) + " bytes from " + m_peer +
                             " holds no message id; connection closed");
-                asio::error_code ignored;
-                m_socket.close(ignored);
+                close();
                 return false;
             }
             if (m_unparsed.size() - at - kHeaderBytes < length) {
@@ -80,13 +100,23 @@ private:
     }
 
     void answer(std::uint16_t id, std::span<const std::uint8_t> payload) {
-        const auto answer = m_replies.answer(id, payload);
+        auto answer = m_replies.answer(id, payload);
         m_log.write(m_name + " <- " + answer.request + (answer.scripted ? "" : ", no reply script"));
+        handle(std::move(answer));
+    }
+
+    void handle(ScriptedReplies::Answer answer) {
         for (const auto& problem : answer.problems) {
             m_log.write(m_name + ": not sent: " + problem);
         }
+        for (const auto& note : answer.notes) {
+            m_log.write(m_name + ": " + note);
+        }
         for (const auto& reply : answer.replies) {
             send(reply);
+        }
+        for (auto& push : answer.timed) {
+            m_schedule.start(std::move(push), m_clock.nowMs());
         }
     }
 
@@ -113,6 +143,7 @@ private:
         asio::async_write(m_socket, asio::buffer(m_outgoing.front()),
                           [self = shared_from_this()](const asio::error_code& error, std::size_t) {
                               if (error) {
+                                  self->close();
                                   return;
                               }
                               self->m_outgoing.pop_front();
@@ -132,8 +163,10 @@ private:
     tcp::socket m_socket;
     std::string m_name;
     const ScriptedReplies& m_replies;
+    const platform::MonotonicClock& m_clock;
     SandboxLog& m_log;
     std::string m_peer;
+    PushSchedule m_schedule;
     std::array<std::uint8_t, 16 * 1024> m_buffer{};
     std::vector<std::uint8_t> m_unparsed;
     std::deque<std::vector<std::uint8_t>> m_outgoing;
@@ -150,15 +183,32 @@ struct ScriptedServer::Impl {
             if (error) {
                 return;
             }
-            std::make_shared<Connection>(std::move(socket), name, *replies, log)->start();
+            auto connection = std::make_shared<Connection>(std::move(socket), name, *replies, *clock, log);
+            std::erase_if(connections, [](const auto& held) { return held.expired(); });
+            connections.push_back(connection);
+            connection->start();
             accept();
         });
+    }
+
+    // The connections still open, for their timers.
+    std::vector<std::shared_ptr<Connection>> open() const {
+        std::vector<std::shared_ptr<Connection>> live;
+        for (const auto& held : connections) {
+            if (auto connection = held.lock()) {
+                live.push_back(std::move(connection));
+            }
+        }
+        return live;
     }
 
     tcp::acceptor acceptor;
     std::string name;
     SandboxLog& log;
     const ScriptedReplies* replies = nullptr;
+    const platform::MonotonicClock* clock = nullptr;
+    // Each connection is kept alive by its pending reads and writes; a closed one goes away.
+    std::vector<std::weak_ptr<Connection>> connections;
 };
 
 ScriptedServer::ScriptedServer(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
@@ -166,6 +216,9 @@ ScriptedServer::ScriptedServer(std::unique_ptr<Impl> impl) : m_impl(std::move(im
 ScriptedServer::~ScriptedServer() {
     asio::error_code ignored;
     m_impl->acceptor.close(ignored);
+    for (const auto& connection : m_impl->open()) {
+        connection->close();
+    }
 }
 
 std::unique_ptr<ScriptedServer> ScriptedServer::listen(asio::io_context& io, const std::string& name,
@@ -197,9 +250,27 @@ std::uint16_t ScriptedServer::port() const {
     return m_impl->acceptor.local_endpoint(ignored).port();
 }
 
-void ScriptedServer::serve(const ScriptedReplies& replies) {
+void ScriptedServer::serve(const ScriptedReplies& replies, const platform::MonotonicClock& clock) {
     m_impl->replies = &replies;
+    m_impl->clock = &clock;
     m_impl->accept();
+}
+
+void ScriptedServer::sendDuePushes() {
+    for (const auto& connection : m_impl->open()) {
+        connection->sendDuePushes();
+    }
+}
+
+std::optional<std::int64_t> ScriptedServer::nextPushDueMs() const {
+    std::optional<std::int64_t> next;
+    for (const auto& connection : m_impl->open()) {
+        const auto due = connection->nextPushDueMs();
+        if (due && (!next || *due < *next)) {
+            next = due;
+        }
+    }
+    return next;
 }
 
 } // namespace vexar::sandbox

@@ -2,16 +2,24 @@
 // any number of connections, cuts what each sends into frames (a 2-byte little-endian length,
 // then the body: the 2-byte little-endian message id and the protobuf encoding), answers every
 // request from its reply scripts on the same connection, and logs one line per connection,
-// request and reply. A frame too short to hold an id ends its connection. Everything runs on
-// the I/O context it is given, which its owner runs or polls.
+// request and reply. A new connection gets the pushes of the connection's script; timed pushes
+// wait on each connection's own timers (PushSchedule), on the clock it is given, and go out when
+// the owner calls sendDuePushes(); they stop when their connection closes, and every connection
+// closes with the server. A frame too short to hold an id ends its connection. Everything runs
+// on the I/O context it is given, which its owner runs or polls.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace asio {
 class io_context;
+}
+
+namespace platform {
+class MonotonicClock;
 }
 
 namespace vexar::sandbox {
@@ -30,8 +38,12 @@ public:
     ScriptedServer& operator=(const ScriptedServer&) = delete;
 
     std::uint16_t port() const;
-    // The replies must outlive the server.
-    void serve(const ScriptedReplies& replies);
+    // The replies and the clock must outlive the server.
+    void serve(const ScriptedReplies& replies, const platform::MonotonicClock& clock);
+    // Sends, on every open connection, the timed pushes whose time has come on the clock.
+    void sendDuePushes();
+    // When the next timed push is due on the clock; nothing while none waits.
+    std::optional<std::int64_t> nextPushDueMs() const;
 
 private:
     struct Impl;

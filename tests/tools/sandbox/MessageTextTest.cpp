@@ -1,6 +1,8 @@
 // Messages in the sandbox's log: one line, their credentials masked.
 #include "sandbox/MessageText.h"
 
+#include "DescriptorFields.h"
+
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/descriptor.pb.h>
 #include <google/protobuf/dynamic_message.h>
@@ -10,19 +12,7 @@
 namespace {
 
 using google::protobuf::FieldDescriptorProto;
-
-void addField(google::protobuf::DescriptorProto& message, const char* name, int number,
-              FieldDescriptorProto::Type type, FieldDescriptorProto::Label label,
-              const char* typeName = nullptr) {
-    auto* field = message.add_field();
-    field->set_name(name);
-    field->set_number(number);
-    field->set_type(type);
-    field->set_label(label);
-    if (typeName != nullptr) {
-        field->set_type_name(typeName);
-    }
-}
+using sandboxtest::addField;
 
 // A login message with credentials in its own texts and in its records, as the protocol's
 // login messages carry them.

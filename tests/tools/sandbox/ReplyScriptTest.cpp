@@ -2,6 +2,7 @@
 #include "sandbox/ReplyScript.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -36,6 +37,38 @@ TEST(ReplyScript, CutsAScriptIntoItsEntriesInOrder) {
     EXPECT_EQ(script->entries()[2].body, "");
 }
 
+TEST(ReplyScript, ReadsWhenAnEntryGoesOutAndHowManyTimes) {
+    struct Case {
+        std::string text;
+        std::string timesField;
+        std::optional<std::int64_t> afterMs;
+        std::optional<std::int64_t> everyMs;
+        int line;
+    };
+    const std::vector<Case> cases = {
+        {"reply 4426 {}", "", std::nullopt, std::nullopt, 1},
+        {"reply 4426 times $REQUEST.ncount {}", "ncount", std::nullopt, std::nullopt, 1},
+        {"push 20486 after 5s {}", "", 5000, std::nullopt, 1},
+        {"push 20486 after 0ms {}", "", 0, std::nullopt, 1},
+        {"push 20486 every 250ms {}", "", std::nullopt, 250, 1},
+        {"push 20486\n  every 60s # the clock again\n  after 2s\n{}", "", 2000, 60000, 4},
+        {"push 4426 times $REQUEST.n_count2 every 1s{}", "n_count2", std::nullopt, 1000, 1},
+    };
+    for (const auto& expected : cases) {
+        std::string error;
+        const auto script = ReplyScript::parse(expected.text, error);
+        ASSERT_TRUE(script) << expected.text << ": " << error;
+        ASSERT_EQ(script->entries().size(), 1u) << expected.text;
+        const auto& entry = script->entries().front();
+        EXPECT_EQ(entry.timesField, expected.timesField) << expected.text;
+        EXPECT_EQ(entry.afterMs, expected.afterMs) << expected.text;
+        EXPECT_EQ(entry.everyMs, expected.everyMs) << expected.text;
+        EXPECT_EQ(entry.timed(), expected.afterMs || expected.everyMs) << expected.text;
+        EXPECT_EQ(entry.line, expected.line) << expected.text;
+        EXPECT_EQ(entry.body, "") << expected.text;
+    }
+}
+
 TEST(ReplyScript, AnEmptyScriptHasNoEntries) {
     std::string error;
     const auto script = ReplyScript::parse("# nothing is sent\n\n", error);
@@ -54,6 +87,22 @@ TEST(ReplyScript, NamesTheLineOfWhatIsNotAScript) {
          "line 3: the body of message 4611 has no closing \"}\""},
         {"reply 4100 { strip: \"}\n", "line 1: the body of message 4100 has no closing \"}\""},
         {"reply 4100 {} }", "line 1: expected \"reply\" or \"push\""},
+        {"reply 4100 soon {}", "line 1: expected \"{\" and the body of message 4100"},
+        {"reply 4100 after 5s {}", "line 1: \"after\" is for a push"},
+        {"reply 4100\nevery 5s {}", "line 2: \"every\" is for a push"},
+        {"push 4100 after 5s after 6s {}", "line 1: \"after\" is given twice of message 4100"},
+        {"push 4100 times $REQUEST.a\ntimes $REQUEST.b {}", "line 2: \"times\" is given twice"},
+        {"push 4100 every 0s {}", "line 1: a push cannot repeat every 0ms"},
+        {"push 4100 every 5 {}", "line 1: \"every\" takes a time such as 5s or 500ms"},
+        {"push 4100 after 5min {}", "line 1: \"after\" takes a time such as 5s or 500ms"},
+        {"push 4100 after -5s {}", "line 1: \"after\" takes a time such as 5s or 500ms"},
+        {"push 4100 after 99999999999s {}", "line 1: \"after\" takes a time such as 5s or 500ms"},
+        {"push 4100 after {}", "line 1: \"after\" takes a time such as 5s or 500ms"},
+        {"reply 4100 times ncount {}", "line 1: expected $REQUEST.field after times"},
+        {"reply 4100 times $REQUEST. {}", "line 1: expected $REQUEST.field after times"},
+        {"reply 4100 times $REQUEST.a.b {}", "line 1: expected $REQUEST.field after times"},
+        {"reply 4100 times $NOW {}", "line 1: expected $REQUEST.field after times"},
+        {"push 4100 every 5s", "line 1: expected \"{\" and the body of message 4100"},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;

@@ -2,6 +2,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "SandboxContent.h"
+#include "platform/time/Clock.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
 #include "sandbox/SandboxLog.h"
@@ -35,6 +36,16 @@ bool hasLine(const SandboxLog& log, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
+std::size_t linesStartingWith(const SandboxLog& log, const std::string& start) {
+    const auto lines = log.lines();
+    return static_cast<std::size_t>(std::count_if(
+        lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); }));
+}
+
+std::vector<std::uint8_t> serverTimeFrame(std::uint32_t seconds) {
+    return testsupport::frameBytes(SERVER_TIME, serverTime(seconds));
+}
+
 // A client of the game server, driven together with the sandbox.
 class GameClient {
 public:
@@ -56,6 +67,13 @@ public:
     }
 
     bool ended() const { return m_ended; }
+    void close() { m_socket.close(); }
+
+    // Reads, without polling the sandbox, until the server has ended the connection.
+    bool waitForEnd() {
+        std::vector<std::uint8_t> ignored;
+        return testsupport::pollUntil([&] { return m_ended; }, [&] { readAvailable(ignored); });
+    }
 
 private:
     void readAvailable(std::vector<std::uint8_t>& received) {
@@ -195,6 +213,69 @@ TEST_F(SandboxTest, AFrameTooShortForAnIdEndsItsConnection) {
         return line.starts_with("game: a frame of 1 bytes from 127.0.0.1:") &&
                line.ends_with(" holds no message id; connection closed");
     })) << testing::PrintToString(lines);
+}
+
+TEST_F(SandboxTest, PushesOnConnectionAfterADelayAndOnATimerUntilTheConnectionCloses) {
+    tree.writeScript("game", "connect.txt",
+                     "push 20486 { nservertime: 1 }\n"
+                     "push 20486 after 5s { nservertime: 2 }\n"
+                     "push 20486 every 10s { nservertime: 3 }\n");
+    platform::ManualClock clock(1000);
+    const auto sandbox = Sandbox::start(tree.settings(), log, clock);
+    ASSERT_NE(sandbox, nullptr) << testing::PrintToString(log.lines());
+    EXPECT_TRUE(hasLine(log, "sandbox: game server 127.0.0.1:" + std::to_string(sandbox->gamePort()) +
+                                 ", replies to 20486, pushes on connection"));
+    GameClient client(*sandbox, sandbox->gamePort());
+    EXPECT_EQ(client.receive(serverTimeFrame(1).size()), serverTimeFrame(1));
+
+    clock.advance(4999);
+    sandbox->poll();
+    EXPECT_EQ(linesStartingWith(log, "game -> 20486"), 1u) << "not before its time";
+    clock.advance(1);
+    EXPECT_EQ(client.receive(serverTimeFrame(2).size()), serverTimeFrame(2));
+    clock.advance(5000);
+    EXPECT_EQ(client.receive(serverTimeFrame(3).size()), serverTimeFrame(3));
+    clock.advance(10000);
+    EXPECT_EQ(client.receive(serverTimeFrame(3).size()), serverTimeFrame(3));
+
+    client.close();
+    ASSERT_TRUE(testsupport::pollUntil(
+        [&] {
+            const auto lines = log.lines();
+            return std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+                return line.ends_with(" closed the connection");
+            });
+        },
+        [&] { sandbox->poll(); }));
+    clock.advance(60000);
+    sandbox->poll();
+    EXPECT_EQ(linesStartingWith(log, "game -> 20486"), 4u) << testing::PrintToString(log.lines());
+}
+
+TEST_F(SandboxTest, ARequestsRepeatingPushRestartsWithTheNextRequestAndStopsWithTheServer) {
+    tree.writeScript("game", "20486.txt", "push 20486 every 1s { nservertime: $REQUEST.nservertime }\n");
+    platform::ManualClock clock;
+    auto sandbox = Sandbox::start(tree.settings(), log, clock);
+    ASSERT_NE(sandbox, nullptr) << testing::PrintToString(log.lines());
+    GameClient client(*sandbox, sandbox->gamePort());
+
+    client.send(serverTimeFrame(7));
+    ASSERT_TRUE(testsupport::pollUntil(
+        [&] { return hasLine(log, "game <- 20486 Channel2U_ServerTime { nservertime: 7 }"); },
+        [&] { sandbox->poll(); }));
+    clock.advance(500);
+    client.send(serverTimeFrame(8));
+    ASSERT_TRUE(testsupport::pollUntil(
+        [&] { return hasLine(log, "game <- 20486 Channel2U_ServerTime { nservertime: 8 }"); },
+        [&] { sandbox->poll(); }));
+    clock.advance(500);
+    sandbox->poll();
+    EXPECT_EQ(linesStartingWith(log, "game -> 20486"), 0u) << "the first timer was restarted";
+    clock.advance(500);
+    EXPECT_EQ(client.receive(serverTimeFrame(8).size()), serverTimeFrame(8));
+
+    sandbox.reset();
+    EXPECT_TRUE(client.waitForEnd());
 }
 
 TEST_F(SandboxTest, WritesTheContentServersAddressOnceEveryServerListens) {

@@ -3,6 +3,7 @@
 
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
+#include "protocol/login.pb.h"
 #include "sandbox/MessageCatalogue.h"
 #include "sandbox/SandboxLog.h"
 #include "support/ContentFiles.h"
@@ -23,13 +24,16 @@ constexpr std::uint16_t SERVER_TIME = 101;
 constexpr std::uint16_t NO_BODY = 102;
 constexpr std::uint16_t NOT_COMPILED = 103;
 constexpr std::uint16_t SHOP_INFO = 104;
+constexpr std::uint16_t ORGANISM = 105;
+constexpr std::uint16_t ROLES = 106;
 
 class ScriptedRepliesTest : public testing::Test {
 protected:
     ScriptedRepliesTest() {
         folder.write("catalogue.json", R"({"ids": {
             "100": {"class": "msgFallItem"}, "101": {"class": "Channel2U_ServerTime"}, "102": {},
-            "103": {"class": "NotCompiledAnywhere"}, "104": {"class": "msgHonorShopInfo"}}})");
+            "103": {"class": "NotCompiledAnywhere"}, "104": {"class": "msgHonorShopInfo"},
+            "105": {"class": "msgOrganism"}, "106": {"class": "LS2U_Roles"}, "107": {"class": "U2LS_Login"}}})");
         std::string error;
         catalogue = *MessageCatalogue::load(folder.path() / "catalogue.json", error);
     }
@@ -101,6 +105,23 @@ TEST_F(ScriptedRepliesTest, LeavesOutScriptsItCannotUseAndSaysWhy) {
         {"100.txt", "answer 101 {}", "line 1: expected \"reply\" or \"push\""},
         {"102.txt", "reply 104 { nitemid: $REQUEST.nitemid }", "message 104 (line 1)"},
         {"100.txt", "reply 104 { nitemid: $REQUEST.nowhere }", "message 104 (line 1)"},
+        {"connect.txt", "push 101 {}\nreply 101 {}",
+         "message 101 (line 2): a connection asks nothing, so its script only pushes"},
+        {"connect.txt", "push 104 { nitemid: $REQUEST.nitemid }", "message 104 (line 1): line 1"},
+        {"connect.txt", "push 104 times $REQUEST.nnum {}",
+         "message 104 (line 1): times $REQUEST.nnum: there is no request to count from"},
+        {"102.txt", "reply 104 times $REQUEST.nnum {}", "there is no request to count from"},
+        {"100.txt", "reply 104 times $REQUEST.nowhere {}",
+         "message 104 (line 1): times $REQUEST.nowhere: the request has no whole-number field nowhere"},
+        {"105.txt", "reply 104 times $REQUEST.vcomponents {}",
+         "the request has no whole-number field vcomponents"},
+        {"107.txt", "reply 104 times $REQUEST.strname {}", "the request has no whole-number field strname"},
+        // Read with one sample element in each list of the request, so a copied record is checked.
+        {"105.txt", "reply 106 {\n  vroles { strname: $REQUEST.vslot.nindex }\n}",
+         "message 106 (line 1): line 2"},
+        {"105.txt", "reply 106 {\n  vroles { nlevel: $REQUEST.vslot.nowhere }\n}",
+         "message 106 (line 1): line 2"},
+        {"105.txt", "reply 104 { nitemid: $REQUEST.vcomponents }", "message 104 (line 1): line 1"},
     };
     for (const auto& [file, text, reason] : cases) {
         std::filesystem::remove_all(folder.path() / "game");
@@ -114,6 +135,112 @@ TEST_F(ScriptedRepliesTest, LeavesOutScriptsItCannotUseAndSaysWhy) {
         EXPECT_EQ(line.rfind("game: left out the reply script " + file + ": ", 0), 0u) << line;
         EXPECT_NE(line.find(reason), std::string::npos) << line;
     }
+}
+
+TEST_F(ScriptedRepliesTest, RepeatsAReplyAsManyTimesAsTheRequestSaysUpToTheCap) {
+    script("100.txt",
+           "reply 104 times $REQUEST.nnum { nitemid: $REQUEST.nitemid }\npush 101 { nservertime: 1 }");
+    const auto replies = load();
+    const std::vector<std::tuple<std::int32_t, std::size_t, std::vector<std::string>>> cases = {
+        {10, 10, {}},
+        {1, 1, {}},
+        {0, 0, {}},
+        {-3, 0, {}},
+        {100, 100, {}},
+        {1000000000,
+         100,
+         {"message 104 (line 1): times $REQUEST.nnum asks for 1000000000 copies; 100 go out"}},
+    };
+    for (const auto& [count, copies, notes] : cases) {
+        const auto answer = replies.answer(FALL_ITEM, fallItem(42, count));
+        EXPECT_TRUE(answer.problems.empty()) << count;
+        EXPECT_EQ(answer.notes, notes) << count;
+        ASSERT_EQ(answer.replies.size(), copies + 1) << count;
+        for (std::size_t i = 0; i < copies; ++i) {
+            EXPECT_EQ(answer.replies[i].id, SHOP_INFO);
+            EXPECT_EQ(answer.replies[i].text, "{ nitemid: 42 }");
+        }
+        EXPECT_EQ(answer.replies.back().id, SERVER_TIME) << count;
+    }
+}
+
+TEST_F(ScriptedRepliesTest, FillsTheRepliesListsFromTheRequestsLists) {
+    script("105.txt", "reply 105 { ndbid: $REQUEST.ndbid vcomponents: $REQUEST.vcomponents }\n"
+                      "reply 106 {\n"
+                      "  vroles { nroledbid: $REQUEST.vslot.nindex nlevel: $REQUEST.vslot.nlevel }\n"
+                      "}\n");
+    const auto replies = load();
+    ASSERT_EQ(replies.scriptedIds(), std::vector<std::uint16_t>{ORGANISM})
+        << testing::PrintToString(log.lines());
+    protocol::msgOrganism mech;
+    mech.set_ndbid(9);
+    for (const int component : {0, 31, 32}) {
+        mech.add_vcomponents(component);
+    }
+    for (const auto& [index, level] : {std::pair{1, 4}, std::pair{2, 5}}) {
+        auto& slot = *mech.add_vslot();
+        slot.set_nindex(index);
+        slot.set_nlevel(level);
+    }
+
+    const auto answer = replies.answer(ORGANISM, ProtoCodec::encode(mech));
+    ASSERT_EQ(answer.replies.size(), 2u) << testing::PrintToString(answer.problems);
+    protocol::msgOrganism echoed;
+    ASSERT_TRUE(ProtoCodec::decode(answer.replies[0].payload, echoed).ok());
+    EXPECT_EQ(echoed.ndbid(), 9);
+    EXPECT_EQ(std::vector<std::int32_t>(echoed.vcomponents().begin(), echoed.vcomponents().end()),
+              (std::vector<std::int32_t>{0, 31, 32}));
+    protocol::LS2U_Roles roles;
+    ASSERT_TRUE(ProtoCodec::decode(answer.replies[1].payload, roles).ok());
+    ASSERT_EQ(roles.vroles_size(), 2);
+    EXPECT_EQ(roles.vroles(0).nroledbid(), 1);
+    EXPECT_EQ(roles.vroles(0).nlevel(), 4);
+    EXPECT_EQ(roles.vroles(1).nroledbid(), 2);
+    EXPECT_EQ(roles.vroles(1).nlevel(), 5);
+
+    const auto none = replies.answer(ORGANISM, ProtoCodec::encode(protocol::msgOrganism()));
+    ASSERT_EQ(none.replies.size(), 2u);
+    EXPECT_EQ(none.replies[1].text, "{}") << "no role for no slot";
+}
+
+TEST_F(ScriptedRepliesTest, LeavesTimedPushesForTheConnectionsTimersAndMakesThemWhenDue) {
+    script("100.txt", "reply 104 { nitemid: $REQUEST.nitemid }\n"
+                      "push 101 after 5s { nservertime: $NOW }\n"
+                      "push 104 every 1s times $REQUEST.nnum { nitemid: $REQUEST.nitemid }\n");
+    const auto replies = load();
+
+    const auto answer = replies.answer(FALL_ITEM, fallItem(42, 2));
+    ASSERT_EQ(answer.replies.size(), 1u);
+    ASSERT_EQ(answer.timed.size(), 2u);
+    EXPECT_EQ(answer.timed[0].key, "100#1");
+    EXPECT_EQ(answer.timed[0].entry.afterMs, 5000);
+    EXPECT_EQ(answer.timed[1].key, "100#2");
+    EXPECT_EQ(answer.timed[1].entry.everyMs, 1000);
+
+    const auto clock = replies.send(answer.timed[0]);
+    ASSERT_EQ(clock.replies.size(), 1u);
+    EXPECT_EQ(clock.replies[0].text, "{ nservertime: 1465776000 }");
+    const auto items = replies.send(answer.timed[1]);
+    ASSERT_EQ(items.replies.size(), 2u);
+    EXPECT_EQ(items.replies[1].text, "{ nitemid: 42 }");
+}
+
+TEST_F(ScriptedRepliesTest, TheConnectionsScriptPushesWithoutARequest) {
+    EXPECT_FALSE(load().greetsConnections());
+    EXPECT_TRUE(load().connected().replies.empty());
+
+    script("connect.txt", "push 101 { nservertime: $NOW }\npush 101 every 60s { nservertime: 5 }");
+    const auto replies = load();
+    EXPECT_TRUE(replies.greetsConnections()) << testing::PrintToString(log.lines());
+    EXPECT_TRUE(replies.scriptedIds().empty());
+
+    const auto greeting = replies.connected();
+    ASSERT_EQ(greeting.replies.size(), 1u);
+    EXPECT_EQ(greeting.replies[0].text, "{ nservertime: 1465776000 }");
+    ASSERT_EQ(greeting.timed.size(), 1u);
+    EXPECT_EQ(greeting.timed[0].key, "connection#1");
+    EXPECT_EQ(greeting.timed[0].request, nullptr);
+    EXPECT_EQ(replies.send(greeting.timed[0]).replies.at(0).text, "{ nservertime: 5 }");
 }
 
 TEST_F(ScriptedRepliesTest, DescribesRequestsWithoutAScriptAndRequestsThatCannotBeDecoded) {
@@ -142,6 +269,32 @@ TEST_F(ScriptedRepliesTest, AMissingFolderLeavesTheServerWithoutScripts) {
     const auto lines = log.lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines.front().rfind("login: no reply scripts: cannot read ", 0), 0u) << lines.front();
+}
+
+TEST(ScriptedReplies, TakesTheScriptsOfTheSandboxsOwnServers) {
+    std::string error;
+    const auto catalogue =
+        MessageCatalogue::load(testsupport::sourcePath("src/protocol/messages.json"), error);
+    ASSERT_TRUE(catalogue) << error;
+    SandboxLog log;
+    const ScriptedReplies::Values values = {{"LOGIN_HOST", "127.0.0.1"},
+                                            {"LOGIN_PORT", "7001"},
+                                            {"GAME_HOST", "127.0.0.1"},
+                                            {"GAME_PORT", "7002"}};
+    const auto scripts = testsupport::contentPath("sandbox");
+    const ScriptedReplies login("login", scripts / "login", *catalogue, values, log);
+    const ScriptedReplies game("game", scripts / "game", *catalogue, values, log);
+    // Only a script waiting for its message classes may be left out.
+    for (const auto& line : log.lines()) {
+        EXPECT_TRUE(line.ends_with(" is not compiled into the program")) << line;
+    }
+    EXPECT_FALSE(login.scriptedIds().empty());
+
+    // Once in the game, the server's clock comes again every minute.
+    const auto entered = game.answer(4102, {});
+    ASSERT_EQ(entered.timed.size(), 1u);
+    EXPECT_EQ(entered.timed[0].entry.id, 20486);
+    EXPECT_EQ(entered.timed[0].entry.everyMs, 60000);
 }
 
 TEST(MessageCatalogue, ReadsTheProtocolCatalogueAndMakesItsCompiledClasses) {
