@@ -1,7 +1,8 @@
 // The texts of the launcher's native alerts, which show before the client's own text tables are
-// loaded: the sixteen the game has always shipped, and two of this launcher's own for storage
-// that takes nothing and for game files found damaged as they load. They follow the device's language, not
-// the language chosen in the game: "es" gives Spanish, "de" German and every other language English.
+// loaded: the sixteen the game has always shipped, and two of this launcher's own, for storage
+// that takes nothing and for game files found damaged as they load. They follow the device's
+// language, not the language chosen in the game: "es" gives Spanish, "de" German and every other
+// language English.
 #pragma once
 
 #include <string>
