@@ -40,7 +40,7 @@ public:
         table.push_back(std::make_unique<vexar::SocketBase>(1, std::move(owned)));
         sockets(std::move(table));
     }
-    using SocketLocator::receiveQueue;
+    using SocketLocator::takeEntry;
     StreamSocket* socket;
 };
 
@@ -106,11 +106,8 @@ void BM_ReadQueueAndDecodeFrames(benchmark::State& state) {
     const auto sink = platform::setLogSink({});
     for (auto _ : state) {
         deliverInPieces(*receiver.socket, stream);
-        auto& queue = receiver.receiveQueue();
-        while (!queue.empty()) {
-            const Bytes entry = std::move(queue.front().body);
-            queue.pop_front();
-            const auto body = vexar::ProtoCodec::readBody(entry);
+        while (const auto entry = receiver.takeEntry()) {
+            const auto body = vexar::ProtoCodec::readBody(entry->body);
             std::unique_ptr<google::protobuf::Message> message(types.at(body->id)->New());
             benchmark::DoNotOptimize(vexar::ProtoCodec::decode(body->payload, *message).ok());
         }

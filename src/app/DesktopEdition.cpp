@@ -151,7 +151,7 @@ void DesktopEdition::startLauncher() {
                                                       m_libraries,
                                                       [this](double volume) { m_sounds.setVolume(volume); },
                                                       {},
-                                                      settings});
+                                                      settings, nullptr});
 }
 
 std::int32_t DesktopEdition::run() {

@@ -3,11 +3,13 @@
 #include "global/GlobalFunction.h"
 #include "launcher/LauncherCookie.h"
 #include "launcher/LoadingScreen.h"
+#include "launcher/Md5.h"
 #include "launcher/ResourcePath.h"
 #include "launcher/TolqueExtension.h"
 #include "launcher/lang/Languages.h"
 #include "launcher/vxrGame.h"
 #include "platform/app/AppRuntime.h"
+#include "platform/app/Application.h"
 #include "platform/console/Trace.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
@@ -15,6 +17,7 @@
 #include "platform/text/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vexar {
 namespace {
@@ -50,6 +53,10 @@ bool showsBackgroundForAudit(const std::string& pf) {
     return std::find(keys.begin(), keys.end(), pf) != keys.end();
 }
 
+StorageDisk& storageDiskOf(const LauncherEnvironment& environment) {
+    return environment.storageDisk ? *environment.storageDisk : StorageDisk::local();
+}
+
 bool namesCodeLibrary(const std::string& path) {
     const auto& names = AutoUpdate::codeLibraryNames();
     return std::any_of(names.begin(), names.end(),
@@ -70,7 +77,8 @@ const std::vector<std::string>& AutoUpdate::codeLibraryNames() {
 AutoUpdate::AutoUpdate(vxrGame& parent)
     : m_parent(parent), m_tqExt(parent.getTolqueExt()), m_pf(parent.environment().settings.platformKey),
       m_appVersion(parent.environment().settings.resourceVersion),
-      m_storage(vxrGame::storageFolderFor(parent.environment().runtime, parent.environment().settings)),
+      m_storage(vxrGame::storageFolderFor(parent.environment().runtime, parent.environment().settings),
+                storageDiskOf(parent.environment())),
       m_version(m_appVersion) {
     GAMEURL = parent.environment().settings.contentServer + "/android/" + m_pf + "/";
 }
@@ -79,14 +87,18 @@ AutoUpdate::~AutoUpdate() {
     if (m_request != 0) {
         m_parent.environment().http.abort(m_request);
     }
-    m_queueConnections.disconnectAll();
-    if (m_queue) {
-        m_queue->dispose();
+    if (m_retryTimer != 0) {
+        m_parent.environment().application.clearTimeout(m_retryTimer);
     }
+    releaseQueue();
 }
 
 std::string AutoUpdate::localListName() const {
     return "filelist_" + m_appVersion + ".bin";
+}
+
+std::string AutoUpdate::stampsName() const {
+    return "filestamps_" + m_appVersion + ".txt";
 }
 
 std::string AutoUpdate::versionFileName() const {
@@ -192,7 +204,12 @@ void AutoUpdate::prepareLocalList() {
     m_version = m_appVersion;
     m_storage.deleteFolder("res");
     const auto packaged = m_parent.environment().runtime.applicationFolder() / "filelist.bin";
-    if (!m_storage.copyIn(packaged, localListName())) {
+    const auto copied = m_storage.copyIn(packaged, localListName());
+    if (copied.storageFault()) {
+        storageFault([this] { prepareLocalList(); });
+        return;
+    }
+    if (!copied) {
         failureAlert();
         return;
     }
@@ -232,19 +249,41 @@ void AutoUpdate::readLocalList() {
               });
 }
 
-// A file listed in the storage folder but missing there is fetched again. Mech textures are
-// not kept there and come from the content server.
+// A file listed in the storage folder but missing there, or no longer with its digest, is
+// fetched again. Mech textures are not kept there and come from the content server.
 bool AutoUpdate::markBrokenEntries() {
+    m_stamps.read(m_storage, stampsName());
     bool forced = false;
     for (const auto& listed : m_entries.entries()) {
-        if (listed.bStorageDir && !ResourcePath::isMechTexture(listed.path) &&
-            !m_storage.exists(listed.path)) {
+        if (listed.bStorageDir && !ResourcePath::isMechTexture(listed.path) && !isWhole(listed)) {
             platform::trace("file incorrect " + listed.path);
             m_entries.find(listed.path)->md5.clear();
+            m_stamps.forget(listed.path);
             forced = true;
         }
     }
+    writeStamps();
     return forced;
+}
+
+// Only a file in doubt is read: one whose stamp still agrees is whole as it was found.
+bool AutoUpdate::isWhole(const FileInfo& listed) {
+    const auto file = m_storage.locate(listed.path);
+    const auto now = file ? FileStamps::of(*file, listed.md5) : std::nullopt;
+    if (!now) {
+        return false;
+    }
+    if (m_stamps.agrees(listed.path, *now)) {
+        return true;
+    }
+    const auto bytes = m_storage.readFile(listed.path);
+    if (!bytes || !Md5::matches(*bytes, listed.md5)) {
+        platform::logWarning("resource update: the stored " + listed.path + " no longer has its digest " +
+                             listed.md5 + "; fetched again");
+        return false;
+    }
+    m_stamps.record(listed.path, *now);
+    return true;
 }
 
 void AutoUpdate::fetchServerList() {
@@ -260,13 +299,17 @@ void AutoUpdate::compareServerList(const platform::HttpResponse& answer) {
         failureAlert();
         return;
     }
+    releaseQueue();
     m_downloads.clear();
     m_downloadIndex.clear();
     for (const auto& line : *lines) {
         compareServerLine(line);
     }
     log("update files count is " + std::to_string(m_downloads.size()));
-    writeLocalList();
+    writeLocalListThen([this] { downloadsOrFinish(); });
+}
+
+void AutoUpdate::downloadsOrFinish() {
     if (m_downloads.empty()) {
         storeVersionReached();
         finish();
@@ -343,34 +386,78 @@ void AutoUpdate::startDownloads() {
     m_queue->load();
 }
 
+void AutoUpdate::releaseQueue() {
+    m_queueConnections.disconnectAll();
+    if (const auto queue = std::move(m_queue)) {
+        queue->dispose();
+    }
+}
+
 void AutoUpdate::downloaded(const std::shared_ptr<platform::FileLoader>& item) {
     const auto found = m_downloadIndex.find(item->name());
     if (found == m_downloadIndex.end()) {
         return;
     }
-    const Download& download = m_downloads[found->second];
-    if (static_cast<double>(item->bytes().size()) != platform::num::toNumber(download.sizeText)) {
-        platform::logWarning("resource update: " + item->url() + " came with " +
-                             std::to_string(item->bytes().size()) + " bytes, listed with " +
-                             download.sizeText);
-        m_queue->pause();
-        item->unload();
-        downloadFailed(item->url());
+    Download& download = m_downloads[found->second];
+    if (!arrivedWhole(*item, download)) {
+        rejectDownload(item, download);
         return;
     }
-    if (!m_storage.writeFile(item->bytes(), download.path)) {
+    const auto written = m_storage.writeFile(item->bytes(), download.path);
+    if (written.storageFault()) {
+        m_queue->pause();
+        item->unload();
+        storageFault([this] { reUpdate(); });
+        return;
+    }
+    if (!written) {
         log("write file " + download.path + " failed");
         return;
     }
+    keepDownload(download);
+}
+
+bool AutoUpdate::arrivedWhole(const platform::FileLoader& item, const Download& download) const {
+    const auto& bytes = item.bytes();
+    if (static_cast<double>(bytes.size()) != platform::num::toNumber(download.sizeText)) {
+        platform::logWarning("resource update: " + item.url() + " came with " + std::to_string(bytes.size()) +
+                             " bytes, listed with " + download.sizeText);
+        return false;
+    }
+    if (!Md5::matches(bytes, download.md5)) {
+        platform::logWarning("resource update: " + item.url() + " came with the digest " + Md5::hex(bytes) +
+                             ", listed with " + download.md5);
+        return false;
+    }
+    return true;
+}
+
+// The file is dropped; the first failed check is the player's to retry, and a file that fails
+// again sends the update back to the version file and the list.
+void AutoUpdate::rejectDownload(const std::shared_ptr<platform::FileLoader>& item, Download& download) {
+    m_queue->pause();
+    item->unload();
+    if (++download.checkFailures < CHECK_FAILURES_BEFORE_REREAD) {
+        downloadFailed(item->url());
+        return;
+    }
+    log(download.path + " keeps failing its check; reading the lists again");
+    writeLocalListThen([this] { retryLater([this] { rereadLists(); }); });
+}
+
+void AutoUpdate::keepDownload(const Download& download) {
+    m_failureStreak = 0;
     m_entries.put({download.path, download.md5, FileList::readCount(download.sizeText), true});
+    recordStamp(download.path, download.md5);
 }
 
 void AutoUpdate::downloadFailed(const std::string& url) {
-    writeLocalList();
-    platform::trace("autoupdate onUpdateError");
-    const Languages& texts = m_parent.texts();
-    showAlert(texts.ERROR, texts.UPDATE_1 + lastPartOf(url) + ")" + texts.UPDATE_2, {texts.OK},
-              [this](std::int32_t) { reUpdate(); });
+    writeLocalListThen([this, url] {
+        platform::trace("autoupdate onUpdateError");
+        const Languages& texts = m_parent.texts();
+        showAlert(texts.ERROR, texts.UPDATE_1 + lastPartOf(url) + ")" + texts.UPDATE_2, {texts.OK},
+                  [this](std::int32_t) { retryLater([this] { reUpdate(); }); });
+    });
 }
 
 void AutoUpdate::reUpdate() {
@@ -379,13 +466,41 @@ void AutoUpdate::reUpdate() {
     }
 }
 
+void AutoUpdate::rereadLists() {
+    fetch(GAMEURL + versionFileName(),
+          [this](const platform::HttpResponse& answer) { readRepublishedVersion(answer.text()); });
+}
+
+// Only the server's resource version counts here: the decisions of the first reading (audit
+// mode, maintenance, the minimum version) stand for the rest of the run.
+void AutoUpdate::readRepublishedVersion(std::string text) {
+    log("new version = " + text);
+    text = trimmed(std::move(text));
+    if (!text.starts_with("20")) {
+        failureAlert();
+        return;
+    }
+    m_newVersion = FileList::splitFields(text).front();
+    fetchServerList();
+}
+
 void AutoUpdate::downloadsComplete() {
-    m_queueConnections.disconnectAll();
-    const auto queue = std::move(m_queue);
-    queue->dispose();
+    releaseQueue();
+    writeLocalListThen([this] {
+        storeVersionReached();
+        finish();
+    });
+}
+
+void AutoUpdate::markDamaged(const std::string& path) {
+    FileInfo* listed = m_entries.find(path);
+    if (listed == nullptr || !listed->bStorageDir) {
+        return;
+    }
+    platform::trace("file incorrect " + path);
+    listed->md5.clear();
+    m_stamps.forget(path);
     writeLocalList();
-    storeVersionReached();
-    finish();
 }
 
 void AutoUpdate::storeVersionReached() {
@@ -393,10 +508,37 @@ void AutoUpdate::storeVersionReached() {
     m_version = m_newVersion;
 }
 
-void AutoUpdate::writeLocalList() {
+WriteResult AutoUpdate::writeLocalList() {
     const auto packed = m_entries.pack();
-    if (packed.empty() || !m_storage.writeFile(packed, localListName())) {
+    const auto written = packed.empty() ? WriteResult{WriteResult::Kind::Failed}
+                                        : m_storage.writeFile(packed, localListName());
+    if (!written) {
         platform::logError("resource update: the local resource list cannot be written");
+        return written;
+    }
+    writeStamps();
+    return written;
+}
+
+void AutoUpdate::writeLocalListThen(std::function<void()> next) {
+    if (writeLocalList().storageFault()) {
+        storageFault([this, next] { writeLocalListThen(next); });
+        return;
+    }
+    next();
+}
+
+// The stamps only spare reading: without them the next start reads the stored files again.
+void AutoUpdate::writeStamps() {
+    if (!m_stamps.write(m_storage, stampsName())) {
+        platform::logWarning("resource update: the stamps of the stored files cannot be kept");
+    }
+}
+
+void AutoUpdate::recordStamp(const std::string& path, const std::string& md5) {
+    const auto file = m_storage.locate(path);
+    if (auto stamp = file ? FileStamps::of(*file, md5) : std::nullopt) {
+        m_stamps.record(path, std::move(*stamp));
     }
 }
 
@@ -426,7 +568,7 @@ std::int32_t AutoUpdate::getFileSize(const std::string& path) const {
 }
 
 bool AutoUpdate::writeFile(std::span<const std::uint8_t> bytes, const std::string& path) {
-    return m_storage.writeFile(bytes, path);
+    return static_cast<bool>(m_storage.writeFile(bytes, path));
 }
 
 void AutoUpdate::deleteFile(const std::string& path) {
@@ -443,6 +585,30 @@ void AutoUpdate::failureAlert() {
     platform::trace("autoupdate onLoadFail");
     const Languages& texts = m_parent.texts();
     showAlert(texts.ERROR, texts.GETVER_ERROR, {texts.OK}, [this](std::int32_t) { exitApplication(); });
+}
+
+void AutoUpdate::storageFault(std::function<void()> retry) {
+    platform::trace("autoupdate onStorageError");
+    const Languages& texts = m_parent.texts();
+    showAlert(texts.ERROR, texts.STORAGE_ERROR, {texts.RETRY, texts.QUIT},
+              [this, retry = std::move(retry)](std::int32_t button) {
+                  if (button == 0) {
+                      retryLater(retry);
+                  } else {
+                      exitApplication();
+                  }
+              });
+}
+
+void AutoUpdate::retryLater(std::function<void()> step) {
+    const double doublings = std::min<double>(m_failureStreak, 16);
+    ++m_failureStreak;
+    const double delay = std::min(RETRY_DELAY_MS * std::exp2(doublings), MAX_RETRY_DELAY_MS);
+    m_retryTimer =
+        m_parent.environment().application.setTimeout(delay, m_lifetime.guard([this, step = std::move(step)] {
+            m_retryTimer = 0;
+            step();
+        }));
 }
 
 void AutoUpdate::exitApplication() {

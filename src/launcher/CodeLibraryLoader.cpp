@@ -15,11 +15,13 @@ CodeLibraryLoader::CodeLibraryLoader(platform::Application& application, platfor
     : m_application(application), m_loaders(loaders), m_libraries(libraries), m_update(update) {}
 
 void CodeLibraryLoader::load(std::vector<CodeLibrary> libraries, std::function<void(double)> onProgress,
-                             std::function<void()> onLoaded) {
+                             std::function<void()> onLoaded,
+                             std::function<void(const CodeLibrary&)> onDamaged) {
     m_pending.assign(libraries.begin(), libraries.end());
     m_count = m_pending.size();
     m_onProgress = std::move(onProgress);
     m_onLoaded = std::move(onLoaded);
+    m_onDamaged = std::move(onDamaged);
     m_application.setTimeout(0, m_lifetime.guard([this] { loadNext(); }));
 }
 
@@ -31,6 +33,9 @@ void CodeLibraryLoader::loadNext() {
     const CodeLibrary library = m_pending.front();
     m_pending.pop_front();
     if (!loadLibrary(library)) {
+        if (wasDownloaded(library)) {
+            m_onDamaged(library);
+        }
         return;
     }
     const double count = static_cast<double>(m_count);
@@ -50,7 +55,7 @@ bool CodeLibraryLoader::loadLibrary(const CodeLibrary& library) {
         return false;
     }
     const FileInfo* listed = m_update.entry(library.path);
-    if (listed != nullptr && listed->bStorageDir && !Md5::matches(*bytes, listed->md5)) {
+    if (wasDownloaded(library) && !Md5::matches(*bytes, listed->md5)) {
         platform::logError("code library " + library.name + " (" + library.path +
                            ") does not match its listed digest; not loaded");
         return false;
@@ -59,6 +64,11 @@ bool CodeLibraryLoader::loadLibrary(const CodeLibrary& library) {
     m_loaded.push_back(library.name);
     file->unload();
     return true;
+}
+
+bool CodeLibraryLoader::wasDownloaded(const CodeLibrary& library) const {
+    const FileInfo* listed = m_update.entry(library.path);
+    return listed != nullptr && listed->bStorageDir;
 }
 
 std::shared_ptr<const ClassDefinition> CodeLibraryLoader::findClass(const std::string& name) const {

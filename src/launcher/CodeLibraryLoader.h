@@ -32,9 +32,10 @@ public:
 
     // Loads the libraries in their order. Progress runs once from 0 to 1 over all of them;
     // onLoaded follows the last. A library whose file is missing or does not match its digest
-    // is not loaded and stops the loading there (logged): onLoaded never comes.
+    // is not loaded and stops the loading there (logged): onLoaded never comes, and when the
+    // file was downloaded (the update can fetch it again), onDamaged gets the library.
     void load(std::vector<CodeLibrary> libraries, std::function<void(double)> onProgress,
-              std::function<void()> onLoaded);
+              std::function<void()> onLoaded, std::function<void(const CodeLibrary&)> onDamaged);
 
     // A class of the shared class space: the application's own definition first (the
     // launcher's copy of a class wins), then the first loaded library's, in loading order.
@@ -46,6 +47,7 @@ public:
 private:
     void loadNext();
     bool loadLibrary(const CodeLibrary& library);
+    bool wasDownloaded(const CodeLibrary& library) const;
 
     platform::Application& m_application;
     platform::LoaderQueue& m_loaders;
@@ -56,6 +58,7 @@ private:
     std::vector<std::string> m_loaded;
     std::function<void(double)> m_onProgress;
     std::function<void()> m_onLoaded;
+    std::function<void(const CodeLibrary&)> m_onDamaged;
     Lifetime m_lifetime;
 };
 

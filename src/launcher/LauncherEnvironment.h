@@ -1,7 +1,8 @@
 // What the launcher is given by the program that hosts it: the frame loop and the application
 // runtime, HTTP and the loader queue (the host polls both every frame), the native extensions,
 // the stores, the libraries whose classes the code libraries bring, the sound output's global
-// volume and the edition's settings. All of it outlives the launcher.
+// volume, the edition's settings and the disk under the storage folder. All of it outlives the
+// launcher.
 #pragma once
 
 #include "launcher/LauncherSettings.h"
@@ -23,6 +24,7 @@ class WallClock;
 namespace vexar {
 
 class LinkedClassLibraries;
+class StorageDisk;
 
 struct LauncherEnvironment {
     platform::Application& application;
@@ -43,6 +45,8 @@ struct LauncherEnvironment {
     // launcher then neither fetches nor loads the client's library and adopts this object.
     std::any adoptedClient;
     LauncherSettings settings;
+    // What the storage folder's files are written through; null: the local file system.
+    std::shared_ptr<StorageDisk> storageDisk;
 };
 
 } // namespace vexar

@@ -17,13 +17,6 @@ fs::path sideFileOf(const fs::path& target) {
     return side;
 }
 
-bool writeWhole(const fs::path& file, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return static_cast<bool>(out);
-}
-
 std::optional<std::vector<std::uint8_t>> readWhole(const fs::path& file) {
     std::error_code error;
     if (!fs::is_regular_file(file, error)) {
@@ -74,27 +67,30 @@ std::optional<std::vector<std::uint8_t>> ResourceFolder::readFile(std::string_vi
     return file ? readWhole(*file) : std::nullopt;
 }
 
-bool ResourceFolder::writeFile(std::span<const std::uint8_t> bytes, std::string_view path) {
+WriteResult ResourceFolder::writeFile(std::span<const std::uint8_t> bytes, std::string_view path) {
     const auto file = located(path, "write");
     if (!file) {
-        return false;
+        return {WriteResult::Kind::Failed};
     }
-    std::error_code error;
-    fs::create_directories(file->parent_path(), error);
     const fs::path side = sideFileOf(*file);
-    if (error || !writeWhole(side, bytes)) {
-        platform::logError("storage folder: cannot write " + file->string() +
-                           (error ? ": " + error.message() : std::string()));
-        fs::remove(side, error);
-        return false;
+    std::error_code error = m_disk->makeFolders(file->parent_path());
+    if (!error) {
+        error = m_disk->writeWhole(side, bytes);
     }
-    fs::rename(side, *file, error);
-    if (error) {
-        platform::logError("storage folder: cannot write " + file->string() + ": " + error.message());
-        fs::remove(side, error);
-        return false;
+    if (!error) {
+        error = m_disk->replace(side, *file);
     }
-    return true;
+    return error ? writeFailed(*file, side, error) : WriteResult{};
+}
+
+WriteResult ResourceFolder::writeFailed(const fs::path& file, const fs::path& side,
+                                        std::error_code error) const {
+    const bool storageFault = StorageDisk::isStorageFault(error);
+    platform::logError("storage folder: cannot write " + file.string() + ": " + error.message() +
+                       (storageFault ? " (the storage takes nothing)" : ""));
+    std::error_code ignored;
+    fs::remove(side, ignored);
+    return {storageFault ? WriteResult::Kind::StorageFault : WriteResult::Kind::Failed};
 }
 
 void ResourceFolder::deleteFile(std::string_view path) {
@@ -119,11 +115,11 @@ void ResourceFolder::deleteFolder(std::string_view path) {
     }
 }
 
-bool ResourceFolder::copyIn(const fs::path& source, std::string_view path) {
+WriteResult ResourceFolder::copyIn(const fs::path& source, std::string_view path) {
     const auto bytes = readWhole(source);
     if (!bytes) {
         platform::logError("storage folder: cannot read " + source.string());
-        return false;
+        return {WriteResult::Kind::Failed};
     }
     return writeFile(*bytes, path);
 }

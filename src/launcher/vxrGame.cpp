@@ -265,7 +265,16 @@ void vxrGame::loadCodeLibraries() {
     m_codeLoader = std::make_unique<CodeLibraryLoader>(m_environment.application, m_environment.loaders,
                                                        *m_environment.libraries, *_update);
     m_codeLoader->load(
-        _arrInitSWF, [this](double progress) { setLoadProgress(progress); }, [this] { startClient(); });
+        _arrInitSWF, [this](double progress) { setLoadProgress(progress); }, [this] { startClient(); },
+        [this](const CodeLibrary& library) { libraryDamaged(library); });
+}
+
+// The start's check found the file whole, so it was damaged since; the next start fetches it
+// again, and the player is told rather than left on the loading screen.
+void vxrGame::libraryDamaged(const CodeLibrary& library) {
+    _update->markDamaged(library.path);
+    showAlert(m_texts.ERROR, m_texts.FILES_DAMAGED, {m_texts.OK},
+              [this](std::int32_t) { m_environment.runtime.exit(0); });
 }
 
 void vxrGame::startClient() {

@@ -128,6 +128,7 @@ private:
     void loadGame();
     void readLoaderConfig(const std::vector<std::uint8_t>& packed);
     void loadCodeLibraries();
+    void libraryDamaged(const CodeLibrary& library);
     void startClient();
     void fillGlobalConfig();
     void rebuildLoaderGroups();

@@ -131,12 +131,14 @@ void SocketService::sendMessage(std::uint32_t index, std::string_view id,
 }
 
 void SocketService::parsePkg() {
-    auto& queue = receiveQueue();
-    if (!m_dispatcher || queue.empty()) {
+    if (!m_dispatcher) {
         return;
     }
-    const Bytes entry = std::move(queue.front().body);
-    queue.pop_front();
+    const auto taken = takeEntry();
+    if (!taken) {
+        return;
+    }
+    const Bytes& entry = taken->body;
     const auto body = ProtoCodec::readBody(entry);
     if (!body) {
         return;
@@ -180,7 +182,7 @@ void SocketService::generatePackage(std::uint16_t eventId, std::uint32_t index) 
     Bytes entry;
     platform::appendUnsignedShort(entry, eventId, Enviroment::getInstance().endian());
     entry.push_back(static_cast<std::uint8_t>(index));
-    receiveQueue().push_back({index, std::move(entry)});
+    queueEntry({index, std::move(entry)});
 }
 
 void SocketService::alertLostConnection(platform::EventDispatcher& dispatcher) {

@@ -1,18 +1,33 @@
 #include "launcher/AutoUpdate.h"
 
+#include "FakeStorageDisk.h"
 #include "LauncherHarness.h"
+#include "TestBytes.h"
 #include "launcher/LoadingScreen.h"
 #include "launcher/ResourceFolder.h"
+#include "platform/store/StoreFolder.h"
 #include "support/TraceCapture.h"
 #include "support/ZlibXmlBuilder.h"
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using launchertest::LauncherHarness;
+using launchertest::md5Of;
 using vexar::FileInfo;
 
 namespace {
+
+// The digests the server lists for the contents it serves.
+const std::string A4 = md5Of("AAAA");
+const std::string A5 = md5Of("AAAAA");
+const std::string B1 = md5Of("B");
+const std::string B2 = md5Of("BB");
+const std::string C2 = md5Of("CC");
+const std::string G3 = md5Of("ggg");
+const std::string N3 = md5Of("NNN");
 
 bool contains(const std::vector<std::string>& lines, const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
@@ -150,7 +165,7 @@ TEST_F(AutoUpdateTest, AStoredVersionLaterThanTheServersFetchesNoListUnlessAnEnt
     broken.storeText("version", "2016080101");
     broken.storeLocalList({"res/ui/a.png,a1,5,0", "res/ui/gone.png,g1,3,1"});
     broken.serveVersion("2016070101,2016061301,0");
-    broken.serveServerList({"res/ui/a.png,a1,5", "res/ui/gone.png,g1,3"});
+    broken.serveServerList({"res/ui/a.png,a1,5", "res/ui/gone.png," + G3 + ",3"});
     broken.serveFile("res/ui/gone.png", "ggg");
     testsupport::TraceCapture trace;
     broken.start();
@@ -158,7 +173,7 @@ TEST_F(AutoUpdateTest, AStoredVersionLaterThanTheServersFetchesNoListUnlessAnEnt
     EXPECT_TRUE(contains(trace.lines(), "file incorrect res/ui/gone.png"));
     EXPECT_EQ(broken.requests("filelist.bin"), 1u);
     EXPECT_EQ(broken.requests("res/ui/gone.png"), 1u);
-    EXPECT_EQ(broken.game().getUrl("res/ui/gone.png"), "storage:/res/ui/gone.png?ver=g1");
+    EXPECT_EQ(broken.game().getUrl("res/ui/gone.png"), "storage:/res/ui/gone.png?ver=" + G3);
 }
 
 TEST_F(AutoUpdateTest, UnreadableVersionFilesAndListsEndTheApplicationAfterTheAlert) {
@@ -230,8 +245,8 @@ TEST_F(AutoUpdateTest, TheFirstStartOfAnApplicationVersionStartsFromThePackagedL
 
 TEST_F(AutoUpdateTest, ChangedAndNewFilesAreDownloadedIntoTheStorageFolder) {
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList(
-        {"config/LoaderConfig_and_eur.bin,cfg1,10", "res\\ui\\a.png,a2,4", "res/ui/new.png,n1,3"});
+    harness.serveServerList({"config/LoaderConfig_and_eur.bin,cfg1,10", "res\\ui\\a.png," + A4 + ",4",
+                             "res/ui/new.png," + N3 + ",3"});
     harness.serveFile("res/ui/a.png", "AAAA");
     harness.serveFile("res/ui/new.png", "NNN");
     harness.start();
@@ -255,22 +270,22 @@ TEST_F(AutoUpdateTest, ChangedAndNewFilesAreDownloadedIntoTheStorageFolder) {
         }
         return std::string("not requested");
     };
-    EXPECT_EQ(query("res/ui/a.png"), "sig=a2_4");
-    EXPECT_EQ(query("res/ui/new.png"), "sig=n1_3");
+    EXPECT_EQ(query("res/ui/a.png"), "sig=" + A4 + "_4");
+    EXPECT_EQ(query("res/ui/new.png"), "sig=" + N3 + "_3");
     EXPECT_EQ(query("filelist.bin"), "ver=2016070101");
     EXPECT_EQ(harness.requests("config/LoaderConfig_and_eur.bin"), 0u);
 
     EXPECT_EQ(harness.localList(),
               (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
-                                     {"res/ui/a.png", "a2", 4, true},
-                                     {"res/ui/new.png", "n1", 3, true}}));
+                                     {"res/ui/a.png", A4, 4, true},
+                                     {"res/ui/new.png", N3, 3, true}}));
     EXPECT_EQ(*vexar::ResourceFolder(harness.storageFolder()).readFile("res/ui/new.png"),
               (std::vector<std::uint8_t>{'N', 'N', 'N'}));
     EXPECT_EQ(update().version(), "2016070101");
     EXPECT_EQ(harness.storedText("version"), "2016070101");
     const auto trace = harness.extensionTrace();
     EXPECT_TRUE(contains(trace, "new version = 2016070101,2016061301,0"));
-    EXPECT_TRUE(contains(trace, "res/ui/a.png, a2 need update"));
+    EXPECT_TRUE(contains(trace, "res/ui/a.png, " + A4 + " need update"));
     EXPECT_TRUE(contains(trace, "res/ui/new.png need update"));
     EXPECT_TRUE(contains(trace, "update files count is 2"));
 }
@@ -297,7 +312,8 @@ TEST_F(AutoUpdateTest, MechTexturesAreNeverDownloaded) {
 
 TEST_F(AutoUpdateTest, AFileOneByteShortIsNamedInTheAlertAndFetchedAgainAfterIt) {
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"res/ui/a.png,a2,5", "res/ui/b.png,b1,2", "res/ui/c.png,c1,2"});
+    harness.serveServerList(
+        {"res/ui/a.png," + A5 + ",5", "res/ui/b.png," + B2 + ",2", "res/ui/c.png," + C2 + ",2"});
     harness.serveFile("res/ui/a.png", "AAAAA");
     harness.serveFile("res/ui/b.png", "B");
     harness.serveFile("res/ui/c.png", "CC");
@@ -305,12 +321,12 @@ TEST_F(AutoUpdateTest, AFileOneByteShortIsNamedInTheAlertAndFetchedAgainAfterIt)
     harness.start();
     ASSERT_TRUE(harness.waitForAlert());
     EXPECT_EQ(harness.alert(0).title, "Error");
-    EXPECT_EQ(harness.alert(0).text, "Auto Update (b.png?sig=b1_2)Failed, please try again.");
+    EXPECT_EQ(harness.alert(0).text, "Auto Update (b.png?sig=" + B2 + "_2)Failed, please try again.");
     EXPECT_TRUE(contains(trace.lines(), "autoupdate onUpdateError"));
     // What arrived is recorded; the short file and those after it are not.
     EXPECT_EQ(harness.localList(),
               (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
-                                     {"res/ui/a.png", "a2", 5, true},
+                                     {"res/ui/a.png", A5, 5, true},
                                      {"res/ui/b.png", "", 2, true},
                                      {"res/ui/c.png", "", 2, true}}));
     EXPECT_FALSE(vexar::ResourceFolder(harness.storageFolder()).exists("res/ui/b.png"));
@@ -318,25 +334,26 @@ TEST_F(AutoUpdateTest, AFileOneByteShortIsNamedInTheAlertAndFetchedAgainAfterIt)
 
     harness.serveFile("res/ui/b.png", "BB");
     harness.runtime.answerAlert(0, 0);
-    ASSERT_TRUE(harness.runUntil([&] { return harness.updateEnded(); }));
+    ASSERT_TRUE(harness.runUntilPassingTime([&] { return harness.updateEnded(); }));
     EXPECT_EQ(harness.requests("res/ui/a.png"), 1u);
     EXPECT_EQ(harness.requests("res/ui/b.png"), 2u);
-    EXPECT_EQ(harness.localList().at(2), (FileInfo{"res/ui/b.png", "b1", 2, true}));
+    EXPECT_EQ(harness.localList().at(2), (FileInfo{"res/ui/b.png", B2, 2, true}));
     EXPECT_EQ(harness.storedText("version"), "2016070101");
 }
 
 TEST_F(AutoUpdateTest, AFailedDownloadIsTriedAgainAfterTheAlertAsOftenAsItTakes) {
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"res/ui/a.png,a2,5"});
+    harness.serveServerList({"res/ui/a.png," + A5 + ",5"});
     harness.server.addStatus(std::string(LauncherHarness::BASE) + "res/ui/a.png", 404);
     harness.start();
     for (std::size_t attempt = 1; attempt <= 2; ++attempt) {
-        ASSERT_TRUE(harness.waitForAlert(attempt));
-        EXPECT_EQ(harness.alert(attempt - 1).text, "Auto Update (a.png?sig=a2_5)Failed, please try again.");
+        ASSERT_TRUE(harness.runUntilPassingTime([&] { return harness.alertCount() >= attempt; }));
+        EXPECT_EQ(harness.alert(attempt - 1).text,
+                  "Auto Update (a.png?sig=" + A5 + "_5)Failed, please try again.");
         harness.runtime.answerAlert(attempt - 1, 0);
     }
     harness.serveFile("res/ui/a.png", "AAAAA");
-    ASSERT_TRUE(harness.runUntil([&] { return harness.updateEnded(); }));
+    ASSERT_TRUE(harness.runUntilPassingTime([&] { return harness.updateEnded(); }));
     EXPECT_EQ(harness.requests("res/ui/a.png"), 3u);
     EXPECT_FALSE(harness.runtime.exitCode());
 }
@@ -362,21 +379,21 @@ TEST_F(AutoUpdateTest, AFileThatCannotBeWrittenKeepsItsEntryAndTheUpdateStillEnd
     // A folder where the file should go: nothing can be written there.
     std::filesystem::create_directories(harness.storageFolder() / "res/ui/a.png");
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"res/ui/a.png,a2,5", "res/ui/b.png,b2,1"});
+    harness.serveServerList({"res/ui/a.png," + A5 + ",5", "res/ui/b.png," + B1 + ",1"});
     harness.serveFile("res/ui/a.png", "AAAAA");
     harness.serveFile("res/ui/b.png", "B");
     startUntilSettled();
     EXPECT_TRUE(harness.updateEnded());
     EXPECT_TRUE(contains(harness.extensionTrace(), "write file res/ui/a.png failed"));
     EXPECT_EQ(harness.localList(),
-              (std::vector<FileInfo>{{"res/ui/a.png", "a1", 5, false}, {"res/ui/b.png", "b2", 1, true}}));
+              (std::vector<FileInfo>{{"res/ui/a.png", "a1", 5, false}, {"res/ui/b.png", B1, 1, true}}));
     EXPECT_EQ(harness.storedText("version"), "2016070101");
     EXPECT_EQ(update().getFileUrl("res/ui/a.png"), "res/ui/a.png?ver=a1");
 }
 
 TEST_F(AutoUpdateTest, AnUpdateInterruptedDuringTheDownloadsResumesOnTheNextStart) {
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"res/ui/a.png,a2,5", "res/ui/new.png,n1,3"});
+    harness.serveServerList({"res/ui/a.png," + A5 + ",5", "res/ui/new.png," + N3 + ",3"});
     harness.serveFile("res/ui/a.png", "AAAAA");
     harness.server.addHeld(std::string(LauncherHarness::BASE) + "res/ui/new.png", "NNN");
     harness.start();
@@ -395,15 +412,15 @@ TEST_F(AutoUpdateTest, AnUpdateInterruptedDuringTheDownloadsResumesOnTheNextStar
     ASSERT_TRUE(harness.runUntil([&] { return harness.updateEnded(); }));
     EXPECT_EQ(harness.localList(),
               (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
-                                     {"res/ui/a.png", "a2", 5, true},
-                                     {"res/ui/new.png", "n1", 3, true}}));
+                                     {"res/ui/a.png", A5, 5, true},
+                                     {"res/ui/new.png", N3, 3, true}}));
     EXPECT_EQ(harness.storedText("version"), "2016070101");
-    EXPECT_EQ(harness.game().getUrl("res/ui/new.png"), "storage:/res/ui/new.png?ver=n1");
+    EXPECT_EQ(harness.game().getUrl("res/ui/new.png"), "storage:/res/ui/new.png?ver=" + N3);
 }
 
 TEST_F(AutoUpdateTest, AnUpdateLeftAtAFailedDownloadFetchesOnlyWhatIsMissingNextTime) {
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"res/ui/a.png,a2,5", "res/ui/new.png,n1,3"});
+    harness.serveServerList({"res/ui/a.png," + A5 + ",5", "res/ui/new.png," + N3 + ",3"});
     harness.serveFile("res/ui/a.png", "AAAAA");
     harness.start();
     ASSERT_TRUE(harness.waitForAlert());
@@ -414,7 +431,7 @@ TEST_F(AutoUpdateTest, AnUpdateLeftAtAFailedDownloadFetchesOnlyWhatIsMissingNext
     ASSERT_TRUE(harness.runUntil([&] { return harness.updateEnded(); }));
     EXPECT_EQ(harness.requests("res/ui/a.png"), 1u);
     EXPECT_EQ(harness.requests("res/ui/new.png"), 2u);
-    EXPECT_EQ(harness.localList().at(2), (FileInfo{"res/ui/new.png", "n1", 3, true}));
+    EXPECT_EQ(harness.localList().at(2), (FileInfo{"res/ui/new.png", N3, 3, true}));
 }
 
 TEST_F(AutoUpdateTest, WithoutWifiThePlayerIsAskedBeforeTheServerListIsFetched) {
@@ -444,13 +461,13 @@ TEST_F(AutoUpdateTest, OnIosCodeLibrariesAreNeverUpdatedAndTheCacheFolderHoldsTh
     harness.runtime.setRuntimeVersion("IOS 9,3,0");
     harness.packageList({"vxrClient.swf,v1,4", "res/ui/a.png,a1,5"});
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"vxrClient.swf,v2,4", "res/ui/a.png,a2,5"});
+    harness.serveServerList({"vxrClient.swf,v2,4", "res/ui/a.png," + A5 + ",5"});
     harness.serveFile("res/ui/a.png", "AAAAA");
     startUntilSettled();
     EXPECT_EQ(harness.requests("vxrClient.swf"), 0u);
     EXPECT_EQ(update().getFileUrl("vxrClient.swf"), "vxrClient.swf?ver=v1");
     EXPECT_TRUE(vexar::ResourceFolder(harness.cacheFolder.path()).exists("res/ui/a.png"));
-    EXPECT_EQ(update().getFileUrl("res/ui/a.png"), "storage:/res/ui/a.png?ver=a2");
+    EXPECT_EQ(update().getFileUrl("res/ui/a.png"), "storage:/res/ui/a.png?ver=" + A5);
 }
 
 TEST_F(AutoUpdateTest, AVersionFileOfOneFieldEndingInALineBreakStillNamesTheVersion) {
@@ -478,4 +495,200 @@ TEST_F(AutoUpdateTest, GarbageLinesAndHugeSizesInTheServerListNeverCrash) {
     EXPECT_EQ(harness.alert(0).text,
               "Auto Update (huge.png?sig=u1_99999999999999999999)Failed, please try again.");
     EXPECT_EQ(harness.requests("res/ui/half.png"), 0u);
+}
+
+TEST_F(AutoUpdateTest, ADownloadWithOneFlippedByteIsFetchedAgainAndNeverRecorded) {
+    harness.serveVersion("2016070101,2016061301,0");
+    harness.serveServerList({"res/ui/a.png," + A5 + ",5"});
+    harness.serveFile("res/ui/a.png", "AAAAB");
+    harness.start();
+    ASSERT_TRUE(harness.waitForAlert());
+    EXPECT_EQ(harness.alert(0).text, "Auto Update (a.png?sig=" + A5 + "_5)Failed, please try again.");
+    EXPECT_FALSE(vexar::ResourceFolder(harness.storageFolder()).exists("res/ui/a.png"));
+    EXPECT_EQ(harness.localList().at(1), (FileInfo{"res/ui/a.png", "a1", 5, false}));
+    EXPECT_EQ(update().getFileUrl("res/ui/a.png"), "res/ui/a.png?ver=a1");
+    EXPECT_EQ(harness.storedText("version"), "");
+
+    harness.serveFile("res/ui/a.png", "AAAAA");
+    harness.runtime.answerAlert(0, 0);
+    ASSERT_TRUE(harness.runUntilPassingTime([&] { return harness.updateEnded(); }));
+    EXPECT_EQ(harness.requests("res/ui/a.png"), 2u);
+    EXPECT_EQ(harness.localList().at(1), (FileInfo{"res/ui/a.png", A5, 5, true}));
+    EXPECT_EQ(harness.alertCount(), 1u);
+}
+
+TEST_F(AutoUpdateTest, RetriesInARowWaitLongerEachTimeSoThatAnAlertAnsweredAtOnceDoesNotSpin) {
+    harness.serveVersion("2016070101,2016061301,0");
+    harness.serveServerList({"res/ui/a.png," + A5 + ",5"});
+    harness.server.addStatus(std::string(LauncherHarness::BASE) + "res/ui/a.png", 404);
+    harness.start();
+    ASSERT_TRUE(harness.waitForAlert());
+    // As a run without a window does: every alert is answered at once, for six seconds.
+    std::vector<std::int64_t> alertedAt{0};
+    for (std::int64_t passed = 0; passed < 6000; passed += 100) {
+        harness.runtime.answerAlert(harness.alertCount() - 1, 0);
+        harness.clock.advance(100);
+        harness.runUntil([&] { return harness.http.activeCount() == 0; });
+        harness.settle();
+        if (harness.alertCount() > alertedAt.size()) {
+            alertedAt.push_back(passed + 100);
+        }
+    }
+    EXPECT_EQ(alertedAt, (std::vector<std::int64_t>{0, 1000, 3000}));
+    EXPECT_EQ(harness.requests("res/ui/a.png"), 3u);
+    EXPECT_FALSE(harness.updateEnded());
+}
+
+TEST_F(AutoUpdateTest, AListRepublishedDuringTheUpdateEndsInACompleteUpdate) {
+    harness.serveVersion("2016070101,2016061301,0");
+    harness.serveServerList({"res/ui/b.png," + B1 + ",1", "res/ui/a.png," + A5 + ",5"});
+    harness.serveFile("res/ui/b.png", "B");
+    // Under the running update the content server gets a new a.png, then its list.
+    harness.serveFile("res/ui/a.png", "AAAA");
+    harness.start();
+    ASSERT_TRUE(harness.waitForAlert());
+    harness.serveVersion("2016070102,2016061301,0");
+    harness.serveServerList({"res/ui/a.png," + A4 + ",4", "res/ui/b.png," + B1 + ",1"});
+    harness.runtime.answerAlert(0, 0);
+    ASSERT_TRUE(harness.runUntilPassingTime([&] { return harness.updateEnded(); }));
+    EXPECT_EQ(harness.alertCount(), 1u) << "the second failed check reads the lists again, without an alert";
+    EXPECT_EQ(harness.requests("version.txt"), 2u);
+    EXPECT_EQ(harness.requests("filelist.bin"), 2u);
+    EXPECT_EQ(harness.requests("res/ui/a.png"), 3u);
+    EXPECT_EQ(harness.requests("res/ui/b.png"), 1u) << "what arrived before is not fetched again";
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
+                                     {"res/ui/a.png", A4, 4, true},
+                                     {"res/ui/b.png", B1, 1, true}}));
+    EXPECT_EQ(update().version(), "2016070102");
+    EXPECT_EQ(harness.storedText("version"), "2016070102");
+}
+
+TEST_F(AutoUpdateTest, AStoredFileThatChangedSinceItWasFoundWholeIsFetchedAgainAtStart) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& storage)> spoil;
+        bool fetchedAgain;
+    } cases[] = {
+        {"untouched", [](const std::filesystem::path&) {}, false},
+        // Without the stamps every stored file is read once; a whole one is kept.
+        {"stamps lost",
+         [](const std::filesystem::path& storage) {
+             std::filesystem::remove(storage / "filestamps_2016061301.txt");
+         },
+         false},
+        {"rewritten with other bytes",
+         [](const std::filesystem::path& storage) {
+             const auto file = storage / "res/ui/layout.json";
+             const auto writtenAt = std::filesystem::last_write_time(file);
+             std::ofstream(file, std::ios::binary) << "AAAAB";
+             std::filesystem::last_write_time(file, writtenAt + std::chrono::seconds(1));
+         },
+         true},
+        {"cut short",
+         [](const std::filesystem::path& storage) {
+             std::filesystem::resize_file(storage / "res/ui/layout.json", 2);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LauncherHarness run;
+        run.packageList({"res/ui/layout.json,l1,5"});
+        run.serveVersion("2016070101,2016061301,0");
+        run.serveServerList({"res/ui/layout.json," + A5 + ",5"});
+        run.serveFile("res/ui/layout.json", "AAAAA");
+        run.start();
+        ASSERT_TRUE(run.runUntil([&] { return run.updateEnded(); }));
+        run.stop();
+
+        c.spoil(run.storageFolder());
+        testsupport::TraceCapture trace;
+        run.start();
+        ASSERT_TRUE(run.runUntil([&] { return run.updateEnded(); }));
+        EXPECT_EQ(run.requests("res/ui/layout.json"), c.fetchedAgain ? 2u : 1u);
+        EXPECT_EQ(contains(trace.lines(), "file incorrect res/ui/layout.json"), c.fetchedAgain);
+        EXPECT_EQ(*vexar::ResourceFolder(run.storageFolder()).readFile("res/ui/layout.json"),
+                  launchertest::bytesOf("AAAAA"));
+        EXPECT_EQ(run.localList(), (std::vector<FileInfo>{{"res/ui/layout.json", A5, 5, true}}));
+    }
+}
+
+class StorageFaultTest : public AutoUpdateTest {
+protected:
+    void SetUp() override {
+        AutoUpdateTest::SetUp();
+        harness.storageDisk = disk;
+        harness.serveVersion("2016070101,2016061301,0");
+        harness.serveServerList({"res/ui/a.png," + md5Of(BIG) + ",1000"});
+        harness.serveFile("res/ui/a.png", BIG);
+    }
+
+    const std::string BIG = std::string(1000, 'A');
+
+    void expectStorageAlert(std::size_t index) {
+        ASSERT_LT(index, harness.alertCount());
+        EXPECT_EQ(harness.alert(index).title, "Error");
+        EXPECT_EQ(harness.alert(index).text,
+                  "The game cannot save its files: the device's storage is full or cannot be written. Please "
+                  "free some space and try again.");
+        EXPECT_EQ(harness.alert(index).buttons, (std::vector<std::string>{"Retry", "Quit"}));
+    }
+
+    std::shared_ptr<launchertest::FakeStorageDisk> disk = std::make_shared<launchertest::FakeStorageDisk>();
+};
+
+TEST_F(StorageFaultTest, AReadOnlyDataFolderIsToldAsStorageAndNotAsTheNetwork) {
+    disk->readOnly = true;
+    harness.start();
+    ASSERT_TRUE(harness.waitForAlert());
+    harness.settle();
+    ASSERT_EQ(harness.alertCount(), 1u);
+    expectStorageAlert(0);
+    EXPECT_FALSE(harness.updateEnded());
+    EXPECT_EQ(harness.requests("filelist.bin"), 0u);
+
+    harness.runtime.answerAlert(0, 1);
+    EXPECT_EQ(harness.runtime.exitCode(), 0);
+}
+
+TEST_F(StorageFaultTest, AFullDiskStopsTheUpdateUntilARetryFindsRoom) {
+    // Room for the local list, not for the download.
+    disk->freeBytes = 500;
+    harness.start();
+    ASSERT_TRUE(harness.waitForAlert());
+    ASSERT_EQ(harness.requests("res/ui/a.png"), 1u);
+    expectStorageAlert(0);
+    EXPECT_FALSE(harness.updateEnded());
+    EXPECT_EQ(harness.storedText("version"), "");
+    EXPECT_FALSE(vexar::ResourceFolder(harness.storageFolder()).exists("res/ui/a.png"));
+    EXPECT_FALSE(std::filesystem::exists(harness.storageFolder() / "res/ui/a.png.writing"));
+
+    // Still full: told again.
+    harness.runtime.answerAlert(0, 0);
+    ASSERT_TRUE(harness.runUntilPassingTime([&] { return harness.alertCount() == 2; }));
+    expectStorageAlert(1);
+    EXPECT_FALSE(harness.updateEnded());
+
+    disk->freeBytes = 5000;
+    harness.runtime.answerAlert(1, 0);
+    ASSERT_TRUE(harness.runUntilPassingTime([&] { return harness.updateEnded(); }));
+    EXPECT_EQ(harness.requests("res/ui/a.png"), 3u);
+    EXPECT_EQ(harness.localList().at(1), (FileInfo{"res/ui/a.png", md5Of(BIG), 1000, true}));
+    EXPECT_EQ(harness.storedText("version"), "2016070101");
+}
+
+TEST_F(AutoUpdateTest, ADamagedLocalStoreIsReplacedAndTheVersionReachedIsStillRecorded) {
+    {
+        std::ofstream damaged(harness.storesFolder.path() / platform::StoreFolder::fileNameFor("VexarMobile"),
+                              std::ios::binary);
+        damaged << "SQLite format 3, or so it says";
+    }
+    harness.serveVersion("2016070101,2016061301,0");
+    harness.serveServerList({"res/ui/a.png," + A5 + ",5"});
+    harness.serveFile("res/ui/a.png", "AAAAA");
+    startUntilSettled();
+    EXPECT_TRUE(harness.updateEnded());
+    EXPECT_EQ(harness.storedText("version"), "2016070101");
+    EXPECT_TRUE(std::filesystem::exists(harness.storesFolder.path() / "VexarMobile.sqlite.damaged-1"));
 }

@@ -4,6 +4,7 @@
 #include "launcher/AutoUpdate.h"
 #include "launcher/LoadingScreen.h"
 #include "launcher/Md5.h"
+#include "launcher/ResourceFolder.h"
 #include "platform/loader/FileLoader.h"
 #include "support/LogCapture.h"
 #include "support/TraceCapture.h"
@@ -11,10 +12,14 @@
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/LinkedClassLibraries.h"
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using launchertest::bytesOf;
 using launchertest::LauncherHarness;
+using launchertest::md5Of;
 using testsupport::ZlibXmlBuilder;
 using vexar::ClassDefinition;
 using vexar::GlobalConfig;
@@ -188,25 +193,95 @@ TEST_F(ClientStartTest, ADownloadedLibraryMustMatchItsListedDigest) {
         run.libraries->define("client", ClassDefinition::of<RecordingClient>("vxrClient"));
         testsupport::LogCapture log;
         run.start();
-        ASSERT_TRUE(run.runUntil([&] { return run.updateEnded(); }));
         if (matching) {
             ASSERT_TRUE(run.runUntil([&] { return run.game().client().has_value(); }));
-        } else {
-            run.settle();
-            EXPECT_FALSE(run.game().client().has_value());
-            EXPECT_FALSE(run.libraries->isLoaded("client"));
-            EXPECT_TRUE(log.contains(platform::LogLevel::Error, "does not match its listed digest"));
-            EXPECT_EQ(run.game().spLoading->stateFrame(), 4);
+            // The packaged library is not checked against its (made-up) listed digest.
+            EXPECT_TRUE(run.libraries->isLoaded("data"));
+            continue;
         }
-        // The packaged library is not checked against its (made-up) listed digest.
-        EXPECT_TRUE(run.libraries->isLoaded("data"));
+        // Refused as it arrives: neither stored nor recorded, and the player is told.
+        ASSERT_TRUE(run.waitForAlert());
+        EXPECT_EQ(run.alert(0).text,
+                  "Auto Update (vxrClient.swf?sig=" + digest + "_18)Failed, please try again.");
+        EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "listed with " + digest));
+        EXPECT_FALSE(run.updateEnded());
+        EXPECT_FALSE(vexar::ResourceFolder(run.storageFolder()).exists("lib/vxrClient.swf"));
+        EXPECT_EQ(run.localList().at(1), (vexar::FileInfo{"lib/vxrClient.swf", "c1", 20, false}));
+        EXPECT_FALSE(run.libraries->isLoaded("client"));
     }
+}
+
+// A library an earlier update downloaded, then damaged on the device.
+class DamagedLibraryTest : public ClientStartTest {
+protected:
+    static constexpr std::string_view SERVED = "new client library";
+
+    void SetUp() override {
+        ClientStartTest::SetUp();
+        harness.serveVersion("2016070101,2016061301,0");
+        harness.serveServerList({"lib/vxrClient.swf," + md5Of(SERVED) + ",18"});
+        harness.serveFile("lib/vxrClient.swf", SERVED);
+        ASSERT_TRUE(startUntilClient());
+        harness.stop();
+    }
+
+    std::filesystem::path library() const { return harness.storageFolder() / "lib/vxrClient.swf"; }
+
+    // Rewrites the library in place with as many bytes; the time it was written at follows.
+    void damage(std::filesystem::file_time_type writtenAt) {
+        std::ofstream(library(), std::ios::binary | std::ios::in | std::ios::out) << "NEW";
+        std::filesystem::last_write_time(library(), writtenAt);
+    }
+
+    std::vector<std::uint8_t> stored() const {
+        return *vexar::ResourceFolder(harness.storageFolder()).readFile("lib/vxrClient.swf");
+    }
+
+    vexar::FileInfo listedLibrary() const {
+        for (const auto& entry : harness.localList()) {
+            if (entry.path == "lib/vxrClient.swf") {
+                return entry;
+            }
+        }
+        return {};
+    }
+};
+
+TEST_F(DamagedLibraryTest, ALibraryRewrittenBetweenTwoStartsIsFetchedAgainOnTheNext) {
+    damage(std::filesystem::last_write_time(library()) + std::chrono::seconds(1));
+    testsupport::TraceCapture trace;
+    ASSERT_TRUE(startUntilClient());
+    EXPECT_EQ(harness.requests("lib/vxrClient.swf"), 2u);
+    EXPECT_EQ(stored(), bytesOf(SERVED));
+    const auto traced = trace.lines();
+    EXPECT_NE(std::find(traced.begin(), traced.end(), "file incorrect lib/vxrClient.swf"), traced.end());
+    EXPECT_EQ(harness.alertCount(), 0u);
+}
+
+TEST_F(DamagedLibraryTest, DamageTheStartCannotSeeIsToldAsTheLibraryLoadsAndRepairedNextStart) {
+    // Same size and time: the start's check takes the file as whole.
+    damage(std::filesystem::last_write_time(library()));
+    harness.start();
+    ASSERT_TRUE(harness.waitForAlert());
+    EXPECT_EQ(harness.alert(0).title, "Error");
+    EXPECT_EQ(harness.alert(0).text,
+              "Some game files are damaged. Please start the game again to repair them.");
+    EXPECT_FALSE(harness.game().client().has_value());
+    EXPECT_EQ(listedLibrary(), (vexar::FileInfo{"lib/vxrClient.swf", "", 18, true}));
+    harness.runtime.answerAlert(0, 0);
+    EXPECT_EQ(harness.runtime.exitCode(), 0);
+    harness.stop();
+
+    ASSERT_TRUE(startUntilClient());
+    EXPECT_EQ(harness.requests("lib/vxrClient.swf"), 2u);
+    EXPECT_EQ(stored(), bytesOf(SERVED));
 }
 
 TEST_F(ClientStartTest, AfterAnUpdateTheStorageCopyOfTheConfigurationIsRead) {
     const auto replaced = loaderConfiguration("newgroup");
     harness.serveVersion("2016070101,2016061301,0");
-    harness.serveServerList({"config/LoaderConfig_and_eur.bin,cfg2," + std::to_string(replaced.size())});
+    harness.serveServerList({"config/LoaderConfig_and_eur.bin," + vexar::Md5::hex(replaced) + "," +
+                             std::to_string(replaced.size())});
     harness.server.addFile(std::string(LauncherHarness::BASE) + "config/LoaderConfig_and_eur.bin", replaced);
     ASSERT_TRUE(startUntilClient());
     EXPECT_NE(harness.loaders->group("newgroup"), nullptr);

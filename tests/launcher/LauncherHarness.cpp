@@ -96,7 +96,7 @@ vexar::vxrGame& LauncherHarness::start() {
     m_polls += application.addPoll([this] { loaders->poll(); });
     m_game = std::make_unique<vexar::vxrGame>(vexar::LauncherEnvironment{
         application, runtime, http, *loaders, natives, stores, wallClock, libraries,
-        [this](double volume) { volumes.push_back(volume); }, adoptedClient, settings});
+        [this](double volume) { volumes.push_back(volume); }, adoptedClient, settings, storageDisk});
     return *m_game;
 }
 
@@ -119,6 +119,19 @@ void LauncherHarness::settle() {
     runUntil([&] {
         quietFrames = http.activeCount() == 0 ? quietFrames + 1 : 0;
         return quietFrames > 20;
+    });
+}
+
+bool LauncherHarness::runUntilPassingTime(const std::function<bool()>& done, std::int64_t stepMs) {
+    std::size_t quietFrames = 0;
+    return runUntil([&] {
+        quietFrames = http.activeCount() == 0 ? quietFrames + 1 : 0;
+        if (quietFrames > 3) {
+            clock.advance(stepMs);
+            passedMs += stepMs;
+            quietFrames = 0;
+        }
+        return done();
     });
 }
 

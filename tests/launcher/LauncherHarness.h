@@ -31,7 +31,8 @@ class StoreFolder;
 
 namespace vexar {
 class LinkedClassLibraries;
-}
+class StorageDisk;
+} // namespace vexar
 
 namespace launchertest {
 
@@ -73,6 +74,9 @@ public:
     bool runUntil(const std::function<bool()>& done);
     // Runs frames until the launcher has nothing in flight for a moment.
     void settle();
+    // As runUntil, letting stepMs of the manual clock pass whenever nothing is in flight, so that
+    // retries waiting on the clock come due; the time passed is added to passedMs.
+    bool runUntilPassingTime(const std::function<bool()>& done, std::int64_t stepMs = 1000);
 
     bool updateEnded() const;
     std::size_t alertCount() const { return runtime.alerts().size(); }
@@ -100,6 +104,9 @@ public:
     std::vector<double> volumes;
     std::any adoptedClient;
     vexar::LauncherSettings settings;
+    // The disk under the storage folder; null: the local file system.
+    std::shared_ptr<vexar::StorageDisk> storageDisk;
+    std::int64_t passedMs = 0;
     std::unique_ptr<platform::LoaderQueue> loaders;
 
 private:

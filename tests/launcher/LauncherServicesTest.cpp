@@ -16,6 +16,7 @@
 
 using launchertest::bytesOf;
 using launchertest::LauncherHarness;
+using launchertest::md5Of;
 using vexar::AccountInfo;
 
 namespace {
@@ -25,7 +26,7 @@ namespace {
 class LauncherServicesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        harness.storeLocalList({"res/ui/a.png,a1,5,0", "res/ui/d.png,d1,4,1",
+        harness.storeLocalList({"res/ui/a.png,a1,5,0", "res/ui/d.png," + md5Of("dddd") + ",4,1",
                                 "res/vexar/vexar12.xatf,t1,60,1", "res/vexar/vexar7.xatf,t7,70,1"});
         vexar::ResourceFolder storage(harness.storageFolder());
         storage.writeFile(bytesOf("dddd"), "res/ui/d.png");
@@ -52,7 +53,7 @@ TEST_F(LauncherServicesTest, ResourceLocationsAndSizesFollowTheEntries) {
         {"res/ui/unlisted.png", "res/ui/unlisted.png", 1},
         {"", "", 1},
         {"res/ui/a.png", "res/ui/a.png?ver=a1", 5},
-        {"res/ui/d.png", "storage:/res/ui/d.png?ver=d1", 4},
+        {"res/ui/d.png", "storage:/res/ui/d.png?ver=" + md5Of("dddd"), 4},
         {"res/vexar/vexar12.xatf", contentBase + "res/vexar/vexar12.xatf?ver=t1", 60},
         {"res/vexar/vexar7.xatf", "storage:/res/vexar/vexar7.xatf?ver=t7", 70},
         // An already resolved location is not listed and comes back as it is.

@@ -1,13 +1,16 @@
 #include "launcher/ResourceFolder.h"
 
+#include "FakeStorageDisk.h"
 #include "TestBytes.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <cerrno>
 #include <gtest/gtest.h>
 
 using launchertest::bytesOf;
 using vexar::ResourceFolder;
+using vexar::StorageDisk;
 
 namespace {
 
@@ -51,7 +54,9 @@ TEST_F(ResourceFolderTest, NothingOutsideTheFolderIsWrittenReadOrDeleted) {
 TEST_F(ResourceFolderTest, AFileThatCannotBeWrittenLeavesTheOldContent) {
     std::filesystem::create_directories(folder.root() / "res/a.png");
     testsupport::LogCapture log;
-    EXPECT_FALSE(folder.writeFile(bytesOf("new"), "res/a.png"));
+    const auto written = folder.writeFile(bytesOf("new"), "res/a.png");
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(written.storageFault()) << "one file in the way is not the storage's fault";
     EXPECT_TRUE(std::filesystem::is_directory(folder.root() / "res/a.png"));
     EXPECT_FALSE(std::filesystem::exists(folder.root() / "res/a.png.writing"));
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "cannot write"));
@@ -78,4 +83,42 @@ TEST_F(ResourceFolderTest, CopiesPackagedFilesInAndNamesItsLocations) {
     EXPECT_FALSE(folder.copyIn(outer.path() / "missing.bin", "filelist_2.bin"));
     EXPECT_FALSE(folder.exists("filelist_2.bin"));
     EXPECT_EQ(ResourceFolder::url("res/ui/a.png"), "storage:/res/ui/a.png");
+}
+
+TEST_F(ResourceFolderTest, AWriteTheStorageCannotTakeSaysSoAndLeavesTheOldContent) {
+    ASSERT_TRUE(folder.writeFile(bytesOf("old"), "res/a.png"));
+    launchertest::FakeStorageDisk disk;
+    ResourceFolder onDisk(folder.root(), disk);
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "full");
+        disk.readOnly = readOnly;
+        disk.freeBytes = 2;
+        testsupport::LogCapture log;
+        EXPECT_TRUE(onDisk.writeFile(bytesOf("new"), "res/a.png").storageFault());
+        EXPECT_TRUE(onDisk.writeFile(bytesOf("new"), "res/deeper/b.png").storageFault());
+        EXPECT_EQ(onDisk.readFile("res/a.png"), bytesOf("old"));
+        EXPECT_FALSE(std::filesystem::exists(folder.root() / "res/a.png.writing"));
+        EXPECT_TRUE(log.contains(platform::LogLevel::Error, "the storage takes nothing"));
+    }
+}
+
+TEST(StorageDiskTest, TheLocalDiskTellsAFullDevice) {
+    const auto error = StorageDisk::local().writeWhole("/dev/full", bytesOf("bytes"));
+    EXPECT_EQ(error, std::errc::no_space_on_device);
+    EXPECT_TRUE(StorageDisk::isStorageFault(error));
+}
+
+TEST(StorageDiskTest, OnlyErrorsOfTheWholeStorageAreStorageFaults) {
+    const struct {
+        int code;
+        bool storageFault;
+    } cases[] = {
+        {ENOSPC, true},  {EDQUOT, true},  {EROFS, true},         {EACCES, true}, {EPERM, true},
+        {EISDIR, false}, {ENOENT, false}, {ENAMETOOLONG, false}, {EIO, false},   {ENOTDIR, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(StorageDisk::isStorageFault({c.code, std::system_category()}), c.storageFault);
+        EXPECT_EQ(StorageDisk::isStorageFault({c.code, std::generic_category()}), c.storageFault);
+    }
 }

@@ -292,6 +292,23 @@ TEST_F(SocketServiceTest, MessagesReceivedBeforeACloseAreHandledBeforeItsEvent) 
     EXPECT_EQ(events.types(), (std::vector<std::string>{"4264", "20486", "0"}));
 }
 
+TEST_F(SocketServiceTest, AGameServerThatFloodsPastTheBoundEndsAsALostConnection) {
+    connected(1);
+    Bytes flood;
+    for (std::size_t i = 0; i <= SocketService::MAX_QUEUED_ENTRIES; ++i) {
+        const Bytes frame = frameBytes(DAY_UPDATE);
+        flood.insert(flood.end(), frame.begin(), frame.end());
+    }
+    game->deliver(flood);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "socket 1 sent past its bound"));
+    EXPECT_FALSE(service->isConnectedSocket(1));
+    // The cadence stays one entry per call: the broken connection's event is all that is left.
+    displayFrame();
+    displayFrame();
+    ASSERT_EQ(events.types(), std::vector<std::string>{"0"});
+    EXPECT_EQ(std::any_cast<std::uint32_t>(events.entries()[0].data), 1u);
+}
+
 TEST_F(SocketServiceTest, ALaterRegistrationReplacesTheEarlierOne) {
     service->registerHandler("20486", SocketService::NO_BODY);
     connected(1);

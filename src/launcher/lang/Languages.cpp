@@ -25,9 +25,10 @@ Column columnFor(std::string_view deviceLanguage) {
     return English;
 }
 
-// The texts as the game has always shipped them, spelling and spacing included.
-const std::array<Row, 16>& rows() {
-    static const std::array<Row, 16> table = {{
+// The texts as the game has always shipped them, spelling and spacing included; the last two
+// are this launcher's own.
+const std::array<Row, 18>& rows() {
+    static const std::array<Row, 18> table = {{
         {&Languages::ERROR, {"Error", "Error", "Fehler"}},
         {&Languages::NO_NETWORK,
          {"Network not connected, please check your network.",
@@ -65,6 +66,17 @@ const std::array<Row, 16>& rows() {
          {"Failed, please try again.",
           "Por favor, inténtalo de nuevo",
           "Fehlgeschlagen, bitte wiederholen"}},
+        {&Languages::STORAGE_ERROR,
+         {"The game cannot save its files: the device's storage is full or cannot be written. Please free "
+          "some space and try again.",
+          "El juego no puede guardar sus archivos: el almacenamiento del dispositivo está lleno o no se puede "
+          "escribir. Por favor, libere espacio e inténtelo de nuevo.",
+          "Das Spiel kann seine Dateien nicht speichern: Der Speicher des Geräts ist voll oder nicht "
+          "beschreibbar. Bitte Speicherplatz freigeben und erneut versuchen."}},
+        {&Languages::FILES_DAMAGED,
+         {"Some game files are damaged. Please start the game again to repair them.",
+          "Algunos archivos del juego están dañados. Por favor, inicie el juego de nuevo para repararlos.",
+          "Einige Spieldateien sind beschädigt. Bitte das Spiel neu starten, um sie zu reparieren."}},
     }};
     return table;
 }

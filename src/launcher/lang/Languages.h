@@ -1,6 +1,8 @@
-// The sixteen texts of the launcher's native alerts, which show before the client's own text
-// tables are loaded. They follow the device's language, not the language chosen in the game:
-// "es" gives Spanish, "de" German and every other language English.
+// The texts of the launcher's native alerts, which show before the client's own text tables are
+// loaded: the sixteen the game has always shipped, and two of this launcher's own, for storage
+// that takes nothing and for game files found damaged as they load. They follow the device's
+// language, not the language chosen in the game: "es" gives Spanish, "de" German and every other
+// language English.
 #pragma once
 
 #include <string>
@@ -33,6 +35,8 @@ public:
     std::string QUIT;
     std::string UPDATE_1;
     std::string UPDATE_2;
+    std::string STORAGE_ERROR;
+    std::string FILES_DAMAGED;
 };
 
 } // namespace vexar

@@ -11,17 +11,25 @@
 namespace platform {
 namespace {
 
-// A failed SQLite call inside a write; carries SQLite's own message, which never holds our values.
+// A failed SQLite call; carries SQLite's own message, which never holds our values, and its
+// primary result code.
 class StoreFailure : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit StoreFailure(sqlite3* db)
+        : std::runtime_error(sqlite3_errmsg(db)), m_code(sqlite3_errcode(db) & 0xff) {}
+    StoreFailure(const std::string& message, int code) : std::runtime_error(message), m_code(code) {}
+
+    int code() const { return m_code; }
+
+private:
+    int m_code;
 };
 
 class Statement {
 public:
     Statement(sqlite3* db, const char* sql) : m_db(db) {
         if (sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) != SQLITE_OK) {
-            throw StoreFailure(sqlite3_errmsg(db));
+            throw StoreFailure(db);
         }
     }
     ~Statement() { sqlite3_finalize(m_statement); }
@@ -31,7 +39,7 @@ public:
     Statement& bind(int index, const std::string& text) {
         if (sqlite3_bind_text(m_statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT) !=
             SQLITE_OK) {
-            throw StoreFailure(sqlite3_errmsg(m_db));
+            throw StoreFailure(m_db);
         }
         return *this;
     }
@@ -43,7 +51,7 @@ public:
             return true;
         }
         if (result != SQLITE_DONE) {
-            throw StoreFailure(sqlite3_errmsg(m_db));
+            throw StoreFailure(m_db);
         }
         return false;
     }
@@ -61,26 +69,34 @@ private:
 
 void execute(sqlite3* db, const char* sql) { Statement(db, sql).step(); }
 
+// SQLite's own check of the file's structure; the stores are small, so it costs next to nothing.
+void checkIntegrity(sqlite3* db) {
+    Statement check(db, "PRAGMA quick_check");
+    if (check.step() && check.text(0) != "ok") {
+        throw StoreFailure("the file fails its integrity check: " + check.text(0), SQLITE_CORRUPT);
+    }
+}
+
 } // namespace
 
 struct KeyValueStore::Entries {
     std::map<std::string, nlohmann::json> values;
 };
 
-std::shared_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& file, std::string name,
-                                                   Privacy privacy) {
+KeyValueStore::Opening KeyValueStore::open(const std::filesystem::path& file, std::string name,
+                                           Privacy privacy) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW;
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
         logError("store " + name + ": cannot open its file: " + (db ? sqlite3_errmsg(db) : "out of memory"));
         sqlite3_close(db);
-        return nullptr;
+        return {};
     }
     std::shared_ptr<KeyValueStore> store(new KeyValueStore(db, std::move(name), privacy));
-    if (!store->loadEntries()) {
-        return nullptr;
+    if (const int failure = store->loadEntries(); failure != 0) {
+        return {nullptr, failure == SQLITE_NOTADB || failure == SQLITE_CORRUPT};
     }
-    return store;
+    return {std::move(store)};
 }
 
 KeyValueStore::KeyValueStore(sqlite3* db, std::string name, Privacy privacy)
@@ -88,11 +104,12 @@ KeyValueStore::KeyValueStore(sqlite3* db, std::string name, Privacy privacy)
 
 KeyValueStore::~KeyValueStore() { sqlite3_close(m_db); }
 
-bool KeyValueStore::loadEntries() {
+int KeyValueStore::loadEntries() {
     try {
         // A rollback journal with full syncs: a commit is on disk before it returns, and an
         // interrupted one is undone the next time the file is opened.
         execute(m_db, "PRAGMA synchronous = FULL");
+        checkIntegrity(m_db);
         execute(m_db, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
                       "WITHOUT ROWID");
         Statement rows(m_db, "SELECT key, value FROM entries");
@@ -107,9 +124,9 @@ bool KeyValueStore::loadEntries() {
         }
     } catch (const StoreFailure& failure) {
         logError(describe("cannot read its file", {}) + ": " + failure.what());
-        return false;
+        return failure.code() != 0 ? failure.code() : SQLITE_ERROR;
     }
-    return true;
+    return 0;
 }
 
 std::optional<nlohmann::json> KeyValueStore::get(const std::string& key) const {

@@ -21,8 +21,16 @@ public:
     // A protected store never names its keys in the log (values are never logged by any store).
     enum class Privacy { Plain, Protected };
 
-    // Opens or creates the file; null (with the reason logged) when it cannot be read as a store.
-    static std::shared_ptr<KeyValueStore> open(const std::filesystem::path& file, std::string name, Privacy privacy);
+    // The store, or null (with the reason logged) when the file cannot be read as a store;
+    // damaged says that the file is there but is no store, or a damaged one (as opposed to a
+    // file that cannot be opened at all), so that a fresh store may take its place.
+    struct Opening {
+        std::shared_ptr<KeyValueStore> store;
+        bool damaged = false;
+    };
+
+    // Opens or creates the file.
+    static Opening open(const std::filesystem::path& file, std::string name, Privacy privacy);
 
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
@@ -48,7 +56,8 @@ private:
 
     KeyValueStore(sqlite3* db, std::string name, Privacy privacy);
 
-    bool loadEntries();
+    // SQLite's result code of the failure, or 0 when the entries were read.
+    int loadEntries();
     template <typename Statements>
     bool writeTransaction(const char* what, const std::string& key, Statements statements);
     std::string describe(const char* what, const std::string& key) const;

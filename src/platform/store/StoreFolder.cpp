@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr mode_t OWNER_ONLY_FOLDER = 0700;
 constexpr mode_t OWNER_ONLY_FILE = 0600;
+constexpr int MAX_SET_ASIDE = 1000;
 
 bool keepsItsByte(unsigned char byte) {
     return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') ||
@@ -42,6 +45,35 @@ bool makeOwnerOnlyFolder(const std::filesystem::path& folder, const std::string&
         return false;
     }
     return true;
+}
+
+std::filesystem::path withSuffix(std::filesystem::path file, const std::string& suffix) {
+    file += suffix;
+    return file;
+}
+
+// Renames the file and its journal to the first free "<file>.damaged-N"; nothing when every
+// such name is taken or the rename fails.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file) {
+    std::error_code error;
+    for (int number = 1; number <= MAX_SET_ASIDE; ++number) {
+        const auto aside = withSuffix(file, ".damaged-" + std::to_string(number));
+        if (std::filesystem::symlink_status(aside, error).type() != std::filesystem::file_type::not_found) {
+            continue;
+        }
+        std::filesystem::rename(file, aside, error);
+        if (error) {
+            return std::nullopt;
+        }
+        // A journal SQLite could not roll back stays with its file: left behind, it would be
+        // rolled back into the fresh store.
+        const auto journal = withSuffix(file, "-journal");
+        if (std::filesystem::exists(std::filesystem::symlink_status(journal, error))) {
+            std::filesystem::rename(journal, withSuffix(aside, "-journal"), error);
+        }
+        return aside;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -92,15 +124,32 @@ std::shared_ptr<KeyValueStore> StoreFolder::openFile(const std::string& name, Pr
     if (!makeFolder(m_root, name)) {
         return nullptr;
     }
-    if (privacy == Privacy::Plain) {
-        return KeyValueStore::open(m_root / fileName, name, privacy);
-    }
-    const auto folder = protectedFolder();
-    const auto file = folder / fileName;
-    if (!makeOwnerOnlyFolder(folder, name) || !prepareProtectedFile(file, name)) {
+    if (privacy == Privacy::Protected && !makeOwnerOnlyFolder(protectedFolder(), name)) {
         return nullptr;
     }
-    return KeyValueStore::open(file, name, privacy);
+    return openOrRenew((privacy == Privacy::Plain ? m_root : protectedFolder()) / fileName, name, privacy);
+}
+
+std::shared_ptr<KeyValueStore> StoreFolder::openOrRenew(const std::filesystem::path& file,
+                                                        const std::string& name, Privacy privacy) const {
+    if (privacy == Privacy::Protected && !prepareProtectedFile(file, name)) {
+        return nullptr;
+    }
+    auto opening = KeyValueStore::open(file, name, privacy);
+    if (!opening.damaged) {
+        return opening.store;
+    }
+    const auto aside = setAside(file);
+    if (!aside) {
+        logError("store " + name + ": its damaged file cannot be set aside; the store stays closed");
+        return nullptr;
+    }
+    logWarning("store " + name + ": its file was no store or was damaged; kept as " +
+               aside->filename().string() + ", a fresh store takes its place");
+    if (privacy == Privacy::Protected && !prepareProtectedFile(file, name)) {
+        return nullptr;
+    }
+    return KeyValueStore::open(file, name, privacy).store;
 }
 
 // Made with its final mode before SQLite writes a byte into it (SQLite gives its journal the

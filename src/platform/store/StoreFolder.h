@@ -6,6 +6,9 @@
 // "-" stand as they are, every other byte becomes "%" and two hex digits (so "." and "/" never
 // reach the file system). Protected stores, for credentials, live apart in the subfolder
 // "protected", which only the owner may enter (0700), each file readable only by the owner (0600).
+// A file that is no store, or a damaged one, is set aside under "<file>.damaged-N" (with its
+// journal), kept for inspection, and a fresh empty store takes its place, so that writes succeed
+// again; what it held is asked for anew by whoever needs it (the account, the last zone).
 // NOTE: two StoreFolder objects over the same folder each open their own copy of a store.
 #pragma once
 
@@ -40,6 +43,9 @@ private:
     std::shared_ptr<KeyValueStore> openShared(const std::string& name, Privacy privacy);
     std::shared_ptr<KeyValueStore> openFile(const std::string& name, Privacy privacy);
     bool prepareProtectedFile(const std::filesystem::path& file, const std::string& name) const;
+    // Opens the file; one that is no store or a damaged one is set aside and a fresh one made.
+    std::shared_ptr<KeyValueStore> openOrRenew(const std::filesystem::path& file, const std::string& name,
+                                               Privacy privacy) const;
 
     std::filesystem::path m_root;
     std::map<std::pair<Privacy, std::string>, std::weak_ptr<KeyValueStore>> m_open;

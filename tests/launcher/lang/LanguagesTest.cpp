@@ -34,7 +34,8 @@ TEST(LanguagesTest, EveryTextIsFilledInEveryLanguage) {
         const Languages t(device);
         for (const std::string* text : {&t.ERROR, &t.NO_NETWORK, &t.OK, &t.TITLE, &t.CONFIRM_QUIT, &t.CANCEL,
                                         &t.GETVER_ERROR, &t.WARNING, &t.CONTINUE_UPDATE, &t.CONTINUE, &t.MAINTAIN,
-                                        &t.NEED_FORCEUPDATE, &t.RETRY, &t.QUIT, &t.UPDATE_1, &t.UPDATE_2}) {
+                                        &t.NEED_FORCEUPDATE, &t.RETRY, &t.QUIT, &t.UPDATE_1, &t.UPDATE_2,
+                                        &t.STORAGE_ERROR, &t.FILES_DAMAGED}) {
             EXPECT_FALSE(text->empty()) << device;
         }
         EXPECT_EQ(t.TITLE, Languages("en").TITLE) << device;
@@ -63,6 +64,17 @@ TEST(LanguagesTest, TheInstanceKeepsTheLanguageOfItsFirstRequest) {
     const Languages& later = Languages::getInstance("es");
     EXPECT_EQ(&first, &later);
     EXPECT_EQ(later.ERROR, "Fehler");
+}
+
+TEST(LanguagesTest, TheStorageAndDamagedFilesTextsFollowTheDeviceLanguage) {
+    EXPECT_EQ(Languages("de").STORAGE_ERROR,
+              "Das Spiel kann seine Dateien nicht speichern: Der Speicher des Geräts ist voll oder nicht "
+              "beschreibbar. Bitte Speicherplatz freigeben und erneut versuchen.");
+    EXPECT_EQ(
+        Languages("es").FILES_DAMAGED,
+        "Algunos archivos del juego están dañados. Por favor, inicie el juego de nuevo para repararlos.");
+    EXPECT_EQ(Languages("fr").STORAGE_ERROR, Languages("en").STORAGE_ERROR);
+    EXPECT_NE(Languages("en").STORAGE_ERROR, Languages("en").GETVER_ERROR);
 }
 
 } // namespace

@@ -138,16 +138,60 @@ TEST_F(KeyValueStoreTest, TextThatIsNotUtf8IsRefusedAndNothingChanges) {
     EXPECT_EQ(store->get("username"), json("pilot"));
 }
 
-TEST_F(KeyValueStoreTest, AFileThatIsNotAStoreIsReportedAndLeftAlone) {
+// What was there is kept for inspection under the first free "<file>.damaged-N"; the fresh
+// store takes writes again.
+TEST_F(KeyValueStoreTest, AFileThatIsNotAStoreIsSetAsideAndAFreshStoreTakesItsPlace) {
     const std::string garbage = "this is not a database, but somebody's data";
+    auto aside = fileOf("VexarMobile");
+    aside += ".damaged-1";
+    std::ofstream(aside, std::ios::binary) << "set aside before";
     std::ofstream(fileOf("VexarMobile"), std::ios::binary) << garbage;
-    StoreFolder stores(temp.path());
     testsupport::LogCapture log;
-    EXPECT_EQ(stores.open("VexarMobile"), nullptr);
+    {
+        StoreFolder stores(temp.path());
+        auto store = stores.open("VexarMobile");
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->keys().empty());
+        EXPECT_TRUE(store->set("zone", 3));
+    }
     EXPECT_TRUE(log.contains(LogLevel::Error, "store VexarMobile"));
-
-    std::ifstream kept(fileOf("VexarMobile"), std::ios::binary);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "kept as VexarMobile.sqlite.damaged-2"));
+    auto second = fileOf("VexarMobile");
+    second += ".damaged-2";
+    std::ifstream kept(second, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
+
+    StoreFolder reopened(temp.path());
+    EXPECT_EQ(reopened.open("VexarMobile")->get("zone"), json(3));
+}
+
+TEST_F(KeyValueStoreTest, ADamagedStoreIsSetAsideAndALaterWriteSucceeds) {
+    {
+        StoreFolder stores(temp.path());
+        auto store = stores.open("VexarMobile");
+        for (int i = 0; i < 200; ++i) {
+            store->set("key" + std::to_string(i), std::string(100, 'v'));
+        }
+    }
+    // The page after the first holds the entries; its content is overwritten.
+    {
+        std::fstream file(fileOf("VexarMobile"), std::ios::binary | std::ios::in | std::ios::out);
+        file.seekp(4096);
+        file << std::string(4096, '\x5a');
+    }
+    testsupport::LogCapture log;
+    StoreFolder stores(temp.path());
+    auto store = stores.open("VexarMobile");
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->keys().empty());
+    EXPECT_TRUE(store->set("account", "pilot"));
+    auto aside = fileOf("VexarMobile");
+    aside += ".damaged-1";
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "a fresh store takes its place"));
+
+    StoreFolder reopened(temp.path());
+    EXPECT_EQ(reopened.open("VexarMobile")->keys(), std::vector<std::string>{"account"});
 }
 
 TEST_F(KeyValueStoreTest, AnUnreadableValueIsSkippedAndTheRestIsRead) {

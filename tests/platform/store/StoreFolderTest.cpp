@@ -2,6 +2,7 @@
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -80,6 +81,23 @@ TEST(StoreFolderProtected, FolderAndFileAreTheOwnersOnly) {
         EXPECT_EQ(modeOf(path), 0600u) << path;
     }
     EXPECT_FALSE(std::filesystem::exists(temp.path() / StoreFolder::fileNameFor("credentials")));
+}
+
+TEST(StoreFolderProtected, ADamagedFileIsSetAsideAndTheFreshOneIsTheOwnersOnlyToo) {
+    testsupport::TempFolder temp;
+    StoreFolder stores(temp.path());
+    std::filesystem::create_directories(stores.protectedFolder());
+    const auto file = stores.protectedFolder() / StoreFolder::fileNameFor("credentials");
+    std::ofstream(file, std::ios::binary) << "not a store";
+    auto secrets = stores.openProtected("credentials");
+    ASSERT_TRUE(secrets);
+    EXPECT_TRUE(secrets->set("token", "t"));
+    auto aside = file;
+    aside += ".damaged-1";
+    EXPECT_TRUE(std::filesystem::exists(aside));
+    for (const auto& path : everythingUnder(stores.protectedFolder())) {
+        EXPECT_EQ(modeOf(path), 0600u) << path;
+    }
 }
 
 TEST(StoreFolderProtected, WiderModesLeftFromBeforeAreNarrowed) {

@@ -1,4 +1,4 @@
-// A socket table whose receive queue the transport tests can read.
+// A socket table whose receive queue the transport tests can read and take from.
 #pragma once
 
 #include "tqfw/net/socket/SocketLocator.h"
@@ -8,6 +8,7 @@
 class QueueingLocator : public vexar::SocketLocator {
 public:
     using SocketLocator::receiveQueue;
+    using SocketLocator::takeEntry;
 
     std::vector<Bytes> queued() {
         std::vector<Bytes> bodies;

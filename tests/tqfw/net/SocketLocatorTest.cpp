@@ -1,5 +1,6 @@
 #include "QueueingLocator.h"
 #include "tqfw/net/socket/SocketLocator.h"
+#include "platform/signal/Connection.h"
 #include "support/FakeSocket.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPeer.h"
@@ -191,4 +192,58 @@ TEST_F(SocketLocatorTest, PollSocketsPollsEverySocketOfTheTable) {
     locator.pollSockets();
     EXPECT_EQ(fakes[0]->polls(), 1);
     EXPECT_EQ(fakes[1]->polls(), 1);
+}
+
+TEST_F(SocketLocatorTest, APeerThatFloodsPastTheBoundIsCutOffAsABrokenConnection) {
+    const struct {
+        const char* bound;
+        std::size_t payload;
+        std::size_t fits;
+    } cases[] = {
+        {"entries", 0, SocketLocator::MAX_QUEUED_ENTRIES},
+        {"bytes", SocketLocator::MAX_BODY_LENGTH - 2,
+         SocketLocator::MAX_QUEUED_BYTES / SocketLocator::MAX_BODY_LENGTH},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bound);
+        log.clear();
+        open(0);
+        open(1);
+        std::vector<std::uint32_t> closed;
+        platform::ScopedConnection listening =
+            locator.getSocket(1)->addSignalListener(SocketBase::SIGNAL_CLOSE, [&](const std::any& id) {
+                closed.push_back(std::any_cast<std::uint32_t>(id));
+            });
+        const Bytes payload(c.payload, 0x33);
+        const Bytes frame = frameBytes(0x1010, payload);
+        fakes[0]->deliver(frameBytes(0x1004));
+        Bytes flood;
+        for (std::size_t i = 0; i < c.fits; ++i) {
+            flood.insert(flood.end(), frame.begin(), frame.end());
+        }
+        fakes[1]->deliver(flood);
+        ASSERT_EQ(locator.receiveQueue().size(), c.fits + 1);
+
+        // As long as the decoder keeps up, the peer may go on.
+        ASSERT_TRUE(locator.takeEntry());
+        ASSERT_TRUE(locator.takeEntry());
+        fakes[1]->deliver(frame);
+        EXPECT_TRUE(locator.isConnectedSocket(1));
+        EXPECT_TRUE(closed.empty());
+        EXPECT_EQ(log.count(LogLevel::Error), 0u);
+
+        fakes[1]->deliver(frame);
+        EXPECT_FALSE(locator.isConnectedSocket(1));
+        EXPECT_EQ(closed, std::vector<std::uint32_t>{1});
+        EXPECT_TRUE(locator.receiveQueue().empty()) << "what the broken connection queued is dropped";
+        EXPECT_TRUE(log.contains(LogLevel::Error, "socket 1 sent past its bound"));
+        EXPECT_TRUE(locator.isConnectedSocket(0));
+
+        // A new connection on the socket starts with an empty share of the queue.
+        open(1);
+        fakes[1]->deliver(frame);
+        EXPECT_EQ(locator.receiveQueue().size(), 1u);
+        locator.closeSocket(0);
+        locator.closeSocket(1);
+    }
 }

@@ -48,6 +48,14 @@ void SocketBase::close() {
     resetFrame();
 }
 
+void SocketBase::breakOff() {
+    if (!connected()) {
+        return;
+    }
+    close();
+    onSocketClose();
+}
+
 bool SocketBase::connected() const { return m_socket->connected(); }
 
 void SocketBase::send(std::span<const std::uint8_t> bytes) {

@@ -47,6 +47,9 @@ public:
     void connect(const std::string& host, std::int32_t port) { doConnect(host, port); }
     // Closes the connection, or gives up the attempt in progress; raises nothing.
     void close();
+    // Ends a connection the client will not go on with (its peer broke the rules) as if the
+    // network had broken it: closes it and raises SIGNAL_CLOSE. Nothing when not connected.
+    void breakOff();
     bool connected() const;
 
     // Writes the bytes as they are and flushes; while not connected they are dropped with a log line.

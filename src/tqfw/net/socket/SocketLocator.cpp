@@ -63,6 +63,7 @@ void SocketLocator::closeSocket(std::uint32_t index) {
 
 void SocketLocator::dropQueuedFrom(std::uint32_t index) {
     std::erase_if(m_receiveQueue, [index](const QueuedEntry& entry) { return entry.socket == index; });
+    loadOf(index) = {};
 }
 
 bool SocketLocator::isConnectedSocket(std::uint32_t index) const {
@@ -117,7 +118,53 @@ void SocketLocator::onDataRecv(std::uint32_t index, const Bytes& body) {
                              " from socket " + std::to_string(index));
         return;
     }
-    m_receiveQueue.push_back({index, body});
+    if (!fitsTheBound(index, body)) {
+        cutOff(index);
+        return;
+    }
+    queueEntry({index, body});
+}
+
+void SocketLocator::queueEntry(QueuedEntry entry) {
+    QueuedLoad& load = loadOf(entry.socket);
+    ++load.entries;
+    load.bytes += entry.body.size();
+    m_receiveQueue.push_back(std::move(entry));
+}
+
+std::optional<SocketLocator::QueuedEntry> SocketLocator::takeEntry() {
+    if (m_receiveQueue.empty()) {
+        return std::nullopt;
+    }
+    QueuedEntry entry = std::move(m_receiveQueue.front());
+    m_receiveQueue.pop_front();
+    QueuedLoad& load = loadOf(entry.socket);
+    --load.entries;
+    load.bytes -= entry.body.size();
+    return entry;
+}
+
+bool SocketLocator::fitsTheBound(std::uint32_t index, const Bytes& body) const {
+    const QueuedLoad load = index < m_queuedLoads.size() ? m_queuedLoads[index] : QueuedLoad{};
+    return load.entries < MAX_QUEUED_ENTRIES && load.bytes + body.size() <= MAX_QUEUED_BYTES;
+}
+
+void SocketLocator::cutOff(std::uint32_t index) {
+    const QueuedLoad load = loadOf(index);
+    platform::logError("SocketLocator: socket " + std::to_string(index) + " sent past its bound with " +
+                       std::to_string(load.entries) + " entries and " + std::to_string(load.bytes) +
+                       " bytes waiting; its connection is treated as broken");
+    dropQueuedFrom(index);
+    if (SocketBase* socket = getSocket(index)) {
+        socket->breakOff();
+    }
+}
+
+SocketLocator::QueuedLoad& SocketLocator::loadOf(std::uint32_t index) {
+    if (index >= m_queuedLoads.size()) {
+        m_queuedLoads.resize(index + 1);
+    }
+    return m_queuedLoads[index];
 }
 
 } // namespace vexar

@@ -6,6 +6,10 @@
 // What reaches the queue from the wire is always a body of at least a message id that is not a
 // local socket event id; anything else is dropped with a warning, so a server cannot fake a
 // connection change and the decoder never meets a body without an id.
+// What one connection has waiting is bounded (MAX_QUEUED_ENTRIES, MAX_QUEUED_BYTES): the decoder
+// takes one entry per call, and a peer that sends past the bound faster than that is cut off as
+// a broken connection (SocketBase::breakOff, so the lost-connection path follows), with an error
+// log and what it had queued dropped.
 #pragma once
 
 #include "tqfw/net/socket/SocketBase.h"
@@ -37,6 +41,10 @@ public:
 
     // The largest body a frame can carry: its length field has 16 bits.
     static constexpr std::size_t MAX_BODY_LENGTH = 0xffff;
+    // What one connection may have waiting in the receive queue: far more than any burst of a
+    // server that waits for the client (a login's snapshot is a few hundred entries).
+    static constexpr std::size_t MAX_QUEUED_ENTRIES = 4096;
+    static constexpr std::size_t MAX_QUEUED_BYTES = 8u * 1024u * 1024u;
 
     SocketLocator() = default;
     virtual ~SocketLocator();
@@ -66,17 +74,31 @@ public:
 
 protected:
     // Copies a body from the wire onto the receive queue, unless it is malformed or claims a
-    // local event id.
+    // local event id, or the socket's connection is past its bound.
     void onDataRecv(std::uint32_t index, const Bytes& body);
-    std::deque<QueuedEntry>& receiveQueue() { return m_receiveQueue; }
+    // Appends an entry made by the client itself (a local socket event) behind what is queued.
+    void queueEntry(QueuedEntry entry);
+    // Takes the oldest entry off the queue; nothing when it is empty.
+    std::optional<QueuedEntry> takeEntry();
+    const std::deque<QueuedEntry>& receiveQueue() const { return m_receiveQueue; }
 
 private:
+    // What one socket has waiting in the queue.
+    struct QueuedLoad {
+        std::size_t entries = 0;
+        std::size_t bytes = 0;
+    };
+
     SocketBase* socketOrLog(std::uint32_t index, const char* operation) const;
     void dropQueuedFrom(std::uint32_t index);
+    bool fitsTheBound(std::uint32_t index, const Bytes& body) const;
+    void cutOff(std::uint32_t index);
+    QueuedLoad& loadOf(std::uint32_t index);
 
     SocketTable m_sockets;
     platform::ConnectionBag m_socketListeners;
     std::deque<QueuedEntry> m_receiveQueue;
+    std::vector<QueuedLoad> m_queuedLoads;
 };
 
 } // namespace vexar
