@@ -41,6 +41,7 @@ double vxrClient::designWidthFor(platform::ScreenSize size) {
 
 vxrClient::vxrClient(ClientEnvironment environment) : m_environment(std::move(environment)) {
     TimerManager::getInstance().setTimerUnit(TIMER_UNIT_MS);
+    TimerManager::getInstance().runOn(m_environment.application);
     GlobalVar::g_width = 960;
     GlobalVar::g_height = 640;
     GlobalVar::g_halfWidth = 480;

@@ -1,5 +1,6 @@
 #include "vxrClient.h"
 
+#include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "platform/console/DebugConsole.h"
@@ -76,6 +77,8 @@ TEST(vxrClient, NumeralsAreDigitsOutsideTheChineseEditions) {
     } cases[] = {{"en", true}, {"de", true}, {"es", true}, {"cn_s", false}, {"cn_t", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
+        // Each edition starts in a process of its own.
+        vexar::GameSession::startFresh();
         ClientHarness harness;
         harness.language = c.language;
         harness.start();

@@ -1,16 +1,18 @@
 #include "global/GlobalConfig.h"
 
+#include "global/GameSession.h"
+
 namespace vexar {
 
-ILauncher* GlobalConfig::g_Loader = nullptr;
-std::string GlobalConfig::CLIENTVERSION = "2014093005";
-std::string GlobalConfig::CLIENTVERCODE;
-std::string GlobalConfig::PACKAGE_NAME;
-std::string GlobalConfig::g_language = "cn_s";
-std::string GlobalConfig::g_Platform = "tolque";
-bool GlobalConfig::g_bForAudit = false;
-bool GlobalConfig::g_bTaobao = false;
-bool GlobalConfig::g_bSound = true;
-std::map<std::string, std::string> GlobalConfig::g_snsParam;
+ILauncher*& GlobalConfig::g_Loader = GameSession::s_session.m_settings.g_Loader;
+std::string& GlobalConfig::CLIENTVERSION = GameSession::s_session.m_settings.CLIENTVERSION;
+std::string& GlobalConfig::CLIENTVERCODE = GameSession::s_session.m_settings.CLIENTVERCODE;
+std::string& GlobalConfig::PACKAGE_NAME = GameSession::s_session.m_settings.PACKAGE_NAME;
+std::string& GlobalConfig::g_language = GameSession::s_session.m_settings.g_language;
+std::string& GlobalConfig::g_Platform = GameSession::s_session.m_settings.g_Platform;
+bool& GlobalConfig::g_bForAudit = GameSession::s_session.m_settings.g_bForAudit;
+bool& GlobalConfig::g_bTaobao = GameSession::s_session.m_settings.g_bTaobao;
+bool& GlobalConfig::g_bSound = GameSession::s_session.m_settings.g_bSound;
+std::map<std::string, std::string>& GlobalConfig::g_snsParam = GameSession::s_session.m_settings.g_snsParam;
 
 } // namespace vexar

@@ -1,7 +1,8 @@
 // Settings fixed when the client starts: platform key, language, versions, store-review mode,
 // the outside-shop flag, the launcher object and the sound switch. The launcher writes them once
 // just before it creates the client; everything else only reads them, except the sound switch,
-// which the settings window toggles. Plain public statics on the one application thread.
+// which the settings window toggles. Each is a reference bound to its field in the session
+// (GameSession), read and written in place on the one application thread.
 #pragma once
 
 #include <map>
@@ -19,27 +20,27 @@ public:
 
     // The launcher object; not owned. Null until the launcher starts the client, and the
     // launcher lives until the process ends.
-    static ILauncher* g_Loader;
+    static ILauncher*& g_Loader;
 
     // The resource version the update reached: ten digits, compared as text.
-    static std::string CLIENTVERSION;
+    static std::string& CLIENTVERSION;
     // Version of the installed package; empty while the launcher has not set it.
-    static std::string CLIENTVERCODE;
+    static std::string& CLIENTVERCODE;
     // The application package id.
-    static std::string PACKAGE_NAME;
+    static std::string& PACKAGE_NAME;
     // "cn_s", "cn_t", "en", "es" or "de".
-    static std::string g_language;
+    static std::string& g_language;
     // Platform key of the edition (a store or publisher, such as "and_eur" or "baidu").
-    static std::string g_Platform;
+    static std::string& g_Platform;
     // Store-review mode: neutral names and pictures, fewer features, no debug console.
-    static bool g_bForAudit;
+    static bool& g_bForAudit;
     // Payments inside the client are off; top-up points to an outside shop instead.
-    static bool g_bTaobao;
+    static bool& g_bTaobao;
     // While off, the global sound volume is 0.
-    static bool g_bSound;
+    static bool& g_bSound;
     // Optional start parameters ("serverid", "host", "port"); nothing fills them, so readers
     // take their ordinary paths.
-    static std::map<std::string, std::string> g_snsParam;
+    static std::map<std::string, std::string>& g_snsParam;
 };
 
 } // namespace vexar

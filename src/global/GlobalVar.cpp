@@ -1,33 +1,34 @@
 #include "global/GlobalVar.h"
 
+#include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "platform/log/Log.h"
 
-#include <limits>
-
 namespace vexar {
 
-std::uint32_t GlobalVar::g_width = 960;
-std::uint32_t GlobalVar::g_height = 640;
-std::uint32_t GlobalVar::g_halfWidth = 480;
-std::uint32_t GlobalVar::g_halfHeight = 320;
+std::uint32_t& GlobalVar::g_width = GameSession::s_session.m_client.g_width;
+std::uint32_t& GlobalVar::g_height = GameSession::s_session.m_client.g_height;
+std::uint32_t& GlobalVar::g_halfWidth = GameSession::s_session.m_client.g_halfWidth;
+std::uint32_t& GlobalVar::g_halfHeight = GameSession::s_session.m_client.g_halfHeight;
 
-double GlobalVar::g_ServerTime = std::numeric_limits<double>::quiet_NaN();
+double& GlobalVar::g_ServerTime = GameSession::s_session.m_client.g_ServerTime;
 
-platform::Signal<> GlobalVar::g_sigLoop{"g_sigLoop"};
-std::shared_ptr<platform::EventDispatcher> GlobalVar::g_Dispather;
+platform::Signal<>& GlobalVar::g_sigLoop = GameSession::s_session.m_sigLoop;
+std::shared_ptr<platform::EventDispatcher>& GlobalVar::g_Dispather =
+    GameSession::s_session.m_client.g_Dispather;
 
-bool GlobalVar::g_bMobile = false;
+bool& GlobalVar::g_bMobile = GameSession::s_session.m_client.g_bMobile;
 
-std::map<std::string, std::shared_ptr<platform::DisplayObject>> GlobalVar::g_Views;
+std::map<std::string, std::shared_ptr<platform::DisplayObject>>& GlobalVar::g_Views =
+    GameSession::s_session.m_client.g_Views;
 
-std::int32_t GlobalVar::g_speedFactor = 1;
+std::int32_t& GlobalVar::g_speedFactor = GameSession::s_session.m_login.g_speedFactor;
 
 const std::array<std::uint32_t, 5> GlobalVar::g_arrColor = {0xFFFFFF, 0x99FF00, 0x0099FF, 0x9933FF, 0xFF9900};
 const std::array<std::string_view, 5> GlobalVar::g_arrColorStr = {"#ffffff", "#99ff00", "#0099ff", "#9933ff", "#ff9900"};
 
 const std::array<std::string_view, 10> GlobalVar::g_romanNum = {"Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ", "Ⅹ"};
-std::array<std::string, 10> GlobalVar::g_chineseNum = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+std::array<std::string, 10>& GlobalVar::g_chineseNum = GameSession::s_session.m_client.g_chineseNum;
 
 // Mech names of the normal edition that store review must not see. The lone digit is one of
 // them; in the contained form it matches any name that holds the digit, when no earlier row does.
@@ -56,12 +57,12 @@ const std::array<std::string_view, 80> GlobalVar::g_arrNameDst = {
     "恶蝠", "机甲", "泰坦", "圣灵", "猛犸", "龙骑士", "巨像", "神兵",
 };
 
-std::int32_t GlobalVar::g_guildWar_relive_time = 20;
-std::int32_t GlobalVar::g_guildWar_action_time = 15;
+std::int32_t& GlobalVar::g_guildWar_relive_time = GameSession::s_session.m_login.g_guildWar_relive_time;
+std::int32_t& GlobalVar::g_guildWar_action_time = GameSession::s_session.m_login.g_guildWar_action_time;
 const std::array<std::int32_t, 19> GlobalVar::g_guildWar_change_pos = {
     19, 16, 17, 18, 13, 14, 15, 8, 9, 10, 11, 12, 5, 6, 7, 2, 3, 4, 1};
 
-bool GlobalVar::g_bSummer = false;
+bool& GlobalVar::g_bSummer = GameSession::s_session.m_client.g_bSummer;
 
 std::string GlobalVar::auditWholeName(std::string_view name) {
     if (!GlobalConfig::g_bForAudit) {

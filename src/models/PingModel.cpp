@@ -59,14 +59,14 @@ std::optional<std::vector<PingModel::PayReceipt>> storedReceipts() {
 
 } // namespace
 
-PingModel::PingModel(platform::Juggler& juggler)
-    : m_juggler(juggler), m_serverTime(std::numeric_limits<double>::quiet_NaN()) {}
+PingModel::PingModel() : m_serverTime(std::numeric_limits<double>::quiet_NaN()) {}
 
 PingModel::~PingModel() = default;
 
 void PingModel::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_socketServ);
+    injector.inject(m_juggler);
 }
 
 void PingModel::serverTime(double seconds) {
@@ -77,7 +77,7 @@ void PingModel::serverTime(double seconds) {
 void PingModel::initServerTime(double seconds) {
     serverTime(seconds);
     m_lastSecond = seconds;
-    m_juggler.add(shared_from_this());
+    m_juggler->add(shared_from_this());
 }
 
 void PingModel::startCSPing() {

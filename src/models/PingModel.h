@@ -39,10 +39,10 @@ public:
     // Seconds of frame time after which the next ping goes out.
     static constexpr double PING_INTERVAL = 20;
 
-    // The clock runs on the program's frame clock.
-    explicit PingModel(platform::Juggler& juggler);
+    PingModel();
     ~PingModel() override;
 
+    // The clock runs on the program's frame clock, the injected platform::Juggler.
     void inject(platform::Injector& injector) override;
 
     // Sets the clock and its whole-second mark to the time, and from then on advances it once per
@@ -68,7 +68,7 @@ private:
     void advanceClock(double seconds);
     void advancePing(double seconds);
 
-    platform::Juggler& m_juggler;
+    std::shared_ptr<platform::Juggler> m_juggler;
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SocketService> m_socketServ;
     double m_serverTime;

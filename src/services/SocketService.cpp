@@ -64,18 +64,22 @@ SocketService::SocketService(std::unique_ptr<platform::Socket> loginConnection,
     }
     sockets(slotsOver(std::move(loginConnection), std::move(gameConnection)));
     m_loop += GlobalVar::g_sigLoop.add([this] { onLoop(); });
-    if (auto* application = platform::Application::current()) {
-        m_loop += application->addPoll([this] { pollSockets(); });
-        m_detectTimer = std::make_unique<platform::Timer>(*application, DECODE_INTERVAL_MS);
-        m_loop += m_detectTimer->tick().add([this] { parsePkg(); });
-        m_detectTimer->start();
-    }
 }
 
 SocketService::~SocketService() = default;
 
 void SocketService::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
+    std::shared_ptr<platform::Application> application;
+    injector.inject(application);
+    pollOn(*application);
+}
+
+void SocketService::pollOn(platform::Application& application) {
+    m_loop += application.addPoll([this] { pollSockets(); });
+    m_detectTimer = std::make_unique<platform::Timer>(application, DECODE_INTERVAL_MS);
+    m_loop += m_detectTimer->tick().add([this] { parsePkg(); });
+    m_detectTimer->start();
 }
 
 void SocketService::sockets(SocketTable table) {

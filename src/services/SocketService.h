@@ -33,6 +33,7 @@ class Message;
 }
 
 namespace platform {
+class Application;
 class EventDispatcher;
 class Socket;
 class Timer;
@@ -51,8 +52,6 @@ public:
     static constexpr double DECODE_INTERVAL_MS = 50;
 
     // noLogIds: decimal ids whose "has been sent" and "has been processed" lines are left out.
-    // The sockets poll, and the 50 ms decoding runs, on the current application's frame loop
-    // (platform::Application::current()); without one only the display frames decode.
     explicit SocketService(const std::vector<std::string>& noLogIds = {});
     // The connections under the two sockets; a null one is a TCP connection.
     SocketService(std::unique_ptr<platform::Socket> loginConnection,
@@ -60,6 +59,8 @@ public:
                   const std::vector<std::string>& noLogIds = {});
     ~SocketService() override;
 
+    // The sockets poll, and the 50 ms decoding runs, on the frame loop injected here (the bean
+    // platform::Application).
     void inject(platform::Injector& injector) override;
 
     // Also queues the socket events of each socket of the table.
@@ -97,6 +98,7 @@ public:
     }
 
 private:
+    void pollOn(platform::Application& application);
     void raiseMessage(std::uint16_t id, MessageType type, std::span<const std::uint8_t> payload);
     void raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload);
     bool logs(std::uint16_t id) const { return !m_noLogProtoDict.contains(id); }

@@ -9,6 +9,7 @@
 #include "commands/init/RegProtosCMD.h"
 #include "configs/LoaderQueueTableSource.h"
 #include "enums/EnumEventType.h"
+#include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "global/ILauncher.h"
@@ -33,7 +34,6 @@
 #include "uis/common/BaseWnd.h"
 #include "uis/common/CommonViews.h"
 #include "uis/common/MySwf.h"
-#include "uis/common/WindowEnvironment.h"
 #include "uis/login/LoginViews.h"
 #include "views/TQViewManager.h"
 #include "views/ViewAnnouncer.h"
@@ -293,13 +293,14 @@ void GameRoot::registerFonts() {
 // is built over them.
 void GameRoot::installWindowEnvironment() {
     platform::SoundManager& sounds = m_environment.sounds;
-    WindowEnvironment::install({
+    m_windows = std::make_shared<WindowEnvironment>(WindowEnvironment{
         .loaders = &m_environment.loaders,
         .assets = m_engine.assets(),
         .juggler = &m_engine.juggler(),
         .playSound = [&sounds](const std::string& name) { sounds.playSound(name); },
         .stageWidth = m_engine.stage().stageWidth(),
     });
+    GameSession::installWindows(*m_windows);
 }
 
 void GameRoot::restoreSoundSwitch() {
@@ -339,6 +340,10 @@ void GameRoot::buildContainer() {
         platform::BeanAddition::of(hostOwned(m_environment.loaders)),
         platform::BeanAddition::as<platform::AppRuntime>(hostOwned(m_environment.runtime)),
         platform::BeanAddition::of(hostOwned(m_environment.sounds)),
+        // What the beans run on: the frame loop, the frame clock and what the windows work with.
+        platform::BeanAddition::of(hostOwned(m_environment.application)),
+        platform::BeanAddition::of(hostOwned(m_engine.juggler())),
+        platform::BeanAddition::of(m_windows),
         platform::BeanAddition::command<InitBeansCMD>(platform::Container::INITIALISED, true),
         platform::BeanAddition::command<RegModelsCMD>(EnumEventType::INIT_MODELS, true),
         platform::BeanAddition::command<RegConfigsCMD>(EnumEventType::INIT_CONFIGS, true),

@@ -2,9 +2,10 @@
 // groups every later screen needs (feeding the launcher's loading screen), registers fonts and
 // sounds, starts the frame signal GlobalVar::g_sigLoop, restores the stored sound switch and
 // installs what the windows work with (WindowEnvironment) and builds the object container with
-// the view manager, the guide arrow and the one-time start-up commands, whose chain runs inside
-// the creation and ends with SHOW_ZONE; then the launcher's loading screen goes. While the GPU
-// context is lost it shows the wait picture on the native layer instead of the GPU layer.
+// the view manager, the guide arrow, the frame loop, the frame clock, the windows' environment and
+// the one-time start-up commands, whose chain runs inside the creation and ends with SHOW_ZONE;
+// then the launcher's loading screen goes. While the GPU context is lost it shows the wait picture
+// on the native layer instead of the GPU layer.
 #pragma once
 
 #include "ClientEnvironment.h"
@@ -30,6 +31,7 @@ namespace vexar {
 
 class MySwf;
 class ViewAnnouncer;
+struct WindowEnvironment;
 
 class GameRoot final : public platform::Sprite {
 public:
@@ -94,6 +96,7 @@ private:
     std::shared_ptr<platform::DisplayObject> m_waitPicture;
     std::shared_ptr<platform::Sprite> m_updateNotice;
     std::shared_ptr<MySwf> m_guideSwf;
+    std::shared_ptr<WindowEnvironment> m_windows;
     std::unique_ptr<platform::Container> m_container;
     std::unique_ptr<ViewAnnouncer> m_announcer;
     std::uint32_t m_updateTimeout = 0;

@@ -105,15 +105,12 @@ public:
 
 TEST_F(LoaderQueueTableSourceTest, ResolvesPathsThroughTheLauncherOnceThereIsOne) {
     const LoaderQueueTableSource source(queue);
-    ILauncher* const saved = GlobalConfig::g_Loader;
-    GlobalConfig::g_Loader = nullptr;
     EXPECT_EQ(source.getUrl("res/skill/skill1.png"), "res/skill/skill1.png");
 
     ListingLauncher launcher;
     GlobalConfig::g_Loader = &launcher;
     EXPECT_EQ(source.getUrl("res/skill/skill1.png"), "storage:/res/skill/skill1.png?ver=ab12");
     EXPECT_EQ(source.getUrl("res/skill/skill2.png"), "res/skill/skill2.png");
-    GlobalConfig::g_Loader = saved;
 }
 
 } // namespace

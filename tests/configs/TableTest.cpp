@@ -4,18 +4,6 @@
 
 namespace configtest {
 
-TableTest::TableTest()
-    : m_savedLanguage(vexar::GlobalConfig::g_language), m_savedReview(vexar::GlobalConfig::g_bForAudit) {
-    vexar::GlobalConfig::g_language = "cn_s";
-    vexar::GlobalConfig::g_bForAudit = false;
-}
-
-TableTest::~TableTest() {
-    m_container.reset();
-    vexar::GlobalConfig::g_language = m_savedLanguage;
-    vexar::GlobalConfig::g_bForAudit = m_savedReview;
-}
-
 void TableTest::setLanguage(std::string language) {
     vexar::GlobalConfig::g_language = std::move(language);
 }

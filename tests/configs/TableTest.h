@@ -1,6 +1,7 @@
 // The fixture of the table tests: a container holding the fixture source as the TableSource,
-// to which a test adds its readers in registration order, each loading as it is added. The
-// language and the store-review flag are set per test and restored afterwards.
+// to which a test adds its readers in registration order, each loading as it is added. A test
+// sets the language and the store-review flag it needs; it starts with the session's "cn_s" and
+// store review off.
 #pragma once
 
 #include "FixtureTableSource.h"
@@ -16,9 +17,6 @@ namespace configtest {
 
 class TableTest : public ::testing::Test {
 protected:
-    TableTest();
-    ~TableTest() override;
-
     // The table file of the loader, as readable text.
     void table(const std::string& loader, std::string_view text) { m_source->put(loader, text); }
     void setLanguage(std::string language);
@@ -42,8 +40,6 @@ protected:
     }
 
 private:
-    std::string m_savedLanguage;
-    bool m_savedReview;
     std::shared_ptr<FixtureTableSource> m_source = std::make_shared<FixtureTableSource>();
     // Declared before the container, which listens on it.
     platform::EventDispatcher m_root;

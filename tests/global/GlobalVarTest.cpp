@@ -12,18 +12,6 @@
 namespace vexar {
 namespace {
 
-// Turns store-review mode on for one test and puts the previous setting back.
-class AuditMode {
-public:
-    explicit AuditMode(bool on) : m_previous(GlobalConfig::g_bForAudit) { GlobalConfig::g_bForAudit = on; }
-    ~AuditMode() { GlobalConfig::g_bForAudit = m_previous; }
-    AuditMode(const AuditMode&) = delete;
-    AuditMode& operator=(const AuditMode&) = delete;
-
-private:
-    bool m_previous;
-};
-
 const std::array<std::string_view, 16> kNeutralNames = {
     "青龙", "玄武", "朱雀", "白虎", "麒麟", "凤凰", "雷神", "战狼",
     "恶蝠", "机甲", "泰坦", "圣灵", "猛犸", "龙骑士", "巨像", "神兵"};
@@ -103,7 +91,7 @@ TEST(GlobalVarTest, NameTablesPairEightyMechNamesWithSixteenNeutralOnes) {
 }
 
 TEST(GlobalVarTest, WholeNameFormReplacesOnlyAnExactSourceName) {
-    const AuditMode audit(true);
+    GlobalConfig::g_bForAudit = true;
     EXPECT_EQ(GlobalVar::auditWholeName("暴风"), "青龙");
     EXPECT_EQ(GlobalVar::auditWholeName(GlobalVar::g_arrNameSrc[79]), GlobalVar::g_arrNameDst[79]);
     EXPECT_EQ(GlobalVar::auditWholeName(GlobalVar::g_arrNameSrc[16]), "青龙");
@@ -112,7 +100,7 @@ TEST(GlobalVarTest, WholeNameFormReplacesOnlyAnExactSourceName) {
 }
 
 TEST(GlobalVarTest, ContainedFormReplacesTheEarliestRowOnce) {
-    const AuditMode audit(true);
+    GlobalConfig::g_bForAudit = true;
     const std::string digit(GlobalVar::g_arrNameSrc[rowOf("7")]);
     struct Case {
         std::string name;
@@ -137,7 +125,7 @@ TEST(GlobalVarTest, ContainedFormReplacesTheEarliestRowOnce) {
 }
 
 TEST(GlobalVarTest, NamesStayAsTheyAreOutsideStoreReview) {
-    const AuditMode audit(false);
+    GlobalConfig::g_bForAudit = false;
     EXPECT_EQ(GlobalVar::auditWholeName("暴风"), "暴风");
     EXPECT_EQ(GlobalVar::auditContainedName("队长暴风7"), "队长暴风7");
 }

@@ -10,7 +10,6 @@
 #include "platform/sound/SoundManager.h"
 #include "support/ContentFiles.h"
 #include "support/ZlibXmlBuilder.h"
-#include "support/client/GlobalSettingsScope.h"
 #include "vxrClient.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +20,6 @@ namespace {
 
 using launchertest::LauncherHarness;
 using testsupport::ZlibXmlBuilder;
-
-// What the client changes in the run-time state, put back for the launcher's other tests.
-struct SavedRunTimeState {
-    ~SavedRunTimeState() { vexar::GlobalVar::g_Dispather.reset(); }
-    testsupport::GlobalSettingsScope settings;
-};
 
 std::vector<std::uint8_t> loaderConfiguration() {
     ZlibXmlBuilder config("loaders");
@@ -39,7 +32,6 @@ std::vector<std::uint8_t> loaderConfiguration() {
 }
 
 TEST(ClientStartUpFromTheLauncher, TheClientTheLauncherCreatesRunsToTheZoneListAndRemovesTheLoadingScreen) {
-    SavedRunTimeState saved;
     platform::NullSoundOutput output;
     platform::SoundManager sounds(output);
     std::vector<std::string> heard;

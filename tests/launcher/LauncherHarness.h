@@ -16,7 +16,6 @@
 #include "platform/native/FakeNativeExtensions.h"
 #include "platform/signal/Connection.h"
 #include "platform/time/Clock.h"
-#include "support/client/GlobalSettingsScope.h"
 #include "support/ContentServer.h"
 #include "support/TempFolder.h"
 
@@ -110,7 +109,6 @@ public:
     std::unique_ptr<platform::LoaderQueue> loaders;
 
 private:
-    testsupport::GlobalSettingsScope m_savedConfig;
     platform::ConnectionBag m_polls;
     std::unique_ptr<vexar::vxrGame> m_game;
 };

@@ -17,9 +17,7 @@ EditionScope::EditionScope()
     vexar::GlobalConfig::g_Loader = &launcher;
     vexar::GlobalConfig::g_Platform = "tolque";
     vexar::GlobalConfig::g_language = "en";
-    vexar::GlobalConfig::g_bForAudit = false;
     vexar::GlobalConfig::CLIENTVERSION = "2016061301";
-    vexar::GlobalConfig::g_snsParam.clear();
 }
 
 EditionScope::~EditionScope() {

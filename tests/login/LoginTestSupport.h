@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/time/Clock.h"
-#include "support/client/GlobalSettingsScope.h"
 #include "support/TempFolder.h"
 #include "support/client/PackedTableSource.h"
 #include "support/client/LauncherStandIn.h"
@@ -44,9 +43,6 @@ public:
     std::shared_ptr<platform::StoreFolder> stores;
     std::shared_ptr<platform::ManualWallClock> clock = std::make_shared<platform::ManualWallClock>(1.5e9);
     testsupport::LauncherStandIn launcher;
-
-private:
-    testsupport::GlobalSettingsScope m_saved;
 };
 
 } // namespace logintest

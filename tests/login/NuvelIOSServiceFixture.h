@@ -19,7 +19,6 @@
 #include "support/ContentServer.h"
 #include "support/FakeSocket.h"
 #include "support/TempFolder.h"
-#include "support/client/GlobalSettingsScope.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -77,7 +76,6 @@ protected:
     std::unique_ptr<vexar::NuvelIOSService> service;
 
 private:
-    testsupport::GlobalSettingsScope m_saved;
     std::vector<std::string> m_journal;
     platform::ConnectionBag m_listening;
 };

@@ -64,7 +64,7 @@ protected:
 
     testsupport::TempFolder temp;
     std::shared_ptr<platform::StoreFolder> stores = std::make_shared<platform::StoreFolder>(temp.path());
-    std::shared_ptr<PingModel> model = std::make_shared<PingModel>(juggler);
+    std::shared_ptr<PingModel> model = std::make_shared<PingModel>();
     EventLog events{dispatcher(),
                     {EnumEventType::UPDATE_SERVER_TIME, EnumEventType::CHECK_NOTIFY, EnumEventType::CHECK_PAY,
                      EnumEventType::SHOW_ALERT}};

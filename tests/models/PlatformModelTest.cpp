@@ -9,10 +9,12 @@
 #include "login/RivmoIOSService.h"
 #include "login/RivmoService.h"
 #include "models/SelfModel.h"
+#include "platform/app/Application.h"
 #include "platform/container/Container.h"
+#include "platform/time/Clock.h"
 #include "services/SocketService.h"
 #include "support/LogCapture.h"
-#include "support/client/GlobalSettingsScope.h"
+#include "support/Unowned.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -65,6 +67,7 @@ protected:
 
     std::shared_ptr<PlatformModel> add(const std::string& platformKey, std::shared_ptr<PlatformModel> model) {
         GlobalConfig::g_Platform = platformKey;
+        container.addBean(platform::BeanAddition::of(testsupport::unowned(application)));
         container.addBean(platform::BeanAddition::of(std::make_shared<vexar::SocketService>()));
         zones = container.dispatcher().addEventListener(vexar::EnumEventType::SHOW_ZONE,
                                                         [this](const platform::Event&) { ++zoneLists; });
@@ -72,7 +75,8 @@ protected:
         return model;
     }
 
-    testsupport::GlobalSettingsScope savedSettings;
+    platform::ManualClock clock;
+    platform::Application application{clock};
     platform::EventDispatcher root;
     platform::Container container{root, platform::ViewGroups()};
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>();

@@ -5,6 +5,7 @@
 #include "protocol/common.pb.h"
 #include "support/EnglishTexts.h"
 #include "support/ScriptedPeer.h"
+#include "support/Unowned.h"
 
 namespace nettest {
 
@@ -13,8 +14,11 @@ ServiceHarness::ServiceHarness(std::unique_ptr<platform::Socket> loginConnection
                                const std::vector<std::string>& noLogIds)
     : service(std::make_shared<vexar::SocketService>(std::move(loginConnection), std::move(gameConnection),
                                                      noLogIds)),
-      container(std::make_unique<platform::Container>(root, platform::ViewGroups{},
-                                                      std::vector{platform::BeanAddition::of(service)})) {
+      container(std::make_unique<platform::Container>(
+          root, platform::ViewGroups{},
+          std::vector{platform::BeanAddition::of(testsupport::unowned(app)),
+                      platform::BeanAddition::of(testsupport::unowned(juggler)),
+                      platform::BeanAddition::of(service)})) {
     testsupport::loadEnglishTextsOnce();
 }
 

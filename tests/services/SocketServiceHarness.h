@@ -1,7 +1,7 @@
 // The socket service as the client runs it, for the tests of the network transport and of the
 // commands and models on top of it: a container holding the service (and whatever beans and
 // bindings a test adds), on a frame loop driven by a manual clock with the program's frame clock
-// on it, with the English texts.
+// on it (both beans too), with the English texts.
 // Without connections given the two sockets are real TCP ones.
 #pragma once
 

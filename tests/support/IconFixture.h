@@ -87,7 +87,6 @@ public:
 class IconTest : public testing::Test {
 protected:
     IconTest() { GlobalConfig::g_Loader = &launcher; }
-    ~IconTest() override { GlobalConfig::g_Loader = nullptr; }
 
     // A picture of that size below the test's folder; its location.
     std::string picture(const std::string& relative, std::uint32_t width, std::uint32_t height) {

@@ -1,5 +1,6 @@
 #include "support/WindowHarness.h"
 
+#include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
@@ -7,13 +8,13 @@
 #include "platform/loader/LocalFiles.h"
 #include "support/ContentFiles.h"
 #include "support/EnglishTexts.h"
+#include "support/Unowned.h"
 #include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/BaseWnd.h"
 #include "uis/common/CommonViews.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SysInfoText.h"
-#include "uis/common/WindowEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,18 @@ WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platfo
     vexar::GlobalConfig::g_language = language;
     timers.setTimerUnit(500);
     loadCommonGroup();
-    vexar::WindowEnvironment::install(
-        {&loaders, assets, &juggler, [this](const std::string& sound) { sounds.push_back(sound); }, stageWidth});
+    windows = std::make_shared<vexar::WindowEnvironment>(
+        vexar::WindowEnvironment{&loaders, assets, &juggler,
+                                 [this](const std::string& sound) { sounds.push_back(sound); }, stageWidth});
+    vexar::GameSession::installWindows(*windows);
     stage->addChild(root);
     viewManager = std::make_shared<vexar::TQViewManager>(
         *root, vexar::BaseWnd::s_commSwf().createS9Image("s9_wait_bg"), stageWidth);
-    container = std::make_unique<platform::Container>(*root, commonViewGroups(),
-                                                      std::vector{platform::BeanAddition::of(viewManager)});
+    container = std::make_unique<platform::Container>(
+        *root, commonViewGroups(),
+        std::vector{platform::BeanAddition::of(unowned(application)),
+                    platform::BeanAddition::of(unowned(juggler)), platform::BeanAddition::of(windows),
+                    platform::BeanAddition::of(viewManager)});
     announcer = std::make_unique<vexar::ViewAnnouncer>(*stage, *root, *container);
 }
 
@@ -85,7 +91,6 @@ WindowHarness::~WindowHarness() {
     dropPooledToasts();
     announcer.reset();
     container.reset();
-    vexar::GlobalConfig::g_language = "en";
 }
 
 void WindowHarness::loadCommonGroup() {

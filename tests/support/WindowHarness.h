@@ -2,10 +2,12 @@
 // that open them: a stage holding the root view with the view manager's layers, a container that
 // announces the common windows to their mediators, the common layout and its atlas loaded from
 // content/ through the loader queue, a frame loop on a manual clock driving the frame clock, the
-// loader queue and the timer manager (500 ms units), and a record of the sounds played. Everything the
+// loader queue and the timer manager (500 ms units), and a record of the sounds played. The container
+// also holds the frame loop, the frame clock and the windows' environment as beans. Everything the
 // windows leave in the process (the window cache, pooled toasts) is dropped when the harness goes.
 #pragma once
 
+#include "global/WindowEnvironment.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/Application.h"
 #include "platform/container/Container.h"
@@ -57,6 +59,8 @@ public:
     platform::LoaderQueue loaders;
     platform::ScopedConnection loaderPolls;
     std::shared_ptr<platform::TQAssetManager> assets;
+    // Installed in the session for the windows, and a bean for the commands.
+    std::shared_ptr<vexar::WindowEnvironment> windows;
     vexar::TimerManager timers{application};
     std::vector<std::string> sounds;
     std::shared_ptr<platform::Stage> stage;

@@ -4,6 +4,7 @@
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
+#include "global/GameSession.h"
 #include "global/GlobalVar.h"
 #include "models/vo/GiftGroupVO.h"
 #include "platform/container/Container.h"
@@ -21,7 +22,6 @@
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
 #include "uis/common/WaitWnd.h"
-#include "uis/common/WindowEnvironment.h"
 #include "views/GameRoot.h"
 #include "views/TQViewManager.h"
 
@@ -142,7 +142,7 @@ private:
 };
 
 TEST_F(ToolkitInTheClientTest, WindowsAreBuiltOverTheClientsLoaderQueueTextureStoreFrameClockAndStage) {
-    const auto& environment = vexar::WindowEnvironment::current();
+    const auto& environment = vexar::GameSession::windows();
     EXPECT_EQ(environment.loaders, harness.loaders.get());
     EXPECT_EQ(environment.assets, harness.engine().assets());
     EXPECT_EQ(environment.juggler, &harness.engine().juggler());
@@ -151,13 +151,18 @@ TEST_F(ToolkitInTheClientTest, WindowsAreBuiltOverTheClientsLoaderQueueTextureSt
     ASSERT_TRUE(environment.playSound);
     environment.playSound("win");
     EXPECT_EQ(harness.soundOutput.requests, std::vector<std::string>{"play win"});
+
+    const auto commands = harness.container()->find<vexar::WindowEnvironment>();
+    ASSERT_TRUE(commands) << "the commands' bean";
+    EXPECT_EQ(commands->loaders, environment.loaders);
+    EXPECT_EQ(commands->assets, environment.assets);
 }
 
 TEST(ToolkitInTheWideClient, WindowsMoveTheirEdgesForTheWideStage) {
     ClientHarness harness;
     harness.runtime.setScreenSize({1920, 1080});
     ASSERT_TRUE(harness.startUp());
-    EXPECT_EQ(vexar::WindowEnvironment::current().stageWidth, 1136);
+    EXPECT_EQ(vexar::GameSession::windows().stageWidth, 1136);
 }
 
 TEST_F(ToolkitInTheClientTest, AShortPlainAlertIsAToastOnTheSystemLayer) {

@@ -6,6 +6,7 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
+#include "global/WindowEnvironment.h"
 #include "platform/container/Injector.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
@@ -13,7 +14,6 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/LoadedTextures.h"
 #include "uis/common/LoadingWnd.h"
-#include "uis/common/WindowEnvironment.h"
 #include "uis/common/uiUtils.h"
 #include "views/TQViewManager.h"
 
@@ -22,6 +22,7 @@ void LoadGroupCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_viewManager);
     injector.inject(m_socketService);
+    injector.inject(m_windows);
 }
 
 void LoadGroupCMD::execute(const platform::Event& event) {
@@ -31,7 +32,7 @@ void LoadGroupCMD::execute(const platform::Event& event) {
         return;
     }
     m_request = *request;
-    platform::LoaderQueue* loaders = WindowEnvironment::current().loaders;
+    platform::LoaderQueue* loaders = m_windows->loaders;
     m_group = loaders ? loaders->group(m_request->groupName) : nullptr;
     if (!m_group) {
         platform::logError("loader group is null: " + m_request->groupName);
@@ -69,7 +70,7 @@ void LoadGroupCMD::listen() {
 }
 
 void LoadGroupCMD::registerTexture(const std::shared_ptr<platform::FileLoader>& item) {
-    const auto& assets = WindowEnvironment::current().assets;
+    const auto& assets = m_windows->assets;
     if (item && assets) {
         LoadedTextures::fileUnderLoaderName(assets, *item);
     }

@@ -28,6 +28,7 @@ namespace vexar {
 class LoadGroupVO;
 class SocketService;
 class TQViewManager;
+struct WindowEnvironment;
 
 class LoadGroupCMD : public platform::Command, public std::enable_shared_from_this<LoadGroupCMD> {
 public:
@@ -50,6 +51,7 @@ private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<TQViewManager> m_viewManager;
     std::shared_ptr<SocketService> m_socketService;
+    std::shared_ptr<WindowEnvironment> m_windows;
     std::shared_ptr<LoadGroupVO> m_request;
     std::shared_ptr<platform::LoaderGroup> m_group;
     platform::ConnectionBag m_listening;

@@ -2,6 +2,7 @@
 
 #include "commands/common/NewLoginHooks.h"
 #include "enums/EnumEventType.h"
+#include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
@@ -49,7 +50,7 @@ void QuitGameCMD::execute(const platform::Event& event) {
     const bool* flag = event.dataAs<bool>();
     const bool platformLogout = flag != nullptr && *flag;
     recomputeZones();
-    resetFightSpeed();
+    resetLoginState();
     startSelfAnew();
     stopPing();
     quitSelf();
@@ -69,8 +70,9 @@ void QuitGameCMD::recomputeZones() {
     m_loginModel->zones = m_loginModel->getOpenedZones();
 }
 
-void QuitGameCMD::resetFightSpeed() {
-    GlobalVar::g_speedFactor = 1;
+// The fight speed returns to 1, and the guild-war waits to their start values.
+void QuitGameCMD::resetLoginState() {
+    GameSession::newLogin();
 }
 
 void QuitGameCMD::startSelfAnew() {

@@ -1,11 +1,11 @@
 // Runs on QUIT_GAME: the soft reset that takes a logged-in client back to the zone list as if it
 // had just started, without restarting the process. Code, tables, the container, the timers and
-// the wait and loading windows stay; the fight speed, the player's first-visit flag, smelting
-// sources and chat, pinging, the guide arrow, both window layers, the sounds playing, the
-// connections, every other cached window, the feature groups and whatever registered in
-// NewLoginHooks are reset. Data true also logs out of the platform kit. Raised by the settings
-// window and by the OK of the lost-connection, loader-error, login-refusal and wait time-out
-// alerts, and by the platform kits' logout notices.
+// the wait and loading windows stay; the login's state of the session (the fight speed and the
+// guild-war waits), the player's first-visit flag, smelting sources and chat, pinging, the guide
+// arrow, both window layers, the sounds playing, the connections, every other cached window, the
+// feature groups and whatever registered in NewLoginHooks are reset. Data true also logs out of
+// the platform kit. Raised by the settings window and by the OK of the lost-connection,
+// loader-error, login-refusal and wait time-out alerts, and by the platform kits' logout notices.
 #pragma once
 
 #include "platform/container/Command.h"
@@ -50,7 +50,7 @@ public:
 
 private:
     void recomputeZones();
-    void resetFightSpeed();
+    void resetLoginState();
     void startSelfAnew();
     void stopPing();
     void quitSelf();

@@ -45,6 +45,7 @@ bool toastTimerRuns() {
 
 void ShowAlertCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
+    injector.inject(m_application);
 }
 
 void ShowAlertCMD::execute(const platform::Event& event) {
@@ -78,16 +79,11 @@ void ShowAlertCMD::queueToast(std::shared_ptr<MessageVO> message) {
     if (!first) {
         return;
     }
-    platform::Application* application = platform::Application::current();
-    if (!application) {
-        platform::logError("ShowAlertCMD: no frame loop to show toasts on");
-        return;
-    }
     ToastTimer& toasts = toastTimer();
-    toasts.timer = std::make_unique<platform::Timer>(*application, TOAST_INTERVAL_MS);
+    toasts.timer = std::make_unique<platform::Timer>(*m_application, TOAST_INTERVAL_MS);
     toasts.timer->tick().add(&ShowAlertCMD::showNextToast);
     toasts.timer->start();
-    toasts.loop = application->timerQueue();
+    toasts.loop = m_application->timerQueue();
     toasts.viewManager = m_viewManager;
     showNextToast();
 }

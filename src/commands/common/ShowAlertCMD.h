@@ -5,7 +5,8 @@
 // box until the earlier ones have been answered (MessageBoxMediator shows the next).
 //
 // The toast queue and its timer live for the whole run; the timer is made by the first toast,
-// which shows at once, and then ticks every 500 ms without end on the frame loop it was made on.
+// which shows at once, and then ticks every 500 ms without end on the frame loop it was made on
+// (the injected platform::Application).
 #pragma once
 
 #include "platform/container/Command.h"
@@ -16,8 +17,9 @@
 #include <string>
 
 namespace platform {
+class Application;
 class Timer;
-}
+} // namespace platform
 
 namespace vexar {
 
@@ -59,6 +61,8 @@ private:
     static void showNextToast();
 
     std::shared_ptr<TQViewManager> m_viewManager;
+    // The frame loop the toast timer runs on.
+    std::shared_ptr<platform::Application> m_application;
 };
 
 } // namespace vexar

@@ -9,28 +9,14 @@
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
-#include "platform/engine/DisplayEngine.h"
 
-#include <stdexcept>
 #include <vector>
 
 namespace vexar {
-namespace {
-
-// The ping model runs its clock on the display engine's frame clock.
-std::shared_ptr<PingModel> makePingModel() {
-    auto* engine = platform::DisplayEngine::current();
-    if (engine == nullptr) {
-        throw std::runtime_error("no display engine runs, so the ping model has no frame clock");
-    }
-    return std::make_shared<PingModel>(engine->juggler());
-}
-
-} // namespace
 
 std::span<const BeanRow> RegModelsCMD::rows() {
     static const std::vector<BeanRow> rows = {
-        BeanRow::madeBy<PingModel>(makePingModel),
+        BeanRow::of<PingModel>(),
         BeanRow::of<LoginModel>(),
         BeanRow::of<SelfModel>(),
         BeanRow::of<PlatformModel>(),

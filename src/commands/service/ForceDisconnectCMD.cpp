@@ -8,7 +8,6 @@
 #include "platform/app/Application.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "services/SocketService.h"
 #include "tqfw/util/ObjectPool.h"
 
@@ -17,16 +16,12 @@ namespace vexar {
 void ForceDisconnectCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_socketServ);
+    injector.inject(m_application);
 }
 
 void ForceDisconnectCMD::execute(const platform::Event&) {
-    auto* application = platform::Application::current();
-    if (!application) {
-        platform::logError("ForceDisconnectCMD: no frame loop runs; the connections stay open");
-        return;
-    }
     const std::int32_t waitMs = GlobalFunction::randRange(MIN_WAIT_MS, MAX_WAIT_MS);
-    application->setTimeout(waitMs, [self = shared_from_this()] { self->onTimer(); });
+    m_application->setTimeout(waitMs, [self = shared_from_this()] { self->onTimer(); });
 }
 
 void ForceDisconnectCMD::onTimer() {

@@ -11,8 +11,9 @@
 #include <memory>
 
 namespace platform {
+class Application;
 class EventDispatcher;
-}
+} // namespace platform
 
 namespace vexar {
 
@@ -25,7 +26,7 @@ public:
 
     void inject(platform::Injector& injector) override;
     // Draws the wait with GlobalFunction::randRange and keeps this command alive until it ends,
-    // on the current application's frame loop.
+    // on the injected frame loop (platform::Application).
     void execute(const platform::Event& event) override;
 
 private:
@@ -33,6 +34,7 @@ private:
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SocketService> m_socketServ;
+    std::shared_ptr<platform::Application> m_application;
 };
 
 } // namespace vexar

@@ -1,9 +1,11 @@
 #include "login/kits/KitSettings.h"
 
+#include "global/GameSession.h"
+
 namespace vexar {
 
-std::string KitSettings::accountServiceHost = "https://account.example.com";
-std::string KitSettings::ljPayNotifyUrl = "https://pay.example.com/pay";
-std::string KitSettings::appName = "Vexar";
+std::string& KitSettings::accountServiceHost = GameSession::s_session.m_settings.accountServiceHost;
+std::string& KitSettings::ljPayNotifyUrl = GameSession::s_session.m_settings.ljPayNotifyUrl;
+std::string& KitSettings::appName = GameSession::s_session.m_settings.appName;
 
 } // namespace vexar

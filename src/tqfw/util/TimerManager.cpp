@@ -15,7 +15,8 @@ TimerManager& TimerManager::getInstance() {
 
 TimerManager::TimerManager() = default;
 
-TimerManager::TimerManager(platform::Application& application) : m_application(&application) {}
+TimerManager::TimerManager(platform::Application& application)
+    : m_application(&application), m_applicationLoop(application.timerQueue()) {}
 
 TimerManager::~TimerManager() = default;
 
@@ -39,16 +40,24 @@ void TimerManager::registerTimer(const std::string& id, std::int32_t interval, s
     startSharedTimer();
 }
 
+void TimerManager::runOn(platform::Application& application) {
+    if (m_application != &application || m_applicationLoop.expired()) {
+        // The next registration starts the shared timer on the new loop.
+        m_timer.reset();
+    }
+    m_application = &application;
+    m_applicationLoop = application.timerQueue();
+}
+
 void TimerManager::startSharedTimer() {
     if (!m_timer || m_timerLoop.expired()) {
-        platform::Application* application = m_application ? m_application : platform::Application::current();
-        if (!application) {
+        if (!m_application || m_applicationLoop.expired()) {
             platform::logError("the timer manager has no application to run on; its timers will not tick");
             return;
         }
-        m_timer = std::make_unique<platform::Timer>(*application, *m_timerUnit);
+        m_timer = std::make_unique<platform::Timer>(*m_application, *m_timerUnit);
         m_timer->tick().add([this] { runTimer(); });
-        m_timerLoop = application->timerQueue();
+        m_timerLoop = m_applicationLoop;
     }
     m_timer->start();
 }

@@ -26,11 +26,10 @@ public:
     using Arguments = std::vector<std::any>;
     using Callback = std::function<void(const Arguments& args)>;
 
-    // The single instance of the client, on the current application.
+    // The single instance of the client; the client's start-up gives it its application.
     static TimerManager& getInstance();
 
-    // Finds its application (Application::current()) when its shared timer is first needed, and
-    // again once that application has ended (a client run in a process that runs another).
+    // Without an application until runOn gives it one.
     TimerManager();
     explicit TimerManager(platform::Application& application);
     ~TimerManager();
@@ -41,6 +40,12 @@ public:
     // not alter the shared timer once it exists.
     std::optional<double> timerUnit() const { return m_timerUnit; }
     void setTimerUnit(double ms) { m_timerUnit = ms; }
+
+    // The application whose frame loop the shared timer runs on from the next registration on (a
+    // client run in a process that runs another gives its own); timers already registered keep
+    // their counts. Once that application has ended, a registration is logged and nothing ticks
+    // until another application is given and a timer is registered.
+    void runOn(platform::Application& application);
 
     // Adds a timer that calls back every interval units, repeatCount times (0: without end).
     // A live timer of the same id is kept as it is and the registration is dropped with a log line.
@@ -73,6 +78,8 @@ private:
     void removeFinished(const std::vector<std::string>& ids);
 
     platform::Application* m_application = nullptr;
+    // Expires with m_application, which is used only while it lives.
+    std::weak_ptr<platform::TimerQueue> m_applicationLoop;
     std::optional<double> m_timerUnit;
     std::unique_ptr<platform::Timer> m_timer;
     // The frame loop the shared timer runs on; it ticks no more once that loop has ended.

@@ -1,13 +1,13 @@
 #include "uis/common/BaseWnd.h"
 
 #include "common/ClickVO.h"
+#include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "platform/anim/Juggler.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MySwf.h"
-#include "uis/common/WindowEnvironment.h"
 
 #include <cstdint>
 #include <vector>
@@ -42,16 +42,16 @@ BaseWnd::~BaseWnd() = default;
 
 MySwf& BaseWnd::s_commSwf() {
     CommonLayout& common = commonLayout();
-    if (!common.swf || common.environment != WindowEnvironment::generation()) {
+    if (!common.swf || common.environment != GameSession::windowsGeneration()) {
         common.swf = createSwf(COMMON_LAYOUT, COMMON_FRAME_RATE);
-        common.environment = WindowEnvironment::generation();
+        common.environment = GameSession::windowsGeneration();
     }
     return *common.swf;
 }
 
 std::shared_ptr<MySwf> BaseWnd::createSwf(const std::string& loaderName, double frameRate) {
     static const std::vector<std::uint8_t> notLoaded;
-    const WindowEnvironment& environment = WindowEnvironment::current();
+    const WindowEnvironment& environment = GameSession::windows();
     const std::vector<std::uint8_t>* content =
         environment.loaders ? environment.loaders->content(loaderName) : nullptr;
     if (!content) {
@@ -61,7 +61,7 @@ std::shared_ptr<MySwf> BaseWnd::createSwf(const std::string& loaderName, double 
 }
 
 platform::Juggler& BaseWnd::juggler() {
-    platform::Juggler* installed = WindowEnvironment::current().juggler;
+    platform::Juggler* installed = GameSession::windows().juggler;
     return installed ? *installed : idleJuggler();
 }
 
@@ -112,7 +112,7 @@ void BaseWnd::dispatchClick(const std::shared_ptr<ClickVO>& click, std::string t
 }
 
 void BaseWnd::playSound(const std::string& name) {
-    const auto& play = WindowEnvironment::current().playSound;
+    const auto& play = GameSession::windows().playSound;
     if (play) {
         play(name);
     }

@@ -1,10 +1,10 @@
 #include "uis/common/CommonBGWnd.h"
 
+#include "global/GameSession.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/num/Number.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/common/WindowEnvironment.h"
 #include "views/TQViewManager.h"
 
 namespace vexar {
@@ -29,7 +29,7 @@ CommonBGWnd::CommonBGWnd(std::shared_ptr<platform::DisplayObject> background) {
 }
 
 std::int32_t CommonBGWnd::wideShift() {
-    const bool wide = WindowEnvironment::current().stageWidth == TQViewManager::kWideStageWidth;
+    const bool wide = GameSession::windows().stageWidth == TQViewManager::kWideStageWidth;
     return wide ? platform::num::toInt32(TQViewManager::kWideShift) : 0;
 }
 

@@ -1,5 +1,6 @@
 #include "uis/common/IconProxy.h"
 
+#include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/ILauncher.h"
 #include "platform/layout/TQAssetManager.h"
@@ -9,7 +10,6 @@
 #include "uis/common/BaseWnd.h"
 #include "uis/common/LoadedTextures.h"
 #include "uis/common/MySwf.h"
-#include "uis/common/WindowEnvironment.h"
 
 #include <cctype>
 #include <optional>
@@ -56,7 +56,7 @@ Location resolve(const std::string& url) {
 // The texture of a completed loader, filed in the store under the loader's name the first time
 // and dropped from it when the loader is unloaded.
 std::optional<platform::Texture> textureOf(platform::FileLoader& loader) {
-    const auto& assets = WindowEnvironment::current().assets;
+    const auto& assets = GameSession::windows().assets;
     if (!assets) {
         platform::logError("IconProxy: no texture store to show " + loader.name() + " from");
         return std::nullopt;
@@ -111,7 +111,7 @@ std::shared_ptr<platform::FileLoader> IconProxy::loaderFor(const std::string& ur
         platform::logError("IconProxy.setUrl: no loader name for " + url + "; nothing is loaded");
         return nullptr;
     }
-    platform::LoaderQueue* loaders = WindowEnvironment::current().loaders;
+    platform::LoaderQueue* loaders = GameSession::windows().loaders;
     if (!loaders) {
         platform::logError("IconProxy.setUrl: no loader queue to load " + name + " with");
         return nullptr;

@@ -1,12 +1,12 @@
 #include "uis/login/SelectServerWnd.h"
 
 #include "common/ClickVO.h"
+#include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "login/ZoneVO.h"
 #include "platform/ui/List.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/common/WindowEnvironment.h"
 #include "uis/login/LayoutParts.h"
 #include "uis/login/ServerListRenderer.h"
 #include "views/TQViewManager.h"
@@ -41,7 +41,7 @@ SelectServerWnd::SelectServerWnd() {
         m_btnList = SwfHelper::getInstance().createUnvisibleBtn(s_commSwf(), LIST_BUTTON_WIDTH, LIST_BUTTON_HEIGHT, 0,
                                                                 0, "btnlist", clickListener(), bar);
     }
-    if (m_txtVer && WindowEnvironment::current().stageWidth >= TQViewManager::kWideStageWidth) {
+    if (m_txtVer && GameSession::windows().stageWidth >= TQViewManager::kWideStageWidth) {
         m_txtVer->setX(m_txtVer->x() + TQViewManager::kWideShift);
     }
     buildList();

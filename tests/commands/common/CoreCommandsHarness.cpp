@@ -7,6 +7,7 @@
 #include "platform/loader/LocalFiles.h"
 #include "services/SocketService.h"
 #include "support/EnglishTexts.h"
+#include "support/Unowned.h"
 #include "views/TQViewManager.h"
 
 namespace corecmdstest {
@@ -21,7 +22,7 @@ CoreCommandsHarness::CoreCommandsHarness() {
     login = loginOwned.get();
     game = gameOwned.get();
     service = std::make_shared<vexar::SocketService>(std::move(loginOwned), std::move(gameOwned));
-    pingModel = std::make_shared<vexar::PingModel>(juggler);
+    pingModel = std::make_shared<vexar::PingModel>();
     arrow = std::make_shared<platform::MovieClip>(std::make_shared<platform::ClipClock>(juggler, 30),
                                                   std::vector<std::shared_ptr<platform::DisplayObject>>{},
                                                   std::vector<platform::ClipFrame>{});
@@ -29,7 +30,9 @@ CoreCommandsHarness::CoreCommandsHarness() {
     loaders = std::make_shared<platform::LoaderQueue>(nullptr, platform::LocalFiles(files.path()));
     container = std::make_unique<platform::Container>(
         rootView, platform::ViewGroups{},
-        std::vector{platform::BeanAddition::of(viewManager), platform::BeanAddition::of(service),
+        std::vector{platform::BeanAddition::of(testsupport::unowned(application)),
+                    platform::BeanAddition::of(testsupport::unowned(juggler)),
+                    platform::BeanAddition::of(viewManager), platform::BeanAddition::of(service),
                     platform::BeanAddition::named("mc_arrow", arrow), platform::BeanAddition::of(pingModel),
                     platform::BeanAddition::of(loaders),
                     platform::BeanAddition::as<platform::AppRuntime>(runtime)});

@@ -1,10 +1,12 @@
 // The client around the core commands, for their tests: a container on a root view holding the
 // view manager, the socket service over hand-driven connections, the ping model on a frame
-// clock, the guide arrow, the loader queue over a temporary folder and the platform runtime,
-// with the English texts. A test binds the command it tries and drives the rest by hand.
+// clock, the guide arrow, the loader queue over a temporary folder, the platform runtime and the
+// frame loop on a manual clock, with the English texts. A test binds the command it tries and
+// drives the rest by hand.
 #pragma once
 
 #include "platform/anim/Juggler.h"
+#include "platform/app/Application.h"
 #include "platform/app/FakeAppRuntime.h"
 #include "platform/container/Container.h"
 #include "platform/display/MovieClip.h"
@@ -12,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loader/LoaderQueue.h"
+#include "platform/time/Clock.h"
 #include "support/FakeSocket.h"
 #include "support/TempFolder.h"
 
@@ -52,6 +55,8 @@ public:
 
     testsupport::FakeSocket* login = nullptr;
     testsupport::FakeSocket* game = nullptr;
+    platform::ManualClock clock;
+    platform::Application application{clock};
     platform::Juggler juggler;
     testsupport::TempFolder files;
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);

@@ -32,14 +32,13 @@ namespace {
 // from the loader "errorconfig" of the loader queue.
 class ErrorCodeCMDTest : public ::testing::Test, public corecmdstest::CoreCommandsHarness {
 protected:
-    ErrorCodeCMDTest() : m_savedLanguage(GlobalConfig::g_language) {
+    ErrorCodeCMDTest() {
         files.write("config/errorconfig.bin",
                     testsupport::readBytes(testsupport::generatedContentPath("config/errorconfig.bin")));
         add(platform::BeanAddition::as<vexar::TableSource>(
             std::make_shared<vexar::LoaderQueueTableSource>(*loaders)));
         add(platform::BeanAddition::command<ErrorCodeCMD>(EnumEventType::ERROR_CODE));
     }
-    ~ErrorCodeCMDTest() override { GlobalConfig::g_language = m_savedLanguage; }
 
     // The table as a client of that language reads it at start-up.
     std::shared_ptr<vexar::ErrorConfig> readTable(const std::string& language) {
@@ -65,9 +64,6 @@ protected:
     }
 
     EventLog alerts{dispatcher(), {EnumEventType::SHOW_ALERT}};
-
-private:
-    std::string m_savedLanguage;
 };
 
 TEST_F(ErrorCodeCMDTest, ACodeOfTheTableShowsItsTextInTheLanguageAsAPlainAlert) {

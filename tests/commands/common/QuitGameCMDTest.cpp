@@ -106,11 +106,7 @@ protected:
         add(platform::BeanAddition::of(sounds));
         add(platform::BeanAddition::command<QuitGameCMD>(EnumEventType::QUIT_GAME));
     }
-    ~QuitGameCMDTest() override {
-        GlobalConfig::g_Platform.clear();
-        GlobalVar::g_speedFactor = 1;
-        vexar::NewLoginHooks::remove("test accumulator");
-    }
+    ~QuitGameCMDTest() override { vexar::NewLoginHooks::remove("test accumulator"); }
 
     std::shared_ptr<CountedWindow> cached(const std::string& name) {
         auto window = std::make_shared<CountedWindow>(name);
@@ -261,6 +257,30 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     juggler.advanceTime(25);
     juggler.advanceTime(25);
     EXPECT_TRUE(events.entries().empty());
+}
+
+// What one login set reaches the next only where it belongs to the running client: the fight
+// speed and the guild-war waits start again, the edition's settings and the client's state stay.
+TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettingsStay) {
+    GlobalVar::g_speedFactor = 2;
+    GlobalVar::g_guildWar_relive_time = 7;
+    GlobalVar::g_guildWar_action_time = -1;
+    GlobalConfig::g_language = "de";
+    GlobalConfig::g_bSound = false;
+    GlobalVar::g_bSummer = true;
+    GlobalVar::g_chineseNum[0] = "1";
+    pingModel->serverTime(5000);
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME);
+
+    EXPECT_EQ(GlobalVar::g_speedFactor, 1);
+    EXPECT_EQ(GlobalVar::g_guildWar_relive_time, 20);
+    EXPECT_EQ(GlobalVar::g_guildWar_action_time, 15);
+    EXPECT_EQ(GlobalConfig::g_language, "de");
+    EXPECT_FALSE(GlobalConfig::g_bSound);
+    EXPECT_TRUE(GlobalVar::g_bSummer) << "the server list is the client's";
+    EXPECT_EQ(GlobalVar::g_chineseNum[0], "1");
+    EXPECT_EQ(GlobalVar::g_ServerTime, 5000) << "the ping model's clock runs on";
 }
 
 // Only the data true logs out of the kit.

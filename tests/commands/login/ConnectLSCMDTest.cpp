@@ -27,10 +27,7 @@ protected:
         zone->vecLS = {{"a", 1}, {"b", 2}, {"c", 3}};
         road.loginModel()->currZone(zone);
     }
-    ~ConnectLSCMDTest() override {
-        vexar::GlobalConfig::g_snsParam.clear();
-        vexar::GlobalFunction::setRandomSource(nullptr);
-    }
+    ~ConnectLSCMDTest() override { vexar::GlobalFunction::setRandomSource(nullptr); }
 
     std::vector<std::string> hostsAskedFor() {
         std::vector<std::string> hosts;

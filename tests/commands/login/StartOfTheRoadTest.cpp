@@ -35,8 +35,6 @@ std::string withLoginPictures(std::string config) {
 
 class StartOfTheRoadTest : public testing::Test {
 protected:
-    ~StartOfTheRoadTest() override { GlobalConfig::g_snsParam.clear(); }
-
     // The group and the follow-up of the last load asked for.
     using Load = std::pair<std::string, std::string>;
     Load lastLoad() const {

@@ -26,9 +26,7 @@ protected:
         displayFrame();
     }
 
-    ~ServerTimeCMDTest() override { GlobalVar::g_ServerTime = std::nan(""); }
-
-    std::shared_ptr<vexar::PingModel> model = std::make_shared<vexar::PingModel>(juggler);
+    std::shared_ptr<vexar::PingModel> model = std::make_shared<vexar::PingModel>();
     EventLog ticks{dispatcher(), {EnumEventType::UPDATE_SERVER_TIME}};
 };
 

@@ -10,7 +10,6 @@
 #include "platform/container/Container.h"
 #include "platform/native/FakeNativeExtensions.h"
 #include "platform/time/Clock.h"
-#include "support/client/GlobalSettingsScope.h"
 #include "support/EventLog.h"
 #include "support/TempFolder.h"
 #include "support/client/LauncherStandIn.h"
@@ -82,9 +81,6 @@ protected:
     std::shared_ptr<vexar::LoginModel> loginModel;
     std::shared_ptr<vexar::SelfModel> selfModel;
     testsupport::EventLog events;
-
-private:
-    testsupport::GlobalSettingsScope m_saved;
 };
 
 } // namespace kittest

@@ -20,6 +20,7 @@
 #include "protocol/login.pb.h"
 #include "services/SocketService.h"
 #include "support/FakeSocket.h"
+#include "support/Unowned.h"
 
 #include <functional>
 
@@ -122,6 +123,7 @@ protected:
         loginSocket = login.get();
         container.addBean(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
         container.addBean(platform::BeanAddition::of(selfModel));
+        container.addBean(platform::BeanAddition::of(testsupport::unowned(application)));
         container.addBean(platform::BeanAddition::of(std::make_shared<vexar::SocketService>(
             std::move(login), std::make_unique<testsupport::FakeSocket>())));
         container.addBean(platform::BeanAddition::of(platformModel));

@@ -8,7 +8,6 @@
 #pragma once
 
 #include "services/IPlatformService.h"
-#include "support/client/GlobalSettingsScope.h"
 #include "support/EventLog.h"
 #include "support/TempFolder.h"
 #include "support/WindowHarness.h"
@@ -99,9 +98,6 @@ public:
     std::shared_ptr<platform::StoreFolder> stores;
     std::shared_ptr<platform::ManualWallClock> clock;
     testsupport::LauncherStandIn launcher;
-
-private:
-    testsupport::GlobalSettingsScope m_saved;
 };
 
 class LoginWindowsHarness {

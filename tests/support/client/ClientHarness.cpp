@@ -63,8 +63,6 @@ ClientHarness::~ClientHarness() {
     stop();
     m_polls.disconnectAll();
     vexar::LoaderHelper::getInstance().setLibraries(nullptr);
-    vexar::GlobalVar::g_Dispather.reset();
-    vexar::GlobalVar::g_Views.clear();
 }
 
 void ClientHarness::stop() {

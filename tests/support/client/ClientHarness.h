@@ -3,9 +3,9 @@
 // sample loader configuration over content/, a manual clock driving the frame loop, a fake
 // application runtime, a temporary local store, a launcher stand-in and a silent sound output
 // that notes what it is asked to do. Set the edition and the device before start(), then run
-// frames until what a test waits for has happened. Everything the client changed in the
-// process-wide settings is put back when the harness goes, and the windows it left in the window
-// cache and the toast pool are disposed with the client.
+// frames until what a test waits for has happened. What the client changes in GlobalConfig and
+// GlobalVar ends with the test, which starts with a fresh session; the windows it left in the
+// window cache and the toast pool are disposed with the client.
 #pragma once
 
 #include "ClientEnvironment.h"
@@ -19,7 +19,6 @@
 #include "platform/sound/SoundOutput.h"
 #include "platform/time/Clock.h"
 #include "support/TempFolder.h"
-#include "support/client/GlobalSettingsScope.h"
 #include "support/client/LauncherStandIn.h"
 
 #include <functional>
@@ -129,8 +128,6 @@ private:
     // What the windows leave in the process; built over the client's frame clock, they go with it.
     static void disposeLeftWindows();
 
-    // What the client changes in the process-wide settings, put back afterwards.
-    GlobalSettingsScope m_saved;
     std::vector<std::string> m_heard;
     std::vector<std::string> m_journal;
     platform::ConnectionBag m_polls;

@@ -213,12 +213,13 @@ TEST(TimerManagerSetup, RefusesTimersBeforeTheUnitIsSet) {
     EXPECT_TRUE(log.contains(LogLevel::Error, "timer unit is not set"));
 }
 
-TEST(TimerManagerSetup, TheSingleInstanceRunsOnTheCurrentApplication) {
+TEST(TimerManagerSetup, TheSingleInstanceRunsOnTheApplicationItIsGiven) {
     platform::ManualClock clock;
     platform::Application app(clock);
     TimerManager& manager = TimerManager::getInstance();
     EXPECT_EQ(&manager, &TimerManager::getInstance());
     manager.setTimerUnit(500);
+    manager.runOn(app);
     int calls = 0;
     manager.registerTimer("instance", 2, 1, [&](const TimerManager::Arguments&) { ++calls; });
     for (int i = 0; i < 4; ++i) {
@@ -238,6 +239,7 @@ TEST(TimerManagerSetup, TheSingleInstanceMovesOnToTheNextApplication) {
         SCOPED_TRACE(run);
         platform::ManualClock clock;
         platform::Application app(clock);
+        manager.runOn(app);
         int calls = 0;
         manager.registerTimer("wait_check", 1, 1, [&](const TimerManager::Arguments&) { ++calls; });
         clock.advance(500);
@@ -245,6 +247,30 @@ TEST(TimerManagerSetup, TheSingleInstanceMovesOnToTheNextApplication) {
         EXPECT_EQ(calls, 1);
     }
     manager.removeAll();
+}
+
+// A timer registered once its application has ended is logged and ticks nowhere; it does not
+// reach for the application that is gone.
+TEST(TimerManagerSetup, AfterItsApplicationHasEndedTimersWaitForTheNextOne) {
+    testsupport::LogCapture log;
+    TimerManager manager;
+    manager.setTimerUnit(500);
+    {
+        platform::ManualClock clock;
+        platform::Application app(clock);
+        manager.runOn(app);
+    }
+    int calls = 0;
+    manager.registerTimer("late", 1, 1, [&](const TimerManager::Arguments&) { ++calls; });
+    EXPECT_TRUE(log.contains(LogLevel::Error, "no application to run on"));
+
+    platform::ManualClock clock;
+    platform::Application next(clock);
+    manager.runOn(next);
+    manager.registerTimer("next", 1, 1, [&](const TimerManager::Arguments&) { ++calls; });
+    clock.advance(500);
+    next.runFrame();
+    EXPECT_EQ(calls, 2) << "the waiting timer ticks on the next application with the new one";
 }
 
 } // namespace

@@ -21,8 +21,6 @@ constexpr std::string_view FONTS_LAYOUT = R"({"symbols": {"spr_fonts": {"kind": 
 
 class MySwfTest : public testing::Test {
 protected:
-    ~MySwfTest() override { GlobalConfig::g_language = "en"; }
-
     std::shared_ptr<platform::TextField> field(const std::string& name) {
         MySwf swf(std::span(reinterpret_cast<const std::uint8_t*>(FONTS_LAYOUT.data()), FONTS_LAYOUT.size()),
                   nullptr, juggler);

@@ -14,8 +14,6 @@ namespace {
 
 class uiUtilsTest : public testing::Test {
 protected:
-    ~uiUtilsTest() override { GlobalConfig::g_language = "en"; }
-
     platform::TextInput input{300, 40};
 };
 
