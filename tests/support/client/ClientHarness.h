@@ -4,8 +4,7 @@
 // application runtime, a temporary local store, a launcher stand-in and a silent sound output
 // that notes what it is asked to do. Set the edition and the device before start(), then run
 // frames until what a test waits for has happened. Everything the client changed in the
-// process-wide settings is put back when the harness goes, and the windows it left in the window
-// cache and the toast pool are disposed with the client.
+// process-wide settings is put back when the harness goes.
 #pragma once
 
 #include "ClientEnvironment.h"
@@ -126,8 +125,6 @@ public:
 
 private:
     void fillGlobalConfig();
-    // What the windows leave in the process; built over the client's frame clock, they go with it.
-    static void disposeLeftWindows();
 
     // What the client changes in the process-wide settings, put back afterwards.
     GlobalSettingsScope m_saved;
