@@ -226,14 +226,21 @@ TEST_F(LoginAgainTest, ARoundIntoTheGameAndBackKeepsNoWindowAndNoLoadOfTheRoundB
 
     const auto shown = present();
     EXPECT_EQ(shown.size(), shownAfterTheFirst) << "display objects on the screen and in the window cache";
+    std::set<const platform::DisplayObject*> kept;
     for (const auto& handle : firstRound) {
         const auto object = handle.lock();
         if (object && !shown.contains(object.get())) {
-            const platform::DisplayObject& kept = *object;
-            ADD_FAILURE() << "kept from the first round: " << platform::readableTypeName(typeid(kept)) << " \""
-                          << kept.name() << "\"";
+            kept.insert(object.get());
         }
     }
+    // Named by the outermost object of each kept tree.
+    std::set<std::string> keptTrees;
+    for (const auto* object : kept) {
+        if (!kept.contains(object->parent())) {
+            keptTrees.insert(platform::readableTypeName(typeid(*object)) + " \"" + object->name() + "\"");
+        }
+    }
+    EXPECT_EQ(keptTrees, std::set<std::string>{}) << "kept from the first round";
     EXPECT_EQ(census(), loadersAfterTheFirst) << "the loaders and their listeners after each round";
     EXPECT_EQ(road.client.logged(platform::LogLevel::Error), std::vector<std::string>{});
 }
