@@ -10,8 +10,12 @@
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/LinkedClassLibraries.h"
 #include "tqfw/util/LogHelper.h"
+#include "tqfw/util/ObjectPool.h"
 #include "tqfw/util/TimerManager.h"
+#include "uis/common/SysInfoText.h"
 #include "views/GameRoot.h"
+
+#include <utility>
 
 namespace vexar {
 namespace {
@@ -60,12 +64,26 @@ vxrClient::vxrClient(ClientEnvironment environment) : m_environment(std::move(en
 }
 
 vxrClient::~vxrClient() {
+    disposeLeftWindows();
     m_engine.reset();
     if (m_console) {
         LogHelper::getInstance().shutdown();
     }
     if (m_logBeforeSilence) {
         platform::setLogSink(*m_logBeforeSilence);
+    }
+}
+
+void vxrClient::disposeLeftWindows() {
+    for (auto& [name, window] : GlobalVar::g_Views) {
+        if (const auto disposed = std::exchange(window, nullptr)) {
+            disposed->removeFromParent(true);
+        }
+    }
+    GlobalVar::g_Views.clear();
+    auto& toasts = ObjectPool::getPool<SysInfoText>();
+    while (toasts.size() > 0) {
+        toasts.borrowObject()->dispose();
     }
 }
 

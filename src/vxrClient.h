@@ -3,7 +3,8 @@
 // drawn (the timer unit, the design size, the numerals, the texts, the debug console and the
 // logging) and starts the display engine with GameRoot as the root view, which loads the common
 // resource groups and builds the object container. In store-review mode there is no console
-// and nothing is logged at all while the client lives.
+// and nothing is logged at all while the client lives. When the client goes, the windows it left
+// in the window cache and the toasts waiting in their pool are disposed before its display goes.
 #pragma once
 
 #include "ClientEnvironment.h"
@@ -54,6 +55,8 @@ public:
 private:
     void startConsole();
     void startEngine();
+    // Built over this client's frame clock, texts and layouts, they go with it.
+    static void disposeLeftWindows();
 
     ClientEnvironment m_environment;
     std::shared_ptr<platform::DebugConsole> m_console;

@@ -18,8 +18,21 @@
 #include "views/TQViewManager.h"
 
 namespace vexar {
+
+LoadGroupCMD::~LoadGroupCMD() {
+    // Still waiting: the client went away before the group completed.
+    if (m_listening.size() == 0 || !m_group) {
+        return;
+    }
+    m_listening.disconnectAll();
+    if (m_group->status() == platform::LoaderStatus::Loading && m_group->onComplete().numListeners() == 0) {
+        m_group->pause();
+    }
+}
+
 void LoadGroupCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
+    m_hold = injector.commandHold();
     injector.inject(m_viewManager);
     injector.inject(m_socketService);
     injector.inject(m_windows);
@@ -40,7 +53,7 @@ void LoadGroupCMD::execute(const platform::Event& event) {
         return;
     }
     showLoadingWindow();
-    m_self = shared_from_this();
+    m_hold.hold(shared_from_this());
     listen();
     m_group->load();
 }
@@ -67,6 +80,7 @@ void LoadGroupCMD::listen() {
     m_listening +=
         m_group->onChildFail().add([this](const platform::LoadFailure& failure) { onItemFail(failure); });
     m_listening += m_group->onComplete().add([this] { onComplete(); });
+    m_listening += m_group->onUnload().add([this] { onUnload(); });
 }
 
 void LoadGroupCMD::registerTexture(const std::shared_ptr<platform::FileLoader>& item) {
@@ -80,12 +94,19 @@ void LoadGroupCMD::onComplete() {
     if (m_failed) {
         return;
     }
-    const auto keepAlive = m_self;
-    stop();
+    const auto keepAlive = stop();
     m_dispatcher->dispatch(EnumEventType::LOADGROUP_COMPLETE);
     if (!m_request->evtAfterLoading.empty() && mayFollowUp()) {
         m_dispatcher->dispatch(m_request->evtAfterLoading, m_request->param);
     }
+    ObjectPool::giveBack(std::move(m_request));
+}
+
+void LoadGroupCMD::onUnload() {
+    if (m_reloading) {
+        return;
+    }
+    const auto keepAlive = stop();
     ObjectPool::giveBack(std::move(m_request));
 }
 
@@ -100,7 +121,7 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
         return;
     }
     m_failed = true;
-    const auto keepAlive = m_self;
+    std::shared_ptr<platform::Command> keepAlive;
     const std::string item = failure.item ? failure.item->name() : m_group->name();
     platform::logError("LoadGroupCMD: " + m_group->name() + " failed at " + item + ": " + failure.message);
     auto alert = ObjectPool::borrow<MessageVO>();
@@ -115,7 +136,7 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
                     }));
     } else {
         alert->init(text, false, std::string(EnumEventType::QUIT_GAME), true);
-        stop();
+        keepAlive = stop();
         ObjectPool::giveBack(std::move(m_request));
     }
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
@@ -123,13 +144,15 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
 
 void LoadGroupCMD::reload() {
     m_failed = false;
+    m_reloading = true;
     m_group->unload();
+    m_reloading = false;
     m_group->load();
 }
 
-void LoadGroupCMD::stop() {
+std::shared_ptr<platform::Command> LoadGroupCMD::stop() {
     m_listening.disconnectAll();
-    m_self.reset();
+    return m_hold.release();
 }
 
 } // namespace vexar

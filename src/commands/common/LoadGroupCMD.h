@@ -8,10 +8,13 @@
 // A file that fails raises the load-failure alert and the request stops following its group, so
 // nothing opens behind the alert; its OK quits to the zone list with a platform logout, or in the
 // "cn_t" edition loads the whole group again, which then completes as a first load does. The
-// command keeps itself alive from the request until its group completes or fails.
+// container holds the command from the request until its group completes, fails or is unloaded;
+// a client that goes away first lets go of it, and its load stops unless another request waits
+// for the group.
 #pragma once
 
 #include "platform/container/Command.h"
+#include "platform/container/CommandHold.h"
 #include "platform/signal/Connection.h"
 
 #include <memory>
@@ -34,6 +37,8 @@ class LoadGroupCMD : public platform::Command, public std::enable_shared_from_th
 public:
     static constexpr const char* WINDOW_KEY = "LoadingWnd";
 
+    ~LoadGroupCMD() override;
+
     void inject(platform::Injector& injector) override;
     void execute(const platform::Event& event) override;
 
@@ -43,10 +48,14 @@ private:
     void registerTexture(const std::shared_ptr<platform::FileLoader>& item);
     void onComplete();
     void onItemFail(const platform::LoadFailure& failure);
+    // The group was unloaded before it completed (quitting unloads the feature groups): the
+    // request is void, and a later request for the group is the only one that follows it.
+    void onUnload();
     void reload();
     bool mayFollowUp() const;
-    // Stops listening and lets the command go once the running handler returns.
-    void stop();
+    // Stops listening and lets go of the command, handing it back so that it lives until the
+    // running handler returns.
+    std::shared_ptr<platform::Command> stop();
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<TQViewManager> m_viewManager;
@@ -55,9 +64,11 @@ private:
     std::shared_ptr<LoadGroupVO> m_request;
     std::shared_ptr<platform::LoaderGroup> m_group;
     platform::ConnectionBag m_listening;
-    std::shared_ptr<LoadGroupCMD> m_self;
+    platform::CommandHold m_hold;
     // A file of the current pass failed: its alert is up and the pass counts for nothing.
     bool m_failed = false;
+    // The failed group is unloaded to load again; that unload does not void the request.
+    bool m_reloading = false;
 };
 
 } // namespace vexar

@@ -13,18 +13,28 @@
 
 namespace vexar {
 
+ForceDisconnectCMD::~ForceDisconnectCMD() {
+    if (m_timeout != 0) {
+        m_application->clearTimeout(m_timeout);
+    }
+}
+
 void ForceDisconnectCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
+    m_hold = injector.commandHold();
     injector.inject(m_socketServ);
     injector.inject(m_application);
 }
 
 void ForceDisconnectCMD::execute(const platform::Event&) {
     const std::int32_t waitMs = GlobalFunction::randRange(MIN_WAIT_MS, MAX_WAIT_MS);
-    m_application->setTimeout(waitMs, [self = shared_from_this()] { self->onTimer(); });
+    m_hold.hold(shared_from_this());
+    m_timeout = m_application->setTimeout(waitMs, [this] { onTimer(); });
 }
 
 void ForceDisconnectCMD::onTimer() {
+    m_timeout = 0;
+    const auto keepAlive = m_hold.release();
     // Closing from the client raises no socket event "0", so no lost-connection alert follows.
     m_socketServ->disconnect(GlobalVar::g_idLS);
     m_socketServ->disconnect(GlobalVar::g_idCS);

@@ -1,7 +1,8 @@
 // The base of the commands the container runs for bound events. Each event gets a fresh
 // instance: injected, executed once, then dropped, so a command keeps nothing between runs. A
-// command that has to wait for something (a load, a reply) keeps itself alive by a shared
-// pointer it owns, e.g. through std::enable_shared_from_this.
+// command that has to wait for something (a load, a reply) has the container hold it
+// (Injector::commandHold), never a shared pointer to itself, so that a client that goes away
+// takes its waiting commands with it.
 #pragma once
 
 #include "platform/events/Event.h"

@@ -69,7 +69,11 @@ void Container::start(const std::vector<BeanAddition>& beans) {
     m_dispatcher.dispatch(INITIALISED);
 }
 
-Container::~Container() = default;
+Container::~Container() {
+    // Taken out first: a command that lets go of another while it goes finds nothing to release.
+    auto waiting = std::exchange(*m_waiting, {});
+    waiting.clear();
+}
 
 void Container::addBean(BeanAddition addition) { platform::addBean(m_dispatcher, std::move(addition)); }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "platform/container/BeanAddition.h"
+#include "platform/container/CommandHold.h"
 #include "platform/container/ObjectRef.h"
 #include "platform/container/ViewGroups.h"
 #include "platform/container/Wiring.h"
@@ -146,6 +147,8 @@ private:
     std::unordered_map<const void*, ConnectionBag> m_viewHandlers;
     ConnectionBag m_ownListeners;
     bool m_started = false;
+    // Commands waiting after their run (CommandHold), let go of first when the container goes.
+    std::shared_ptr<detail::WaitingCommands> m_waiting = std::make_shared<detail::WaitingCommands>();
 };
 
 } // namespace platform

@@ -6,6 +6,10 @@
 
 namespace platform {
 
+CommandHold Injector::commandHold() const {
+    return CommandHold(m_container.m_waiting);
+}
+
 std::shared_ptr<void> Injector::require(std::type_index type) const {
     auto found = m_container.m_byType.find(type);
     if (found == m_container.m_byType.end()) {

@@ -3,6 +3,8 @@
 // is not there fails the addition (or the command's run) with a ContainerError naming it.
 #pragma once
 
+#include "platform/container/CommandHold.h"
+
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -18,6 +20,8 @@ public:
         : m_container(container), m_dispatcher(dispatcher), m_owner(owner) {}
 
     EventDispatcher& dispatcher() const { return m_dispatcher; }
+    // For a command that waits after its run: held by this container (see CommandHold).
+    CommandHold commandHold() const;
 
     // The bean filed under exactly T (a bean of a class derived from T does not count).
     template <typename T>

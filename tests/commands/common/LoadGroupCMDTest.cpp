@@ -225,6 +225,32 @@ TEST_F(LoadGroupCMDTest, TwoRequestsForAGroupShareItsLoadAndTheLoadingWindow) {
     EXPECT_FALSE(loadingShown());
 }
 
+TEST_F(LoadGroupCMDTest, AGroupUnloadedWhileItLoadsVoidsTheRequestSoOnlyTheNextOneIsFollowedUp) {
+    connectGameServer();
+    load("citygroup", EnumEventType::SHOW_CITY);
+    // What quitting does to the feature groups.
+    harness.loaders.group("citygroup")->unload();
+    load("citygroup", EnumEventType::SHOW_VIP);
+    harness.advance(50);
+
+    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_VIP}));
+    EXPECT_EQ(harness.loaders.group("citygroup")->onComplete().numListeners(), 0u) << "no request still waits";
+    EXPECT_FALSE(loadingShown());
+}
+
+TEST_F(LoadGroupCMDTest, AClientThatGoesAwayWhileTheGroupLoadsLetsGoOfTheRequestAndStopsTheLoad) {
+    load("citygroup", EnumEventType::SHOW_CITY);
+    const auto group = harness.loaders.group("citygroup");
+    ASSERT_EQ(group->status(), platform::LoaderStatus::Loading);
+
+    harness.announcer.reset();
+    harness.container.reset();
+    EXPECT_EQ(group->status(), platform::LoaderStatus::Paused);
+    EXPECT_EQ(group->onComplete().numListeners(), 0u);
+    harness.advance(50);
+    EXPECT_NE(group->status(), platform::LoaderStatus::Completed);
+}
+
 TEST_F(LoadGroupCMDTest, AFailedFileAlertsWithItsNameAndOKQuitsToTheZoneList) {
     connectGameServer();
     load("minegroup", EnumEventType::SHOW_CITY);

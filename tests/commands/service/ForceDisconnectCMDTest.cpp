@@ -132,3 +132,13 @@ TEST_F(ForceDisconnectCMDTest, QuittingDuringTheWaitStillShowsTheBox) {
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_EQ(alerts()[0]->message, vexar::GlobalString::FORCE_DISCONNECT);
 }
+
+TEST_F(ForceDisconnectCMDTest, AClientThatGoesAwayDuringTheWaitEndsItWithNothingDone) {
+    drawFrom(std::make_shared<platform::ScriptedRandom>(std::vector<double>{0.0}));
+    forceDisconnect();
+    container.reset();
+    frame(10'000);
+
+    EXPECT_TRUE(service->isConnectedSocket(0) && service->isConnectedSocket(1));
+    EXPECT_FALSE(log.containsAny("The client is closing the socket"));
+}

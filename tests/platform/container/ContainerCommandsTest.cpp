@@ -117,11 +117,42 @@ public:
 using RegConfigsCMD = RegisterCMD<WordFilterConfig>;
 using RegModelsCMD = RegisterCMD<SelfModel>;
 
+// Waits for "DONE" after its run, held by the container until the reply lets go of it.
+class WaitingCMD : public Command, public std::enable_shared_from_this<WaitingCMD> {
+public:
+    WaitingCMD() { ++alive; }
+    ~WaitingCMD() override { --alive; }
+
+    void inject(Injector& injector) override {
+        m_hold = injector.commandHold();
+        m_dispatcher = &injector.dispatcher();
+    }
+    void execute(const Event&) override {
+        m_hold.hold(shared_from_this());
+        m_reply = m_dispatcher->addEventListener("DONE", [this](const Event&) { done(); });
+    }
+
+    static inline int alive = 0;
+
+private:
+    void done() {
+        const auto keepAlive = m_hold.release();
+        m_reply.disconnect();
+        note(std::string("WaitingCMD done; handed back: ") + (keepAlive.get() == this ? "yes" : "no") +
+             ", held: " + (m_hold.holds() ? "yes" : "no"));
+    }
+
+    platform::CommandHold m_hold;
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    platform::ScopedConnection m_reply;
+};
+
 class CommandsTest : public ContainerTest {
 protected:
     void SetUp() override {
         ContainerTest::SetUp();
         ShowGuildCMD::alive = 0;
+        WaitingCMD::alive = 0;
     }
     Container& createWithGuild() {
         auto& c = create({BeanAddition::of(model)});
@@ -139,6 +170,28 @@ TEST_F(CommandsTest, EachEventRunsAFreshInjectedCommandThatIsThenDropped) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"ShowGuildCMD 0 data 7 alive 1", "ShowGuildCMD 0 data none alive 1"}));
     EXPECT_EQ(model->opened, 2);
     EXPECT_EQ(ShowGuildCMD::alive, 0);
+}
+
+TEST_F(CommandsTest, AWaitingCommandIsHeldUntilItLetsGoAndThenDropped) {
+    auto& c = create({BeanAddition::command<WaitingCMD>("WAIT")});
+    c.dispatcher().dispatch("WAIT");
+    c.dispatcher().dispatch("WAIT");
+    EXPECT_EQ(WaitingCMD::alive, 2) << "both wait after their runs";
+
+    c.dispatcher().dispatch("DONE");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"WaitingCMD done; handed back: yes, held: no",
+                                                   "WaitingCMD done; handed back: yes, held: no"}));
+    EXPECT_EQ(WaitingCMD::alive, 0);
+}
+
+TEST_F(CommandsTest, TheContainerGoingAwayTakesTheWaitingCommandsWithIt) {
+    auto& c = create({BeanAddition::command<WaitingCMD>("WAIT")});
+    c.dispatcher().dispatch("WAIT");
+    ASSERT_EQ(WaitingCMD::alive, 1);
+
+    container.reset();
+    EXPECT_EQ(WaitingCMD::alive, 0);
+    EXPECT_TRUE(journal().empty());
 }
 
 TEST_F(CommandsTest, EventReachingTheRootViewRunsBindingsAndHandlers) {

@@ -11,10 +11,13 @@
 
 namespace {
 
-// The window runs on SDL's off-screen video driver, so the test needs no display.
+// The window runs on SDL's dummy video driver, so the test needs no display. Not on the
+// off-screen driver: that one loads Mesa's EGL and DRI libraries and SDL unloads them again when
+// the window goes, after which LeakSanitizer can no longer see what their globals held and
+// reports it all as lost.
 class Window : public testing::Test {
 protected:
-    static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen"); }
+    static void SetUpTestSuite() { SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy"); }
 
     platform::RenderWindow window{"Vexar", 320, 200, std::make_shared<platform::SdlTextureFactory>(),
                                   std::make_shared<platform::FontLibrary>()};

@@ -12,8 +12,6 @@
 #include "tqfw/util/Cookie.h"
 #include "tqfw/util/LinkedClassLibraries.h"
 #include "tqfw/util/LoaderHelper.h"
-#include "tqfw/util/ObjectPool.h"
-#include "uis/common/SysInfoText.h"
 #include "views/GameRoot.h"
 #include "views/TQViewManager.h"
 #include "vxrClient.h"
@@ -63,26 +61,12 @@ ClientHarness::~ClientHarness() {
     stop();
     m_polls.disconnectAll();
     vexar::LoaderHelper::getInstance().setLibraries(nullptr);
+    vexar::GlobalVar::g_Dispather.reset();
 }
 
 void ClientHarness::stop() {
     m_listeners.disconnectAll();
-    if (m_client) {
-        disposeLeftWindows();
-    }
     m_client.reset();
-}
-
-void ClientHarness::disposeLeftWindows() {
-    for (auto& [name, window] : vexar::GlobalVar::g_Views) {
-        if (const auto disposed = std::exchange(window, nullptr)) {
-            disposed->removeFromParent(true);
-        }
-    }
-    auto& toasts = vexar::ObjectPool::getPool<vexar::SysInfoText>();
-    while (toasts.size() > 0) {
-        toasts.borrowObject()->dispose();
-    }
 }
 
 void ClientHarness::storeText(const std::string& key, const std::string& data) {

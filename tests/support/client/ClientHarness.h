@@ -125,8 +125,6 @@ public:
 
 private:
     void fillGlobalConfig();
-    // What the windows leave in the process; built over the client's frame clock, they go with it.
-    static void disposeLeftWindows();
 
     std::vector<std::string> m_heard;
     std::vector<std::string> m_journal;

@@ -26,9 +26,10 @@ protected:
         harness.root->addQuiackChild(slotB);
         slotA->addQuiackChild(s);
         slotB->addQuiackChild(t);
-        for (const auto& icon : {s, t}) {
+        // The listeners know their icon by a plain pointer: an icon owns its listeners.
+        for (Icon* icon : {s.get(), t.get()}) {
             icon->addEventListener(DragableIcon::CLICK, [this, icon](const platform::Event& event) {
-                EXPECT_EQ(std::any_cast<std::shared_ptr<DragableIcon>>(event.data), icon);
+                EXPECT_EQ(std::any_cast<std::shared_ptr<DragableIcon>>(event.data).get(), icon);
                 clicks.push_back(icon->name());
             });
             icon->addEventListener(DragableIcon::DRAG_DROP, [this, icon](const platform::Event& event) {
