@@ -31,6 +31,7 @@
 #include "tqfw/util/ClassSpace.h"
 #include "uis/common/MessageBox.h"
 #include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +138,7 @@ protected:
     }
 
     void tapOk() {
-        const auto box = vexar::ShowAlertCMD::cachedBox();
+        const auto box = vexar::cachedWindow<vexar::MessageBox>();
         ASSERT_TRUE(box && vexar::ShowAlertCMD::isOpen(*road.client.viewManager(), *box))
             << "no message box open";
         const auto button = box->getChildByName("btnok");

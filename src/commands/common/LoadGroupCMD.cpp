@@ -15,7 +15,7 @@
 #include "uis/common/LoadingWnd.h"
 #include "uis/common/WindowEnvironment.h"
 #include "uis/common/uiUtils.h"
-#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 namespace vexar {
 void LoadGroupCMD::inject(platform::Injector& injector) {
@@ -45,14 +45,7 @@ void LoadGroupCMD::execute(const platform::Event& event) {
 }
 
 void LoadGroupCMD::showLoadingWindow() {
-    auto& cached = GlobalVar::g_Views[WINDOW_KEY];
-    auto window = std::dynamic_pointer_cast<LoadingWnd>(cached);
-    if (!window) {
-        window = std::make_shared<LoadingWnd>();
-    }
-    cached = window;
-    m_viewManager->addView(window, TQViewManager::UI_LAYER, true, false);
-    window->setProgress(0);
+    openWindow<LoadingWnd>(*m_viewManager, {.modal = true, .hideOthers = false})->setProgress(0);
 }
 
 void LoadGroupCMD::listen() {

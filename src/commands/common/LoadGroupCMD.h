@@ -31,8 +31,6 @@ class TQViewManager;
 
 class LoadGroupCMD : public platform::Command, public std::enable_shared_from_this<LoadGroupCMD> {
 public:
-    static constexpr const char* WINDOW_KEY = "LoadingWnd";
-
     void inject(platform::Injector& injector) override;
     void execute(const platform::Event& event) override;
 

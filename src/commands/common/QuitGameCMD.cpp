@@ -92,8 +92,8 @@ void QuitGameCMD::takeOffGuideArrow() {
 }
 
 void QuitGameCMD::emptyLayers() {
-    m_viewManager->removeAll(TQViewManager::UI_LAYER, false, true);
-    m_viewManager->removeAll(TQViewManager::SCENE_LAYER, true);
+    m_viewManager->removeAll(TQViewManager::UI_LAYER, {.keepHidden = true});
+    m_viewManager->removeAll(TQViewManager::SCENE_LAYER, {.release = true});
 }
 
 void QuitGameCMD::stopSounds() {

@@ -32,7 +32,6 @@ public:
     // limit holds in the languages "en", "de" and "es".
     static constexpr std::int32_t TOAST_LIMIT = 31;
     static constexpr std::int32_t TOAST_LIMIT_WESTERN = 80;
-    static constexpr const char* BOX_KEY = "MessageBox";
 
     // The texts of the toasts still to start, oldest first.
     static std::deque<std::string> s_vecMsg;
@@ -47,15 +46,13 @@ public:
     static void showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message);
     // After an answer: the oldest waiting record, when the box is free again.
     static void showWaitingAlert(TQViewManager& viewManager);
-    // The cached box, or nullptr.
-    static std::shared_ptr<MessageBox> cachedBox();
     // Whether the box is shown on the view manager's window stack.
     static bool isOpen(const TQViewManager& viewManager, const MessageBox& box);
 
 private:
     void queueToast(std::shared_ptr<MessageVO> message);
-    static void open(TQViewManager& viewManager, const std::shared_ptr<MessageBox>& box,
-                     std::shared_ptr<MessageVO> message);
+    // Shows the record in the cached box, made when absent.
+    static void open(TQViewManager& viewManager, std::shared_ptr<MessageVO> message);
     static void showNextToast();
 
     std::shared_ptr<TQViewManager> m_viewManager;

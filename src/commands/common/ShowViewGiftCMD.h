@@ -1,5 +1,5 @@
-// Opens the gift viewer on SHOW_VIEWGIFT (a ViewGiftParam): the window cached under "ViewGiftWnd"
-// (made when missing) goes on top of the user-interface layer as a modal window over the dimmed
+// Opens the gift viewer on SHOW_VIEWGIFT (a ViewGiftParam): the cached window (made when
+// missing) goes on top of the user-interface layer as a modal window over the dimmed
 // windows below, and is filled with the bundle and titled. A bundle that comes while the viewer
 // shows refills and retitles the same window.
 #pragma once
@@ -14,8 +14,6 @@ class TQViewManager;
 
 class ShowViewGiftCMD : public platform::Command {
 public:
-    static constexpr const char* VIEW_NAME = "ViewGiftWnd";
-
     void inject(platform::Injector& injector) override;
     void execute(const platform::Event& event) override;
 

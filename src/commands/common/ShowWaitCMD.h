@@ -13,8 +13,6 @@ class TQViewManager;
 
 class ShowWaitCMD : public platform::Command {
 public:
-    static constexpr const char* WINDOW_KEY = "WaitWnd";
-
     void inject(platform::Injector& injector) override;
     void execute(const platform::Event& event) override;
 

@@ -14,8 +14,8 @@ void ShowLoginCMD::inject(platform::Injector& injector) {
 
 void ShowLoginCMD::execute(const platform::Event&) {
     m_loginModel->restoreAccount();
-    m_viewManager->addView(std::make_shared<LoginWnd>(m_loginModel->account), TQViewManager::UI_LAYER, true,
-                           false);
+    m_viewManager->addView(std::make_shared<LoginWnd>(m_loginModel->account), TQViewManager::UI_LAYER,
+                           {.modal = true, .hideOthers = false});
 }
 
 } // namespace vexar

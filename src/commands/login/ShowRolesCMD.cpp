@@ -3,14 +3,13 @@
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
-#include "global/GlobalVar.h"
-#include "platform/events/EventDispatcher.h"
-#include "tqfw/util/ObjectPool.h"
 #include "platform/container/Injector.h"
 #include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
+#include "tqfw/util/ObjectPool.h"
 #include "uis/login/RolesWnd.h"
-#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 namespace vexar {
 
@@ -29,14 +28,8 @@ void ShowRolesCMD::execute(const platform::Event& event) {
         alertNoRole();
         return;
     }
-    auto& cached = GlobalVar::g_Views[VIEW_NAME];
-    auto window = std::dynamic_pointer_cast<RolesWnd>(cached);
-    if (!window) {
-        window = std::make_shared<RolesWnd>();
-        cached = window;
-    }
-    window->setData(*roles);
-    m_viewManager->addView(window, TQViewManager::UI_LAYER, true, true);
+    openWindow<RolesWnd>(*m_viewManager, {.modal = true},
+                         [roles](RolesWnd& window) { window.setData(*roles); });
 }
 
 // A window without a row to choose would hold the player for good; the way back to the zone

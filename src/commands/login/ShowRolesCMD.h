@@ -1,5 +1,5 @@
 // Opens the role window on SHOW_ROLES (a RoleVO::List, in the login server's order): the
-// window cached under "RolesWnd" (made when missing) is filled with the roles and shown over
+// cached window (made when missing) is filled with the roles and shown over
 // everything else on the user-interface layer. An empty list opens no window: an alert whose OK
 // returns to the zone screen shows instead.
 #pragma once
@@ -18,8 +18,6 @@ class TQViewManager;
 
 class ShowRolesCMD : public platform::Command {
 public:
-    static constexpr const char* VIEW_NAME = "RolesWnd";
-
     void inject(platform::Injector& injector) override;
     void execute(const platform::Event& event) override;
 

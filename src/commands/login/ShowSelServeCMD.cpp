@@ -31,7 +31,7 @@ void ShowSelServeCMD::execute(const platform::Event&) {
         }
     }
     window->setData(m_loginModel->currZone(), m_loginModel->zones);
-    m_viewManager->addView(window, TQViewManager::UI_LAYER, true, true);
+    m_viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     m_platformModel->login();
 }
 

@@ -17,6 +17,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/LoadingWnd.h"
 #include "uis/common/MessageBox.h"
+#include "views/WindowOpener.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -73,7 +74,7 @@ protected:
         connections.game->acceptConnection();
     }
     std::shared_ptr<LoadingWnd> loadingWindow() const {
-        return std::dynamic_pointer_cast<LoadingWnd>(GlobalVar::g_Views[LoadGroupCMD::WINDOW_KEY]);
+        return std::dynamic_pointer_cast<LoadingWnd>(GlobalVar::g_Views["LoadingWnd"]);
     }
     bool loadingShown() const { return loadingWindow() && loadingWindow()->parent(); }
     std::vector<std::string> followed() const {
@@ -233,7 +234,7 @@ TEST_F(LoadGroupCMDTest, AFailedFileAlertsWithItsNameAndOKQuitsToTheZoneList) {
     EXPECT_EQ(followed(), std::vector<std::string>{EnumEventType::SHOW_ALERT})
         << "no completion, no follow-up";
     EXPECT_TRUE(loadingShown()) << "the loading window stays behind the alert";
-    const auto box = ShowAlertCMD::cachedBox();
+    const auto box = cachedWindow<MessageBox>();
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->message, "Failed to load resource mine&lt;bg&gt;") << "the name shows as written";
     EXPECT_EQ(harness.viewManager->stackView().back().view, box);
@@ -251,7 +252,7 @@ TEST_F(LoadGroupCMDTest, InTheTraditionalChineseEditionOKLoadsTheGroupAgain) {
     ASSERT_EQ(followed(), std::vector<std::string>{EnumEventType::SHOW_ALERT});
 
     harness.files.write("minebg.png", testsupport::pngHeader(8, 8));
-    harness.tap(*ShowAlertCMD::cachedBox()->getChildByName("btnok"));
+    harness.tap(*cachedWindow<MessageBox>()->getChildByName("btnok"));
     harness.advance(100);
 
     EXPECT_EQ(followed(),

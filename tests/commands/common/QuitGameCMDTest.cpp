@@ -160,9 +160,9 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     auto wait = cached("WaitWnd");
     auto loading = cached("LoadingWnd");
     GlobalVar::g_Views["MineWnd"] = nullptr;
-    viewManager->addView(city, TQViewManager::UI_LAYER, false);
-    viewManager->addView(guild, TQViewManager::UI_LAYER, true, true);
-    viewManager->addView(box, TQViewManager::UI_LAYER, true, false);
+    viewManager->addView(city, TQViewManager::UI_LAYER);
+    viewManager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    viewManager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
     viewManager->addView(wait, TQViewManager::MASK_LAYER);
     auto fightScene = std::make_shared<CountedWindow>("fight");
     viewManager->addView(fightScene, TQViewManager::SCENE_LAYER);

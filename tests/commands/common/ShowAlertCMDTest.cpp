@@ -12,6 +12,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 #include "uis/common/SysInfoText.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -52,7 +53,7 @@ protected:
         }
         return texts;
     }
-    std::shared_ptr<MessageBox> box() const { return ShowAlertCMD::cachedBox(); }
+    std::shared_ptr<MessageBox> box() const { return cachedWindow<MessageBox>(); }
     void answer(const char* button) {
         ASSERT_TRUE(box());
         harness.tap(*box()->getChildByName(button));
@@ -150,12 +151,12 @@ TEST_F(ShowAlertCMDTest, ALaterToastWaitsForTheNextTickEvenWithAnEmptyQueue) {
 
 TEST_F(ShowAlertCMDTest, TheBoxOpensModalOverTheWindowsWithoutHidingThem) {
     const auto city = std::make_shared<platform::Sprite>();
-    harness.viewManager->addView(city, TQViewManager::UI_LAYER, true, true);
+    harness.viewManager->addView(city, TQViewManager::UI_LAYER, {.modal = true});
     alert(record("Sell it?", {}, true));
 
     const auto shown = box();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(GlobalVar::g_Views.at(ShowAlertCMD::BOX_KEY), shown);
+    EXPECT_EQ(GlobalVar::g_Views.at("MessageBox"), shown);
     ASSERT_FALSE(views().stackView().empty());
     const auto& top = views().stackView().back();
     EXPECT_EQ(top.view, shown);
@@ -202,7 +203,7 @@ TEST_F(ShowAlertCMDTest, ABoxedAlertRaisedWhileTheBoxIsOpenWaitsAndKeepsEveryAct
 
 TEST_F(ShowAlertCMDTest, TheBoxOpensAboveAModalLoadingWindowWhichIsModalAgainAfterTheAnswer) {
     const auto loading = std::make_shared<platform::Sprite>();
-    harness.viewManager->addView(loading, TQViewManager::UI_LAYER, true, false);
+    harness.viewManager->addView(loading, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
     alert(record("Failed to load resource x", std::string("EVT_FIRST")));
     EXPECT_EQ(views().stackView().back().view, box());
     EXPECT_EQ(loading->parent(), harness.viewManager->layer(TQViewManager::UI_LAYER).get());

@@ -18,7 +18,7 @@ class ShowViewGiftCMDTest : public icontest::GiftTest {
 protected:
     ShowViewGiftCMDTest() {
         harness.add(platform::BeanAddition::command<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT));
-        harness.viewManager->addView(feature, TQViewManager::UI_LAYER, true, true);
+        harness.viewManager->addView(feature, TQViewManager::UI_LAYER, {.modal = true});
     }
 
     std::shared_ptr<ViewGiftWnd> cached() const {

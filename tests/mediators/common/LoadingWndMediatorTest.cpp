@@ -17,7 +17,9 @@ protected:
         harness.add(platform::BeanAddition::of(std::make_shared<LoadingWndMediator>()));
     }
 
-    void show() { harness.viewManager->addView(window, TQViewManager::UI_LAYER, true, false); }
+    void show() {
+        harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    }
     void progress(std::any fraction) {
         harness.dispatcher().dispatch(EnumEventType::LOADGROUP_PROGRESS, std::move(fraction));
     }
@@ -43,7 +45,7 @@ TEST_F(LoadingWndMediatorTest, ProgressFillsTheBarOfTheShownWindow) {
 
 TEST_F(LoadingWndMediatorTest, CompletionTakesTheWindowOffAndRestoresTheModalWindowBelow) {
     const auto below = std::make_shared<platform::Sprite>();
-    harness.viewManager->addView(below, TQViewManager::UI_LAYER, true, true);
+    harness.viewManager->addView(below, TQViewManager::UI_LAYER, {.modal = true});
     show();
     harness.dispatcher().dispatch(EnumEventType::LOADGROUP_COMPLETE);
 

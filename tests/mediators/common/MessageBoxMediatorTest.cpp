@@ -8,6 +8,7 @@
 #include "support/WindowHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,7 +36,7 @@ protected:
         harness.dispatcher().dispatch(EnumEventType::SHOW_ALERT, message);
         return message;
     }
-    std::shared_ptr<MessageBox> box() const { return ShowAlertCMD::cachedBox(); }
+    std::shared_ptr<MessageBox> box() const { return cachedWindow<MessageBox>(); }
     void answer(const char* button) { harness.tap(*box()->getChildByName(button)); }
     bool boxOpen() const { return box() && ShowAlertCMD::isOpen(*harness.viewManager, *box()); }
 

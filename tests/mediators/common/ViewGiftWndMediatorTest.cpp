@@ -135,7 +135,7 @@ TEST_F(ViewGiftWndMediatorTest, ItemsShowThemselvesAndFragmentsTheirItemPreviewN
 TEST_F(ViewGiftWndMediatorTest, ARemovedWindowIsNoLongerMediated) {
     const auto window = show({gift(EnumGiftType::ITEM, 2, item)});
     harness.viewManager->removeView(window, TQViewManager::UI_LAYER);
-    window->dispatchEventWith(GiftItem::GIFT_ITEM_CLICK, true, gift(EnumGiftType::ITEM, 2, item));
+    window->dispatchEventWith(GiftItem::GIFT_ITEM_CLICK.name(), true, gift(EnumGiftType::ITEM, 2, item));
     EXPECT_TRUE(raised.empty());
 }
 

@@ -11,6 +11,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 #include "uis/common/WaitWnd.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,7 +36,7 @@ protected:
     void showWait() { harness.dispatcher().dispatch(EnumEventType::SHOW_WAIT); }
     void removeWait() { harness.dispatcher().dispatch(EnumEventType::REMOVE_WAIT); }
     std::shared_ptr<WaitWnd> window() const {
-        return std::dynamic_pointer_cast<WaitWnd>(GlobalVar::g_Views[ShowWaitCMD::WINDOW_KEY]);
+        return std::dynamic_pointer_cast<WaitWnd>(GlobalVar::g_Views["WaitWnd"]);
     }
     bool waitShown() const { return window() && window()->parent(); }
     bool alerted() const {
@@ -60,7 +61,7 @@ TEST_F(WaitWndMediatorTest, NoAnswerIn20sEndsInTheDisconnectionAlertWhoseOKQuits
               (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT}));
     EXPECT_FALSE(waitShown());
     EXPECT_EQ(harness.timers.check(WaitWndMediator::WAIT_CHECK), -1);
-    const auto box = ShowAlertCMD::cachedBox();
+    const auto box = cachedWindow<MessageBox>();
     ASSERT_TRUE(box && ShowAlertCMD::isOpen(*harness.viewManager, *box))
         << "an alert with an OK event is boxed";
     EXPECT_EQ(box->data()->message, "Game is disconnected.");
@@ -127,10 +128,10 @@ TEST_F(WaitWndMediatorTest, ABoxOpenedDuringTheWaitLiesBelowTheWaitWindow) {
     const auto hit = harness.stage->hitTest(spinner);
     ASSERT_TRUE(hit);
     EXPECT_TRUE(hit->isInside(*window())) << "the wait window is drawn and hit above the box";
-    EXPECT_TRUE(ShowAlertCMD::cachedBox()->getBounds(nullptr).contains(spinner));
+    EXPECT_TRUE(cachedWindow<MessageBox>()->getBounds(nullptr).contains(spinner));
 
     removeWait();
-    EXPECT_TRUE(harness.stage->hitTest(spinner)->isInside(*ShowAlertCMD::cachedBox()));
+    EXPECT_TRUE(harness.stage->hitTest(spinner)->isInside(*cachedWindow<MessageBox>()));
 }
 
 TEST_F(WaitWndMediatorTest, ARemoveWithoutAWaitWindowIsIgnored) {

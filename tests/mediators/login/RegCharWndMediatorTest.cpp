@@ -39,7 +39,7 @@ protected:
         draws.insert(draws.begin(), 0.0);
         GlobalFunction::setRandomSource(std::make_shared<platform::ScriptedRandom>(std::move(draws)));
         window = std::make_shared<RegCharWnd>();
-        harness->viewManager().addView(window, TQViewManager::UI_LAYER, true, true);
+        harness->viewManager().addView(window, TQViewManager::UI_LAYER, {.modal = true});
         harness->events.clear();
         return window;
     }

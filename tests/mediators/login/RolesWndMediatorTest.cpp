@@ -27,7 +27,7 @@ class RolesWndMediatorTest : public testing::Test {
 protected:
     std::shared_ptr<RolesWnd> show(const RoleVO::List& roles) {
         harness.dispatcher().dispatch(EnumEventType::SHOW_ROLES, roles);
-        return std::dynamic_pointer_cast<RolesWnd>(GlobalVar::g_Views[ShowRolesCMD::VIEW_NAME]);
+        return std::dynamic_pointer_cast<RolesWnd>(GlobalVar::g_Views["RolesWnd"]);
     }
     void choose(const std::shared_ptr<RolesWnd>& window, std::size_t row) {
         harness.tap(window->rows().at(row), "btnitem");
@@ -66,7 +66,7 @@ TEST_F(RolesWndMediatorTest, TheChosenRoleGoesToTheLoginAndTheWindowLeavesTheLay
     EXPECT_EQ(window->parent(), nullptr);
     EXPECT_TRUE(harness.viewManager().stackView().empty());
     EXPECT_TRUE(window->hasSignalListener(BaseWnd::CLICK)) << "not disposed";
-    EXPECT_EQ(GlobalVar::g_Views[ShowRolesCMD::VIEW_NAME], window);
+    EXPECT_EQ(GlobalVar::g_Views["RolesWnd"], window);
 
     harness.events.clear();
     harness.tapPart(window, "btnok");

@@ -113,7 +113,7 @@ TEST_F(AccountWindowsTest, TheButtonsRaiseTheirClicksWithWhatWasTyped) {
     type(bind, "txtname", "bob22");
     type(bind, "txtpwd", "abc");
     press(bind, "btnbind");
-    ASSERT_EQ(clickType, vexar::BindWnd::CLICK_BIND);
+    ASSERT_EQ(clickType, vexar::BindWnd::CLICK_BIND.name());
     const auto* account = std::any_cast<vexar::BindWnd::Account>(&clickData);
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(account->name, "bob22");
@@ -124,10 +124,10 @@ TEST_F(AccountWindowsTest, TheButtonsRaiseTheirClicksWithWhatWasTyped) {
     type(mobile, "txtmobile", "139");
     type(mobile, "txtsms", "c0de");
     press(mobile, "btnsms");
-    ASSERT_EQ(clickType, vexar::BindMobileWnd::CLICK_SMS);
+    ASSERT_EQ(clickType, vexar::BindMobileWnd::CLICK_SMS.name());
     EXPECT_EQ(std::any_cast<std::string>(clickData), "139");
     press(mobile, "btnbind");
-    ASSERT_EQ(clickType, vexar::BindMobileWnd::CLICK_BIND);
+    ASSERT_EQ(clickType, vexar::BindMobileWnd::CLICK_BIND.name());
     const auto* binding = std::any_cast<vexar::BindMobileWnd::Binding>(&clickData);
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->mobile, "139");
@@ -138,7 +138,7 @@ TEST_F(AccountWindowsTest, TheButtonsRaiseTheirClicksWithWhatWasTyped) {
     type(change, "txtpwd", "p1");
     type(change, "txtpwd2", "p2");
     press(change, "btnchange");
-    ASSERT_EQ(clickType, vexar::ChangePwdWnd::CLICK_CHANGE);
+    ASSERT_EQ(clickType, vexar::ChangePwdWnd::CLICK_CHANGE.name());
     const auto* passwords = std::any_cast<vexar::ChangePwdWnd::Passwords>(&clickData);
     ASSERT_NE(passwords, nullptr);
     EXPECT_EQ(passwords->pwd, "p1");

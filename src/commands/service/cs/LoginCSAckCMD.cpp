@@ -182,7 +182,7 @@ void LoginCSAckCMD::openCharacterCreation() {
                            " is not in the client, so the new role cannot be named");
         return;
     }
-    m_viewManager->addView(*window, TQViewManager::UI_LAYER, true, true);
+    m_viewManager->addView(*window, TQViewManager::UI_LAYER, {.modal = true});
 }
 
 void LoginCSAckCMD::leaveLoginServer() {
