@@ -10,7 +10,7 @@ void ShowBindMobileCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowBindMobileCMD::execute(const platform::Event&) {
+void ShowBindMobileCMD::execute() {
     openAccountWindow<BindMobileWnd>(*m_viewManager, VIEW_NAME);
 }
 

@@ -10,7 +10,7 @@ void ShowBindWndCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowBindWndCMD::execute(const platform::Event&) {
+void ShowBindWndCMD::execute() {
     openAccountWindow<BindWnd>(*m_viewManager, VIEW_NAME);
 }
 

@@ -10,7 +10,7 @@ void ShowChangePwdCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowChangePwdCMD::execute(const platform::Event&) {
+void ShowChangePwdCMD::execute() {
     openAccountWindow<ChangePwdWnd>(*m_viewManager, VIEW_NAME);
 }
 

@@ -3,8 +3,6 @@
 #include "global/GlobalVar.h"
 #include "models/vo/GiftGroupVO.h"
 #include "platform/container/Injector.h"
-#include "platform/events/Event.h"
-#include "platform/log/Log.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
 #include "views/TQViewManager.h"
@@ -15,12 +13,7 @@ void ShowViewGiftCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowViewGiftCMD::execute(const platform::Event& event) {
-    const auto* param = std::any_cast<ViewGiftParam>(&event.data);
-    if (!param) {
-        platform::logError("ShowViewGiftCMD: SHOW_VIEWGIFT came without its bundle and title");
-        return;
-    }
+void ShowViewGiftCMD::execute(const ViewGiftParam& param) {
     auto& cached = GlobalVar::g_Views[VIEW_NAME];
     auto window = std::dynamic_pointer_cast<ViewGiftWnd>(cached);
     if (!window) {
@@ -28,8 +21,8 @@ void ShowViewGiftCMD::execute(const platform::Event& event) {
     }
     m_viewManager->addView(window, TQViewManager::UI_LAYER, true, false);
     cached = window;
-    window->setData(param->gift ? *param->gift : GiftGroupVO{});
-    window->setTitle(param->title, param->titleKey);
+    window->setData(param.gift ? *param.gift : GiftGroupVO{});
+    window->setTitle(param.title, param.titleKey);
 }
 
 } // namespace vexar

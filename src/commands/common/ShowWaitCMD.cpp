@@ -11,7 +11,7 @@ void ShowWaitCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowWaitCMD::execute(const platform::Event&) {
+void ShowWaitCMD::execute() {
     auto& cached = GlobalVar::g_Views[WINDOW_KEY];
     auto window = std::dynamic_pointer_cast<WaitWnd>(cached);
     if (!window) {

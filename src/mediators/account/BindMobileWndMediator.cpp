@@ -14,7 +14,7 @@ BindMobileWndMediator::BindMobileWndMediator() : AccountWndMediator("BindMobileW
 
 void BindMobileWndMediator::wire(platform::Wiring& wiring) {
     wireWindow<BindMobileWnd>(wiring);
-    wiring.on(EnumEventType::REMOVE_BINDMOBILE, [this](const platform::Event&) { closeWindow(); });
+    wiring.on(EnumEventType::REMOVE_BINDMOBILE, [this] { closeWindow(); });
 }
 
 void BindMobileWndMediator::onWindowClick(const ClickVO& click) {

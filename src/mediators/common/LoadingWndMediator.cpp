@@ -3,7 +3,6 @@
 #include "enums/EnumEventType.h"
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
-#include "platform/log/Log.h"
 #include "uis/common/LoadingWnd.h"
 #include "views/TQViewManager.h"
 
@@ -16,17 +15,12 @@ void LoadingWndMediator::inject(platform::Injector& injector) {
 void LoadingWndMediator::wire(platform::Wiring& wiring) {
     wiring.onViewAdded<LoadingWnd>([this](const std::shared_ptr<LoadingWnd>& window) { m_view = window; });
     wiring.onViewRemoved<LoadingWnd>([this](const std::shared_ptr<LoadingWnd>&) { m_view.reset(); });
-    wiring.on(EnumEventType::LOADGROUP_PROGRESS, [this](const platform::Event& event) {
-        if (!m_view) {
-            return;
-        }
-        if (const auto* fraction = event.dataAs<double>()) {
-            m_view->setProgress(*fraction);
-        } else {
-            platform::logWarning("LoadingWndMediator: LOADGROUP_PROGRESS without a fraction");
+    wiring.on(EnumEventType::LOADGROUP_PROGRESS, [this](double fraction) {
+        if (m_view) {
+            m_view->setProgress(fraction);
         }
     });
-    wiring.on(EnumEventType::LOADGROUP_COMPLETE, [this](const platform::Event&) {
+    wiring.on(EnumEventType::LOADGROUP_COMPLETE, [this] {
         if (m_view) {
             m_viewManager->removeView(m_view, TQViewManager::UI_LAYER);
         }

@@ -50,7 +50,7 @@ void ViewGiftWndMediator::onClick(const std::any& value) {
         return;
     }
     const auto window = m_view;
-    m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE);
+    m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
     m_viewManager->removeView(window, TQViewManager::UI_LAYER, true);
 }
 
@@ -70,7 +70,7 @@ void ViewGiftWndMediator::preview(const GiftItemVO& gift) {
             } else if (!record) {
                 return;
             } else if constexpr (std::is_same_v<Record, std::shared_ptr<ItemBaseVO>>) {
-                m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, record);
+                m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{record, ok});
             } else if constexpr (std::is_same_v<Record, std::shared_ptr<PilotBaseVO>>) {
                 m_dispatcher->dispatch(EnumEventType::SHOW_VIEWPILOT,
                                        ViewPilotParam{0, std::make_shared<PilotVO>(record.get()), ok});

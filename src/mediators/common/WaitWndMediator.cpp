@@ -33,7 +33,7 @@ void WaitWndMediator::wire(platform::Wiring& wiring) {
         m_timers.registerTimer(WAIT_CHECK, WAIT_CHECK_UNITS, 1,
                                [this](const TimerManager::Arguments&) { onTimeout(); });
     });
-    wiring.on(EnumEventType::REMOVE_WAIT, [this](const platform::Event&) {
+    wiring.on(EnumEventType::REMOVE_WAIT, [this] {
         if (m_view) {
             m_viewManager->removeView(m_view, TQViewManager::MASK_LAYER);
         }
@@ -47,7 +47,8 @@ void WaitWndMediator::wire(platform::Wiring& wiring) {
 void WaitWndMediator::onTimeout() {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     auto alert = ObjectPool::borrow<MessageVO>();
-    alert->init(GlobalString::CS_DISCONNECT, false, std::string(EnumEventType::QUIT_GAME));
+    alert->init(GlobalString::CS_DISCONNECT, false,
+                platform::DeferredEvent::of(EnumEventType::QUIT_GAME, false));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
 }
 

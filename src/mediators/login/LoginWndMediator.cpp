@@ -74,12 +74,12 @@ void LoginWndMediator::inject(platform::Injector& injector) {
 void LoginWndMediator::wire(platform::Wiring& wiring) {
     wiring.onViewAdded<LoginWnd>([this](const std::shared_ptr<LoginWnd>& window) { onAdded(window); });
     wiring.onViewRemoved<LoginWnd>([this](const std::shared_ptr<LoginWnd>&) { onRemoved(); });
-    wiring.on(EnumEventType::UPDATE_LOGIN, [this](const platform::Event&) {
+    wiring.on(EnumEventType::UPDATE_LOGIN, [this] {
         if (m_view) {
             m_view->update(m_loginModel->account);
         }
     });
-    wiring.on(EnumEventType::REMOVE_LOGIN, [this](const platform::Event&) {
+    wiring.on(EnumEventType::REMOVE_LOGIN, [this] {
         if (m_view) {
             const auto window = m_view;
             m_viewManager->removeView(window, TQViewManager::UI_LAYER, false, true);
@@ -166,7 +166,7 @@ void LoginWndMediator::onAutoLogin() {
         return;
     }
     auto confirm = ObjectPool::borrow<MessageVO>();
-    confirm->init(GlobalString::VISITOR_RENEW, true, std::string(EnumEventType::AUTO_REG));
+    confirm->init(GlobalString::VISITOR_RENEW, true, platform::DeferredEvent(EnumEventType::AUTO_REG));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, confirm);
 }
 
@@ -220,8 +220,8 @@ bool LoginWndMediator::check(bool condition, const std::string& alert) {
     return condition;
 }
 
-void LoginWndMediator::raise(const char* eventName) {
-    m_dispatcher->dispatch(eventName);
+void LoginWndMediator::raise(const platform::EventKey<platform::NoData>& event) {
+    m_dispatcher->dispatch(event);
 }
 
 } // namespace vexar

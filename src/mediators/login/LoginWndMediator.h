@@ -8,6 +8,7 @@
 #pragma once
 
 #include "platform/container/Bean.h"
+#include "platform/events/EventKey.h"
 #include "platform/signal/Connection.h"
 
 #include <any>
@@ -65,7 +66,7 @@ private:
 
     // Shows the text as a plain alert when the condition fails; returns the condition.
     bool check(bool condition, const std::string& alert);
-    void raise(const char* eventName);
+    void raise(const platform::EventKey<platform::NoData>& event);
 
     AccountOp m_accountOp;
     platform::EventDispatcher* m_dispatcher = nullptr;

@@ -27,8 +27,8 @@ void SelectServerWndMediator::wire(platform::Wiring& wiring) {
     wiring.onViewAdded<SelectServerWnd>(
         [this](const std::shared_ptr<SelectServerWnd>& window) { onAdded(window); });
     wiring.onViewRemoved<SelectServerWnd>([this](const std::shared_ptr<SelectServerWnd>&) { onRemoved(); });
-    wiring.on(EnumEventType::UPDATE_CURR_ZONE, [this](const platform::Event&) { showModelZone(); });
-    wiring.on(EnumEventType::REMOVE_LOGIN, [this](const platform::Event&) { refreshZones(); });
+    wiring.on(EnumEventType::UPDATE_CURR_ZONE, [this] { showModelZone(); });
+    wiring.on(EnumEventType::REMOVE_LOGIN, [this] { refreshZones(); });
 }
 
 void SelectServerWndMediator::onAdded(const std::shared_ptr<SelectServerWnd>& window) {
