@@ -74,7 +74,7 @@ public:
         onClick(ShopWnd::CLICK_CLOSE, [this] { closeView(closeOptions); });
     }
 
-    static constexpr const char* CLOSE_SHOP = "CLOSE_SHOP";
+    static constexpr platform::EventKey<platform::NoData> CLOSE_SHOP{"CLOSE_SHOP"};
 
     const std::shared_ptr<ShopWnd>& bound() const { return view(); }
 
@@ -85,7 +85,7 @@ public:
 protected:
     void onInject(platform::Injector&) override { injectedAfterTheBase = m_dispatcher && m_viewManager; }
     void onWire(platform::Wiring& wiring) override {
-        wiring.on(CLOSE_SHOP, [this](const platform::Event&) { closeView(closeOptions); });
+        wiring.on(CLOSE_SHOP, [this] { closeView(closeOptions); });
     }
     void onRegister() override { note("register"); }
     void onRemove() override { note("remove"); }
@@ -140,7 +140,7 @@ TEST_F(WndMediatorTest, TheShownWindowsClicksReachTheirHandlersByKindWithTheirDa
 }
 
 TEST_F(WndMediatorTest, AFailedCheckShowsItsTextAsAPlainAlert) {
-    testsupport::EventLog alerts(harness.dispatcher(), {EnumEventType::SHOW_ALERT});
+    testsupport::EventLog alerts(harness.dispatcher(), {EnumEventType::SHOW_ALERT.name()});
     show(shop);
     shop->press("btnask");
     shop->count = 11;

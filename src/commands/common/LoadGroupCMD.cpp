@@ -24,13 +24,12 @@ void LoadGroupCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketService);
 }
 
-void LoadGroupCMD::execute(const platform::Event& event) {
-    const auto* request = event.dataAs<std::shared_ptr<LoadGroupVO>>();
-    if (!request || !*request) {
+void LoadGroupCMD::execute(const std::shared_ptr<LoadGroupVO>& request) {
+    if (!request) {
         platform::logError("LoadGroupCMD: LOADGROUP without a LoadGroupVO");
         return;
     }
-    m_request = *request;
+    m_request = request;
     platform::LoaderQueue* loaders = WindowEnvironment::current().loaders;
     m_group = loaders ? loaders->group(m_request->groupName) : nullptr;
     if (!m_group) {
@@ -76,7 +75,7 @@ void LoadGroupCMD::onComplete() {
     stop();
     m_dispatcher->dispatch(EnumEventType::LOADGROUP_COMPLETE);
     if (!m_request->evtAfterLoading.empty() && mayFollowUp()) {
-        m_dispatcher->dispatch(m_request->evtAfterLoading, m_request->param);
+        m_request->evtAfterLoading.raiseOn(*m_dispatcher);
     }
     ObjectPool::giveBack(std::move(m_request));
 }
@@ -106,7 +105,7 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
                         }
                     }));
     } else {
-        alert->init(text, false, std::string(EnumEventType::QUIT_GAME), true);
+        alert->init(text, false, platform::DeferredEvent::of(EnumEventType::QUIT_GAME, true));
         stop();
         ObjectPool::giveBack(std::move(m_request));
     }

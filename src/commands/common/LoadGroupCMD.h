@@ -11,7 +11,7 @@
 // command keeps itself alive from the request until its group completes or fails.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 #include "platform/signal/Connection.h"
 
 #include <memory>
@@ -29,10 +29,11 @@ class LoadGroupVO;
 class SocketService;
 class TQViewManager;
 
-class LoadGroupCMD : public platform::Command, public std::enable_shared_from_this<LoadGroupCMD> {
+class LoadGroupCMD : public platform::TypedCommand<std::shared_ptr<LoadGroupVO>>,
+                     public std::enable_shared_from_this<LoadGroupCMD> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::shared_ptr<LoadGroupVO>& request) override;
 
 private:
     void showLoadingWindow();

@@ -45,9 +45,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
 // it when those models arrive: after SelfModel's first-visit flag, BattleModel's campaign, GuildModel,
 // BossWarModel and MineModel; after SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's
 // record.
-void QuitGameCMD::execute(const platform::Event& event) {
-    const bool* flag = event.dataAs<bool>();
-    const bool platformLogout = flag != nullptr && *flag;
+void QuitGameCMD::execute(const bool& platformLogout) {
     recomputeZones();
     resetFightSpeed();
     startSelfAnew();

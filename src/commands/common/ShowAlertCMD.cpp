@@ -46,16 +46,15 @@ void ShowAlertCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowAlertCMD::execute(const platform::Event& event) {
-    const auto* message = event.dataAs<std::shared_ptr<MessageVO>>();
-    if (!message || !*message) {
+void ShowAlertCMD::execute(const std::shared_ptr<MessageVO>& message) {
+    if (!message) {
         platform::logError("ShowAlertCMD: SHOW_ALERT without a MessageVO");
         return;
     }
-    if (isToast(**message)) {
-        queueToast(*message);
+    if (isToast(*message)) {
+        queueToast(message);
     } else {
-        showInBox(*m_viewManager, *message);
+        showInBox(*m_viewManager, message);
     }
 }
 

@@ -8,7 +8,7 @@
 // which shows at once, and then ticks every 500 ms without end on the frame loop it was made on.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <cstdint>
 #include <deque>
@@ -25,7 +25,7 @@ class MessageBox;
 class MessageVO;
 class TQViewManager;
 
-class ShowAlertCMD : public platform::Command {
+class ShowAlertCMD : public platform::TypedCommand<std::shared_ptr<MessageVO>> {
 public:
     static constexpr double TOAST_INTERVAL_MS = 500;
     // A plain message shorter than this, in UTF-16 units with its markup, is a toast; the longer
@@ -37,7 +37,7 @@ public:
     static std::deque<std::string> s_vecMsg;
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::shared_ptr<MessageVO>& message) override;
 
     // Not forced, no OK event, no confirmation and shorter than the limit of the language.
     static bool isToast(const MessageVO& message);

@@ -4,7 +4,8 @@
 // shows refills and retitles the same window.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
+#include "uis/common/ViewGiftParam.h"
 
 #include <memory>
 
@@ -12,10 +13,10 @@ namespace vexar {
 
 class TQViewManager;
 
-class ShowViewGiftCMD : public platform::Command {
+class ShowViewGiftCMD : public platform::TypedCommand<ViewGiftParam> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const ViewGiftParam& param) override;
 
 private:
     std::shared_ptr<TQViewManager> m_viewManager;

@@ -10,7 +10,7 @@ void ShowWaitCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowWaitCMD::execute(const platform::Event&) {
+void ShowWaitCMD::execute() {
     const auto window = cachedOrNewWindow<WaitWnd>();
     if (window->parent()) {
         window->setVisible(true);

@@ -36,21 +36,15 @@
 #include "platform/container/BeanAddition.h"
 #include "platform/container/Injector.h"
 #include "services/EnumProto.h"
-#include "tqfw/net/socket/BaseProtocols.h"
+#include "services/SocketEvents.h"
 
-#include <string>
 #include <vector>
 
 namespace vexar {
 namespace {
 
-template <typename C> platform::CommandBinding bind(std::string eventName) {
-    return platform::CommandBinding::of<C>(std::move(eventName));
-}
-
-// A local socket event is named by its id in decimal.
-std::string socketEvent(std::uint16_t id) {
-    return std::to_string(id);
+template <typename C, typename T> platform::CommandBinding binding(const platform::EventKey<T>& event) {
+    return platform::CommandBinding::of<C>(event);
 }
 
 } // namespace
@@ -58,42 +52,42 @@ std::string socketEvent(std::uint16_t id) {
 std::span<const platform::CommandBinding> RegControllersCMD::bindings() {
     static const std::vector<platform::CommandBinding> bindings = {
         // Client core
-        bind<QuitGameCMD>(EnumEventType::QUIT_GAME),
-        bind<ErrorCodeCMD>(EnumEventType::ERROR_CODE),
-        bind<RefreshWebPageCMD>(EnumEventType::REFRESH_WEBPAGE),
-        bind<OpenUrlCMD>(EnumEventType::OPEN_URL),
-        bind<LoadGroupCMD>(EnumEventType::LOADGROUP),
+        binding<QuitGameCMD>(EnumEventType::QUIT_GAME),
+        binding<ErrorCodeCMD>(EnumEventType::ERROR_CODE),
+        binding<RefreshWebPageCMD>(EnumEventType::REFRESH_WEBPAGE),
+        binding<OpenUrlCMD>(EnumEventType::OPEN_URL),
+        binding<LoadGroupCMD>(EnumEventType::LOADGROUP),
         // Network transport and message dispatch
-        bind<DisconnectedCMD>(socketEvent(BaseProtocols::MSG_DISCONNECT)),
-        bind<ServerTimeCMD>(EnumProto::S2U_NMID_ServerTime),
-        bind<ForceDisconnectCMD>(EnumProto::S2U_NMID_FORCEDISCONNECT),
+        binding<DisconnectedCMD>(SocketEvents::MSG_DISCONNECT),
+        binding<ServerTimeCMD>(EnumProto::S2U_NMID_ServerTime),
+        binding<ForceDisconnectCMD>(EnumProto::S2U_NMID_FORCEDISCONNECT),
         // Game data and player state
-        bind<MoneyCommand>(EnumProto::CHANEL2U_NMID_MONEY),
-        bind<DayUpdateCMD>(EnumProto::CHANEL2U_NMID_DayUpdate),
-        bind<UserDataCMD>(EnumProto::CHANEL2U_NMID_UserData),
+        binding<MoneyCommand>(EnumProto::CHANEL2U_NMID_MONEY),
+        binding<DayUpdateCMD>(EnumProto::CHANEL2U_NMID_DayUpdate),
+        binding<UserDataCMD>(EnumProto::CHANEL2U_NMID_UserData),
         // User-interface toolkit
-        bind<ShowAlertCMD>(EnumEventType::SHOW_ALERT),
-        bind<ShowWaitCMD>(EnumEventType::SHOW_WAIT),
-        bind<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT),
+        binding<ShowAlertCMD>(EnumEventType::SHOW_ALERT),
+        binding<ShowWaitCMD>(EnumEventType::SHOW_WAIT),
+        binding<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT),
         // Account, login and platform services
-        bind<ConnectLSCMD>(EnumEventType::CONNECT_LS),
-        bind<ShowLoginCMD>(EnumEventType::SHOW_LOGIN),
-        bind<ShowSelServeCMD>(EnumEventType::SHOW_SELSERVER),
-        bind<ShowZonesCMD>(EnumEventType::SHOW_ZONE),
-        bind<StartLoginCMD>(EnumEventType::START_LOGIN),
-        bind<ShowBindMobileCMD>(EnumEventType::SHOW_BINDMOBILE),
-        bind<ShowChangePwdCMD>(EnumEventType::SHOW_CHANGEPWD),
-        bind<ShowBindWndCMD>(EnumEventType::SHOW_BIND),
-        bind<AutoRegReqCMD>(EnumEventType::AUTO_REG),
-        bind<ShowRolesCMD>(EnumEventType::SHOW_ROLES),
-        bind<ConnectedCMD>(socketEvent(BaseProtocols::MSG_CONNECT)),
-        bind<LoginAckCMD>(EnumProto::LS2U_NMID_Login),
-        bind<RegCMD>(EnumProto::LS2U_NMID_Register),
-        bind<RolesCMD>(EnumProto::LS2U_NMID_Roles),
-        bind<ChooseRoleLoginCMD>(EnumProto::U2LS_NMID_ChooseRoleLogin),
-        bind<LoginCSAckCMD>(EnumProto::CHANEL2U_NMID_Login_ACK),
-        bind<NameAndIconReqCMD>(EnumProto::U2CHANEL_NMID_SetNameAndHead),
-        bind<NameAndIconAckCMD>(EnumProto::CHANEL2U_NMID_SetNameAndHead),
+        binding<ConnectLSCMD>(EnumEventType::CONNECT_LS),
+        binding<ShowLoginCMD>(EnumEventType::SHOW_LOGIN),
+        binding<ShowSelServeCMD>(EnumEventType::SHOW_SELSERVER),
+        binding<ShowZonesCMD>(EnumEventType::SHOW_ZONE),
+        binding<StartLoginCMD>(EnumEventType::START_LOGIN),
+        binding<ShowBindMobileCMD>(EnumEventType::SHOW_BINDMOBILE),
+        binding<ShowChangePwdCMD>(EnumEventType::SHOW_CHANGEPWD),
+        binding<ShowBindWndCMD>(EnumEventType::SHOW_BIND),
+        binding<AutoRegReqCMD>(EnumEventType::AUTO_REG),
+        binding<ShowRolesCMD>(EnumEventType::SHOW_ROLES),
+        binding<ConnectedCMD>(SocketEvents::MSG_CONNECT),
+        binding<LoginAckCMD>(EnumProto::LS2U_NMID_Login),
+        binding<RegCMD>(EnumProto::LS2U_NMID_Register),
+        binding<RolesCMD>(EnumProto::LS2U_NMID_Roles),
+        binding<ChooseRoleLoginCMD>(EnumProto::U2LS_NMID_ChooseRoleLogin),
+        binding<LoginCSAckCMD>(EnumProto::CHANEL2U_NMID_Login_ACK),
+        binding<NameAndIconReqCMD>(EnumProto::U2CHANEL_NMID_SetNameAndHead),
+        binding<NameAndIconAckCMD>(EnumProto::CHANEL2U_NMID_SetNameAndHead),
     };
     return bindings;
 }
@@ -102,7 +96,7 @@ void RegControllersCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
 }
 
-void RegControllersCMD::execute(const platform::Event&) {
+void RegControllersCMD::execute() {
     for (const auto& binding : bindings()) {
         regController(binding);
     }

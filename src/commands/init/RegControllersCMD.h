@@ -5,8 +5,8 @@
 // grouped by the subsystem that owns the command; each feature adds its bindings in their place.
 #pragma once
 
-#include "platform/container/Command.h"
 #include "platform/container/CommandBinding.h"
+#include "platform/container/TypedCommand.h"
 
 #include <span>
 
@@ -16,13 +16,13 @@ class EventDispatcher;
 
 namespace vexar {
 
-class RegControllersCMD : public platform::Command {
+class RegControllersCMD : public platform::TypedCommand<platform::NoData> {
 public:
     // None of them is one-time.
     static std::span<const platform::CommandBinding> bindings();
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     void regController(const platform::CommandBinding& binding);

@@ -10,31 +10,23 @@ namespace vexar {
 
 namespace {
 
-template <typename T> SocketService::MessageType classOf() {
-    return &T::default_instance();
-}
-
-SocketService::MessageType noBody() {
-    return SocketService::NO_BODY;
-}
-
 constexpr RegProtosCMD::Registration kRegistrations[] = {
-    {EnumProto::LS2U_NMID_Login, classOf<protocol::LS2U_Login>},
-    {EnumProto::CHANEL2U_NMID_Login_ACK, classOf<protocol::Channel2U_Login>},
-    {EnumProto::CHANEL2U_NMID_MONEY, classOf<protocol::Channel2U_UserCoin>},
-    {EnumProto::CHANEL2U_NMID_UserData, classOf<protocol::Channel2U_UserData>},
-    {EnumProto::CHANEL2U_NMID_DayUpdate, noBody},
-    {EnumProto::CHANEL2U_NMID_GuildWarStart, noBody},
-    {EnumProto::CHANEL2U_NMID_UserBack, noBody},
-    {EnumProto::CHANEL2U_NMID_SetNameAndHead, classOf<protocol::Channel2U_SetNameAndHead>},
-    {EnumProto::CHANEL2U_NMID_BossWarStart, noBody},
-    {EnumProto::CHANEL2U_NMID_FinishLogin, noBody},
-    {EnumProto::LS2U_NMID_Register, classOf<protocol::LS2U_Register>},
-    {EnumProto::CHANEL2U_NMID_GuildWarUserDead, noBody},
-    {EnumProto::CHANEL2U_NMID_SellSilverOrgan, noBody},
-    {EnumProto::LS2U_NMID_Roles, classOf<protocol::LS2U_Roles>},
-    {EnumProto::S2U_NMID_FORCEDISCONNECT, noBody},
-    {EnumProto::S2U_NMID_ServerTime, classOf<protocol::Channel2U_ServerTime>},
+    RegProtosCMD::Registration::of(EnumProto::LS2U_NMID_Login),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_Login_ACK),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_MONEY),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_UserData),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_DayUpdate),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_GuildWarStart),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_UserBack),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_SetNameAndHead),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_BossWarStart),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_FinishLogin),
+    RegProtosCMD::Registration::of(EnumProto::LS2U_NMID_Register),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_GuildWarUserDead),
+    RegProtosCMD::Registration::of(EnumProto::CHANEL2U_NMID_SellSilverOrgan),
+    RegProtosCMD::Registration::of(EnumProto::LS2U_NMID_Roles),
+    RegProtosCMD::Registration::of(EnumProto::S2U_NMID_FORCEDISCONNECT),
+    RegProtosCMD::Registration::of(EnumProto::S2U_NMID_ServerTime),
 };
 
 } // namespace
@@ -47,9 +39,9 @@ void RegProtosCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void RegProtosCMD::execute(const platform::Event&) {
+void RegProtosCMD::execute() {
     for (const auto& registration : kRegistrations) {
-        m_socketServ->registerHandler(registration.id, registration.type());
+        m_socketServ->registerHandler(registration.id, registration.type);
     }
 }
 

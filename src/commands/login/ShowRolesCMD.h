@@ -4,9 +4,10 @@
 // returns to the zone screen shows instead.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 class EventDispatcher;
@@ -14,12 +15,13 @@ class EventDispatcher;
 
 namespace vexar {
 
+class RoleVO;
 class TQViewManager;
 
-class ShowRolesCMD : public platform::Command {
+class ShowRolesCMD : public platform::TypedCommand<std::vector<std::shared_ptr<RoleVO>>> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::vector<std::shared_ptr<RoleVO>>& roles) override;
 
 private:
     void alertNoRole();

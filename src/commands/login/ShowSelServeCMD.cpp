@@ -18,7 +18,7 @@ void ShowSelServeCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowSelServeCMD::execute(const platform::Event&) {
+void ShowSelServeCMD::execute() {
     auto window = std::make_shared<SelectServerWnd>();
     if (GlobalConfig::g_Platform == "xiaomi") {
         m_platformModel->updateRoleData(IPlatformService::ROLE_ZONE_CHOSEN);

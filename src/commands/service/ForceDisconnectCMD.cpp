@@ -19,7 +19,7 @@ void ForceDisconnectCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void ForceDisconnectCMD::execute(const platform::Event&) {
+void ForceDisconnectCMD::execute() {
     auto* application = platform::Application::current();
     if (!application) {
         platform::logError("ForceDisconnectCMD: no frame loop runs; the connections stay open");

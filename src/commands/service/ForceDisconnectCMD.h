@@ -5,7 +5,7 @@
 // closed socket and leads back to the login screen. Each message starts its own wait.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,7 +18,8 @@ namespace vexar {
 
 class SocketService;
 
-class ForceDisconnectCMD : public platform::Command, public std::enable_shared_from_this<ForceDisconnectCMD> {
+class ForceDisconnectCMD : public MessageCommand<NoBody>,
+                           public std::enable_shared_from_this<ForceDisconnectCMD> {
 public:
     static constexpr std::int32_t MIN_WAIT_MS = 10'000;
     static constexpr std::int32_t MAX_WAIT_MS = 60'000;
@@ -26,7 +27,7 @@ public:
     void inject(platform::Injector& injector) override;
     // Draws the wait with GlobalFunction::randRange and keeps this command alive until it ends,
     // on the current application's frame loop.
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     void onTimer();

@@ -14,7 +14,7 @@ BindMobileWndMediator::BindMobileWndMediator() {
 }
 
 void BindMobileWndMediator::onWire(platform::Wiring& wiring) {
-    wiring.on(EnumEventType::REMOVE_BINDMOBILE, [this](const platform::Event&) { closeWindow(); });
+    wiring.on(EnumEventType::REMOVE_BINDMOBILE, [this] { closeWindow(); });
 }
 
 void BindMobileWndMediator::askForCode(const std::string& mobile) {

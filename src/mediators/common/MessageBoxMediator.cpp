@@ -10,8 +10,8 @@ namespace vexar {
 namespace {
 
 void perform(platform::EventDispatcher& dispatcher, const MessageVO::Action& action, const std::any& param) {
-    if (const auto* event = std::get_if<std::string>(&action)) {
-        dispatcher.dispatch(*event, param);
+    if (const auto* event = std::get_if<platform::DeferredEvent>(&action)) {
+        event->raiseOn(dispatcher);
     } else if (const auto* callback = std::get_if<MessageVO::Callback>(&action); callback && *callback) {
         (*callback)(param);
     }

@@ -18,7 +18,7 @@ namespace vexar {
 
 ViewGiftWndMediator::ViewGiftWndMediator() {
     onClick(ViewGiftWnd::CLICK_CLOSE, [this] {
-        m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE);
+        m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
         closeView({.keepHidden = true});
     });
 }
@@ -42,7 +42,7 @@ void ViewGiftWndMediator::preview(const GiftItemVO& gift) {
             } else if (!record) {
                 return;
             } else if constexpr (std::is_same_v<Record, std::shared_ptr<ItemBaseVO>>) {
-                m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, record);
+                m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{record, ok});
             } else if constexpr (std::is_same_v<Record, std::shared_ptr<PilotBaseVO>>) {
                 m_dispatcher->dispatch(EnumEventType::SHOW_VIEWPILOT,
                                        ViewPilotParam{0, std::make_shared<PilotVO>(record.get()), ok});

@@ -20,8 +20,7 @@ WaitWndMediator::~WaitWndMediator() {
 }
 
 void WaitWndMediator::onWire(platform::Wiring& wiring) {
-    wiring.on(EnumEventType::REMOVE_WAIT,
-              [this](const platform::Event&) { closeView({}, TQViewManager::MASK_LAYER); });
+    wiring.on(EnumEventType::REMOVE_WAIT, [this] { closeView({}, TQViewManager::MASK_LAYER); });
 }
 
 void WaitWndMediator::onRegister() {
@@ -36,7 +35,8 @@ void WaitWndMediator::onRemove() {
 void WaitWndMediator::onTimeout() {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     auto alert = ObjectPool::borrow<MessageVO>();
-    alert->init(GlobalString::CS_DISCONNECT, false, std::string(EnumEventType::QUIT_GAME));
+    alert->init(GlobalString::CS_DISCONNECT, false,
+                platform::DeferredEvent::of(EnumEventType::QUIT_GAME, false));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
 }
 

@@ -66,12 +66,12 @@ void LoginWndMediator::onInject(platform::Injector& injector) {
 }
 
 void LoginWndMediator::onWire(platform::Wiring& wiring) {
-    wiring.on(EnumEventType::UPDATE_LOGIN, [this](const platform::Event&) {
+    wiring.on(EnumEventType::UPDATE_LOGIN, [this] {
         if (view()) {
             view()->update(m_loginModel->account);
         }
     });
-    wiring.on(EnumEventType::REMOVE_LOGIN, [this](const platform::Event&) { closeView({.release = true}); });
+    wiring.on(EnumEventType::REMOVE_LOGIN, [this] { closeView({.release = true}); });
 }
 
 bool LoginWndMediator::isGuest(const std::string& account) {
@@ -122,7 +122,7 @@ void LoginWndMediator::onAutoLogin() {
         return;
     }
     auto confirm = ObjectPool::borrow<MessageVO>();
-    confirm->init(GlobalString::VISITOR_RENEW, true, std::string(EnumEventType::AUTO_REG));
+    confirm->init(GlobalString::VISITOR_RENEW, true, platform::DeferredEvent(EnumEventType::AUTO_REG));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, confirm);
 }
 
@@ -164,8 +164,8 @@ void LoginWndMediator::onReset(const LoginWnd::ResetRequest& typed) {
                                               {"verifyCode", typed.verifyCode}});
 }
 
-void LoginWndMediator::raise(const char* eventName) {
-    m_dispatcher->dispatch(eventName);
+void LoginWndMediator::raise(const platform::EventKey<platform::NoData>& event) {
+    m_dispatcher->dispatch(event);
 }
 
 } // namespace vexar

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "mediators/WndMediator.h"
+#include "platform/events/EventKey.h"
 #include "uis/login/LoginWnd.h"
 
 #include <cstdint>
@@ -54,7 +55,7 @@ private:
     void onReset(const LoginWnd::ResetRequest& typed);
     void loginWithAccountService();
 
-    void raise(const char* eventName);
+    void raise(const platform::EventKey<platform::NoData>& event);
 
     AccountOp m_accountOp;
     std::shared_ptr<LoginModel> m_loginModel;

@@ -29,8 +29,8 @@ void SelectServerWndMediator::onInject(platform::Injector& injector) {
 }
 
 void SelectServerWndMediator::onWire(platform::Wiring& wiring) {
-    wiring.on(EnumEventType::UPDATE_CURR_ZONE, [this](const platform::Event&) { showModelZone(); });
-    wiring.on(EnumEventType::REMOVE_LOGIN, [this](const platform::Event&) { refreshZones(); });
+    wiring.on(EnumEventType::UPDATE_CURR_ZONE, [this] { showModelZone(); });
+    wiring.on(EnumEventType::REMOVE_LOGIN, [this] { refreshZones(); });
 }
 
 bool SelectServerWndMediator::requireLogin() {

@@ -41,13 +41,13 @@ protected:
     bool waitShown() const { return window() && window()->parent(); }
     bool alerted() const {
         const auto types = events.types();
-        return std::find(types.begin(), types.end(), EnumEventType::SHOW_ALERT) != types.end();
+        return std::find(types.begin(), types.end(), EnumEventType::SHOW_ALERT.name()) != types.end();
     }
 
     WindowHarness harness;
-    testsupport::EventLog events{
-        harness.dispatcher(),
-        {EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT, EnumEventType::QUIT_GAME}};
+    testsupport::EventLog events{harness.dispatcher(),
+                                 {EnumEventType::REMOVE_WAIT.name(), EnumEventType::SHOW_ALERT.name(),
+                                  EnumEventType::QUIT_GAME.name()}};
 };
 
 TEST_F(WaitWndMediatorTest, NoAnswerIn20sEndsInTheDisconnectionAlertWhoseOKQuits) {
@@ -57,8 +57,8 @@ TEST_F(WaitWndMediatorTest, NoAnswerIn20sEndsInTheDisconnectionAlertWhoseOKQuits
     EXPECT_FALSE(alerted());
 
     harness.advance(10);
-    EXPECT_EQ(events.types(),
-              (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT}));
+    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(),
+                                                        EnumEventType::SHOW_ALERT.name()}));
     EXPECT_FALSE(waitShown());
     EXPECT_EQ(harness.timers.check(WaitWndMediator::WAIT_CHECK), -1);
     const auto box = cachedWindow<MessageBox>();
@@ -68,8 +68,8 @@ TEST_F(WaitWndMediatorTest, NoAnswerIn20sEndsInTheDisconnectionAlertWhoseOKQuits
     EXPECT_FALSE(box->data()->bConfirm);
 
     harness.tap(*box->getChildByName("btnok"));
-    ASSERT_EQ(events.types().back(), EnumEventType::QUIT_GAME);
-    EXPECT_FALSE(events.entries().back().data.has_value()) << "the quit keeps the platform login";
+    ASSERT_EQ(events.types().back(), EnumEventType::QUIT_GAME.name());
+    EXPECT_FALSE(std::any_cast<bool>(events.entries().back().data)) << "the quit keeps the platform login";
 }
 
 TEST_F(WaitWndMediatorTest, OneRemoveEndsTheWaitHoweverOftenItWasShown) {
@@ -137,7 +137,7 @@ TEST_F(WaitWndMediatorTest, ABoxOpenedDuringTheWaitLiesBelowTheWaitWindow) {
 TEST_F(WaitWndMediatorTest, ARemoveWithoutAWaitWindowIsIgnored) {
     removeWait();
     EXPECT_FALSE(window());
-    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::REMOVE_WAIT});
+    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::REMOVE_WAIT.name()});
 }
 
 } // namespace
