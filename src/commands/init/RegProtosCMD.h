@@ -1,7 +1,8 @@
 // The start-up step that registers every incoming message with the socket service: for each id
 // the class its body decodes into, or no body. Runs once, on INIT_PROTO, before any socket
-// connects. The list is data (registrations()), in numeric order of the ids; each feature adds
-// the rows of its messages when their classes land.
+// connects. registrations() is generated, in numeric order of the ids, from the message rows of
+// registry/bindings.txt, where each feature names the header of its messages' classes when
+// their .proto lands.
 #pragma once
 
 #include "platform/container/TypedCommand.h"
