@@ -123,17 +123,16 @@ void BM_ServiceReadDecodeAndDispatch(benchmark::State& state) {
     auto owned = std::make_unique<StreamSocket>();
     StreamSocket& socket = *owned;
     auto service = std::make_shared<vexar::SocketService>(nullptr, std::move(owned));
-    service->registerHandler("20486", &protocol::Channel2U_ServerTime::default_instance());
-    service->registerHandler("4191", &protocol::msgOrganism::default_instance());
-    service->registerHandler("4242", &protocol::msgVexar::default_instance());
+    service->registerHandler("20486", vexar::MessageType::of<protocol::Channel2U_ServerTime>());
+    service->registerHandler("4191", vexar::MessageType::of<protocol::msgOrganism>());
+    service->registerHandler("4242", vexar::MessageType::of<protocol::msgVexar>());
     platform::EventDispatcher root;
     platform::Container container(root, {}, {platform::BeanAddition::of(service)});
     std::int64_t handled = 0;
     platform::ConnectionBag commands;
     for (const char* id : {"20486", "4191", "4242"}) {
-        commands += container.dispatcher().addEventListener(id, [&](const platform::Event& event) {
-            handled += event.dataAs<vexar::SocketService::MessagePtr>() != nullptr;
-        });
+        commands += container.dispatcher().addEventListener(
+            id, [&](const platform::Event& event) { handled += event.data.has_value(); });
     }
     // Every message logs its "has been processed" line; the console is not what is measured.
     const auto sink = platform::setLogSink({});

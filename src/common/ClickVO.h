@@ -1,8 +1,11 @@
 // One click of a window, as its click signal carries it to the mediator: the kind of click the
 // window chose, the data it attached and the object that was tapped. Windows borrow one from its
 // pool for each tap (BaseWnd::onClick) and give it back once the signal has been handled, so a
-// listener that needs the data later copies it during the call.
+// listener that needs the data later copies it during the call. Windows fill it through their
+// click kinds and mediators read it through them (as(kind)), never by the data's type alone.
 #pragma once
+
+#include "common/ClickKind.h"
 
 #include <any>
 #include <memory>
@@ -32,6 +35,14 @@ public:
     // The record carried by a click signal's value, or nullptr when the value is something else
     // (list items raise the signal with their own records).
     static std::shared_ptr<ClickVO> of(const std::any& signalValue);
+
+    // Whether this is a click of that kind.
+    template <typename T> bool is(const ClickKind<T>& kind) const { return type == kind.name(); }
+    // The data of a click of that kind, or nullptr when this is another kind of click or its data
+    // is not of the kind's type.
+    template <typename T> const T* as(const ClickKind<T>& kind) const {
+        return is(kind) ? std::any_cast<T>(&data) : nullptr;
+    }
 
     // The kind of click: BaseWnd::CLICK_CLOSE, MessageBox::CLICK_OK or a constant of the window.
     std::string type;

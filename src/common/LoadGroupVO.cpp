@@ -2,14 +2,13 @@
 
 namespace vexar {
 
-LoadGroupVO::LoadGroupVO(std::string groupName, std::string evtAfterLoading, std::any param) {
-    init(std::move(groupName), std::move(evtAfterLoading), std::move(param));
+LoadGroupVO::LoadGroupVO(std::string groupName, platform::DeferredEvent evtAfterLoading) {
+    init(std::move(groupName), std::move(evtAfterLoading));
 }
 
-LoadGroupVO& LoadGroupVO::init(std::string groupName, std::string evtAfterLoading, std::any param) {
+LoadGroupVO& LoadGroupVO::init(std::string groupName, platform::DeferredEvent evtAfterLoading) {
     this->groupName = std::move(groupName);
     this->evtAfterLoading = std::move(evtAfterLoading);
-    this->param = std::move(param);
     return *this;
 }
 

@@ -4,6 +4,8 @@
 // std::shared_ptr<MessageVO>; from then on the alert path owns it and gives it back to the pool.
 #pragma once
 
+#include "platform/events/DeferredEvent.h"
+
 #include <any>
 #include <functional>
 #include <string>
@@ -14,9 +16,9 @@ namespace vexar {
 class MessageVO {
 public:
     using Callback = std::function<void(const std::any& param)>;
-    // What a button does: nothing, raise the event of that name with the button's parameter as
-    // data, or call the function with the parameter.
-    using Action = std::variant<std::monostate, std::string, Callback>;
+    // What a button does: nothing, raise the event (made from its typed key, with its data), or
+    // call the function with the button's parameter.
+    using Action = std::variant<std::monostate, platform::DeferredEvent, Callback>;
 
     MessageVO() { init(); }
 
@@ -32,6 +34,7 @@ public:
     // The text shown; may hold font-colour markup.
     std::string message;
     Action okEvtType;
+    // The parameter of an OK callback; an event carries its own data.
     std::any okParam;
     std::string okText;
     Action cancelEvtType;

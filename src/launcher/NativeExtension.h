@@ -22,7 +22,7 @@ namespace vexar {
 
 class NativeExtension : public platform::EventDispatcher {
 public:
-    static constexpr const char* STATUS = "status";
+    static constexpr platform::EventKey<platform::NativeStatus> STATUS{"status"};
 
     NativeExtension(platform::NativeExtensions& extensions, const std::string& extensionId);
     ~NativeExtension() override;

@@ -9,6 +9,7 @@
 #include "launcher/InAppPurchaseExtension.h"
 #include "launcher/NuvelIOSExtension.h"
 #include "login/LoginModel.h"
+#include "login/StoreReceipt.h"
 #include "login/ZoneVO.h"
 #include "login/kits/KitSettings.h"
 #include "models/vo/ChargeVO.h"
@@ -164,7 +165,7 @@ void NuvelIOSService::attachKits() {
     if (_nuvelExt) {
         m_connections +=
             _nuvelExt->addEventListener(NativeExtension::STATUS, [this](const platform::Event& event) {
-                if (const auto* status = event.dataAs<platform::NativeStatus>()) {
+                if (const auto* status = event.as(NativeExtension::STATUS)) {
                     onNuvelStatus(*status);
                 }
             });
@@ -175,7 +176,7 @@ void NuvelIOSService::attachKits() {
     _inAppBilling->init("", false);
     m_connections +=
         _inAppBilling->addEventListener(NativeExtension::STATUS, [this](const platform::Event& event) {
-            if (const auto* status = event.dataAs<platform::NativeStatus>()) {
+            if (const auto* status = event.as(NativeExtension::STATUS)) {
                 onIAPEvent(*status);
             }
         });
@@ -412,12 +413,11 @@ void NuvelIOSService::forcedAlert(const std::string& text) {
     raise(EnumEventType::SHOW_ALERT, message);
 }
 
-void NuvelIOSService::raise(const char* eventName, std::any data) {
+void NuvelIOSService::raise(const platform::Event& event) {
     if (_eventDispacher) {
-        _eventDispacher->dispatch(eventName, std::move(data));
+        _eventDispacher->dispatchEvent(event);
     } else {
-        platform::logError(std::string("NuvelIOSService: ") + eventName +
-                           " raised before the service was started");
+        platform::logError("NuvelIOSService: " + event.type + " raised before the service was started");
     }
 }
 
@@ -448,7 +448,7 @@ void NuvelIOSService::onPurchased(const std::string& payload) {
     const std::string product = member(purchase, "productId")->get<std::string>();
     _inAppBilling->removePurchaseFromQueue(product, receipt->dump());
     const std::string receiptText = receipt->is_string() ? receipt->get<std::string>() : receipt->dump();
-    raise(EnumProto::U2CHANEL_NMID_IOSPay, base64(receiptText));
+    raise(EnumProto::U2CHANEL_NMID_IOSPay, StoreReceipt{base64(receiptText), {}, {}});
     if (_nuvelExt) {
         reportPurchasePrice(product);
     }

@@ -13,6 +13,7 @@
 // the token go to the protected store, and neither they nor receipts are ever logged.
 #pragma once
 
+#include "platform/events/Event.h"
 #include "platform/signal/Connection.h"
 #include "services/IPlatformService.h"
 
@@ -125,7 +126,11 @@ private:
 
     void plainAlert(const std::string& text);
     void forcedAlert(const std::string& text);
-    void raise(const char* eventName, std::any data = {});
+    template <typename T> void raise(const platform::EventKey<T>& key, std::type_identity_t<T> data) {
+        raise(platform::Event(key.name(), std::any(std::move(data))));
+    }
+    void raise(const platform::EventKey<platform::NoData>& key) { raise(platform::Event(key.name())); }
+    void raise(const platform::Event& event);
 
     void attachKits();
     void onIAPEvent(const platform::NativeStatus& status);

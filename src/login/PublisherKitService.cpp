@@ -63,7 +63,7 @@ void PublisherKitService::init(platform::EventDispatcher& dispatcher) {
     m_dispatcher = &dispatcher;
     if (auto* native = kit()) {
         m_kitStatus = native->addEventListener(NativeExtension::STATUS, [this](const platform::Event& event) {
-            if (const auto* status = event.dataAs<platform::NativeStatus>()) {
+            if (const auto* status = event.as(NativeExtension::STATUS)) {
                 onKitStatus(*status);
             }
         });
@@ -120,7 +120,7 @@ void PublisherKitService::hold(nlohmann::json login) {
 
 void PublisherKitService::quitToZones() {
     drop();
-    m_dispatcher->dispatch(EnumEventType::QUIT_GAME);
+    m_dispatcher->dispatch(EnumEventType::QUIT_GAME, false);
 }
 
 std::string PublisherKitService::currentZoneId() const {

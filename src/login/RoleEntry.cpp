@@ -19,7 +19,7 @@ void RoleEntry::setHead(PlayerVO& player, const PilotConfig& pilots, std::int32_
 
 void RoleEntry::loadCity(platform::EventDispatcher& dispatcher) {
     auto request = ObjectPool::borrow<LoadGroupVO>();
-    request->init(CITY_GROUP, EnumEventType::SHOW_CITY);
+    request->init(CITY_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_CITY, nullptr));
     dispatcher.dispatch(EnumEventType::LOADGROUP, request);
 }
 

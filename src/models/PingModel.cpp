@@ -119,7 +119,7 @@ void PingModel::advancePing(double seconds) {
         return;
     }
     m_pingCounter = 0;
-    m_socketServ->sendMessage(GlobalVar::g_idCS, EnumProto::U2CHANEL_NMID_Ping);
+    m_socketServ->send(EnumProto::U2CHANEL_NMID_Ping);
     m_dispatcher->dispatch(EnumEventType::CHECK_NOTIFY);
     if (!arrPay.empty()) {
         m_dispatcher->dispatch(EnumEventType::CHECK_PAY);

@@ -7,6 +7,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Timer.h"
 #include "platform/container/Injector.h"
+#include "platform/events/DeferredEvent.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "platform/net/ByteOrder.h"
@@ -160,16 +161,16 @@ void SocketService::raiseMessage(std::uint16_t id, MessageType type, std::span<c
     if (logs(id)) {
         platform::logInfo("Protocol 0x" + hex(id) + " has been processed");
     }
-    if (type == NO_BODY) {
+    if (!type.hasBody()) {
         m_dispatcher->dispatch(std::to_string(id));
         return;
     }
-    std::shared_ptr<google::protobuf::Message> message(type->New());
-    if (const auto result = ProtoCodec::decode(payload, *message); !result.ok()) {
+    std::any message;
+    if (const auto result = type.read(payload, message); !result.ok()) {
         platform::logWarning("SocketService: dropped message " + std::to_string(id) + ": " + result.error);
         return;
     }
-    m_dispatcher->dispatch(std::to_string(id), MessagePtr(std::move(message)));
+    m_dispatcher->dispatch(std::to_string(id), std::move(message));
 }
 
 void SocketService::raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload) {
@@ -180,6 +181,10 @@ void SocketService::raiseSocketEvent(std::uint16_t eventId, std::span<const std:
     }
     platform::logInfo("Protocol 0x" + hex(eventId) + " has been processed");
     m_dispatcher->dispatch(std::to_string(eventId), static_cast<std::uint32_t>(payload[0]));
+}
+
+std::uint32_t SocketService::socketOf(Server server) {
+    return server == Server::Login ? GlobalVar::g_idLS : GlobalVar::g_idCS;
 }
 
 void SocketService::generatePackage(std::uint16_t eventId, std::uint32_t index) {
@@ -193,7 +198,8 @@ void SocketService::alertLostConnection(platform::EventDispatcher& dispatcher) {
     dispatcher.dispatch(EnumEventType::REMOVE_WAIT);
     dispatcher.dispatch(EnumEventType::REMOVE_GUIDE);
     auto alert = ObjectPool::borrow<MessageVO>();
-    alert->init(GlobalString::CS_DISCONNECT, false, std::string(EnumEventType::QUIT_GAME), true);
+    alert->init(GlobalString::CS_DISCONNECT, false,
+                platform::DeferredEvent::of(EnumEventType::QUIT_GAME, true));
     dispatcher.dispatch(EnumEventType::SHOW_ALERT, alert);
 }
 

@@ -4,11 +4,11 @@
 // so that a burst of messages never piles its handling into one frame.
 //
 // What it raises on the container's shared dispatcher:
-// - a decoded message under its decimal id ("20486"), with the data a MessagePtr holding a fresh
-//   object of the registered class (read it with SocketService::messageAs<T>(event)); an id
-//   registered without a body raises its event with no data;
-// - the socket events "0" (closed by the peer or the network), "1" (connected), "2" (I/O error)
-//   and "3" (security error), with the socket index as std::uint32_t.
+// - a decoded message under its id (EnumProto), with the data a fresh object of the registered
+//   class: read it through the id, event.as(EnumProto::S2U_NMID_ServerTime); an id registered
+//   without a body raises its event with no data;
+// - the socket events of SocketEvents (closed by the peer or the network, connected, I/O error,
+//   security error), with the socket index as std::uint32_t.
 // Entries are handled strictly in arrival order, so whatever a connection received is handled
 // before its event "0". A body that does not decode, or an id without a registration, is dropped
 // with a warning and the next call goes on with the next entry.
@@ -17,6 +17,8 @@
 #include "platform/container/Bean.h"
 #include "platform/events/Event.h"
 #include "platform/signal/Connection.h"
+#include "services/MessageId.h"
+#include "services/MessageType.h"
 #include "tqfw/net/socket/SocketLocator.h"
 
 #include <cstdint>
@@ -25,6 +27,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -43,11 +46,8 @@ namespace vexar {
 
 class SocketService : public SocketLocator, public platform::Bean {
 public:
-    using MessagePtr = std::shared_ptr<const google::protobuf::Message>;
-    // A registered message class, given by its default instance; NO_BODY for a message without a
-    // body.
-    using MessageType = const google::protobuf::Message*;
-    static constexpr MessageType NO_BODY = nullptr;
+    using MessageType = vexar::MessageType;
+    static constexpr MessageType NO_BODY{};
 
     static constexpr double DECODE_INTERVAL_MS = 50;
 
@@ -70,13 +70,31 @@ public:
     // the earlier one. An id that is not a 16-bit decimal number, or that of a socket event
     // (below BaseProtocols::MSG_COUNT), is refused with an error log.
     void registerHandler(std::string_view id, MessageType type);
+    // Files the id with the class it is typed by, so its event carries what its readers read.
+    template <typename M> void registerHandler(const MessageId<M>& id) {
+        if constexpr (std::is_same_v<M, NoBody>) {
+            registerHandler(id.name(), NO_BODY);
+        } else {
+            registerHandler(id.name(), MessageType::of<M>());
+        }
+    }
     bool hasHandler(std::uint16_t id) const { return m_handlersDict.contains(id); }
 
     // Sends the message (none for a message without a body) under the id given as decimal text.
     // While the game-server socket is down, a message for it is not sent: the wait window and the
     // guide are removed and the lost-connection alert shows instead.
+    // This untyped form is for the tools and tests that send what no id declares; the client
+    // sends through send().
     void sendMessage(std::uint32_t index, std::string_view id,
                      const google::protobuf::Message* message = nullptr);
+    // The same for an id with its message of the id's class, to the id's server.
+    template <typename M, typename Data>
+    requires(!std::is_same_v<M, NoBody>) void send(const RequestId<M, Data>& id, const M& message) {
+        sendMessage(socketOf(id.server()), id.name(), &message);
+    }
+    template <typename Data> void send(const RequestId<NoBody, Data>& id) {
+        sendMessage(socketOf(id.server()), id.name());
+    }
 
     // Decodes and raises at most one entry of the receive queue. Entries wait while no dispatcher
     // has been injected yet.
@@ -90,14 +108,8 @@ public:
     // event is QUIT_GAME with true: back to the login screen with a platform logout.
     static void alertLostConnection(platform::EventDispatcher& dispatcher);
 
-    // The message of an answer event as its concrete class, or null when the event carries no
-    // message of that class.
-    template <typename T> static std::shared_ptr<const T> messageAs(const platform::Event& event) {
-        const auto* message = event.dataAs<MessagePtr>();
-        return message ? std::dynamic_pointer_cast<const T>(*message) : nullptr;
-    }
-
 private:
+    static std::uint32_t socketOf(Server server);
     void pollOn(platform::Application& application);
     void raiseMessage(std::uint16_t id, MessageType type, std::span<const std::uint8_t> payload);
     void raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload);

@@ -90,8 +90,8 @@ void TQViewManager::placeView(const std::shared_ptr<platform::DisplayObject>& vi
     }
 }
 
-void TQViewManager::addView(const std::shared_ptr<platform::DisplayObject>& view, int layer, bool bModal,
-                            bool bHideOthers) {
+void TQViewManager::addView(const std::shared_ptr<platform::DisplayObject>& view, int layer,
+                            AddViewOptions options) {
     if (!view) {
         platform::logWarning("TQViewManager.addView: no view given");
         return;
@@ -105,17 +105,17 @@ void TQViewManager::addView(const std::shared_ptr<platform::DisplayObject>& view
         return;
     }
     if (!m_stackView.empty() && m_stackView.back().modal) {
-        if (!bModal) {
+        if (!options.modal) {
             platform::logError("Can not add the view, because the last view is a modal view.");
             return;
         }
         uiLayer.addQuiackChild(m_stackView.back().view);
     }
     if (findRecord(view.get()) == nullptr) {
-        m_stackView.push_back({view, bModal, bHideOthers});
+        m_stackView.push_back({view, options.modal, options.hideOthers});
     }
     uiLayer.setTouchable(true);
-    if (!bModal) {
+    if (!options.modal) {
         placeView(view, uiLayer);
         view->setVisible(true);
         return;
@@ -123,7 +123,7 @@ void TQViewManager::addView(const std::shared_ptr<platform::DisplayObject>& view
     placeView(view, *m_layerModal);
     view->setVisible(true);
     uiLayer.setTouchable(false);
-    if (bHideOthers) {
+    if (options.hideOthers) {
         uiLayer.setVisible(false);
     } else {
         m_maskLayer->setVisible(true);
@@ -132,22 +132,22 @@ void TQViewManager::addView(const std::shared_ptr<platform::DisplayObject>& view
 }
 
 void TQViewManager::removeView(const std::shared_ptr<platform::DisplayObject>& view, int layer,
-                               bool keepHidden, bool release) {
+                               RemoveViewOptions options) {
     if (!view || !isLayer(layer, "removeView")) {
         return;
     }
     if (layer == UI_LAYER) {
-        removeFromStack(view, keepHidden, release);
+        removeFromStack(view, options);
         return;
     }
     platform::Sprite& from = *m_vecLayer[static_cast<std::size_t>(layer)];
     if (view->parent() == &from) {
-        from.removeChild(view.get(), release);
+        from.removeChild(view.get(), options.release);
     }
 }
 
-void TQViewManager::removeFromStack(const std::shared_ptr<platform::DisplayObject>& view, bool keepHidden,
-                                    bool release) {
+void TQViewManager::removeFromStack(const std::shared_ptr<platform::DisplayObject>& view,
+                                    RemoveViewOptions options) {
     ViewRecord* found = findRecord(view.get());
     if (found == nullptr) {
         return;
@@ -155,13 +155,13 @@ void TQViewManager::removeFromStack(const std::shared_ptr<platform::DisplayObjec
     const ViewRecord record = *found;
     const bool wasTop = found == &m_stackView.back();
     platform::Sprite& uiLayer = *m_vecLayer[UI_LAYER];
-    if (keepHidden) {
+    if (options.keepHidden) {
         view->setVisible(false);
         uiLayer.addQuiackChild(view);
     } else {
         // The mediator hears of the removal here and may show or close windows itself, so the
         // record is looked up again afterwards.
-        view->removeFromParent(release);
+        view->removeFromParent(options.release);
     }
     uiLayer.setTouchable(true);
     std::erase_if(m_stackView, [&view](const ViewRecord& entry) { return entry.view == view; });
@@ -195,32 +195,32 @@ void TQViewManager::showModal(const ViewRecord& record) {
     }
 }
 
-void TQViewManager::removeAll(int layer, bool release, bool keepHidden) {
+void TQViewManager::removeAll(int layer, RemoveViewOptions options) {
     if (!isLayer(layer, "removeAll")) {
         return;
     }
     platform::Sprite& emptied = *m_vecLayer[static_cast<std::size_t>(layer)];
     if (layer == UI_LAYER) {
-        emptyStack(release, keepHidden);
+        emptyStack(options);
     } else {
-        emptyLayer(emptied, release);
+        emptyLayer(emptied, options.release);
     }
     emptied.setVisible(true);
     emptied.setTouchable(true);
 }
 
-void TQViewManager::emptyStack(bool release, bool keepHidden) {
+void TQViewManager::emptyStack(RemoveViewOptions options) {
     platform::Sprite& uiLayer = *m_vecLayer[UI_LAYER];
     // Removal handlers may change the stack; what was on it when the call began is emptied.
     const std::vector<ViewRecord> records = m_stackView;
     for (const ViewRecord& record : records) {
-        if (keepHidden) {
+        if (options.keepHidden) {
             record.view->setVisible(false);
             if (record.view->parent() != &uiLayer) {
                 uiLayer.addQuiackChild(record.view);
             }
         } else if (record.view->parent() != nullptr) {
-            record.view->removeFromParent(release);
+            record.view->removeFromParent(options.release);
         }
     }
     m_maskLayer->setVisible(false);

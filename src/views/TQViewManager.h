@@ -25,6 +25,22 @@
 
 namespace vexar {
 
+// How addView shows a view on the user-interface layer: modal (on the modal layer, the windows
+// below taking no touches) and, for a modal view, hiding the windows below instead of dimming
+// them. Full-screen windows are {.modal = true}, dialogs {.modal = true, .hideOthers = false}.
+// Other layers ignore both.
+struct AddViewOptions {
+    bool modal = false;
+    bool hideOthers = true;
+};
+
+// How removeView and removeAll close a view: kept attached and hidden for reuse (its mediator
+// stays bound), or detached and, with release, disposed.
+struct RemoveViewOptions {
+    bool keepHidden = false;
+    bool release = false;
+};
+
 class TQViewManager {
 public:
     static constexpr int SCENE_LAYER = 0;
@@ -59,16 +75,15 @@ public:
     std::shared_ptr<void> fightSwf;
 
     // Shows a view on a layer. Only the user-interface layer keeps a stack and honours the
-    // modal and hide-others flags; a view that is not modal is refused while the top is modal.
+    // options; a view that is not modal is refused while the top is modal.
     void addView(const std::shared_ptr<platform::DisplayObject>& view, int layer = UI_LAYER,
-                 bool bModal = false, bool bHideOthers = true);
-    // Closes a view: kept attached and hidden for reuse (keepHidden), or detached and, with
-    // release, disposed. A view that is not on the stack (or, on another layer, not a child of
-    // it) is left alone.
-    void removeView(const std::shared_ptr<platform::DisplayObject>& view, int layer, bool keepHidden = false,
-                    bool release = false);
-    // Empties a layer. The two flags come in the opposite order from removeView.
-    void removeAll(int layer, bool release = false, bool keepHidden = false);
+                 AddViewOptions options = {});
+    // Closes a view. A view that is not on the stack (or, on another layer, not a child of it)
+    // is left alone; on another layer keepHidden does not apply.
+    void removeView(const std::shared_ptr<platform::DisplayObject>& view, int layer,
+                    RemoveViewOptions options = {});
+    // Empties a layer; on a layer other than the user-interface layer keepHidden does not apply.
+    void removeAll(int layer, RemoveViewOptions options = {});
 
     // The first child of the layer (and then, for the user-interface layer, of the modal layer)
     // whose class is exactly View; a class derived from it does not match.
@@ -90,8 +105,8 @@ private:
     ViewRecord* findRecord(const platform::DisplayObject* view);
     void placeView(const std::shared_ptr<platform::DisplayObject>& view, platform::Sprite& into);
     void showModal(const ViewRecord& record);
-    void removeFromStack(const std::shared_ptr<platform::DisplayObject>& view, bool keepHidden, bool release);
-    void emptyStack(bool release, bool keepHidden);
+    void removeFromStack(const std::shared_ptr<platform::DisplayObject>& view, RemoveViewOptions options);
+    void emptyStack(RemoveViewOptions options);
     void emptyLayer(platform::Sprite& layer, bool release);
 
     std::array<std::shared_ptr<platform::Sprite>, 4> m_vecLayer;

@@ -83,8 +83,9 @@ protected:
         options.beforeStartUp = [this](platform::Container& container) {
             heard.clear();
             client = &container;
-            for (const char* type : {vexar::EnumEventType::SHOW_ZONE, vexar::EnumEventType::SHOW_LOGIN,
-                                     vexar::EnumEventType::SHOW_ROLES, vexar::EnumEventType::SHOW_CITY}) {
+            for (const char* type :
+                 {vexar::EnumEventType::SHOW_ZONE.name(), vexar::EnumEventType::SHOW_LOGIN.name(),
+                  vexar::EnumEventType::SHOW_ROLES.name(), vexar::EnumEventType::SHOW_CITY.name()}) {
                 container.dispatcher().addEventListener(
                     type, [this](const platform::Event& event) { heard.push_back(event.type); });
             }
@@ -210,7 +211,7 @@ TEST_F(DesktopEditionTest, AFreshInstallationUpdatesAndStartsTheClientToServerSe
     EXPECT_TRUE(edition->loadingScreen()->root().visible());
 
     ASSERT_TRUE(runToServerSelection()) << testing::PrintToString(sandboxLog->lines());
-    EXPECT_EQ(heard, std::vector<std::string>{vexar::EnumEventType::SHOW_ZONE});
+    EXPECT_EQ(heard, std::vector<std::string>{vexar::EnumEventType::SHOW_ZONE.name()});
     EXPECT_EQ(edition->loadingScreen(), nullptr) << "the client removed the loading screen";
     EXPECT_EQ(vexar::GlobalConfig::g_Platform, "and_eur");
     EXPECT_EQ(vexar::GlobalConfig::CLIENTVERSION, "2016061302") << "the resource version the update reached";
@@ -308,7 +309,7 @@ TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame)
     tap("btnstart");
     ASSERT_TRUE(runUntil([this] { return isShown("operation.btnoplogin"); }))
         << testing::PrintToString(heard);
-    EXPECT_TRUE(heardOf(vexar::EnumEventType::SHOW_LOGIN));
+    EXPECT_TRUE(heardOf(vexar::EnumEventType::SHOW_LOGIN.name()));
     edition->application().runFrame();
     const auto shot = folders.path() / "shots" / "login.png";
     ASSERT_TRUE(edition->display().saveScreenshot(shot));
@@ -330,7 +331,7 @@ TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame)
     tap("scroll.btnitem");
     tap("btnok");
 
-    ASSERT_TRUE(runUntil([this] { return heardOf(vexar::EnumEventType::SHOW_CITY); }))
+    ASSERT_TRUE(runUntil([this] { return heardOf(vexar::EnumEventType::SHOW_CITY.name()); }))
         << testing::PrintToString(frames(*sandboxLog)) << textOf(clientLog)
         << testing::PrintToString(clientTrace.lines()) << testing::PrintToString(heard);
     const auto self = client->find<vexar::SelfModel>();

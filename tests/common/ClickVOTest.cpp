@@ -45,5 +45,21 @@ TEST(ClickVO, OnlyAClickRecordReadsAsOne) {
     EXPECT_EQ(ClickVO::of(std::any()), nullptr);
 }
 
+TEST(ClickVO, AKindReadsOnlyItsOwnClicksWithDataOfItsType) {
+    static constexpr ClickKind<int> CLICK_BUY{"CLICK_BUY"};
+    static constexpr ClickKind<int> CLICK_SELL{"CLICK_SELL"};
+    // The same text with another type of data: a window's kind and a stray one alike.
+    static constexpr ClickKind<std::string> CLICK_BUY_NAMED{"CLICK_BUY"};
+    const ClickVO click("CLICK_BUY", 3);
+
+    EXPECT_TRUE(click.is(CLICK_BUY));
+    ASSERT_NE(click.as(CLICK_BUY), nullptr);
+    EXPECT_EQ(*click.as(CLICK_BUY), 3);
+    EXPECT_FALSE(click.is(CLICK_SELL));
+    EXPECT_EQ(click.as(CLICK_SELL), nullptr) << "another kind of click";
+    EXPECT_EQ(click.as(CLICK_BUY_NAMED), nullptr) << "data of another type";
+    EXPECT_EQ(ClickVO("CLICK_BUY").as(CLICK_BUY), nullptr) << "a click without its data";
+}
+
 } // namespace
 } // namespace vexar

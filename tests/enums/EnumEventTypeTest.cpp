@@ -19,7 +19,9 @@ struct NamedConstant {
 
 // The identifier is spelled once and turned into text by the preprocessor, so a constant whose
 // value drifts from its name shows up here.
-#define NAMED(constant) NamedConstant{#constant, EnumEventType::constant}
+// clang-format off
+#define NAMED(constant) NamedConstant{#constant, EnumEventType::constant.name()}
+// clang-format on
 
 const std::vector<NamedConstant>& namedConstants() {
     static const std::vector<NamedConstant> table = {

@@ -59,7 +59,7 @@ TEST(ClientStartUpFromTheLauncher, TheClientTheLauncherCreatesRunsToTheZoneListA
         .beforeStartUp =
             [&heard](platform::Container& container) {
                 container.dispatcher().addEventListener(
-                    vexar::EnumEventType::SHOW_ZONE,
+                    vexar::EnumEventType::SHOW_ZONE.name(),
                     [&heard](const platform::Event& event) { heard.push_back(event.type); });
             },
     };
@@ -68,7 +68,7 @@ TEST(ClientStartUpFromTheLauncher, TheClientTheLauncherCreatesRunsToTheZoneListA
     ASSERT_TRUE(
         harness.runUntil([&] { return harness.game().client().has_value() && !harness.game().spLoading; }));
     EXPECT_NE(std::any_cast<std::shared_ptr<vexar::vxrClient>>(&harness.game().client()), nullptr);
-    EXPECT_EQ(heard, std::vector<std::string>{vexar::EnumEventType::SHOW_ZONE});
+    EXPECT_EQ(heard, std::vector<std::string>{vexar::EnumEventType::SHOW_ZONE.name()});
     EXPECT_EQ(vexar::GlobalConfig::g_Platform, "and_eur");
     EXPECT_EQ(vexar::GlobalVar::g_chineseNum[9], "10");
     harness.stop();

@@ -139,7 +139,7 @@ protected:
         road.gameServer.onFrame(GAME_LOGIN,
                                 [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4103, snapshot()); });
         ASSERT_TRUE(road.start());
-        ASSERT_TRUE(untilAnother(EnumEventType::SHOW_SELSERVER));
+        ASSERT_TRUE(untilAnother(EnumEventType::SHOW_SELSERVER.name()));
     }
 
     // From the zone list through the kit's login, the start button and the role choice into the
@@ -152,16 +152,16 @@ protected:
         road.chooseZoneAt(road.loginServer, window->currZone()->id);
         road.kit()->play("rivmo_login", kKitLogin);
         tap(*window, "btnstart");
-        ASSERT_TRUE(untilAnother(EnumEventType::SHOW_ROLES));
+        ASSERT_TRUE(untilAnother(EnumEventType::SHOW_ROLES.name()));
         note(seen);
-        const auto rolesData = road.lastData(EnumEventType::SHOW_ROLES);
+        const auto rolesData = road.lastData(EnumEventType::SHOW_ROLES.name());
         const auto* roles = std::any_cast<vexar::RoleVO::List>(&rolesData);
         ASSERT_TRUE(roles != nullptr && !roles->empty());
         road.dispatch(vexar::EnumProto::U2LS_NMID_ChooseRoleLogin, roles->front());
-        ASSERT_TRUE(untilAnother(EnumEventType::SHOW_CITY));
+        ASSERT_TRUE(untilAnother(EnumEventType::SHOW_CITY.name()));
         note(seen);
-        road.dispatch(EnumEventType::QUIT_GAME);
-        ASSERT_TRUE(untilAnother(EnumEventType::SHOW_SELSERVER));
+        road.dispatch(EnumEventType::QUIT_GAME, false);
+        ASSERT_TRUE(untilAnother(EnumEventType::SHOW_SELSERVER.name()));
         // The harness keeps the data of the events it heard; the roles hold nothing of the client's.
         road.forget();
     }

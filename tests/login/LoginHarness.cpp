@@ -26,14 +26,14 @@ using vexar::EnumEventType;
 
 const std::vector<std::string>& LoginHarness::roadEvents() {
     static const std::vector<std::string> events = {
-        EnumEventType::SHOW_ZONE,       EnumEventType::START_LOGIN,
-        EnumEventType::LOADGROUP,       EnumEventType::SHOW_SELSERVER,
-        EnumEventType::SHOW_LOGIN,      EnumEventType::CONNECT_LS,
-        EnumEventType::SHOW_WAIT,       EnumEventType::REMOVE_WAIT,
-        EnumEventType::SHOW_ALERT,      EnumEventType::ERROR_CODE,
-        EnumEventType::SHOW_ROLES,      EnumEventType::UPDATE_LOGIN,
-        EnumEventType::QUIT_GAME,       EnumEventType::SHOW_CITY,
-        EnumEventType::UPDATE_SELFINFO, vexar::EnumProto::U2CHANEL_NMID_WorldBossInfo,
+        EnumEventType::SHOW_ZONE.name(),       EnumEventType::START_LOGIN.name(),
+        EnumEventType::LOADGROUP.name(),       EnumEventType::SHOW_SELSERVER.name(),
+        EnumEventType::SHOW_LOGIN.name(),      EnumEventType::CONNECT_LS.name(),
+        EnumEventType::SHOW_WAIT.name(),       EnumEventType::REMOVE_WAIT.name(),
+        EnumEventType::SHOW_ALERT.name(),      EnumEventType::ERROR_CODE.name(),
+        EnumEventType::SHOW_ROLES.name(),      EnumEventType::UPDATE_LOGIN.name(),
+        EnumEventType::QUIT_GAME.name(),       EnumEventType::SHOW_CITY.name(),
+        EnumEventType::UPDATE_SELFINFO.name(), vexar::EnumProto::U2CHANEL_NMID_WorldBossInfo.name(),
     };
     return events;
 }
@@ -83,7 +83,7 @@ void LoginHarness::useFakeSockets() {
     m_fakeService = std::make_shared<vexar::SocketService>(std::move(login), std::move(game));
     client.container()->addBean(platform::BeanAddition::of(m_fakeService));
     for (const auto& registration : vexar::RegProtosCMD::registrations()) {
-        m_fakeService->registerHandler(registration.id, registration.type());
+        m_fakeService->registerHandler(registration.id, registration.type);
     }
 }
 
@@ -115,12 +115,6 @@ void LoginHarness::advance(std::int64_t ms, std::int64_t frameMs) {
 
 void LoginHarness::dispatch(const std::string& type, std::any data) {
     client.container()->dispatcher().dispatch(type, std::move(data));
-}
-
-void LoginHarness::answer(const std::string& id, const google::protobuf::Message& message) {
-    std::shared_ptr<google::protobuf::Message> copy(message.New());
-    copy->CopyFrom(message);
-    dispatch(id, vexar::SocketService::MessagePtr(std::move(copy)));
 }
 
 std::vector<testsupport::PeerFrame> LoginHarness::framesOf(const testsupport::FakeSocket& socket) {

@@ -60,9 +60,16 @@ public:
     // Frames until ms of client time have passed.
     void advance(std::int64_t ms, std::int64_t frameMs = 100);
 
+    template <typename T> void dispatch(const platform::EventKey<T>& key, std::type_identity_t<T> data) {
+        dispatch(key.name(), std::any(std::move(data)));
+    }
+    void dispatch(const platform::EventKey<platform::NoData>& key) { dispatch(key.name()); }
+    // By name, for data an event's key would refuse.
     void dispatch(const std::string& type, std::any data = {});
     // Raises the answer event as the socket service does for a decoded message.
-    void answer(const std::string& id, const google::protobuf::Message& message);
+    template <typename M> void answer(const vexar::MessageId<M>& id, const M& message) {
+        dispatch(id, std::make_shared<const M>(message));
+    }
 
     // The frames written on a fake socket, each as id and payload.
     static std::vector<testsupport::PeerFrame> framesOf(const testsupport::FakeSocket& socket);

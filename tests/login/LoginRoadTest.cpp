@@ -31,6 +31,7 @@
 #include "tqfw/util/ClassSpace.h"
 #include "uis/common/MessageBox.h"
 #include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -121,7 +122,7 @@ class LoginRoadTest : public testing::Test {
 protected:
     void startAtTheServerSelection() {
         ASSERT_TRUE(road.start());
-        ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_SELSERVER); }));
+        ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_SELSERVER.name()); }));
     }
 
     // What the server selection does on start with a kit login held.
@@ -137,7 +138,7 @@ protected:
     }
 
     void tapOk() {
-        const auto box = vexar::ShowAlertCMD::cachedBox();
+        const auto box = vexar::cachedWindow<vexar::MessageBox>();
         ASSERT_TRUE(box && vexar::ShowAlertCMD::isOpen(*road.client.viewManager(), *box))
             << "no message box open";
         const auto button = box->getChildByName("btnok");
@@ -160,9 +161,10 @@ protected:
 TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
     startAtTheServerSelection();
     // The login group's layout and atlas load over later frames, after the launcher's loading screen went.
-    EXPECT_EQ(road.journal(), (std::vector<std::string>{"state 3", EnumEventType::SHOW_ZONE,
-                                                        EnumEventType::START_LOGIN, EnumEventType::LOADGROUP,
-                                                        "removeLoading", EnumEventType::SHOW_SELSERVER}));
+    EXPECT_EQ(road.journal(),
+              (std::vector<std::string>{"state 3", EnumEventType::SHOW_ZONE.name(),
+                                        EnumEventType::START_LOGIN.name(), EnumEventType::LOADGROUP.name(),
+                                        "removeLoading", EnumEventType::SHOW_SELSERVER.name()}));
     // The zones of the sample server list, last first, for the common account type.
     std::vector<std::int32_t> zones;
     for (const auto& zone : road.loginModel()->zones) {
@@ -181,7 +183,7 @@ TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
     EXPECT_EQ(road.kit()->functionNames().back(), "RivmoLogin");
     EXPECT_EQ(road.loginModel()->loginType, vexar::LoginModel::SNS);
 
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ROLES); }));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ROLES.name()); }));
     const auto phoneLogin = payloadAs<protocol::U2LS_PhoneLogin>(road.loginServer.frames().at(0));
     EXPECT_EQ(phoneLogin.nver(), 2016061301);
     EXPECT_EQ(phoneLogin.nidc(), 1);
@@ -190,7 +192,7 @@ TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
     EXPECT_EQ(std::vector<std::string>(phoneLogin.vparams().begin(), phoneLogin.vparams().end()),
               (std::vector<std::string>{"tk", "3600", "sg"}));
 
-    const auto rolesData = road.lastData(EnumEventType::SHOW_ROLES);
+    const auto rolesData = road.lastData(EnumEventType::SHOW_ROLES.name());
     const auto* roles = std::any_cast<vexar::RoleVO::List>(&rolesData);
     ASSERT_TRUE(roles != nullptr && roles->size() == 2);
     EXPECT_EQ(roles->at(0)->servername, "Aurora");
@@ -200,7 +202,7 @@ TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
     EXPECT_EQ(roles->at(1)->iconurl, "") << "pilot 4242 is not in the table";
 
     road.dispatch(EnumProto::U2LS_NMID_ChooseRoleLogin, roles->at(0));
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_CITY); }));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_CITY.name()); }));
 
     EXPECT_EQ(payloadAs<protocol::U2LS_RoleLogin>(road.loginServer.frames().at(1)).nroledbid(), 11);
     ASSERT_EQ(road.gameServer.frames().size(), 1u);
@@ -236,7 +238,7 @@ TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
     EXPECT_EQ(player.iconID, 1205);
     EXPECT_FALSE(player.iconUrl.empty());
 
-    EXPECT_TRUE(road.heard(EnumProto::U2CHANEL_NMID_WorldBossInfo));
+    EXPECT_TRUE(road.heard(EnumProto::U2CHANEL_NMID_WorldBossInfo.name()));
     EXPECT_TRUE(road.until([this] { return road.loginServer.clientClosed(); })) << "the login server is left";
     EXPECT_TRUE(road.socketService()->isConnectedSocket(vexar::GlobalVar::g_idCS));
     EXPECT_EQ(road.kit()->functionNames().back(), "RivmoLogin")
@@ -264,23 +266,24 @@ TEST_P(LoginVerdictTest, AVerdictOtherThanAcceptanceNeverReachesTheGameServer) {
     road.advance(500, 10);
 
     EXPECT_FALSE(road.socketService()->isConnectedSocket(vexar::GlobalVar::g_idCS));
-    EXPECT_EQ(countOf(EnumEventType::QUIT_GAME), 0u);
-    EXPECT_EQ(road.heard(EnumEventType::REMOVE_WAIT), verdict.text != nullptr) << "an unknown verdict waits";
+    EXPECT_EQ(countOf(EnumEventType::QUIT_GAME.name()), 0u);
+    EXPECT_EQ(road.heard(EnumEventType::REMOVE_WAIT.name()), verdict.text != nullptr)
+        << "an unknown verdict waits";
     if (verdict.text == nullptr) {
-        EXPECT_FALSE(road.heard(EnumEventType::SHOW_ALERT));
+        EXPECT_FALSE(road.heard(EnumEventType::SHOW_ALERT.name()));
         return;
     }
     ASSERT_FALSE(road.alerts().empty());
     const auto& alert = road.alerts().back();
     EXPECT_EQ(alert.message, *verdict.text);
-    const auto* ok = std::get_if<std::string>(&alert.okEvtType);
+    const auto* ok = std::get_if<platform::DeferredEvent>(&alert.okEvtType);
     if (!verdict.quits) {
         EXPECT_EQ(ok, nullptr) << "a plain alert";
         return;
     }
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(*ok, EnumEventType::QUIT_GAME);
-    EXPECT_EQ(std::any_cast<bool>(alert.okParam), true);
+    ASSERT_NE(ok->as(EnumEventType::QUIT_GAME), nullptr);
+    EXPECT_EQ(*ok->as(EnumEventType::QUIT_GAME), true);
     EXPECT_FALSE(alert.bForce);
     EXPECT_FALSE(alert.bConfirm);
 }
@@ -303,14 +306,14 @@ TEST_F(LoginRoadTest, AQuittingVerdictsOkGoesBackToTheZonesWithAKitLogout) {
         send(peer, 4100, login);
     });
     startWithTheKit();
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT); }));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT.name()); }));
     road.advance(200, 10);
     ASSERT_TRUE(road.platformModel()->isLogined());
-    const auto zoneScreens = countOf(EnumEventType::SHOW_ZONE);
+    const auto zoneScreens = countOf(EnumEventType::SHOW_ZONE.name());
 
     tapOk();
-    EXPECT_EQ(countOf(EnumEventType::QUIT_GAME), 1u);
-    EXPECT_EQ(countOf(EnumEventType::SHOW_ZONE), zoneScreens + 1);
+    EXPECT_EQ(countOf(EnumEventType::QUIT_GAME.name()), 1u);
+    EXPECT_EQ(countOf(EnumEventType::SHOW_ZONE.name()), zoneScreens + 1);
     EXPECT_FALSE(road.platformModel()->isLogined()) << "the kit's login was dropped";
     EXPECT_FALSE(road.socketService()->isConnectedSocket(vexar::GlobalVar::g_idLS));
 }
@@ -327,15 +330,15 @@ TEST_F(LoginRoadTest, ALoginServerThatCannotBeReachedEndsInTheDisconnectionAlert
     road.loginModel()->currZone(zone);
     road.dispatch(EnumEventType::CONNECT_LS);
     road.advance(19900);
-    EXPECT_FALSE(road.heard(EnumEventType::SHOW_ALERT));
+    EXPECT_FALSE(road.heard(EnumEventType::SHOW_ALERT.name()));
 
     road.advance(600);
-    ASSERT_TRUE(road.heard(EnumEventType::SHOW_ALERT));
+    ASSERT_TRUE(road.heard(EnumEventType::SHOW_ALERT.name()));
     EXPECT_EQ(road.lastAlertText(), vexar::GlobalString::CS_DISCONNECT);
-    const auto zoneScreens = countOf(EnumEventType::SHOW_ZONE);
+    const auto zoneScreens = countOf(EnumEventType::SHOW_ZONE.name());
     tapOk();
-    EXPECT_EQ(countOf(EnumEventType::SHOW_ZONE), zoneScreens + 1);
-    EXPECT_FALSE(road.lastData(EnumEventType::QUIT_GAME).has_value()) << "no platform logout";
+    EXPECT_EQ(countOf(EnumEventType::SHOW_ZONE.name()), zoneScreens + 1);
+    EXPECT_FALSE(std::any_cast<bool>(road.lastData(EnumEventType::QUIT_GAME.name()))) << "no platform logout";
 }
 
 TEST_F(LoginRoadTest, ARefusedRoleListShowsTheErrorTablesText) {
@@ -346,9 +349,9 @@ TEST_F(LoginRoadTest, ARefusedRoleListShowsTheErrorTablesText) {
         send(peer, 4611, roles);
     });
     startWithTheKit();
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::ERROR_CODE); }));
-    EXPECT_FALSE(road.heard(EnumEventType::SHOW_ROLES));
-    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE)), 10);
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::ERROR_CODE.name()); }));
+    EXPECT_FALSE(road.heard(EnumEventType::SHOW_ROLES.name()));
+    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE.name())), 10);
     EXPECT_EQ(road.lastAlertText(), "Not enough items.");
 }
 
@@ -390,7 +393,7 @@ TEST_F(OwnAccountRoadTest, ARegistrationWithAPasswordLogsInWithTheNewAccountAtOn
     EXPECT_EQ(road.loginServer.frames().at(1).id, ACCOUNT_LOGIN);
     EXPECT_EQ(second.strsnsid(), "fresh01");
     EXPECT_EQ(second.strname(), "fresh01");
-    EXPECT_TRUE(road.heard(EnumEventType::UPDATE_LOGIN));
+    EXPECT_TRUE(road.heard(EnumEventType::UPDATE_LOGIN.name()));
     EXPECT_EQ(road.loginModel()->passwd, "pw-digest");
     EXPECT_EQ(road.loginModel()->loginType, vexar::LoginModel::LOCAL);
 
@@ -411,12 +414,12 @@ TEST_F(OwnAccountRoadTest, ARegistrationWithoutAPasswordClearsTheAccountAndLogsI
         send(peer, 4474, registered);
     });
     logInAs("fresh");
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::UPDATE_LOGIN); }));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::UPDATE_LOGIN.name()); }));
     road.advance(500, 10);
     EXPECT_EQ(road.loginModel()->account, "");
     EXPECT_EQ(road.loginModel()->snsID, "");
     EXPECT_EQ(road.loginModel()->passwd, "");
-    EXPECT_EQ(countOf(EnumEventType::CONNECT_LS), 1u);
+    EXPECT_EQ(countOf(EnumEventType::CONNECT_LS.name()), 1u);
     EXPECT_EQ(road.loginServer.connectionCount(), 1u);
     EXPECT_TRUE(road.loginServer.clientClosed());
 }
@@ -429,10 +432,10 @@ TEST_F(OwnAccountRoadTest, ARefusedRegistrationSaysTheAccountExists) {
         send(peer, 4474, registered);
     });
     logInAs("taken");
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT); }));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT.name()); }));
     EXPECT_EQ(road.lastAlertText(), vexar::RegCMD::ACCOUNT_EXISTS);
     EXPECT_EQ(road.loginModel()->account, "taken");
-    EXPECT_FALSE(road.heard(EnumEventType::UPDATE_LOGIN));
+    EXPECT_FALSE(road.heard(EnumEventType::UPDATE_LOGIN.name()));
 }
 
 TEST_F(LoginRoadTest, ARoleWithoutAHeadIsNamedFirstAndThenEntersTheCity) {
@@ -451,7 +454,7 @@ TEST_F(LoginRoadTest, ARoleWithoutAHeadIsNamedFirstAndThenEntersTheCity) {
         send(peer, 4381, answer);
     });
     startWithTheKit();
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumProto::U2CHANEL_NMID_WorldBossInfo); }));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumProto::U2CHANEL_NMID_WorldBossInfo.name()); }));
 
     const auto& stack = road.client.viewManager()->stackView();
     ASSERT_FALSE(stack.empty());
@@ -460,15 +463,15 @@ TEST_F(LoginRoadTest, ARoleWithoutAHeadIsNamedFirstAndThenEntersTheCity) {
     const auto& creation = *std::any_cast<std::shared_ptr<platform::DisplayObject>>(made);
     EXPECT_EQ(typeid(*stack.back().view), typeid(creation)) << "the character-creation window is on top";
     EXPECT_TRUE(stack.back().modal);
-    EXPECT_FALSE(road.heard(EnumEventType::SHOW_CITY));
-    EXPECT_EQ(countOf(EnumEventType::LOADGROUP), 1u) << "only the login group so far";
+    EXPECT_FALSE(road.heard(EnumEventType::SHOW_CITY.name()));
+    EXPECT_EQ(countOf(EnumEventType::LOADGROUP.name()), 1u) << "only the login group so far";
     EXPECT_TRUE(road.until([this] { return road.loginServer.clientClosed(); }));
 
     road.dispatch(EnumProto::U2CHANEL_NMID_SetNameAndHead, vexar::NameAndHeadVO{1205, "Rex"});
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_CITY); }));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_CITY.name()); }));
     EXPECT_EQ(road.player().name, "Rex");
     EXPECT_EQ(road.player().iconID, 1205);
-    EXPECT_TRUE(road.heard(EnumEventType::UPDATE_SELFINFO));
+    EXPECT_TRUE(road.heard(EnumEventType::UPDATE_SELFINFO.name()));
     const auto& report = road.kit()->calls().back();
     EXPECT_EQ(report.functionName, "RivmoRecordLevel");
     EXPECT_EQ(report.arguments,

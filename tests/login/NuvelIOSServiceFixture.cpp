@@ -54,10 +54,11 @@ NuvelIOSServiceFixture::NuvelIOSServiceFixture()
     loginSocket = login.get();
     socketService =
         std::make_shared<vexar::SocketService>(std::move(login), std::make_unique<testsupport::FakeSocket>());
-    for (const char* type : {vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::SHOW_ZONE,
-                             vexar::EnumEventType::SHOW_LOGIN, vexar::EnumEventType::UPDATE_LOGIN,
-                             vexar::EnumEventType::REMOVE_LOGIN, vexar::EnumEventType::REMOVE_BINDMOBILE,
-                             vexar::EnumProto::U2CHANEL_NMID_IOSPay}) {
+    for (const char* type :
+         {vexar::EnumEventType::REMOVE_WAIT.name(), vexar::EnumEventType::SHOW_ZONE.name(),
+          vexar::EnumEventType::SHOW_LOGIN.name(), vexar::EnumEventType::UPDATE_LOGIN.name(),
+          vexar::EnumEventType::REMOVE_LOGIN.name(), vexar::EnumEventType::REMOVE_BINDMOBILE.name(),
+          vexar::EnumProto::U2CHANEL_NMID_IOSPay.name()}) {
         m_listening += dispatcher.addEventListener(
             type, [this](const platform::Event& event) { m_journal.push_back(event.type); });
     }
@@ -90,11 +91,13 @@ void NuvelIOSServiceFixture::answerText(std::int32_t operation, const std::strin
 }
 
 bool NuvelIOSServiceFixture::send(std::int32_t operation, const nlohmann::json& parameters) {
-    const auto before = std::count(m_journal.begin(), m_journal.end(), vexar::EnumEventType::REMOVE_WAIT);
+    const auto before =
+        std::count(m_journal.begin(), m_journal.end(), vexar::EnumEventType::REMOVE_WAIT.name());
     service->accountOp(operation, parameters);
     return testsupport::pollUntil(
         [&] {
-            return std::count(m_journal.begin(), m_journal.end(), vexar::EnumEventType::REMOVE_WAIT) > before;
+            return std::count(m_journal.begin(), m_journal.end(), vexar::EnumEventType::REMOVE_WAIT.name()) >
+                   before;
         },
         [this] { runFrames(); });
 }

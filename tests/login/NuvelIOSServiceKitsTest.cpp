@@ -3,6 +3,7 @@
 #include "launcher/InAppPurchaseExtension.h"
 #include "launcher/NuvelIOSExtension.h"
 #include "login/NuvelIOSServiceFixture.h"
+#include "login/StoreReceipt.h"
 #include "login/ZoneVO.h"
 #include "models/vo/ChargeVO.h"
 #include "platform/native/FakeNativeExtensions.h"
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(StoreAndKitTest, StartingListsTheZonesAndStartsTheStore) {
     start(false);
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::SHOW_ZONE}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::SHOW_ZONE.name()}));
     ASSERT_EQ(storeSide()->calls().size(), 1u);
     EXPECT_EQ(storeSide()->calls()[0].functionName, "init");
     EXPECT_EQ(storeSide()->calls()[0].arguments, (platform::NativeArguments{std::string(), false}));
@@ -54,7 +55,7 @@ TEST_F(StoreAndKitTest, StartingListsTheZonesAndStartsTheStore) {
 TEST_F(StoreAndKitTest, TheLoginIsTheLoginWindowWithoutTheKitAndTheKitsLoginWithIt) {
     start(false);
     service->login();
-    EXPECT_EQ(journal().back(), vexar::EnumEventType::SHOW_LOGIN);
+    EXPECT_EQ(journal().back(), vexar::EnumEventType::SHOW_LOGIN.name());
 
     forget();
     start(true);
@@ -122,7 +123,7 @@ TEST_F(StoreAndKitTest, WithoutTheStoreAPaymentEndsTheWaitInsteadOfHangingIt) {
     forget();
     testsupport::LogCapture log;
     pay(3);
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name()}));
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "in-app store is not there"));
 }
 
@@ -130,14 +131,17 @@ TEST_F(StoreAndKitTest, ACompletedPurchaseFinishesTheStoreTransactionAndHandsThe
     start(false);
     std::string receipt;
     platform::ScopedConnection heard = dispatcher.addEventListener(
-        vexar::EnumProto::U2CHANEL_NMID_IOSPay,
-        [&](const platform::Event& event) { receipt = *event.dataAs<std::string>(); });
+        vexar::EnumProto::U2CHANEL_NMID_IOSPay.name(), [&](const platform::Event& event) {
+            if (const auto* raised = event.as(vexar::EnumProto::U2CHANEL_NMID_IOSPay)) {
+                receipt = raised->receipt;
+            }
+        });
     forget();
     storeSide()->clearCalls();
     storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL,
                       R"({"receipt":"Man","productId":"com.tolque.vexar.3"})");
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
-                                                   vexar::EnumProto::U2CHANEL_NMID_IOSPay}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
+                                                   vexar::EnumProto::U2CHANEL_NMID_IOSPay.name()}));
     EXPECT_EQ(receipt, "TWFu");
     ASSERT_EQ(storeSide()->calls().size(), 1u);
     EXPECT_EQ(storeSide()->calls()[0].functionName, "removePurchaseFromQueue");
@@ -169,7 +173,7 @@ TEST_F(StoreAndKitTest, TheStoresOtherReportsCloseTheWaitOrWarn) {
     storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_ENABLED, "");
     EXPECT_TRUE(journal().empty());
     storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_ERROR, "cancelled");
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name()}));
     forget();
     storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_DISABLED, "");
     EXPECT_EQ(journal(), (std::vector<std::string>{std::string("SHOW_ALERT ") +
@@ -185,7 +189,7 @@ TEST_F(StoreAndKitTest, APurchaseReportWithoutItsReceiptIsDroppedWithoutShowingI
         forget();
         storeSide()->clearCalls();
         storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL, payload);
-        EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT})) << payload;
+        EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name()})) << payload;
         EXPECT_TRUE(storeSide()->calls().empty()) << payload;
     }
     EXPECT_TRUE(kitSide()->calls().empty());

@@ -99,7 +99,7 @@ TEST_F(AccountOperationsTest, AFailureShowsTheServicesOwnMessageAndChangesNothin
                                               {"userId", "99"}});
         ASSERT_TRUE(send(operation.code, operation.parameters)) << operation.path;
         // The service's text reaches a field that reads colour spans only as plain text.
-        EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+        EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
                                                        "SHOW_ALERT 用户名已存在 &lt;b&gt;&amp;&lt;/b&gt;"}))
             << operation.path;
         EXPECT_EQ(account(), (std::vector<std::string>{"typed", "typed-digest", "tok-1", ""}))
@@ -124,7 +124,7 @@ TEST_P(AccountTimeOutTest, NoAnswerWithinFiveSecondsIsANetworkErrorAndALateAnswe
     EXPECT_TRUE(journal().empty());
     clock.advance(1);
     runFrames();
-    const std::vector<std::string> failed = {vexar::EnumEventType::REMOVE_WAIT,
+    const std::vector<std::string> failed = {vexar::EnumEventType::REMOVE_WAIT.name(),
                                              std::string("SHOW_ALERT ") + GlobalString::NETWORK_ERR.c_str()};
     EXPECT_EQ(journal(), failed);
     server.releaseHeld();
@@ -176,7 +176,7 @@ TEST_F(AccountOperationsTest, AnAnswerThatIsNotTheServicesIsANetworkErrorAndNeve
             forget();
             answerText(operation.code, body);
             ASSERT_TRUE(send(operation.code, operation.parameters)) << operation.path << " " << body;
-            EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+            EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
                                                            std::string("SHOW_ALERT ") +
                                                                GlobalString::NETWORK_ERR.c_str()}))
                 << operation.path << " " << body;
@@ -190,8 +190,8 @@ TEST_F(AccountOperationsTest, AnOperationThatDoesNotExistSendsNothingAndEndsTheW
     service->accountOp(10, {{"idfa", "x"}});
     service->accountOp(-1, {{"idfa", "x"}});
     runFrames(3);
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
-                                                   vexar::EnumEventType::REMOVE_WAIT}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
+                                                   vexar::EnumEventType::REMOVE_WAIT.name()}));
     EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "no account operation 10"));
 }
@@ -221,8 +221,8 @@ TEST_F(AccountOperationsTest,
     loginModel->passwd = DIGEST;
     answer(NuvelIOSService::IOS_REG, nlohmann::json{{"errorCode", 0}, {"token", "tok-9"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_REG, operations()[0].parameters));
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
-                                                   vexar::EnumEventType::UPDATE_LOGIN}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
+                                                   vexar::EnumEventType::UPDATE_LOGIN.name()}));
     EXPECT_EQ(account(), (std::vector<std::string>{"alice1", DIGEST, "tok-9", ""}));
     EXPECT_EQ(storedName(), "alice1");
     EXPECT_EQ(storedSecret("password"), DIGEST);
@@ -248,8 +248,8 @@ TEST_F(AccountOperationsTest, ALoginHoldsTheReplyTypesTheAccountByItsUserIdAndCl
         answer(NuvelIOSService::IOS_LOGIN, reply);
         ASSERT_TRUE(send(NuvelIOSService::IOS_LOGIN, operations()[1].parameters));
         EXPECT_EQ(loginModel->type, c.type) << c.userId;
-        EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
-                                                       vexar::EnumEventType::REMOVE_LOGIN}));
+        EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
+                                                       vexar::EnumEventType::REMOVE_LOGIN.name()}));
         ASSERT_TRUE(service->isLogined());
         EXPECT_EQ(*service->data(), reply);
         EXPECT_EQ(loginModel->token, "tok-7");
@@ -279,9 +279,10 @@ TEST_F(AccountOperationsTest, AGuestRegistrationNamesTheGuestWarnsWithTheMessage
     answer(NuvelIOSService::IOS_AUTOREG,
            nlohmann::json{{"errorCode", 0}, {"userId", 5678}, {"token", "tok-g"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_AUTOREG, operations()[2].parameters));
-    EXPECT_EQ(journal(), (std::vector<std::string>{
-                             vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::REMOVE_LOGIN,
-                             std::string("SHOW_ALERT! ") + GlobalString::VISITOR_WARNING.c_str()}));
+    EXPECT_EQ(journal(),
+              (std::vector<std::string>{
+                  vexar::EnumEventType::REMOVE_WAIT.name(), vexar::EnumEventType::REMOVE_LOGIN.name(),
+                  std::string("SHOW_ALERT! ") + GlobalString::VISITOR_WARNING.c_str()}));
     EXPECT_EQ(account(), (std::vector<std::string>{"Guest@5678", "", "tok-g", ""}));
     EXPECT_EQ(storedName(), "Guest@5678");
     EXPECT_EQ(storedSecret("password"), "");
@@ -295,8 +296,8 @@ TEST_F(AccountOperationsTest, AGuestLoginHoldsTheReplyAndClosesTheLoginWindow) {
     answer(NuvelIOSService::IOS_AUTOLOGIN,
            nlohmann::json{{"errorCode", 0}, {"userId", "5678"}, {"token", "tok-h"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_AUTOLOGIN, operations()[3].parameters));
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
-                                                   vexar::EnumEventType::REMOVE_LOGIN}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
+                                                   vexar::EnumEventType::REMOVE_LOGIN.name()}));
     EXPECT_EQ(account(), (std::vector<std::string>{"Guest@5678", "", "tok-h", ""}));
     EXPECT_EQ(storedSecret("token"), "tok-h");
     EXPECT_EQ(NuvelIOSService::userIdOf(service->data().get()), "5678");
@@ -318,7 +319,7 @@ protected:
 TEST_F(SignedInOperationsTest, ASentSmsCodeForTheMobileShowsNothingButTheEndOfTheWait) {
     answer(NuvelIOSService::IOS_BINDMOBILE, nlohmann::json{{"errorCode", 0}, {"token", "tok-2"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_BINDMOBILE, operations()[4].parameters));
-    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name()}));
     EXPECT_EQ(loginModel->token, "tok-2");
     EXPECT_EQ(storedSecret("token"), "tok-2");
 }
@@ -327,9 +328,9 @@ TEST_F(SignedInOperationsTest, AVerifiedMobileMarksTheLoginAndClosesTheBindMobil
     answer(NuvelIOSService::IOS_VERIFYMOBILE, nlohmann::json{{"errorCode", 0}, {"token", "tok-3"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_VERIFYMOBILE, operations()[5].parameters));
     EXPECT_EQ(journal(),
-              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT,
+              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
                                         std::string("SHOW_ALERT ") + GlobalString::BIND_MOBILE_SUCC.c_str(),
-                                        vexar::EnumEventType::REMOVE_BINDMOBILE}));
+                                        vexar::EnumEventType::REMOVE_BINDMOBILE.name()}));
     EXPECT_EQ(service->data()->at("isBindMobile"), true);
     EXPECT_EQ(loginModel->token, "tok-3");
 }
@@ -357,7 +358,8 @@ TEST_F(SignedInOperationsTest, AResetPasswordNamesTheAccountOfTheRequestAndRefre
     answer(NuvelIOSService::IOS_RESETPWD, nlohmann::json{{"errorCode", 0}, {"token", "tok-5"}});
     ASSERT_TRUE(send(NuvelIOSService::IOS_RESETPWD, operations()[8].parameters));
     EXPECT_EQ(journal(),
-              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT, vexar::EnumEventType::UPDATE_LOGIN,
+              (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
+                                        vexar::EnumEventType::UPDATE_LOGIN.name(),
                                         std::string("SHOW_ALERT ") + GlobalString::RESET_PWD_SUCC.c_str()}));
     EXPECT_EQ(account(), (std::vector<std::string>{"alice1", NEW_DIGEST, "tok-5", ""}));
     EXPECT_EQ(storedName(), "alice1");

@@ -61,7 +61,7 @@ protected:
     vexar::RivmoExtension androidKit{natives};
     vexar::RivmoIOSExtension iosKit{natives};
     testsupport::EventLog events{container.dispatcher(),
-                                 {EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}};
+                                 {EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name()}};
 };
 
 class RivmoServiceTest : public PublisherKitServiceTest {
@@ -99,7 +99,7 @@ TEST(PublisherKitService, OnlyANewCharacterAndTheListedLevelsAreReported) {
 }
 
 TEST_F(RivmoServiceTest, InitRaisesTheZoneScreenAndTheKitIsAskedForALoginOnlyWhileNoneIsHeld) {
-    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_ZONE});
+    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_ZONE.name()});
     EXPECT_FALSE(service.isLogined());
     service.login();
     android()->play("rivmo_login", kAcceptedLogin);
@@ -136,8 +136,8 @@ TEST_F(RivmoServiceTest, TheLoginResultDecidesWhatTheReportDoes) {
         events.clear();
         android()->play("rivmo_login", c.payload);
         EXPECT_EQ(service.isLogined(), c.loggedIn);
-        EXPECT_EQ(events.types(),
-                  c.quits ? std::vector<std::string>{EnumEventType::QUIT_GAME} : std::vector<std::string>{});
+        EXPECT_EQ(events.types(), c.quits ? std::vector<std::string>{EnumEventType::QUIT_GAME.name()}
+                                          : std::vector<std::string>{});
     }
     testsupport::LogCapture log;
     android()->play("rivmo_login", R"({"result":1,"token":"secret-token")");
@@ -202,7 +202,8 @@ TEST_F(RivmoIOSServiceTest, AnyLoginReportLogsInAndALogoutReportQuitsToTheZones)
     ios()->play("accountLogOut", "");
     EXPECT_FALSE(service.isLogined());
     ios()->play("accountLogOut", "");
-    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::QUIT_GAME, EnumEventType::QUIT_GAME}));
+    EXPECT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::QUIT_GAME.name(), EnumEventType::QUIT_GAME.name()}));
 
     ios()->play("loginAccountReturnUid", "no json");
     EXPECT_FALSE(service.isLogined());
@@ -251,7 +252,7 @@ TEST_F(PublisherKitServiceTest, WithoutALauncherTheServiceSaysSoAndStillShowsThe
     service.login();
     service.updateRoleData(IPlatformService::ROLE_CREATED);
     EXPECT_FALSE(service.isLogined());
-    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_ZONE});
+    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_ZONE.name()});
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "the publisher kit is not there"));
 }
 

@@ -49,7 +49,7 @@ protected:
     std::vector<double> clockTicks() const {
         std::vector<double> times;
         for (const auto& entry : events.entries()) {
-            if (entry.type == EnumEventType::UPDATE_SERVER_TIME) {
+            if (entry.type == EnumEventType::UPDATE_SERVER_TIME.name()) {
                 times.push_back(std::any_cast<double>(entry.data));
             }
         }
@@ -66,8 +66,8 @@ protected:
     std::shared_ptr<platform::StoreFolder> stores = std::make_shared<platform::StoreFolder>(temp.path());
     std::shared_ptr<PingModel> model = std::make_shared<PingModel>();
     EventLog events{dispatcher(),
-                    {EnumEventType::UPDATE_SERVER_TIME, EnumEventType::CHECK_NOTIFY, EnumEventType::CHECK_PAY,
-                     EnumEventType::SHOW_ALERT}};
+                    {EnumEventType::UPDATE_SERVER_TIME.name(), EnumEventType::CHECK_NOTIFY.name(),
+                     EnumEventType::CHECK_PAY.name(), EnumEventType::SHOW_ALERT.name()}};
 };
 
 } // namespace
@@ -122,7 +122,7 @@ TEST_F(PingModelTest, PingsAfterMoreThanTwentySecondsAndDropsTheTimeBeyond) {
     EXPECT_EQ(pings(), 2u);
     const auto notices =
         std::count_if(events.entries().begin(), events.entries().end(),
-                      [](const auto& entry) { return entry.type == EnumEventType::CHECK_NOTIFY; });
+                      [](const auto& entry) { return entry.type == EnumEventType::CHECK_NOTIFY.name(); });
     EXPECT_EQ(notices, 2);
 }
 
@@ -146,7 +146,7 @@ TEST_F(PingModelTest, APingWhileTheGameServerIsDownShowsTheLostConnectionAlertEa
     frames(42, 1000);
     const auto alerts =
         std::count_if(events.entries().begin(), events.entries().end(),
-                      [](const auto& entry) { return entry.type == EnumEventType::SHOW_ALERT; });
+                      [](const auto& entry) { return entry.type == EnumEventType::SHOW_ALERT.name(); });
     EXPECT_EQ(alerts, 2);
     EXPECT_TRUE(game->written().empty());
 }
@@ -162,11 +162,12 @@ TEST_F(PingModelTest, PendingReceiptsAddTheCheckOfPaymentsToEveryPing) {
     frames(21, 1000);
     std::vector<std::string> checks;
     for (const auto& entry : events.entries()) {
-        if (entry.type != EnumEventType::UPDATE_SERVER_TIME) {
+        if (entry.type != EnumEventType::UPDATE_SERVER_TIME.name()) {
             checks.push_back(entry.type);
         }
     }
-    EXPECT_EQ(checks, (std::vector<std::string>{EnumEventType::CHECK_NOTIFY, EnumEventType::CHECK_PAY}));
+    EXPECT_EQ(checks, (std::vector<std::string>{EnumEventType::CHECK_NOTIFY.name(),
+                                                EnumEventType::CHECK_PAY.name()}));
 
     model->stopCSPing();
     EXPECT_TRUE(model->arrPay.empty());
@@ -177,9 +178,10 @@ TEST_F(PingModelTest, WithoutPendingReceiptsAPingChecksOnlyTheNotices) {
     model->initServerTime(1000);
     model->startCSPing();
     frames(21, 1000);
-    EXPECT_EQ(events.entries().back().type, EnumEventType::CHECK_NOTIFY);
-    EXPECT_FALSE(std::any_of(events.entries().begin(), events.entries().end(),
-                             [](const auto& entry) { return entry.type == EnumEventType::CHECK_PAY; }));
+    EXPECT_EQ(events.entries().back().type, EnumEventType::CHECK_NOTIFY.name());
+    EXPECT_FALSE(std::any_of(events.entries().begin(), events.entries().end(), [](const auto& entry) {
+        return entry.type == EnumEventType::CHECK_PAY.name();
+    }));
 }
 
 TEST_F(PingModelTest, InStoreReviewModeTheStoredReceiptsAreNotTaken) {

@@ -39,16 +39,21 @@ TEST(EnumProto, ConstantsCarryTheirIdsAsDecimalText) {
         const char* value;
     };
     const Case cases[]{
-        {EnumProto::U2LS_NMID_Login, "4097"},           {EnumProto::CHANEL2U_NMID_Login_ACK, "4103"},
-        {EnumProto::U2CHANEL_NMID_Ping, "4104"},        {EnumProto::CHANEL2U_NMID_MONEY, "4183"},
-        {EnumProto::CHANEL2U_NMID_SNS_Friend, "4119"},  {EnumProto::CHANEL2U_NMID_GuildWarUsertLog, "4350"},
-        {EnumProto::U2LS_NMID_ChooseRoleLogin, "4612"}, {EnumProto::S2U_NMID_FORCEDISCONNECT, "20485"},
-        {EnumProto::S2U_NMID_ServerTime, "20486"},
+        {EnumProto::U2LS_NMID_Login.name(), "4097"},
+        {EnumProto::CHANEL2U_NMID_Login_ACK.name(), "4103"},
+        {EnumProto::U2CHANEL_NMID_Ping.name(), "4104"},
+        {EnumProto::CHANEL2U_NMID_MONEY.name(), "4183"},
+        {EnumProto::CHANEL2U_NMID_SNS_Friend.name(), "4119"},
+        {EnumProto::CHANEL2U_NMID_GuildWarUsertLog.name(), "4350"},
+        {EnumProto::U2LS_NMID_ChooseRoleLogin.name(), "4612"},
+        {EnumProto::S2U_NMID_FORCEDISCONNECT.name(), "20485"},
+        {EnumProto::S2U_NMID_ServerTime.name(), "20486"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(c.constant, c.value);
     }
-    EXPECT_EQ(std::string("4103"), EnumProto::CHANEL2U_NMID_Login_ACK) << "an event named by the decimal id";
+    EXPECT_EQ(std::string("4103"), EnumProto::CHANEL2U_NMID_Login_ACK.name())
+        << "an event named by the decimal id";
 }
 
 TEST(EnumProto, AgreesWithTheProtocolDescription) {

@@ -31,7 +31,7 @@ constexpr std::uint16_t DAY_UPDATE = 4264;
 class SocketServiceLoopbackTest : public ::testing::Test, public nettest::ServiceHarness {
 protected:
     SocketServiceLoopbackTest() {
-        service->registerHandler("20486", &protocol::Channel2U_ServerTime::default_instance());
+        service->registerHandler("20486", SocketService::MessageType::of<protocol::Channel2U_ServerTime>());
         service->registerHandler("4264", SocketService::NO_BODY);
         add(platform::BeanAddition::command<vexar::DisconnectedCMD>("0"));
     }
@@ -67,8 +67,8 @@ protected:
         std::vector<std::string> texts;
         for (const auto& entry : events.entries()) {
             const platform::Event event(entry.type, entry.data);
-            if (const auto time = SocketService::messageAs<protocol::Channel2U_ServerTime>(event)) {
-                texts.push_back(entry.type + " " + std::to_string(time->nservertime()));
+            if (const auto* time = event.as(vexar::EnumProto::S2U_NMID_ServerTime)) {
+                texts.push_back(entry.type + " " + std::to_string((*time)->nservertime()));
             } else if (const auto* index = event.dataAs<std::uint32_t>()) {
                 texts.push_back(entry.type + " " + std::to_string(*index));
             } else {
@@ -81,14 +81,14 @@ protected:
     testsupport::LogCapture log;
     ScriptedPeer loginServer;
     ScriptedPeer gameServer;
-    EventLog events{dispatcher(), {"0", "1", "2", "4264", "20486", EnumEventType::SHOW_ALERT}};
+    EventLog events{dispatcher(), {"0", "1", "2", "4264", "20486", EnumEventType::SHOW_ALERT.name()}};
 };
 
 } // namespace
 
 TEST_F(SocketServiceLoopbackTest, ThePingReachesTheGameServerAsFourBytes) {
     connectBoth();
-    service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
+    service->send(vexar::EnumProto::U2CHANEL_NMID_Ping);
     ASSERT_TRUE(until([&] { return gameServer.frames().size() == 1; }));
     EXPECT_EQ(gameServer.receivedBytes(), (Bytes{0x02, 0x00, 0x08, 0x10}));
     EXPECT_TRUE(loginServer.frames().empty());
@@ -148,11 +148,14 @@ TEST_F(SocketServiceLoopbackTest, AGameServerCloseHandlesWhatArrivedBeforeThenSh
     gameServer.closeClient();
     ASSERT_TRUE(untilEvents(5));
     settle();
-    EXPECT_EQ(decoded(),
-              (std::vector<std::string>{"20486 5", "4264", "20486 6", "0 1", EnumEventType::SHOW_ALERT}));
+    EXPECT_EQ(decoded(), (std::vector<std::string>{"20486 5", "4264", "20486 6", "0 1",
+                                                   EnumEventType::SHOW_ALERT.name()}));
     const auto alert = std::any_cast<std::shared_ptr<vexar::MessageVO>>(events.entries().back().data);
     EXPECT_EQ(alert->message, vexar::GlobalString::CS_DISCONNECT);
-    EXPECT_EQ(std::get<std::string>(alert->okEvtType), EnumEventType::QUIT_GAME);
+    const auto* ok = std::get_if<platform::DeferredEvent>(&alert->okEvtType);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(ok->as(EnumEventType::QUIT_GAME), nullptr);
+    EXPECT_TRUE(*ok->as(EnumEventType::QUIT_GAME));
     EXPECT_FALSE(alert->bConfirm);
 }
 
@@ -174,7 +177,7 @@ TEST_F(SocketServiceLoopbackTest, ConnectWithoutAnAddressReconnectsTheGameSocket
     EXPECT_EQ(decoded(), std::vector<std::string>{"1 1"});
     EXPECT_EQ(gameServer.connectionCount(), 2u);
     EXPECT_EQ(loginServer.connectionCount(), 1u);
-    service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
+    service->send(vexar::EnumProto::U2CHANEL_NMID_Ping);
     ASSERT_TRUE(until([&] { return gameServer.frames().size() == 1; }));
 }
 

@@ -4,6 +4,8 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "protocol/common.pb.h"
+#include "protocol/login.pb.h"
+#include "protocol/player.pb.h"
 #include "services/EnumProto.h"
 #include "services/SocketServiceHarness.h"
 #include "support/LogCapture.h"
@@ -36,7 +38,7 @@ protocol::Channel2U_ServerTime serverTime(std::uint32_t seconds) {
 class SocketServiceTest : public ::testing::Test, public nettest::FakeSocketHarness {
 protected:
     SocketServiceTest() {
-        service->registerHandler("20486", &protocol::Channel2U_ServerTime::default_instance());
+        service->registerHandler("20486", SocketService::MessageType::of<protocol::Channel2U_ServerTime>());
         service->registerHandler("4264", SocketService::NO_BODY);
     }
 
@@ -48,22 +50,22 @@ protected:
     }
 
     EventLog events{dispatcher(),
-                    {"0", "1", "2", "3", "4264", "20486", "5", "4360", EnumEventType::REMOVE_WAIT,
-                     EnumEventType::REMOVE_GUIDE, EnumEventType::SHOW_ALERT}};
+                    {"0", "1", "2", "3", "4264", "20486", "5", "4360", EnumEventType::REMOVE_WAIT.name(),
+                     EnumEventType::REMOVE_GUIDE.name(), EnumEventType::SHOW_ALERT.name()}};
     testsupport::LogCapture log;
 };
 
 std::uint32_t serverTimeOf(const EventLog::Entry& entry) {
     const platform::Event event(entry.type, entry.data);
-    const auto message = SocketService::messageAs<protocol::Channel2U_ServerTime>(event);
-    return message ? message->nservertime() : 0;
+    const auto* message = event.as(vexar::EnumProto::S2U_NMID_ServerTime);
+    return message && *message ? (*message)->nservertime() : 0;
 }
 
 } // namespace
 
 TEST_F(SocketServiceTest, ThePingLeavesAsFourBytesAndIsLoggedAsSent) {
     open(1);
-    service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
+    service->send(vexar::EnumProto::U2CHANEL_NMID_Ping);
     EXPECT_EQ(game->written(), (Bytes{0x02, 0x00, 0x08, 0x10}));
     EXPECT_TRUE(log.contains(LogLevel::Info, "Protocol 0x1008 has been sent"));
 }
@@ -73,6 +75,32 @@ TEST_F(SocketServiceTest, AMessageLeavesAsItsIdFollowedByItsEncoding) {
     const auto message = serverTime(1466000000);
     service->sendMessage(0, "4097", &message);
     EXPECT_EQ(login->written(), frameOf(4097, message));
+}
+
+TEST_F(SocketServiceTest, ATypedIdGoesWithItsMessageToItsOwnServer) {
+    open(0);
+    open(1);
+    protocol::U2LS_RoleLogin role;
+    role.set_nroledbid(300);
+    service->send(vexar::EnumProto::U2LS_NMID_ChooseRoleLogin, role);
+    service->send(vexar::EnumProto::U2CHANEL_NMID_Ping);
+    EXPECT_EQ(login->written(), frameOf(4612, role));
+    EXPECT_EQ(game->written(), frameBytes(4104));
+}
+
+TEST_F(SocketServiceTest, ATypedRegistrationDecodesIntoTheClassOfTheId) {
+    service->registerHandler(vexar::EnumProto::CHANEL2U_NMID_MONEY);
+    EventLog coins{dispatcher(), {"4183"}};
+    connected(1);
+    protocol::Channel2U_UserCoin sent;
+    sent.set_ngold(70);
+    game->deliver(frameOf(4183, sent));
+    displayFrame();
+    ASSERT_EQ(coins.entries().size(), 1u);
+    const platform::Event event(coins.entries()[0].type, coins.entries()[0].data);
+    const auto* received = event.as(vexar::EnumProto::CHANEL2U_NMID_MONEY);
+    ASSERT_TRUE(received && *received);
+    EXPECT_EQ((*received)->ngold(), 70);
 }
 
 TEST_F(SocketServiceTest, AMessageTooLongForAFrameIsNotReportedAsSent) {
@@ -88,23 +116,25 @@ TEST_F(SocketServiceTest, AMessageTooLongForAFrameIsNotReportedAsSent) {
 }
 
 TEST_F(SocketServiceTest, SendingWhileTheGameSocketIsDownShowsTheLostConnectionAlertInstead) {
-    service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
+    service->send(vexar::EnumProto::U2CHANEL_NMID_Ping);
     EXPECT_TRUE(game->written().empty());
     EXPECT_FALSE(log.containsAny("has been sent"));
     ASSERT_EQ(events.types(),
-              (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE,
-                                        EnumEventType::SHOW_ALERT}));
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(), EnumEventType::REMOVE_GUIDE.name(),
+                                        EnumEventType::SHOW_ALERT.name()}));
     const auto* alert = std::any_cast<std::shared_ptr<MessageVO>>(&events.entries()[2].data);
     ASSERT_TRUE(alert && *alert);
     EXPECT_EQ((*alert)->message, "Game is disconnected.");
     EXPECT_EQ((*alert)->message, vexar::GlobalString::CS_DISCONNECT);
     EXPECT_FALSE((*alert)->bConfirm);
-    EXPECT_EQ(std::get<std::string>((*alert)->okEvtType), EnumEventType::QUIT_GAME);
-    EXPECT_TRUE(std::any_cast<bool>((*alert)->okParam));
+    const auto* ok = std::get_if<platform::DeferredEvent>(&(*alert)->okEvtType);
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok->as(EnumEventType::QUIT_GAME));
+    EXPECT_TRUE(*ok->as(EnumEventType::QUIT_GAME));
     EXPECT_EQ((*alert)->okText, vexar::GlobalString::BTNNAME_OK);
 
     // Every later attempt shows it again.
-    service->sendMessage(1, vexar::EnumProto::U2CHANEL_NMID_Ping);
+    service->send(vexar::EnumProto::U2CHANEL_NMID_Ping);
     EXPECT_EQ(events.entries().size(), 6u);
 }
 
@@ -128,7 +158,7 @@ TEST_F(SocketServiceTest, AnIdThatIsNoNumberIsRefused) {
 class QuietSocketServiceTest : public ::testing::Test, public nettest::FakeSocketHarness {
 protected:
     QuietSocketServiceTest() : FakeSocketHarness({"4104", "20486"}) {
-        service->registerHandler("20486", &protocol::Channel2U_ServerTime::default_instance());
+        service->registerHandler("20486", SocketService::MessageType::of<protocol::Channel2U_ServerTime>());
         service->registerHandler("4264", SocketService::NO_BODY);
     }
 
@@ -186,18 +216,23 @@ TEST_F(SocketServiceTest, EveryFrameGetsANewMessageObject) {
     displayFrame();
     displayFrame();
     ASSERT_EQ(events.entries().size(), 2u);
-    const auto first = std::any_cast<SocketService::MessagePtr>(events.entries()[0].data);
-    const auto second = std::any_cast<SocketService::MessagePtr>(events.entries()[1].data);
+    using Received = std::shared_ptr<const protocol::Channel2U_ServerTime>;
+    const auto first = std::any_cast<Received>(events.entries()[0].data);
+    const auto second = std::any_cast<Received>(events.entries()[1].data);
     EXPECT_NE(first.get(), second.get());
     EXPECT_NE(first.get(), &protocol::Channel2U_ServerTime::default_instance());
 }
 
-TEST_F(SocketServiceTest, MessageAsGivesNullForAnotherClassOrNoMessage) {
-    const auto time = std::make_shared<protocol::Channel2U_ServerTime>(serverTime(5));
-    const platform::Event withTime("20486", SocketService::MessagePtr(time));
-    EXPECT_EQ(SocketService::messageAs<protocol::Channel2U_ServerTime>(withTime).get(), time.get());
-    EXPECT_EQ(SocketService::messageAs<protocol::msgSlot>(withTime), nullptr);
-    EXPECT_EQ(SocketService::messageAs<protocol::Channel2U_ServerTime>(platform::Event("4264")), nullptr);
+TEST_F(SocketServiceTest, AMessageIsReadOnlyThroughItsOwnIdAndClass) {
+    const std::shared_ptr<const protocol::Channel2U_ServerTime> time =
+        std::make_shared<protocol::Channel2U_ServerTime>(serverTime(5));
+    const platform::Event withTime("20486", time);
+    ASSERT_NE(withTime.as(vexar::EnumProto::S2U_NMID_ServerTime), nullptr);
+    EXPECT_EQ(withTime.as(vexar::EnumProto::S2U_NMID_ServerTime)->get(), time.get());
+    EXPECT_EQ(withTime.as(vexar::EnumProto::CHANEL2U_NMID_MONEY), nullptr) << "another id";
+    const platform::Event otherClass("20486", std::shared_ptr<const protocol::msgSlot>());
+    EXPECT_EQ(otherClass.as(vexar::EnumProto::S2U_NMID_ServerTime), nullptr);
+    EXPECT_EQ(platform::Event("20486").as(vexar::EnumProto::S2U_NMID_ServerTime), nullptr);
 }
 
 TEST_F(SocketServiceTest, AnIdWithoutBodyRaisesNoDataAndIgnoresTrailingBytes) {
@@ -320,7 +355,7 @@ TEST_F(SocketServiceTest, ALaterRegistrationReplacesTheEarlierOne) {
 
 TEST_F(SocketServiceTest, TheIdsOfSocketEventsCannotBeRegistered) {
     for (const char* id : {"0", "1", "2", "3"}) {
-        service->registerHandler(id, &protocol::Channel2U_ServerTime::default_instance());
+        service->registerHandler(id, SocketService::MessageType::of<protocol::Channel2U_ServerTime>());
     }
     EXPECT_EQ(log.count(LogLevel::Error), 4u);
     open(1);

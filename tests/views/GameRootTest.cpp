@@ -26,10 +26,11 @@ using vexar::EnumEventType;
 using vexar::GameRoot;
 using vexar::GlobalConfig;
 
-const std::vector<std::string> kChain = {EnumEventType::INIT_CONFIGS,  EnumEventType::INIT_MODELS,
-                                         EnumEventType::INIT_PROTO,    EnumEventType::INIT_CONTROLLER,
-                                         EnumEventType::INIT_MEDIATOR, EnumEventType::INIT_PLATFORM,
-                                         EnumEventType::SHOW_ZONE};
+const std::vector<std::string> kChain = {
+    EnumEventType::INIT_CONFIGS.name(),  EnumEventType::INIT_MODELS.name(),
+    EnumEventType::INIT_PROTO.name(),    EnumEventType::INIT_CONTROLLER.name(),
+    EnumEventType::INIT_MEDIATOR.name(), EnumEventType::INIT_PLATFORM.name(),
+    EnumEventType::SHOW_ZONE.name()};
 
 TEST(GameRootStartUp, RunsFromTheClientsCreationToTheZoneListThenTakesTheLoadingScreenAway) {
     for (const char* platformKey : {"and_eur", "tolque"}) {
@@ -81,7 +82,7 @@ TEST(GameRootStartUp, AFileThatFailsIsLoggedAndSkipped) {
         <group name="particlegroup"/><group name="guidegroup"/><group name="gnakugroup"/>
         <group name="transcriptgroup"/>
       </loaders>)";
-    harness.hear({EnumEventType::SHOW_ZONE});
+    harness.hear({EnumEventType::SHOW_ZONE.name()});
     ASSERT_TRUE(harness.startUp());
 
     EXPECT_TRUE(harness.logged(LogLevel::Error, "[onChildFail]lostfile load failed."));

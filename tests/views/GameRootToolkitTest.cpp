@@ -39,7 +39,7 @@ using vexar::EnumEventType;
 using vexar::GlobalVar;
 using vexar::TQViewManager;
 
-constexpr const char* OK_EVENT = "TEST_ANSWERED";
+constexpr platform::EventKey<int> OK_EVENT{"TEST_ANSWERED"};
 
 // The sample configuration with a login group of a layout and an atlas, in place of its own.
 std::string withLoginGroup(std::string config) {
@@ -67,34 +67,40 @@ class ToolkitInTheClientTest : public testing::Test {
 protected:
     void SetUp() override {
         harness.loaderConfig = withLoginGroup(harness.loaderConfig);
-        harness.hear({EnumEventType::SHOW_ZONE, EnumEventType::SHOW_SELSERVER});
+        harness.hear({EnumEventType::SHOW_ZONE.name(), EnumEventType::SHOW_SELSERVER.name()});
         ASSERT_TRUE(harness.startUp());
-        ASSERT_EQ(std::count(harness.journal().begin(), harness.journal().end(), EnumEventType::SHOW_ZONE),
-                  1);
+        ASSERT_EQ(
+            std::count(harness.journal().begin(), harness.journal().end(), EnumEventType::SHOW_ZONE.name()),
+            1);
         // The login road opens the server selection once the login group has loaded; each test
         // loads the group again itself.
         ASSERT_TRUE(harness.runUntil([this] {
             const auto& journal = harness.journal();
-            return std::find(journal.begin(), journal.end(), EnumEventType::SHOW_SELSERVER) != journal.end();
+            return std::find(journal.begin(), journal.end(), EnumEventType::SHOW_SELSERVER.name()) !=
+                   journal.end();
         }));
         harness.loaders->group("logingroup")->unload();
         viewManager = harness.viewManager();
         events = std::make_unique<EventLog>(
             harness.container()->dispatcher(),
-            std::vector<std::string>{OK_EVENT, EnumEventType::SHOW_ZONE, EnumEventType::SHOW_SELSERVER,
-                                     EnumEventType::LOADGROUP_PROGRESS, EnumEventType::LOADGROUP_COMPLETE,
-                                     EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT,
-                                     EnumEventType::QUIT_GAME});
+            std::vector<std::string>{
+                OK_EVENT.name(), EnumEventType::SHOW_ZONE.name(), EnumEventType::SHOW_SELSERVER.name(),
+                EnumEventType::LOADGROUP_PROGRESS.name(), EnumEventType::LOADGROUP_COMPLETE.name(),
+                EnumEventType::REMOVE_WAIT.name(), EnumEventType::SHOW_ALERT.name(),
+                EnumEventType::QUIT_GAME.name()});
     }
 
-    void raise(const std::string& event, std::any data = {}) {
+    template <typename T> void raise(const platform::EventKey<T>& event, std::type_identity_t<T> data) {
         harness.container()->dispatcher().dispatch(event, std::move(data));
+    }
+    void raise(const platform::EventKey<platform::NoData>& event) {
+        harness.container()->dispatcher().dispatch(event);
     }
 
     void alert(const std::string& text, bool confirm = false, int okParam = 0) {
         auto message = vexar::ObjectPool::borrow<vexar::MessageVO>();
         if (confirm) {
-            message->init(text, true, std::string(OK_EVENT), okParam);
+            message->init(text, true, platform::DeferredEvent::of(OK_EVENT, okParam));
         } else {
             message->init(text);
         }
@@ -189,7 +195,7 @@ TEST_F(ToolkitInTheClientTest, AConfirmationOpensTheMessageBoxWhoseOKClosesItAnd
 
     EXPECT_FALSE(onTheStack(box));
     EXPECT_FALSE(box->visible());
-    ASSERT_EQ(events->types(), std::vector<std::string>{OK_EVENT});
+    ASSERT_EQ(events->types(), std::vector<std::string>{OK_EVENT.name()});
     EXPECT_EQ(std::any_cast<int>(events->entries().front().data), 7);
     EXPECT_EQ(harness.soundOutput.requests, std::vector<std::string>{"play button"});
 }
@@ -202,12 +208,13 @@ TEST_F(ToolkitInTheClientTest, TheLoginGroupLoadsBehindTheLoadingWindowThenItsFo
     ASSERT_TRUE(onTheStack(loading));
     EXPECT_TRUE(viewManager->stackView().back().modal);
 
-    ASSERT_TRUE(harness.runUntil([&] { return heard(EnumEventType::SHOW_SELSERVER); }));
+    ASSERT_TRUE(harness.runUntil([&] { return heard(EnumEventType::SHOW_SELSERVER.name()); }));
 
     const auto types = events->types();
-    EXPECT_EQ(types.front(), EnumEventType::LOADGROUP_PROGRESS);
+    EXPECT_EQ(types.front(), EnumEventType::LOADGROUP_PROGRESS.name());
     EXPECT_EQ(std::vector<std::string>(types.end() - 2, types.end()),
-              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_SELSERVER}));
+              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE.name(),
+                                        EnumEventType::SHOW_SELSERVER.name()}));
     EXPECT_EQ(loading->parent(), nullptr);
     EXPECT_FALSE(onTheStack(loading));
     EXPECT_TRUE(harness.engine().assets()->hasTextureAtlas("sampleui"));
@@ -223,12 +230,12 @@ TEST_F(ToolkitInTheClientTest, TheWaitWindowsWatchdogAlertsAfterTwentySecondsAnd
     for (int frame = 0; frame < 194; ++frame) {
         harness.runFrame(100);
     }
-    EXPECT_FALSE(heard(EnumEventType::REMOVE_WAIT));
+    EXPECT_FALSE(heard(EnumEventType::REMOVE_WAIT.name()));
     EXPECT_NE(wait->parent(), nullptr);
     for (int frame = 0; frame < 7; ++frame) {
         harness.runFrame(100);
     }
-    ASSERT_TRUE(heard(EnumEventType::REMOVE_WAIT));
+    ASSERT_TRUE(heard(EnumEventType::REMOVE_WAIT.name()));
     EXPECT_EQ(wait->parent(), nullptr);
 
     const auto box = cached<vexar::MessageBox>("MessageBox");
@@ -241,14 +248,14 @@ TEST_F(ToolkitInTheClientTest, TheWaitWindowsWatchdogAlertsAfterTwentySecondsAnd
     tapOk(box);
     // The reset raises the zone list inside its command, before the listeners of QUIT_GAME.
     EXPECT_EQ(events->types(),
-              (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name()}));
 }
 
 TEST_F(ToolkitInTheClientTest, QuittingShowsTheZonesAgainAndKeepsOnlyTheWaitAndLoadingWindows) {
     raise(EnumEventType::SHOW_WAIT);
     raise(EnumEventType::REMOVE_WAIT);
     loadLoginGroup();
-    ASSERT_TRUE(harness.runUntil([&] { return heard(EnumEventType::SHOW_SELSERVER); }));
+    ASSERT_TRUE(harness.runUntil([&] { return heard(EnumEventType::SHOW_SELSERVER.name()); }));
     raise(EnumEventType::SHOW_VIEWGIFT,
           vexar::ViewGiftParam{std::make_shared<vexar::GiftGroupVO>(), "Rewards", std::nullopt});
     alert("Leave the guild?", true);
@@ -264,7 +271,7 @@ TEST_F(ToolkitInTheClientTest, QuittingShowsTheZonesAgainAndKeepsOnlyTheWaitAndL
     raise(EnumEventType::QUIT_GAME, true);
 
     EXPECT_EQ(events->types(),
-              (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name()}));
     EXPECT_EQ(harness.soundOutput.requests, std::vector<std::string>{"stop all"});
     // Back at the zone list the login road loads its group again, behind the loading window.
     ASSERT_EQ(viewManager->stackView().size(), 1u);
@@ -286,7 +293,7 @@ TEST_F(ToolkitInTheClientTest, QuittingShowsTheZonesAgainAndKeepsOnlyTheWaitAndL
     EXPECT_NE(newBox, box);
     events->clear();
     tapOk(newBox);
-    EXPECT_EQ(events->types(), std::vector<std::string>{OK_EVENT});
+    EXPECT_EQ(events->types(), std::vector<std::string>{OK_EVENT.name()});
     EXPECT_FALSE(onTheStack(newBox));
 }
 

@@ -113,7 +113,7 @@ TEST_F(ViewManagerTest, AWindowThatIsNotModalGoesOnTheStackInTheWindowLayer) {
 TEST_F(ViewManagerTest, AWindowThatIsNotModalIsRefusedWhileTheTopIsModal) {
     testsupport::LogCapture log;
     const auto dialog = window("dialog");
-    manager->addView(dialog, TQViewManager::UI_LAYER, true, false);
+    manager->addView(dialog, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
     const auto city = window("city");
     manager->addView(city);
 
@@ -133,7 +133,7 @@ TEST_F(ViewManagerTest, AModalWindowHidingTheOthersHidesTheWindowLayer) {
     manager->addView(window("city"));
     manager->dimLayer()->setVisible(false);
     const auto guild = window("guild");
-    manager->addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
 
     EXPECT_EQ(stackNames(), (std::vector<std::string>{"city", "guild"}));
     EXPECT_TRUE(inModalLayer(*guild));
@@ -147,7 +147,7 @@ TEST_F(ViewManagerTest, AModalWindowWithoutHidingShowsTheDimLayerAndTheWindowsBe
     ui().setVisible(false);
     manager->dimLayer()->setVisible(false);
     const auto box = window("box");
-    manager->addView(box, TQViewManager::UI_LAYER, true, false);
+    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
 
     EXPECT_TRUE(inModalLayer(*box));
     EXPECT_FALSE(uiTouchable());
@@ -159,9 +159,9 @@ TEST_F(ViewManagerTest, AModalWindowWithoutHidingShowsTheDimLayerAndTheWindowsBe
 // behind the dim picture, and returns to the modal layer when the box closes.
 TEST_F(ViewManagerTest, AMessageBoxOverAFullScreenWindowAndBack) {
     const auto guild = window("guild");
-    manager->addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
     const auto box = window("box");
-    manager->addView(box, TQViewManager::UI_LAYER, true, false);
+    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
 
     EXPECT_TRUE(inUiLayer(*guild));
     EXPECT_TRUE(guild->visible());
@@ -200,7 +200,7 @@ TEST_F(ViewManagerTest, ClosingTheTopSetsTheLayersByItsFlags) {
         SCOPED_TRACE(c.name);
         manager->removeAll(TQViewManager::UI_LAYER);
         const auto view = window("view");
-        manager->addView(view, TQViewManager::UI_LAYER, c.modal, c.hideOthers);
+        manager->addView(view, TQViewManager::UI_LAYER, {.modal = c.modal, .hideOthers = c.hideOthers});
         ui().setVisible(false);
         manager->dimLayer()->setVisible(true);
 
@@ -227,11 +227,11 @@ TEST_F(ViewManagerTest, ClosingTheTopShowsAModalWindowBelowAgain) {
         manager->removeAll(TQViewManager::UI_LAYER);
         const auto below = window("below");
         const auto top = window("top");
-        manager->addView(below, TQViewManager::UI_LAYER, true, c.belowHides);
-        manager->addView(top, TQViewManager::UI_LAYER, true, true);
+        manager->addView(below, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = c.belowHides});
+        manager->addView(top, TQViewManager::UI_LAYER, {.modal = true});
         below->setVisible(false);
 
-        manager->removeView(top, TQViewManager::UI_LAYER, true);
+        manager->removeView(top, TQViewManager::UI_LAYER, {.keepHidden = true});
 
         EXPECT_EQ(stackNames(), (std::vector<std::string>{"below"}));
         EXPECT_TRUE(inModalLayer(*below));
@@ -247,8 +247,8 @@ TEST_F(ViewManagerTest, ClosingAWindowBelowTheTopLeavesTheLayersAsTheyWere) {
     const auto hangar = window("hangar");
     const auto box = window("box");
     manager->addView(city);
-    manager->addView(hangar, TQViewManager::UI_LAYER, true, true);
-    manager->addView(box, TQViewManager::UI_LAYER, true, false);
+    manager->addView(hangar, TQViewManager::UI_LAYER, {.modal = true});
+    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
 
     manager->removeView(hangar, TQViewManager::UI_LAYER);
 
@@ -258,7 +258,7 @@ TEST_F(ViewManagerTest, ClosingAWindowBelowTheTopLeavesTheLayersAsTheyWere) {
     EXPECT_TRUE(dimShown());
     EXPECT_TRUE(inModalLayer(*box));
 
-    manager->removeView(box, TQViewManager::UI_LAYER, true);
+    manager->removeView(box, TQViewManager::UI_LAYER, {.keepHidden = true});
     const auto shop = window("shop");
     manager->addView(shop);
     manager->removeView(city, TQViewManager::UI_LAYER);
@@ -269,11 +269,11 @@ TEST_F(ViewManagerTest, ClosingAWindowBelowTheTopLeavesTheLayersAsTheyWere) {
 TEST_F(ViewManagerTest, AWindowAlreadyOnTheStackKeepsItsRecordAndIsShownAgain) {
     const auto guild = window("guild");
     const auto box = window("box");
-    manager->addView(guild, TQViewManager::UI_LAYER, true, true);
-    manager->addView(box, TQViewManager::UI_LAYER, true, false);
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
     guild->setVisible(false);
 
-    manager->addView(guild, TQViewManager::UI_LAYER, true, false);
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
 
     ASSERT_EQ(stackNames(), (std::vector<std::string>{"guild", "box"}));
     EXPECT_TRUE(manager->stackView().front().bhide) << "the old flags stay";
@@ -285,9 +285,9 @@ TEST_F(ViewManagerTest, AWindowAlreadyOnTheStackKeepsItsRecordAndIsShownAgain) {
 
 TEST_F(ViewManagerTest, ClosingForReuseKeepsTheWindowAttachedAndHidden) {
     const auto guild = window("guild");
-    manager->addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
 
-    manager->removeView(guild, TQViewManager::UI_LAYER, true);
+    manager->removeView(guild, TQViewManager::UI_LAYER, {.keepHidden = true});
 
     EXPECT_TRUE(manager->stackView().empty());
     EXPECT_TRUE(inUiLayer(*guild));
@@ -297,8 +297,8 @@ TEST_F(ViewManagerTest, ClosingForReuseKeepsTheWindowAttachedAndHidden) {
 
 TEST_F(ViewManagerTest, ClosingWithReleaseDisposesTheWindow) {
     const auto guild = window("guild");
-    manager->addView(guild, TQViewManager::UI_LAYER, true, true);
-    manager->removeView(guild, TQViewManager::UI_LAYER, false, true);
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    manager->removeView(guild, TQViewManager::UI_LAYER, {.release = true});
     EXPECT_EQ(guild->parent(), nullptr);
     EXPECT_EQ(guild->disposals, 1);
 
@@ -306,7 +306,7 @@ TEST_F(ViewManagerTest, ClosingWithReleaseDisposesTheWindow) {
     manager->addView(detachedByCaller);
     detachedByCaller->removeFromParent();
     EXPECT_EQ(stackNames(), (std::vector<std::string>{"detached"})) << "the record stays until removeView";
-    manager->removeView(detachedByCaller, TQViewManager::UI_LAYER, false, true);
+    manager->removeView(detachedByCaller, TQViewManager::UI_LAYER, {.release = true});
     EXPECT_EQ(detachedByCaller->disposals, 1);
     EXPECT_TRUE(manager->stackView().empty());
 }
@@ -314,10 +314,10 @@ TEST_F(ViewManagerTest, ClosingWithReleaseDisposesTheWindow) {
 TEST_F(ViewManagerTest, RemovingAViewThatIsNotThereTouchesNothing) {
     const auto stray = window("stray");
     manager->layer(TQViewManager::SYSINFO_LAYER)->addQuiackChild(stray);
-    manager->addView(window("box"), TQViewManager::UI_LAYER, true, false);
+    manager->addView(window("box"), TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
 
-    manager->removeView(stray, TQViewManager::UI_LAYER, false, true);
-    manager->removeView(stray, TQViewManager::MASK_LAYER, false, true);
+    manager->removeView(stray, TQViewManager::UI_LAYER, {.release = true});
+    manager->removeView(stray, TQViewManager::MASK_LAYER, {.release = true});
     manager->removeView(nullptr, TQViewManager::UI_LAYER);
 
     EXPECT_EQ(stray->parent(), manager->layer(TQViewManager::SYSINFO_LAYER).get());
@@ -329,7 +329,7 @@ TEST_F(ViewManagerTest, RemovingAViewThatIsNotThereTouchesNothing) {
 TEST_F(ViewManagerTest, OtherLayersTakeViewsWithoutStackOrFlags) {
     const auto toast = window("toast");
     const auto wait = window("wait");
-    manager->addView(toast, TQViewManager::SYSINFO_LAYER, true, true);
+    manager->addView(toast, TQViewManager::SYSINFO_LAYER, {.modal = true});
     manager->addView(wait, TQViewManager::MASK_LAYER);
 
     EXPECT_TRUE(manager->stackView().empty());
@@ -337,7 +337,7 @@ TEST_F(ViewManagerTest, OtherLayersTakeViewsWithoutStackOrFlags) {
     EXPECT_EQ(wait->parent(), manager->layer(TQViewManager::MASK_LAYER).get());
     EXPECT_TRUE(uiVisible());
 
-    manager->removeView(wait, TQViewManager::MASK_LAYER, false, true);
+    manager->removeView(wait, TQViewManager::MASK_LAYER, {.release = true});
     EXPECT_EQ(wait->parent(), nullptr);
     EXPECT_EQ(wait->disposals, 1);
 }
@@ -359,10 +359,10 @@ TEST_F(ViewManagerTest, EmptyingTheWindowLayerForReuseKeepsEveryWindowHiddenInIt
     const auto guild = window("guild");
     const auto box = window("box");
     manager->addView(city);
-    manager->addView(guild, TQViewManager::UI_LAYER, true, true);
-    manager->addView(box, TQViewManager::UI_LAYER, true, false);
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
 
-    manager->removeAll(TQViewManager::UI_LAYER, false, true);
+    manager->removeAll(TQViewManager::UI_LAYER, {.keepHidden = true});
 
     EXPECT_TRUE(manager->stackView().empty());
     for (const auto& view : {city, guild, box}) {
@@ -376,14 +376,14 @@ TEST_F(ViewManagerTest, EmptyingTheWindowLayerForReuseKeepsEveryWindowHiddenInIt
 
 TEST_F(ViewManagerTest, EmptyingTheWindowLayerDetachesTheStackAndLeavesHiddenWindows) {
     const auto hidden = window("hidden");
-    manager->addView(hidden, TQViewManager::UI_LAYER, true, true);
-    manager->removeView(hidden, TQViewManager::UI_LAYER, true);
+    manager->addView(hidden, TQViewManager::UI_LAYER, {.modal = true});
+    manager->removeView(hidden, TQViewManager::UI_LAYER, {.keepHidden = true});
     const auto city = window("city");
     const auto guild = window("guild");
     manager->addView(city);
-    manager->addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
 
-    manager->removeAll(TQViewManager::UI_LAYER, true);
+    manager->removeAll(TQViewManager::UI_LAYER, {.release = true});
 
     EXPECT_EQ(city->parent(), nullptr);
     EXPECT_EQ(guild->parent(), nullptr);
@@ -406,7 +406,7 @@ TEST_F(ViewManagerTest, EmptyingTheSceneWithReleaseClearsTheFightLibrary) {
     manager->fightSwf = library;
     scene.setVisible(false);
 
-    manager->removeAll(TQViewManager::SCENE_LAYER, true);
+    manager->removeAll(TQViewManager::SCENE_LAYER, {.release = true});
 
     EXPECT_EQ(scene.numChildren(), 0);
     EXPECT_EQ(background->disposals, 1);
@@ -425,7 +425,7 @@ TEST_F(ViewManagerTest, GetViewMatchesTheExactClassInTheLayerThenInTheModalLayer
 
     manager->removeAll(TQViewManager::UI_LAYER);
     const auto city = std::make_shared<CityWnd>();
-    manager->addView(city, TQViewManager::UI_LAYER, true, true);
+    manager->addView(city, TQViewManager::UI_LAYER, {.modal = true});
     EXPECT_EQ(manager->getView<CityWnd>(), city) << "found in the modal layer";
     EXPECT_EQ(manager->getView<CityWnd>(TQViewManager::SYSINFO_LAYER), nullptr);
 }

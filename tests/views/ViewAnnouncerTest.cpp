@@ -58,17 +58,17 @@ protected:
 };
 
 TEST_F(ViewAnnouncerTest, AWindowShownForTheFirstTimeReachesItsMediator) {
-    manager.addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager.addView(guild, TQViewManager::UI_LAYER, {.modal = true});
 
     EXPECT_EQ(mediator->heard, (std::vector<std::string>{"added"}));
     EXPECT_EQ(mediator->view, guild);
 }
 
 TEST_F(ViewAnnouncerTest, AWindowClosedForReuseKeepsItsMediatorWhenShownAgain) {
-    manager.addView(guild, TQViewManager::UI_LAYER, true, true);
-    manager.removeView(guild, TQViewManager::UI_LAYER, true);
-    manager.addView(guild, TQViewManager::UI_LAYER, true, true);
-    manager.removeView(guild, TQViewManager::UI_LAYER, true);
+    manager.addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    manager.removeView(guild, TQViewManager::UI_LAYER, {.keepHidden = true});
+    manager.addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    manager.removeView(guild, TQViewManager::UI_LAYER, {.keepHidden = true});
     manager.addView(guild);
 
     EXPECT_EQ(mediator->heard, (std::vector<std::string>{"added"}));
@@ -76,18 +76,18 @@ TEST_F(ViewAnnouncerTest, AWindowClosedForReuseKeepsItsMediatorWhenShownAgain) {
 }
 
 TEST_F(ViewAnnouncerTest, AWindowClosedForGoodIsWithdrawnAndAnnouncedAgainWhenShown) {
-    manager.addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager.addView(guild, TQViewManager::UI_LAYER, {.modal = true});
     manager.removeView(guild, TQViewManager::UI_LAYER);
     EXPECT_EQ(mediator->view, nullptr);
 
-    manager.addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager.addView(guild, TQViewManager::UI_LAYER, {.modal = true});
     manager.removeAll(TQViewManager::UI_LAYER);
 
     EXPECT_EQ(mediator->heard, (std::vector<std::string>{"added", "removed", "added", "removed"}));
 }
 
 TEST_F(ViewAnnouncerTest, ATabAddedInsideAnAttachedWindowIsAnnouncedToo) {
-    manager.addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager.addView(guild, TQViewManager::UI_LAYER, {.modal = true});
     guild->addChild(std::make_shared<TabGuildEvent>());
 
     EXPECT_EQ(mediator->heard, (std::vector<std::string>{"added", "tab"}));
@@ -103,7 +103,7 @@ TEST_F(ViewAnnouncerTest, TheQuickAddAndObjectsOutsideTheRootAnnounceNothing) {
 
 TEST_F(ViewAnnouncerTest, NothingIsAnnouncedOnceTheAnnouncerIsGone) {
     announcer.reset();
-    manager.addView(guild, TQViewManager::UI_LAYER, true, true);
+    manager.addView(guild, TQViewManager::UI_LAYER, {.modal = true});
 
     EXPECT_TRUE(mediator->heard.empty());
 }

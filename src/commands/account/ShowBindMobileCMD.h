@@ -1,23 +1,12 @@
-// Opens the window BindMobileWnd on SHOW_BINDMOBILE, as the account windows open (openAccountWindow).
+// Opens BindMobileWnd on SHOW_BINDMOBILE: the cached window, or a new one, goes on the
+// user-interface layer as a modal window over the dimmed windows below it.
 #pragma once
 
-#include "platform/container/Command.h"
-
-#include <memory>
+#include "commands/common/ShowWindowCMD.h"
+#include "uis/account/BindMobileWnd.h"
 
 namespace vexar {
 
-class TQViewManager;
-
-class ShowBindMobileCMD : public platform::Command {
-public:
-    static constexpr const char* VIEW_NAME = "BindMobileWnd";
-
-    void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
-
-private:
-    std::shared_ptr<TQViewManager> m_viewManager;
-};
+class ShowBindMobileCMD : public ShowWindowCMD<BindMobileWnd, {.modal = true, .hideOthers = false}> {};
 
 } // namespace vexar

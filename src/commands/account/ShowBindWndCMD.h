@@ -1,23 +1,12 @@
-// Opens the window BindWnd on SHOW_BIND, as the account windows open (openAccountWindow).
+// Opens BindWnd on SHOW_BIND: the cached window, or a new one, goes on the user-interface layer as a
+// modal window over the dimmed windows below it.
 #pragma once
 
-#include "platform/container/Command.h"
-
-#include <memory>
+#include "commands/common/ShowWindowCMD.h"
+#include "uis/account/BindWnd.h"
 
 namespace vexar {
 
-class TQViewManager;
-
-class ShowBindWndCMD : public platform::Command {
-public:
-    static constexpr const char* VIEW_NAME = "BindWnd";
-
-    void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
-
-private:
-    std::shared_ptr<TQViewManager> m_viewManager;
-};
+class ShowBindWndCMD : public ShowWindowCMD<BindWnd, {.modal = true, .hideOthers = false}> {};
 
 } // namespace vexar

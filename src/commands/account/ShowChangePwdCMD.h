@@ -1,23 +1,12 @@
-// Opens the window ChangePwdWnd on SHOW_CHANGEPWD, as the account windows open (openAccountWindow).
+// Opens ChangePwdWnd on SHOW_CHANGEPWD: the cached window, or a new one, goes on the user-interface layer as
+// a modal window over the dimmed windows below it.
 #pragma once
 
-#include "platform/container/Command.h"
-
-#include <memory>
+#include "commands/common/ShowWindowCMD.h"
+#include "uis/account/ChangePwdWnd.h"
 
 namespace vexar {
 
-class TQViewManager;
-
-class ShowChangePwdCMD : public platform::Command {
-public:
-    static constexpr const char* VIEW_NAME = "ChangePwdWnd";
-
-    void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
-
-private:
-    std::shared_ptr<TQViewManager> m_viewManager;
-};
+class ShowChangePwdCMD : public ShowWindowCMD<ChangePwdWnd, {.modal = true, .hideOthers = false}> {};
 
 } // namespace vexar

@@ -3,9 +3,8 @@
 // when it is short). A code the table lacks shows the generic text with the number filled in.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 
@@ -17,14 +16,10 @@ namespace vexar {
 
 class ErrorConfig;
 
-class ErrorCodeCMD : public platform::Command {
+class ErrorCodeCMD : public platform::TypedCommand<std::int32_t> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
-
-    // The code an event carries: a number of any arithmetic type, converted as the game converts
-    // numbers to int (NaN gives 0, large values wrap); any other data, a flag included, gives 0.
-    static std::int32_t codeOf(const std::any& data);
+    void execute(const std::int32_t& code) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

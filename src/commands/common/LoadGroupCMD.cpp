@@ -15,7 +15,7 @@
 #include "uis/common/LoadedTextures.h"
 #include "uis/common/LoadingWnd.h"
 #include "uis/common/uiUtils.h"
-#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 namespace vexar {
 
@@ -38,13 +38,12 @@ void LoadGroupCMD::inject(platform::Injector& injector) {
     injector.inject(m_windows);
 }
 
-void LoadGroupCMD::execute(const platform::Event& event) {
-    const auto* request = event.dataAs<std::shared_ptr<LoadGroupVO>>();
-    if (!request || !*request) {
+void LoadGroupCMD::execute(const std::shared_ptr<LoadGroupVO>& request) {
+    if (!request) {
         platform::logError("LoadGroupCMD: LOADGROUP without a LoadGroupVO");
         return;
     }
-    m_request = *request;
+    m_request = request;
     platform::LoaderQueue* loaders = m_windows->loaders;
     m_group = loaders ? loaders->group(m_request->groupName) : nullptr;
     if (!m_group) {
@@ -59,14 +58,7 @@ void LoadGroupCMD::execute(const platform::Event& event) {
 }
 
 void LoadGroupCMD::showLoadingWindow() {
-    auto& cached = GlobalVar::g_Views[WINDOW_KEY];
-    auto window = std::dynamic_pointer_cast<LoadingWnd>(cached);
-    if (!window) {
-        window = std::make_shared<LoadingWnd>();
-    }
-    cached = window;
-    m_viewManager->addView(window, TQViewManager::UI_LAYER, true, false);
-    window->setProgress(0);
+    openWindow<LoadingWnd>(*m_viewManager, {.modal = true, .hideOthers = false})->setProgress(0);
 }
 
 void LoadGroupCMD::listen() {
@@ -97,7 +89,7 @@ void LoadGroupCMD::onComplete() {
     const auto keepAlive = stop();
     m_dispatcher->dispatch(EnumEventType::LOADGROUP_COMPLETE);
     if (!m_request->evtAfterLoading.empty() && mayFollowUp()) {
-        m_dispatcher->dispatch(m_request->evtAfterLoading, m_request->param);
+        m_request->evtAfterLoading.raiseOn(*m_dispatcher);
     }
     ObjectPool::giveBack(std::move(m_request));
 }
@@ -135,7 +127,7 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
                         }
                     }));
     } else {
-        alert->init(text, false, std::string(EnumEventType::QUIT_GAME), true);
+        alert->init(text, false, platform::DeferredEvent::of(EnumEventType::QUIT_GAME, true));
         keepAlive = stop();
         ObjectPool::giveBack(std::move(m_request));
     }

@@ -13,8 +13,8 @@
 // for the group.
 #pragma once
 
-#include "platform/container/Command.h"
 #include "platform/container/CommandHold.h"
+#include "platform/container/TypedCommand.h"
 #include "platform/signal/Connection.h"
 
 #include <memory>
@@ -33,14 +33,13 @@ class SocketService;
 class TQViewManager;
 struct WindowEnvironment;
 
-class LoadGroupCMD : public platform::Command, public std::enable_shared_from_this<LoadGroupCMD> {
+class LoadGroupCMD : public platform::TypedCommand<std::shared_ptr<LoadGroupVO>>,
+                     public std::enable_shared_from_this<LoadGroupCMD> {
 public:
-    static constexpr const char* WINDOW_KEY = "LoadingWnd";
-
     ~LoadGroupCMD() override;
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::shared_ptr<LoadGroupVO>& request) override;
 
 private:
     void showLoadingWindow();

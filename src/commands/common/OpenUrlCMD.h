@@ -3,9 +3,10 @@
 // game as it was. The runtime opens only plain http and https addresses.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
+#include <string>
 
 namespace platform {
 class AppRuntime;
@@ -13,11 +14,11 @@ class AppRuntime;
 
 namespace vexar {
 
-class OpenUrlCMD : public platform::Command {
+class OpenUrlCMD : public platform::TypedCommand<std::string> {
 public:
     // The runtime is filed as platform::AppRuntime.
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::string& url) override;
 
 private:
     std::shared_ptr<platform::AppRuntime> m_runtime;

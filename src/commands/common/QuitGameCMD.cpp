@@ -46,9 +46,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
 // it when those models arrive: after SelfModel's first-visit flag, BattleModel's campaign, GuildModel,
 // BossWarModel and MineModel; after SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's
 // record.
-void QuitGameCMD::execute(const platform::Event& event) {
-    const bool* flag = event.dataAs<bool>();
-    const bool platformLogout = flag != nullptr && *flag;
+void QuitGameCMD::execute(const bool& platformLogout) {
     recomputeZones();
     resetLoginState();
     startSelfAnew();
@@ -94,8 +92,8 @@ void QuitGameCMD::takeOffGuideArrow() {
 }
 
 void QuitGameCMD::emptyLayers() {
-    m_viewManager->removeAll(TQViewManager::UI_LAYER, false, true);
-    m_viewManager->removeAll(TQViewManager::SCENE_LAYER, true);
+    m_viewManager->removeAll(TQViewManager::UI_LAYER, {.keepHidden = true});
+    m_viewManager->removeAll(TQViewManager::SCENE_LAYER, {.release = true});
 }
 
 void QuitGameCMD::stopSounds() {

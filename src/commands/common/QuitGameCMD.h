@@ -8,7 +8,7 @@
 // loader-error, login-refusal and wait time-out alerts, and by the platform kits' logout notices.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <array>
 #include <memory>
@@ -30,7 +30,7 @@ class SelfModel;
 class SocketService;
 class TQViewManager;
 
-class QuitGameCMD : public platform::Command {
+class QuitGameCMD : public platform::TypedCommand<bool> {
 public:
     // Cached windows that any screen may need and that survive the reset.
     static constexpr std::array<std::string_view, 2> KEPT_WINDOWS{"WaitWnd", "LoadingWnd"};
@@ -46,7 +46,7 @@ public:
     static constexpr std::array<std::string_view, 3> KIT_NOTICE_PLATFORMS{"tbp", "lj", "ljios"};
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const bool& platformLogout) override;
 
 private:
     void recomputeZones();

@@ -4,7 +4,7 @@
 
 namespace vexar {
 
-void RefreshWebPageCMD::execute(const platform::Event&) {
+void RefreshWebPageCMD::execute() {
     platform::logInfo("REFRESH_WEBPAGE: the client runs in no web page, so there is no page to refresh");
 }
 

@@ -3,13 +3,13 @@
 // else happens. Nothing in the client raises the event.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 namespace vexar {
 
-class RefreshWebPageCMD : public platform::Command {
+class RefreshWebPageCMD : public platform::TypedCommand<platform::NoData> {
 public:
-    void execute(const platform::Event& event) override;
+    void execute() override;
 };
 
 } // namespace vexar

@@ -2,7 +2,6 @@
 
 #include "common/MessageVO.h"
 #include "global/GlobalConfig.h"
-#include "global/GlobalVar.h"
 #include "platform/app/Application.h"
 #include "platform/app/Timer.h"
 #include "platform/container/Injector.h"
@@ -11,7 +10,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 #include "uis/common/SysInfoText.h"
-#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 #include <algorithm>
 
@@ -48,16 +47,15 @@ void ShowAlertCMD::inject(platform::Injector& injector) {
     injector.inject(m_application);
 }
 
-void ShowAlertCMD::execute(const platform::Event& event) {
-    const auto* message = event.dataAs<std::shared_ptr<MessageVO>>();
-    if (!message || !*message) {
+void ShowAlertCMD::execute(const std::shared_ptr<MessageVO>& message) {
+    if (!message) {
         platform::logError("ShowAlertCMD: SHOW_ALERT without a MessageVO");
         return;
     }
-    if (isToast(**message)) {
-        queueToast(*message);
+    if (isToast(*message)) {
+        queueToast(message);
     } else {
-        showInBox(*m_viewManager, *message);
+        showInBox(*m_viewManager, message);
     }
 }
 
@@ -104,12 +102,6 @@ void ShowAlertCMD::showNextToast() {
     viewManager->addView(toast, TQViewManager::SYSINFO_LAYER);
 }
 
-std::shared_ptr<MessageBox> ShowAlertCMD::cachedBox() {
-    const auto cached = GlobalVar::g_Views.find(BOX_KEY);
-    return cached == GlobalVar::g_Views.end() ? nullptr
-                                              : std::dynamic_pointer_cast<MessageBox>(cached->second);
-}
-
 bool ShowAlertCMD::isOpen(const TQViewManager& viewManager, const MessageBox& box) {
     const auto& stack = viewManager.stackView();
     return std::any_of(stack.begin(), stack.end(),
@@ -117,30 +109,25 @@ bool ShowAlertCMD::isOpen(const TQViewManager& viewManager, const MessageBox& bo
 }
 
 void ShowAlertCMD::showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message) {
-    auto box = cachedBox();
-    if (!box) {
-        box = std::make_shared<MessageBox>();
-    }
-    if (isOpen(viewManager, *box) || box->hasWaiting()) {
+    const auto box = cachedWindow<MessageBox>();
+    if (box && (isOpen(viewManager, *box) || box->hasWaiting())) {
         box->enqueue(std::move(message));
         return;
     }
-    open(viewManager, box, std::move(message));
+    open(viewManager, std::move(message));
 }
 
 void ShowAlertCMD::showWaitingAlert(TQViewManager& viewManager) {
-    const auto box = cachedBox();
+    const auto box = cachedWindow<MessageBox>();
     if (!box || isOpen(viewManager, *box) || !box->hasWaiting()) {
         return;
     }
-    open(viewManager, box, box->takeWaiting());
+    open(viewManager, box->takeWaiting());
 }
 
-void ShowAlertCMD::open(TQViewManager& viewManager, const std::shared_ptr<MessageBox>& box,
-                        std::shared_ptr<MessageVO> message) {
-    box->setData(std::move(message));
-    viewManager.addView(box, TQViewManager::UI_LAYER, true, false);
-    GlobalVar::g_Views[BOX_KEY] = box;
+void ShowAlertCMD::open(TQViewManager& viewManager, std::shared_ptr<MessageVO> message) {
+    openWindow<MessageBox>(viewManager, {.modal = true, .hideOthers = false},
+                           [&message](MessageBox& box) { box.setData(std::move(message)); });
 }
 
 } // namespace vexar

@@ -9,7 +9,7 @@
 // (the injected platform::Application).
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <cstdint>
 #include <deque>
@@ -27,20 +27,19 @@ class MessageBox;
 class MessageVO;
 class TQViewManager;
 
-class ShowAlertCMD : public platform::Command {
+class ShowAlertCMD : public platform::TypedCommand<std::shared_ptr<MessageVO>> {
 public:
     static constexpr double TOAST_INTERVAL_MS = 500;
     // A plain message shorter than this, in UTF-16 units with its markup, is a toast; the longer
     // limit holds in the languages "en", "de" and "es".
     static constexpr std::int32_t TOAST_LIMIT = 31;
     static constexpr std::int32_t TOAST_LIMIT_WESTERN = 80;
-    static constexpr const char* BOX_KEY = "MessageBox";
 
     // The texts of the toasts still to start, oldest first.
     static std::deque<std::string> s_vecMsg;
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::shared_ptr<MessageVO>& message) override;
 
     // Not forced, no OK event, no confirmation and shorter than the limit of the language.
     static bool isToast(const MessageVO& message);
@@ -49,15 +48,13 @@ public:
     static void showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message);
     // After an answer: the oldest waiting record, when the box is free again.
     static void showWaitingAlert(TQViewManager& viewManager);
-    // The cached box, or nullptr.
-    static std::shared_ptr<MessageBox> cachedBox();
     // Whether the box is shown on the view manager's window stack.
     static bool isOpen(const TQViewManager& viewManager, const MessageBox& box);
 
 private:
     void queueToast(std::shared_ptr<MessageVO> message);
-    static void open(TQViewManager& viewManager, const std::shared_ptr<MessageBox>& box,
-                     std::shared_ptr<MessageVO> message);
+    // Shows the record in the cached box, made when absent.
+    static void open(TQViewManager& viewManager, std::shared_ptr<MessageVO> message);
     static void showNextToast();
 
     std::shared_ptr<TQViewManager> m_viewManager;

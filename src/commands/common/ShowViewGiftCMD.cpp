@@ -1,13 +1,10 @@
 #include "commands/common/ShowViewGiftCMD.h"
 
-#include "global/GlobalVar.h"
 #include "models/vo/GiftGroupVO.h"
 #include "platform/container/Injector.h"
-#include "platform/events/Event.h"
-#include "platform/log/Log.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
-#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 namespace vexar {
 
@@ -15,21 +12,10 @@ void ShowViewGiftCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowViewGiftCMD::execute(const platform::Event& event) {
-    const auto* param = std::any_cast<ViewGiftParam>(&event.data);
-    if (!param) {
-        platform::logError("ShowViewGiftCMD: SHOW_VIEWGIFT came without its bundle and title");
-        return;
-    }
-    auto& cached = GlobalVar::g_Views[VIEW_NAME];
-    auto window = std::dynamic_pointer_cast<ViewGiftWnd>(cached);
-    if (!window) {
-        window = std::make_shared<ViewGiftWnd>();
-    }
-    m_viewManager->addView(window, TQViewManager::UI_LAYER, true, false);
-    cached = window;
-    window->setData(param->gift ? *param->gift : GiftGroupVO{});
-    window->setTitle(param->title, param->titleKey);
+void ShowViewGiftCMD::execute(const ViewGiftParam& param) {
+    const auto window = openWindow<ViewGiftWnd>(*m_viewManager, {.modal = true, .hideOthers = false});
+    window->setData(param.gift ? *param.gift : GiftGroupVO{});
+    window->setTitle(param.title, param.titleKey);
 }
 
 } // namespace vexar

@@ -1,9 +1,8 @@
 #include "commands/common/ShowWaitCMD.h"
 
-#include "global/GlobalVar.h"
 #include "platform/container/Injector.h"
 #include "uis/common/WaitWnd.h"
-#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 namespace vexar {
 
@@ -11,13 +10,8 @@ void ShowWaitCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowWaitCMD::execute(const platform::Event&) {
-    auto& cached = GlobalVar::g_Views[WINDOW_KEY];
-    auto window = std::dynamic_pointer_cast<WaitWnd>(cached);
-    if (!window) {
-        window = std::make_shared<WaitWnd>();
-    }
-    cached = window;
+void ShowWaitCMD::execute() {
+    const auto window = cachedOrNewWindow<WaitWnd>();
     if (window->parent()) {
         window->setVisible(true);
     } else {

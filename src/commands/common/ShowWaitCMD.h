@@ -3,7 +3,7 @@
 // already on the display tree is only made visible, so the watchdog of its first show runs on.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
 
@@ -11,12 +11,10 @@ namespace vexar {
 
 class TQViewManager;
 
-class ShowWaitCMD : public platform::Command {
+class ShowWaitCMD : public platform::TypedCommand<platform::NoData> {
 public:
-    static constexpr const char* WINDOW_KEY = "WaitWnd";
-
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     std::shared_ptr<TQViewManager> m_viewManager;

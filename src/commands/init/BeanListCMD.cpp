@@ -8,7 +8,7 @@ void BeanListCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
 }
 
-void BeanListCMD::execute(const platform::Event&) {
+void BeanListCMD::execute() {
     for (const auto& row : list()) {
         platform::addBean(*m_dispatcher, row.make());
     }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "commands/init/BeanRow.h"
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <span>
 
@@ -14,11 +14,11 @@ class EventDispatcher;
 
 namespace vexar {
 
-class BeanListCMD : public platform::Command {
+class BeanListCMD : public platform::TypedCommand<platform::NoData> {
 public:
     void inject(platform::Injector& injector) override;
     // The first row that fails stops the list: what follows could be missing what it injects.
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 protected:
     virtual std::span<const BeanRow> list() const = 0;

@@ -8,8 +8,8 @@
 
 namespace vexar {
 
-const std::array<const char*, 6>& InitBeansCMD::startUpEvents() {
-    static const std::array<const char*, 6> events = {
+const std::array<platform::EventKey<platform::NoData>, 6>& InitBeansCMD::startUpEvents() {
+    static const std::array<platform::EventKey<platform::NoData>, 6> events = {
         EnumEventType::INIT_CONFIGS,    EnumEventType::INIT_MODELS,   EnumEventType::INIT_PROTO,
         EnumEventType::INIT_CONTROLLER, EnumEventType::INIT_MEDIATOR, EnumEventType::INIT_PLATFORM,
     };
@@ -22,7 +22,7 @@ void InitBeansCMD::inject(platform::Injector& injector) {
 
 void InitBeansCMD::execute(const platform::Event&) {
     platform::addBean(*m_dispatcher, std::make_shared<SocketService>());
-    for (const char* event : startUpEvents()) {
+    for (const auto& event : startUpEvents()) {
         m_dispatcher->dispatch(event);
     }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/container/Command.h"
+#include "platform/events/EventKey.h"
 
 #include <array>
 
@@ -17,7 +18,7 @@ namespace vexar {
 class InitBeansCMD : public platform::Command {
 public:
     // In the order they are raised.
-    static const std::array<const char*, 6>& startUpEvents();
+    static const std::array<platform::EventKey<platform::NoData>, 6>& startUpEvents();
 
     void inject(platform::Injector& injector) override;
     void execute(const platform::Event& event) override;

@@ -10,7 +10,7 @@ void InitPlatformCMD::inject(platform::Injector& injector) {
     injector.inject(m_platformModel);
 }
 
-void InitPlatformCMD::execute(const platform::Event&) {
+void InitPlatformCMD::execute() {
     platform::logInfo("initplatformcmd");
     m_platformModel->init();
 }

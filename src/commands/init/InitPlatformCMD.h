@@ -3,7 +3,7 @@
 // when the edition has no kit).
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
 
@@ -11,10 +11,10 @@ namespace vexar {
 
 class PlatformModel;
 
-class InitPlatformCMD : public platform::Command {
+class InitPlatformCMD : public platform::TypedCommand<platform::NoData> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     std::shared_ptr<PlatformModel> m_platformModel;

@@ -1,7 +1,7 @@
 // The start-up step that adds the configuration tables, run once on INIT_CONFIGS. Each table
 // reads its data from its loaders while it is added, and the list is ordered so that every
-// table finds the tables it injects. The list is data (rows()); each feature adds the rows of
-// its tables in their place when they land.
+// table finds the tables it injects. rows() is generated from registry/tables.txt, where each
+// feature marks the rows of its tables built when they land.
 #pragma once
 
 #include "commands/init/BeanListCMD.h"

@@ -1,7 +1,7 @@
 // The start-up step that adds the mediators, run once on INIT_MEDIATOR, after everything they
 // inject. The registration order is the order in which mediators that handle the same event
-// hear it. The list is data (rows()); each feature adds the rows of its mediators in their
-// place, and registers its window classes in their view groups, when it lands.
+// hear it. rows() is generated from registry/mediators.txt, where each feature marks its
+// mediators built, and registers its window classes in their view groups, when it lands.
 #pragma once
 
 #include "commands/init/BeanListCMD.h"

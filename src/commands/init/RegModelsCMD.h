@@ -1,7 +1,7 @@
 // The start-up step that adds the models, run once on INIT_MODELS, after the tables. The list
 // is ordered so that every model finds the models and tables it injects; the models that
 // choose something at start-up (the platform kit, the server list) do it while they are added.
-// The list is data (rows()); each feature adds the rows of its models in their place.
+// rows() is generated from registry/models.txt, where each feature marks its models built.
 #pragma once
 
 #include "commands/init/BeanListCMD.h"

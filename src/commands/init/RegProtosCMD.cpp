@@ -1,55 +1,16 @@
 #include "commands/init/RegProtosCMD.h"
 
 #include "platform/container/Injector.h"
-#include "protocol/common.pb.h"
-#include "protocol/login.pb.h"
-#include "protocol/player.pb.h"
-#include "services/EnumProto.h"
 
 namespace vexar {
-
-namespace {
-
-template <typename T> SocketService::MessageType classOf() {
-    return &T::default_instance();
-}
-
-SocketService::MessageType noBody() {
-    return SocketService::NO_BODY;
-}
-
-constexpr RegProtosCMD::Registration kRegistrations[] = {
-    {EnumProto::LS2U_NMID_Login, classOf<protocol::LS2U_Login>},
-    {EnumProto::CHANEL2U_NMID_Login_ACK, classOf<protocol::Channel2U_Login>},
-    {EnumProto::CHANEL2U_NMID_MONEY, classOf<protocol::Channel2U_UserCoin>},
-    {EnumProto::CHANEL2U_NMID_UserData, classOf<protocol::Channel2U_UserData>},
-    {EnumProto::CHANEL2U_NMID_DayUpdate, noBody},
-    {EnumProto::CHANEL2U_NMID_GuildWarStart, noBody},
-    {EnumProto::CHANEL2U_NMID_UserBack, noBody},
-    {EnumProto::CHANEL2U_NMID_SetNameAndHead, classOf<protocol::Channel2U_SetNameAndHead>},
-    {EnumProto::CHANEL2U_NMID_BossWarStart, noBody},
-    {EnumProto::CHANEL2U_NMID_FinishLogin, noBody},
-    {EnumProto::LS2U_NMID_Register, classOf<protocol::LS2U_Register>},
-    {EnumProto::CHANEL2U_NMID_GuildWarUserDead, noBody},
-    {EnumProto::CHANEL2U_NMID_SellSilverOrgan, noBody},
-    {EnumProto::LS2U_NMID_Roles, classOf<protocol::LS2U_Roles>},
-    {EnumProto::S2U_NMID_FORCEDISCONNECT, noBody},
-    {EnumProto::S2U_NMID_ServerTime, classOf<protocol::Channel2U_ServerTime>},
-};
-
-} // namespace
-
-std::span<const RegProtosCMD::Registration> RegProtosCMD::registrations() {
-    return kRegistrations;
-}
 
 void RegProtosCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void RegProtosCMD::execute(const platform::Event&) {
-    for (const auto& registration : kRegistrations) {
-        m_socketServ->registerHandler(registration.id, registration.type());
+void RegProtosCMD::execute() {
+    for (const auto& registration : registrations()) {
+        m_socketServ->registerHandler(registration.id, registration.type);
     }
 }
 

@@ -16,7 +16,7 @@ void AutoRegReqCMD::inject(platform::Injector& injector) {
     injector.inject(m_platformModel);
 }
 
-void AutoRegReqCMD::execute(const platform::Event&) {
+void AutoRegReqCMD::execute() {
     m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
     const std::string idfa = GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getIDFA() : std::string();
     m_platformModel->accountOpForIOS(PlatformModel::IOS_AUTOREG, nlohmann::json{{"idfa", idfa}});

@@ -4,7 +4,7 @@
 // time-out.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
 
@@ -16,10 +16,10 @@ namespace vexar {
 
 class PlatformModel;
 
-class AutoRegReqCMD : public platform::Command {
+class AutoRegReqCMD : public platform::TypedCommand<platform::NoData> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

@@ -22,7 +22,7 @@ void ConnectLSCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void ConnectLSCMD::execute(const platform::Event&) {
+void ConnectLSCMD::execute() {
     const auto& zone = m_loginModel->currZone();
     if (!zone || zone->vecLS.empty()) {
         platform::logError(zone

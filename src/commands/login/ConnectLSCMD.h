@@ -5,7 +5,7 @@
 // loader replace the drawn server's host and port for good.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
 
@@ -19,12 +19,12 @@ class LoginModel;
 class LoginServerVO;
 class SocketService;
 
-class ConnectLSCMD : public platform::Command {
+class ConnectLSCMD : public platform::TypedCommand<platform::NoData> {
 public:
     void inject(platform::Injector& injector) override;
     // A zone that is missing or has no login server cannot be reached: the player is told of a
     // network error and nothing is connected.
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     static void applyStartParameters(LoginServerVO& server);

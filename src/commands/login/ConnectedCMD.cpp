@@ -109,18 +109,14 @@ void ConnectedCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void ConnectedCMD::execute(const platform::Event& event) {
-    const auto* index = event.dataAs<std::uint32_t>();
-    if (index == nullptr) {
-        return;
-    }
-    if (*index == GlobalVar::g_idLS) {
+void ConnectedCMD::execute(const std::uint32_t& index) {
+    if (index == GlobalVar::g_idLS) {
         if (m_loginModel->loginType == LoginModel::LOCAL) {
             sendAccountLogin();
         } else {
             sendPlatformLogin();
         }
-    } else if (*index == GlobalVar::g_idCS) {
+    } else if (index == GlobalVar::g_idCS) {
         sendGameServerLogin();
     }
 }
@@ -132,12 +128,12 @@ void ConnectedCMD::sendAccountLogin() {
     if (sendsPasswordAsAccountLogin()) {
         login.set_strsnsid(m_loginModel->account);
         login.set_strname(m_loginModel->passwd);
-        m_socketServ->sendMessage(GlobalVar::g_idLS, EnumProto::U2LS_NMID_AccountLogin, &login);
+        m_socketServ->send(EnumProto::U2LS_NMID_AccountLogin, login);
         return;
     }
     login.set_strsnsid(m_loginModel->snsID);
     login.set_strname(m_loginModel->account);
-    m_socketServ->sendMessage(GlobalVar::g_idLS, EnumProto::U2LS_NMID_Login, &login);
+    m_socketServ->send(EnumProto::U2LS_NMID_Login, login);
 }
 
 void ConnectedCMD::sendPlatformLogin() {
@@ -159,7 +155,7 @@ void ConnectedCMD::sendPlatformLogin() {
     for (const char* param : platformLogin->params) {
         login.add_vparams(memberText(data.get(), param));
     }
-    m_socketServ->sendMessage(GlobalVar::g_idLS, EnumProto::U2LS_NMID_SnsLogin, &login);
+    m_socketServ->send(EnumProto::U2LS_NMID_SnsLogin, login);
 }
 
 void ConnectedCMD::sendGameServerLogin() {
@@ -173,7 +169,7 @@ void ConnectedCMD::sendGameServerLogin() {
     login.set_strpfkey("");
     login.set_eplatform(0);
     login.set_eidctype(languageIndex(GlobalConfig::g_language));
-    m_socketServ->sendMessage(GlobalVar::g_idCS, EnumProto::U2CHANEL_NMID_Login_REQ, &login);
+    m_socketServ->send(EnumProto::U2CHANEL_NMID_Login_REQ, login);
 }
 
 } // namespace vexar

@@ -5,7 +5,7 @@
 // login answer handed over.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,14 +17,14 @@ class LoginModel;
 class PlatformModel;
 class SocketService;
 
-class ConnectedCMD : public platform::Command {
+class ConnectedCMD : public platform::TypedCommand<std::uint32_t> {
 public:
     // The client's language as the game server counts it: 0 "cn", 1 "en", 2 "de", 3 "es", -1 any
     // other ("cn_s" and "cn_t" among them).
     static std::int32_t languageIndex(std::string_view language);
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::uint32_t& index) override;
 
 private:
     void sendAccountLogin();

@@ -15,7 +15,7 @@ void LoginAlert::plain(platform::EventDispatcher& dispatcher, const std::string&
 
 void LoginAlert::quitting(platform::EventDispatcher& dispatcher, const std::string& text) {
     auto alert = ObjectPool::borrow<MessageVO>();
-    alert->init(text, false, std::string(EnumEventType::QUIT_GAME), true);
+    alert->init(text, false, platform::DeferredEvent::of(EnumEventType::QUIT_GAME, true));
     dispatcher.dispatch(EnumEventType::SHOW_ALERT, alert);
 }
 

@@ -12,10 +12,10 @@ void ShowLoginCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowLoginCMD::execute(const platform::Event&) {
+void ShowLoginCMD::execute() {
     m_loginModel->restoreAccount();
-    m_viewManager->addView(std::make_shared<LoginWnd>(m_loginModel->account), TQViewManager::UI_LAYER, true,
-                           false);
+    m_viewManager->addView(std::make_shared<LoginWnd>(m_loginModel->account), TQViewManager::UI_LAYER,
+                           {.modal = true, .hideOthers = false});
 }
 
 } // namespace vexar

@@ -4,7 +4,7 @@
 // layer as a modal window, the windows below staying visible behind the dim layer.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
 
@@ -13,10 +13,10 @@ namespace vexar {
 class LoginModel;
 class TQViewManager;
 
-class ShowLoginCMD : public platform::Command {
+class ShowLoginCMD : public platform::TypedCommand<platform::NoData> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     std::shared_ptr<LoginModel> m_loginModel;

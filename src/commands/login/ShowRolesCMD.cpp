@@ -3,14 +3,11 @@
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
-#include "global/GlobalVar.h"
+#include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "tqfw/util/ObjectPool.h"
-#include "platform/container/Injector.h"
-#include "platform/events/Event.h"
-#include "platform/log/Log.h"
 #include "uis/login/RolesWnd.h"
-#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 namespace vexar {
 
@@ -19,31 +16,21 @@ void ShowRolesCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowRolesCMD::execute(const platform::Event& event) {
-    const auto* roles = std::any_cast<RoleVO::List>(&event.data);
-    if (!roles) {
-        platform::logError("ShowRolesCMD: SHOW_ROLES came without its role list");
-        return;
-    }
-    if (roles->empty()) {
+void ShowRolesCMD::execute(const std::vector<std::shared_ptr<RoleVO>>& roles) {
+    if (roles.empty()) {
         alertNoRole();
         return;
     }
-    auto& cached = GlobalVar::g_Views[VIEW_NAME];
-    auto window = std::dynamic_pointer_cast<RolesWnd>(cached);
-    if (!window) {
-        window = std::make_shared<RolesWnd>();
-        cached = window;
-    }
-    window->setData(*roles);
-    m_viewManager->addView(window, TQViewManager::UI_LAYER, true, true);
+    openWindow<RolesWnd>(*m_viewManager, {.modal = true},
+                         [&roles](RolesWnd& window) { window.setData(roles); });
 }
 
 // A window without a row to choose would hold the player for good; the way back to the zone
 // screen is offered instead.
 void ShowRolesCMD::alertNoRole() {
     auto alert = ObjectPool::borrow<MessageVO>();
-    alert->init(GlobalString::LOGIN_FAIL2, false, std::string(EnumEventType::QUIT_GAME));
+    alert->init(GlobalString::LOGIN_FAIL2, false,
+                platform::DeferredEvent::of(EnumEventType::QUIT_GAME, false));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
 }
 

@@ -1,12 +1,13 @@
 // Opens the role window on SHOW_ROLES (a RoleVO::List, in the login server's order): the
-// window cached under "RolesWnd" (made when missing) is filled with the roles and shown over
+// cached window (made when missing) is filled with the roles and shown over
 // everything else on the user-interface layer. An empty list opens no window: an alert whose OK
 // returns to the zone screen shows instead.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 class EventDispatcher;
@@ -14,14 +15,13 @@ class EventDispatcher;
 
 namespace vexar {
 
+class RoleVO;
 class TQViewManager;
 
-class ShowRolesCMD : public platform::Command {
+class ShowRolesCMD : public platform::TypedCommand<std::vector<std::shared_ptr<RoleVO>>> {
 public:
-    static constexpr const char* VIEW_NAME = "RolesWnd";
-
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::vector<std::shared_ptr<RoleVO>>& roles) override;
 
 private:
     void alertNoRole();

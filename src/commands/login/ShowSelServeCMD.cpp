@@ -18,7 +18,7 @@ void ShowSelServeCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
 }
 
-void ShowSelServeCMD::execute(const platform::Event&) {
+void ShowSelServeCMD::execute() {
     auto window = std::make_shared<SelectServerWnd>();
     if (GlobalConfig::g_Platform == "xiaomi") {
         m_platformModel->updateRoleData(IPlatformService::ROLE_ZONE_CHOSEN);
@@ -31,7 +31,7 @@ void ShowSelServeCMD::execute(const platform::Event&) {
         }
     }
     window->setData(m_loginModel->currZone(), m_loginModel->zones);
-    m_viewManager->addView(window, TQViewManager::UI_LAYER, true, true);
+    m_viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     m_platformModel->login();
 }
 

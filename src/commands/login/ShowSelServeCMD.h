@@ -4,7 +4,7 @@
 // "xiaomi" the kit first hears the zone chosen so far.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
 
@@ -14,10 +14,10 @@ class LoginModel;
 class PlatformModel;
 class TQViewManager;
 
-class ShowSelServeCMD : public platform::Command {
+class ShowSelServeCMD : public platform::TypedCommand<platform::NoData> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     std::shared_ptr<LoginModel> m_loginModel;

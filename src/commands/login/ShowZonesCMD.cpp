@@ -15,7 +15,7 @@ void ShowZonesCMD::inject(platform::Injector& injector) {
     injector.inject(m_loginModel);
 }
 
-void ShowZonesCMD::execute(const platform::Event&) {
+void ShowZonesCMD::execute() {
     platform::logInfo("ShowZonesCMD");
     const std::int32_t next = chooseZoneOfStartParameters() ? LOGIN_WINDOW : SERVER_SELECTION;
     m_dispatcher->dispatch(EnumEventType::START_LOGIN, next);

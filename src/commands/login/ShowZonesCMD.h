@@ -4,7 +4,7 @@
 // (0) instead.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,13 +17,13 @@ namespace vexar {
 
 class LoginModel;
 
-class ShowZonesCMD : public platform::Command {
+class ShowZonesCMD : public platform::TypedCommand<platform::NoData> {
 public:
     static constexpr std::int32_t LOGIN_WINDOW = 0;
     static constexpr std::int32_t SERVER_SELECTION = 1;
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     // True when the start parameters named a shown zone, which is then chosen.

@@ -18,7 +18,7 @@ void StartLoginCMD::inject(platform::Injector& injector) {
     injector.inject(m_loaders);
 }
 
-void StartLoginCMD::execute(const platform::Event& event) {
+void StartLoginCMD::execute(const std::int32_t& screen) {
     if (!GlobalConfig::g_snsParam.empty()) {
         return;
     }
@@ -26,8 +26,7 @@ void StartLoginCMD::execute(const platform::Event& event) {
         useReviewPictures();
     }
     platform::logInfo("login from local");
-    const auto* screen = event.dataAs<std::int32_t>();
-    const bool loginWindow = screen != nullptr && *screen == ShowZonesCMD::LOGIN_WINDOW;
+    const bool loginWindow = screen == ShowZonesCMD::LOGIN_WINDOW;
     auto request = ObjectPool::borrow<LoadGroupVO>();
     request->init(LOGIN_GROUP, loginWindow ? EnumEventType::SHOW_LOGIN : EnumEventType::SHOW_SELSERVER);
     m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);

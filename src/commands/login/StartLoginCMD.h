@@ -4,8 +4,9 @@
 // picture. With start parameters a hosting loader leads the player on, so nothing is loaded.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -16,12 +17,12 @@ class LoaderQueue;
 
 namespace vexar {
 
-class StartLoginCMD : public platform::Command {
+class StartLoginCMD : public platform::TypedCommand<std::int32_t> {
 public:
     static constexpr const char* LOGIN_GROUP = "logingroup";
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::int32_t& screen) override;
 
 private:
     void useReviewPictures();

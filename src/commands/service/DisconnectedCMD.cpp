@@ -12,9 +12,8 @@ void DisconnectedCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
 }
 
-void DisconnectedCMD::execute(const platform::Event& event) {
-    const auto* index = event.dataAs<std::uint32_t>();
-    if (index && *index == GlobalVar::g_idCS) {
+void DisconnectedCMD::execute(const std::uint32_t& index) {
+    if (index == GlobalVar::g_idCS) {
         SocketService::alertLostConnection(*m_dispatcher);
     }
 }

@@ -4,7 +4,9 @@
 // shows nothing.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
+
+#include <cstdint>
 
 namespace platform {
 class EventDispatcher;
@@ -12,10 +14,10 @@ class EventDispatcher;
 
 namespace vexar {
 
-class DisconnectedCMD : public platform::Command {
+class DisconnectedCMD : public platform::TypedCommand<std::uint32_t> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::uint32_t& index) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

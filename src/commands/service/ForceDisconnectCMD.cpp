@@ -26,7 +26,7 @@ void ForceDisconnectCMD::inject(platform::Injector& injector) {
     injector.inject(m_application);
 }
 
-void ForceDisconnectCMD::execute(const platform::Event&) {
+void ForceDisconnectCMD::execute() {
     const std::int32_t waitMs = GlobalFunction::randRange(MIN_WAIT_MS, MAX_WAIT_MS);
     m_hold.hold(shared_from_this());
     m_timeout = m_application->setTimeout(waitMs, [this] { onTimer(); });

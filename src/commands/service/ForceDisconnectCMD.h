@@ -6,8 +6,8 @@
 // that goes away during it lets go of the command and the wait ends with nothing done.
 #pragma once
 
-#include "platform/container/Command.h"
 #include "platform/container/CommandHold.h"
+#include "services/MessageCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,8 @@ namespace vexar {
 
 class SocketService;
 
-class ForceDisconnectCMD : public platform::Command, public std::enable_shared_from_this<ForceDisconnectCMD> {
+class ForceDisconnectCMD : public MessageCommand<NoBody>,
+                           public std::enable_shared_from_this<ForceDisconnectCMD> {
 public:
     static constexpr std::int32_t MIN_WAIT_MS = 10'000;
     static constexpr std::int32_t MAX_WAIT_MS = 60'000;
@@ -31,7 +32,7 @@ public:
     void inject(platform::Injector& injector) override;
     // Draws the wait with GlobalFunction::randRange and has the container hold this command until
     // it ends, on the injected frame loop (platform::Application).
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     void onTimer();

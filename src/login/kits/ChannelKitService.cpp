@@ -115,7 +115,7 @@ void ChannelKitService::onNamed(const std::string& report,
 void ChannelKitService::onStatus(std::function<void(const platform::NativeStatus& status)> handler) {
     m_reports += kit().addEventListener(NativeExtension::STATUS,
                                         [handler = std::move(handler)](const platform::Event& event) {
-                                            if (const auto* status = event.dataAs<platform::NativeStatus>()) {
+                                            if (const auto* status = event.as(NativeExtension::STATUS)) {
                                                 handler(*status);
                                             }
                                         });
@@ -136,7 +136,7 @@ void ChannelKitService::holdMember(const std::string& member, nlohmann::json val
 }
 
 void ChannelKitService::quitToZones() {
-    raise(EnumEventType::QUIT_GAME);
+    raise(EnumEventType::QUIT_GAME, false);
 }
 
 void ChannelKitService::alert(const std::string& text) {
@@ -145,12 +145,12 @@ void ChannelKitService::alert(const std::string& text) {
     }
 }
 
-void ChannelKitService::raise(const std::string& type, std::any data) {
+void ChannelKitService::raise(const platform::Event& event) {
     if (m_dispatcher == nullptr) {
-        platform::logError("the platform kit raised " + type + " before it was started; dropped");
+        platform::logError("the platform kit raised " + event.type + " before it was started; dropped");
         return;
     }
-    m_dispatcher->dispatch(type, std::move(data));
+    m_dispatcher->dispatchEvent(event);
 }
 
 std::int32_t ChannelKitService::currentZoneId() const {

@@ -85,7 +85,10 @@ protected:
     // Back to the zone screen without a platform logout.
     void quitToZones();
     void alert(const std::string& text);
-    void raise(const std::string& type, std::any data = {});
+    template <typename T> void raise(const platform::EventKey<T>& key, std::type_identity_t<T> data) {
+        raise(platform::Event(key.name(), std::any(std::move(data))));
+    }
+    void raise(const platform::EventKey<platform::NoData>& key) { raise(platform::Event(key.name())); }
 
     LoginModel& loginModel() const { return *m_loginModel; }
     // The current zone's id, 0 without one.
@@ -93,6 +96,7 @@ protected:
 
 private:
     static platform::NativeExtensions& launcherNatives();
+    void raise(const platform::Event& event);
 
     std::shared_ptr<LoginModel> m_loginModel;
     platform::EventDispatcher* m_dispatcher = nullptr;

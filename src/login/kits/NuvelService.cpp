@@ -3,6 +3,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "login/LoginModel.h"
+#include "login/StoreReceipt.h"
 #include "login/ZoneVO.h"
 #include "models/vo/ChargeVO.h"
 #include "platform/app/Timer.h"
@@ -20,6 +21,12 @@ constexpr std::array<std::string_view, 5> kChannelPrefixes = {"uc", "xm", "360",
 
 bool reportsGooglePlay() {
     return GlobalConfig::g_Platform == "and_t";
+}
+
+// A text member of the kit's purchase record; empty when it is missing or no text.
+std::string textMember(const nlohmann::json& record, const char* name) {
+    const auto found = record.find(name);
+    return found != record.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
 } // namespace
@@ -100,12 +107,14 @@ void NuvelService::onPaid(const std::string& data) {
     if (!reportsGooglePlay()) {
         return;
     }
-    auto purchase = nlohmann::json::parse(data, nullptr, false);
+    const auto purchase = nlohmann::json::parse(data, nullptr, false);
     if (!purchase.is_object()) {
         platform::logWarning("the kit reported a Google Play purchase that is no JSON object; not sent");
         return;
     }
-    raise(EnumProto::U2CHANEL_NMID_GooglePay, std::move(purchase));
+    raise(EnumProto::U2CHANEL_NMID_GooglePay, StoreReceipt{{},
+                                                           textMember(purchase, "INAPP_PURCHASE_DATA"),
+                                                           textMember(purchase, "INAPP_DATA_SIGNATURE")});
 }
 
 } // namespace vexar

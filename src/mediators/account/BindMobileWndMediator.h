@@ -3,21 +3,20 @@
 #pragma once
 
 #include "mediators/account/AccountWndMediator.h"
+#include "uis/account/BindMobileWnd.h"
 
 namespace vexar {
 
-class BindMobileWndMediator : public AccountWndMediator {
+class BindMobileWndMediator : public AccountWndMediator<BindMobileWnd> {
 public:
     BindMobileWndMediator();
 
-    void wire(platform::Wiring& wiring) override;
-
 protected:
-    void onWindowClick(const ClickVO& click) override;
+    void onWire(platform::Wiring& wiring) override;
 
 private:
     void askForCode(const std::string& mobile);
-    void bind(const std::string& mobile, const std::string& code);
+    void bind(const BindMobileWnd::Binding& binding);
 };
 
 } // namespace vexar

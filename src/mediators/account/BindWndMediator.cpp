@@ -1,31 +1,23 @@
 #include "mediators/account/BindWndMediator.h"
 
-#include "common/ClickVO.h"
 #include "global/GlobalString.h"
 #include "login/NuvelIOSService.h"
-#include "uis/account/BindWnd.h"
 
 #include <nlohmann/json.hpp>
 
 namespace vexar {
 
-BindWndMediator::BindWndMediator() : AccountWndMediator("BindWnd") {}
-
-void BindWndMediator::wire(platform::Wiring& wiring) {
-    wireWindow<BindWnd>(wiring);
+BindWndMediator::BindWndMediator() {
+    onClick(BindWnd::CLICK_BIND, [this](const BindWnd::Account& account) { bind(account); });
 }
 
 // The name has no shortest length here, unlike at registration.
-void BindWndMediator::onWindowClick(const ClickVO& click) {
-    const auto* typed = std::any_cast<BindWnd::Account>(&click.data);
-    if (click.type != BindWnd::CLICK_BIND || !typed) {
-        return;
+void BindWndMediator::bind(const BindWnd::Account& account) {
+    if (check(!account.name.empty(), GlobalString::NEED_INPUT_ACCOUNT) &&
+        check(!account.pwd.empty(), GlobalString::NEED_INPUT_PWD)) {
+        sendSignedIn(NuvelIOSService::IOS_BIND,
+                     {{"username", account.name}, {"password", AccountRequests::digestOf(account.pwd)}});
     }
-    if (!check(!typed->name.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
-        !check(!typed->pwd.empty(), GlobalString::NEED_INPUT_PWD)) {
-        return;
-    }
-    sendSignedIn(NuvelIOSService::IOS_BIND, {{"username", typed->name}, {"password", digestOf(typed->pwd)}});
 }
 
 } // namespace vexar

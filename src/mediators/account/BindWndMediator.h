@@ -3,17 +3,16 @@
 #pragma once
 
 #include "mediators/account/AccountWndMediator.h"
+#include "uis/account/BindWnd.h"
 
 namespace vexar {
 
-class BindWndMediator : public AccountWndMediator {
+class BindWndMediator : public AccountWndMediator<BindWnd> {
 public:
     BindWndMediator();
 
-    void wire(platform::Wiring& wiring) override;
-
-protected:
-    void onWindowClick(const ClickVO& click) override;
+private:
+    void bind(const BindWnd::Account& account);
 };
 
 } // namespace vexar

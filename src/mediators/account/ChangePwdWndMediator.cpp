@@ -1,33 +1,26 @@
 #include "mediators/account/ChangePwdWndMediator.h"
 
-#include "common/ClickVO.h"
 #include "global/GlobalString.h"
 #include "login/LoginModel.h"
 #include "login/NuvelIOSService.h"
-#include "uis/account/ChangePwdWnd.h"
 
 #include <nlohmann/json.hpp>
 
 namespace vexar {
 
-ChangePwdWndMediator::ChangePwdWndMediator() : AccountWndMediator("ChangePwdWnd") {}
-
-void ChangePwdWndMediator::wire(platform::Wiring& wiring) {
-    wireWindow<ChangePwdWnd>(wiring);
+ChangePwdWndMediator::ChangePwdWndMediator() {
+    onClick(ChangePwdWnd::CLICK_CHANGE,
+            [this](const ChangePwdWnd::Passwords& passwords) { change(passwords); });
 }
 
-void ChangePwdWndMediator::onWindowClick(const ClickVO& click) {
-    const auto* typed = std::any_cast<ChangePwdWnd::Passwords>(&click.data);
-    if (click.type != ChangePwdWnd::CLICK_CHANGE || !typed) {
-        return;
-    }
-    if (!check(!typed->pwd.empty(), GlobalString::NEED_INPUT_PWD) ||
-        !check(typed->pwd2 == typed->pwd, GlobalString::PWD_NOTEQUAL)) {
+void ChangePwdWndMediator::change(const ChangePwdWnd::Passwords& passwords) {
+    if (!check(!passwords.pwd.empty(), GlobalString::NEED_INPUT_PWD) ||
+        !check(passwords.pwd2 == passwords.pwd, GlobalString::PWD_NOTEQUAL)) {
         return;
     }
     // The window does not ask for the current password: the model holds its digest.
-    sendSignedIn(NuvelIOSService::IOS_CHANGEPWD,
-                 {{"oldpassword", m_loginModel->passwd}, {"newpassword", digestOf(typed->pwd)}});
+    sendSignedIn(NuvelIOSService::IOS_CHANGEPWD, {{"oldpassword", loginModel().passwd},
+                                                  {"newpassword", AccountRequests::digestOf(passwords.pwd)}});
 }
 
 } // namespace vexar

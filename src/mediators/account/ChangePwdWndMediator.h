@@ -3,17 +3,16 @@
 #pragma once
 
 #include "mediators/account/AccountWndMediator.h"
+#include "uis/account/ChangePwdWnd.h"
 
 namespace vexar {
 
-class ChangePwdWndMediator : public AccountWndMediator {
+class ChangePwdWndMediator : public AccountWndMediator<ChangePwdWnd> {
 public:
     ChangePwdWndMediator();
 
-    void wire(platform::Wiring& wiring) override;
-
-protected:
-    void onWindowClick(const ClickVO& click) override;
+private:
+    void change(const ChangePwdWnd::Passwords& passwords);
 };
 
 } // namespace vexar

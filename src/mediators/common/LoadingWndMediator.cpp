@@ -1,36 +1,16 @@
 #include "mediators/common/LoadingWndMediator.h"
 
 #include "enums/EnumEventType.h"
-#include "platform/container/Injector.h"
-#include "platform/container/Wiring.h"
-#include "platform/log/Log.h"
-#include "uis/common/LoadingWnd.h"
-#include "views/TQViewManager.h"
 
 namespace vexar {
 
-void LoadingWndMediator::inject(platform::Injector& injector) {
-    injector.inject(m_viewManager);
-}
-
-void LoadingWndMediator::wire(platform::Wiring& wiring) {
-    wiring.onViewAdded<LoadingWnd>([this](const std::shared_ptr<LoadingWnd>& window) { m_view = window; });
-    wiring.onViewRemoved<LoadingWnd>([this](const std::shared_ptr<LoadingWnd>&) { m_view.reset(); });
-    wiring.on(EnumEventType::LOADGROUP_PROGRESS, [this](const platform::Event& event) {
-        if (!m_view) {
-            return;
-        }
-        if (const auto* fraction = event.dataAs<double>()) {
-            m_view->setProgress(*fraction);
-        } else {
-            platform::logWarning("LoadingWndMediator: LOADGROUP_PROGRESS without a fraction");
+void LoadingWndMediator::onWire(platform::Wiring& wiring) {
+    wiring.on(EnumEventType::LOADGROUP_PROGRESS, [this](double fraction) {
+        if (view()) {
+            view()->setProgress(fraction);
         }
     });
-    wiring.on(EnumEventType::LOADGROUP_COMPLETE, [this](const platform::Event&) {
-        if (m_view) {
-            m_viewManager->removeView(m_view, TQViewManager::UI_LAYER);
-        }
-    });
+    wiring.on(EnumEventType::LOADGROUP_COMPLETE, [this] { closeView(); });
 }
 
 } // namespace vexar

@@ -3,23 +3,14 @@
 // restores any modal window below). Both are ignored while no loading window is shown.
 #pragma once
 
-#include "platform/container/Bean.h"
-
-#include <memory>
+#include "mediators/WndMediator.h"
+#include "uis/common/LoadingWnd.h"
 
 namespace vexar {
 
-class LoadingWnd;
-class TQViewManager;
-
-class LoadingWndMediator : public platform::Bean {
-public:
-    void inject(platform::Injector& injector) override;
-    void wire(platform::Wiring& wiring) override;
-
-private:
-    std::shared_ptr<TQViewManager> m_viewManager;
-    std::shared_ptr<LoadingWnd> m_view;
+class LoadingWndMediator : public WndMediator<LoadingWnd> {
+protected:
+    void onWire(platform::Wiring& wiring) override;
 };
 
 } // namespace vexar

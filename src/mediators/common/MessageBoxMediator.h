@@ -5,33 +5,21 @@
 // display tree.
 #pragma once
 
-#include "platform/container/Bean.h"
-#include "platform/signal/Connection.h"
+#include "mediators/WndMediator.h"
+#include "uis/common/MessageBox.h"
 
-#include <any>
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace vexar {
 
-class MessageBox;
-class TQViewManager;
+class MessageVO;
 
-class MessageBoxMediator : public platform::Bean {
+class MessageBoxMediator : public WndMediator<MessageBox> {
 public:
-    void inject(platform::Injector& injector) override;
-    void wire(platform::Wiring& wiring) override;
+    MessageBoxMediator();
 
 private:
-    void onClick(const std::any& value);
-
-    platform::EventDispatcher* m_dispatcher = nullptr;
-    std::shared_ptr<TQViewManager> m_viewManager;
-    std::shared_ptr<MessageBox> m_view;
-    platform::Connection m_click;
+    void answer(const std::shared_ptr<MessageVO>& shown, bool ok);
 };
 
 } // namespace vexar

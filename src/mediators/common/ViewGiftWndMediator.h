@@ -4,39 +4,22 @@
 // Currencies open nothing.
 #pragma once
 
-#include "platform/container/Bean.h"
-#include "platform/signal/Connection.h"
-
-#include <any>
-#include <memory>
-
-namespace platform {
-class EventDispatcher;
-struct Event;
-} // namespace platform
+#include "mediators/WndMediator.h"
+#include "uis/common/ViewGiftWnd.h"
 
 namespace vexar {
 
 class GiftItemVO;
-class TQViewManager;
-class ViewGiftWnd;
 
-class ViewGiftWndMediator : public platform::Bean {
+class ViewGiftWndMediator : public WndMediator<ViewGiftWnd> {
 public:
-    void inject(platform::Injector& injector) override;
-    void wire(platform::Wiring& wiring) override;
+    ViewGiftWndMediator();
+
+protected:
+    void onRegister() override;
 
 private:
-    void onAdded(const std::shared_ptr<ViewGiftWnd>& window);
-    void onRemoved();
-    void onClick(const std::any& value);
-    void onGiftItemClick(const platform::Event& event);
     void preview(const GiftItemVO& gift);
-
-    platform::EventDispatcher* m_dispatcher = nullptr;
-    std::shared_ptr<TQViewManager> m_viewManager;
-    std::shared_ptr<ViewGiftWnd> m_view;
-    platform::ConnectionBag m_viewConnections;
 };
 
 } // namespace vexar

@@ -5,22 +5,16 @@
 // that wait on an outside party longer (a store payment) remove "wait_check" themselves.
 #pragma once
 
-#include "platform/container/Bean.h"
+#include "mediators/WndMediator.h"
+#include "uis/common/WaitWnd.h"
 
 #include <cstdint>
-#include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace vexar {
 
 class TimerManager;
-class TQViewManager;
-class WaitWnd;
 
-class WaitWndMediator : public platform::Bean {
+class WaitWndMediator : public WndMediator<WaitWnd> {
 public:
     static constexpr const char* WAIT_CHECK = "wait_check";
     static constexpr std::int32_t WAIT_CHECK_UNITS = 40;
@@ -29,16 +23,15 @@ public:
     WaitWndMediator();
     ~WaitWndMediator() override;
 
-    void inject(platform::Injector& injector) override;
-    void wire(platform::Wiring& wiring) override;
+protected:
+    void onWire(platform::Wiring& wiring) override;
+    void onRegister() override;
+    void onRemove() override;
 
 private:
     void onTimeout();
 
     TimerManager& m_timers;
-    platform::EventDispatcher* m_dispatcher = nullptr;
-    std::shared_ptr<TQViewManager> m_viewManager;
-    std::shared_ptr<WaitWnd> m_view;
 };
 
 } // namespace vexar

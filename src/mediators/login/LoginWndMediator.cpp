@@ -1,6 +1,5 @@
 #include "mediators/login/LoginWndMediator.h"
 
-#include "common/ClickVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
@@ -10,12 +9,9 @@
 #include "login/LoginModel.h"
 #include "models/PlatformModel.h"
 #include "platform/container/Injector.h"
-#include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/text/Text.h"
 #include "tqfw/util/ObjectPool.h"
-#include "uis/login/LoginWnd.h"
-#include "views/TQViewManager.h"
 
 #include <nlohmann/json.hpp>
 #include <span>
@@ -47,23 +43,21 @@ std::string guestUserId(const std::string& account) {
     return account.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
 }
 
-// The click's data as typed, or an empty record when the click carries none.
-template <typename Data> Data typedData(const ClickVO& click) {
-    const auto* data = std::any_cast<Data>(&click.data);
-    return data ? *data : Data{};
-}
-
 } // namespace
 
-LoginWndMediator::LoginWndMediator() = default;
+LoginWndMediator::LoginWndMediator() : LoginWndMediator(AccountOp{}) {}
 
-LoginWndMediator::LoginWndMediator(AccountOp accountOp) : m_accountOp(std::move(accountOp)) {}
+LoginWndMediator::LoginWndMediator(AccountOp accountOp) : m_accountOp(std::move(accountOp)) {
+    onClick(LoginWnd::CLICK_LOGIN, [this](const std::optional<LoginWnd::Account>& typed) { onLogin(typed); });
+    onClick(LoginWnd::CLICK_AUTOLOGIN, [this] { onAutoLogin(); });
+    onClick(LoginWnd::CLICK_REG, [this](const LoginWnd::Account& typed) { onRegisterAccount(typed); });
+    onClick(LoginWnd::CLICK_SMS, [this](const LoginWnd::SmsRequest& typed) { onSendCode(typed); });
+    onClick(LoginWnd::CLICK_RESET, [this](const LoginWnd::ResetRequest& typed) { onReset(typed); });
+}
 
-void LoginWndMediator::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void LoginWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_loginModel);
     injector.inject(m_platformModel);
-    injector.inject(m_viewManager);
     if (!m_accountOp) {
         m_accountOp = [platformModel = m_platformModel](std::int32_t operation, const nlohmann::json& parameters) {
             platformModel->accountOpForIOS(operation, parameters);
@@ -71,20 +65,13 @@ void LoginWndMediator::inject(platform::Injector& injector) {
     }
 }
 
-void LoginWndMediator::wire(platform::Wiring& wiring) {
-    wiring.onViewAdded<LoginWnd>([this](const std::shared_ptr<LoginWnd>& window) { onAdded(window); });
-    wiring.onViewRemoved<LoginWnd>([this](const std::shared_ptr<LoginWnd>&) { onRemoved(); });
-    wiring.on(EnumEventType::UPDATE_LOGIN, [this](const platform::Event&) {
-        if (m_view) {
-            m_view->update(m_loginModel->account);
+void LoginWndMediator::onWire(platform::Wiring& wiring) {
+    wiring.on(EnumEventType::UPDATE_LOGIN, [this] {
+        if (view()) {
+            view()->update(m_loginModel->account);
         }
     });
-    wiring.on(EnumEventType::REMOVE_LOGIN, [this](const platform::Event&) {
-        if (m_view) {
-            const auto window = m_view;
-            m_viewManager->removeView(window, TQViewManager::UI_LAYER, false, true);
-        }
-    });
+    wiring.on(EnumEventType::REMOVE_LOGIN, [this] { closeView({.release = true}); });
 }
 
 bool LoginWndMediator::isGuest(const std::string& account) {
@@ -92,39 +79,8 @@ bool LoginWndMediator::isGuest(const std::string& account) {
     return !prefix.empty() && account.find(prefix) != std::string::npos;
 }
 
-void LoginWndMediator::onAdded(const std::shared_ptr<LoginWnd>& window) {
-    m_viewConnections.disconnectAll();
-    m_view = window;
-    m_viewConnections += window->addSignalListener(BaseWnd::CLICK, [this](const std::any& value) { onClick(value); });
-}
-
-void LoginWndMediator::onRemoved() {
-    m_viewConnections.disconnectAll();
-    m_view.reset();
-}
-
-void LoginWndMediator::onClick(const std::any& value) {
-    const auto click = ClickVO::of(value);
-    if (!click || !m_view) {
-        return;
-    }
-    const std::string& type = click->type;
-    if (type == LoginWnd::CLICK_LOGIN) {
-        onLogin(*click);
-    } else if (type == LoginWnd::CLICK_AUTOLOGIN) {
-        onAutoLogin();
-    } else if (type == LoginWnd::CLICK_REG) {
-        onRegister(*click);
-    } else if (type == LoginWnd::CLICK_SMS) {
-        onSendCode(*click);
-    } else if (type == LoginWnd::CLICK_RESET) {
-        onReset(*click);
-    }
-}
-
-void LoginWndMediator::onLogin(const ClickVO& click) {
-    // Without data the remembered account logs in as it stands.
-    const auto* typed = std::any_cast<LoginWnd::Account>(&click.data);
+// Without a typed account the remembered account logs in as it stands.
+void LoginWndMediator::onLogin(const std::optional<LoginWnd::Account>& typed) {
     const bool accountService = onAccountServiceEdition();
     if (typed && (!check(!typed->name.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
                   (accountService && !check(!typed->pwd.empty(), GlobalString::NEED_INPUT_PWD)))) {
@@ -166,12 +122,11 @@ void LoginWndMediator::onAutoLogin() {
         return;
     }
     auto confirm = ObjectPool::borrow<MessageVO>();
-    confirm->init(GlobalString::VISITOR_RENEW, true, std::string(EnumEventType::AUTO_REG));
+    confirm->init(GlobalString::VISITOR_RENEW, true, platform::DeferredEvent(EnumEventType::AUTO_REG));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, confirm);
 }
 
-void LoginWndMediator::onRegister(const ClickVO& click) {
-    const auto typed = typedData<LoginWnd::Account>(click);
+void LoginWndMediator::onRegisterAccount(const LoginWnd::Account& typed) {
     const bool accountService = onAccountServiceEdition();
     if (!check(!typed.name.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
         (accountService && !check(platform::text::utf16Length(typed.name) >= MIN_ACCOUNT_LENGTH,
@@ -187,8 +142,7 @@ void LoginWndMediator::onRegister(const ClickVO& click) {
     m_accountOp(PlatformModel::IOS_REG, {{"username", model.account}, {"password", model.passwd}, {"idfa", idfa()}});
 }
 
-void LoginWndMediator::onSendCode(const ClickVO& click) {
-    const auto typed = typedData<LoginWnd::SmsRequest>(click);
+void LoginWndMediator::onSendCode(const LoginWnd::SmsRequest& typed) {
     if (!check(!typed.username.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
         !check(!typed.mobile.empty(), NEED_INPUT_MOBILE)) {
         return;
@@ -197,8 +151,7 @@ void LoginWndMediator::onSendCode(const ClickVO& click) {
     m_accountOp(PlatformModel::IOS_VERIFY, {{"username", typed.username}, {"mobile", typed.mobile}});
 }
 
-void LoginWndMediator::onReset(const ClickVO& click) {
-    const auto typed = typedData<LoginWnd::ResetRequest>(click);
+void LoginWndMediator::onReset(const LoginWnd::ResetRequest& typed) {
     if (!check(!typed.username.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
         !check(!typed.mobile.empty(), NEED_INPUT_MOBILE) || !check(!typed.verifyCode.empty(), NEED_INPUT_CODE) ||
         !check(!typed.newpassword.empty(), GlobalString::NEED_INPUT_PWD)) {
@@ -211,17 +164,8 @@ void LoginWndMediator::onReset(const ClickVO& click) {
                                               {"verifyCode", typed.verifyCode}});
 }
 
-bool LoginWndMediator::check(bool condition, const std::string& alert) {
-    if (!condition) {
-        auto message = ObjectPool::borrow<MessageVO>();
-        message->init(alert);
-        m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, message);
-    }
-    return condition;
-}
-
-void LoginWndMediator::raise(const char* eventName) {
-    m_dispatcher->dispatch(eventName);
+void LoginWndMediator::raise(const platform::EventKey<platform::NoData>& event) {
+    m_dispatcher->dispatch(event);
 }
 
 } // namespace vexar

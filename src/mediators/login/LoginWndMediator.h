@@ -7,29 +7,23 @@
 // and disposes it on REMOVE_LOGIN.
 #pragma once
 
-#include "platform/container/Bean.h"
-#include "platform/signal/Connection.h"
+#include "mediators/WndMediator.h"
+#include "platform/events/EventKey.h"
+#include "uis/login/LoginWnd.h"
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace vexar {
 
-class ClickVO;
 class LoginModel;
-class LoginWnd;
 class PlatformModel;
-class TQViewManager;
 
-class LoginWndMediator : public platform::Bean {
+class LoginWndMediator : public WndMediator<LoginWnd> {
 public:
     // Hands an operation of the operator's account service (PlatformModel::IOS_REG, ...) with
     // its parameters on.
@@ -45,35 +39,27 @@ public:
     LoginWndMediator();
     explicit LoginWndMediator(AccountOp accountOp);
 
-    void inject(platform::Injector& injector) override;
-    void wire(platform::Wiring& wiring) override;
-
     // Whether the account name is a guest's: it holds the guest prefix of the language of the
     // run (VISITOR_PREFIX). Without a prefix no account is a guest's.
     static bool isGuest(const std::string& account);
 
+protected:
+    void onInject(platform::Injector& injector) override;
+    void onWire(platform::Wiring& wiring) override;
+
 private:
-    void onAdded(const std::shared_ptr<LoginWnd>& window);
-    void onRemoved();
-    void onClick(const std::any& value);
-    void onLogin(const ClickVO& click);
+    void onLogin(const std::optional<LoginWnd::Account>& typed);
     void onAutoLogin();
-    void onRegister(const ClickVO& click);
-    void onSendCode(const ClickVO& click);
-    void onReset(const ClickVO& click);
+    void onRegisterAccount(const LoginWnd::Account& typed);
+    void onSendCode(const LoginWnd::SmsRequest& typed);
+    void onReset(const LoginWnd::ResetRequest& typed);
     void loginWithAccountService();
 
-    // Shows the text as a plain alert when the condition fails; returns the condition.
-    bool check(bool condition, const std::string& alert);
-    void raise(const char* eventName);
+    void raise(const platform::EventKey<platform::NoData>& event);
 
     AccountOp m_accountOp;
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<PlatformModel> m_platformModel;
-    std::shared_ptr<TQViewManager> m_viewManager;
-    std::shared_ptr<LoginWnd> m_view;
-    platform::ConnectionBag m_viewConnections;
 };
 
 } // namespace vexar

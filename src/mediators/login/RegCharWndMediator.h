@@ -3,36 +3,27 @@
 // as U2CHANEL_NMID_SetNameAndHead. An empty name table offers no name: the field keeps its text.
 #pragma once
 
-#include "platform/container/Bean.h"
-#include "platform/signal/Connection.h"
+#include "mediators/WndMediator.h"
+#include "uis/login/RegCharWnd.h"
 
-#include <any>
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace vexar {
 
 class NameConfig;
-class RegCharWnd;
 
-class RegCharWndMediator : public platform::Bean {
+class RegCharWndMediator : public WndMediator<RegCharWnd> {
 public:
-    void inject(platform::Injector& injector) override;
-    void wire(platform::Wiring& wiring) override;
+    RegCharWndMediator();
+
+protected:
+    void onInject(platform::Injector& injector) override;
+    void onRegister() override;
 
 private:
-    void onAdded(const std::shared_ptr<RegCharWnd>& window);
-    void onRemoved();
-    void onClick(const std::any& value);
     void offerName();
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<NameConfig> m_nameConfig;
-    std::shared_ptr<RegCharWnd> m_view;
-    platform::ConnectionBag m_viewConnections;
 };
 
 } // namespace vexar

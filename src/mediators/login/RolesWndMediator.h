@@ -4,35 +4,19 @@
 // a role choice leaves it.
 #pragma once
 
-#include "platform/container/Bean.h"
-#include "platform/signal/Connection.h"
+#include "mediators/WndMediator.h"
+#include "uis/login/RolesWnd.h"
 
-#include <any>
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace vexar {
 
-class RolesWnd;
-class TQViewManager;
-
-class RolesWndMediator : public platform::Bean {
+class RolesWndMediator : public WndMediator<RolesWnd> {
 public:
-    void inject(platform::Injector& injector) override;
-    void wire(platform::Wiring& wiring) override;
+    RolesWndMediator();
 
 private:
-    void onAdded(const std::shared_ptr<RolesWnd>& window);
-    void onRemoved();
-    void onClick(const std::any& value);
-
-    platform::EventDispatcher* m_dispatcher = nullptr;
-    std::shared_ptr<TQViewManager> m_viewManager;
-    std::shared_ptr<RolesWnd> m_view;
-    platform::ConnectionBag m_viewConnections;
+    void choose(const std::shared_ptr<RoleVO>& role);
 };
 
 } // namespace vexar

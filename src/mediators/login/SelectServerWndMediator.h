@@ -6,42 +6,33 @@
 // the account type may have changed.
 #pragma once
 
-#include "platform/container/Bean.h"
-#include "platform/signal/Connection.h"
+#include "mediators/WndMediator.h"
+#include "uis/login/SelectServerWnd.h"
 
-#include <any>
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace vexar {
 
 class LoginModel;
 class PlatformModel;
-class SelectServerWnd;
-class TQViewManager;
 
-class SelectServerWndMediator : public platform::Bean {
+class SelectServerWndMediator : public WndMediator<SelectServerWnd> {
 public:
-    void inject(platform::Injector& injector) override;
-    void wire(platform::Wiring& wiring) override;
+    SelectServerWndMediator();
+
+protected:
+    void onInject(platform::Injector& injector) override;
+    void onWire(platform::Wiring& wiring) override;
 
 private:
-    void onAdded(const std::shared_ptr<SelectServerWnd>& window);
-    void onRemoved();
-    void onClick(const std::any& value);
+    // True when the platform kit holds a login; otherwise starts the kit's login again.
+    bool requireLogin();
     void start();
     void showModelZone();
     void refreshZones();
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<PlatformModel> m_platformModel;
-    std::shared_ptr<TQViewManager> m_viewManager;
-    std::shared_ptr<SelectServerWnd> m_view;
-    platform::ConnectionBag m_viewConnections;
 };
 
 } // namespace vexar

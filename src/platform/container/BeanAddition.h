@@ -43,6 +43,11 @@ public:
         return binding(CommandBinding::of<C>(std::move(eventName), oneTime));
     }
 
+    template <typename C, typename T>
+    static BeanAddition command(const EventKey<T>& key, bool oneTime = false) {
+        return binding(CommandBinding::of<C>(key, oneTime));
+    }
+
     // "vexar::SelfModel", "\"mc_arrow\" (platform::MovieClip)" or "binding for SHOW_GUILD".
     std::string describe() const;
 

@@ -30,12 +30,15 @@ struct CommandBinding {
                               [] { return std::shared_ptr<Command>(std::make_shared<C>()); }, oneTime};
     }
 
-    // The binding of a command to a typed key. A command that reads typed data (a TypedCommand)
-    // must read the key's type.
+    // The binding of a command to a typed key: the command must be a TypedCommand of the key's
+    // type, so it reads exactly what the event carries.
     template <typename C, typename T>
     static CommandBinding of(const EventKey<T>& key, bool oneTime = false) {
         if constexpr (requires { typename C::Data; }) {
             static_assert(std::is_same_v<typename C::Data, T>, "the command reads another type than the event carries");
+        } else {
+            static_assert(
+                requires { typename C::Data; }, "a command bound to a typed key must be a TypedCommand");
         }
         return of<C>(std::string(key.name()), oneTime);
     }

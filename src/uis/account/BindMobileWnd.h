@@ -10,14 +10,14 @@ namespace vexar {
 
 class BindMobileWnd : public AccountWnd {
 public:
-    static constexpr const char* CLICK_SMS = "CLICK_SMS";
-    static constexpr const char* CLICK_BIND = "CLICK_BIND";
-
-    // The data of CLICK_BIND; CLICK_SMS carries the number alone, as a std::string.
+    // The data of CLICK_BIND.
     struct Binding {
         std::string mobile;
         std::string sms;
     };
+    // Carries the number alone.
+    static constexpr ClickKind<std::string> CLICK_SMS{"CLICK_SMS"};
+    static constexpr ClickKind<Binding> CLICK_BIND{"CLICK_BIND"};
 
     BindMobileWnd();
 

@@ -9,13 +9,12 @@ namespace vexar {
 
 class BindWnd : public AccountWnd {
 public:
-    static constexpr const char* CLICK_BIND = "CLICK_BIND";
-
     // The data of CLICK_BIND.
     struct Account {
         std::string name;
         std::string pwd;
     };
+    static constexpr ClickKind<Account> CLICK_BIND{"CLICK_BIND"};
 
     BindWnd();
 

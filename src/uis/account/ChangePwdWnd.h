@@ -9,13 +9,12 @@ namespace vexar {
 
 class ChangePwdWnd : public AccountWnd {
 public:
-    static constexpr const char* CLICK_CHANGE = "CLICK_CHANGE";
-
     // The data of CLICK_CHANGE.
     struct Passwords {
         std::string pwd;
         std::string pwd2;
     };
+    static constexpr ClickKind<Passwords> CLICK_CHANGE{"CLICK_CHANGE"};
 
     ChangePwdWnd();
 

@@ -106,8 +106,8 @@ void BaseWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
     }
 }
 
-void BaseWnd::dispatchClick(const std::shared_ptr<ClickVO>& click, std::string type, std::any data) {
-    click->init(std::move(type), std::move(data));
+void BaseWnd::raiseClick(const std::shared_ptr<ClickVO>& click, const char* type, std::any data) {
+    click->init(type, std::move(data));
     dispatchSignals(CLICK, click);
 }
 

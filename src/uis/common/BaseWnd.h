@@ -8,9 +8,10 @@
 // A window attaches clickListener() (which calls onClick) to its buttons; onClick lends a
 // ClickVO to clickHandler, the override point, and takes it back when clickHandler returns. An
 // override calls the base first (tap sound, close button), then raises CLICK for its own buttons
-// with dispatchClick.
+// with dispatchClick and one of its click kinds (ClickKind), which fixes the type of the data.
 #pragma once
 
+#include "common/ClickKind.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "tqfw/signal/SignalDispatcher.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace platform {
 class Juggler;
@@ -33,7 +35,7 @@ class MySwf;
 class BaseWnd : public platform::Sprite, public SignalDispatcher {
 public:
     static constexpr const char* CLICK = "CLICK";
-    static constexpr const char* CLICK_CLOSE = "CLICK_CLOSE";
+    static constexpr ClickKind<> CLICK_CLOSE{"CLICK_CLOSE"};
     // The loader that holds the common layout, and the frame rate of its clips.
     static constexpr const char* COMMON_LAYOUT = "commonlayout";
     static constexpr double COMMON_FRAME_RATE = 30;
@@ -78,12 +80,22 @@ protected:
     // "select" (the return frame raises its click itself); any other button plays "button".
     virtual void clickHandler(const std::shared_ptr<ClickVO>& click);
 
-    // Raises CLICK with the record after init with the type and data.
-    void dispatchClick(const std::shared_ptr<ClickVO>& click, std::string type, std::any data = {});
+    // Raises CLICK with the record after init with the kind and its data.
+    template <typename T>
+    void dispatchClick(const std::shared_ptr<ClickVO>& click, const ClickKind<T>& kind,
+                       std::type_identity_t<T> data) {
+        raiseClick(click, kind.name(), std::any(std::move(data)));
+    }
+    void dispatchClick(const std::shared_ptr<ClickVO>& click, const ClickKind<>& kind) {
+        raiseClick(click, kind.name(), {});
+    }
     static void playSound(const std::string& name);
 
     // The window's own layout, set by a subclass in its constructor; none by default.
     std::shared_ptr<MySwf> _swf;
+
+private:
+    void raiseClick(const std::shared_ptr<ClickVO>& click, const char* type, std::any data);
 };
 
 } // namespace vexar

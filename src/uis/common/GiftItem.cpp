@@ -72,7 +72,8 @@ GiftItem::GiftItem()
     _icon->setPosition(kIconX, kIconY);
     addQuiackChild(_icon);
     _btn->setPosition(kIconX, kIconY);
-    _btn->triggered.add([this](platform::Button&) { dispatchEventWith(GIFT_ITEM_CLICK, true, _data); });
+    _btn->triggered.add(
+        [this](platform::Button&) { dispatchEventWith(GIFT_ITEM_CLICK.name(), true, _data); });
     addQuiackChild(_btn);
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/display/TextField.h"
+#include "platform/events/EventKey.h"
 #include "uis/common/BaseWnd.h"
 #include "uis/common/BlankButton.h"
 #include "uis/common/IconProxy.h"
@@ -19,7 +20,7 @@ class GiftItemVO;
 
 class GiftItem : public BaseWnd {
 public:
-    static constexpr const char* GIFT_ITEM_CLICK = "giftitemclick";
+    static constexpr platform::EventKey<std::shared_ptr<GiftItemVO>> GIFT_ITEM_CLICK{"giftitemclick"};
 
     GiftItem();
 

@@ -21,8 +21,9 @@ class MessageVO;
 
 class MessageBox : public BaseWnd {
 public:
-    static constexpr const char* CLICK_OK = "CLICK_OK";
-    static constexpr const char* CLICK_CANCEL = "CLICK_CANCEL";
+    // Both carry the record the box shows.
+    static constexpr ClickKind<std::shared_ptr<MessageVO>> CLICK_OK{"CLICK_OK"};
+    static constexpr ClickKind<std::shared_ptr<MessageVO>> CLICK_CANCEL{"CLICK_CANCEL"};
 
     static constexpr double WIDTH = 470;
     static constexpr double MIN_HEIGHT = 300;

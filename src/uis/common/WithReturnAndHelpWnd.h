@@ -9,7 +9,7 @@ namespace vexar {
 
 class WithReturnAndHelpWnd : public WithReturnWnd {
 public:
-    static constexpr const char* CLICK_HELP = "CLICK_HELP";
+    static constexpr ClickKind<> CLICK_HELP{"CLICK_HELP"};
 
     explicit WithReturnAndHelpWnd(std::shared_ptr<platform::DisplayObject> background = nullptr);
 

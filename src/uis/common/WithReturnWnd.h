@@ -9,7 +9,7 @@ namespace vexar {
 
 class WithReturnWnd : public CommonBGWnd {
 public:
-    static constexpr const char* CLICK_RETURN = "CLICK_RETURN";
+    static constexpr ClickKind<> CLICK_RETURN{"CLICK_RETURN"};
 
     explicit WithReturnWnd(std::shared_ptr<platform::DisplayObject> background = nullptr);
 

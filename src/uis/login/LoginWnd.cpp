@@ -131,7 +131,7 @@ bool LoginWnd::changesPanel(const std::string& button) {
 bool LoginWnd::raisesClick(const std::shared_ptr<ClickVO>& click) {
     const std::string& button = click->targetName;
     if (button == "btnlogin") {
-        dispatchClick(click, CLICK_LOGIN);
+        dispatchClick(click, CLICK_LOGIN, std::nullopt);
     } else if (button == "btnotherlogin") {
         dispatchClick(click, CLICK_LOGIN, typedAccount(m_otherName, m_otherPwd));
     } else if (button == "btnreg") {

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -22,14 +23,7 @@ namespace vexar {
 
 class LoginWnd : public BaseWnd {
 public:
-    static constexpr const char* CLICK_LOGIN = "CLICK_LOGIN";
-    static constexpr const char* CLICK_REG = "CLICK_REG";
-    static constexpr const char* CLICK_AUTOLOGIN = "CLICK_AUTOLOGIN";
-    static constexpr const char* CLICK_SMS = "CLICK_SMS";
-    static constexpr const char* CLICK_RESET = "CLICK_RESET";
-
-    // The data of CLICK_LOGIN from the account panel and of CLICK_REG, as typed. CLICK_LOGIN for
-    // the remembered account carries none.
+    // The data of CLICK_LOGIN from the account panel and of CLICK_REG, as typed.
     struct Account {
         std::string name;
         std::string pwd;
@@ -46,6 +40,13 @@ public:
         std::string mobile;
         std::string verifyCode;
     };
+
+    // The typed account, or none for the remembered one.
+    static constexpr ClickKind<std::optional<Account>> CLICK_LOGIN{"CLICK_LOGIN"};
+    static constexpr ClickKind<Account> CLICK_REG{"CLICK_REG"};
+    static constexpr ClickKind<> CLICK_AUTOLOGIN{"CLICK_AUTOLOGIN"};
+    static constexpr ClickKind<SmsRequest> CLICK_SMS{"CLICK_SMS"};
+    static constexpr ClickKind<ResetRequest> CLICK_RESET{"CLICK_RESET"};
 
     // Opens on "operation" when the remembered account name is empty, else on "login" showing it.
     explicit LoginWnd(const std::string& account);

@@ -19,12 +19,15 @@ class TextInput;
 
 namespace vexar {
 
+class NameAndHeadVO;
+
 class RegCharWnd : public BaseWnd {
 public:
     // The name the window is defined under in the application's class space.
     static constexpr const char* CLASS_NAME = "uis.login.RegCharWnd";
-    static constexpr const char* CLICK_RANDOM = "CLICK_RANDOM";
-    static constexpr const char* CLICK_START = "CLICK_START";
+    static constexpr ClickKind<> CLICK_RANDOM{"CLICK_RANDOM"};
+    // Carries the chosen head and the name as typed.
+    static constexpr ClickKind<NameAndHeadVO> CLICK_START{"CLICK_START"};
     // The pilots whose portraits are offered as heads, in display order.
     static constexpr std::array<std::int32_t, 10> HEADS = {1424, 1408, 1409, 1553, 1310,
                                                            1417, 1418, 1425, 1314, 1312};

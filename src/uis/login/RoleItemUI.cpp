@@ -33,7 +33,7 @@ RoleItemUI::RoleItemUI(std::shared_ptr<RoleVO> role)
     addQuiackChild(m_head);
     m_btnItem->setName("btnitem");
     m_btnItem->triggered.add(
-        [this](platform::Button&) { dispatchEventWith(ROLE_ITEM_CLICK, true, m_role); });
+        [this](platform::Button&) { dispatchEventWith(ROLE_ITEM_CLICK.name(), true, m_role); });
     addQuiackChild(m_btnItem);
     bSelect(false);
     showLast(false);

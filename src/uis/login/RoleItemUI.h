@@ -7,6 +7,7 @@
 
 #include "platform/display/DisplayObject.h"
 #include "platform/display/TextField.h"
+#include "platform/events/EventKey.h"
 #include "uis/common/BaseWnd.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ class RoleVO;
 
 class RoleItemUI : public BaseWnd {
 public:
-    static constexpr const char* ROLE_ITEM_CLICK = "role_item_click";
+    static constexpr platform::EventKey<std::shared_ptr<RoleVO>> ROLE_ITEM_CLICK{"role_item_click"};
     static constexpr std::int32_t WIDTH = 346;
     static constexpr std::int32_t HEIGHT = 125;
 

@@ -43,7 +43,7 @@ RolesWnd::RolesWnd()
     const platform::Rect bounds = frame->getBounds(frame.get());
     setPosition((TQViewManager::kDesignWidth - bounds.width) / 2, (TQViewManager::kDesignHeight - bounds.height) / 2);
     addEventListener(RoleItemUI::ROLE_ITEM_CLICK, [this](const platform::Event& event) {
-        if (const auto* role = std::any_cast<std::shared_ptr<RoleVO>>(&event.data)) {
+        if (const auto* role = event.as(RoleItemUI::ROLE_ITEM_CLICK)) {
             onRoleItemClick(*role);
         }
     });

@@ -22,7 +22,8 @@ class RoleItemUI;
 
 class RolesWnd : public BaseWnd {
 public:
-    static constexpr const char* LOGIN_ROLE = "LOGIN_ROLE";
+    // Carries the confirmed role.
+    static constexpr ClickKind<std::shared_ptr<RoleVO>> LOGIN_ROLE{"LOGIN_ROLE"};
     static constexpr const char* LAST_SERVER_KEY = "lastserver";
     static constexpr double SCROLL_WIDTH = 715;
     static constexpr double SCROLL_HEIGHT = 421;

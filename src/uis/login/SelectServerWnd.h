@@ -23,8 +23,8 @@ class ZoneVO;
 
 class SelectServerWnd : public BaseWnd {
 public:
-    static constexpr const char* CLICK_START = "CLICK_START";
-    static constexpr const char* CLICK_LIST = "CLICK_LIST";
+    static constexpr ClickKind<> CLICK_START{"CLICK_START"};
+    static constexpr ClickKind<> CLICK_LIST{"CLICK_LIST"};
     // Where the current-server bar stands with the list open and closed.
     static constexpr double BAR_Y_OPEN = 111;
     static constexpr double BAR_Y_CLOSED = 473;

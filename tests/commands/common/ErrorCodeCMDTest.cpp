@@ -53,9 +53,9 @@ protected:
         return table;
     }
 
-    std::shared_ptr<MessageVO> raise(std::any code) {
+    std::shared_ptr<MessageVO> raise(std::int32_t code) {
         alerts.clear();
-        dispatcher().dispatch(EnumEventType::ERROR_CODE, std::move(code));
+        dispatcher().dispatch(EnumEventType::ERROR_CODE, code);
         if (alerts.entries().size() != 1) {
             ADD_FAILURE() << alerts.entries().size() << " alerts raised";
             return nullptr;
@@ -63,7 +63,7 @@ protected:
         return std::any_cast<std::shared_ptr<MessageVO>>(alerts.entries()[0].data);
     }
 
-    EventLog alerts{dispatcher(), {EnumEventType::SHOW_ALERT}};
+    EventLog alerts{dispatcher(), {EnumEventType::SHOW_ALERT.name()}};
 };
 
 TEST_F(ErrorCodeCMDTest, ACodeOfTheTableShowsItsTextInTheLanguageAsAPlainAlert) {
@@ -106,28 +106,36 @@ TEST_F(ErrorCodeCMDTest, WithoutTheTableEveryCodeShowsTheGenericText) {
     EXPECT_EQ(alert->message, "Unknown Error: 10");
 }
 
-TEST_F(ErrorCodeCMDTest, TheCodeIsReadFromAnyNumberAndOtherDataCountsAsZero) {
+TEST_F(ErrorCodeCMDTest, EveryCodeShowsItsOwnRowOrItsNumber) {
     readTable("en");
     struct Case {
-        std::any data;
+        std::int32_t code;
         const char* shown;
     };
     const Case cases[] = {
-        {std::uint32_t{9}, "The item does not exist."},
-        {std::int64_t{11}, "The action failed."},
-        {10.9, "Not enough items."},
-        {-3.5, "Unknown Error: -3"},
-        {std::uint32_t{4294967295u}, "Unknown Error: -1"},
-        {std::numeric_limits<double>::quiet_NaN(), "Unknown Error: 0"},
-        {std::string("10"), "Unknown Error: 0"},
-        {true, "Unknown Error: 0"},
-        {std::any{}, "Unknown Error: 0"},
+        {9, "The item does not exist."},
+        {11, "The action failed."},
+        {0, "Unknown Error: 0"},
+        {-1, "Unknown Error: -1"},
+        {std::numeric_limits<std::int32_t>::min(), "Unknown Error: -2147483648"},
     };
     for (const auto& c : cases) {
-        const auto alert = raise(c.data);
+        const auto alert = raise(c.code);
         ASSERT_NE(alert, nullptr) << c.shown;
         EXPECT_EQ(alert->message, c.shown);
     }
+}
+
+// The code is an int32; other data under the event's name is refused, not read as some code.
+TEST_F(ErrorCodeCMDTest, DataOfAnotherTypeShowsNothingAndIsReported) {
+    readTable("en");
+    testsupport::LogCapture log;
+    for (const std::any& data :
+         {std::any{std::uint32_t{9}}, std::any{10.9}, std::any{std::string("10")}, std::any{}}) {
+        dispatcher().dispatch(EnumEventType::ERROR_CODE.name(), data);
+    }
+    EXPECT_TRUE(alerts.entries().empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 4u);
 }
 
 TEST_F(ErrorCodeCMDTest, ARowOfAnotherDisplayKindShowsAndLogsNothing) {

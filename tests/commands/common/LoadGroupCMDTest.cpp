@@ -17,6 +17,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/LoadingWnd.h"
 #include "uis/common/MessageBox.h"
+#include "views/WindowOpener.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -59,26 +60,30 @@ protected:
         harness.add(BeanAddition::of(std::make_shared<MessageBoxMediator>()));
     }
 
-    static std::shared_ptr<LoadGroupVO> request(const std::string& group, const std::string& followUp = {},
-                                                std::any param = {}) {
+    static std::shared_ptr<LoadGroupVO> request(const std::string& group,
+                                                platform::DeferredEvent followUp = {}) {
         auto vo = ObjectPool::borrow<LoadGroupVO>();
-        vo->init(group, followUp, std::move(param));
+        vo->init(group, std::move(followUp));
         return vo;
     }
-    void load(const std::string& group, const std::string& followUp = {}, std::any param = {}) {
-        harness.dispatcher().dispatch(EnumEventType::LOADGROUP, request(group, followUp, std::move(param)));
+    void load(const std::string& group, platform::DeferredEvent followUp = {}) {
+        harness.dispatcher().dispatch(EnumEventType::LOADGROUP, request(group, std::move(followUp)));
+    }
+    // The city without a chained request.
+    static platform::DeferredEvent showCity() {
+        return platform::DeferredEvent::of(EnumEventType::SHOW_CITY, nullptr);
     }
     void connectGameServer() {
         service->connect(GlobalVar::g_idCS, "127.0.0.1", 4001);
         connections.game->acceptConnection();
     }
     std::shared_ptr<LoadingWnd> loadingWindow() const {
-        return std::dynamic_pointer_cast<LoadingWnd>(GlobalVar::g_Views[LoadGroupCMD::WINDOW_KEY]);
+        return std::dynamic_pointer_cast<LoadingWnd>(GlobalVar::g_Views["LoadingWnd"]);
     }
     bool loadingShown() const { return loadingWindow() && loadingWindow()->parent(); }
     std::vector<std::string> followed() const {
         std::vector<std::string> types = events.types();
-        std::erase(types, EnumEventType::LOADGROUP_PROGRESS);
+        std::erase(types, EnumEventType::LOADGROUP_PROGRESS.name());
         return types;
     }
 
@@ -90,17 +95,17 @@ protected:
     } connections;
     std::shared_ptr<SocketService> service =
         std::make_shared<SocketService>(std::move(connections.login), std::move(connections.gameOwned));
-    testsupport::EventLog events{harness.dispatcher(),
-                                 {EnumEventType::LOADGROUP_PROGRESS, EnumEventType::LOADGROUP_COMPLETE,
-                                  EnumEventType::SHOW_LOGIN, EnumEventType::SHOW_CITY,
-                                  EnumEventType::SHOW_BOSS, EnumEventType::SHOW_VIP,
-                                  EnumEventType::SHOW_ALERT, EnumEventType::QUIT_GAME}};
+    testsupport::EventLog events{
+        harness.dispatcher(),
+        {EnumEventType::LOADGROUP_PROGRESS.name(), EnumEventType::LOADGROUP_COMPLETE.name(),
+         EnumEventType::SHOW_LOGIN.name(), EnumEventType::SHOW_CITY.name(), EnumEventType::SHOW_BOSS.name(),
+         EnumEventType::SHOW_VIP.name(), EnumEventType::SHOW_ALERT.name(), EnumEventType::QUIT_GAME.name()}};
 };
 
 TEST_F(LoadGroupCMDTest, TheLoadingWindowShowsModalOverTheWindowsWhileTheGroupLoads) {
     const auto city = std::make_shared<platform::Sprite>();
     harness.viewManager->addView(city);
-    load("citygroup", EnumEventType::SHOW_CITY);
+    load("citygroup", showCity());
 
     ASSERT_TRUE(loadingShown());
     const auto& top = harness.viewManager->stackView().back();
@@ -115,33 +120,30 @@ TEST_F(LoadGroupCMDTest, TheLoadingWindowShowsModalOverTheWindowsWhileTheGroupLo
     harness.advance(50);
     EXPECT_FALSE(loadingShown());
     ASSERT_FALSE(events.entries().empty());
-    EXPECT_EQ(events.entries().front().type, EnumEventType::LOADGROUP_PROGRESS);
+    EXPECT_EQ(events.entries().front().type, EnumEventType::LOADGROUP_PROGRESS.name());
     EXPECT_DOUBLE_EQ(std::any_cast<double>(events.entries().front().data), 1.0);
 }
 
 TEST_F(LoadGroupCMDTest, WithoutTheGameServerOnlyTheLoginGroupsAreFollowedUp) {
-    load("logingroup", EnumEventType::SHOW_LOGIN, std::string("zone 3"));
-    load("citygroup", EnumEventType::SHOW_CITY);
+    load("logingroup", EnumEventType::SHOW_LOGIN);
+    load("citygroup", showCity());
     harness.advance(50);
 
-    EXPECT_EQ(followed(),
-              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_LOGIN,
-                                        EnumEventType::LOADGROUP_COMPLETE}));
-    const auto login = std::find_if(events.entries().begin(), events.entries().end(), [](const auto& entry) {
-        return entry.type == EnumEventType::SHOW_LOGIN;
-    });
-    EXPECT_EQ(std::any_cast<std::string>(login->data), "zone 3");
+    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE.name(),
+                                                    EnumEventType::SHOW_LOGIN.name(),
+                                                    EnumEventType::LOADGROUP_COMPLETE.name()}));
     EXPECT_FALSE(loadingShown());
 }
 
 TEST_F(LoadGroupCMDTest, WhileConnectedTheFollowUpComesAfterTheCompletionWithItsData) {
     connectGameServer();
-    load("citygroup", EnumEventType::SHOW_CITY, std::int32_t{4});
+    const auto next = std::make_shared<LoadGroupVO>("vipgroup");
+    load("citygroup", platform::DeferredEvent::of(EnumEventType::SHOW_CITY, next));
     harness.advance(50);
 
-    ASSERT_EQ(followed(),
-              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY}));
-    EXPECT_EQ(std::any_cast<std::int32_t>(events.entries().back().data), 4);
+    ASSERT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE.name(),
+                                                    EnumEventType::SHOW_CITY.name()}));
+    EXPECT_EQ(std::any_cast<std::shared_ptr<LoadGroupVO>>(events.entries().back().data), next);
 }
 
 TEST_F(LoadGroupCMDTest, ARequestWithoutAFollowUpOnlyLoadsAndClosesTheWindow) {
@@ -150,7 +152,7 @@ TEST_F(LoadGroupCMDTest, ARequestWithoutAFollowUpOnlyLoadsAndClosesTheWindow) {
     harness.dispatcher().dispatch(EnumEventType::LOADGROUP, vo);
     harness.advance(50);
 
-    EXPECT_EQ(followed(), std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE});
+    EXPECT_EQ(followed(), std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE.name()});
     EXPECT_FALSE(loadingShown());
     EXPECT_EQ(vo->groupName, "") << "the request went back to its pool";
 }
@@ -183,15 +185,15 @@ TEST_F(LoadGroupCMDTest, AGroupAlreadyLoadedCompletesAtOnce) {
     harness.advance(50);
     events.clear();
 
-    load("citygroup", EnumEventType::SHOW_CITY);
-    EXPECT_EQ(followed(),
-              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY}));
+    load("citygroup", showCity());
+    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE.name(),
+                                                    EnumEventType::SHOW_CITY.name()}));
     EXPECT_FALSE(loadingShown());
 }
 
 TEST_F(LoadGroupCMDTest, AGroupTheConfigurationLacksIsReportedAndShowsNothing) {
     testsupport::LogCapture log;
-    load("nosuchgroup", EnumEventType::SHOW_CITY);
+    load("nosuchgroup", showCity());
     harness.advance(50);
 
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "loader group is null"));
@@ -202,44 +204,45 @@ TEST_F(LoadGroupCMDTest, AGroupTheConfigurationLacksIsReportedAndShowsNothing) {
 
 TEST_F(LoadGroupCMDTest, AChainLoadsTheGroupsOneAfterTheOtherAndOpensOnce) {
     connectGameServer();
-    load("fightgroup", EnumEventType::LOADGROUP, request("bossgroup", EnumEventType::SHOW_BOSS));
+    load("fightgroup", platform::DeferredEvent::of(EnumEventType::LOADGROUP,
+                                                   request("bossgroup", EnumEventType::SHOW_BOSS)));
     harness.advance(100);
 
-    EXPECT_EQ(followed(),
-              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::LOADGROUP_COMPLETE,
-                                        EnumEventType::SHOW_BOSS}));
+    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE.name(),
+                                                    EnumEventType::LOADGROUP_COMPLETE.name(),
+                                                    EnumEventType::SHOW_BOSS.name()}));
     EXPECT_EQ(harness.loaders.group("bossgroup")->status(), platform::LoaderStatus::Completed);
     EXPECT_FALSE(loadingShown());
 }
 
 TEST_F(LoadGroupCMDTest, TwoRequestsForAGroupShareItsLoadAndTheLoadingWindow) {
     connectGameServer();
-    load("citygroup", EnumEventType::SHOW_CITY);
+    load("citygroup", showCity());
     load("citygroup", EnumEventType::SHOW_VIP);
     EXPECT_EQ(harness.viewManager->stackView().size(), 1u);
     harness.advance(50);
 
-    EXPECT_EQ(followed(),
-              (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_CITY,
-                                        EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_VIP}));
+    EXPECT_EQ(followed(), (std::vector<std::string>{
+                              EnumEventType::LOADGROUP_COMPLETE.name(), EnumEventType::SHOW_CITY.name(),
+                              EnumEventType::LOADGROUP_COMPLETE.name(), EnumEventType::SHOW_VIP.name()}));
     EXPECT_FALSE(loadingShown());
 }
 
 TEST_F(LoadGroupCMDTest, AGroupUnloadedWhileItLoadsVoidsTheRequestSoOnlyTheNextOneIsFollowedUp) {
     connectGameServer();
-    load("citygroup", EnumEventType::SHOW_CITY);
+    load("citygroup", showCity());
     // What quitting does to the feature groups.
     harness.loaders.group("citygroup")->unload();
     load("citygroup", EnumEventType::SHOW_VIP);
     harness.advance(50);
 
-    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE, EnumEventType::SHOW_VIP}));
+    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::LOADGROUP_COMPLETE.name(), EnumEventType::SHOW_VIP.name()}));
     EXPECT_EQ(harness.loaders.group("citygroup")->onComplete().numListeners(), 0u) << "no request still waits";
     EXPECT_FALSE(loadingShown());
 }
 
 TEST_F(LoadGroupCMDTest, AClientThatGoesAwayWhileTheGroupLoadsLetsGoOfTheRequestAndStopsTheLoad) {
-    load("citygroup", EnumEventType::SHOW_CITY);
+    load("citygroup", showCity());
     const auto group = harness.loaders.group("citygroup");
     ASSERT_EQ(group->status(), platform::LoaderStatus::Loading);
 
@@ -253,36 +256,36 @@ TEST_F(LoadGroupCMDTest, AClientThatGoesAwayWhileTheGroupLoadsLetsGoOfTheRequest
 
 TEST_F(LoadGroupCMDTest, AFailedFileAlertsWithItsNameAndOKQuitsToTheZoneList) {
     connectGameServer();
-    load("minegroup", EnumEventType::SHOW_CITY);
+    load("minegroup", showCity());
     harness.advance(100);
 
-    EXPECT_EQ(followed(), std::vector<std::string>{EnumEventType::SHOW_ALERT})
+    EXPECT_EQ(followed(), std::vector<std::string>{EnumEventType::SHOW_ALERT.name()})
         << "no completion, no follow-up";
     EXPECT_TRUE(loadingShown()) << "the loading window stays behind the alert";
-    const auto box = ShowAlertCMD::cachedBox();
+    const auto box = cachedWindow<MessageBox>();
     ASSERT_TRUE(box && box->data());
     EXPECT_EQ(box->data()->message, "Failed to load resource mine&lt;bg&gt;") << "the name shows as written";
     EXPECT_EQ(harness.viewManager->stackView().back().view, box);
 
     harness.tap(*box->getChildByName("btnok"));
-    ASSERT_EQ(events.types().back(), EnumEventType::QUIT_GAME);
+    ASSERT_EQ(events.types().back(), EnumEventType::QUIT_GAME.name());
     EXPECT_TRUE(std::any_cast<bool>(events.entries().back().data)) << "with the platform logout";
 }
 
 TEST_F(LoadGroupCMDTest, InTheTraditionalChineseEditionOKLoadsTheGroupAgain) {
     GlobalConfig::g_language = "cn_t";
     connectGameServer();
-    load("minegroup", EnumEventType::SHOW_CITY);
+    load("minegroup", showCity());
     harness.advance(100);
-    ASSERT_EQ(followed(), std::vector<std::string>{EnumEventType::SHOW_ALERT});
+    ASSERT_EQ(followed(), std::vector<std::string>{EnumEventType::SHOW_ALERT.name()});
 
     harness.files.write("minebg.png", testsupport::pngHeader(8, 8));
-    harness.tap(*ShowAlertCMD::cachedBox()->getChildByName("btnok"));
+    harness.tap(*cachedWindow<MessageBox>()->getChildByName("btnok"));
     harness.advance(100);
 
-    EXPECT_EQ(followed(),
-              (std::vector<std::string>{EnumEventType::SHOW_ALERT, EnumEventType::LOADGROUP_COMPLETE,
-                                        EnumEventType::SHOW_CITY}));
+    EXPECT_EQ(followed(), (std::vector<std::string>{EnumEventType::SHOW_ALERT.name(),
+                                                    EnumEventType::LOADGROUP_COMPLETE.name(),
+                                                    EnumEventType::SHOW_CITY.name()}));
     EXPECT_TRUE(harness.assets->hasTexture("mine<bg>"));
     EXPECT_FALSE(loadingShown());
 }

@@ -34,10 +34,10 @@ TEST_F(OpenUrlCMDTest, OpensTheAddressAndLeavesTheGameAsItWas) {
 TEST_F(OpenUrlCMDTest, DataThatIsNoTextOpensNothing) {
     testsupport::LogCapture log;
     for (const std::any& data : {std::any{}, std::any{42}, std::any{"a C string"}}) {
-        dispatcher().dispatch(EnumEventType::OPEN_URL, data);
+        dispatcher().dispatch(EnumEventType::OPEN_URL.name(), data);
     }
     EXPECT_TRUE(runtime->openedUrls().empty());
-    EXPECT_EQ(log.count(platform::LogLevel::Warning), 3u);
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 3u);
 }
 
 } // namespace

@@ -139,8 +139,8 @@ protected:
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(wallClock);
     std::function<void()> whenLoggingOut;
     EventLog events{dispatcher(),
-                    {EnumEventType::SHOW_ZONE, EnumEventType::SHOW_ALERT, EnumEventType::CHECK_NOTIFY,
-                     EnumEventType::REMOVE_WAIT, "0"}};
+                    {EnumEventType::SHOW_ZONE.name(), EnumEventType::SHOW_ALERT.name(),
+                     EnumEventType::CHECK_NOTIFY.name(), EnumEventType::REMOVE_WAIT.name(), "0"}};
 };
 
 // The state of a client in the middle of a game, and what quitting leaves of it.
@@ -156,9 +156,9 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     auto wait = cached("WaitWnd");
     auto loading = cached("LoadingWnd");
     GlobalVar::g_Views["MineWnd"] = nullptr;
-    viewManager->addView(city, TQViewManager::UI_LAYER, false);
-    viewManager->addView(guild, TQViewManager::UI_LAYER, true, true);
-    viewManager->addView(box, TQViewManager::UI_LAYER, true, false);
+    viewManager->addView(city, TQViewManager::UI_LAYER);
+    viewManager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    viewManager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
     viewManager->addView(wait, TQViewManager::MASK_LAYER);
     auto fightScene = std::make_shared<CountedWindow>("fight");
     viewManager->addView(fightScene, TQViewManager::SCENE_LAYER);
@@ -249,7 +249,7 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     EXPECT_TRUE(soundsStoppedInTurn);
     EXPECT_EQ(logouts, 1);
     EXPECT_TRUE(loggedOutInTurn);
-    ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE}));
+    ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE.name()}));
     EXPECT_TRUE(resetBeforeZones);
 
     // Pinging is off: however long the game runs on, no ping and no alert about the closed socket.
@@ -271,7 +271,7 @@ TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettin
     GlobalVar::g_chineseNum[0] = "1";
     pingModel->serverTime(5000);
 
-    dispatcher().dispatch(EnumEventType::QUIT_GAME);
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
 
     EXPECT_EQ(GlobalVar::g_speedFactor, 1);
     EXPECT_EQ(GlobalVar::g_guildWar_relive_time, 20);
@@ -287,25 +287,23 @@ TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettin
 TEST_F(QuitGameCMDTest, TheZoneListWaitsForTheKitsOwnLogoutNoticeWhereTheKitSendsOne) {
     struct Case {
         const char* platform;
-        std::any data;
+        bool platformLogout;
         bool showsZones;
         bool logsOut;
     };
     const Case cases[] = {
-        {"and_eur", true, true, true},    {"and_eur", std::any{}, true, false}, {"lj", true, false, true},
-        {"lj", std::any{}, true, false},  {"ljios", true, false, true},         {"tbp", true, false, true},
-        {"tbp", std::any{}, true, false}, {"lj", false, true, false},           {"and_eur", 1, true, false},
+        {"and_eur", true, true, true}, {"and_eur", false, true, false}, {"lj", true, false, true},
+        {"lj", false, true, false},    {"ljios", true, false, true},    {"tbp", true, false, true},
+        {"tbp", false, true, false},
     };
     for (const auto& c : cases) {
         GlobalConfig::g_Platform = c.platform;
         events.clear();
         logouts = 0;
-        dispatcher().dispatch(EnumEventType::QUIT_GAME, c.data);
+        dispatcher().dispatch(EnumEventType::QUIT_GAME, c.platformLogout);
         const std::size_t expected = c.showsZones ? 1 : 0;
-        EXPECT_EQ(events.entries().size(), expected)
-            << c.platform << (c.data.has_value() ? " with data" : " without data");
-        EXPECT_EQ(logouts, c.logsOut ? 1 : 0)
-            << c.platform << (c.data.has_value() ? " with data" : " without data");
+        EXPECT_EQ(events.entries().size(), expected) << c.platform << " " << c.platformLogout;
+        EXPECT_EQ(logouts, c.logsOut ? 1 : 0) << c.platform << " " << c.platformLogout;
     }
 }
 
@@ -314,7 +312,7 @@ TEST_F(QuitGameCMDTest, TheZoneListWaitsForTheKitsOwnLogoutNoticeWhereTheKitSend
 TEST_F(QuitGameCMDTest, AZoneThatOpenedMeanwhileIsListedAfterTheReset) {
     ASSERT_EQ(loginModel->zones.size(), 1u);
     wallClock->set(2000);
-    dispatcher().dispatch(EnumEventType::QUIT_GAME);
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
     ASSERT_EQ(loginModel->zones.size(), 2u);
     EXPECT_EQ(loginModel->zones.front()->id, 2);
 }
@@ -324,10 +322,11 @@ TEST_F(QuitGameCMDTest, ASecondResetOrOneAfterALostConnectionSkipsWhatIsGone) {
     testsupport::LogCapture log;
 
     dispatcher().dispatch(EnumEventType::QUIT_GAME, true);
-    dispatcher().dispatch(EnumEventType::QUIT_GAME);
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
 
     EXPECT_EQ(login->closeCalls() + game->closeCalls(), 0);
-    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::SHOW_ZONE}));
+    EXPECT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(), EnumEventType::SHOW_ZONE.name()}));
     EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
     EXPECT_TRUE(viewManager->layer(TQViewManager::UI_LAYER)->visible());
 }

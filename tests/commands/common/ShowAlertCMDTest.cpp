@@ -12,6 +12,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 #include "uis/common/SysInfoText.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,6 +24,11 @@ namespace {
 
 using platform::BeanAddition;
 using testsupport::WindowHarness;
+
+// What the OK of the test's alerts raises.
+constexpr platform::EventKey<platform::NoData> EVT_FIRST{"EVT_FIRST"};
+constexpr platform::EventKey<platform::NoData> EVT_SECOND{"EVT_SECOND"};
+constexpr platform::EventKey<platform::NoData> EVT_THIRD{"EVT_THIRD"};
 
 std::shared_ptr<MessageVO> record(const std::string& text, MessageVO::Action ok = {}, bool confirm = false,
                                   bool force = false) {
@@ -52,7 +58,7 @@ protected:
         }
         return texts;
     }
-    std::shared_ptr<MessageBox> box() const { return ShowAlertCMD::cachedBox(); }
+    std::shared_ptr<MessageBox> box() const { return cachedWindow<MessageBox>(); }
     void answer(const char* button) {
         ASSERT_TRUE(box());
         harness.tap(*box()->getChildByName(button));
@@ -97,7 +103,7 @@ TEST(ShowAlertRouting, ShortPlainMessagesAreToastsByTheLimitOfTheLanguage) {
 
 TEST(ShowAlertRouting, AnOKEventAForceOrAConfirmationAlwaysOpensTheBox) {
     MessageVO withEvent;
-    withEvent.init("Short", false, std::string("QUIT_GAME"));
+    withEvent.init("Short", false, platform::DeferredEvent::of(EnumEventType::QUIT_GAME, false));
     MessageVO withFunction;
     withFunction.init("Short", false, MessageVO::Callback([](const std::any&) {}));
     MessageVO forced;
@@ -150,12 +156,12 @@ TEST_F(ShowAlertCMDTest, ALaterToastWaitsForTheNextTickEvenWithAnEmptyQueue) {
 
 TEST_F(ShowAlertCMDTest, TheBoxOpensModalOverTheWindowsWithoutHidingThem) {
     const auto city = std::make_shared<platform::Sprite>();
-    harness.viewManager->addView(city, TQViewManager::UI_LAYER, true, true);
+    harness.viewManager->addView(city, TQViewManager::UI_LAYER, {.modal = true});
     alert(record("Sell it?", {}, true));
 
     const auto shown = box();
     ASSERT_TRUE(shown);
-    EXPECT_EQ(GlobalVar::g_Views.at(ShowAlertCMD::BOX_KEY), shown);
+    EXPECT_EQ(GlobalVar::g_Views.at("MessageBox"), shown);
     ASSERT_FALSE(views().stackView().empty());
     const auto& top = views().stackView().back();
     EXPECT_EQ(top.view, shown);
@@ -170,7 +176,7 @@ TEST_F(ShowAlertCMDTest, TheBoxOpensModalOverTheWindowsWithoutHidingThem) {
 }
 
 TEST_F(ShowAlertCMDTest, OneBoxServesEveryBoxedAlert) {
-    alert(record("first", std::string("EVT_FIRST")));
+    alert(record("first", platform::DeferredEvent(EVT_FIRST)));
     const auto first = box();
     answer("btnok");
     alert(record("second", {}, true));
@@ -182,9 +188,9 @@ TEST_F(ShowAlertCMDTest, OneBoxServesEveryBoxedAlert) {
 
 TEST_F(ShowAlertCMDTest, ABoxedAlertRaisedWhileTheBoxIsOpenWaitsAndKeepsEveryAction) {
     testsupport::EventLog events(harness.dispatcher(), {"EVT_FIRST", "EVT_SECOND", "EVT_THIRD"});
-    alert(record("first", std::string("EVT_FIRST")));
-    alert(record("second", std::string("EVT_SECOND")));
-    alert(record("third", std::string("EVT_THIRD"), true));
+    alert(record("first", platform::DeferredEvent(EVT_FIRST)));
+    alert(record("second", platform::DeferredEvent(EVT_SECOND)));
+    alert(record("third", platform::DeferredEvent(EVT_THIRD), true));
 
     EXPECT_EQ(box()->data()->message, "first") << "the open box keeps its record";
     answer("btnok");
@@ -202,8 +208,8 @@ TEST_F(ShowAlertCMDTest, ABoxedAlertRaisedWhileTheBoxIsOpenWaitsAndKeepsEveryAct
 
 TEST_F(ShowAlertCMDTest, TheBoxOpensAboveAModalLoadingWindowWhichIsModalAgainAfterTheAnswer) {
     const auto loading = std::make_shared<platform::Sprite>();
-    harness.viewManager->addView(loading, TQViewManager::UI_LAYER, true, false);
-    alert(record("Failed to load resource x", std::string("EVT_FIRST")));
+    harness.viewManager->addView(loading, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    alert(record("Failed to load resource x", platform::DeferredEvent(EVT_FIRST)));
     EXPECT_EQ(views().stackView().back().view, box());
     EXPECT_EQ(loading->parent(), harness.viewManager->layer(TQViewManager::UI_LAYER).get());
 
@@ -216,8 +222,8 @@ TEST_F(ShowAlertCMDTest, TheBoxOpensAboveAModalLoadingWindowWhichIsModalAgainAft
 }
 
 TEST_F(ShowAlertCMDTest, AnAlertWithoutARecordIsReportedAndIgnored) {
-    harness.dispatcher().dispatch(EnumEventType::SHOW_ALERT, std::string("Saved."));
-    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "SHOW_ALERT without a MessageVO"));
+    harness.dispatcher().dispatch(EnumEventType::SHOW_ALERT.name(), std::string("Saved."));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "ShowAlertCMD: event SHOW_ALERT carries no data"));
     EXPECT_TRUE(toastsStarted().empty());
     EXPECT_FALSE(box());
 }

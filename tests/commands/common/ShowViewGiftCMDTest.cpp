@@ -18,7 +18,7 @@ class ShowViewGiftCMDTest : public icontest::GiftTest {
 protected:
     ShowViewGiftCMDTest() {
         harness.add(platform::BeanAddition::command<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT));
-        harness.viewManager->addView(feature, TQViewManager::UI_LAYER, true, true);
+        harness.viewManager->addView(feature, TQViewManager::UI_LAYER, {.modal = true});
     }
 
     std::shared_ptr<ViewGiftWnd> cached() const {
@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ShowViewGiftCMDTest, TheViewerOpensModalOverTheDimmedWindowsBelow) {
     harness.dispatcher().dispatch(
-        EnumEventType::SHOW_VIEWGIFT,
+        EnumEventType::SHOW_VIEWGIFT.name(),
         ViewGiftParam::of(bundle({gift(EnumGiftType::GOLD, 5)}), TextKey::GOODS_SHOW));
 
     const auto window = cached();
@@ -48,11 +48,11 @@ TEST_F(ShowViewGiftCMDTest, TheViewerOpensModalOverTheDimmedWindowsBelow) {
 
 TEST_F(ShowViewGiftCMDTest, ABundleWhileTheViewerShowsRefillsTheSameWindow) {
     harness.dispatcher().dispatch(
-        EnumEventType::SHOW_VIEWGIFT,
+        EnumEventType::SHOW_VIEWGIFT.name(),
         ViewGiftParam::of(bundle({gift(EnumGiftType::GOLD, 5)}), TextKey::GIFT_SHOW));
     const auto first = cached();
     harness.dispatcher().dispatch(
-        EnumEventType::SHOW_VIEWGIFT,
+        EnumEventType::SHOW_VIEWGIFT.name(),
         ViewGiftParam::of(bundle({gift(EnumGiftType::SILVER, 1), gift(EnumGiftType::EXP, 3)}),
                           TextKey::AWARD));
 
@@ -72,10 +72,11 @@ TEST_F(ShowViewGiftCMDTest, AnEmptiedCacheEntryGetsANewWindow) {
 
 TEST_F(ShowViewGiftCMDTest, AnEventWithoutItsPayloadOpensNothing) {
     testsupport::LogCapture log;
-    harness.dispatcher().dispatch(EnumEventType::SHOW_VIEWGIFT, std::string("GOODS_SHOW"));
+    harness.dispatcher().dispatch(EnumEventType::SHOW_VIEWGIFT.name(), std::string("GOODS_SHOW"));
 
     EXPECT_FALSE(cached());
-    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "without its bundle and title"));
+    EXPECT_TRUE(
+        log.contains(platform::LogLevel::Error, "ShowViewGiftCMD: event SHOW_VIEWGIFT carries no data"));
 }
 
 } // namespace

@@ -21,7 +21,7 @@ protected:
 
     void showWait() { harness.dispatcher().dispatch(EnumEventType::SHOW_WAIT); }
     std::shared_ptr<WaitWnd> cached() const {
-        return std::dynamic_pointer_cast<WaitWnd>(GlobalVar::g_Views[ShowWaitCMD::WINDOW_KEY]);
+        return std::dynamic_pointer_cast<WaitWnd>(GlobalVar::g_Views["WaitWnd"]);
     }
     platform::Sprite& mask() const { return *harness.viewManager->layer(TQViewManager::MASK_LAYER); }
 

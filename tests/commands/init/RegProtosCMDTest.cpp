@@ -6,6 +6,7 @@
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
 #include "protocol/player.pb.h"
+#include "services/EnumProto.h"
 #include "services/SocketServiceHarness.h"
 #include "support/LogCapture.h"
 #include "support/ProtocolDescription.h"
@@ -57,12 +58,12 @@ TEST(RegProtosCMD, EachRowNamesTheCataloguesBodyClassOrNoBody) {
     const auto ids = catalogueIds();
     for (const auto& row : RegProtosCMD::registrations()) {
         const auto& described = ids[row.id];
-        const SocketService::MessageType type = row.type();
-        if (type == SocketService::NO_BODY) {
+        const SocketService::MessageType type = row.type;
+        if (!type.hasBody()) {
             EXPECT_FALSE(described.contains("class")) << row.id << " has a body";
         } else {
             ASSERT_TRUE(described.contains("class")) << row.id << " has no body";
-            EXPECT_EQ(type->GetDescriptor()->name(), described["class"].get<std::string>()) << row.id;
+            EXPECT_EQ(type.descriptor()->name(), described["class"].get<std::string>()) << row.id;
         }
     }
 }
@@ -109,10 +110,10 @@ TEST_F(RegisteredServiceTest, MessagesWithoutBodyRaiseTheirIdWithoutData) {
 TEST_F(RegisteredServiceTest, TheServerTimeIsDecodedIntoItsClass) {
     receive(frameBytes(20486, Bytes{0x08, 0xe8, 0x07}));
     ASSERT_EQ(events.types(), std::vector<std::string>{"20486"});
-    const auto time = SocketService::messageAs<protocol::Channel2U_ServerTime>(
-        platform::Event(events.entries()[0].type, events.entries()[0].data));
-    ASSERT_TRUE(time);
-    EXPECT_EQ(time->nservertime(), 1000u);
+    const platform::Event event(events.entries()[0].type, events.entries()[0].data);
+    const auto* time = event.as(vexar::EnumProto::S2U_NMID_ServerTime);
+    ASSERT_TRUE(time && *time);
+    EXPECT_EQ((*time)->nservertime(), 1000u);
 }
 
 TEST_F(RegisteredServiceTest, AnUnregisteredIdIsDroppedEvenWhenACommandWaitsForIt) {
@@ -132,14 +133,14 @@ TEST_F(RegisteredServiceTest, ThePlayersPushesAreDecodedIntoTheirClasses) {
     receive(frameBytes(4183, vexar::ProtoCodec::encode(coins)));
     receive(frameBytes(4263, vexar::ProtoCodec::encode(data)));
     ASSERT_EQ(pushes.types(), (std::vector<std::string>{"4183", "4263"}));
-    const auto decodedCoins = SocketService::messageAs<protocol::Channel2U_UserCoin>(
-        platform::Event(pushes.entries()[0].type, pushes.entries()[0].data));
-    ASSERT_TRUE(decodedCoins);
-    EXPECT_EQ(decodedCoins->nsilver(), -5);
-    EXPECT_EQ(decodedCoins->ngold(), 70);
-    const auto decodedData = SocketService::messageAs<protocol::Channel2U_UserData>(
-        platform::Event(pushes.entries()[1].type, pushes.entries()[1].data));
-    ASSERT_TRUE(decodedData);
-    EXPECT_EQ(decodedData->nlevel(), 20);
-    EXPECT_EQ(decodedData->nhoner(), 9);
+    const platform::Event coinEvent(pushes.entries()[0].type, pushes.entries()[0].data);
+    const auto* decodedCoins = coinEvent.as(vexar::EnumProto::CHANEL2U_NMID_MONEY);
+    ASSERT_TRUE(decodedCoins && *decodedCoins);
+    EXPECT_EQ((*decodedCoins)->nsilver(), -5);
+    EXPECT_EQ((*decodedCoins)->ngold(), 70);
+    const platform::Event dataEvent(pushes.entries()[1].type, pushes.entries()[1].data);
+    const auto* decodedData = dataEvent.as(vexar::EnumProto::CHANEL2U_NMID_UserData);
+    ASSERT_TRUE(decodedData && *decodedData);
+    EXPECT_EQ((*decodedData)->nlevel(), 20);
+    EXPECT_EQ((*decodedData)->nhoner(), 9);
 }

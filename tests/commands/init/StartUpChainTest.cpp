@@ -57,7 +57,7 @@ protected:
             container.viewGroups().registerView<ZoneWnd>(package);
             container.addBean(platform::BeanAddition::of(std::make_shared<ZoneWndMediator>()));
             m_zoneWnd = container.dispatcher().addEventListener(
-                EnumEventType::SHOW_ZONE, [&container](const platform::Event&) {
+                EnumEventType::SHOW_ZONE.name(), [&container](const platform::Event&) {
                     container.find<vexar::TQViewManager>()->addView(std::make_shared<ZoneWnd>());
                 });
         };
@@ -99,9 +99,10 @@ TEST_F(StartUpChainTest, EveryRowOfTheRegistriesIsAddedOnceWithWhatItInjects) {
 TEST_F(StartUpChainTest, TheSocketServiceComesBeforeTheFirstList) {
     bool serviceFirst = false;
     harness.beforeStartUp = [&serviceFirst](platform::Container& container) {
-        container.dispatcher().addEventListenerOnce(EnumEventType::INIT_CONFIGS, [&](const platform::Event&) {
-            serviceFirst = container.find<vexar::SocketService>() != nullptr;
-        });
+        container.dispatcher().addEventListenerOnce(
+            EnumEventType::INIT_CONFIGS.name(), [&](const platform::Event&) {
+                serviceFirst = container.find<vexar::SocketService>() != nullptr;
+            });
     };
     ASSERT_TRUE(harness.startUp());
     EXPECT_TRUE(serviceFirst);
@@ -114,10 +115,10 @@ TEST_F(StartUpChainTest, TheStartUpEventsRaisedAgainDoNothing) {
     const auto pingModel = container.find<vexar::PingModel>();
     int zoneLists = 0;
     const platform::ScopedConnection zones = container.dispatcher().addEventListener(
-        EnumEventType::SHOW_ZONE, [&zoneLists](const platform::Event&) { ++zoneLists; });
+        EnumEventType::SHOW_ZONE.name(), [&zoneLists](const platform::Event&) { ++zoneLists; });
 
     container.dispatcher().dispatch(platform::Container::INITIALISED);
-    for (const char* event : vexar::InitBeansCMD::startUpEvents()) {
+    for (const auto& event : vexar::InitBeansCMD::startUpEvents()) {
         container.dispatcher().dispatch(event);
     }
 
@@ -142,7 +143,7 @@ TEST_F(StartUpChainTest, AWindowOfAPackageOutsideTheViewGroupsIsNeverAnnounced) 
 }
 
 TEST_F(StartUpChainTest, AListenerOrCommandThatThrowsIsLoggedAndTheClientGoesOn) {
-    harness.hear({EnumEventType::SHOW_ZONE});
+    harness.hear({EnumEventType::SHOW_ZONE.name()});
     // A command of the test's own, run from the zone screen inside the chain.
     harness.beforeStartUp = [](platform::Container& container) {
         container.dispatcher().addEventListener(EnumEventType::INIT_MODELS, [](const platform::Event&) {
@@ -150,7 +151,7 @@ TEST_F(StartUpChainTest, AListenerOrCommandThatThrowsIsLoggedAndTheClientGoesOn)
         });
         container.addBean(platform::BeanAddition::command<ThrowingCMD>("TEST_ZONE_LIST"));
         container.dispatcher().addEventListener(
-            EnumEventType::SHOW_ZONE,
+            EnumEventType::SHOW_ZONE.name(),
             [&container](const platform::Event&) { container.dispatcher().dispatch("TEST_ZONE_LIST"); });
     };
     ASSERT_TRUE(harness.startUp());

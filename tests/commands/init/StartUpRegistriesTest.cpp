@@ -3,11 +3,13 @@
 #include "commands/init/RegControllersCMD.h"
 #include "commands/init/RegMediatorsCMD.h"
 #include "commands/init/RegModelsCMD.h"
+#include "commands/init/RegProtosCMD.h"
 #include "enums/EnumEventType.h"
 #include "platform/container/TypeName.h"
 #include "services/EnumProto.h"
 
 #include <algorithm>
+#include <google/protobuf/descriptor.h>
 #include <gtest/gtest.h>
 #include <set>
 #include <span>
@@ -105,6 +107,21 @@ TEST(StartUpRegistries, TheFullBindingListNamesEveryEventOnceWithTheClientsOwnNa
     }
     // The two receipt commands are bound twice each.
     EXPECT_EQ(commands.size(), 404u);
+}
+
+TEST(StartUpRegistries, RegistrationsPresentAreListedOnesInNumericOrderWithTheirClasses) {
+    std::ptrdiff_t previous = -1;
+    for (const auto& registration : vexar::RegProtosCMD::registrations()) {
+        SCOPED_TRACE(registration.id);
+        const auto found =
+            std::find_if(startuplists::kRegistrations.begin(), startuplists::kRegistrations.end(),
+                         [&](const auto& row) { return row.id == registration.id; });
+        ASSERT_NE(found, startuplists::kRegistrations.end()) << "no such registration in the list";
+        EXPECT_GT(found - startuplists::kRegistrations.begin(), previous);
+        previous = found - startuplists::kRegistrations.begin();
+        const auto* descriptor = registration.type.descriptor();
+        EXPECT_EQ(descriptor ? descriptor->name() : std::string(), found->bodyClass);
+    }
 }
 
 TEST(StartUpRegistries, TheMediatorListServesEachWindowOnce) {

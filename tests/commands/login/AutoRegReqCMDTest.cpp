@@ -12,12 +12,12 @@ using vexar::EnumEventType;
 TEST(AutoRegReqCMD, OnAnEditionWithoutTheAccountServiceItOnlyWaits) {
     LoginHarness road;
     ASSERT_TRUE(road.start());
-    ASSERT_TRUE(road.until([&road] { return road.heard(EnumEventType::SHOW_SELSERVER); }));
+    ASSERT_TRUE(road.until([&road] { return road.heard(EnumEventType::SHOW_SELSERVER.name()); }));
     road.useFakeSockets();
     const auto mark = road.journal().size();
     road.dispatch(EnumEventType::AUTO_REG);
     road.step();
-    EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_WAIT});
+    EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_WAIT.name()});
     EXPECT_TRUE(road.loginSocket().connectRequests().empty());
     EXPECT_TRUE(road.gameSocket().connectRequests().empty());
 }

@@ -55,8 +55,8 @@ TEST_F(ConnectLSCMDTest, EachAttemptDrawsOneOfTheZonesLoginServers) {
     attempt();
     attempt();
     EXPECT_EQ(hostsAskedFor(), (std::vector<std::string>{"c:3", "a:1", "b:2"}));
-    EXPECT_EQ(road.since(mark).front(), EnumEventType::CONNECT_LS);
-    EXPECT_EQ(road.since(mark).at(1), EnumEventType::SHOW_WAIT);
+    EXPECT_EQ(road.since(mark).front(), EnumEventType::CONNECT_LS.name());
+    EXPECT_EQ(road.since(mark).at(1), EnumEventType::SHOW_WAIT.name());
 }
 
 TEST_F(ConnectLSCMDTest, AZoneWithOneLoginServerAlwaysConnectsToItWithoutADraw) {
@@ -91,7 +91,8 @@ TEST_F(ConnectLSCMDTest, AZoneThatCannotBeReachedIsANetworkErrorWithoutAWait) {
         road.loginModel()->currZone(withZone ? zone : nullptr);
         const auto mark = road.journal().size();
         road.dispatch(EnumEventType::CONNECT_LS);
-        EXPECT_EQ(road.since(mark), (std::vector<std::string>{EnumEventType::CONNECT_LS, EnumEventType::SHOW_ALERT}));
+        EXPECT_EQ(road.since(mark), (std::vector<std::string>{EnumEventType::CONNECT_LS.name(),
+                                                              EnumEventType::SHOW_ALERT.name()}));
         EXPECT_EQ(road.lastAlertText(), vexar::GlobalString::NETWORK_ERR);
         EXPECT_TRUE(road.loginSocket().connectRequests().empty());
     }

@@ -38,9 +38,10 @@ protected:
     // The group and the follow-up of the last load asked for.
     using Load = std::pair<std::string, std::string>;
     Load lastLoad() const {
-        const auto data = road.lastData(EnumEventType::LOADGROUP);
+        const auto data = road.lastData(EnumEventType::LOADGROUP.name());
         const auto* request = std::any_cast<std::shared_ptr<vexar::LoadGroupVO>>(&data);
-        return request && *request ? Load{(*request)->groupName, (*request)->evtAfterLoading} : Load{"none", "none"};
+        return request && *request ? Load{(*request)->groupName, (*request)->evtAfterLoading.type()}
+                                   : Load{"none", "none"};
     }
 
     std::string urlOf(const std::string& loader) {
@@ -52,16 +53,16 @@ protected:
 
 TEST_F(StartOfTheRoadTest, TheZoneScreenLoadsTheLoginGroupAndOpensTheServerSelection) {
     ASSERT_TRUE(road.start());
-    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::START_LOGIN)), 1);
-    EXPECT_EQ(lastLoad(), (Load{"logingroup", EnumEventType::SHOW_SELSERVER}));
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_SELSERVER); }));
+    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::START_LOGIN.name())), 1);
+    EXPECT_EQ(lastLoad(), (Load{"logingroup", EnumEventType::SHOW_SELSERVER.name()}));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_SELSERVER.name()); }));
 }
 
 TEST_F(StartOfTheRoadTest, ZeroAsksForTheLoginWindowInstead) {
     ASSERT_TRUE(road.start());
     road.dispatch(EnumEventType::START_LOGIN, std::int32_t{0});
-    EXPECT_EQ(lastLoad(), (Load{"logingroup", EnumEventType::SHOW_LOGIN}));
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_LOGIN); }));
+    EXPECT_EQ(lastLoad(), (Load{"logingroup", EnumEventType::SHOW_LOGIN.name()}));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_LOGIN.name()); }));
 }
 
 TEST_F(StartOfTheRoadTest, StartParametersNamingAShownZoneChooseItAndLoadNothing) {
@@ -69,8 +70,9 @@ TEST_F(StartOfTheRoadTest, StartParametersNamingAShownZoneChooseItAndLoadNothing
     GlobalConfig::g_snsParam = {{"serverid", "2"}};
     const auto mark = road.journal().size();
     road.dispatch(EnumEventType::SHOW_ZONE);
-    EXPECT_EQ(road.since(mark), (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::START_LOGIN}));
-    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::START_LOGIN)), 0);
+    EXPECT_EQ(road.since(mark),
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(), EnumEventType::START_LOGIN.name()}));
+    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::START_LOGIN.name())), 0);
     ASSERT_NE(road.loginModel()->currZone(), nullptr);
     EXPECT_EQ(road.loginModel()->currZone()->id, 2);
     EXPECT_TRUE(road.client.logged(platform::LogLevel::Info, "connect to server 2 directly"));
@@ -80,7 +82,7 @@ TEST_F(StartOfTheRoadTest, StartParametersNamingNoShownZoneLeadToTheServerSelect
     ASSERT_TRUE(road.start());
     GlobalConfig::g_snsParam = {{"serverid", "3"}};
     road.dispatch(EnumEventType::SHOW_ZONE);
-    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::START_LOGIN)), 1);
+    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::START_LOGIN.name())), 1);
     EXPECT_TRUE(road.client.logged(platform::LogLevel::Info, "can not find the server 3"));
 }
 

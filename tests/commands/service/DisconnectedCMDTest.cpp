@@ -17,7 +17,8 @@ protected:
     DisconnectedCMDTest() { add(platform::BeanAddition::command<vexar::DisconnectedCMD>("0")); }
 
     EventLog events{dispatcher(),
-                    {EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE, EnumEventType::SHOW_ALERT}};
+                    {EnumEventType::REMOVE_WAIT.name(), EnumEventType::REMOVE_GUIDE.name(),
+                     EnumEventType::SHOW_ALERT.name()}};
 };
 
 } // namespace
@@ -28,13 +29,15 @@ TEST_F(DisconnectedCMDTest, LosingTheGameServerAlertsAndOffersTheWayBackToLogin)
     displayFrame();
     displayFrame();
     ASSERT_EQ(events.types(),
-              (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_GUIDE,
-                                        EnumEventType::SHOW_ALERT}));
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(), EnumEventType::REMOVE_GUIDE.name(),
+                                        EnumEventType::SHOW_ALERT.name()}));
     const auto alert = std::any_cast<std::shared_ptr<vexar::MessageVO>>(events.entries()[2].data);
     EXPECT_EQ(alert->message, vexar::GlobalString::CS_DISCONNECT);
     EXPECT_FALSE(alert->bConfirm);
-    EXPECT_EQ(std::get<std::string>(alert->okEvtType), EnumEventType::QUIT_GAME);
-    EXPECT_TRUE(std::any_cast<bool>(alert->okParam));
+    const auto* ok = std::get_if<platform::DeferredEvent>(&alert->okEvtType);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(ok->as(EnumEventType::QUIT_GAME), nullptr);
+    EXPECT_TRUE(*ok->as(EnumEventType::QUIT_GAME));
     EXPECT_TRUE(std::holds_alternative<std::monostate>(alert->cancelEvtType));
 }
 

@@ -64,7 +64,7 @@ protected:
         return shown;
     }
 
-    EventLog events{dispatcher(), {EnumEventType::SHOW_ALERT}};
+    EventLog events{dispatcher(), {EnumEventType::SHOW_ALERT.name()}};
     testsupport::LogCapture log;
 };
 

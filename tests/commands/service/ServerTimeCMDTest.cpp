@@ -4,6 +4,7 @@
 #include "global/GlobalVar.h"
 #include "models/PingModel.h"
 #include "protocol/common.pb.h"
+#include "services/EnumProto.h"
 #include "services/SocketServiceHarness.h"
 #include "support/LogCapture.h"
 
@@ -19,15 +20,15 @@ namespace {
 class ServerTimeCMDTest : public ::testing::Test, public nettest::FakeSocketHarness {
 protected:
     ServerTimeCMDTest() {
-        service->registerHandler("20486", &protocol::Channel2U_ServerTime::default_instance());
+        service->registerHandler(vexar::EnumProto::S2U_NMID_ServerTime);
         add(platform::BeanAddition::of(model));
-        add(platform::BeanAddition::command<vexar::ServerTimeCMD>("20486"));
+        add(platform::BeanAddition::command<vexar::ServerTimeCMD>(vexar::EnumProto::S2U_NMID_ServerTime));
         open(1);
         displayFrame();
     }
 
     std::shared_ptr<vexar::PingModel> model = std::make_shared<vexar::PingModel>();
-    EventLog ticks{dispatcher(), {EnumEventType::UPDATE_SERVER_TIME}};
+    EventLog ticks{dispatcher(), {EnumEventType::UPDATE_SERVER_TIME.name()}};
 };
 
 } // namespace
@@ -46,5 +47,5 @@ TEST_F(ServerTimeCMDTest, AnEventWithoutTheMessageLeavesTheClockAlone) {
     testsupport::LogCapture log;
     dispatcher().dispatch("20486", 1000);
     EXPECT_TRUE(std::isnan(model->serverTime()));
-    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "carries no server time"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "ServerTimeCMD: event 20486 carries no data"));
 }

@@ -60,7 +60,7 @@ protected:
         std::make_unique<BaiduService>(loginModel, selfModel, &baiduKit, http.get(), wallClock);
 };
 
-const std::vector<std::string> kWaited{EnumEventType::SHOW_WAIT, EnumEventType::REMOVE_WAIT};
+const std::vector<std::string> kWaited{EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name()};
 
 TEST_F(BaiduServiceTest, InitListensForAccountChangesAndAnOtherLoginResultChecksNothing) {
     EXPECT_EQ(native().functionNames(), (std::vector<std::string>{"SdkSetSuspendWindowChangeAccountListener",
@@ -75,7 +75,7 @@ TEST_F(BaiduServiceTest, InitListensForAccountChangesAndAnOtherLoginResultChecks
 TEST_F(BaiduServiceTest, AnAcceptedCheckGivesTheLoginRecord) {
     server.addFile("distuser/verify", R"({"errorCode":0,"sign":"acc-sign","user_id":"u-88"})");
     native().play("SDK_FUNCTION_LOGIN_RESULT", "0");
-    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_WAIT});
+    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_WAIT.name()});
     ASSERT_TRUE(answered());
     EXPECT_EQ(events.types(), kWaited);
     EXPECT_EQ(formOf("distuser/verify"), "cid=796842&appid=100001&uid=bd-uin&token=bd-access");
@@ -86,7 +86,7 @@ TEST_F(BaiduServiceTest, AnAcceptedCheckGivesTheLoginRecord) {
     EXPECT_TRUE(service->isLogined()) << "the Baidu kit stays logged in";
     native().play("SDK_FUNCTION_CHANGEACCOUNT_RESULT", "");
     EXPECT_FALSE(service->isLogined());
-    EXPECT_EQ(events.types().back(), EnumEventType::QUIT_GAME);
+    EXPECT_EQ(events.types().back(), EnumEventType::QUIT_GAME.name());
 }
 
 TEST_F(BaiduServiceTest, ARefusedCheckLogsTheKitOutWithoutAWord) {
@@ -120,7 +120,7 @@ TEST_F(BaiduServiceTest, AFailedOrUnreadableCheckShowsTheFailure) {
 TEST_F(BaiduServiceTest, AnExpiredSessionIsShownAndQuits) {
     native().play("SDK_FUNCTION_SESSIONINVALID_RESULT", "");
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"账号会话失效"});
-    EXPECT_EQ(events.types().back(), EnumEventType::QUIT_GAME);
+    EXPECT_EQ(events.types().back(), EnumEventType::QUIT_GAME.name());
 }
 
 TEST_F(BaiduServiceTest, AnOrderIsPaidOnlyOnceRegistered) {
@@ -154,8 +154,9 @@ TEST_F(BaiduServiceTest, AnOrderThatTimesOutPaysNothing) {
     clock.advance(5001);
     http->poll();
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"注册订单号失败"});
-    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_WAIT, EnumEventType::REMOVE_WAIT,
-                                                        EnumEventType::SHOW_ALERT}));
+    EXPECT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(),
+                                        EnumEventType::SHOW_ALERT.name()}));
     server.releaseHeld();
     EXPECT_TRUE(native().argumentsOf("sdkPay").empty());
 }

@@ -62,7 +62,8 @@ TEST_F(OGServiceTest, TheLoginTextGivesTokenAndUidByEitherWay) {
 
     playSignal(native(), "onLogout", nullptr);
     EXPECT_FALSE(service.isLogined());
-    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
+    EXPECT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name()}));
     EXPECT_EQ(native().functionNames(), std::vector<std::string>{"login"});
 }
 
@@ -86,7 +87,7 @@ TEST_F(XiaomiTest, TheSignalsLoginMayChooseTheZone) {
         EXPECT_EQ(loginModel->currZone()->id, c.zone) << c.text;
         EXPECT_EQ(events.types().size(), c.zone == 7 ? 1u : 0u) << c.text;
         if (c.zone == 7) {
-            EXPECT_EQ(events.types()[0], EnumEventType::UPDATE_CURR_ZONE);
+            EXPECT_EQ(events.types()[0], EnumEventType::UPDATE_CURR_ZONE.name());
         }
     }
 }
@@ -152,7 +153,8 @@ TEST_F(LJServiceTest, TheSignalsLoginObjectIsHeldAndItsLogoutQuits) {
     EXPECT_EQ(*service.data(), login);
     playSignal(native(), "onLogout", nullptr);
     EXPECT_FALSE(service.isLogined());
-    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME}));
+    EXPECT_EQ(events.types(),
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name()}));
 }
 
 TEST_F(LJServiceTest, AKitThatThrowsOnLoginLeavesNobodyLoggedIn) {

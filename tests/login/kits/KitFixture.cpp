@@ -32,9 +32,10 @@ const std::vector<std::uint8_t>* KitTables::content(std::string_view loader) con
 
 KitFixture::KitFixture(const std::string& platformKey)
     : events(container.dispatcher(),
-             {EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME, EnumEventType::SHOW_ALERT,
-              EnumEventType::SHOW_WAIT, EnumEventType::REMOVE_WAIT, EnumEventType::REMOVE_LOGIN,
-              EnumEventType::UPDATE_CURR_ZONE, vexar::EnumProto::U2CHANEL_NMID_GooglePay}) {
+             {EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name(),
+              EnumEventType::SHOW_ALERT.name(), EnumEventType::SHOW_WAIT.name(),
+              EnumEventType::REMOVE_WAIT.name(), EnumEventType::REMOVE_LOGIN.name(),
+              EnumEventType::UPDATE_CURR_ZONE.name(), vexar::EnumProto::U2CHANEL_NMID_GooglePay.name()}) {
     GlobalConfig::g_Platform = platformKey;
     GlobalConfig::g_Loader = &launcher;
     GlobalConfig::g_bForAudit = false;

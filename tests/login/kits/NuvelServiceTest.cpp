@@ -6,6 +6,7 @@
 #include "enums/EnumEventType.h"
 #include "launcher/kits/NuvelExtension.h"
 #include "login/LoginModel.h"
+#include "login/StoreReceipt.h"
 #include "models/vo/ChargeVO.h"
 #include "services/EnumProto.h"
 
@@ -40,14 +41,14 @@ protected:
 };
 
 TEST_F(NuvelServiceTest, TheKitsLoginIsHeldAndClosesTheLoginWindow) {
-    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_ZONE});
+    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_ZONE.name()});
     service.login();
     EXPECT_EQ(native().functionNames(), std::vector<std::string>{"login"});
     native().play("onLoginSuccess", loginOf("u1"));
 
     ASSERT_TRUE(service.isLogined());
     EXPECT_EQ(*service.data(), nlohmann::json::parse(loginOf("u1")));
-    EXPECT_EQ(events.types().back(), EnumEventType::REMOVE_LOGIN);
+    EXPECT_EQ(events.types().back(), EnumEventType::REMOVE_LOGIN.name());
     service.login();
     EXPECT_EQ(native().functionNames(), std::vector<std::string>{"login"}) << "no second kit login";
 }
@@ -126,17 +127,19 @@ TEST_F(NuvelServiceTest, APaymentNamesTheZoneOfTheAccountsType) {
 
 TEST_F(NuvelServiceTest, ThePurchaseReportIsUsedOnlyOnTheGooglePlayEdition) {
     native().play("onPaySuccess", R"({"INAPP_PURCHASE_DATA":"d","INAPP_DATA_SIGNATURE":"s"})");
-    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_ZONE});
+    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::SHOW_ZONE.name()});
 }
 
 TEST_F(GooglePlayEditionTest, APurchaseGoesToTheGameServerAsItsObject) {
     native().play("onPaySuccess", "not json");
     native().play("onPaySuccess", R"("a text")");
     native().play("onPaySuccess", R"({"INAPP_PURCHASE_DATA":"d","INAPP_DATA_SIGNATURE":"s"})");
-    ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE,
-                                                        vexar::EnumProto::U2CHANEL_NMID_GooglePay}));
-    EXPECT_EQ(std::any_cast<nlohmann::json>(events.entries().back().data),
-              (nlohmann::json{{"INAPP_PURCHASE_DATA", "d"}, {"INAPP_DATA_SIGNATURE", "s"}}));
+    ASSERT_EQ(events.types(), (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(),
+                                                        vexar::EnumProto::U2CHANEL_NMID_GooglePay.name()}));
+    const auto receipt = std::any_cast<vexar::StoreReceipt>(events.entries().back().data);
+    EXPECT_EQ(receipt.purchaseData, "d");
+    EXPECT_EQ(receipt.dataSignature, "s");
+    EXPECT_EQ(receipt.receipt, "");
 }
 
 } // namespace

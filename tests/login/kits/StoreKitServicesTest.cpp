@@ -34,8 +34,8 @@ protected:
     Service service{loginModel, &storeKit};
 };
 
-const std::vector<std::string> kStarted{EnumEventType::SHOW_ZONE};
-const std::vector<std::string> kQuit{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME};
+const std::vector<std::string> kStarted{EnumEventType::SHOW_ZONE.name()};
+const std::vector<std::string> kQuit{EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name()};
 
 class PPServiceTest : public StoreKitTest<vexar::PPExtension, vexar::PPService> {
 protected:
@@ -147,8 +147,9 @@ TEST_F(BD91ServiceTest, TheLoginNotificationDecidesByItsError) {
     EXPECT_EQ(*service.data(), (nlohmann::json{{"uid", "91-uin"}, {"session", "91-session"}}))
         << "from the kit's getters, not from the notification";
     native().play("kNdCPInitDidFinishNotification", "");
-    EXPECT_EQ(raised(), (std::vector<std::string>{EnumEventType::SHOW_ZONE, EnumEventType::QUIT_GAME,
-                                                  EnumEventType::SHOW_ZONE}));
+    EXPECT_EQ(raised(),
+              (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name(),
+                                        EnumEventType::SHOW_ZONE.name()}));
 }
 
 TEST_F(BD91ServiceTest, LoginLogoutToolbarAndPayment) {

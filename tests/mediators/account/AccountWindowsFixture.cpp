@@ -24,7 +24,7 @@ AccountWindowsFixture::AccountWindowsFixture() {
     client.beforeStartUp = [this](platform::Container& container) {
         auto& dispatcher = container.dispatcher();
         m_listening += dispatcher.addEventListener(
-            vexar::EnumEventType::SHOW_ALERT, [this](const platform::Event& event) {
+            vexar::EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
                 const auto* message = event.dataAs<std::shared_ptr<vexar::MessageVO>>();
                 alerts.push_back(message && *message ? (*message)->message : "?");
             });

@@ -46,7 +46,7 @@ TEST_F(AccountMediatorsTest, TheBindingChecksNameThenPasswordAndSendsNothingOnAF
         {"bob", "", GlobalString::NEED_INPUT_PWD},
     };
     for (const auto& c : cases) {
-        const auto window = open(EnumEventType::SHOW_BIND, "BindWnd");
+        const auto window = open(EnumEventType::SHOW_BIND.name(), "BindWnd");
         alerts.clear();
         submit(window, {{"txtname", c.name}, {"txtpwd", c.pwd}}, "btnbind");
         EXPECT_EQ(alerts, std::vector<std::string>{c.alert}) << c.name << "/" << c.pwd;
@@ -57,7 +57,7 @@ TEST_F(AccountMediatorsTest, TheBindingChecksNameThenPasswordAndSendsNothingOnAF
 
 TEST_F(AccountMediatorsTest, TheBindingSendsTheNameAndDigestAndOnSuccessRenamesTheAccountWithTheWindowOpen) {
     server.addFile("account/bind", R"({"errorCode":0,"token":"tok-2"})");
-    const auto window = open(EnumEventType::SHOW_BIND, "BindWnd");
+    const auto window = open(EnumEventType::SHOW_BIND.name(), "BindWnd");
     // A name of one character is enough here.
     submit(window, {{"txtname", "b"}, {"txtpwd", "abc123"}}, "btnbind");
     EXPECT_EQ(formsTo("bind"), (std::vector<Form>{{{"appid", "233336"},
@@ -85,7 +85,7 @@ TEST_F(AccountMediatorsTest, TheBindMobileWindowNeedsTheNumberFirstAndThenTheCod
         {"btnbind", "13800000000", "", GlobalString::NEED_VERIFYCODE},
     };
     for (const auto& c : cases) {
-        const auto window = open(EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd");
+        const auto window = open(EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd");
         alerts.clear();
         submit(window, {{"txtmobile", c.mobile}, {"txtsms", c.sms}}, c.button);
         EXPECT_EQ(alerts, std::vector<std::string>{c.alert}) << c.button << " " << c.mobile << " " << c.sms;
@@ -97,7 +97,7 @@ TEST_F(AccountMediatorsTest, TheBindMobileWindowNeedsTheNumberFirstAndThenTheCod
 TEST_F(AccountMediatorsTest, TheCodeIsAskedForSilentlyAndABoundNumberClosesTheWindow) {
     server.addFile("account/bindmobile", R"({"errorCode":0,"token":"tok-2"})");
     server.addFile("account/verifymobile", R"({"errorCode":0,"token":"tok-3"})");
-    const auto window = open(EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd");
+    const auto window = open(EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd");
     submit(window, {{"txtmobile", "13800000000"}}, "btnsms");
     EXPECT_EQ(formsTo("bindmobile"),
               (std::vector<Form>{
@@ -118,10 +118,10 @@ TEST_F(AccountMediatorsTest, TheCodeIsAskedForSilentlyAndABoundNumberClosesTheWi
 }
 
 TEST_F(AccountMediatorsTest, ClosingTheBindMobileWindowTwiceIsHarmless) {
-    const auto window = open(EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd");
-    dispatch(EnumEventType::REMOVE_BINDMOBILE);
+    const auto window = open(EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd");
+    dispatch(EnumEventType::REMOVE_BINDMOBILE.name());
     EXPECT_FALSE(isShown(window));
-    dispatch(EnumEventType::REMOVE_BINDMOBILE);
+    dispatch(EnumEventType::REMOVE_BINDMOBILE.name());
     EXPECT_FALSE(isShown(window));
 }
 
@@ -136,7 +136,7 @@ TEST_F(AccountMediatorsTest, TheNewPasswordMustBeTypedTwiceAlike) {
         {"abc123", "ABC123", GlobalString::PWD_NOTEQUAL},
     };
     for (const auto& c : cases) {
-        const auto window = open(EnumEventType::SHOW_CHANGEPWD, "ChangePwdWnd");
+        const auto window = open(EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd");
         alerts.clear();
         submit(window, {{"txtpwd", c.pwd}, {"txtpwd2", c.pwd2}}, "btnchange");
         EXPECT_EQ(alerts, std::vector<std::string>{c.alert}) << c.pwd << "/" << c.pwd2;
@@ -148,7 +148,7 @@ TEST_F(AccountMediatorsTest, TheNewPasswordMustBeTypedTwiceAlike) {
 TEST_F(AccountMediatorsTest, AChangedPasswordSendsTheHeldDigestAsTheOldOneAndKeepsTheWindowOpen) {
     loginModel()->passwd = ABC123;
     server.addFile("account/changepassword", R"({"errorCode":0,"token":"tok-4"})");
-    const auto window = open(EnumEventType::SHOW_CHANGEPWD, "ChangePwdWnd");
+    const auto window = open(EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd");
     submit(window, {{"txtpwd", "xyz789"}, {"txtpwd2", "xyz789"}}, "btnchange");
     EXPECT_EQ(formsTo("changepassword"), (std::vector<Form>{{{"appid", "233336"},
                                                              {"userId", "5678"},
@@ -162,7 +162,7 @@ TEST_F(AccountMediatorsTest, AChangedPasswordSendsTheHeldDigestAsTheOldOneAndKee
 
 TEST_F(AccountMediatorsTest, AnUnreachableServiceLeavesTheWindowOpenWithWhatWasTyped) {
     server.addStatus("account/bind", 500);
-    const auto window = open(EnumEventType::SHOW_BIND, "BindWnd");
+    const auto window = open(EnumEventType::SHOW_BIND.name(), "BindWnd");
     submit(window, {{"txtname", "bob22"}, {"txtpwd", "abc123"}}, "btnbind");
     EXPECT_EQ(alerts, std::vector<std::string>{GlobalString::NETWORK_ERR});
     EXPECT_TRUE(isShown(window));
@@ -173,7 +173,7 @@ TEST_F(AccountMediatorsTest, AnUnreachableServiceLeavesTheWindowOpenWithWhatWasT
 TEST_F(AccountMediatorsTest, EveryRequestIsBracketedByTheWaitWindow) {
     server.addFile("account/bind", R"({"errorCode":7,"errorMessage":"taken"})");
     const int before = waits;
-    const auto window = open(EnumEventType::SHOW_BIND, "BindWnd");
+    const auto window = open(EnumEventType::SHOW_BIND.name(), "BindWnd");
     submit(window, {{"txtname", "bob22"}, {"txtpwd", "abc123"}}, "btnbind");
     EXPECT_EQ(waits, before + 1);
     EXPECT_EQ(waitsRemoved, waits);

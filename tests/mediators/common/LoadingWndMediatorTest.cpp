@@ -17,9 +17,11 @@ protected:
         harness.add(platform::BeanAddition::of(std::make_shared<LoadingWndMediator>()));
     }
 
-    void show() { harness.viewManager->addView(window, TQViewManager::UI_LAYER, true, false); }
+    void show() {
+        harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    }
     void progress(std::any fraction) {
-        harness.dispatcher().dispatch(EnumEventType::LOADGROUP_PROGRESS, std::move(fraction));
+        harness.dispatcher().dispatch(EnumEventType::LOADGROUP_PROGRESS.name(), std::move(fraction));
     }
     double barWidth() const {
         const auto bar = window->getChildByName("spr_loading")->asContainer()->getChildByName("progress");
@@ -38,12 +40,12 @@ TEST_F(LoadingWndMediatorTest, ProgressFillsTheBarOfTheShownWindow) {
     testsupport::LogCapture log;
     progress(std::string("0.75"));
     EXPECT_DOUBLE_EQ(barWidth(), 198);
-    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "without a fraction"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "event LOADGROUP_PROGRESS arrived without the data"));
 }
 
 TEST_F(LoadingWndMediatorTest, CompletionTakesTheWindowOffAndRestoresTheModalWindowBelow) {
     const auto below = std::make_shared<platform::Sprite>();
-    harness.viewManager->addView(below, TQViewManager::UI_LAYER, true, true);
+    harness.viewManager->addView(below, TQViewManager::UI_LAYER, {.modal = true});
     show();
     harness.dispatcher().dispatch(EnumEventType::LOADGROUP_COMPLETE);
 

@@ -8,6 +8,7 @@
 #include "support/WindowHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -18,6 +19,10 @@ namespace {
 
 using platform::BeanAddition;
 using testsupport::WindowHarness;
+
+// The answers of the test's box, each with a number.
+constexpr platform::EventKey<std::int32_t> SELL{"4290"};
+constexpr platform::EventKey<std::int32_t> KEEP{"4291"};
 
 class MessageBoxMediatorTest : public testing::Test {
 protected:
@@ -35,18 +40,20 @@ protected:
         harness.dispatcher().dispatch(EnumEventType::SHOW_ALERT, message);
         return message;
     }
-    std::shared_ptr<MessageBox> box() const { return ShowAlertCMD::cachedBox(); }
+    std::shared_ptr<MessageBox> box() const { return cachedWindow<MessageBox>(); }
     void answer(const char* button) { harness.tap(*box()->getChildByName(button)); }
     bool boxOpen() const { return box() && ShowAlertCMD::isOpen(*harness.viewManager, *box()); }
 
     WindowHarness harness;
     std::shared_ptr<testsupport::ViewAnnouncements<MessageBox>> watcher =
         std::make_shared<testsupport::ViewAnnouncements<MessageBox>>();
-    testsupport::EventLog events{harness.dispatcher(), {"4290", "4291", EnumEventType::QUIT_GAME}};
+    testsupport::EventLog events{harness.dispatcher(),
+                                 {SELL.name(), KEEP.name(), EnumEventType::QUIT_GAME.name()}};
 };
 
 TEST_F(MessageBoxMediatorTest, OKClosesTheBoxForReuseAndRaisesItsEventWithItsData) {
-    const auto message = show(std::string("4290"), std::int32_t{17}, std::string("4291"), std::int32_t{18});
+    const auto message =
+        show(platform::DeferredEvent::of(SELL, 17), {}, platform::DeferredEvent::of(KEEP, 18));
     answer("btnok");
 
     ASSERT_EQ(events.types(), std::vector<std::string>{"4290"});
@@ -59,13 +66,13 @@ TEST_F(MessageBoxMediatorTest, OKClosesTheBoxForReuseAndRaisesItsEventWithItsDat
 }
 
 TEST_F(MessageBoxMediatorTest, CancelRaisesTheCancelEventAndNothingMore) {
-    show(std::string("4290"), std::int32_t{17}, std::string("4291"), std::int32_t{18});
+    show(platform::DeferredEvent::of(SELL, 17), {}, platform::DeferredEvent::of(KEEP, 18));
     answer("btncancel");
 
     ASSERT_EQ(events.types(), std::vector<std::string>{"4291"});
     EXPECT_EQ(std::any_cast<std::int32_t>(events.entries()[0].data), 18);
 
-    show(std::string("4290"));
+    show(platform::DeferredEvent::of(SELL, 17));
     answer("btncancel");
     EXPECT_EQ(events.types().size(), 1u) << "a cancel without an event only closes the box";
     EXPECT_FALSE(boxOpen());
@@ -89,7 +96,7 @@ TEST_F(MessageBoxMediatorTest, AFunctionIsCalledWithItsDataInsteadOfAnEvent) {
 TEST_F(MessageBoxMediatorTest, AnActionThatRaisesABoxedAlertGetsTheSameBoxShownAgain) {
     const auto again = [this](const std::any&) {
         auto next = ObjectPool::borrow<MessageVO>();
-        next->init("Really sell it?", true, std::string("4290"));
+        next->init("Really sell it?", true, platform::DeferredEvent::of(SELL, 17));
         harness.dispatcher().dispatch(EnumEventType::SHOW_ALERT, next);
     };
     show(MessageVO::Callback(again));
@@ -106,11 +113,11 @@ TEST_F(MessageBoxMediatorTest, AnActionThatRaisesABoxedAlertGetsTheSameBoxShownA
 }
 
 TEST_F(MessageBoxMediatorTest, ABoxShownAgainAfterLeavingTheDisplayTreeIsAnsweredOnce) {
-    show(std::string("4290"));
+    show(platform::DeferredEvent::of(SELL, 17));
     const auto first = box();
     harness.viewManager->removeView(first, TQViewManager::UI_LAYER);
 
-    show(std::string("4290"));
+    show(platform::DeferredEvent::of(SELL, 17));
     answer("btnok");
     EXPECT_EQ(events.types(), std::vector<std::string>{"4290"});
     EXPECT_EQ(watcher->added, 2);

@@ -28,9 +28,9 @@ protected:
     ViewGiftWndMediatorTest() {
         harness.add(platform::BeanAddition::command<ShowViewGiftCMD>(EnumEventType::SHOW_VIEWGIFT));
         harness.add(platform::BeanAddition::of(std::make_shared<ViewGiftWndMediator>()));
-        for (const char* name :
-             {EnumEventType::NEXT_GUIDE, EnumEventType::SHOW_VIEWITEM, EnumEventType::SHOW_VIEWPILOT,
-              EnumEventType::SHOW_VIEWMS, EnumEventType::SHOW_VIEWEQUIP}) {
+        for (const char* name : {EnumEventType::NEXT_GUIDE.name(), EnumEventType::SHOW_VIEWITEM.name(),
+                                 EnumEventType::SHOW_VIEWPILOT.name(), EnumEventType::SHOW_VIEWMS.name(),
+                                 EnumEventType::SHOW_VIEWEQUIP.name()}) {
             listening += harness.dispatcher().addEventListener(name, [this](const platform::Event& event) {
                 raised.push_back(event.type);
                 payloads[event.type] = event.data;
@@ -63,7 +63,7 @@ TEST_F(ViewGiftWndMediatorTest, OkMovesTheGuideOnAndHidesTheWindowForItsNextShow
 
     harness.tap(*window->getChildByName("btnok"));
 
-    EXPECT_EQ(raised, std::vector<std::string>{EnumEventType::NEXT_GUIDE});
+    EXPECT_EQ(raised, std::vector<std::string>{EnumEventType::NEXT_GUIDE.name()});
     EXPECT_FALSE(window->visible());
     EXPECT_EQ(window->parent(), harness.viewManager->layer(TQViewManager::UI_LAYER).get())
         << "kept attached, hidden";
@@ -76,7 +76,8 @@ TEST_F(ViewGiftWndMediatorTest, OkMovesTheGuideOnAndHidesTheWindowForItsNextShow
     EXPECT_EQ(window->entries()[1]->data()->type, EnumGiftType::EXP);
     raised.clear();
     harness.tap(*window->getChildByName("btnok"));
-    EXPECT_EQ(raised, std::vector<std::string>{EnumEventType::NEXT_GUIDE}) << "the mediator stayed bound";
+    EXPECT_EQ(raised, std::vector<std::string>{EnumEventType::NEXT_GUIDE.name()})
+        << "the mediator stayed bound";
 }
 
 TEST_F(ViewGiftWndMediatorTest, ACurrencyEntryOpensNothing) {
@@ -90,8 +91,8 @@ TEST_F(ViewGiftWndMediatorTest, APilotEntryOpensThePilotPreviewOfANewCopy) {
     const auto window = show({gift(EnumGiftType::GOLD, 5), gift(EnumGiftType::PILOT, 1, pilot)});
     tapEntry(*window, 1);
 
-    ASSERT_EQ(raised, std::vector<std::string>{EnumEventType::SHOW_VIEWPILOT});
-    const auto& shown = payload<ViewPilotParam>(EnumEventType::SHOW_VIEWPILOT);
+    ASSERT_EQ(raised, std::vector<std::string>{EnumEventType::SHOW_VIEWPILOT.name()});
+    const auto& shown = payload<ViewPilotParam>(EnumEventType::SHOW_VIEWPILOT.name());
     EXPECT_EQ(shown.ms, 0);
     EXPECT_EQ(shown.middle, GlobalString::BTNNAME_OK);
     ASSERT_TRUE(shown.pilot);
@@ -105,14 +106,15 @@ TEST_F(ViewGiftWndMediatorTest, MechAndEquipmentEntriesOpenTheirPreviewsOfNewCop
     tapEntry(*window, 0);
     tapEntry(*window, 1);
 
-    ASSERT_EQ(raised, (std::vector<std::string>{EnumEventType::SHOW_VIEWMS, EnumEventType::SHOW_VIEWEQUIP}));
-    const auto& ms = payload<ViewMSParam>(EnumEventType::SHOW_VIEWMS);
+    ASSERT_EQ(raised, (std::vector<std::string>{EnumEventType::SHOW_VIEWMS.name(),
+                                                EnumEventType::SHOW_VIEWEQUIP.name()}));
+    const auto& ms = payload<ViewMSParam>(EnumEventType::SHOW_VIEWMS.name());
     EXPECT_EQ(ms.idx, 0);
     EXPECT_EQ(ms.btnmiddle, GlobalString::BTNNAME_OK);
     ASSERT_TRUE(ms.target);
     EXPECT_EQ(ms.target->id, 7u);
     EXPECT_EQ(ms.target->dbID, 0u) << "unowned";
-    const auto& piece = payload<ViewEquipParam>(EnumEventType::SHOW_VIEWEQUIP);
+    const auto& piece = payload<ViewEquipParam>(EnumEventType::SHOW_VIEWEQUIP.name());
     ASSERT_TRUE(piece.data);
     EXPECT_NE(static_cast<const EquipBaseVO*>(piece.data.get()), equip.get());
     EXPECT_EQ(piece.data->name, "Blade");
@@ -122,12 +124,15 @@ TEST_F(ViewGiftWndMediatorTest, MechAndEquipmentEntriesOpenTheirPreviewsOfNewCop
 TEST_F(ViewGiftWndMediatorTest, ItemsShowThemselvesAndFragmentsTheirItemPreviewNotTheMechs) {
     const auto window = show({gift(EnumGiftType::ITEM, 2, item), gift(EnumGiftType::CRISP, 3, crisp)});
     tapEntry(*window, 0);
-    ASSERT_EQ(raised, std::vector<std::string>{EnumEventType::SHOW_VIEWITEM});
-    EXPECT_EQ(payload<std::shared_ptr<ItemBaseVO>>(EnumEventType::SHOW_VIEWITEM), item);
+    ASSERT_EQ(raised, std::vector<std::string>{EnumEventType::SHOW_VIEWITEM.name()});
+    const auto& shown = payload<ViewItemParam>(EnumEventType::SHOW_VIEWITEM.name());
+    EXPECT_EQ(std::get<std::shared_ptr<ItemBaseVO>>(shown.item), item);
+    EXPECT_EQ(shown.btnmiddle, GlobalString::BTNNAME_OK) << "as for the record alone";
 
     tapEntry(*window, 1);
-    ASSERT_EQ(raised, (std::vector<std::string>{EnumEventType::SHOW_VIEWITEM, EnumEventType::SHOW_VIEWITEM}));
-    const auto& fragment = payload<ViewItemParam>(EnumEventType::SHOW_VIEWITEM);
+    ASSERT_EQ(raised, (std::vector<std::string>{EnumEventType::SHOW_VIEWITEM.name(),
+                                                EnumEventType::SHOW_VIEWITEM.name()}));
+    const auto& fragment = payload<ViewItemParam>(EnumEventType::SHOW_VIEWITEM.name());
     EXPECT_EQ(std::get<std::shared_ptr<CrispVO>>(fragment.item), crisp);
     EXPECT_EQ(fragment.btnmiddle, GlobalString::BTNNAME_OK);
 }
@@ -135,7 +140,7 @@ TEST_F(ViewGiftWndMediatorTest, ItemsShowThemselvesAndFragmentsTheirItemPreviewN
 TEST_F(ViewGiftWndMediatorTest, ARemovedWindowIsNoLongerMediated) {
     const auto window = show({gift(EnumGiftType::ITEM, 2, item)});
     harness.viewManager->removeView(window, TQViewManager::UI_LAYER);
-    window->dispatchEventWith(GiftItem::GIFT_ITEM_CLICK, true, gift(EnumGiftType::ITEM, 2, item));
+    window->dispatchEventWith(GiftItem::GIFT_ITEM_CLICK.name(), true, gift(EnumGiftType::ITEM, 2, item));
     EXPECT_TRUE(raised.empty());
 }
 

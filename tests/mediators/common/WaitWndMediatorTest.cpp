@@ -11,6 +11,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 #include "uis/common/WaitWnd.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -35,18 +36,18 @@ protected:
     void showWait() { harness.dispatcher().dispatch(EnumEventType::SHOW_WAIT); }
     void removeWait() { harness.dispatcher().dispatch(EnumEventType::REMOVE_WAIT); }
     std::shared_ptr<WaitWnd> window() const {
-        return std::dynamic_pointer_cast<WaitWnd>(GlobalVar::g_Views[ShowWaitCMD::WINDOW_KEY]);
+        return std::dynamic_pointer_cast<WaitWnd>(GlobalVar::g_Views["WaitWnd"]);
     }
     bool waitShown() const { return window() && window()->parent(); }
     bool alerted() const {
         const auto types = events.types();
-        return std::find(types.begin(), types.end(), EnumEventType::SHOW_ALERT) != types.end();
+        return std::find(types.begin(), types.end(), EnumEventType::SHOW_ALERT.name()) != types.end();
     }
 
     WindowHarness harness;
-    testsupport::EventLog events{
-        harness.dispatcher(),
-        {EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT, EnumEventType::QUIT_GAME}};
+    testsupport::EventLog events{harness.dispatcher(),
+                                 {EnumEventType::REMOVE_WAIT.name(), EnumEventType::SHOW_ALERT.name(),
+                                  EnumEventType::QUIT_GAME.name()}};
 };
 
 TEST_F(WaitWndMediatorTest, NoAnswerIn20sEndsInTheDisconnectionAlertWhoseOKQuits) {
@@ -56,19 +57,19 @@ TEST_F(WaitWndMediatorTest, NoAnswerIn20sEndsInTheDisconnectionAlertWhoseOKQuits
     EXPECT_FALSE(alerted());
 
     harness.advance(10);
-    EXPECT_EQ(events.types(),
-              (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ALERT}));
+    EXPECT_EQ(events.types(), (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(),
+                                                        EnumEventType::SHOW_ALERT.name()}));
     EXPECT_FALSE(waitShown());
     EXPECT_EQ(harness.timers.check(WaitWndMediator::WAIT_CHECK), -1);
-    const auto box = ShowAlertCMD::cachedBox();
+    const auto box = cachedWindow<MessageBox>();
     ASSERT_TRUE(box && ShowAlertCMD::isOpen(*harness.viewManager, *box))
         << "an alert with an OK event is boxed";
     EXPECT_EQ(box->data()->message, "Game is disconnected.");
     EXPECT_FALSE(box->data()->bConfirm);
 
     harness.tap(*box->getChildByName("btnok"));
-    ASSERT_EQ(events.types().back(), EnumEventType::QUIT_GAME);
-    EXPECT_FALSE(events.entries().back().data.has_value()) << "the quit keeps the platform login";
+    ASSERT_EQ(events.types().back(), EnumEventType::QUIT_GAME.name());
+    EXPECT_FALSE(std::any_cast<bool>(events.entries().back().data)) << "the quit keeps the platform login";
 }
 
 TEST_F(WaitWndMediatorTest, OneRemoveEndsTheWaitHoweverOftenItWasShown) {
@@ -127,16 +128,16 @@ TEST_F(WaitWndMediatorTest, ABoxOpenedDuringTheWaitLiesBelowTheWaitWindow) {
     const auto hit = harness.stage->hitTest(spinner);
     ASSERT_TRUE(hit);
     EXPECT_TRUE(hit->isInside(*window())) << "the wait window is drawn and hit above the box";
-    EXPECT_TRUE(ShowAlertCMD::cachedBox()->getBounds(nullptr).contains(spinner));
+    EXPECT_TRUE(cachedWindow<MessageBox>()->getBounds(nullptr).contains(spinner));
 
     removeWait();
-    EXPECT_TRUE(harness.stage->hitTest(spinner)->isInside(*ShowAlertCMD::cachedBox()));
+    EXPECT_TRUE(harness.stage->hitTest(spinner)->isInside(*cachedWindow<MessageBox>()));
 }
 
 TEST_F(WaitWndMediatorTest, ARemoveWithoutAWaitWindowIsIgnored) {
     removeWait();
     EXPECT_FALSE(window());
-    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::REMOVE_WAIT});
+    EXPECT_EQ(events.types(), std::vector<std::string>{EnumEventType::REMOVE_WAIT.name()});
 }
 
 } // namespace

@@ -45,9 +45,14 @@ constexpr const char* LOGIN_GROUP = R"(<loaders>
 
 std::vector<std::string> heardEvents() {
     using vexar::EnumEventType;
-    return {EnumEventType::SHOW_ALERT,      EnumEventType::SHOW_WAIT,   EnumEventType::CONNECT_LS,
-            EnumEventType::SHOW_LOGIN,      EnumEventType::AUTO_REG,    EnumEventType::QUIT_GAME,
-            vexar::EnumProto::U2LS_NMID_ChooseRoleLogin, vexar::EnumProto::U2CHANEL_NMID_SetNameAndHead};
+    return {EnumEventType::SHOW_ALERT.name(),
+            EnumEventType::SHOW_WAIT.name(),
+            EnumEventType::CONNECT_LS.name(),
+            EnumEventType::SHOW_LOGIN.name(),
+            EnumEventType::AUTO_REG.name(),
+            EnumEventType::QUIT_GAME.name(),
+            vexar::EnumProto::U2LS_NMID_ChooseRoleLogin.name(),
+            vexar::EnumProto::U2CHANEL_NMID_SetNameAndHead.name()};
 }
 
 vexar::Cookie localStore() {
@@ -152,7 +157,7 @@ LoginWindowsHarness::input(const std::shared_ptr<platform::DisplayObjectContaine
 std::vector<std::string> LoginWindowsHarness::alerts() const {
     std::vector<std::string> texts;
     for (const auto& entry : events.entries()) {
-        if (entry.type != vexar::EnumEventType::SHOW_ALERT) {
+        if (entry.type != vexar::EnumEventType::SHOW_ALERT.name()) {
             continue;
         }
         const auto* message = std::any_cast<std::shared_ptr<vexar::MessageVO>>(&entry.data);

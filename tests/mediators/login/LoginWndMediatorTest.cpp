@@ -76,7 +76,7 @@ protected:
     LoginModel& model() { return *harness->loginModel; }
     const MessageVO& lastAlert() const {
         for (auto entry = harness->events.entries().rbegin(); entry != harness->events.entries().rend(); ++entry) {
-            if (entry->type == EnumEventType::SHOW_ALERT) {
+            if (entry->type == EnumEventType::SHOW_ALERT.name()) {
                 return *std::any_cast<std::shared_ptr<MessageVO>>(entry->data);
             }
         }
@@ -168,7 +168,7 @@ TEST_F(LoginWndMediatorTest, AFailedCheckShowsItsAlertAndNothingIsStoredSentOrRa
         }
         harness->events.clear();
         tap(button);
-        EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_ALERT});
+        EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_ALERT.name()});
         EXPECT_EQ(harness->alerts(), Strings{*alert});
         EXPECT_TRUE(harness->accountOps.empty());
         EXPECT_EQ(model().account, "");
@@ -182,7 +182,8 @@ TEST_F(LoginWndMediatorTest, AnAccountLoginGoesToTheLoginServerWithTheNameAndKee
     open();
     logInAs("pilot7", "password");
 
-    EXPECT_EQ(harness->raised(), (Strings{EnumEventType::CONNECT_LS, EnumEventType::SHOW_WAIT}));
+    EXPECT_EQ(harness->raised(),
+              (Strings{EnumEventType::CONNECT_LS.name(), EnumEventType::SHOW_WAIT.name()}));
     EXPECT_EQ(model().loginType, LoginModel::LOCAL);
     EXPECT_EQ(model().account, "pilot7");
     EXPECT_EQ(model().snsID, "pilot7");
@@ -196,7 +197,8 @@ TEST_F(LoginWndMediatorTest, AnAccountLoginGoesToTheLoginServerWithTheNameAndKee
 TEST_F(LoginWndMediatorTest, OutsideTheAccountServiceAnEmptyPasswordStillLogsIn) {
     open(on("and_eur"));
     logInAs("pilot7", "");
-    EXPECT_EQ(harness->raised(), (Strings{EnumEventType::CONNECT_LS, EnumEventType::SHOW_WAIT}));
+    EXPECT_EQ(harness->raised(),
+              (Strings{EnumEventType::CONNECT_LS.name(), EnumEventType::SHOW_WAIT.name()}));
     EXPECT_EQ(model().passwd, EMPTY_DIGEST);
 }
 
@@ -206,7 +208,8 @@ TEST_F(LoginWndMediatorTest, TheRememberedAccountLogsInAsItStands) {
     model().snsID = "from-the-last-login";
     harness->events.clear();
     tap("login.btnlogin");
-    EXPECT_EQ(harness->raised(), (Strings{EnumEventType::CONNECT_LS, EnumEventType::SHOW_WAIT}));
+    EXPECT_EQ(harness->raised(),
+              (Strings{EnumEventType::CONNECT_LS.name(), EnumEventType::SHOW_WAIT.name()}));
     EXPECT_EQ(model().loginType, LoginModel::LOCAL);
     EXPECT_EQ(model().account, "pilot7");
     EXPECT_EQ(model().passwd, PASSWORD_DIGEST);
@@ -216,7 +219,7 @@ TEST_F(LoginWndMediatorTest, TheRememberedAccountLogsInAsItStands) {
 TEST_F(LoginWndMediatorTest, WithTheAccountServiceTheLoginIsItsAndNothingIsStoredHere) {
     open(on("ios"));
     logInAs("pilot7", "password");
-    EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_WAIT});
+    EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_WAIT.name()});
     EXPECT_EQ(model().loginType, LoginModel::SNS);
     ASSERT_EQ(harness->accountOps.size(), 1u);
     EXPECT_EQ(harness->accountOps[0].operation, PlatformModel::IOS_LOGIN);
@@ -247,20 +250,20 @@ TEST_F(LoginWndMediatorTest, GuestLoginOverARememberedGuestAsksFirst) {
     open();
     harness->events.clear();
     tap("operation.btnopautologin");
-    EXPECT_EQ(harness->raised(), Strings{EnumEventType::AUTO_REG});
+    EXPECT_EQ(harness->raised(), Strings{EnumEventType::AUTO_REG.name()});
 
     remember("8812", "", "", true);
     open();
     tap("login.btnother");
     harness->events.clear();
     tap("other.btnotherautologin");
-    EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_ALERT});
+    EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_ALERT.name()});
     const MessageVO& confirm = lastAlert();
     EXPECT_EQ(confirm.message, GlobalString::VISITOR_RENEW);
     EXPECT_TRUE(confirm.bConfirm);
-    const auto* ok = std::get_if<std::string>(&confirm.okEvtType);
+    const auto* ok = std::get_if<platform::DeferredEvent>(&confirm.okEvtType);
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(*ok, EnumEventType::AUTO_REG);
+    EXPECT_EQ(ok->type(), EnumEventType::AUTO_REG.name());
     EXPECT_TRUE(std::holds_alternative<std::monostate>(confirm.cancelEvtType)) << "cancel changes nothing";
 }
 
@@ -279,7 +282,7 @@ TEST_F(LoginWndMediatorTest, RegistrationAsksTheAccountServiceWithTheDigest) {
         type("reg.txtpwd", "password");
         harness->events.clear();
         tap("reg.btnreg");
-        EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_WAIT});
+        EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_WAIT.name()});
         EXPECT_EQ(model().account, name);
         EXPECT_EQ(model().snsID, name);
         EXPECT_EQ(model().passwd, PASSWORD_DIGEST);
@@ -302,7 +305,7 @@ TEST_F(LoginWndMediatorTest, ACodeAndAPasswordResetGoToTheAccountService) {
     tap("reset.btnsms");
     tap("reset.btnreset");
 
-    EXPECT_EQ(harness->raised(), (Strings{EnumEventType::SHOW_WAIT, EnumEventType::SHOW_WAIT}));
+    EXPECT_EQ(harness->raised(), (Strings{EnumEventType::SHOW_WAIT.name(), EnumEventType::SHOW_WAIT.name()}));
     ASSERT_EQ(harness->accountOps.size(), 2u);
     EXPECT_EQ(harness->accountOps[0].operation, PlatformModel::IOS_VERIFY);
     EXPECT_EQ(harness->accountOps[0].parameters, (nlohmann::json{{"username", "ace"}, {"mobile", "5551234"}}));

@@ -39,7 +39,7 @@ protected:
         draws.insert(draws.begin(), 0.0);
         GlobalFunction::setRandomSource(std::make_shared<platform::ScriptedRandom>(std::move(draws)));
         window = std::make_shared<RegCharWnd>();
-        harness->viewManager().addView(window, TQViewManager::UI_LAYER, true, true);
+        harness->viewManager().addView(window, TQViewManager::UI_LAYER, {.modal = true});
         harness->events.clear();
         return window;
     }
@@ -67,7 +67,7 @@ TEST_F(RegCharWndMediatorTest, StartHandsTheChoiceToTheNamingRequest) {
     tap("btnicon3");
     LoginWindowsHarness::input(window, "txtname")->setText("Kestrel");
     tap("btnstart");
-    ASSERT_EQ(harness->raised(), Strings{EnumProto::U2CHANEL_NMID_SetNameAndHead});
+    ASSERT_EQ(harness->raised(), Strings{EnumProto::U2CHANEL_NMID_SetNameAndHead.name()});
     const auto& choice = std::any_cast<const NameAndHeadVO&>(harness->events.entries()[0].data);
     EXPECT_EQ(choice.head, 1553);
     EXPECT_EQ(choice.name, "Kestrel");
@@ -81,7 +81,7 @@ TEST_F(RegCharWndMediatorTest, WithAnEmptyNameTableTheWindowKeepsItsOwnName) {
     EXPECT_EQ(name(), "测试号1");
     EXPECT_TRUE(log.containsAny("no row"));
     tap("btnstart");
-    EXPECT_EQ(harness->raised(), Strings{EnumProto::U2CHANEL_NMID_SetNameAndHead});
+    EXPECT_EQ(harness->raised(), Strings{EnumProto::U2CHANEL_NMID_SetNameAndHead.name()});
 }
 
 TEST_F(RegCharWndMediatorTest, AWindowOffTheLayerIsNoLongerServed) {

@@ -27,7 +27,7 @@ class RolesWndMediatorTest : public testing::Test {
 protected:
     std::shared_ptr<RolesWnd> show(const RoleVO::List& roles) {
         harness.dispatcher().dispatch(EnumEventType::SHOW_ROLES, roles);
-        return std::dynamic_pointer_cast<RolesWnd>(GlobalVar::g_Views[ShowRolesCMD::VIEW_NAME]);
+        return std::dynamic_pointer_cast<RolesWnd>(GlobalVar::g_Views["RolesWnd"]);
     }
     void choose(const std::shared_ptr<RolesWnd>& window, std::size_t row) {
         harness.tap(window->rows().at(row), "btnitem");
@@ -60,13 +60,13 @@ TEST_F(RolesWndMediatorTest, TheChosenRoleGoesToTheLoginAndTheWindowLeavesTheLay
     const auto listener = window->addSignalListener(BaseWnd::CLICK, [](const std::any&) {});
     choose(window, 1);
 
-    ASSERT_EQ(harness.raised(), Strings{EnumProto::U2LS_NMID_ChooseRoleLogin});
-    EXPECT_EQ(std::string(EnumProto::U2LS_NMID_ChooseRoleLogin), "4612");
+    ASSERT_EQ(harness.raised(), Strings{EnumProto::U2LS_NMID_ChooseRoleLogin.name()});
+    EXPECT_EQ(std::string(EnumProto::U2LS_NMID_ChooseRoleLogin.name()), "4612");
     EXPECT_EQ(std::any_cast<std::shared_ptr<RoleVO>>(harness.events.entries()[0].data), roles[1]);
     EXPECT_EQ(window->parent(), nullptr);
     EXPECT_TRUE(harness.viewManager().stackView().empty());
     EXPECT_TRUE(window->hasSignalListener(BaseWnd::CLICK)) << "not disposed";
-    EXPECT_EQ(GlobalVar::g_Views[ShowRolesCMD::VIEW_NAME], window);
+    EXPECT_EQ(GlobalVar::g_Views["RolesWnd"], window);
 
     harness.events.clear();
     harness.tapPart(window, "btnok");
@@ -84,12 +84,13 @@ TEST_F(RolesWndMediatorTest, ConfirmingWithoutASelectionKeepsTheWindow) {
 TEST_F(RolesWndMediatorTest, AnEmptyRoleListAlertsWithTheWayBackInsteadOfAWindowWithoutChoice) {
     harness.events.clear();
     EXPECT_EQ(show({}), nullptr);
-    ASSERT_EQ(harness.raised(), Strings{EnumEventType::SHOW_ALERT});
+    ASSERT_EQ(harness.raised(), Strings{EnumEventType::SHOW_ALERT.name()});
     const auto& alert = std::any_cast<const std::shared_ptr<MessageVO>&>(harness.events.entries()[0].data);
     EXPECT_EQ(alert->message, GlobalString::LOGIN_FAIL2);
-    const auto* ok = std::get_if<std::string>(&alert->okEvtType);
+    const auto* ok = std::get_if<platform::DeferredEvent>(&alert->okEvtType);
     ASSERT_NE(ok, nullptr);
-    EXPECT_EQ(*ok, EnumEventType::QUIT_GAME);
+    ASSERT_NE(ok->as(EnumEventType::QUIT_GAME), nullptr);
+    EXPECT_FALSE(*ok->as(EnumEventType::QUIT_GAME)) << "back to the zones without a platform logout";
     EXPECT_TRUE(harness.viewManager().stackView().empty());
 }
 

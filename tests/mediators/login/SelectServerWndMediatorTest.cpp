@@ -128,7 +128,7 @@ TEST_F(SelectServerWndMediatorTest, WithoutAKitTheListOpensAtOnceAndStartOpensTh
     EXPECT_FALSE(listOpen());
 
     tap("btnstart");
-    EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_LOGIN});
+    EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_LOGIN.name()});
 }
 
 TEST_F(SelectServerWndMediatorTest, StartMakesThePickedZoneTheModelsAndClosesTheWindow) {
@@ -141,7 +141,7 @@ TEST_F(SelectServerWndMediatorTest, StartMakesThePickedZoneTheModelsAndClosesThe
     // Disposing cuts every listener of the window's signals, this one too.
     const auto listener = window->addSignalListener(BaseWnd::CLICK, [](const std::any&) {});
     tap("btnstart");
-    EXPECT_EQ(harness->raised(), Strings{EnumEventType::CONNECT_LS});
+    EXPECT_EQ(harness->raised(), Strings{EnumEventType::CONNECT_LS.name()});
     EXPECT_EQ(model().currZone()->id, 1);
     EXPECT_EQ(harness->localData(LoginModel::ZONE_KEY), nlohmann::json(1));
     EXPECT_EQ(window->parent(), nullptr);
@@ -194,7 +194,7 @@ TEST_F(SelectServerWndMediatorTest, WithNoZoneOpenTheWindowOpensEmptyAndStartAle
     EXPECT_TRUE(listOpen()) << "an empty list";
 
     tap("btnstart");
-    EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_ALERT});
+    EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_ALERT.name()});
     EXPECT_EQ(harness->alerts(), Strings{GlobalString::GAME_UPDATE});
     EXPECT_NE(window->parent(), nullptr) << "the window stays";
     EXPECT_EQ(model().currZone(), nullptr);

@@ -26,9 +26,9 @@ struct WindowCase {
 };
 
 const WindowCase kWindows[] = {
-    {EnumEventType::SHOW_BIND, "BindWnd", "spr_bind_en"},
-    {EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd", "spr_bind_mobile_en"},
-    {EnumEventType::SHOW_CHANGEPWD, "ChangePwdWnd", "spr_changepwd"},
+    {EnumEventType::SHOW_BIND.name(), "BindWnd", "spr_bind_en"},
+    {EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd", "spr_bind_mobile_en"},
+    {EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd", "spr_changepwd"},
 };
 
 class AccountWindowsTest : public AccountWindowsFixture {
@@ -74,12 +74,12 @@ TEST_F(AccountWindowsTest, EachWindowOpensModalOverTheWindowsBelowFromItsLanguag
 }
 
 TEST_F(AccountWindowsTest, TheButtonsCarryTheirCaptionsInTheLanguageOfTheRun) {
-    const auto bind = open(EnumEventType::SHOW_BIND, "BindWnd");
+    const auto bind = open(EnumEventType::SHOW_BIND.name(), "BindWnd");
     EXPECT_EQ(caption(bind, "btnbind"), "Bind");
-    const auto mobile = open(EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd");
+    const auto mobile = open(EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd");
     EXPECT_EQ(caption(mobile, "btnsms"), "Send Verification Code");
     EXPECT_EQ(caption(mobile, "btnbind"), "Bind");
-    const auto change = open(EnumEventType::SHOW_CHANGEPWD, "ChangePwdWnd");
+    const auto change = open(EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd");
     EXPECT_EQ(caption(change, "btnchange"), "Change Password");
 }
 
@@ -91,12 +91,12 @@ TEST_F(AccountWindowsTest, TheMobileNumberTakesDigitsOnlyAndEveryOtherInputLette
         const char* typed;
         const char* kept;
     } cases[] = {
-        {EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd", "txtmobile", "138abc-00 0０", "138000"},
-        {EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd", "txtsms", "a1-B2 ü", "a1B2"},
-        {EnumEventType::SHOW_BIND, "BindWnd", "txtname", "Bob_22 名@", "Bob22"},
-        {EnumEventType::SHOW_BIND, "BindWnd", "txtpwd", "pa ss!W0rd", "passW0rd"},
-        {EnumEventType::SHOW_CHANGEPWD, "ChangePwdWnd", "txtpwd", "x'y;z9", "xyz9"},
-        {EnumEventType::SHOW_CHANGEPWD, "ChangePwdWnd", "txtpwd2", "<Z>9", "Z9"},
+        {EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd", "txtmobile", "138abc-00 0０", "138000"},
+        {EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd", "txtsms", "a1-B2 ü", "a1B2"},
+        {EnumEventType::SHOW_BIND.name(), "BindWnd", "txtname", "Bob_22 名@", "Bob22"},
+        {EnumEventType::SHOW_BIND.name(), "BindWnd", "txtpwd", "pa ss!W0rd", "passW0rd"},
+        {EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd", "txtpwd", "x'y;z9", "xyz9"},
+        {EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd", "txtpwd2", "<Z>9", "Z9"},
     };
     for (const auto& c : cases) {
         const auto window = open(c.event, c.cacheName);
@@ -108,37 +108,37 @@ TEST_F(AccountWindowsTest, TheMobileNumberTakesDigitsOnlyAndEveryOtherInputLette
 }
 
 TEST_F(AccountWindowsTest, TheButtonsRaiseTheirClicksWithWhatWasTyped) {
-    const auto bind = open(EnumEventType::SHOW_BIND, "BindWnd");
+    const auto bind = open(EnumEventType::SHOW_BIND.name(), "BindWnd");
     listen(bind);
     type(bind, "txtname", "bob22");
     type(bind, "txtpwd", "abc");
     press(bind, "btnbind");
-    ASSERT_EQ(clickType, vexar::BindWnd::CLICK_BIND);
+    ASSERT_EQ(clickType, vexar::BindWnd::CLICK_BIND.name());
     const auto* account = std::any_cast<vexar::BindWnd::Account>(&clickData);
     ASSERT_NE(account, nullptr);
     EXPECT_EQ(account->name, "bob22");
     EXPECT_EQ(account->pwd, "abc");
 
-    const auto mobile = open(EnumEventType::SHOW_BINDMOBILE, "BindMobileWnd");
+    const auto mobile = open(EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd");
     listen(mobile);
     type(mobile, "txtmobile", "139");
     type(mobile, "txtsms", "c0de");
     press(mobile, "btnsms");
-    ASSERT_EQ(clickType, vexar::BindMobileWnd::CLICK_SMS);
+    ASSERT_EQ(clickType, vexar::BindMobileWnd::CLICK_SMS.name());
     EXPECT_EQ(std::any_cast<std::string>(clickData), "139");
     press(mobile, "btnbind");
-    ASSERT_EQ(clickType, vexar::BindMobileWnd::CLICK_BIND);
+    ASSERT_EQ(clickType, vexar::BindMobileWnd::CLICK_BIND.name());
     const auto* binding = std::any_cast<vexar::BindMobileWnd::Binding>(&clickData);
     ASSERT_NE(binding, nullptr);
     EXPECT_EQ(binding->mobile, "139");
     EXPECT_EQ(binding->sms, "c0de");
 
-    const auto change = open(EnumEventType::SHOW_CHANGEPWD, "ChangePwdWnd");
+    const auto change = open(EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd");
     listen(change);
     type(change, "txtpwd", "p1");
     type(change, "txtpwd2", "p2");
     press(change, "btnchange");
-    ASSERT_EQ(clickType, vexar::ChangePwdWnd::CLICK_CHANGE);
+    ASSERT_EQ(clickType, vexar::ChangePwdWnd::CLICK_CHANGE.name());
     const auto* passwords = std::any_cast<vexar::ChangePwdWnd::Passwords>(&clickData);
     ASSERT_NE(passwords, nullptr);
     EXPECT_EQ(passwords->pwd, "p1");
@@ -149,12 +149,12 @@ TEST_F(AccountWindowsTest, TheButtonsRaiseTheirClicksWithWhatWasTyped) {
 }
 
 TEST_F(AccountWindowsTest, AWindowClosedAndOpenedAgainIsANewOneWithEmptyInputs) {
-    const auto first = open(EnumEventType::SHOW_BIND, "BindWnd");
+    const auto first = open(EnumEventType::SHOW_BIND.name(), "BindWnd");
     type(first, "txtname", "bob22");
     press(first, "btnclose");
     EXPECT_FALSE(isShown(first));
     EXPECT_EQ(vexar::GlobalVar::g_Views.count("BindWnd"), 0u);
-    const auto second = open(EnumEventType::SHOW_BIND, "BindWnd");
+    const auto second = open(EnumEventType::SHOW_BIND.name(), "BindWnd");
     EXPECT_NE(second, first);
     EXPECT_EQ(input(second, "txtname")->text(), "");
     EXPECT_TRUE(isShown(second));

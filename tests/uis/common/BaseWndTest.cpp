@@ -21,7 +21,7 @@ using testsupport::WindowHarness;
 // A window with three buttons of the common layout, which raises its own click for "btnok".
 class ButtonsWnd : public BaseWnd {
 public:
-    static constexpr const char* CLICK_OK = "CLICK_OK";
+    static constexpr ClickKind<int> CLICK_OK{"CLICK_OK"};
 
     ButtonsWnd() {
         double x = 0;
@@ -47,6 +47,19 @@ protected:
         }
     }
 };
+
+// A window raises a click only through one of its kinds and only with the kind's data.
+struct RaisingProbe : BaseWnd {
+    template <typename Kind, typename... Data>
+    static constexpr bool raises = requires(RaisingProbe& window, std::shared_ptr<ClickVO> click, Kind kind,
+                                            Data... data) { window.dispatchClick(click, kind, data...); };
+};
+static_assert(RaisingProbe::raises<ClickKind<int>, int>);
+static_assert(!RaisingProbe::raises<ClickKind<int>, std::string>, "data of another type");
+static_assert(!RaisingProbe::raises<ClickKind<int>>, "a kind with data raised without");
+static_assert(RaisingProbe::raises<ClickKind<>>);
+static_assert(!RaisingProbe::raises<ClickKind<>, int>, "a kind without data raised with some");
+static_assert(!RaisingProbe::raises<std::string, int>, "a bare click type");
 
 // What a listener of CLICK saw during the call.
 struct HeardClick {
@@ -86,9 +99,9 @@ TEST_F(BaseWndTest, EachTapPlaysItsSoundAndTheCloseAndOwnButtonsRaiseClick) {
         const char* sound;
         std::optional<std::string> click;
     } cases[] = {
-        {"btnclose", "select", BaseWnd::CLICK_CLOSE},
+        {"btnclose", "select", BaseWnd::CLICK_CLOSE.name()},
         {"btnreturn", "select", std::nullopt},
-        {"btnok", "button", ButtonsWnd::CLICK_OK},
+        {"btnok", "button", ButtonsWnd::CLICK_OK.name()},
         {"btnhelp", "button", std::nullopt},
     };
     for (const auto& c : cases) {
@@ -153,7 +166,7 @@ TEST_F(BaseWndTest, RecreatingTheClickSignalKeepsItsListeners) {
 TEST_F(BaseWndTest, AWindowMayLetItselfGoInsideItsClickListener) {
     std::weak_ptr<ButtonsWnd> watched = window;
     window->addSignalListener(BaseWnd::CLICK, [this](const std::any&) {
-        harness.viewManager->removeView(window, TQViewManager::UI_LAYER, false, true);
+        harness.viewManager->removeView(window, TQViewManager::UI_LAYER, {.release = true});
         window.reset();
     });
     harness.tap(*watched.lock()->button("btnclose"));

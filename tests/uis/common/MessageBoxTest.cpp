@@ -17,7 +17,9 @@ using testsupport::WindowHarness;
 
 class MessageBoxTest : public testing::Test {
 protected:
-    MessageBoxTest() { harness.viewManager->addView(box, TQViewManager::UI_LAYER, true, false); }
+    MessageBoxTest() {
+        harness.viewManager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    }
 
     static std::shared_ptr<MessageVO> message(const std::string& text, bool confirm = false) {
         auto record = ObjectPool::borrow<MessageVO>();
@@ -114,7 +116,8 @@ TEST_F(MessageBoxTest, ItsButtonsRaiseTheirClickWithTheShownRecord) {
     harness.tap(*button("btnok"));
     harness.tap(*button("btncancel"));
 
-    EXPECT_EQ(types, (std::vector<std::string>{MessageBox::CLICK_OK, MessageBox::CLICK_CANCEL}));
+    EXPECT_EQ(types,
+              (std::vector<std::string>{MessageBox::CLICK_OK.name(), MessageBox::CLICK_CANCEL.name()}));
     EXPECT_EQ(harness.sounds, (std::vector<std::string>{"button", "button"}));
 }
 

@@ -119,7 +119,7 @@ TEST_F(SwfHelperTest, TheHandlerRunsOnATapAndTheCloseButtonClosesItsWindow) {
     window->addSignalListener(BaseWnd::CLICK,
                               [&](const std::any& value) { heard = ClickVO::of(value)->type; });
     harness.tap(*close);
-    EXPECT_EQ(heard, BaseWnd::CLICK_CLOSE);
+    EXPECT_EQ(heard, BaseWnd::CLICK_CLOSE.name());
 }
 
 TEST_F(SwfHelperTest, AnInvisibleButtonCoversItsSizeAndCatchesTaps) {

@@ -67,7 +67,7 @@ std::vector<int> entries(int count) {
 
 class SwipePagedWndTest : public testing::Test {
 protected:
-    SwipePagedWndTest() { harness.viewManager->addView(window, TQViewManager::UI_LAYER, true); }
+    SwipePagedWndTest() { harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true}); }
 
     // A finger moved across the list area and lifted.
     void swipe(double dx, double dy) {
@@ -198,7 +198,7 @@ TEST(SwipePagedLayoutTest, ArrowsAndCounterStandAroundTheListArea) {
 TEST(SwipePagedLayoutTest, ThePanelPagesByItsOwnPageSize) {
     WindowHarness harness;
     const auto panel = std::make_shared<PanelList>(3);
-    harness.viewManager->addView(panel, TQViewManager::UI_LAYER, true);
+    harness.viewManager->addView(panel, TQViewManager::UI_LAYER, {.modal = true});
 
     panel->setData(entries(7));
 

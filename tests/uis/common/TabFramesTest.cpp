@@ -106,7 +106,7 @@ TEST_F(TabFramesTest, TabsShowTheirCaptionInBothIcons) {
 
 TEST_F(TabFramesTest, BuildingShowsTheFirstTabAndAttachesItSoItsMediatorIsBound) {
     const auto window = std::make_shared<ReturnTabsWnd>();
-    harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+    harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     attached.clear();
 
     window->buildUI();
@@ -121,7 +121,7 @@ TEST_F(TabFramesTest, BuildingShowsTheFirstTabAndAttachesItSoItsMediatorIsBound)
 
 TEST_F(TabFramesTest, DataStoredBeforeBuildingReachesTheFirstTab) {
     const auto window = std::make_shared<ReturnTabsWnd>();
-    harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+    harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     window->setData(std::string("troop"));
     EXPECT_TRUE(journal.received.empty()) << "setData only stores";
 
@@ -133,7 +133,7 @@ TEST_F(TabFramesTest, DataStoredBeforeBuildingReachesTheFirstTab) {
 
 TEST_F(TabFramesTest, ATapOnATabShowsItsPanelWithTheDataOnce) {
     const auto window = std::make_shared<ReturnTabsWnd>();
-    harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+    harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     window->buildUI();
     window->setData(std::string("x"));
 
@@ -148,7 +148,7 @@ TEST_F(TabFramesTest, ATapOnATabShowsItsPanelWithTheDataOnce) {
 
 TEST_F(TabFramesTest, NegativeOrUnknownTabIdsLeaveTheTabAsItIs) {
     const auto window = std::make_shared<ReturnTabsWnd>();
-    harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+    harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     window->buildUI();
     window->navicatTo("1");
     window->setData(std::string("x"));
@@ -169,7 +169,7 @@ TEST_F(TabFramesTest, TheCentredFrameStartsAtTheTabAskedForAndPassesNoData) {
     const auto window = std::make_shared<CentredTabsWnd>();
     window->addTab("a", TabClass::of<Panel<0>>());
     window->addTab("b", TabClass::of<Panel<1>>());
-    harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+    harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     window->setData(std::string("ignored"));
 
     window->buildUI(1);
@@ -181,7 +181,7 @@ TEST_F(TabFramesTest, TheCentredFrameStartsAtTheTabAskedForAndPassesNoData) {
 
 TEST_F(TabFramesTest, RemovingTheTabsDisposesEveryPanelAndEmptiesBarAndNavigator) {
     const auto window = std::make_shared<ReturnTabsWnd>();
-    harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+    harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     window->buildUI();
 
     window->removeAllTabs();
@@ -199,7 +199,7 @@ TEST_F(TabFramesTest, RemovingTheTabsDisposesEveryPanelAndEmptiesBarAndNavigator
 
 TEST_F(TabFramesTest, ATabAddedAfterBuildingHasNoPanel) {
     const auto window = std::make_shared<ReturnTabsWnd>();
-    harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+    harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
     window->buildUI();
     window->addTab("late", TabClass::of<Panel<3>>());
 

@@ -32,7 +32,9 @@ public:
 
 class ViewGiftWndTest : public icontest::GiftTest {
 protected:
-    ViewGiftWndTest() { harness.viewManager->addView(window, TQViewManager::UI_LAYER, true, false); }
+    ViewGiftWndTest() {
+        harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    }
 
     std::vector<platform::Point> placed() const {
         std::vector<platform::Point> places;
@@ -128,7 +130,7 @@ TEST_F(ViewGiftWndTest, OkRaisesTheCloseClickWithTheButtonSound) {
 
     harness.tap(*ok);
 
-    EXPECT_EQ(heard, std::vector<std::string>{BaseWnd::CLICK_CLOSE});
+    EXPECT_EQ(heard, std::vector<std::string>{BaseWnd::CLICK_CLOSE.name()});
     EXPECT_EQ(harness.sounds, std::vector<std::string>{"button"});
 }
 

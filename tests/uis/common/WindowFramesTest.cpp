@@ -41,7 +41,7 @@ TEST(WindowFramesTest, EdgeControlsKeepTheirDistanceFromTheScreensEdgesOnBothWid
     for (const auto& c : cases) {
         WindowHarness harness("en", nullptr, c.stageWidth);
         const auto window = std::make_shared<WithReturnAndHelpWnd>();
-        harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+        harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
 
         const auto close = child(*window, "btnclose");
         const auto help = child(*window, "btnhelp");
@@ -111,7 +111,7 @@ TEST(WindowFramesTest, TheReturnButtonShowsThePictureOfTheLanguage) {
 class FrameClicksTest : public testing::Test {
 protected:
     FrameClicksTest() {
-        harness.viewManager->addView(window, TQViewManager::UI_LAYER, true);
+        harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
         listening = window->addSignalListener(BaseWnd::CLICK, [this](const std::any& value) {
             const auto click = ClickVO::of(value);
             ASSERT_TRUE(click);
@@ -132,9 +132,9 @@ TEST_F(FrameClicksTest, EachFrameButtonRaisesItsClickWithItsSound) {
         const char* click;
         const char* sound;
     } cases[] = {
-        {"btnclose", BaseWnd::CLICK_CLOSE, "select"},
-        {"btnreturn", WithReturnWnd::CLICK_RETURN, "select"},
-        {"btnhelp", WithReturnAndHelpWnd::CLICK_HELP, "button"},
+        {"btnclose", BaseWnd::CLICK_CLOSE.name(), "select"},
+        {"btnreturn", WithReturnWnd::CLICK_RETURN.name(), "select"},
+        {"btnhelp", WithReturnAndHelpWnd::CLICK_HELP.name(), "button"},
     };
     for (const auto& c : cases) {
         heard.clear();

@@ -34,7 +34,7 @@ protected:
             const auto click = ClickVO::of(value);
             raised.push_back({click->type, click->data});
         });
-        harness->viewManager().addView(window, TQViewManager::UI_LAYER, true, false);
+        harness->viewManager().addView(window, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
         return window;
     }
     std::string layoutName() const { return window->getChildAt(0)->name(); }
@@ -148,26 +148,28 @@ TEST_F(LoginWndTest, TheButtonsRaiseTheirClicksWithWhatWasTyped) {
     open("bob");
     tap("login.btnlogin");
     ASSERT_EQ(raised.size(), 1u);
-    EXPECT_EQ(raised[0].type, LoginWnd::CLICK_LOGIN);
-    EXPECT_FALSE(raised[0].data.has_value()) << "the remembered account carries no data";
+    EXPECT_EQ(raised[0].type, LoginWnd::CLICK_LOGIN.name());
+    EXPECT_FALSE(lastData<std::optional<LoginWnd::Account>>().has_value())
+        << "the remembered account carries no account";
 
     tap("login.btnother");
     input("other.txtname")->insertText("ace");
     input("other.txtpwd")->insertText("pw1");
     tap("other.btnotherlogin");
-    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_LOGIN);
-    EXPECT_EQ(lastData<LoginWnd::Account>().name, "ace");
-    EXPECT_EQ(lastData<LoginWnd::Account>().pwd, "pw1");
+    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_LOGIN.name());
+    ASSERT_TRUE(lastData<std::optional<LoginWnd::Account>>());
+    EXPECT_EQ(lastData<std::optional<LoginWnd::Account>>()->name, "ace");
+    EXPECT_EQ(lastData<std::optional<LoginWnd::Account>>()->pwd, "pw1");
 
     tap("other.btnotherautologin");
-    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_AUTOLOGIN);
+    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_AUTOLOGIN.name());
     EXPECT_FALSE(raised.back().data.has_value());
 
     tap("other.btnotherreg");
     input("reg.txtname")->insertText("newbie");
     input("reg.txtpwd")->insertText("pw2");
     tap("reg.btnreg");
-    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_REG);
+    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_REG.name());
     EXPECT_EQ(lastData<LoginWnd::Account>().name, "newbie");
     EXPECT_EQ(lastData<LoginWnd::Account>().pwd, "pw2");
 
@@ -179,11 +181,11 @@ TEST_F(LoginWndTest, TheButtonsRaiseTheirClicksWithWhatWasTyped) {
     input("reset.txtsms")->insertText("9876");
     input("reset.txtpwd")->insertText("pw3");
     tap("reset.btnsms");
-    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_SMS);
+    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_SMS.name());
     EXPECT_EQ(lastData<LoginWnd::SmsRequest>().username, "ace");
     EXPECT_EQ(lastData<LoginWnd::SmsRequest>().mobile, "5551234");
     tap("reset.btnreset");
-    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_RESET);
+    EXPECT_EQ(raised.back().type, LoginWnd::CLICK_RESET.name());
     const auto& reset = lastData<LoginWnd::ResetRequest>();
     EXPECT_EQ(reset.username, "ace");
     EXPECT_EQ(reset.newpassword, "pw3");

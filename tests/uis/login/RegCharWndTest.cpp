@@ -133,7 +133,7 @@ TEST_F(RegCharWndTest, StartCarriesTheChosenPilotAndTheNameAsItStands) {
     EXPECT_EQ(nameInput()->text(), "测试号416") << "1 + floor(0.4159 x 1000)";
     tap("btnstart");
     ASSERT_EQ(raised.size(), 1u);
-    EXPECT_EQ(raised[0].type, RegCharWnd::CLICK_START);
+    EXPECT_EQ(raised[0].type, RegCharWnd::CLICK_START.name());
     const auto& untouched = std::any_cast<const NameAndHeadVO&>(raised[0].data);
     EXPECT_EQ(untouched.head, 1424);
     EXPECT_EQ(untouched.name, "测试号416");
@@ -148,7 +148,7 @@ TEST_F(RegCharWndTest, StartCarriesTheChosenPilotAndTheNameAsItStands) {
 
     tap("btnrandom");
     ASSERT_EQ(raised.size(), 3u);
-    EXPECT_EQ(raised[2].type, RegCharWnd::CLICK_RANDOM);
+    EXPECT_EQ(raised[2].type, RegCharWnd::CLICK_RANDOM.name());
 }
 
 TEST_F(RegCharWndTest, TheNameFieldTakesSevenCharactersInChineseAndTwentyTwoElsewhere) {

@@ -103,7 +103,7 @@ TEST_F(RolesWndTest, TheRoleChosenLastStartsSelectedAndMarked) {
 
     confirm();
     ASSERT_EQ(raised.size(), 1u);
-    EXPECT_EQ(raised[0].first, RolesWnd::LOGIN_ROLE);
+    EXPECT_EQ(raised[0].first, RolesWnd::LOGIN_ROLE.name());
     EXPECT_EQ(raised[0].second, roles[1]);
 }
 

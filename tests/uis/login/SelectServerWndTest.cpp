@@ -40,7 +40,7 @@ protected:
         window = std::make_shared<SelectServerWnd>();
         clicks = window->addSignalListener(BaseWnd::CLICK,
                                            [this](const std::any& value) { types.push_back(ClickVO::of(value)->type); });
-        harness->viewManager().addView(window, TQViewManager::UI_LAYER, true, true);
+        harness->viewManager().addView(window, TQViewManager::UI_LAYER, {.modal = true});
         return window;
     }
     std::shared_ptr<platform::DisplayObject> part(const std::string& path) const {
@@ -180,7 +180,8 @@ TEST_F(SelectServerWndTest, TheBarAndStartRaiseTheirClicksWithTheClickSound) {
     window->setData(zones[0], zones);
     harness->tapPart(window, "currserver.btnlist");
     harness->tapPart(window, "btnstart");
-    EXPECT_EQ(types, (std::vector<std::string>{SelectServerWnd::CLICK_LIST, SelectServerWnd::CLICK_START}));
+    EXPECT_EQ(types,
+              (std::vector<std::string>{SelectServerWnd::CLICK_LIST.name(), SelectServerWnd::CLICK_START.name()}));
     EXPECT_EQ(harness->windows.sounds, (std::vector<std::string>{"button", "button"}));
 }
 

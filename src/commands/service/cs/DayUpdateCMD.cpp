@@ -36,7 +36,7 @@ void DayUpdateCMD::inject(platform::Injector& injector) {
     injector.inject(m_payAwardConf);
 }
 
-void DayUpdateCMD::execute(const platform::Event&) {
+void DayUpdateCMD::execute() {
     resetCollections();
     m_selfModel->playerVO->daypay = 0;
     resetRedPackets();

@@ -4,7 +4,7 @@
 // UPDATE_BATTLE, UPDATE_HONORSHOP, UPDATE_MARKET, UPDATE_CHAT, UPDATE_DAY, UPDATE_DAILYBATTLE.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -23,14 +23,14 @@ class SelfModel;
 class ShopConfig;
 class VipConfig;
 
-class DayUpdateCMD : public platform::Command {
+class DayUpdateCMD : public MessageCommand<NoBody> {
 public:
     // The sign-in day shown counts to this and then goes on from 31.
     static constexpr std::int32_t LAST_SIGNUP_DAY = 60;
     static constexpr std::int32_t SIGNUP_DAY_AFTER_LAST = 31;
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute() override;
 
 private:
     void resetCollections();

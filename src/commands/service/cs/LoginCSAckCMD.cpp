@@ -69,24 +69,20 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
 // when those arrive: after the counters, the market rows of the bought VIP packs (ShopConfig by
 // goods id), the troop technology (TechConfig) and the arena's bought challenges (ArenaModel);
 // after closing the login-server socket, BossWarModel's refresh.
-void LoginCSAckCMD::execute(const platform::Event& event) {
+void LoginCSAckCMD::execute(const protocol::Channel2U_Login& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    const auto answer = SocketService::messageAs<protocol::Channel2U_Login>(event);
-    if (!answer) {
-        return;
-    }
-    if (answer->bret() != static_cast<std::int32_t>(EnumServerError::errorcode_success)) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer->bret());
+    if (answer.bret() != static_cast<std::int32_t>(EnumServerError::errorcode_success)) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.bret());
         return;
     }
     auto& player = *m_selfModel->playerVO;
-    writeIdentity(*answer, player);
-    writeLevelAndCurrencies(*answer, player);
-    writeExperience(*answer, player);
-    writeVip(*answer, player);
-    writeDailyState(*answer, player);
-    writeCounters(*answer, player);
-    RoleEntry::setHead(player, *m_pilotConfig, answer->nheadid());
+    writeIdentity(answer, player);
+    writeLevelAndCurrencies(answer, player);
+    writeExperience(answer, player);
+    writeVip(answer, player);
+    writeDailyState(answer, player);
+    writeCounters(answer, player);
+    RoleEntry::setHead(player, *m_pilotConfig, answer.nheadid());
     if (player.iconUrl.empty()) {
         openCharacterCreation();
     } else {
@@ -182,7 +178,7 @@ void LoginCSAckCMD::openCharacterCreation() {
                            " is not in the client, so the new role cannot be named");
         return;
     }
-    m_viewManager->addView(*window, TQViewManager::UI_LAYER, true, true);
+    m_viewManager->addView(*window, TQViewManager::UI_LAYER, {.modal = true});
 }
 
 void LoginCSAckCMD::leaveLoginServer() {

@@ -10,7 +10,7 @@
 // application's class space, where the window registers itself.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,7 +37,7 @@ class TitleConfig;
 class TQViewManager;
 class VipConfig;
 
-class LoginCSAckCMD : public platform::Command {
+class LoginCSAckCMD : public MessageCommand<protocol::Channel2U_Login> {
 public:
     static constexpr const char* REG_CHAR_WND = "uis.login.RegCharWnd";
 
@@ -45,7 +45,7 @@ public:
     static std::int32_t foldedSignUpDay(std::int32_t days);
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const protocol::Channel2U_Login& answer) override;
 
 private:
     void writeIdentity(const protocol::Channel2U_Login& answer, PlayerVO& player);

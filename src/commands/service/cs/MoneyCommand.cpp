@@ -8,9 +8,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "protocol/player.pb.h"
-#include "services/SocketService.h"
 
 namespace vexar {
 
@@ -20,20 +18,15 @@ void MoneyCommand::inject(platform::Injector& injector) {
     injector.inject(m_fightModel);
 }
 
-void MoneyCommand::execute(const platform::Event& event) {
-    const auto coin = SocketService::messageAs<protocol::Channel2U_UserCoin>(event);
-    if (!coin) {
-        platform::logError("MoneyCommand: event " + event.type + " carries no money push");
-        return;
-    }
+void MoneyCommand::execute(const protocol::Channel2U_UserCoin& coin) {
     PlayerVO& player = *m_selfModel->playerVO;
     const std::int32_t oldGold = player.gold;
     const std::int32_t oldSilver = player.silver;
-    if (coin->ngold() == oldGold && m_fightModel->fightResult) {
+    if (coin.ngold() == oldGold && m_fightModel->fightResult) {
         return;
     }
-    player.gold = coin->ngold();
-    player.silver = coin->nsilver();
+    player.gold = coin.ngold();
+    player.silver = coin.nsilver();
     m_dispatcher->dispatch(EnumEventType::UPDATE_MONEY);
     PushToast::showDifference(*m_dispatcher, GlobalString::GOLD, oldGold, player.gold);
     PushToast::showDifference(*m_dispatcher, GlobalString::SILVER, oldSilver, player.silver);

@@ -3,7 +3,7 @@
 // the fight's own gain, which the fight's end applies, so nothing happens.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <memory>
 
@@ -11,15 +11,19 @@ namespace platform {
 class EventDispatcher;
 }
 
+namespace protocol {
+class Channel2U_UserCoin;
+}
+
 namespace vexar {
 
 class FightModel;
 class SelfModel;
 
-class MoneyCommand : public platform::Command {
+class MoneyCommand : public MessageCommand<protocol::Channel2U_UserCoin> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const protocol::Channel2U_UserCoin& coin) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

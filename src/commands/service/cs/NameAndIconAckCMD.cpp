@@ -9,7 +9,6 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/login.pb.h"
-#include "services/SocketService.h"
 
 namespace vexar {
 
@@ -20,19 +19,15 @@ void NameAndIconAckCMD::inject(platform::Injector& injector) {
     injector.inject(m_platformModel);
 }
 
-void NameAndIconAckCMD::execute(const platform::Event& event) {
+void NameAndIconAckCMD::execute(const protocol::Channel2U_SetNameAndHead& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    const auto answer = SocketService::messageAs<protocol::Channel2U_SetNameAndHead>(event);
-    if (!answer) {
-        return;
-    }
-    if (answer->nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer->nret());
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
         return;
     }
     const auto& player = m_selfModel->playerVO;
-    player->name = answer->strname();
-    RoleEntry::setHead(*player, *m_pilotConfig, answer->nheadid());
+    player->name = answer.strname();
+    RoleEntry::setHead(*player, *m_pilotConfig, answer.nheadid());
     RoleEntry::loadCity(*m_dispatcher);
     m_dispatcher->dispatch(EnumEventType::UPDATE_SELFINFO, player);
     m_platformModel->updateRoleData(IPlatformService::ROLE_CREATED);

@@ -5,12 +5,16 @@
 // player's choice for another try.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <memory>
 
 namespace platform {
 class EventDispatcher;
+}
+
+namespace protocol {
+class Channel2U_SetNameAndHead;
 }
 
 namespace vexar {
@@ -19,10 +23,10 @@ class PilotConfig;
 class PlatformModel;
 class SelfModel;
 
-class NameAndIconAckCMD : public platform::Command {
+class NameAndIconAckCMD : public MessageCommand<protocol::Channel2U_SetNameAndHead> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const protocol::Channel2U_SetNameAndHead& answer) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

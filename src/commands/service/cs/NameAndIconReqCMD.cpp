@@ -8,7 +8,6 @@
 #include "login/NameAndHeadVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "protocol/login.pb.h"
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
@@ -21,21 +20,16 @@ void NameAndIconReqCMD::inject(platform::Injector& injector) {
     injector.inject(m_wordFilter);
 }
 
-void NameAndIconReqCMD::execute(const platform::Event& event) {
-    const auto* choice = event.dataAs<NameAndHeadVO>();
-    if (choice == nullptr) {
-        platform::logError("NameAndIconReqCMD: no name and head were chosen");
-        return;
-    }
-    if (!m_wordFilter->check(choice->name)) {
+void NameAndIconReqCMD::execute(const NameAndHeadVO& choice) {
+    if (!m_wordFilter->check(choice.name)) {
         LoginAlert::plain(*m_dispatcher, GlobalString::ILLEGAL_WORD);
         return;
     }
     m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
     protocol::U2Channel_SetNameAndHead naming;
-    naming.set_nheadid(choice->head);
-    naming.set_strname(choice->name);
-    m_socketServ->sendMessage(GlobalVar::g_idCS, EnumProto::U2CHANEL_NMID_SetNameAndHead, &naming);
+    naming.set_nheadid(choice.head);
+    naming.set_strname(choice.name);
+    m_socketServ->send(EnumProto::U2CHANEL_NMID_SetNameAndHead, naming);
 }
 
 } // namespace vexar

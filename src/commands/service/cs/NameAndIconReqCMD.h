@@ -3,7 +3,8 @@
 // and nothing is sent, so the creation window keeps the player's choice.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "login/NameAndHeadVO.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
 
@@ -16,10 +17,10 @@ namespace vexar {
 class SocketService;
 class WordFilterConfig;
 
-class NameAndIconReqCMD : public platform::Command {
+class NameAndIconReqCMD : public platform::TypedCommand<NameAndHeadVO> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const NameAndHeadVO& choice) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

@@ -10,10 +10,8 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "protocol/player.pb.h"
-#include "services/SocketService.h"
 
 #include <limits>
 
@@ -27,28 +25,23 @@ void UserDataCMD::inject(platform::Injector& injector) {
     injector.inject(m_titleConfig);
 }
 
-void UserDataCMD::execute(const platform::Event& event) {
-    const auto data = SocketService::messageAs<protocol::Channel2U_UserData>(event);
-    if (!data) {
-        platform::logError("UserDataCMD: event " + event.type + " carries no player data");
-        return;
-    }
+void UserDataCMD::execute(const protocol::Channel2U_UserData& data) {
     const std::shared_ptr<PlayerVO> player = m_selfModel->playerVO;
-    player->star = data->nstar();
-    player->prestige = data->nprestige();
-    openHelpTroop(*player, data->nlevel());
+    player->star = data.nstar();
+    player->prestige = data.nprestige();
+    openHelpTroop(*player, data.nlevel());
     if (m_fightModel->fightResult) {
         return;
     }
-    player->title = m_titleConfig->getTitle(data->ntitle());
+    player->title = m_titleConfig->getTitle(data.ntitle());
     const std::int32_t oldLevel = player->level;
-    applyLevel(*player, *data);
-    player->friendpoint = data->nfriendpoint();
-    player->honor = data->nhoner();
-    PushToast::showDifference(*m_dispatcher, GlobalString::YUELI, player->yueli, data->nyueli());
-    player->yueli = data->nyueli();
+    applyLevel(*player, data);
+    player->friendpoint = data.nfriendpoint();
+    player->honor = data.nhoner();
+    PushToast::showDifference(*m_dispatcher, GlobalString::YUELI, player->yueli, data.nyueli());
+    player->yueli = data.nyueli();
     m_dispatcher->dispatch(EnumEventType::UPDATE_SELFINFO, player);
-    if (data->nlevel() > oldLevel) {
+    if (data.nlevel() > oldLevel) {
         m_selfModel->upgradeVexars();
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWUPGRADE, oldLevel);
         m_dispatcher->dispatch(EnumEventType::UPDATE_BATTLE);

@@ -4,7 +4,7 @@
 // the mechs' pending level-ups and the level-up window.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <array>
 #include <cstdint>
@@ -26,14 +26,14 @@ class PlayerVO;
 class SelfModel;
 class TitleConfig;
 
-class UserDataCMD : public platform::Command {
+class UserDataCMD : public MessageCommand<protocol::Channel2U_UserData> {
 public:
     // The player levels that open the first four of the seven help-troop positions; the other
     // three are bought.
     static constexpr std::array<std::int32_t, 4> HELP_TROOP_LEVELS = {20, 30, 40, 50};
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const protocol::Channel2U_UserData& data) override;
 
 private:
     static void openHelpTroop(PlayerVO& player, std::int32_t level);

@@ -17,16 +17,15 @@ void ChooseRoleLoginCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void ChooseRoleLoginCMD::execute(const platform::Event& event) {
-    const auto* role = event.dataAs<std::shared_ptr<RoleVO>>();
-    if (role == nullptr || !*role) {
+void ChooseRoleLoginCMD::execute(const std::shared_ptr<RoleVO>& role) {
+    if (!role) {
         platform::logError("ChooseRoleLoginCMD: no role was chosen");
         return;
     }
     m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
     protocol::U2LS_RoleLogin login;
-    login.set_nroledbid((*role)->nroledbid);
-    m_socketServ->sendMessage(GlobalVar::g_idLS, EnumProto::U2LS_NMID_ChooseRoleLogin, &login);
+    login.set_nroledbid(role->nroledbid);
+    m_socketServ->send(EnumProto::U2LS_NMID_ChooseRoleLogin, login);
 }
 
 } // namespace vexar

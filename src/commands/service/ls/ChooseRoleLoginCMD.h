@@ -2,7 +2,7 @@
 // U2LS_RoleLogin behind the wait window; the login server answers with its login result.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "platform/container/TypedCommand.h"
 
 #include <memory>
 
@@ -12,12 +12,13 @@ class EventDispatcher;
 
 namespace vexar {
 
+class RoleVO;
 class SocketService;
 
-class ChooseRoleLoginCMD : public platform::Command {
+class ChooseRoleLoginCMD : public platform::TypedCommand<std::shared_ptr<RoleVO>> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const std::shared_ptr<RoleVO>& role) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

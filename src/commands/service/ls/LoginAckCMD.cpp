@@ -20,23 +20,19 @@ void LoginAckCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void LoginAckCMD::execute(const platform::Event& event) {
-    const auto answer = SocketService::messageAs<protocol::LS2U_Login>(event);
-    if (!answer) {
-        return;
-    }
-    if (answer->bver() == ACCEPTED) {
+void LoginAckCMD::execute(const protocol::LS2U_Login& answer) {
+    if (answer.bver() == ACCEPTED) {
         // The code and the id are opaque 32 bits, kept as they came.
-        m_loginModel->authenCode = static_cast<std::uint32_t>(answer->nauthencode());
-        m_loginModel->channelIP = answer->strip();
-        m_loginModel->channelPort = static_cast<std::uint32_t>(answer->nport());
-        m_loginModel->dbID = static_cast<std::uint32_t>(answer->ndbid());
-        m_loginModel->snsID = answer->strsnsid();
-        m_socketServ->connect(GlobalVar::g_idCS, answer->strip(), answer->nport());
+        m_loginModel->authenCode = static_cast<std::uint32_t>(answer.nauthencode());
+        m_loginModel->channelIP = answer.strip();
+        m_loginModel->channelPort = static_cast<std::uint32_t>(answer.nport());
+        m_loginModel->dbID = static_cast<std::uint32_t>(answer.ndbid());
+        m_loginModel->snsID = answer.strsnsid();
+        m_socketServ->connect(GlobalVar::g_idCS, answer.strip(), answer.nport());
     } else {
-        onRefused(answer->bver());
+        onRefused(answer.bver());
     }
-    m_platformModel->loginVerify(answer->bver() != VERIFICATION_FAILED);
+    m_platformModel->loginVerify(answer.bver() != VERIFICATION_FAILED);
 }
 
 void LoginAckCMD::onRefused(std::int32_t result) {

@@ -5,7 +5,7 @@
 // password (4) in a plain alert. The platform kit then hears whether its login was accepted.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,13 +14,17 @@ namespace platform {
 class EventDispatcher;
 }
 
+namespace protocol {
+class LS2U_Login;
+}
+
 namespace vexar {
 
 class LoginModel;
 class PlatformModel;
 class SocketService;
 
-class LoginAckCMD : public platform::Command {
+class LoginAckCMD : public MessageCommand<protocol::LS2U_Login> {
 public:
     static constexpr std::int32_t VERSION_TOO_OLD = 0;
     static constexpr std::int32_t ACCEPTED = 1;
@@ -29,7 +33,7 @@ public:
     static constexpr std::int32_t WRONG_ACCOUNT = 4;
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const protocol::LS2U_Login& answer) override;
 
 private:
     void onRefused(std::int32_t result);

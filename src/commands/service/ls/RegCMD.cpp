@@ -17,28 +17,24 @@ void RegCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void RegCMD::execute(const platform::Event& event) {
+void RegCMD::execute(const protocol::LS2U_Register& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     m_socketServ->closeSocket(GlobalVar::g_idLS);
-    const auto answer = SocketService::messageAs<protocol::LS2U_Register>(event);
-    if (!answer) {
-        return;
-    }
-    if (answer->nret() != 0) {
+    if (answer.nret() != 0) {
         LoginAlert::plain(*m_dispatcher, ACCOUNT_EXISTS);
         return;
     }
-    const bool withPassword = answer->has_strpwd();
-    m_loginModel->account = withPassword ? answer->straccount() : std::string();
+    const bool withPassword = answer.has_strpwd();
+    m_loginModel->account = withPassword ? answer.straccount() : std::string();
     m_loginModel->snsID = m_loginModel->account;
-    m_loginModel->passwd = withPassword ? answer->strpwd() : std::string();
+    m_loginModel->passwd = withPassword ? answer.strpwd() : std::string();
     m_dispatcher->dispatch(EnumEventType::UPDATE_LOGIN);
     if (!withPassword) {
         return;
     }
     m_loginModel->loginType = LoginModel::LOCAL;
-    m_loginModel->storeAccount(answer->straccount());
-    m_loginModel->storePassword(answer->strpwd());
+    m_loginModel->storeAccount(answer.straccount());
+    m_loginModel->storePassword(answer.strpwd());
     m_dispatcher->dispatch(EnumEventType::CONNECT_LS);
     m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
 }

@@ -5,7 +5,7 @@
 // exists already.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <memory>
 
@@ -13,17 +13,21 @@ namespace platform {
 class EventDispatcher;
 }
 
+namespace protocol {
+class LS2U_Register;
+}
+
 namespace vexar {
 
 class LoginModel;
 class SocketService;
 
-class RegCMD : public platform::Command {
+class RegCMD : public MessageCommand<protocol::LS2U_Register> {
 public:
     static constexpr const char* ACCOUNT_EXISTS = "账号已存在";
 
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const protocol::LS2U_Register& answer) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

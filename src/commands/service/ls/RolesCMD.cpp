@@ -9,7 +9,6 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/login.pb.h"
-#include "services/SocketService.h"
 
 namespace vexar {
 
@@ -19,18 +18,14 @@ void RolesCMD::inject(platform::Injector& injector) {
     injector.inject(m_pilotConfig);
 }
 
-void RolesCMD::execute(const platform::Event& event) {
+void RolesCMD::execute(const protocol::LS2U_Roles& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    const auto answer = SocketService::messageAs<protocol::LS2U_Roles>(event);
-    if (!answer) {
-        return;
-    }
-    if (answer->nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer->nret());
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
         return;
     }
     RoleVO::List roles;
-    for (const auto& role : answer->vroles()) {
+    for (const auto& role : answer.vroles()) {
         roles.push_back(roleOf(role));
     }
     m_dispatcher->dispatch(EnumEventType::SHOW_ROLES, roles);

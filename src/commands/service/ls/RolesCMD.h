@@ -3,7 +3,7 @@
 // the server's order); a refusal goes to the error-code alert.
 #pragma once
 
-#include "platform/container/Command.h"
+#include "services/MessageCommand.h"
 
 #include <memory>
 
@@ -12,8 +12,9 @@ class EventDispatcher;
 }
 
 namespace protocol {
+class LS2U_Roles;
 class msgRole;
-}
+} // namespace protocol
 
 namespace vexar {
 
@@ -21,10 +22,10 @@ class LoginModel;
 class PilotConfig;
 class RoleVO;
 
-class RolesCMD : public platform::Command {
+class RolesCMD : public MessageCommand<protocol::LS2U_Roles> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const platform::Event& event) override;
+    void execute(const protocol::LS2U_Roles& answer) override;
 
 private:
     std::shared_ptr<RoleVO> roleOf(const protocol::msgRole& role) const;

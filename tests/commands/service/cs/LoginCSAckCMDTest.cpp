@@ -60,9 +60,10 @@ TEST_F(LoginCSAckCMDTest, ARefusalShowsTheErrorAndLeavesTheRecordAndTheSocketsAs
     enter(answer);
 
     // The error table's alert, and neither the city nor the world boss.
-    EXPECT_EQ(road.since(mark), (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::ERROR_CODE,
-                                                           EnumEventType::SHOW_ALERT}));
-    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE)), 5);
+    EXPECT_EQ(road.since(mark),
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(), EnumEventType::ERROR_CODE.name(),
+                                        EnumEventType::SHOW_ALERT.name()}));
+    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE.name())), 5);
     EXPECT_EQ(road.player().name, "before");
     EXPECT_EQ(road.player().gold, 7);
     EXPECT_TRUE(road.socketService()->isConnectedSocket(GlobalVar::g_idLS));

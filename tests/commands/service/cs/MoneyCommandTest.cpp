@@ -70,7 +70,7 @@ TEST_F(MoneyCommandTest, AnEventWithoutTheMessageChangesNothing) {
     container().dispatcher().dispatch("4183", 5);
     EXPECT_EQ(player->gold, 100);
     EXPECT_TRUE(takeEvents().empty());
-    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "carries no money push"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "MoneyCommand: event 4183 carries no data"));
 }
 
 } // namespace

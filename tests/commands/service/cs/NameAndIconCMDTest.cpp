@@ -41,7 +41,7 @@ TEST_F(NameAndIconCMDTest, ANameTheFilterRejectsIsRefusedHereAndNothingGoesOut) 
         SCOPED_TRACE(name);
         const auto mark = road.journal().size();
         road.dispatch(EnumProto::U2CHANEL_NMID_SetNameAndHead, vexar::NameAndHeadVO{1205, name});
-        EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_ALERT});
+        EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_ALERT.name()});
         EXPECT_EQ(road.lastAlertText(), "Includes illegal characters");
     }
     EXPECT_TRUE(sentSince().empty());
@@ -50,7 +50,7 @@ TEST_F(NameAndIconCMDTest, ANameTheFilterRejectsIsRefusedHereAndNothingGoesOut) 
 TEST_F(NameAndIconCMDTest, AnAcceptableNameGoesToTheGameServerWithTheHeadBehindTheWait) {
     const auto mark = road.journal().size();
     road.dispatch(EnumProto::U2CHANEL_NMID_SetNameAndHead, vexar::NameAndHeadVO{1205, "Rex 星"});
-    EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_WAIT});
+    EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_WAIT.name()});
     const auto sent = sentSince();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, 4380);
@@ -71,9 +71,10 @@ TEST_F(NameAndIconCMDTest, ARefusedNamingShowsTheErrorAndKeepsTheRoleUnnamed) {
     const auto mark = road.journal().size();
     road.answer(EnumProto::CHANEL2U_NMID_SetNameAndHead, answer);
 
-    EXPECT_EQ(road.since(mark), (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::ERROR_CODE,
-                                                           EnumEventType::SHOW_ALERT}));
-    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE)), 7);
+    EXPECT_EQ(road.since(mark),
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(), EnumEventType::ERROR_CODE.name(),
+                                        EnumEventType::SHOW_ALERT.name()}));
+    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE.name())), 7);
     EXPECT_EQ(road.player().name, "");
     EXPECT_EQ(road.player().iconID, 0);
     EXPECT_EQ(kitCalls(), callsBefore) << "no role report reaches the kit";

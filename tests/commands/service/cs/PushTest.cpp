@@ -53,10 +53,12 @@ std::string vipRows() {
 }
 
 const std::vector<std::string> kRecorded = {
-    EnumEventType::UPDATE_MONEY,     EnumEventType::SHOW_ALERT,       EnumEventType::UPDATE_SELFINFO,
-    EnumEventType::SHOW_VIEWUPGRADE, EnumEventType::UPDATE_BATTLE,    EnumEventType::UPDATE_VEXAR_LIST,
-    EnumEventType::UPDATE_COLLECT,   EnumEventType::UPDATE_HONORSHOP, EnumEventType::UPDATE_MARKET,
-    EnumEventType::UPDATE_CHAT,      EnumEventType::UPDATE_DAY,       EnumEventType::UPDATE_DAILYBATTLE,
+    EnumEventType::UPDATE_MONEY.name(),    EnumEventType::SHOW_ALERT.name(),
+    EnumEventType::UPDATE_SELFINFO.name(), EnumEventType::SHOW_VIEWUPGRADE.name(),
+    EnumEventType::UPDATE_BATTLE.name(),   EnumEventType::UPDATE_VEXAR_LIST.name(),
+    EnumEventType::UPDATE_COLLECT.name(),  EnumEventType::UPDATE_HONORSHOP.name(),
+    EnumEventType::UPDATE_MARKET.name(),   EnumEventType::UPDATE_CHAT.name(),
+    EnumEventType::UPDATE_DAY.name(),      EnumEventType::UPDATE_DAILYBATTLE.name(),
 };
 
 std::string describe(const platform::Event& event) {
@@ -119,17 +121,17 @@ void PushTest::receive(std::uint16_t id, const google::protobuf::Message* messag
     const auto row =
         std::find_if(rows.begin(), rows.end(), [&](const auto& entry) { return name == entry.id; });
     ASSERT_NE(row, rows.end()) << name << " is not registered";
-    const vexar::SocketService::MessageType type = row->type();
-    if (type == vexar::SocketService::NO_BODY) {
+    const vexar::SocketService::MessageType type = row->type;
+    if (!type.hasBody()) {
         ASSERT_EQ(message, nullptr) << name << " has no body";
         container().dispatcher().dispatch(name);
         return;
     }
     ASSERT_NE(message, nullptr) << name << " has a body";
-    std::shared_ptr<google::protobuf::Message> decoded(type->New());
-    const auto result = vexar::ProtoCodec::decode(vexar::ProtoCodec::encode(*message), *decoded);
+    std::any decoded;
+    const auto result = type.read(vexar::ProtoCodec::encode(*message), decoded);
     ASSERT_TRUE(result.ok()) << result.error;
-    container().dispatcher().dispatch(name, vexar::SocketService::MessagePtr(std::move(decoded)));
+    container().dispatcher().dispatch(name, std::move(decoded));
 }
 
 std::vector<std::string> PushTest::takeEvents() {

@@ -149,7 +149,7 @@ TEST_F(UserDataCMDTest, AnEventWithoutTheMessageChangesNothing) {
     testsupport::LogCapture log;
     container().dispatcher().dispatch("4263");
     EXPECT_EQ(player->star, 0);
-    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "carries no player data"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "UserDataCMD: event 4263 carries no data"));
 }
 
 } // namespace

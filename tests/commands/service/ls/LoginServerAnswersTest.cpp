@@ -27,7 +27,7 @@ protected:
     }
 
     vexar::RoleVO::List rolesShown() const {
-        const auto data = road.lastData(EnumEventType::SHOW_ROLES);
+        const auto data = road.lastData(EnumEventType::SHOW_ROLES.name());
         const auto* roles = std::any_cast<vexar::RoleVO::List>(&data);
         return roles ? *roles : vexar::RoleVO::List{};
     }
@@ -89,7 +89,8 @@ TEST_F(LoginServerAnswersTest, TheRoleListNamesEachRolesZoneAndHeadPicture) {
     const auto mark = road.journal().size();
     road.answer(EnumProto::LS2U_NMID_Roles, roles);
 
-    EXPECT_EQ(road.since(mark), (std::vector<std::string>{EnumEventType::REMOVE_WAIT, EnumEventType::SHOW_ROLES}));
+    EXPECT_EQ(road.since(mark), (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(),
+                                                          EnumEventType::SHOW_ROLES.name()}));
     const auto shown = rolesShown();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0]->nroledbid, 5);
@@ -106,7 +107,7 @@ TEST_F(LoginServerAnswersTest, AnEmptyRoleListIsShownEmpty) {
     protocol::LS2U_Roles roles;
     roles.set_nret(0);
     road.answer(EnumProto::LS2U_NMID_Roles, roles);
-    ASSERT_TRUE(road.heard(EnumEventType::SHOW_ROLES));
+    ASSERT_TRUE(road.heard(EnumEventType::SHOW_ROLES.name()));
     EXPECT_TRUE(rolesShown().empty());
 }
 
@@ -116,7 +117,7 @@ TEST_F(LoginServerAnswersTest, TheChosenRoleGoesToTheLoginServerBehindTheWait) {
     const auto mark = road.journal().size();
     const auto sent = LoginHarness::framesOf(road.loginSocket()).size();
     road.dispatch(EnumProto::U2LS_NMID_ChooseRoleLogin, role);
-    EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_WAIT});
+    EXPECT_EQ(road.since(mark), std::vector<std::string>{EnumEventType::SHOW_WAIT.name()});
     const auto frames = LoginHarness::framesOf(road.loginSocket());
     ASSERT_EQ(frames.size(), sent + 1);
     EXPECT_EQ(frames.back().id, 4612);
@@ -126,7 +127,7 @@ TEST_F(LoginServerAnswersTest, TheChosenRoleGoesToTheLoginServerBehindTheWait) {
 TEST_F(LoginServerAnswersTest, AChoiceWithoutARoleSendsNothing) {
     const auto written = road.loginSocket().written().size();
     const auto mark = road.journal().size();
-    road.dispatch(EnumProto::U2LS_NMID_ChooseRoleLogin);
+    road.dispatch(EnumProto::U2LS_NMID_ChooseRoleLogin.name());
     road.dispatch(EnumProto::U2LS_NMID_ChooseRoleLogin, std::shared_ptr<vexar::RoleVO>());
     EXPECT_EQ(road.loginSocket().written().size(), written);
     EXPECT_EQ(road.since(mark), std::vector<std::string>{});
