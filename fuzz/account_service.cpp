@@ -36,8 +36,10 @@ constexpr int MAX_FRAMES_PER_REPLY = 2000;
 // What every request sends along, as the account windows fill it in.
 const nlohmann::json& parameters() {
     static const nlohmann::json fields = {
-        {"username", "pilot"},      {"password", "5f4dcc3b5aa765d61d8327deb882cf99"},
-        {"mobile", "13800000000"},  {"code", "123456"},
+        {"username", "pilot"},
+        {"password", "5f4dcc3b5aa765d61d8327deb882cf99"},
+        {"mobile", "13800000000"},
+        {"code", "123456"},
         {"newpassword", "0d107d09f5bbe40cade3de5c71e9e9b7"},
         {"oldpassword", "5f4dcc3b5aa765d61d8327deb882cf99"},
     };
@@ -71,8 +73,9 @@ public:
 
     // A new service for the session; it starts as the client starts it.
     void startSession() {
-        m_service = std::make_unique<vexar::NuvelIOSService>(vexar::NuvelIOSService::PriceLookup(), m_loginModel,
-                                                             m_socketService, vexar::NuvelIOSKits{}, &m_http);
+        m_service =
+            std::make_unique<vexar::NuvelIOSService>(vexar::NuvelIOSService::PriceLookup(), m_loginModel,
+                                                     m_socketService, vexar::NuvelIOSKits{}, &m_http);
         m_service->init(m_dispatcher);
     }
 
@@ -91,7 +94,8 @@ private:
     // Declared first, so that it goes last: it waits for the HTTP client's connections to close.
     testsupport::ContentServer m_server;
     testsupport::TempFolder m_storesFolder;
-    std::shared_ptr<platform::ManualWallClock> m_wallClock = std::make_shared<platform::ManualWallClock>(1.7e9);
+    std::shared_ptr<platform::ManualWallClock> m_wallClock =
+        std::make_shared<platform::ManualWallClock>(1.7e9);
     platform::ManualClock m_clock;
     platform::Application m_application{m_clock};
     platform::HttpClient m_http{m_clock};

@@ -44,7 +44,8 @@ public:
         if (input.empty()) {
             return;
         }
-        const std::uint32_t index = (input[0] & 1u) == 0 ? vexar::GlobalVar::g_idLS : vexar::GlobalVar::g_idCS;
+        const std::uint32_t index =
+            (input[0] & 1u) == 0 ? vexar::GlobalVar::g_idLS : vexar::GlobalVar::g_idCS;
         const std::size_t piece = input[0] >> 1u;
         const auto stream = input.subspan(1);
         connect(index);

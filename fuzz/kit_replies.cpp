@@ -49,7 +49,9 @@ struct Device {
     platform::ManualClock clock;
     platform::Application application{clock};
 
-    Device() { vexar::Cookie::setup(std::make_shared<platform::StoreFolder>(storesFolder.path()), wallClock); }
+    Device() {
+        vexar::Cookie::setup(std::make_shared<platform::StoreFolder>(storesFolder.path()), wallClock);
+    }
 };
 
 // One edition's client as far as the login server's login, over a launcher of its own.
@@ -64,8 +66,8 @@ public:
         tables->put(vexar::VexarExpConfig::LOADER, "<exps/>");
         auto login = std::make_unique<testsupport::FakeSocket>();
         m_loginSocket = login.get();
-        m_socketService =
-            std::make_shared<vexar::SocketService>(std::move(login), std::make_unique<testsupport::FakeSocket>());
+        m_socketService = std::make_shared<vexar::SocketService>(std::move(login),
+                                                                 std::make_unique<testsupport::FakeSocket>());
         m_container.addBean(platform::BeanAddition::as<vexar::TableSource>(tables));
         m_loginModel = std::make_shared<vexar::LoginModel>(device.wallClock);
         m_container.addBean(platform::BeanAddition::of(m_loginModel));
@@ -96,10 +98,12 @@ private:
     // The operator's account service of the Chinese iOS editions gets the device's in-app store
     // and the operator's kit over this launcher's extensions; every other kit is chosen as the
     // client chooses it.
-    std::unique_ptr<vexar::IPlatformService> selectService(const std::string& key, vexar::PlatformModel& model) {
+    std::unique_ptr<vexar::IPlatformService> selectService(const std::string& key,
+                                                           vexar::PlatformModel& model) {
         if (vexar::PlatformModel::kitFor(key) == "NuvelIOSService") {
-            return std::make_unique<vexar::NuvelIOSService>(vexar::NuvelIOSService::PriceLookup(), model.loginModel(),
-                                                            model.socketServ(), vexar::NuvelIOSKits{&m_store, &m_kit});
+            return std::make_unique<vexar::NuvelIOSService>(vexar::NuvelIOSService::PriceLookup(),
+                                                            model.loginModel(), model.socketServ(),
+                                                            vexar::NuvelIOSKits{&m_store, &m_kit});
         }
         return vexar::PlatformModel::selectService(key, model);
     }

@@ -20,8 +20,10 @@ namespace {
 
 // The store with every atlas the build packed from the sample content, filed by file name.
 std::shared_ptr<platform::TQAssetManager> sampleTextures() {
-    auto store = std::make_shared<platform::TQAssetManager>(std::make_shared<platform::SizeOnlyTextureFactory>());
-    for (const auto& entry : std::filesystem::directory_iterator(testsupport::generatedContentPath("layouts"))) {
+    auto store =
+        std::make_shared<platform::TQAssetManager>(std::make_shared<platform::SizeOnlyTextureFactory>());
+    for (const auto& entry :
+         std::filesystem::directory_iterator(testsupport::generatedContentPath("layouts"))) {
         if (entry.path().extension() == ".xatf") {
             store->addTextureAtlas(entry.path().stem().string(), testsupport::readBytes(entry.path()));
         }

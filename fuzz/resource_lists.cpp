@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         launcher.serveVersion(std::string(vexarfuzz::LauncherRun::LATER_VERSION) + "," +
                               launchertest::LauncherHarness::APP_VERSION + ",0");
         launcher.server.addFile(std::string(launchertest::LauncherHarness::BASE) + "filelist.bin", list);
-        vexar::ResourceFolder(launcher.storageFolder()).writeFile(list, launchertest::LauncherHarness::LOCAL_LIST);
+        vexar::ResourceFolder(launcher.storageFolder())
+            .writeFile(list, launchertest::LauncherHarness::LOCAL_LIST);
     });
     return 0;
 }

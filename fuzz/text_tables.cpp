@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const testsupport::TempFolder contentFolder;
     contentFolder.write("strings/en.json", std::vector<std::uint8_t>(data, data + size));
     const auto table = vexar::GlobalString::readTable("en", contentFolder.path());
-    const std::array<vexar::TextValue, 11> values = {"Commander", 12, 0.5, -3, "$1", "", 1e21, 7, "$$", 9, 10};
+    const std::array<vexar::TextValue, 11> values = {"Commander", 12, 0.5,  -3, "$1", "",
+                                                     1e21,        7,  "$$", 9,  10};
     for (const auto& text : table) {
         vexar::GlobalString::generateString(text, values);
     }

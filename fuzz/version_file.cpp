@@ -4,7 +4,6 @@
 #include "support/FuzzInput.h"
 #include "support/LauncherRun.h"
 
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     vexarfuzz::quietLogs();
     return 0;

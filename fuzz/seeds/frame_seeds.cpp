@@ -30,7 +30,8 @@ void appendFrame(Bytes& stream, std::uint16_t id, const Bytes& payload) {
     Bytes body;
     platform::appendUnsignedShort(body, id, platform::Endian::LittleEndian);
     body.insert(body.end(), payload.begin(), payload.end());
-    platform::appendUnsignedShort(stream, static_cast<std::uint16_t>(body.size()), platform::Endian::LittleEndian);
+    platform::appendUnsignedShort(stream, static_cast<std::uint16_t>(body.size()),
+                                  platform::Endian::LittleEndian);
     stream.insert(stream.end(), body.begin(), body.end());
 }
 
@@ -39,12 +40,15 @@ void writeSeed(const std::filesystem::path& file, const Bytes& stream) {
     out.write(reinterpret_cast<const char*>(stream.data()), static_cast<std::streamsize>(stream.size()));
 }
 
-void writeScriptedReplies(const std::filesystem::path& scripts, const std::string& server, std::uint8_t socket,
-                          const vexar::sandbox::MessageCatalogue& catalogue, const std::filesystem::path& out) {
+void writeScriptedReplies(const std::filesystem::path& scripts, const std::string& server,
+                          std::uint8_t socket, const vexar::sandbox::MessageCatalogue& catalogue,
+                          const std::filesystem::path& out) {
     vexar::sandbox::SandboxLog log;
-    const vexar::sandbox::ScriptedReplies::Values values = {
-        {"LOGIN_HOST", "127.0.0.1"}, {"LOGIN_PORT", "4000"}, {"GAME_HOST", "127.0.0.1"},
-        {"GAME_PORT", "4001"},       {"NOW", "1465776000"}};
+    const vexar::sandbox::ScriptedReplies::Values values = {{"LOGIN_HOST", "127.0.0.1"},
+                                                            {"LOGIN_PORT", "4000"},
+                                                            {"GAME_HOST", "127.0.0.1"},
+                                                            {"GAME_PORT", "4001"},
+                                                            {"NOW", "1465776000"}};
     const vexar::sandbox::ScriptedReplies replies(server, scripts / server, catalogue, values, log);
     for (const std::uint16_t request : replies.scriptedIds()) {
         Bytes stream{socket};
