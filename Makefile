@@ -2,9 +2,13 @@
 # missing first (scripts/setup), then configure and build with CMake and Ninja.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+# How long `make fuzz` runs each fuzz target, and how many run at once.
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS    ?= 6
 JOBS       ?= $(shell nproc)
 
-.PHONY: run test test-asan bench build setup clean
+.PHONY: run test test-asan fuzz fuzz-smoke fuzz-build bench build setup clean
 
 # Starts the sandbox (tools/sandbox) in the background on free ports, then the client against it,
 # with screenshots in $(BUILD)/screenshots; the sandbox stops when the client exits, and the
@@ -32,6 +36,21 @@ test-asan: setup
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The coverage-guided fuzz targets (fuzz/), built with Clang into $(FUZZ_BUILD), each run for
+# FUZZ_SECONDS over its corpus; fails on any finding (fuzz/run says where it is).
+fuzz: fuzz-build
+	fuzz/run $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# A few seconds of each target, as CI runs them.
+fuzz-smoke: fuzz-build
+	fuzz/run $(FUZZ_BUILD) 5 $(FUZZ_JOBS)
+
+fuzz-build:
+	@scripts/setup --fuzz
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAR_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vexar_fuzz
+
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
 
@@ -43,4 +62,4 @@ setup:
 	@scripts/setup
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

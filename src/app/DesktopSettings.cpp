@@ -26,9 +26,14 @@ bool parseSeconds(std::string_view text, double& seconds) {
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds > 0;
 }
 
+// A scheme the HTTP client speaks, something after it, and no blanks.
 bool isWebAddress(std::string_view url) {
-    return (url.starts_with("http://") || url.starts_with("https://")) &&
-           url.find_first_of(" \t\r\n") == url.npos;
+    for (const std::string_view scheme : {std::string_view("http://"), std::string_view("https://")}) {
+        if (url.starts_with(scheme)) {
+            return url.size() > scheme.size() && url.find_first_of(" \t\r\n") == url.npos;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -53,8 +58,9 @@ std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* cons
         double seconds = 0;
         bool valid = true;
         if (option == "--content-url") {
-            valid = isWebAddress(value);
+            // Checked without the trailing slashes, which the launcher drops: "http://" is no server.
             settings.contentUrl = std::string(value.substr(0, value.find_last_not_of('/') + 1));
+            valid = isWebAddress(settings.contentUrl);
         } else if (option == "--platform") {
             valid = LauncherSettings::isPlatformKey(value);
             settings.platformKey = value;

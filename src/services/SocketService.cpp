@@ -99,8 +99,8 @@ void SocketService::sockets(SocketTable table) {
         {SocketBase::SIGNAL_SECURITY_ERROR, BaseProtocols::MSG_SECURITY_ERR}};
     for (SocketBase* socket : present) {
         for (const auto& [signal, eventId] : events) {
-            m_socketEvents += socket->addSignalListener(signal, [this, eventId](const std::any& index) {
-                generatePackage(eventId, std::any_cast<std::uint32_t>(index));
+            m_socketEvents += socket->addSignalListener(signal, [this, id = eventId](const std::any& index) {
+                generatePackage(id, std::any_cast<std::uint32_t>(index));
             });
         }
     }

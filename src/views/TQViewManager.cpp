@@ -20,7 +20,7 @@ std::shared_ptr<platform::Sprite> makeLayer(const char* name) {
 std::shared_ptr<platform::DisplayObject> firstOfClass(const platform::DisplayObjectContainer& layer,
                                                       std::type_index viewClass) {
     for (const auto& child : layer.children()) {
-        if (std::type_index(typeid(*child)) == viewClass) {
+        if (const auto& view = *child; std::type_index(typeid(view)) == viewClass) {
             return child;
         }
     }

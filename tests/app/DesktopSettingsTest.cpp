@@ -45,6 +45,8 @@ TEST(DesktopSettings, RefusesWhatItCannotUse) {
         {{"--content-url"}, "missing value after --content-url"},
         {{"--content-url", "ftp://host"}, "bad value for --content-url: ftp://host"},
         {{"--content-url", "http://host/a b"}, "bad value for --content-url: http://host/a b"},
+        {{"--content-url", "http://"}, "bad value for --content-url: http://"},
+        {{"--content-url", "https:///"}, "bad value for --content-url: https:///"},
         {{"--platform"}, "missing value after --platform"},
         {{"--platform", ""}, "bad value for --platform: "},
         {{"--platform", "../and_eur"}, "bad value for --platform: ../and_eur"},

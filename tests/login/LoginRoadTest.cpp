@@ -461,7 +461,8 @@ TEST_F(LoginRoadTest, ARoleWithoutAHeadIsNamedFirstAndThenEntersTheCity) {
     const auto made =
         vexar::ClassSpace::application().getDefinition(vexar::LoginCSAckCMD::REG_CHAR_WND)->newInstance();
     const auto& creation = *std::any_cast<std::shared_ptr<platform::DisplayObject>>(made);
-    EXPECT_EQ(typeid(*stack.back().view), typeid(creation)) << "the character-creation window is on top";
+    const auto& top = *stack.back().view;
+    EXPECT_EQ(typeid(top), typeid(creation)) << "the character-creation window is on top";
     EXPECT_TRUE(stack.back().modal);
     EXPECT_FALSE(road.heard(EnumEventType::SHOW_CITY.name()));
     EXPECT_EQ(countOf(EnumEventType::LOADGROUP.name()), 1u) << "only the login group so far";

@@ -23,6 +23,7 @@ ContentServer::ContentServer() : m_server(std::make_unique<httplib::Server>()) {
             answer(method, request, response);
         };
     };
+    m_server->set_tcp_nodelay(true);
     m_server->Get(".*", handle("GET"));
     m_server->Post(".*", handle("POST"));
     m_port = m_server->bind_to_any_port("127.0.0.1");

@@ -440,7 +440,8 @@ std::optional<LayoutDocument> LayoutReader::read(std::span<const std::uint8_t> c
     }
     for (const auto& [name, entry] : root["symbols"].items()) {
         try {
-            document.symbols.emplace(name, within("symbol " + inQuotes(name), [&] { return symbol(entry); }));
+            document.symbols.emplace(
+                name, within("symbol " + inQuotes(name), [&entry = entry] { return symbol(entry); }));
         } catch (const FormatError& error) {
             problems.push_back(error.message);
         }
