@@ -20,6 +20,7 @@ using vexar::sandbox::ScriptedReplies;
 
 // Ids of a small catalogue over classes that are compiled today.
 constexpr std::uint16_t FALL_ITEM = 100;
+constexpr std::uint16_t SERVER_TIME = 101;
 constexpr std::uint16_t NO_BODY = 102;
 constexpr std::uint16_t SHOP_INFO = 104;
 constexpr std::uint16_t ORGANISM = 105;
