@@ -29,6 +29,9 @@ namespace vexar {
 
 template <typename Window> class WndMediator : public WndMediatorBase {
 public:
+    // The class of the window served; the registry files it in its view group.
+    using WindowClass = Window;
+
     void wire(platform::Wiring& wiring) final {
         wiring.onViewAdded<Window>([this](const std::shared_ptr<Window>& window) { bind(window); });
         wiring.onViewRemoved<Window>([this](const std::shared_ptr<Window>& window) { unbind(window); });

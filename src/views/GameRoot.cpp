@@ -30,11 +30,8 @@
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/Cookie.h"
 #include "tqfw/util/LoaderHelper.h"
-#include "uis/account/AccountViews.h"
 #include "uis/common/BaseWnd.h"
-#include "uis/common/CommonViews.h"
 #include "uis/common/MySwf.h"
-#include "uis/login/LoginViews.h"
 #include "views/TQViewManager.h"
 #include "views/ViewAnnouncer.h"
 
@@ -112,11 +109,8 @@ const std::array<const char*, 18>& GameRoot::viewGroupNames() {
 }
 
 platform::ViewGroups GameRoot::viewGroups() {
-    // Each feature registers its window classes in their groups here when it lands.
     platform::ViewGroups groups(std::vector<std::string>(viewGroupNames().begin(), viewGroupNames().end()));
-    registerCommonViews(groups);
-    registerLoginViews(groups);
-    registerAccountViews(groups);
+    RegMediatorsCMD::registerViews(groups);
     return groups;
 }
 

@@ -12,7 +12,7 @@
 #include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/BaseWnd.h"
-#include "uis/common/CommonViews.h"
+#include "commands/init/RegMediatorsCMD.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SysInfoText.h"
 
@@ -37,7 +37,7 @@ platform::LocalFiles contentFiles(const TempFolder& temp) {
 
 platform::ViewGroups commonViewGroups() {
     platform::ViewGroups groups({"uis"});
-    vexar::registerCommonViews(groups);
+    vexar::RegMediatorsCMD::registerViews(groups);
     return groups;
 }
 

@@ -139,18 +139,30 @@ void checkClassName(const std::string& name, int line, Faults& faults) {
     }
 }
 
+// A built mediator names the view group of its window: "uis" or "views", or one of their
+// packages ("uis.guild").
+void checkViewGroup(const BeanListRow& row, Faults& faults) {
+    static const std::regex group("(uis|views)(\\.[A-Za-z]+)?");
+    if (row.built() && row.viewGroup.empty()) {
+        faults.add(row.line, row.className + " is built, so its row names the view group of " + row.window);
+    } else if (!row.viewGroup.empty() && !std::regex_match(row.viewGroup, group)) {
+        faults.add(row.line, row.viewGroup + " is no view group (uis, views or one of their packages)");
+    }
+}
+
 std::vector<BeanListRow> readBeanList(const ListText& list, bool withWindow, bool withMaker,
                                       const Sources& sources, std::vector<std::string>& all) {
     Faults faults(list.name, all);
     FirstLines classes("listed");
     FirstLines windows("served");
-    const std::string form = withWindow ? "CLASS WINDOW HEADER"
+    const std::string form = withWindow ? "CLASS WINDOW HEADER [VIEW_GROUP]"
                                         : (withMaker ? "CLASS HEADER [MAKER MAKER_HEADER]" : "CLASS HEADER");
     const std::size_t columns = withWindow ? 3 : 2;
+    const std::size_t optional = withWindow ? 1 : (withMaker ? 2 : 0);
     std::vector<BeanListRow> rows;
     for (const Line& line : rowsOf(list.text)) {
         const std::size_t count = line.columns.size();
-        if (count != columns && !(withMaker && count == columns + 2)) {
+        if (count != columns && !(optional != 0 && count == columns + optional)) {
             faults.add(line.number, "a row is " + form + ", not " + std::to_string(count) + " columns");
             continue;
         }
@@ -159,15 +171,19 @@ std::vector<BeanListRow> readBeanList(const ListText& list, bool withWindow, boo
         row.className = line.columns[0];
         row.window = withWindow ? line.columns[1] : std::string();
         row.header = line.columns[withWindow ? 2 : 1];
-        if (line.columns.size() == columns + 2) {
+        if (withMaker && count == columns + optional) {
             row.maker = line.columns[2];
             row.makerHeader = line.columns[3];
+        }
+        if (withWindow && count == columns + optional) {
+            row.viewGroup = line.columns[3];
         }
         checkClassName(row.className, row.line, faults);
         classes.note(row.className, row.line, faults);
         if (withWindow) {
             checkClassName(row.window, row.line, faults);
             windows.note(row.window, row.line, faults);
+            checkViewGroup(row, faults);
         }
         if (row.built()) {
             sources.checkClassHeader(row.header, row.className, row.line, faults);

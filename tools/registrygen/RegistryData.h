@@ -41,8 +41,10 @@ struct BeanListRow {
     int line = 0;
     std::string className;
     std::string header;
-    // Mediators: the window the mediator serves.
+    // Mediators: the window the mediator serves, and once built the view group its class is
+    // registered in ("uis", "uis.guild", ...), so that the window reaches its mediator.
     std::string window;
+    std::string viewGroup;
     // Models made by a function rather than their constructor: the function and its header.
     std::string maker;
     std::string makerHeader;

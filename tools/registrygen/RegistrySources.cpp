@@ -25,8 +25,14 @@ std::string textOf(const Source& source) {
     for (const auto& header : source.headers) {
         text << "#include \"" << header << "\"\n";
     }
+    if (source.body.find("std::is_same_v") != std::string::npos) {
+        text << "\n#include <type_traits>";
+    }
     if (source.body.find("std::vector") != std::string::npos) {
-        text << "\n#include <vector>\n";
+        text << "\n#include <vector>";
+    }
+    if (source.body.find("std::is_same_v") != std::string::npos || source.body.find("std::vector") != std::string::npos) {
+        text << "\n";
     }
     text << "\nnamespace vexar {\n\n" << source.body << "\n} // namespace vexar\n";
     return text.str();
@@ -55,6 +61,24 @@ std::string beanRows(const std::vector<BeanListRow>& rows, const std::string& re
 Source beanList(const std::string& list, const std::string& registry, const std::vector<BeanListRow>& rows) {
     Source source{list, "commands/init/" + registry + ".h", {}, {}};
     source.body = beanRows(rows, registry, source);
+    return source;
+}
+
+// The mediators, and the registration of each one's window in its view group.
+Source mediatorList(const std::vector<BeanListRow>& rows) {
+    Source source = beanList("mediators.txt", "RegMediatorsCMD", rows);
+    source.headers.insert("platform/container/ViewGroups.h");
+    std::ostringstream body;
+    body << "\nvoid RegMediatorsCMD::registerViews(platform::ViewGroups& groups) {\n";
+    for (const auto& row : rows) {
+        if (row.built()) {
+            body << "    static_assert(std::is_same_v<" << row.className << "::WindowClass, " << row.window
+                 << ">, \"" << row.className << " serves another window than its row says\");\n";
+            body << "    groups.registerView<" << row.window << ">(\"" << row.viewGroup << "\");\n";
+        }
+    }
+    body << "}\n";
+    source.body += body.str();
     return source;
 }
 
@@ -122,7 +146,7 @@ std::map<std::string, std::string> generateSources(const RegistryLists& lists) {
     return {
         {"RegConfigsRows.cpp", textOf(beanList("tables.txt", "RegConfigsCMD", lists.tables))},
         {"RegModelsRows.cpp", textOf(beanList("models.txt", "RegModelsCMD", lists.models))},
-        {"RegMediatorsRows.cpp", textOf(beanList("mediators.txt", "RegMediatorsCMD", lists.mediators))},
+        {"RegMediatorsRows.cpp", textOf(mediatorList(lists.mediators))},
         {"RegControllersBindings.cpp", textOf(bindings(lists.bindings))},
         {"RegProtosRegistrations.cpp", textOf(registrations(lists.bindings))},
     };

@@ -29,7 +29,7 @@
 #include "services/SocketService.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/Cookie.h"
-#include "uis/login/LoginViews.h"
+#include "commands/init/RegMediatorsCMD.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ LoginWindowsHarness::LoginWindowsHarness(Edition chosen)
       kitLogined(edition.kitLogined), events(windows.dispatcher(), heardEvents()) {
     platform::registerKitComponents(*platform::ComponentRegistry::shared());
     loadLoginGroup();
-    vexar::registerLoginViews(windows.container->viewGroups());
+    vexar::RegMediatorsCMD::registerViews(windows.container->viewGroups());
     addBeans();
 }
 

@@ -52,7 +52,7 @@ struct Lists {
     std::string models =
         "PingModel models/PingModel.h makePingModel commands/init/ModelMakers.h\nMailModel -\n";
     std::string mediators =
-        "LoginWndMediator LoginWnd mediators/login/LoginWndMediator.h\nCityWndMediator CityWnd -\n";
+        "LoginWndMediator LoginWnd mediators/login/LoginWndMediator.h uis\nCityWndMediator CityWnd -\n";
     std::string bindings = "QUIT_GAME QuitGameCMD commands/common/QuitGameCMD.h\n"
                            "SHOW_ALERT ShowAlertCMD -\n"
                            "\n# Game data\n"
@@ -122,7 +122,11 @@ TEST(RegistryData, TheCodeHoldsTheBuiltRowsInTheirOrderThroughTheirTypedKeys) {
     EXPECT_NE(models.find("#include \"commands/init/ModelMakers.h\""), std::string::npos);
     EXPECT_EQ(models.find("MailModel"), std::string::npos);
     EXPECT_NE(sources.at("RegConfigsRows.cpp").find("BeanRow::of<ItemConfig>(),"), std::string::npos);
-    EXPECT_NE(sources.at("RegMediatorsRows.cpp").find("BeanRow::of<LoginWndMediator>(),"), std::string::npos);
+    const std::string& mediators = sources.at("RegMediatorsRows.cpp");
+    EXPECT_NE(mediators.find("BeanRow::of<LoginWndMediator>(),"), std::string::npos);
+    EXPECT_NE(mediators.find("std::is_same_v<LoginWndMediator::WindowClass, LoginWnd>"), std::string::npos);
+    EXPECT_NE(mediators.find("groups.registerView<LoginWnd>(\"uis\");"), std::string::npos);
+    EXPECT_EQ(mediators.find("CityWnd"), std::string::npos);
 }
 
 struct BadList {
@@ -148,6 +152,12 @@ TEST(RegistryData, AListWithAFaultIsRefusedWithItsLineAndCause) {
         {"a window served twice", &Lists::mediators,
          "LoginWndMediator LoginWnd -\nOtherMediator LoginWnd -\n",
          "mediators.txt:2: LoginWnd is served twice (first on line 1)"},
+        {"a built mediator without its view group", &Lists::mediators,
+         "LoginWndMediator LoginWnd mediators/login/LoginWndMediator.h\n",
+         "mediators.txt:1: LoginWndMediator is built, so its row names the view group of LoginWnd"},
+        {"a view group that is none", &Lists::mediators,
+         "LoginWndMediator LoginWnd mediators/login/LoginWndMediator.h ui.login\n",
+         "mediators.txt:1: ui.login is no view group (uis, views or one of their packages)"},
         {"an event bound twice", &Lists::bindings, "QUIT_GAME QuitGameCMD -\nQUIT_GAME OtherCMD -\n",
          "bindings.txt:2: QUIT_GAME is bound twice (first on line 1)"},
         {"an event the client does not have", &Lists::bindings, "SHOW_GILD ShowGuildCMD -\n",
