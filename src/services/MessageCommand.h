@@ -19,6 +19,7 @@ void reportMissingMessage(std::type_index commandClass);
 template <typename M> class MessageCommand : public platform::TypedCommand<ReceivedData<M>> {
 public:
     using Message = M;
+    using platform::TypedCommand<ReceivedData<M>>::execute;
 
     virtual void execute(const M& message) = 0;
 
