@@ -1,14 +1,6 @@
 #include "views/GameRoot.h"
 
-#include "commands/init/InitBeansCMD.h"
-#include "commands/init/InitPlatformCMD.h"
-#include "commands/init/RegConfigsCMD.h"
-#include "commands/init/RegControllersCMD.h"
-#include "commands/init/RegMediatorsCMD.h"
-#include "commands/init/RegModelsCMD.h"
-#include "commands/init/RegProtosCMD.h"
 #include "configs/LoaderQueueTableSource.h"
-#include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "global/ILauncher.h"
@@ -130,8 +122,9 @@ std::string GameRoot::waitPicturePath(std::string_view language) {
     return "res/ui/common/wait.swf";
 }
 
-GameRoot::GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine)
-    : m_environment(environment), m_engine(engine) {
+GameRoot::GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine,
+                   std::vector<platform::BeanAddition> startUpCommands)
+    : m_environment(environment), m_engine(engine), m_startUpCommands(std::move(startUpCommands)) {
     GlobalVar::g_Dispather = std::make_shared<platform::EventDispatcher>();
     m_connections += GlobalVar::g_Dispather->addEventListener(
         platform::DisplayEngine::LOST_CONTEXT, [this](const platform::Event&) { onContextLost(); });
@@ -329,7 +322,7 @@ void GameRoot::buildContainer() {
     arrow->setTouchable(false);
     const auto viewManager = std::make_shared<TQViewManager>(
         *this, BaseWnd::s_commSwf().createS9Image(DIM_PICTURE), m_engine.stage().stageWidth());
-    const std::vector<platform::BeanAddition> beans = {
+    std::vector<platform::BeanAddition> beans = {
         platform::BeanAddition::of(viewManager),
         platform::BeanAddition::named(ARROW, arrow),
         // Where the tables read their files: the loaders of the groups loaded above.
@@ -339,14 +332,8 @@ void GameRoot::buildContainer() {
         platform::BeanAddition::of(hostOwned(m_environment.loaders)),
         platform::BeanAddition::as<platform::AppRuntime>(hostOwned(m_environment.runtime)),
         platform::BeanAddition::of(hostOwned(m_environment.sounds)),
-        platform::BeanAddition::command<InitBeansCMD>(platform::Container::INITIALISED, true),
-        platform::BeanAddition::command<RegModelsCMD>(EnumEventType::INIT_MODELS, true),
-        platform::BeanAddition::command<RegConfigsCMD>(EnumEventType::INIT_CONFIGS, true),
-        platform::BeanAddition::command<RegProtosCMD>(EnumEventType::INIT_PROTO, true),
-        platform::BeanAddition::command<RegControllersCMD>(EnumEventType::INIT_CONTROLLER, true),
-        platform::BeanAddition::command<RegMediatorsCMD>(EnumEventType::INIT_MEDIATOR, true),
-        platform::BeanAddition::command<InitPlatformCMD>(EnumEventType::INIT_PLATFORM, true),
     };
+    beans.insert(beans.end(), m_startUpCommands.begin(), m_startUpCommands.end());
     m_container = std::make_unique<platform::Container>(*this, viewGroups());
     m_announcer = std::make_unique<ViewAnnouncer>(m_engine.stage(), *this, *m_container);
     if (m_environment.beforeStartUp) {

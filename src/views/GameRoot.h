@@ -3,11 +3,13 @@
 // sounds, starts the frame signal GlobalVar::g_sigLoop, restores the stored sound switch and
 // installs what the windows work with (WindowEnvironment) and builds the object container with
 // the view manager, the guide arrow and the one-time start-up commands, whose chain runs inside
-// the creation and ends with SHOW_ZONE; then the launcher's loading screen goes. While the GPU
+// the creation and ends with SHOW_ZONE; then the launcher's loading screen goes. The commands come
+// from vxrClient, which makes the root: the chain sits above the views. While the GPU
 // context is lost it shows the wait picture on the native layer instead of the GPU layer.
 #pragma once
 
 #include "ClientEnvironment.h"
+#include "platform/container/BeanAddition.h"
 #include "platform/display/Sprite.h"
 #include "platform/signal/Connection.h"
 
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Container;
@@ -49,8 +52,10 @@ public:
     // The wait picture of the language's picture folder.
     static std::string waitPicturePath(std::string_view language);
 
-    // Both must outlive the root; the engine makes the root, start() follows at once.
-    GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine);
+    // Both must outlive the root; the engine makes the root, start() follows at once. The
+    // start-up commands are added to the container after its first beans.
+    GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine,
+             std::vector<platform::BeanAddition> startUpCommands);
     ~GameRoot() override;
 
     // Loads the common group; on the Baidu edition without a version code shows the update
@@ -90,6 +95,7 @@ private:
 
     const ClientEnvironment& m_environment;
     platform::DisplayEngine& m_engine;
+    std::vector<platform::BeanAddition> m_startUpCommands;
     std::shared_ptr<platform::FileLoader> m_waitLoader;
     std::shared_ptr<platform::DisplayObject> m_waitPicture;
     std::shared_ptr<platform::Sprite> m_updateNotice;

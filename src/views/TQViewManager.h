@@ -32,11 +32,6 @@ public:
     static constexpr int SYSINFO_LAYER = 2;
     static constexpr int MASK_LAYER = 3;
 
-    static constexpr double kDesignWidth = 960.0;
-    static constexpr double kDesignHeight = 640.0;
-    static constexpr double kWideStageWidth = 1136.0;
-    static constexpr double kWideShift = (kWideStageWidth - kDesignWidth) / 2.0;
-
     // One window on the stack of the user-interface layer: modal when it was added as modal,
     // bhide when it was added hiding the others.
     struct ViewRecord {

@@ -11,6 +11,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/BaseWnd.h"
 #include "uis/common/CommonViews.h"
+#include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SysInfoText.h"
 #include "uis/common/WindowEnvironment.h"
@@ -65,7 +66,7 @@ WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platfo
       loaders(nullptr, contentFiles(files)), loaderPolls(application.addPoll([this] { loaders.poll(); })),
       assets(std::make_shared<platform::TQAssetManager>(
           pictures ? std::move(pictures) : std::make_shared<platform::SizeOnlyTextureFactory>())),
-      stage(std::make_shared<platform::Stage>(stageWidth, vexar::TQViewManager::kDesignHeight)) {
+      stage(std::make_shared<platform::Stage>(stageWidth, vexar::DesignSize::kDesignHeight)) {
     loadEnglishTextsOnce();
     vexar::GlobalConfig::g_language = language;
     timers.setTimerUnit(500);

@@ -7,6 +7,7 @@
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "platform/container/Injector.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "services/SocketService.h"
@@ -14,7 +15,6 @@
 #include "uis/common/LoadedTextures.h"
 #include "uis/common/LoadingWnd.h"
 #include "uis/common/WindowEnvironment.h"
-#include "uis/common/uiUtils.h"
 #include "views/TQViewManager.h"
 
 namespace vexar {
@@ -104,7 +104,7 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
     platform::logError("LoadGroupCMD: " + m_group->name() + " failed at " + item + ": " + failure.message);
     auto alert = ObjectPool::borrow<MessageVO>();
     const std::string text =
-        GlobalString::generateString(GlobalString::LOAD_RES_FAIL, uiUtils::escapeMarkup(item));
+        GlobalString::generateString(GlobalString::LOAD_RES_FAIL, platform::escapeMarkup(item));
     if (GlobalConfig::g_language == "cn_t") {
         const std::weak_ptr<LoadGroupCMD> weak = weak_from_this();
         alert->init(text, false, MessageVO::Callback([weak](const std::any&) {

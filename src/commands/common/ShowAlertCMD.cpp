@@ -132,14 +132,6 @@ void ShowAlertCMD::showInBox(TQViewManager& viewManager, std::shared_ptr<Message
     open(viewManager, box, std::move(message));
 }
 
-void ShowAlertCMD::showWaitingAlert(TQViewManager& viewManager) {
-    const auto box = cachedBox();
-    if (!box || isOpen(viewManager, *box) || !box->hasWaiting()) {
-        return;
-    }
-    open(viewManager, box, box->takeWaiting());
-}
-
 void ShowAlertCMD::open(TQViewManager& viewManager, const std::shared_ptr<MessageBox>& box,
                         std::shared_ptr<MessageVO> message) {
     box->setData(std::move(message));

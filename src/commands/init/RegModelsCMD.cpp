@@ -1,5 +1,6 @@
 #include "commands/init/RegModelsCMD.h"
 
+#include "commands/init/KitSelection.h"
 #include "login/LoginModel.h"
 #include "models/BattleModel.h"
 #include "models/DailyBattleModel.h"
@@ -26,6 +27,11 @@ std::shared_ptr<PingModel> makePingModel() {
     return std::make_shared<PingModel>(engine->juggler());
 }
 
+// The platform model makes the edition's kit by the kit selection.
+std::shared_ptr<PlatformModel> makePlatformModel() {
+    return std::make_shared<PlatformModel>(KitSelection::selectService);
+}
+
 } // namespace
 
 std::span<const BeanRow> RegModelsCMD::rows() {
@@ -33,7 +39,7 @@ std::span<const BeanRow> RegModelsCMD::rows() {
         BeanRow::madeBy<PingModel>(makePingModel),
         BeanRow::of<LoginModel>(),
         BeanRow::of<SelfModel>(),
-        BeanRow::of<PlatformModel>(),
+        BeanRow::madeBy<PlatformModel>(makePlatformModel),
         BeanRow::of<BattleModel>(),
         BeanRow::of<FightModel>(),
         BeanRow::of<PackModel>(),

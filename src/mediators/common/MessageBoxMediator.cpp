@@ -1,6 +1,5 @@
 #include "mediators/common/MessageBoxMediator.h"
 
-#include "commands/common/ShowAlertCMD.h"
 #include "common/ClickVO.h"
 #include "common/MessageVO.h"
 #include "platform/container/Injector.h"
@@ -9,6 +8,8 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 #include "views/TQViewManager.h"
+
+#include <algorithm>
 
 namespace vexar {
 namespace {
@@ -57,7 +58,22 @@ void MessageBoxMediator::onClick(const std::any& value) {
     perform(*m_dispatcher, ok ? answered->okEvtType : answered->cancelEvtType,
             ok ? answered->okParam : answered->cancelParam);
     ObjectPool::giveBack(answered);
-    ShowAlertCMD::showWaitingAlert(*m_viewManager);
+    showWaitingAlert();
+}
+
+// The action may have shown the box again, or the reset to login may have taken it away.
+void MessageBoxMediator::showWaitingAlert() {
+    if (!m_view || !m_view->hasWaiting() || isOnStack(*m_view)) {
+        return;
+    }
+    m_view->setData(m_view->takeWaiting());
+    m_viewManager->addView(m_view, TQViewManager::UI_LAYER, true, false);
+}
+
+bool MessageBoxMediator::isOnStack(const MessageBox& box) const {
+    const auto& stack = m_viewManager->stackView();
+    return std::any_of(stack.begin(), stack.end(),
+                       [&](const auto& record) { return record.view.get() == &box; });
 }
 
 } // namespace vexar

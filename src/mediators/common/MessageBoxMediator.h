@@ -27,6 +27,9 @@ public:
 
 private:
     void onClick(const std::any& value);
+    // The oldest alert that waited in the box, once the box is free again.
+    void showWaitingAlert();
+    bool isOnStack(const MessageBox& box) const;
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<TQViewManager> m_viewManager;
