@@ -9,6 +9,48 @@ function(vexar_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
 endfunction()
 
+# The headers nearly every file includes: the standard library's and the platform's signals,
+# events, log, display tree and container beans. They are parsed once into a precompiled header
+# that every target whose compile flags match its maker's reuses (REUSE_FROM); GCC refuses a
+# precompiled header made with other flags (-Winvalid-pch, an error here), so a mismatch shows.
+# There are four: the libraries' (made by vexar_platform), the renderer's (vexar_render, whose
+# SDL flags define _REENTRANT), and those two with GoogleTest's headers for the tests. The
+# project's headers are named as the sources name them, so that the precompiled header's source
+# reads the same in every checkout and ccache can share it.
+set(VEXAR_PRECOMPILED_HEADERS
+    <algorithm> <any> <array> <cstddef> <cstdint> <deque> <exception> <filesystem> <functional>
+    <map> <memory> <optional> <set> <span> <string> <string_view> <typeindex> <unordered_map>
+    <unordered_set> <utility> <variant> <vector>
+    [["platform/signal/Connection.h"]]
+    [["platform/signal/Signal.h"]]
+    [["platform/events/EventDispatcher.h"]]
+    [["platform/log/Log.h"]]
+    [["platform/display/DisplayObjectContainer.h"]]
+    [["platform/display/Sprite.h"]]
+    [["platform/container/Bean.h"]]
+    [["platform/container/Command.h"]])
+
+# Makes the target's precompiled header from VEXAR_PRECOMPILED_HEADERS and the HEADERS given, or
+# reuses the one that the target FROM made.
+function(vexar_precompiled_headers target)
+    cmake_parse_arguments(ARG "" "FROM" "HEADERS" ${ARGN})
+    if(NOT VEXAR_PCH)
+        return()
+    endif()
+    # NOTE: GCC 12 loses the system-header mark of the locations in a precompiled header, so its
+    # false -Warray-bounds and -Wstringop-overflow reports on libstdc++'s own string copies, which
+    # it hides in system headers otherwise, reach the files that use one. The two warnings are off
+    # there; the sanitizer build checks bounds as the code runs.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
+    if(ARG_FROM)
+        target_precompile_headers(${target} REUSE_FROM ${ARG_FROM})
+    else()
+        target_precompile_headers(${target} PRIVATE ${VEXAR_PRECOMPILED_HEADERS} ${ARG_HEADERS})
+    endif()
+endfunction()
+
 # Collects the .cpp files below the given folders of src/ (recursively).
 function(vexar_collect_sources out)
     set(files)
@@ -42,6 +84,7 @@ function(vexar_test name)
     endif()
     add_executable(${name} ${files})
     vexar_warnings(${name})
+    vexar_test_precompiled_headers(${name} ${ARG_LIBS})
     target_link_libraries(${name} PRIVATE vexar_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     if(TARGET vexar_content)
         add_dependencies(${name} vexar_content)
@@ -51,12 +94,29 @@ function(vexar_test name)
     set_property(GLOBAL APPEND PROPERTY VEXAR_TEST_FILES ${files})
 endfunction()
 
+# A test links the renderer's flags with the renderer or the desktop edition; the first such test
+# makes the precompiled header the others reuse.
+function(vexar_test_precompiled_headers name)
+    if(NOT "vexar_render" IN_LIST ARGN AND NOT "vexar_app" IN_LIST ARGN)
+        vexar_precompiled_headers(${name} FROM vexar_client_test_support)
+        return()
+    endif()
+    get_property(maker GLOBAL PROPERTY VEXAR_RENDER_TEST_PCH)
+    if(maker)
+        vexar_precompiled_headers(${name} FROM ${maker})
+    else()
+        vexar_precompiled_headers(${name} HEADERS <gmock/gmock.h> <gtest/gtest.h>)
+        set_property(GLOBAL PROPERTY VEXAR_RENDER_TEST_PCH ${name})
+    endif()
+endfunction()
+
 # A layer library; while a layer has no sources yet it is an interface library over the layers below.
 function(vexar_layer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     if(ARG_SOURCES)
         add_library(${name} STATIC ${ARG_SOURCES})
         vexar_warnings(${name})
+        vexar_precompiled_headers(${name} FROM vexar_platform)
         target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
     else()
         add_library(${name} INTERFACE)

@@ -1,10 +1,19 @@
 #include "vxrClient.h"
 
+#include "commands/init/InitBeansCMD.h"
+#include "commands/init/InitPlatformCMD.h"
+#include "commands/init/RegConfigsCMD.h"
+#include "commands/init/RegControllersCMD.h"
+#include "commands/init/RegMediatorsCMD.h"
+#include "commands/init/RegModelsCMD.h"
+#include "commands/init/RegProtosCMD.h"
+#include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "platform/console/DebugConsole.h"
+#include "platform/container/Container.h"
 #include "platform/engine/DisplayEngine.h"
 #include "platform/time/Clock.h"
 #include "tqfw/util/ClassDefinition.h"
@@ -16,6 +25,7 @@
 #include "views/GameRoot.h"
 
 #include <utility>
+#include <vector>
 
 namespace vexar {
 namespace {
@@ -25,6 +35,20 @@ constexpr std::int32_t CONSOLE_HEIGHT = 250;
 
 bool isChineseEdition(const std::string& language) {
     return language == "cn_s" || language == "cn_t";
+}
+
+// The one-time commands of the start-up chain: InitBeansCMD once the container has started, then
+// one for each step it raises.
+std::vector<platform::BeanAddition> startUpCommands() {
+    return {
+        platform::BeanAddition::command<InitBeansCMD>(platform::Container::INITIALISED, true),
+        platform::BeanAddition::command<RegModelsCMD>(EnumEventType::INIT_MODELS, true),
+        platform::BeanAddition::command<RegConfigsCMD>(EnumEventType::INIT_CONFIGS, true),
+        platform::BeanAddition::command<RegProtosCMD>(EnumEventType::INIT_PROTO, true),
+        platform::BeanAddition::command<RegControllersCMD>(EnumEventType::INIT_CONTROLLER, true),
+        platform::BeanAddition::command<RegMediatorsCMD>(EnumEventType::INIT_MEDIATOR, true),
+        platform::BeanAddition::command<InitPlatformCMD>(EnumEventType::INIT_PLATFORM, true),
+    };
 }
 
 } // namespace
@@ -111,7 +135,8 @@ void vxrClient::startEngine() {
     m_engine = std::make_unique<platform::DisplayEngine>(m_environment.application, m_environment.textures,
                                                          settings);
     m_engine->start([this] {
-        auto root = std::make_shared<GameRoot>(m_environment, *m_engine);
+        auto root = std::make_shared<GameRoot>(m_environment, *m_engine,
+                                               StartUpChain{startUpCommands(), RegMediatorsCMD::registerViews});
         root->start();
         return root;
     });

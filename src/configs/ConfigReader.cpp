@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <pugixml.hpp>
 
 namespace vexar {
 namespace {

@@ -13,10 +13,14 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
-#include <pugixml.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// The tables' documents; the readers include <pugixml.hpp> (through TableRow.h) where they read.
+namespace pugi {
+class xml_document;
+}
 
 namespace vexar {
 

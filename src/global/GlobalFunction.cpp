@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <optional>
+#include <pugixml.hpp>
 
 namespace vexar {
 

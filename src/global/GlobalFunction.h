@@ -11,12 +11,15 @@
 #include <string_view>
 #include <vector>
 
-#include <pugixml.hpp>
-
 namespace platform {
 class DisplayObjectContainer;
 class RandomSource;
 } // namespace platform
+
+// The documents of getXMLFromByteArray; their readers include <pugixml.hpp>.
+namespace pugi {
+class xml_document;
+}
 
 namespace vexar {
 

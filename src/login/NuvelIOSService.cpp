@@ -13,6 +13,7 @@
 #include "login/ZoneVO.h"
 #include "login/kits/KitSettings.h"
 #include "models/vo/ChargeVO.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/http/HttpClient.h"
 #include "platform/log/Log.h"
@@ -22,7 +23,6 @@
 #include "services/HTTPLoader.h"
 #include "services/SocketService.h"
 #include "tqfw/util/ObjectPool.h"
-#include "uis/common/uiUtils.h"
 
 #include <openssl/evp.h>
 #include <pugixml.hpp>
@@ -274,7 +274,7 @@ void NuvelIOSService::onReply(std::int32_t operation, const std::optional<nlohma
     if (errorCode != 0) {
         const auto* message = member(*reply, "errorMessage");
         onFailure(operation, message && message->is_string()
-                                 ? uiUtils::escapeMarkup(message->get<std::string>())
+                                 ? platform::escapeMarkup(message->get<std::string>())
                                  : std::string(GlobalString::NETWORK_ERR));
         return;
     }

@@ -106,7 +106,7 @@ public:
     // Sends one operation with its parameters (texts) and the application id. The caller has
     // raised SHOW_WAIT. A binding and a password change also write what they send into the login
     // record, as "name" and "pwd".
-    void accountOp(std::int32_t operation, const nlohmann::json& parameters);
+    void accountOp(std::int32_t operation, const nlohmann::json& parameters) override;
 
 private:
     void setUpHttp(platform::HttpClient* http);

@@ -1,9 +1,9 @@
-// The edition's login and payment kit behind one model: it chooses the kit by the platform key
+// The edition's login and payment kit behind one model: it has the kit made for the platform key
 // fixed at start-up (GlobalConfig::g_Platform), owns it for the life of the process and passes
-// the client's calls on to it. Without a kit for the key the model counts as logged in, has no
-// login record, and its start raises SHOW_ZONE at once, so the server selection never waits.
-// A model bean; the last start-up step calls init(), the login, top-up, settings and quitting
-// features call the rest.
+// the client's calls on to it; which kit an edition has is the start-up's choice (KitSelection).
+// Without a kit for the key the model counts as logged in, has no login record, and its start
+// raises SHOW_ZONE at once, so the server selection never waits. A model bean; the last start-up
+// step calls init(), the login, top-up, settings and quitting features call the rest.
 #pragma once
 
 #include "platform/container/Bean.h"
@@ -14,7 +14,6 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <string_view>
 
 namespace platform {
 class EventDispatcher;
@@ -32,17 +31,8 @@ public:
     using ServiceFactory = std::function<std::unique_ptr<IPlatformService>(const std::string& platformKey,
                                                                            PlatformModel& model)>;
 
-    // Chooses by selectService.
-    PlatformModel();
     explicit PlatformModel(ServiceFactory factory);
     ~PlatformModel() override;
-
-    // The kit that the selection names for a key (exact, case-sensitive), such as
-    // "RivmoService" for "and_eur"; empty for a key without one, "tolque" among them.
-    static std::string_view kitFor(std::string_view platformKey);
-    // The selection as the client runs it: the kit kitFor names, once that kit is built.
-    static std::unique_ptr<IPlatformService> selectService(const std::string& platformKey,
-                                                           PlatformModel& model);
 
     void inject(platform::Injector& injector) override;
     // Makes the kit for GlobalConfig::g_Platform; nothing is called on it and nothing is raised.

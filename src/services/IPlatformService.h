@@ -40,6 +40,14 @@ public:
     // The kit's login record, with members of the kit's own; null before a login.
     virtual std::shared_ptr<const nlohmann::json> data() const = 0;
     virtual bool isLogined() const = 0;
+
+    // What only one kit does; every other kit ignores it. The operator's account service runs an
+    // account operation (PlatformModel::IOS_REG and the rest) with its parameters, the PP kit
+    // takes the login server's verdict on its login, the Nuvel kit shows its customer-service
+    // messages.
+    virtual void accountOp(std::int32_t, const nlohmann::json&) {}
+    virtual void loginVerify(bool) {}
+    virtual void showIM() {}
 };
 
 } // namespace vexar

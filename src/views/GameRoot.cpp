@@ -1,14 +1,6 @@
 #include "views/GameRoot.h"
 
-#include "commands/init/InitBeansCMD.h"
-#include "commands/init/InitPlatformCMD.h"
-#include "commands/init/RegConfigsCMD.h"
-#include "commands/init/RegControllersCMD.h"
-#include "commands/init/RegMediatorsCMD.h"
-#include "commands/init/RegModelsCMD.h"
-#include "commands/init/RegProtosCMD.h"
 #include "configs/LoaderQueueTableSource.h"
-#include "enums/EnumEventType.h"
 #include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
@@ -108,9 +100,11 @@ const std::array<const char*, 18>& GameRoot::viewGroupNames() {
     return names;
 }
 
-platform::ViewGroups GameRoot::viewGroups() {
+platform::ViewGroups GameRoot::viewGroups() const {
     platform::ViewGroups groups(std::vector<std::string>(viewGroupNames().begin(), viewGroupNames().end()));
-    RegMediatorsCMD::registerViews(groups);
+    if (m_chain.registerViews) {
+        m_chain.registerViews(groups);
+    }
     return groups;
 }
 
@@ -124,8 +118,8 @@ std::string GameRoot::waitPicturePath(std::string_view language) {
     return "res/ui/common/wait.swf";
 }
 
-GameRoot::GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine)
-    : m_environment(environment), m_engine(engine) {
+GameRoot::GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine, StartUpChain chain)
+    : m_environment(environment), m_engine(engine), m_chain(std::move(chain)) {
     GlobalVar::g_Dispather = std::make_shared<platform::EventDispatcher>();
     m_connections += GlobalVar::g_Dispather->addEventListener(
         platform::DisplayEngine::LOST_CONTEXT, [this](const platform::Event&) { onContextLost(); });
@@ -324,7 +318,7 @@ void GameRoot::buildContainer() {
     arrow->setTouchable(false);
     const auto viewManager = std::make_shared<TQViewManager>(
         *this, BaseWnd::s_commSwf().createS9Image(DIM_PICTURE), m_engine.stage().stageWidth());
-    const std::vector<platform::BeanAddition> beans = {
+    std::vector<platform::BeanAddition> beans = {
         platform::BeanAddition::of(viewManager),
         platform::BeanAddition::named(ARROW, arrow),
         // Where the tables read their files: the loaders of the groups loaded above.
@@ -338,14 +332,8 @@ void GameRoot::buildContainer() {
         platform::BeanAddition::of(hostOwned(m_environment.application)),
         platform::BeanAddition::of(hostOwned(m_engine.juggler())),
         platform::BeanAddition::of(m_windows),
-        platform::BeanAddition::command<InitBeansCMD>(platform::Container::INITIALISED, true),
-        platform::BeanAddition::command<RegModelsCMD>(EnumEventType::INIT_MODELS, true),
-        platform::BeanAddition::command<RegConfigsCMD>(EnumEventType::INIT_CONFIGS, true),
-        platform::BeanAddition::command<RegProtosCMD>(EnumEventType::INIT_PROTO, true),
-        platform::BeanAddition::command<RegControllersCMD>(EnumEventType::INIT_CONTROLLER, true),
-        platform::BeanAddition::command<RegMediatorsCMD>(EnumEventType::INIT_MEDIATOR, true),
-        platform::BeanAddition::command<InitPlatformCMD>(EnumEventType::INIT_PLATFORM, true),
     };
+    beans.insert(beans.end(), m_chain.commands.begin(), m_chain.commands.end());
     m_container = std::make_unique<platform::Container>(*this, viewGroups());
     m_announcer = std::make_unique<ViewAnnouncer>(m_engine.stage(), *this, *m_container);
     if (m_environment.beforeStartUp) {

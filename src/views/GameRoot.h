@@ -4,19 +4,23 @@
 // installs what the windows work with (WindowEnvironment) and builds the object container with
 // the view manager, the guide arrow, the frame loop, the frame clock, the windows' environment and
 // the one-time start-up commands, whose chain runs inside the creation and ends with SHOW_ZONE;
-// then the launcher's loading screen goes. While the GPU context is lost it shows the wait picture
-// on the native layer instead of the GPU layer.
+// then the launcher's loading screen goes. The commands and the windows' view groups come from
+// vxrClient, which makes the root: the chain sits above the views. While the GPU context is lost
+// it shows the wait picture on the native layer instead of the GPU layer.
 #pragma once
 
 #include "ClientEnvironment.h"
+#include "platform/container/BeanAddition.h"
 #include "platform/display/Sprite.h"
 #include "platform/signal/Connection.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 class Container;
@@ -28,6 +32,13 @@ class ViewGroups;
 } // namespace platform
 
 namespace vexar {
+
+// What the start-up floor gives the root: the one-time commands of the start-up chain, added to
+// the container after its first beans, and the filing of the windows in their view groups.
+struct StartUpChain {
+    std::vector<platform::BeanAddition> commands;
+    std::function<void(platform::ViewGroups&)> registerViews;
+};
 
 class MySwf;
 class ViewAnnouncer;
@@ -47,12 +58,14 @@ public:
     static const std::array<const char*, 18>& viewGroupNames();
     // The configured view groups with every window class registered in its group, the
     // toolkit's announced windows among them.
-    static platform::ViewGroups viewGroups();
+    // The view groups, with the windows the start-up chain files in them.
+    platform::ViewGroups viewGroups() const;
     // The wait picture of the language's picture folder.
     static std::string waitPicturePath(std::string_view language);
 
-    // Both must outlive the root; the engine makes the root, start() follows at once.
-    GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine);
+    // Both must outlive the root; the engine makes the root, start() follows at once. The
+    // start-up commands are added to the container after its first beans.
+    GameRoot(const ClientEnvironment& environment, platform::DisplayEngine& engine, StartUpChain chain);
     ~GameRoot() override;
 
     // Loads the common group; on the Baidu edition without a version code shows the update
@@ -92,6 +105,7 @@ private:
 
     const ClientEnvironment& m_environment;
     platform::DisplayEngine& m_engine;
+    StartUpChain m_chain;
     std::shared_ptr<platform::FileLoader> m_waitLoader;
     std::shared_ptr<platform::DisplayObject> m_waitPicture;
     std::shared_ptr<platform::Sprite> m_updateNotice;

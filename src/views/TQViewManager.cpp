@@ -1,6 +1,7 @@
 #include "views/TQViewManager.h"
 
 #include "platform/log/Log.h"
+#include "uis/common/DesignSize.h"
 
 #include <algorithm>
 #include <string>
@@ -43,20 +44,20 @@ TQViewManager::TQViewManager(platform::DisplayObjectContainer& root,
     }
     m_maskLayer->setTouchable(false);
     m_dimPicture->setTouchable(false);
-    m_dimPicture->setWidth(kDesignWidth);
-    m_dimPicture->setHeight(kDesignHeight);
+    m_dimPicture->setWidth(DesignSize::kDesignWidth);
+    m_dimPicture->setHeight(DesignSize::kDesignHeight);
     m_maskLayer->addQuiackChild(m_dimPicture);
     root.addQuiackChildAt(m_maskLayer, 2);
     root.addQuiackChildAt(m_layerModal, 3);
     m_vecLayer[SCENE_LAYER]->setTouchable(false);
 
-    if (stageWidth == kWideStageWidth) {
-        m_dimPicture->setWidth(kWideStageWidth);
-        m_dimPicture->setX(-kWideShift);
-        m_maskLayer->setX(kWideShift);
-        m_layerModal->setX(kWideShift);
+    if (stageWidth == DesignSize::kWideStageWidth) {
+        m_dimPicture->setWidth(DesignSize::kWideStageWidth);
+        m_dimPicture->setX(-DesignSize::kWideShift);
+        m_maskLayer->setX(DesignSize::kWideShift);
+        m_layerModal->setX(DesignSize::kWideShift);
         for (const auto& layer : m_vecLayer) {
-            layer->setX(kWideShift);
+            layer->setX(DesignSize::kWideShift);
         }
     }
 }
@@ -241,6 +242,11 @@ std::shared_ptr<platform::DisplayObject> TQViewManager::getView(std::type_index 
         return found;
     }
     return layer == UI_LAYER ? firstOfClass(*m_layerModal, viewClass) : nullptr;
+}
+
+bool TQViewManager::isStacked(const platform::DisplayObject& view) const {
+    return std::any_of(m_stackView.begin(), m_stackView.end(),
+                       [&](const ViewRecord& record) { return record.view.get() == &view; });
 }
 
 } // namespace vexar

@@ -48,11 +48,6 @@ public:
     static constexpr int SYSINFO_LAYER = 2;
     static constexpr int MASK_LAYER = 3;
 
-    static constexpr double kDesignWidth = 960.0;
-    static constexpr double kDesignHeight = 640.0;
-    static constexpr double kWideStageWidth = 1136.0;
-    static constexpr double kWideShift = (kWideStageWidth - kDesignWidth) / 2.0;
-
     // One window on the stack of the user-interface layer: modal when it was added as modal,
     // bhide when it was added hiding the others.
     struct ViewRecord {
@@ -99,6 +94,8 @@ public:
     const std::shared_ptr<platform::DisplayObject>& dimPicture() const { return m_dimPicture; }
     // Bottom first.
     const std::vector<ViewRecord>& stackView() const { return m_stackView; }
+    // Whether the view stands on the window stack of the UI layer.
+    bool isStacked(const platform::DisplayObject& view) const;
 
 private:
     bool isLayer(int index, const char* operation) const;

@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 #include <zlib.h>
 
 #include <climits>

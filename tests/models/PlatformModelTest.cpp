@@ -1,5 +1,6 @@
 #include "models/PlatformModel.h"
 
+#include "commands/init/KitSelection.h"
 #include "configs/FixtureTableSource.h"
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
@@ -25,6 +26,7 @@
 namespace {
 
 using vexar::GlobalConfig;
+using vexar::KitSelection;
 using vexar::PlatformModel;
 
 // A kit that notes every call; its init raises SHOW_ZONE as the overseas kits do at once.
@@ -84,40 +86,9 @@ protected:
     int zoneLists = 0;
 };
 
-TEST_F(PlatformModelTest, TheKitIsChosenByTheExactPlatformKey) {
-    const struct {
-        const char* key;
-        const char* kit;
-    } cases[] = {
-        {"nuvel", "NuvelService"},
-        {"and_t", "NuvelService"},
-        {"and_mycard", "NuvelService"},
-        {"pp", "PPService"},
-        {"tbp", "TBPService"},
-        {"bd91", "BD91Service"},
-        {"ky", "KYService"},
-        {"uc", "OGService"},
-        {"youku", "OGService"},
-        {"baidu", "BaiduService"},
-        {"ios", "NuvelIOSService"},
-        {"ios_t", "NuvelIOSService"},
-        {"ljios", "LJService"},
-        {"and_eur", "RivmoService"},
-        {"and_euroff", "RivmoService"},
-        {"ios_en", "RivmoIOSService"},
-        {"ios_eur", "RivmoIOSService"},
-        {"tolque", ""},
-        {"AND_EUR", ""},
-        {"", ""},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(PlatformModel::kitFor(c.key), c.kit) << c.key;
-    }
-}
-
 TEST_F(PlatformModelTest, WithoutAKitTheZoneListIsAskedForAtOnceAndTheModelCountsAsLoggedIn) {
     testsupport::LogCapture log;
-    const auto model = add("tolque", std::make_shared<PlatformModel>());
+    const auto model = add("tolque", std::make_shared<PlatformModel>(KitSelection::selectService));
     EXPECT_EQ(model->service(), nullptr);
     EXPECT_EQ(zoneLists, 0);
 
@@ -141,7 +112,7 @@ TEST_F(PlatformModelTest, WithoutAKitTheZoneListIsAskedForAtOnceAndTheModelCount
 TEST_F(PlatformModelTest, TheChineseIOSEditionsGetTheOperatorsAccountServiceWhoseStartListsTheZones) {
     for (const char* key : {"ios", "ios_t"}) {
         zoneLists = 0;
-        const auto model = add(key, std::make_shared<PlatformModel>());
+        const auto model = add(key, std::make_shared<PlatformModel>(KitSelection::selectService));
         EXPECT_NE(dynamic_cast<vexar::NuvelIOSService*>(model->service()), nullptr) << key;
         model->init();
         EXPECT_EQ(zoneLists, 1) << key;
@@ -149,12 +120,12 @@ TEST_F(PlatformModelTest, TheChineseIOSEditionsGetTheOperatorsAccountServiceWhos
 }
 
 TEST_F(PlatformModelTest, ThePublishersEditionsGetTheirKits) {
-    EXPECT_NE(
-        dynamic_cast<vexar::RivmoService*>(add("and_eur", std::make_shared<PlatformModel>())->service()),
-        nullptr);
-    EXPECT_NE(
-        dynamic_cast<vexar::RivmoIOSService*>(add("ios_eur", std::make_shared<PlatformModel>())->service()),
-        nullptr);
+    EXPECT_NE(dynamic_cast<vexar::RivmoService*>(
+                  add("and_eur", std::make_shared<PlatformModel>(KitSelection::selectService))->service()),
+              nullptr);
+    EXPECT_NE(dynamic_cast<vexar::RivmoIOSService*>(
+                  add("ios_eur", std::make_shared<PlatformModel>(KitSelection::selectService))->service()),
+              nullptr);
 }
 
 TEST_F(PlatformModelTest, AKitIsMadeWhenTheModelIsAddedAndStartedOnlyByInit) {

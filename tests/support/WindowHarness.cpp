@@ -12,9 +12,13 @@
 #include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/BaseWnd.h"
-#include "commands/init/RegMediatorsCMD.h"
+#include "uis/common/DesignSize.h"
+#include "uis/common/LoadingWnd.h"
+#include "uis/common/MessageBox.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SysInfoText.h"
+#include "uis/common/ViewGiftWnd.h"
+#include "uis/common/WaitWnd.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +40,10 @@ platform::LocalFiles contentFiles(const TempFolder& temp) {
 }
 
 platform::ViewGroups commonViewGroups() {
+    // The toolkit's own windows, as the client files them.
     platform::ViewGroups groups({"uis"});
-    vexar::RegMediatorsCMD::registerViews(groups);
+    groups.registerView<vexar::MessageBox>("uis").registerView<vexar::WaitWnd>("uis");
+    groups.registerView<vexar::LoadingWnd>("uis").registerView<vexar::ViewGiftWnd>("uis");
     return groups;
 }
 
@@ -66,7 +72,7 @@ WindowHarness::WindowHarness(const std::string& language, std::shared_ptr<platfo
       loaders(nullptr, contentFiles(files)), loaderPolls(application.addPoll([this] { loaders.poll(); })),
       assets(std::make_shared<platform::TQAssetManager>(
           pictures ? std::move(pictures) : std::make_shared<platform::SizeOnlyTextureFactory>())),
-      stage(std::make_shared<platform::Stage>(stageWidth, vexar::TQViewManager::kDesignHeight)) {
+      stage(std::make_shared<platform::Stage>(stageWidth, vexar::DesignSize::kDesignHeight)) {
     loadEnglishTextsOnce();
     vexar::GlobalConfig::g_language = language;
     timers.setTimerUnit(500);

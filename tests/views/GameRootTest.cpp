@@ -11,6 +11,7 @@
 #include "platform/layout/TQAssetManager.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/Cookie.h"
+#include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
 #include "views/TQViewManager.h"
 
@@ -313,7 +314,7 @@ TEST(GameRootViewManager, LaysItsLayersOnTheRootAtTheStagesWidth) {
     const auto manager = harness.viewManager();
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(manager->layer(vexar::TQViewManager::UI_LAYER)->parent(), &harness.root());
-    EXPECT_EQ(manager->layer(vexar::TQViewManager::UI_LAYER)->x(), vexar::TQViewManager::kWideShift);
+    EXPECT_EQ(manager->layer(vexar::TQViewManager::UI_LAYER)->x(), vexar::DesignSize::kWideShift);
     EXPECT_EQ(manager->dimPicture()->name(), "s9_wait_bg");
     EXPECT_EQ(harness.root().alpha(), 0.99999);
 }

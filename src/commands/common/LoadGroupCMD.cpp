@@ -8,13 +8,13 @@
 #include "global/GlobalVar.h"
 #include "global/WindowEnvironment.h"
 #include "platform/container/Injector.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "services/SocketService.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/LoadedTextures.h"
 #include "uis/common/LoadingWnd.h"
-#include "uis/common/uiUtils.h"
 #include "views/WindowOpener.h"
 
 namespace vexar {
@@ -118,7 +118,7 @@ void LoadGroupCMD::onItemFail(const platform::LoadFailure& failure) {
     platform::logError("LoadGroupCMD: " + m_group->name() + " failed at " + item + ": " + failure.message);
     auto alert = ObjectPool::borrow<MessageVO>();
     const std::string text =
-        GlobalString::generateString(GlobalString::LOAD_RES_FAIL, uiUtils::escapeMarkup(item));
+        GlobalString::generateString(GlobalString::LOAD_RES_FAIL, platform::escapeMarkup(item));
     if (GlobalConfig::g_language == "cn_t") {
         const std::weak_ptr<LoadGroupCMD> weak = weak_from_this();
         alert->init(text, false, MessageVO::Callback([weak](const std::any&) {

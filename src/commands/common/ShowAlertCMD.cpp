@@ -103,9 +103,7 @@ void ShowAlertCMD::showNextToast() {
 }
 
 bool ShowAlertCMD::isOpen(const TQViewManager& viewManager, const MessageBox& box) {
-    const auto& stack = viewManager.stackView();
-    return std::any_of(stack.begin(), stack.end(),
-                       [&](const auto& record) { return record.view.get() == &box; });
+    return viewManager.isStacked(box);
 }
 
 void ShowAlertCMD::showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message) {
@@ -115,14 +113,6 @@ void ShowAlertCMD::showInBox(TQViewManager& viewManager, std::shared_ptr<Message
         return;
     }
     open(viewManager, std::move(message));
-}
-
-void ShowAlertCMD::showWaitingAlert(TQViewManager& viewManager) {
-    const auto box = cachedWindow<MessageBox>();
-    if (!box || isOpen(viewManager, *box) || !box->hasWaiting()) {
-        return;
-    }
-    open(viewManager, box->takeWaiting());
 }
 
 void ShowAlertCMD::open(TQViewManager& viewManager, std::shared_ptr<MessageVO> message) {

@@ -46,8 +46,6 @@ public:
     // Opens the cached message box (made when absent) with the record, or lets the record wait
     // in it while it shows another one or others are waiting.
     static void showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message);
-    // After an answer: the oldest waiting record, when the box is free again.
-    static void showWaitingAlert(TQViewManager& viewManager);
     // Whether the box is shown on the view manager's window stack.
     static bool isOpen(const TQViewManager& viewManager, const MessageBox& box);
 

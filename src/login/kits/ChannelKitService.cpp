@@ -1,6 +1,6 @@
 #include "login/kits/ChannelKitService.h"
 
-#include "commands/login/LoginAlert.h"
+#include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/ILauncher.h"
@@ -10,6 +10,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "platform/native/NativeExtensions.h"
+#include "tqfw/util/ObjectPool.h"
 
 #include <charconv>
 #include <pugixml.hpp>
@@ -141,7 +142,9 @@ void ChannelKitService::quitToZones() {
 
 void ChannelKitService::alert(const std::string& text) {
     if (m_dispatcher != nullptr) {
-        LoginAlert::plain(*m_dispatcher, text);
+        auto message = ObjectPool::borrow<MessageVO>();
+        message->init(text);
+        m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, message);
     }
 }
 

@@ -6,9 +6,9 @@
 #include "models/SelfModel.h"
 #include "models/vo/ChargeVO.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
-#include "uis/common/uiUtils.h"
 
 #include <exception>
 
@@ -107,7 +107,7 @@ void LJService::onReport(const ChannelKit::Report& report) {
         alert(TOP_UP_DONE);
     } else if (report.type == "onFail") {
         // The kit's reason is outside text, and alerts render colour markup.
-        alert(TOP_UP_FAILED + uiUtils::escapeMarkup(reasonText(report.data)) + TOP_UP_FAILED_END);
+        alert(TOP_UP_FAILED + platform::escapeMarkup(reasonText(report.data)) + TOP_UP_FAILED_END);
     }
 }
 

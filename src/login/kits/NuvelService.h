@@ -41,7 +41,7 @@ public:
     // Also the token must be there.
     bool isLogined() const override;
     // The kit's customer-service messages.
-    void showIM();
+    void showIM() override;
 
 private:
     ChannelKit& kit() override { return *m_kit; }

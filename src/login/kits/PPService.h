@@ -19,7 +19,7 @@ public:
     // Shows the kit's centre; hiding it does nothing.
     void showPF(bool show) override;
     // Whether the login server accepted the kit's login.
-    void loginVerify(bool accepted);
+    void loginVerify(bool accepted) override;
 
 private:
     ChannelKit& kit() override { return *m_kit; }

@@ -1,10 +1,10 @@
 #include "mediators/common/MessageBoxMediator.h"
 
-#include "commands/common/ShowAlertCMD.h"
 #include "common/MessageVO.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "tqfw/util/ObjectPool.h"
+#include "views/WindowOpener.h"
 
 namespace vexar {
 namespace {
@@ -36,7 +36,17 @@ void MessageBoxMediator::answer(const std::shared_ptr<MessageVO>& shown, bool ok
     perform(*m_dispatcher, ok ? answered->okEvtType : answered->cancelEvtType,
             ok ? answered->okParam : answered->cancelParam);
     ObjectPool::giveBack(answered);
-    ShowAlertCMD::showWaitingAlert(*m_viewManager);
+    showWaitingAlert();
+}
+
+// The action may have shown the box again, or the reset to login may have taken it away.
+void MessageBoxMediator::showWaitingAlert() {
+    const auto box = cachedWindow<MessageBox>();
+    if (!box || !box->hasWaiting() || m_viewManager->isStacked(*box)) {
+        return;
+    }
+    openWindow<MessageBox>(*m_viewManager, {.modal = true, .hideOthers = false},
+                           [](MessageBox& shown) { shown.setData(shown.takeWaiting()); });
 }
 
 } // namespace vexar

@@ -20,6 +20,8 @@ public:
 
 private:
     void answer(const std::shared_ptr<MessageVO>& shown, bool ok);
+    // The oldest alert that waited in the box, once the box is free again.
+    void showWaitingAlert();
 };
 
 } // namespace vexar

@@ -1,6 +1,6 @@
 #include "uis/common/CommonBGTabWnd.h"
 
-#include "views/TQViewManager.h"
+#include "uis/common/DesignSize.h"
 
 namespace vexar {
 namespace {
@@ -32,7 +32,7 @@ void CommonBGTabWnd::buildUI(std::int32_t firstTab) {
 }
 
 void CommonBGTabWnd::centreTabBar() {
-    _tabBar->setX(TQViewManager::kDesignWidth / 2 - kTabStep * _tabBar->numTabs() / 2);
+    _tabBar->setX(DesignSize::kDesignWidth / 2 - kTabStep * _tabBar->numTabs() / 2);
 }
 
 } // namespace vexar

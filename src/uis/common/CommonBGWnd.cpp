@@ -3,9 +3,9 @@
 #include "global/GameSession.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/num/Number.h"
+#include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "views/TQViewManager.h"
 
 namespace vexar {
 namespace {
@@ -22,15 +22,15 @@ CommonBGWnd::CommonBGWnd(std::shared_ptr<platform::DisplayObject> background) {
         background = s_commSwf().createImage("img_common_bg");
     }
     background->setScale(kBackgroundScale);
-    background->setX(-TQViewManager::kWideShift);
+    background->setX(-DesignSize::kWideShift);
     addQuiackChild(std::move(background));
     SwfHelper::getInstance().createCloseBtn(s_commSwf(), kCloseX + wideShift(), kCloseY, clickListener(),
                                             this);
 }
 
 std::int32_t CommonBGWnd::wideShift() {
-    const bool wide = GameSession::windows().stageWidth == TQViewManager::kWideStageWidth;
-    return wide ? platform::num::toInt32(TQViewManager::kWideShift) : 0;
+    const bool wide = GameSession::windows().stageWidth == DesignSize::kWideStageWidth;
+    return wide ? platform::num::toInt32(DesignSize::kWideShift) : 0;
 }
 
 } // namespace vexar

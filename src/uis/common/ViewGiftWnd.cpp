@@ -5,9 +5,9 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/log/Log.h"
+#include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "views/TQViewManager.h"
 
 namespace vexar {
 namespace {
@@ -88,7 +88,7 @@ std::shared_ptr<GiftItem> ViewGiftWnd::entryAt(std::size_t index) {
 }
 
 platform::Point ViewGiftWnd::restingPlace() const {
-    return {(TQViewManager::kDesignWidth - width()) / 2, (TQViewManager::kDesignHeight - height()) / 2};
+    return {(DesignSize::kDesignWidth - width()) / 2, (DesignSize::kDesignHeight - height()) / 2};
 }
 
 void ViewGiftWnd::popIn() {
@@ -97,7 +97,7 @@ void ViewGiftWnd::popIn() {
     setScale(1);
     const platform::Point rest = restingPlace();
     setScale(0);
-    setPosition(TQViewManager::kDesignWidth / 2, TQViewManager::kDesignHeight / 2);
+    setPosition(DesignSize::kDesignWidth / 2, DesignSize::kDesignHeight / 2);
     clock.tween(protect(), POP_IN_SECONDS, platform::Transition::EaseOutBounce)
         ->scaleTo(1)
         .moveTo(rest.x, rest.y);

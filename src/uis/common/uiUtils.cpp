@@ -45,31 +45,4 @@ void uiUtils::initPromptFactory(platform::TextInput& input, double size, const s
     prompt.setHAlign(alignmentOf(align));
 }
 
-std::string uiUtils::escapeMarkup(std::string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (const char character : text) {
-        switch (character) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        default:
-            escaped += character;
-        }
-    }
-    return escaped;
-}
-
 } // namespace vexar

@@ -1,6 +1,5 @@
-// Small helpers of the windows: styling of text inputs, plain rectangles (invisible at alpha 0,
-// such as the formation grid's drop targets), and the escaping of outside text (player names,
-// chat, server messages) before it goes into a text that renders colour markup.
+// Small helpers of the windows: styling of text inputs and plain rectangles (invisible at alpha 0,
+// such as the formation grid's drop targets).
 #pragma once
 
 #include "platform/display/Quad.h"
@@ -32,10 +31,6 @@ public:
     static void initPromptFactory(platform::TextInput& input, double size = 24,
                                   const std::string& font = "微软雅黑", std::uint32_t colour = 0xFFFFFF,
                                   std::string_view align = "left");
-
-    // The text with "&", "<", ">", '"' and "'" written as entities, so that it shows as written in
-    // a field that renders markup and cannot open or close a colour span.
-    static std::string escapeMarkup(std::string_view text);
 };
 
 } // namespace vexar

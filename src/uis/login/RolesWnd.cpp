@@ -6,11 +6,11 @@
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "tqfw/util/Cookie.h"
+#include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/login/LayoutParts.h"
 #include "uis/login/RoleItemUI.h"
-#include "views/TQViewManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,7 +41,8 @@ RolesWnd::RolesWnd()
     m_scroll->setPosition(SCROLL_X, SCROLL_Y);
     addQuiackChild(m_scroll);
     const platform::Rect bounds = frame->getBounds(frame.get());
-    setPosition((TQViewManager::kDesignWidth - bounds.width) / 2, (TQViewManager::kDesignHeight - bounds.height) / 2);
+    setPosition((DesignSize::kDesignWidth - bounds.width) / 2,
+                (DesignSize::kDesignHeight - bounds.height) / 2);
     addEventListener(RoleItemUI::ROLE_ITEM_CLICK, [this](const platform::Event& event) {
         if (const auto* role = event.as(RoleItemUI::ROLE_ITEM_CLICK)) {
             onRoleItemClick(*role);

@@ -5,11 +5,11 @@
 #include "global/GlobalConfig.h"
 #include "login/ZoneVO.h"
 #include "platform/ui/List.h"
+#include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/login/LayoutParts.h"
 #include "uis/login/ServerListRenderer.h"
-#include "views/TQViewManager.h"
 
 #include <algorithm>
 
@@ -41,8 +41,8 @@ SelectServerWnd::SelectServerWnd() {
         m_btnList = SwfHelper::getInstance().createUnvisibleBtn(s_commSwf(), LIST_BUTTON_WIDTH, LIST_BUTTON_HEIGHT, 0,
                                                                 0, "btnlist", clickListener(), bar);
     }
-    if (m_txtVer && GameSession::windows().stageWidth >= TQViewManager::kWideStageWidth) {
-        m_txtVer->setX(m_txtVer->x() + TQViewManager::kWideShift);
+    if (m_txtVer && GameSession::windows().stageWidth >= DesignSize::kWideStageWidth) {
+        m_txtVer->setX(m_txtVer->x() + DesignSize::kWideShift);
     }
     buildList();
     setListOpen(false);

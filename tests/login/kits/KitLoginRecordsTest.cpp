@@ -2,6 +2,7 @@
 // the platform model, logs in through its fake and the platform login carries the record's user
 // id and parameters in order; the calls that reach one kit only go to that kit.
 #include "KitFixture.h"
+#include "commands/init/KitSelection.h"
 #include "commands/login/ConnectedCMD.h"
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
@@ -148,7 +149,8 @@ protected:
     }
 
     testsupport::FakeSocket* loginSocket = nullptr;
-    std::shared_ptr<PlatformModel> platformModel = std::make_shared<PlatformModel>();
+    std::shared_ptr<PlatformModel> platformModel =
+        std::make_shared<PlatformModel>(vexar::KitSelection::selectService);
 };
 
 class EditionLoginTest : public KitLoginTest, public testing::WithParamInterface<Edition> {

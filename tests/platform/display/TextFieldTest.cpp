@@ -74,6 +74,18 @@ TEST(ColourMarkup, SpansEntitiesAndMalformedPieces) {
     }
 }
 
+TEST(ColourMarkup, EscapedOutsideTextShowsAsWritten) {
+    const std::string name = R"(<font color="#ff0000">Boss</font> & 'co')";
+    const std::string escaped = platform::escapeMarkup(name);
+    EXPECT_EQ(escaped, "&lt;font color=&quot;#ff0000&quot;&gt;Boss&lt;/font&gt; &amp; &apos;co&apos;");
+
+    const auto runs = platform::parseColourMarkup("<font color=\"#00ff00\">" + escaped + "</font>", 0xFFFFFF);
+    ASSERT_EQ(runs.size(), 1u) << "the name cannot open or close a span";
+    EXPECT_EQ(runs[0].text, name);
+    EXPECT_EQ(runs[0].colour, 0x00FF00u);
+    EXPECT_EQ(platform::escapeMarkup("Lv.5 玩家"), "Lv.5 玩家");
+}
+
 TEST(TextField, WrapsAtSpacesBesideWideCharactersAndInsideLongWords) {
     TextField field(100, 200, "hello world again", "Arial", 20);
     EXPECT_EQ(lineTexts(field), (std::vector<std::string>{"hello", "world", "again"}));

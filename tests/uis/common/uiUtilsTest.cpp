@@ -3,7 +3,6 @@
 #include "global/GlobalConfig.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "platform/display/TextMarkup.h"
 #include "platform/ui/TextInput.h"
 #include "uis/common/BlankButton.h"
 
@@ -80,18 +79,6 @@ TEST_F(uiUtilsTest, ABlankButtonIsAnInvisibleTapAreaOfItsSize) {
     stage->handleTouch(1, platform::TouchPhase::Began, {300, 100});
     stage->handleTouch(1, platform::TouchPhase::Ended, {300, 100});
     EXPECT_EQ(taps, 1);
-}
-
-TEST(uiUtilsEscape, OutsideTextShowsAsWrittenInAMarkupField) {
-    const std::string name = R"(<font color="#ff0000">Boss</font> & 'co')";
-    const std::string escaped = uiUtils::escapeMarkup(name);
-    EXPECT_EQ(escaped, "&lt;font color=&quot;#ff0000&quot;&gt;Boss&lt;/font&gt; &amp; &apos;co&apos;");
-
-    const auto runs = platform::parseColourMarkup("<font color=\"#00ff00\">" + escaped + "</font>", 0xFFFFFF);
-    ASSERT_EQ(runs.size(), 1u) << "the name cannot open or close a span";
-    EXPECT_EQ(runs[0].text, name);
-    EXPECT_EQ(runs[0].colour, 0x00FF00u);
-    EXPECT_EQ(uiUtils::escapeMarkup("Lv.5 玩家"), "Lv.5 玩家");
 }
 
 } // namespace
