@@ -36,7 +36,7 @@ public:
         m_service = std::make_shared<vexar::SocketService>(std::move(login), std::move(game));
         m_client.container()->addBean(platform::BeanAddition::of(m_service));
         for (const auto& registration : vexar::RegProtosCMD::registrations()) {
-            m_service->registerHandler(registration.id, registration.type());
+            m_service->registerHandler(registration.id, registration.type);
         }
     }
 

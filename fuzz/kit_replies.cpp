@@ -6,6 +6,7 @@
 //
 // The input's first line is the edition's platform key ("nuvel", "ljios", "ios_t", ...); the
 // lines after it come in pairs, a report's code and its level.
+#include "commands/init/KitSelection.h"
 #include "commands/login/ConnectedCMD.h"
 #include "configs/VexarExpConfig.h"
 #include "global/GlobalConfig.h"
@@ -100,12 +101,12 @@ private:
     // client chooses it.
     std::unique_ptr<vexar::IPlatformService> selectService(const std::string& key,
                                                            vexar::PlatformModel& model) {
-        if (vexar::PlatformModel::kitFor(key) == "NuvelIOSService") {
+        if (vexar::KitSelection::kitFor(key) == "NuvelIOSService") {
             return std::make_unique<vexar::NuvelIOSService>(vexar::NuvelIOSService::PriceLookup(),
                                                             model.loginModel(), model.socketServ(),
                                                             vexar::NuvelIOSKits{&m_store, &m_kit});
         }
-        return vexar::PlatformModel::selectService(key, model);
+        return vexar::KitSelection::selectService(key, model);
     }
 
     void chooseZone(std::int32_t id) {

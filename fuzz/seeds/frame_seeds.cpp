@@ -12,6 +12,8 @@
 #include "sandbox/ScriptedReplies.h"
 
 #include <cstdio>
+#include <google/protobuf/message.h>
+
 #include <filesystem>
 #include <fstream>
 #include <google/protobuf/message.h>
@@ -61,8 +63,10 @@ void writeScriptedReplies(const std::filesystem::path& scripts, const std::strin
 
 void writeEmptyMessages(const std::filesystem::path& out) {
     for (const auto& registration : vexar::RegProtosCMD::registrations()) {
-        const auto* type = registration.type();
-        const Bytes payload = type ? vexar::ProtoCodec::encode(*type) : Bytes();
+        const auto* descriptor = registration.type.descriptor();
+        const auto* empty =
+            descriptor ? google::protobuf::MessageFactory::generated_factory()->GetPrototype(descriptor) : nullptr;
+        const Bytes payload = empty ? vexar::ProtoCodec::encode(*empty) : Bytes();
         for (const std::uint8_t socket : {LOGIN_SOCKET, GAME_SOCKET}) {
             Bytes stream{socket};
             appendFrame(stream, static_cast<std::uint16_t>(std::stoi(registration.id)), payload);

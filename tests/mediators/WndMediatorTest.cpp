@@ -95,9 +95,12 @@ private:
 };
 
 // A mediator routes only what the kind's data can be handed to.
-struct RoutingProbe : WndMediator<ShopWnd> {
+struct RoutingMediator : WndMediator<ShopWnd> {
+    using WndMediator<ShopWnd>::onClick;
+};
+struct RoutingProbe {
     template <typename Kind, typename Handler>
-    static constexpr bool routes = requires(RoutingProbe& mediator, Kind kind, Handler handler) {
+    static constexpr bool routes = requires(RoutingMediator& mediator, Kind kind, Handler handler) {
         mediator.onClick(kind, handler);
     };
 };

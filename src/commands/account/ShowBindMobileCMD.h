@@ -7,6 +7,6 @@
 
 namespace vexar {
 
-class ShowBindMobileCMD : public ShowWindowCMD<BindMobileWnd, {.modal = true, .hideOthers = false}> {};
+class ShowBindMobileCMD : public ShowWindowCMD<BindMobileWnd, OpenWindowOptions{.modal = true, .hideOthers = false}> {};
 
 } // namespace vexar

@@ -7,6 +7,6 @@
 
 namespace vexar {
 
-class ShowBindWndCMD : public ShowWindowCMD<BindWnd, {.modal = true, .hideOthers = false}> {};
+class ShowBindWndCMD : public ShowWindowCMD<BindWnd, OpenWindowOptions{.modal = true, .hideOthers = false}> {};
 
 } // namespace vexar

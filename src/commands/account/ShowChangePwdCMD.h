@@ -7,6 +7,6 @@
 
 namespace vexar {
 
-class ShowChangePwdCMD : public ShowWindowCMD<ChangePwdWnd, {.modal = true, .hideOthers = false}> {};
+class ShowChangePwdCMD : public ShowWindowCMD<ChangePwdWnd, OpenWindowOptions{.modal = true, .hideOthers = false}> {};
 
 } // namespace vexar

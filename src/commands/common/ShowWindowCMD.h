@@ -1,7 +1,7 @@
 // The opener of a window that needs nothing but opening: on its event (without data) the cached
 // window, made when absent, is shown with the options. Such an opener is its declaration alone:
 //
-//     class ShowBindWndCMD : public ShowWindowCMD<BindWnd, {.modal = true, .hideOthers = false}> {};
+//     class ShowBindWndCMD : public ShowWindowCMD<BindWnd, OpenWindowOptions{.modal = true, .hideOthers = false}> {};
 //
 // Openers that fill their window from the event's data call openWindow themselves.
 #pragma once

@@ -24,7 +24,6 @@ constexpr std::uint16_t SERVER_TIME = 101;
 constexpr std::uint16_t NO_BODY = 102;
 constexpr std::uint16_t SHOP_INFO = 104;
 constexpr std::uint16_t ORGANISM = 105;
-constexpr std::uint16_t ROLES = 106;
 
 class ScriptedRepliesTest : public testing::Test {
 protected:

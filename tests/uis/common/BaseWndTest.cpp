@@ -49,9 +49,12 @@ protected:
 };
 
 // A window raises a click only through one of its kinds and only with the kind's data.
-struct RaisingProbe : BaseWnd {
+struct RaisingWnd : BaseWnd {
+    using BaseWnd::dispatchClick;
+};
+struct RaisingProbe {
     template <typename Kind, typename... Data>
-    static constexpr bool raises = requires(RaisingProbe& window, std::shared_ptr<ClickVO> click, Kind kind,
+    static constexpr bool raises = requires(RaisingWnd& window, std::shared_ptr<ClickVO> click, Kind kind,
                                             Data... data) { window.dispatchClick(click, kind, data...); };
 };
 static_assert(RaisingProbe::raises<ClickKind<int>, int>);
