@@ -26,6 +26,7 @@
 #include "support/FakeSocket.h"
 #include "support/FuzzInput.h"
 #include "support/TempFolder.h"
+#include "support/Unowned.h"
 #include "support/client/LauncherStandIn.h"
 #include "support/client/PackedTableSource.h"
 #include "tqfw/util/Cookie.h"
@@ -70,6 +71,7 @@ public:
         m_socketService = std::make_shared<vexar::SocketService>(std::move(login),
                                                                  std::make_unique<testsupport::FakeSocket>());
         m_container.addBean(platform::BeanAddition::as<vexar::TableSource>(tables));
+        m_container.addBean(platform::BeanAddition::of(testsupport::unowned(device.application)));
         m_loginModel = std::make_shared<vexar::LoginModel>(device.wallClock);
         m_container.addBean(platform::BeanAddition::of(m_loginModel));
         m_container.addBean(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
