@@ -4,6 +4,7 @@
 // queue holds the same loaders with the same listeners after each round, so no window and no
 // load request is kept per round.
 #include "LoginHarness.h"
+#include "LoginReplies.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
 #include "login/RoleVO.h"
@@ -35,49 +36,6 @@ namespace {
 using testsupport::PeerFrame;
 using testsupport::ScriptedPeer;
 using vexar::EnumEventType;
-
-constexpr std::uint16_t PHONE_LOGIN = 4098;
-constexpr std::uint16_t ROLE_LOGIN = 4612;
-constexpr std::uint16_t GAME_LOGIN = 4102;
-constexpr const char* kKitLogin =
-    R"({"result":1,"userid":"kit-77","token":"tk","tokenexpire":"3600","sign":"sg"})";
-
-void send(ScriptedPeer& peer, std::uint16_t id, const google::protobuf::Message& message) {
-    peer.sendFrame(id, vexar::ProtoCodec::encode(message));
-}
-
-protocol::LS2U_Roles oneRole() {
-    protocol::LS2U_Roles roles;
-    roles.set_nret(0);
-    auto* role = roles.add_vroles();
-    role->set_nroledbid(11);
-    role->set_strname("Ann");
-    role->set_nlevel(30);
-    role->set_nheadid(1205);
-    role->set_nserverid(1);
-    return roles;
-}
-
-protocol::LS2U_Login accepted(const ScriptedPeer& gameServer) {
-    protocol::LS2U_Login login;
-    login.set_bver(1);
-    login.set_nserverid(5);
-    login.set_strip("127.0.0.1");
-    login.set_nport(gameServer.port());
-    login.set_ndbid(4001);
-    login.set_strsnsid("acc-4001");
-    return login;
-}
-
-protocol::Channel2U_Login snapshot() {
-    protocol::Channel2U_Login answer;
-    answer.set_bret(0);
-    answer.set_nplayerdbid(4001);
-    answer.set_strname("Ann");
-    answer.set_nuserlevel(3);
-    answer.set_nheadid(1205);
-    return answer;
-}
 
 // Weak handles on display objects: they show what outlives the round that made it.
 using Seen = std::vector<std::weak_ptr<platform::DisplayObject>>;
@@ -132,12 +90,12 @@ class LoginAgainTest : public testing::Test {
 protected:
     void SetUp() override {
         road.loginServer.onFrame(PHONE_LOGIN,
-                                 [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4611, oneRole()); });
+                                 [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4611, twoRoles()); });
         road.loginServer.onFrame(ROLE_LOGIN, [this](ScriptedPeer& peer, const PeerFrame&) {
             send(peer, 4100, accepted(road.gameServer));
         });
         road.gameServer.onFrame(GAME_LOGIN,
-                                [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4103, snapshot()); });
+                                [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4103, snapshot(1205)); });
         ASSERT_TRUE(road.start());
         ASSERT_TRUE(untilAnother(EnumEventType::SHOW_SELSERVER.name()));
     }
