@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 namespace vexar::registrygen {
@@ -25,14 +26,15 @@ std::string textOf(const Source& source) {
     for (const auto& header : source.headers) {
         text << "#include \"" << header << "\"\n";
     }
-    if (source.body.find("std::is_same_v") != std::string::npos) {
-        text << "\n#include <type_traits>";
-    }
-    if (source.body.find("std::vector") != std::string::npos) {
-        text << "\n#include <vector>";
-    }
-    if (source.body.find("std::is_same_v") != std::string::npos || source.body.find("std::vector") != std::string::npos) {
-        text << "\n";
+    // The standard headers of what the body uses.
+    static const std::pair<const char*, const char*> standard[] = {{"std::is_same_v", "type_traits"},
+                                                                   {"std::vector", "vector"}};
+    bool anyStandard = false;
+    for (const auto& [use, header] : standard) {
+        if (source.body.find(use) != std::string::npos) {
+            text << (anyStandard ? "" : "\n") << "#include <" << header << ">\n";
+            anyStandard = true;
+        }
     }
     text << "\nnamespace vexar {\n\n" << source.body << "\n} // namespace vexar\n";
     return text.str();
