@@ -111,8 +111,17 @@ TEST(GenerateString, ADollarSignWithoutPlaceholderNumberStays) {
     EXPECT_EQ(GlobalString::generateString("$ $x $1", 7), "$ $x 7");
 }
 
-TEST(GenerateString, LaterPlaceholdersAreSearchedInInsertedValuesToo) {
-    EXPECT_EQ(GlobalString::generateString("$1 Day(s) $2 Hour(s)", "$2", 5), "5 Day(s) $2 Hour(s)");
+TEST(GenerateString, AValueIsShownAsWrittenAndNeverTakesALaterValue) {
+    EXPECT_EQ(GlobalString::generateString("$1 Day(s) $2 Hour(s)", "$2", 5), "$2 Day(s) 5 Hour(s)");
+    EXPECT_EQ(GlobalString::generateString("Confirm to change pilot [$1]'s talent [$2] to [$3]?", "$3", "Fury",
+                                           "Rage"),
+              "Confirm to change pilot [$3]'s talent [Fury] to [Rage]?")
+        << "a player named \"$3\"";
+    EXPECT_EQ(GlobalString::generateString("$$1 for $4", 4.99, "a", "b", "c"), "$4.99 for c")
+        << "a dollar sign of the text and an inserted digit make no placeholder";
+}
+
+TEST(GenerateString, AFilledTextCanBeAValueOfAnother) {
     const std::string effect = GlobalString::generateString("ATK +$1%", 12);
     EXPECT_EQ(GlobalString::generateString("$1: (Advance +$2 Activate), $3", "Fury", 2, effect),
               "Fury: (Advance +2 Activate), ATK +12%");
