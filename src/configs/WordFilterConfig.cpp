@@ -199,8 +199,7 @@ std::string WordFilterConfig::filter(std::string_view text) const {
             return pcre2_substitute(pattern->code(), subjectOf(result), result.size(), 0,
                                     PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH |
                                         PCRE2_NO_UTF_CHECK,
-                                    nullptr,
-                                    m_limits->context(), subjectOf(MASK), MASK.size(),
+                                    nullptr, m_limits->context(), subjectOf(MASK), MASK.size(),
                                     reinterpret_cast<PCRE2_UCHAR*>(replaced.data()), &length);
         };
         int status = substitute();

@@ -197,9 +197,8 @@ struct Fill {
 };
 
 bool overlapsAny(const std::vector<Fill>& fills, std::size_t at, std::size_t length) {
-    return std::any_of(fills.begin(), fills.end(), [&](const Fill& fill) {
-        return at < fill.at + fill.length && fill.at < at + length;
-    });
+    return std::any_of(fills.begin(), fills.end(),
+                       [&](const Fill& fill) { return at < fill.at + fill.length && fill.at < at + length; });
 }
 
 // For each value in turn, the first "$i" of the text that no earlier value took.

@@ -202,7 +202,8 @@ TEST_F(WordFilterConfigTest, FilteredTextThatIsNoUtf8IsRepairedAndMasked) {
         {"stray bytes", "abc \xFF\xFE", "** " + replacement + replacement},
         {"a line cut in the middle of a character", "ABC\xC3", "**" + replacement},
         {"a banned word before a cut character", "\xE5\x9D\x8F\xE8\x9B\x8B!\xE5\x9D", "**!" + replacement},
-        {"a lone continuation byte inside a word", "ab\x80" "c abc", "ab" + replacement + "c **"},
+        {"a lone continuation byte inside a word", "ab\x80" + std::string("c abc"),
+         "ab" + replacement + "c **"},
     };
     LogCapture log;
     for (const auto& c : cases) {

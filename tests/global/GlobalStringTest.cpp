@@ -115,8 +115,8 @@ TEST(GenerateString, ADollarSignWithoutPlaceholderNumberStays) {
 
 TEST(GenerateString, AValueIsShownAsWrittenAndNeverTakesALaterValue) {
     EXPECT_EQ(GlobalString::generateString("$1 Day(s) $2 Hour(s)", "$2", 5), "$2 Day(s) 5 Hour(s)");
-    EXPECT_EQ(GlobalString::generateString("Confirm to change pilot [$1]'s talent [$2] to [$3]?", "$3", "Fury",
-                                           "Rage"),
+    EXPECT_EQ(GlobalString::generateString("Confirm to change pilot [$1]'s talent [$2] to [$3]?", "$3",
+                                           "Fury", "Rage"),
               "Confirm to change pilot [$3]'s talent [Fury] to [Rage]?")
         << "a player named \"$3\"";
     EXPECT_EQ(GlobalString::generateString("$$1 for $4", 4.99, "a", "b", "c"), "$4.99 for c")
@@ -307,8 +307,9 @@ TEST(TextTables, SpanishAddressesThePlayerAsTuThroughout) {
     };
     const GlobalString::Table spanish = GlobalString::readTable("es", contentDir());
     for (std::size_t key = 0; key < spanish.size(); ++key) {
-        for (const std::string_view formal : {"usted", "espere", "compruebe", "desea", "realice", "libere",
-                                              "inténtelo", "inicie", "revise", "introduzca", "elija", "pulse"}) {
+        for (const std::string_view formal :
+             {"usted", "espere", "compruebe", "desea", "realice", "libere", "inténtelo", "inicie", "revise",
+              "introduzca", "elija", "pulse"}) {
             EXPECT_FALSE(holdsWord(spanish[key], formal))
                 << GlobalString::keyName(static_cast<TextKey>(key)) << ": " << spanish[key];
         }

@@ -62,9 +62,10 @@ TEST(LanguagesTest, SpanishAddressesThePlayerAsTu) {
     const Languages spanish("es");
     EXPECT_EQ(spanish.GETVER_ERROR, "No se ha podido obtener la versión, por favor, comprueba tu conexión");
     EXPECT_EQ(spanish.CONFIRM_QUIT, "¿Seguro que quieres salir del juego?");
-    EXPECT_EQ(spanish.STORAGE_ERROR,
-              "El juego no puede guardar sus archivos: el almacenamiento del dispositivo está lleno o no se puede "
-              "escribir. Por favor, libera espacio e inténtalo de nuevo.");
+    EXPECT_EQ(
+        spanish.STORAGE_ERROR,
+        "El juego no puede guardar sus archivos: el almacenamiento del dispositivo está lleno o no se puede "
+        "escribir. Por favor, libera espacio e inténtalo de nuevo.");
 }
 
 TEST(LanguagesTest, TheInstanceKeepsTheLanguageOfItsFirstRequest) {
