@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 #include "platform/text/Text.h"
+#include "platform/text/Unicode.h"
 
 // The patterns and texts are UTF-8: 8-bit code units.
 #define PCRE2_CODE_UNIT_WIDTH 8
@@ -33,6 +34,20 @@ std::string errorText(int code) {
 
 PCRE2_SPTR subjectOf(std::string_view text) {
     return reinterpret_cast<PCRE2_SPTR>(text.data());
+}
+
+// A text with each ill-formed UTF-8 sequence replaced by U+FFFD, so that the matcher sees every
+// whole character around it.
+std::string wellFormed(std::string_view text) {
+    if (platform::text::isAscii(text)) {
+        return std::string(text);
+    }
+    std::string repaired;
+    repaired.reserve(text.size());
+    for (std::size_t position = 0; position < text.size();) {
+        platform::text::appendUtf8(repaired, platform::text::decodeUtf8(text, position));
+    }
+    return repaired;
 }
 
 std::vector<std::string_view> nonEmptyLines(std::string_view text) {
@@ -176,14 +191,15 @@ void WordFilterConfig::addPattern(const std::string& source, const std::vector<s
 }
 
 std::string WordFilterConfig::filter(std::string_view text) const {
-    std::string result(text);
+    std::string result = wellFormed(text);
     for (const auto& pattern : m_patterns) {
         PCRE2_SIZE length = result.size() * 2 + MASK.size() + 1;
         std::string replaced(length, '\0');
         const auto substitute = [&] {
             return pcre2_substitute(pattern->code(), subjectOf(result), result.size(), 0,
-                                    PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH, nullptr,
-                                    m_limits->context(), subjectOf(MASK), MASK.size(),
+                                    PCRE2_SUBSTITUTE_GLOBAL | PCRE2_SUBSTITUTE_OVERFLOW_LENGTH |
+                                        PCRE2_NO_UTF_CHECK,
+                                    nullptr, m_limits->context(), subjectOf(MASK), MASK.size(),
                                     reinterpret_cast<PCRE2_UCHAR*>(replaced.data()), &length);
         };
         int status = substitute();
@@ -203,10 +219,14 @@ std::string WordFilterConfig::filter(std::string_view text) const {
 }
 
 bool WordFilterConfig::check(std::string_view text) const {
+    if (wellFormed(text) != text) {
+        platform::logWarning("WordFilterConfig::check: the text is no valid UTF-8");
+        return false;
+    }
     for (const auto& pattern : m_patterns) {
         pcre2_match_data* match = pcre2_match_data_create_from_pattern(pattern->code(), nullptr);
-        const int status =
-            pcre2_match(pattern->code(), subjectOf(text), text.size(), 0, 0, match, m_limits->context());
+        const int status = pcre2_match(pattern->code(), subjectOf(text), text.size(), 0, PCRE2_NO_UTF_CHECK,
+                                       match, m_limits->context());
         pcre2_match_data_free(match);
         if (status == PCRE2_ERROR_NOMATCH) {
             continue;

@@ -3,9 +3,12 @@
 // CR LF separated lines, each a regular-expression fragment (usually a plain word). Consecutive
 // lines are joined into case-insensitive patterns of a little over 128 UTF-16 units each.
 //
-// Every match runs under a match limit, so a pattern that backtracks without end cannot hang
-// the client: that pattern's run is abandoned with a warning, filter leaves the text as that
-// pattern found it, and check reports the text as not clean.
+// Every match runs under a match limit of our own, whatever the library's default, so a pattern
+// that backtracks without end cannot hang the client: that pattern's run is abandoned with a
+// warning, filter leaves the text as that pattern found it, and check reports the text as not
+// clean. Text that is not valid UTF-8 (a chat line cut in the middle of a character) is never
+// let through unfiltered: filter first replaces each ill-formed sequence by U+FFFD, and check
+// reports such a text as not clean.
 #pragma once
 
 #include "configs/ConfigReader.h"
@@ -27,9 +30,10 @@ public:
     WordFilterConfig();
     ~WordFilterConfig() override;
 
-    // The text with every match of every pattern replaced by MASK, the patterns applied in turn.
+    // The text, made valid UTF-8, with every match of every pattern replaced by MASK, the
+    // patterns applied in turn.
     std::string filter(std::string_view text) const;
-    // False when some pattern matches anywhere in the text.
+    // False when some pattern matches anywhere in the text, or when it is not valid UTF-8.
     bool check(std::string_view text) const;
 
     // The sources of the compiled patterns, in order.

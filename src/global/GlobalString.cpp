@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
@@ -186,15 +187,50 @@ std::string_view GlobalString::keyName(TextKey key) {
     return index < kTextKeyCount ? kKeyNames[index] : std::string_view{};
 }
 
-std::string GlobalString::generateString(std::string_view text, std::span<const TextValue> values) {
-    std::string filled(text);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string placeholder = "$" + std::to_string(i + 1);
-        const std::size_t at = filled.find(placeholder);
-        if (at != std::string::npos) {
-            filled.replace(at, placeholder.size(), values[i].text());
+namespace {
+
+// Where one value goes: the placeholder's characters in the text.
+struct Fill {
+    std::size_t at;
+    std::size_t length;
+    std::size_t value;
+};
+
+bool overlapsAny(const std::vector<Fill>& fills, std::size_t at, std::size_t length) {
+    return std::any_of(fills.begin(), fills.end(),
+                       [&](const Fill& fill) { return at < fill.at + fill.length && fill.at < at + length; });
+}
+
+// For each value in turn, the first "$i" of the text that no earlier value took.
+std::vector<Fill> findFills(std::string_view text, std::size_t valueCount) {
+    std::vector<Fill> fills;
+    for (std::size_t value = 0; value < valueCount; ++value) {
+        const std::string placeholder = "$" + std::to_string(value + 1);
+        for (std::size_t at = text.find(placeholder); at != std::string_view::npos;
+             at = text.find(placeholder, at + 1)) {
+            if (!overlapsAny(fills, at, placeholder.size())) {
+                fills.push_back({at, placeholder.size(), value});
+                break;
+            }
         }
     }
+    std::sort(fills.begin(), fills.end(), [](const Fill& a, const Fill& b) { return a.at < b.at; });
+    return fills;
+}
+
+} // namespace
+
+// Placeholders are looked for in the text alone: a value is inserted as written, so a player
+// named "$3" never takes the third value.
+std::string GlobalString::generateString(std::string_view text, std::span<const TextValue> values) {
+    std::string filled;
+    std::size_t copied = 0;
+    for (const Fill& fill : findFills(text, values.size())) {
+        filled.append(text.substr(copied, fill.at - copied));
+        filled += values[fill.value].text();
+        copied = fill.at + fill.length;
+    }
+    filled.append(text.substr(copied));
     return filled;
 }
 

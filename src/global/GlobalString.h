@@ -69,9 +69,10 @@ public:
     static const std::string& text(std::string_view keyName);
     static std::string_view keyName(TextKey key);
 
-    // Replaces, for each value i counted from 1, the first "$i" of the text as filled so far by
-    // the value. A placeholder without a value stays, a value without a placeholder is dropped,
-    // and "$1" also matches the start of "$10".
+    // Replaces, for each value i counted from 1, the first "$i" of the text by the value, in one
+    // pass over the text: placeholders are found in the text itself, never in an inserted value.
+    // A placeholder without a value stays, a value without a placeholder is dropped, and "$1"
+    // also matches the start of "$10".
     template <typename... Values>
         requires(std::constructible_from<TextValue, const Values&> && ...)
     static std::string generateString(std::string_view text, const Values&... values) {

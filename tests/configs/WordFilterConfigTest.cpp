@@ -176,14 +176,48 @@ TEST_F(WordFilterConfigTest, APatternThatBacktracksWithoutEndIsAbandoned) {
     EXPECT_TRUE(log.contains(LogLevel::Warning, "WordFilterConfig::filter: the pattern"));
 }
 
-TEST_F(WordFilterConfigTest, TextThatIsNoUtf8IsNotCleanAndIsLeftAsItIs) {
-    const auto words = load("abc");
-    const std::string broken = "abc \xFF\xFE";
-    LogCapture log;
+// About two million steps of the matcher: well within the library's default limit, far beyond
+// the filter's own.
+TEST_F(WordFilterConfigTest, TheFiltersOwnMatchLimitAbandonsARunawayPattern) {
+    const auto words = load("(a+)+$\r\nbad");
+    const std::string text = std::string(20, 'a') + "!";
+    const std::string abandoned = "the pattern ((a+)+$)|(bad) was abandoned: match limit exceeded";
 
-    EXPECT_FALSE(words->check(broken));
-    EXPECT_EQ(words->filter(broken), broken);
-    EXPECT_EQ(log.count(LogLevel::Warning), 2u);
+    LogCapture log;
+    EXPECT_FALSE(words->check(text));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "WordFilterConfig::check: " + abandoned));
+    log.clear();
+    EXPECT_EQ(words->filter(text), text);
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "WordFilterConfig::filter: " + abandoned));
+}
+
+TEST_F(WordFilterConfigTest, FilteredTextThatIsNoUtf8IsRepairedAndMasked) {
+    const auto words = load("abc\r\n\xE5\x9D\x8F\xE8\x9B\x8B");
+    const std::string replacement = "\xEF\xBF\xBD";
+    const struct {
+        const char* why;
+        std::string text;
+        std::string filtered;
+    } cases[] = {
+        {"stray bytes", "abc \xFF\xFE", "** " + replacement + replacement},
+        {"a line cut in the middle of a character", "ABC\xC3", "**" + replacement},
+        {"a banned word before a cut character", "\xE5\x9D\x8F\xE8\x9B\x8B!\xE5\x9D", "**!" + replacement},
+        {"a lone continuation byte inside a word", "ab\x80" + std::string("c abc"),
+         "ab" + replacement + "c **"},
+    };
+    LogCapture log;
+    for (const auto& c : cases) {
+        EXPECT_EQ(words->filter(c.text), c.filtered) << c.why;
+    }
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u) << "no pattern was abandoned";
+}
+
+TEST_F(WordFilterConfigTest, CheckedTextThatIsNoUtf8IsNotClean) {
+    const auto words = load("abc");
+    LogCapture log;
+    EXPECT_FALSE(words->check("Rex\xC3"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "WordFilterConfig::check: the text is no valid UTF-8"));
+    EXPECT_TRUE(words->check("Rex\xC3\xA9"));
 }
 
 } // namespace

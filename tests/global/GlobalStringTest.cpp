@@ -4,6 +4,7 @@
 #include "support/LogCapture.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -111,8 +113,17 @@ TEST(GenerateString, ADollarSignWithoutPlaceholderNumberStays) {
     EXPECT_EQ(GlobalString::generateString("$ $x $1", 7), "$ $x 7");
 }
 
-TEST(GenerateString, LaterPlaceholdersAreSearchedInInsertedValuesToo) {
-    EXPECT_EQ(GlobalString::generateString("$1 Day(s) $2 Hour(s)", "$2", 5), "5 Day(s) $2 Hour(s)");
+TEST(GenerateString, AValueIsShownAsWrittenAndNeverTakesALaterValue) {
+    EXPECT_EQ(GlobalString::generateString("$1 Day(s) $2 Hour(s)", "$2", 5), "$2 Day(s) 5 Hour(s)");
+    EXPECT_EQ(GlobalString::generateString("Confirm to change pilot [$1]'s talent [$2] to [$3]?", "$3",
+                                           "Fury", "Rage"),
+              "Confirm to change pilot [$3]'s talent [Fury] to [Rage]?")
+        << "a player named \"$3\"";
+    EXPECT_EQ(GlobalString::generateString("$$1 for $4", 4.99, "a", "b", "c"), "$4.99 for c")
+        << "a dollar sign of the text and an inserted digit make no placeholder";
+}
+
+TEST(GenerateString, AFilledTextCanBeAValueOfAnother) {
     const std::string effect = GlobalString::generateString("ATK +$1%", 12);
     EXPECT_EQ(GlobalString::generateString("$1: (Advance +$2 Activate), $3", "Fury", 2, effect),
               "Fury: (Advance +2 Activate), ATK +12%");
@@ -256,6 +267,10 @@ TEST(TextTables, FilledTextsReadAsEachLanguageWritesThem) {
         {"de", TextKey::SOME_RMB, {4.99}, "$4.99"},
         {"es", TextKey::SOME_RMB, {4.99}, "$4.99"},
         {"en", TextKey::BUY_ITEM_SUCC, {"Key", 5}, "Purchase Key×5 successfully."},
+        {"es", TextKey::BUY_ITEM_SUCC, {"Llave", 5}, "Has comprado Llave×5."},
+        {"es", TextKey::SELL_ITEM_SUCC, {"Llave", 5}, "Has vendido Llave×5."},
+        {"es", TextKey::NEED_PLYAER_LEVEL, {12}, "Se activa cuando el comandante alcance el Nvl.12"},
+        {"de", TextKey::NEED_PLYAER_LEVEL, {12}, "Wird ab Kommandant-Lv.12 aktiviert"},
         {"en",
          TextKey::SELF_MINE,
          {30, "Rex"},
@@ -273,6 +288,31 @@ TEST(TextTables, FilledTextsReadAsEachLanguageWritesThem) {
         const GlobalString::Table table = GlobalString::readTable(c.language, contentDir());
         SCOPED_TRACE(std::string(c.language) + " " + std::string(GlobalString::keyName(c.key)));
         EXPECT_EQ(GlobalString::generateString(textOf(table, c.key), c.values), c.filled);
+    }
+}
+
+// The Spanish texts speak to the player as "tú"; these are the "usted" forms they once mixed in.
+TEST(TextTables, SpanishAddressesThePlayerAsTuThroughout) {
+    const auto isWordByte = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    };
+    const auto holdsWord = [&](const std::string& text, std::string_view word) {
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const std::size_t end = at + word.size();
+            if ((at == 0 || !isWordByte(text[at - 1])) && (end == text.size() || !isWordByte(text[end]))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const GlobalString::Table spanish = GlobalString::readTable("es", contentDir());
+    for (std::size_t key = 0; key < spanish.size(); ++key) {
+        for (const std::string_view formal :
+             {"usted", "espere", "compruebe", "desea", "realice", "libere", "inténtelo", "inicie", "revise",
+              "introduzca", "elija", "pulse"}) {
+            EXPECT_FALSE(holdsWord(spanish[key], formal))
+                << GlobalString::keyName(static_cast<TextKey>(key)) << ": " << spanish[key];
+        }
     }
 }
 

@@ -59,7 +59,7 @@ TEST_F(LauncherStartTest, TheLoadingScreenFollowsTheLauncherLanguageAndTheAlerts
     } cases[] = {
         {"fr", nullptr, "en", "info", "Confirm to quit the game?"},
         {"en", "de", "de", "info_de", "Confirm to quit the game?"},
-        {"es", nullptr, "es", "info_es", "¿Seguro que desea salir del juego?"},
+        {"es", nullptr, "es", "info_es", "¿Seguro que quieres salir del juego?"},
         {"de", "en", "en", "info", "Spiel verlassen, sicher?"},
         // Only the three languages of the loading screen are taken from the store.
         {"de", "fr", "de", "info_de", "Spiel verlassen, sicher?"},

@@ -108,9 +108,15 @@ bool ShowAlertCMD::isOpen(const TQViewManager& viewManager, const MessageBox& bo
 
 void ShowAlertCMD::showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message) {
     const auto box = cachedWindow<MessageBox>();
-    if (box && (isOpen(viewManager, *box) || box->hasWaiting())) {
+    if (box && isOpen(viewManager, *box)) {
         box->enqueue(std::move(message));
         return;
+    }
+    if (box && box->hasWaiting()) {
+        // The box was closed without an answer (entering the city hides the whole UI layer)
+        // while alerts waited in it: they are shown first, in the order raised.
+        box->enqueue(std::move(message));
+        message = box->takeWaiting();
     }
     open(viewManager, std::move(message));
 }

@@ -2,7 +2,9 @@
 // message becomes a toast on the system-information layer, at most one starting every 500 ms in
 // the order raised; anything else opens the modal message box over the windows, which stay
 // visible behind the dim layer. A boxed alert raised while the box shows another one waits in the
-// box until the earlier ones have been answered (MessageBoxMediator shows the next).
+// box until the earlier ones have been answered (MessageBoxMediator shows the next); when the box
+// was closed without an answer while alerts waited, the next boxed alert opens it again with the
+// oldest of them and waits behind them.
 //
 // The toast queue and its timer live for the whole run; the timer is made by the first toast,
 // which shows at once, and then ticks every 500 ms without end on the frame loop it was made on
@@ -44,7 +46,7 @@ public:
     // Not forced, no OK event, no confirmation and shorter than the limit of the language.
     static bool isToast(const MessageVO& message);
     // Opens the cached message box (made when absent) with the record, or lets the record wait
-    // in it while it shows another one or others are waiting.
+    // in it while it shows another one; a closed box with waiting records opens with the oldest.
     static void showInBox(TQViewManager& viewManager, std::shared_ptr<MessageVO> message);
     // Whether the box is shown on the view manager's window stack.
     static bool isOpen(const TQViewManager& viewManager, const MessageBox& box);

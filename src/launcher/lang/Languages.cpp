@@ -25,25 +25,26 @@ Column columnFor(std::string_view deviceLanguage) {
     return English;
 }
 
-// The texts as the game has always shipped them, spelling and spacing included; the last two
-// are this launcher's own.
+// The English and German texts as the game has always shipped them, spelling and spacing
+// included; the Spanish ones address the player as "tú", as every Spanish text of the game does.
+// The last two are this launcher's own.
 const std::array<Row, 18>& rows() {
     static const std::array<Row, 18> table = {{
         {&Languages::ERROR, {"Error", "Error", "Fehler"}},
         {&Languages::NO_NETWORK,
          {"Network not connected, please check your network.",
-          "No está conectada a la red, por favor, compruebe la conexión",
+          "No hay conexión a la red, por favor, comprueba tu conexión",
           "Keine Verbindung. Bitte Netzwerkeinstellung kontrollieren."}},
         {&Languages::OK, {"OK", "Confirmar", "OK"}},
         {&Languages::TITLE, {kTitle, kTitle, kTitle}},
         {&Languages::CONFIRM_QUIT,
          {"Confirm to quit the game?",
-          "¿Seguro que desea salir del juego?",
+          "¿Seguro que quieres salir del juego?",
           "Spiel verlassen, sicher?"}},
         {&Languages::CANCEL, {"Cancel", "Cancelar", "Abbrechen"}},
         {&Languages::GETVER_ERROR,
          {"Fail to get version, please check your network.",
-          "Comprobación de versión falló,  por favor, compruebe la conexión",
+          "No se ha podido obtener la versión, por favor, comprueba tu conexión",
           "Version-Check fehlgeschlagen, bitte Verbindung kontrollieren."}},
         {&Languages::WARNING, {"Warning", "Advertencia", "Warnung"}},
         {&Languages::CONTINUE_UPDATE,
@@ -53,11 +54,11 @@ const std::array<Row, 18>& rows() {
         {&Languages::CONTINUE, {"Continue", "Continuar", "Weiter"}},
         {&Languages::MAINTAIN,
          {"The game is currently in maintenance, please come back later.",
-          "Comandante, la base está manteniendo, por favor, revise más tarde.",
+          "Comandante, la base está en mantenimiento, por favor, vuelve más tarde.",
           "Herr Kommandant, Basis ist im Unterhalt, bitte später inspizieren."}},
         {&Languages::NEED_FORCEUPDATE,
          {"The game needs update, please go to App Store to install new version.",
-          "Actualización necesaria, por favor, realice la actualización en la App Store.",
+          "Actualización necesaria, por favor, instala la nueva versión desde la App Store.",
           "Aktualisierung erforderlich, bitte im App Store Aktualisierung ausführen."}},
         {&Languages::RETRY, {"Retry", "Volver a intentar", "Wiederholen"}},
         {&Languages::QUIT, {"Quit", "Salir", "Verlassen"}},
@@ -70,12 +71,12 @@ const std::array<Row, 18>& rows() {
          {"The game cannot save its files: the device's storage is full or cannot be written. Please free "
           "some space and try again.",
           "El juego no puede guardar sus archivos: el almacenamiento del dispositivo está lleno o no se puede "
-          "escribir. Por favor, libere espacio e inténtelo de nuevo.",
+          "escribir. Por favor, libera espacio e inténtalo de nuevo.",
           "Das Spiel kann seine Dateien nicht speichern: Der Speicher des Geräts ist voll oder nicht "
           "beschreibbar. Bitte Speicherplatz freigeben und erneut versuchen."}},
         {&Languages::FILES_DAMAGED,
          {"Some game files are damaged. Please start the game again to repair them.",
-          "Algunos archivos del juego están dañados. Por favor, inicie el juego de nuevo para repararlos.",
+          "Algunos archivos del juego están dañados. Por favor, inicia el juego de nuevo para repararlos.",
           "Einige Spieldateien sind beschädigt. Bitte das Spiel neu starten, um sie zu reparieren."}},
     }};
     return table;

@@ -45,7 +45,6 @@ TEST(LanguagesTest, EveryTextIsFilledInEveryLanguage) {
 TEST(LanguagesTest, TextsKeepTheirShippedSpellingAndSpacing) {
     EXPECT_EQ(Languages("en").CONTINUE_UPDATE,
               "We recommand you use WIFI to update. Your WIFI is not connected, do you want to continue?");
-    EXPECT_EQ(Languages("es").GETVER_ERROR, "Comprobación de versión falló,  por favor, compruebe la conexión");
     EXPECT_EQ(Languages("de").CONTINUE_UPDATE,
               "Aktualiserung durch WLAN empfohlen. WLAN nicht geöffnet oder nicht verbunden, mit der "
               "Aktualisierung fortfahren?");
@@ -57,6 +56,16 @@ TEST(LanguagesTest, DownloadErrorReadsWithoutASpaceAfterTheBracket) {
               "Auto Update (res/ui/city.swf?sig=3f2a)Failed, please try again.");
     const Languages spanish("es");
     EXPECT_EQ(spanish.UPDATE_1 + "a.bin" + ")" + spanish.UPDATE_2, "Auto-Actualización(a.bin)Por favor, inténtalo de nuevo");
+}
+
+TEST(LanguagesTest, SpanishAddressesThePlayerAsTu) {
+    const Languages spanish("es");
+    EXPECT_EQ(spanish.GETVER_ERROR, "No se ha podido obtener la versión, por favor, comprueba tu conexión");
+    EXPECT_EQ(spanish.CONFIRM_QUIT, "¿Seguro que quieres salir del juego?");
+    EXPECT_EQ(
+        spanish.STORAGE_ERROR,
+        "El juego no puede guardar sus archivos: el almacenamiento del dispositivo está lleno o no se puede "
+        "escribir. Por favor, libera espacio e inténtalo de nuevo.");
 }
 
 TEST(LanguagesTest, TheInstanceKeepsTheLanguageOfItsFirstRequest) {
@@ -72,7 +81,7 @@ TEST(LanguagesTest, TheStorageAndDamagedFilesTextsFollowTheDeviceLanguage) {
               "beschreibbar. Bitte Speicherplatz freigeben und erneut versuchen.");
     EXPECT_EQ(
         Languages("es").FILES_DAMAGED,
-        "Algunos archivos del juego están dañados. Por favor, inicie el juego de nuevo para repararlos.");
+        "Algunos archivos del juego están dañados. Por favor, inicia el juego de nuevo para repararlos.");
     EXPECT_EQ(Languages("fr").STORAGE_ERROR, Languages("en").STORAGE_ERROR);
     EXPECT_NE(Languages("en").STORAGE_ERROR, Languages("en").GETVER_ERROR);
 }

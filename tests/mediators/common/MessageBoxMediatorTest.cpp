@@ -3,6 +3,8 @@
 #include "commands/common/ShowAlertCMD.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
+#include "services/SocketService.h"
 #include "support/EventLog.h"
 #include "support/ViewAnnouncements.h"
 #include "support/WindowHarness.h"
@@ -121,6 +123,26 @@ TEST_F(MessageBoxMediatorTest, ABoxShownAgainAfterLeavingTheDisplayTreeIsAnswere
     answer("btnok");
     EXPECT_EQ(events.types(), std::vector<std::string>{"4290"});
     EXPECT_EQ(watcher->added, 2);
+}
+
+TEST_F(MessageBoxMediatorTest, AlertsLeftWaitingByAHiddenUILayerShowAgainBeforeTheLostConnection) {
+    show(platform::DeferredEvent::of(SELL, 17));
+    show(platform::DeferredEvent::of(KEEP, 18));
+    // Entering the city hides every window of the UI layer for reuse, the open box included.
+    harness.viewManager->removeAll(TQViewManager::UI_LAYER, {.keepHidden = true});
+    ASSERT_FALSE(boxOpen());
+
+    SocketService::alertLostConnection(harness.dispatcher());
+    ASSERT_TRUE(boxOpen()) << "the next alert opens the box with the oldest waiting record";
+    EXPECT_TRUE(box()->visible());
+    answer("btnok");
+    EXPECT_EQ(events.types(), std::vector<std::string>{"4291"});
+
+    ASSERT_TRUE(boxOpen());
+    EXPECT_EQ(box()->data()->message, GlobalString::CS_DISCONNECT);
+    answer("btnok");
+    EXPECT_EQ(events.types(), (std::vector<std::string>{"4291", EnumEventType::QUIT_GAME.name()}));
+    EXPECT_FALSE(boxOpen());
 }
 
 } // namespace

@@ -166,6 +166,15 @@ TEST(CombatPowerTest, TheWorkedExampleAloneInASlotAndWithATitle) {
     EXPECT_EQ(mech->getZhanli(&placed.player), 551) << "350 x 1.05 x 1.5 = 551.25, truncated";
 }
 
+TEST(CombatPowerTest, OnlyTheResultIsTruncatedWhenHPIsNoMultipleOfSix) {
+    const auto mech = plainMech();
+    mech->baseMaxHP = 605;
+    EXPECT_EQ(mech->getZhanli(), 350) << "605 / 6 + 250 = 350.83";
+
+    Placed placed(mech, pilotWith(7, 1201, 80, 70, 50), VexarWithPilotVO::MAIN_TROOP, 1);
+    EXPECT_EQ(mech->getZhanli(&placed.player), 526) << "350.83 x 1.5 = 526.25; truncating earlier gives 525";
+}
+
 TEST(CombatPowerTest, RatingsAndTheAdvanceLevelRaiseIt) {
     const auto mech = plainMech();
     mech->baseDodge = 60;
