@@ -9,11 +9,17 @@
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
+#include "platform/engine/DisplayEngine.h"
 #include "platform/loader/LoaderQueue.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/chat.pb.h"
 #include "services/SocketService.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/chat/ChatPanel.h"
+#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +40,9 @@ protocol::Channel2U_Chat line(std::int32_t mode, const std::string& text, const 
     return chat;
 }
 
-ChatClient::ChatClient() {
+ChatClient::ChatClient(platform::ScreenSize window) {
+    client.windowSize = window;
+    client.runtime.setScreenSize(window);
     client.beforeStartUp = [this](platform::Container& container) {
         auto& dispatcher = container.dispatcher();
         for (const char* type : {EnumEventType::UPDATE_CHAT.name(), EnumEventType::SHOW_ALERT.name(),
@@ -99,6 +107,32 @@ void ChatClient::advance(std::int64_t ms, std::int64_t frameMs) {
     for (std::int64_t passed = 0; passed < ms; passed += frameMs) {
         client.runFrame(std::min(frameMs, ms - passed));
     }
+}
+
+std::shared_ptr<platform::Sprite> ChatClient::addHost() {
+    auto host = std::make_shared<platform::Sprite>();
+    host->setName("host");
+    // As entering the city puts away the login's windows.
+    const auto views = client.viewManager();
+    views->removeAll(vexar::TQViewManager::UI_LAYER, {.keepHidden = true});
+    views->addView(host, vexar::TQViewManager::UI_LAYER);
+    return host;
+}
+
+std::shared_ptr<vexar::ChatPanel> ChatClient::hostPanel(platform::Sprite& host) {
+    auto panel = vexar::cachedOrNewWindow<vexar::ChatPanel>();
+    host.addChild(panel);
+    panel->init();
+    return panel;
+}
+
+void ChatClient::tap(const platform::DisplayObject& object) {
+    const platform::Rect bounds = object.getBounds(nullptr);
+    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    auto& stage = client.engine().stage();
+    stage.handleTouch(1, platform::TouchPhase::Began, centre);
+    stage.handleTouch(1, platform::TouchPhase::Ended, centre);
+    client.runFrame();
 }
 
 void ChatClient::forget() {

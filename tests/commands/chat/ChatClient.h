@@ -20,7 +20,13 @@ namespace protocol {
 class Channel2U_Chat;
 }
 
+namespace platform {
+class DisplayObject;
+class Sprite;
+} // namespace platform
+
 namespace vexar {
+class ChatPanel;
 class GuildModel;
 class SelfModel;
 class SocketService;
@@ -37,7 +43,8 @@ protocol::Channel2U_Chat line(std::int32_t mode, const std::string& text, const 
 
 class ChatClient {
 public:
-    ChatClient();
+    // The window the client runs in; 1136 x 640 makes the wide stage.
+    explicit ChatClient(platform::ScreenSize window = {960, 640});
 
     // Delivers the message as the game server's frame with that id and runs the frame that reads
     // it.
@@ -46,6 +53,14 @@ public:
     std::vector<testsupport::PeerFrame> sent() const;
     // Frames of the given length until ms of client time have passed.
     void advance(std::int64_t ms, std::int64_t frameMs = 16);
+
+    // A window on the user-interface layer that hosts the chat panel, as the city does.
+    std::shared_ptr<platform::Sprite> addHost();
+    // The cached panel (made and cached when there is none) as a host takes it: added as the
+    // host's top-most child, then init.
+    std::shared_ptr<vexar::ChatPanel> hostPanel(platform::Sprite& host);
+    // A finger down and up at the centre of what the object covers on the stage, then a frame.
+    void tap(const platform::DisplayObject& object);
 
     // The chat events heard since the start or the last forget(), in order.
     const std::vector<std::string>& events() const { return m_events; }
