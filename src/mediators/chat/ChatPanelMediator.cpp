@@ -25,10 +25,11 @@ void ChatPanelMediator::onWire(platform::Wiring& wiring) {
 
 // The lists are SelfModel's own, lent to the panel for as long as the model lives.
 void ChatPanelMediator::onRegister() {
-    view()->setData({.world = std::shared_ptr<platform::ListCollection>(m_selfModel, &m_selfModel->lstChatWorld),
-                     .guild = std::shared_ptr<platform::ListCollection>(m_selfModel, &m_selfModel->lstChatGuild),
-                     .sys = std::shared_ptr<platform::ListCollection>(m_selfModel, &m_selfModel->lstChatSys),
-                     .count = m_selfModel->chatCount});
+    view()->setData(
+        {.world = std::shared_ptr<platform::ListCollection>(m_selfModel, &m_selfModel->lstChatWorld),
+         .guild = std::shared_ptr<platform::ListCollection>(m_selfModel, &m_selfModel->lstChatGuild),
+         .sys = std::shared_ptr<platform::ListCollection>(m_selfModel, &m_selfModel->lstChatSys),
+         .count = m_selfModel->chatCount});
 }
 
 void ChatPanelMediator::send(const ChatSendVO& line) {

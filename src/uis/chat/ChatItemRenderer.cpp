@@ -7,7 +7,8 @@
 
 namespace vexar {
 
-ChatItemRenderer::ChatItemRenderer(platform::LayoutLibrary& layout) : m_skin(layout.createSprite("spr_chat_item")) {
+ChatItemRenderer::ChatItemRenderer(platform::LayoutLibrary& layout)
+    : m_skin(layout.createSprite("spr_chat_item")) {
     addQuiackChild(m_skin);
     const LayoutParts parts(m_skin, "ChatItemRenderer");
     m_txtName = parts.find<platform::TextField>("txtname");

@@ -140,8 +140,8 @@ void ChatPanel::buildInput(platform::DisplayObjectContainer& content) {
 
 void ChatPanel::buildList(platform::DisplayObjectContainer& content) {
     auto layout = _swf;
-    m_list = std::make_shared<platform::List>(juggler(), LIST_WIDTH, LIST_HEIGHT,
-                                              [layout] { return std::make_shared<ChatItemRenderer>(*layout); });
+    m_list = std::make_shared<platform::List>(
+        juggler(), LIST_WIDTH, LIST_HEIGHT, [layout] { return std::make_shared<ChatItemRenderer>(*layout); });
     m_list->setName("list");
     m_list->setGap(0);
     m_list->setHasElasticEdges(true);
@@ -216,7 +216,9 @@ void ChatPanel::showSelectedTab() {
     if (!m_data) {
         return;
     }
-    const auto& shown = channel == Channel::World ? m_data->world : channel == Channel::Guild ? m_data->guild : m_data->sys;
+    const auto& shown = channel == Channel::World   ? m_data->world
+                        : channel == Channel::Guild ? m_data->guild
+                                                    : m_data->sys;
     m_list->setDataProvider(shown);
 }
 
@@ -232,7 +234,8 @@ void ChatPanel::showCounter() {
 }
 
 std::int32_t ChatPanel::sendMode() const {
-    return selectedChannel() == Channel::Guild ? EnumChatModel::chatmode_guild : EnumChatModel::chatmode_public;
+    return selectedChannel() == Channel::Guild ? EnumChatModel::chatmode_guild
+                                               : EnumChatModel::chatmode_public;
 }
 
 void ChatPanel::play(Fold& fold) {
@@ -274,7 +277,8 @@ void ChatPanel::clickHandler(const std::shared_ptr<ClickVO>& click) {
     if (click->targetName == "btnchatshow" || click->targetName == "btnchathide") {
         play(m_show.clip->visible() ? m_show : m_hide);
     } else if (click->targetName == "btnsend") {
-        dispatchClick(click, CLICK_SEND, ChatSendVO{sendMode(), m_txtChat ? m_txtChat->text() : std::string()});
+        dispatchClick(click, CLICK_SEND,
+                      ChatSendVO{sendMode(), m_txtChat ? m_txtChat->text() : std::string()});
     }
 }
 

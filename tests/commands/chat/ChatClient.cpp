@@ -97,7 +97,8 @@ std::vector<testsupport::PeerFrame> ChatClient::sent() const {
         const std::size_t length = bytes[at] | (bytes[at + 1] << 8);
         const auto id = static_cast<std::uint16_t>(bytes[at + 2] | (bytes[at + 3] << 8));
         const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(at + 4);
-        frames.push_back({id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
+        frames.push_back(
+            {id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
         at += 2 + length;
     }
     return frames;

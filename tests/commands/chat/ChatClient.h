@@ -38,8 +38,8 @@ inline constexpr std::uint32_t OWN_ID = 1001;
 inline constexpr std::uint32_t OTHER_ID = 2002;
 
 // A relayed line as the game server writes it.
-protocol::Channel2U_Chat line(std::int32_t mode, const std::string& text, const std::string& talker = "Wingman",
-                              std::uint32_t talkerId = OTHER_ID);
+protocol::Channel2U_Chat line(std::int32_t mode, const std::string& text,
+                              const std::string& talker = "Wingman", std::uint32_t talkerId = OTHER_ID);
 
 class ChatClient {
 public:

@@ -2,7 +2,6 @@
 // filed by channel with their row limit, the player's own lines moving the counter on, and the
 // guild history replacing the guild list.
 #include "commands/chat/ChatClient.h"
-
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/ChatSendVO.h"
@@ -135,7 +134,8 @@ TEST_F(ChatCommandsTest, EachChannelFilesItsLinesInItsOwnListUnderItsName) {
     EXPECT_EQ(self.lstChatWorld.length(), 2);
     EXPECT_EQ(self.lstChatGuild.length(), 1);
     EXPECT_EQ(self.lstChatSys.length(), 1);
-    EXPECT_EQ(chat.marquee(), std::vector<std::string>{"line of channel 2"}) << "only the system line scrolls";
+    EXPECT_EQ(chat.marquee(), std::vector<std::string>{"line of channel 2"})
+        << "only the system line scrolls";
     EXPECT_EQ(count(EnumEventType::UPDATE_CHAT.name()), 0) << "lines of others change the lists silently";
 }
 
@@ -207,7 +207,8 @@ TEST_F(ChatCommandsTest, AnEmptyHistoryEmptiesTheGuildListAndARefusedOneLeavesIt
     chat.deliver(CHAT_IN, line(4, "kept"));
     chat.deliver(GUILD_HISTORY, history(12, 3));
     EXPECT_EQ(contents(self.lstChatGuild), std::vector<std::string>{"kept"});
-    EXPECT_EQ(chat.events(), (std::vector<std::string>{EnumEventType::ERROR_CODE.name(), EnumEventType::SHOW_ALERT.name()}));
+    EXPECT_EQ(chat.events(),
+              (std::vector<std::string>{EnumEventType::ERROR_CODE.name(), EnumEventType::SHOW_ALERT.name()}));
 
     chat.forget();
     chat.deliver(GUILD_HISTORY, history(0, 0));

@@ -3,7 +3,6 @@
 // on, membership changes add and take away the guild tab, and only a send with text asks for a
 // line to go out.
 #include "commands/chat/ChatClient.h"
-
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "models/SelfModel.h"
@@ -46,11 +45,13 @@ protected:
     }
     std::shared_ptr<platform::List> list() const { return childAs<platform::List>(content(), "list"); }
 
-    void raise(const platform::EventKey<platform::NoData>& key) { chat.client.container()->dispatcher().dispatch(key); }
+    void raise(const platform::EventKey<platform::NoData>& key) {
+        chat.client.container()->dispatcher().dispatch(key);
+    }
     std::size_t linesSent() const {
         const auto frames = chat.sent();
-        return static_cast<std::size_t>(
-            std::count_if(frames.begin(), frames.end(), [](const auto& frame) { return frame.id == CHAT_OUT; }));
+        return static_cast<std::size_t>(std::count_if(
+            frames.begin(), frames.end(), [](const auto& frame) { return frame.id == CHAT_OUT; }));
     }
     void send(const std::string& text) {
         txtchat()->setText(text);

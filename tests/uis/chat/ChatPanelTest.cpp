@@ -1,7 +1,8 @@
 // The chat panel on its own: its tabs with and without the guild, what each tab shows, the free
 // counter and the price, the send click by tab, folding and unfolding, and its rows.
-#include "commands/chat/ChatClient.h"
+#include "uis/chat/ChatPanel.h"
 
+#include "commands/chat/ChatClient.h"
 #include "common/ClickVO.h"
 #include "enums/EnumChatModel.h"
 #include "global/GlobalConfig.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/TextInput.h"
 #include "support/ChildPath.h"
 #include "uis/chat/ChatItemRenderer.h"
-#include "uis/chat/ChatPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -90,7 +90,8 @@ TEST_F(ChatPanelTest, TheGuildTabComesBetweenWorldAndSystemAndGoesAgain) {
     select(1);
     EXPECT_EQ(list()->dataProvider(), guild);
     panel->setHasGuild(false);
-    EXPECT_EQ(list()->dataProvider(), sys) << "leaving the guild on its tab shows the tab that took its place";
+    EXPECT_EQ(list()->dataProvider(), sys)
+        << "leaving the guild on its tab shows the tab that took its place";
     EXPECT_FALSE(input<platform::TextInput>("txtchat")->visible());
 }
 
@@ -102,7 +103,7 @@ TEST_F(ChatPanelTest, EachTabShowsItsListAndOnlyTheWritableOnesTheInput) {
         bool writable;
     };
     const Case cases[] = {
-        {true, 0, world, true}, {true, 1, guild, true}, {true, 2, sys, false},
+        {true, 0, world, true},  {true, 1, guild, true}, {true, 2, sys, false},
         {false, 0, world, true}, {false, 1, sys, false},
     };
     for (const Case& row : cases) {
