@@ -18,7 +18,6 @@
 #include "uis/common/uiUtils.h"
 #include "uis/login/LayoutParts.h"
 
-#include <array>
 
 namespace vexar {
 namespace {
@@ -182,9 +181,7 @@ void ChatPanel::clearInput() {
 }
 
 void ChatPanel::updateCount(std::int32_t count) {
-    if (m_data) {
-        m_data->count = count;
-    }
+    m_data.count = count;
     showCounter();
 }
 
@@ -213,21 +210,20 @@ void ChatPanel::showSelectedTab() {
     if (m_btnSend) {
         m_btnSend->setEnabled(channel != Channel::System);
     }
-    if (!m_data) {
-        return;
-    }
-    const auto& shown = channel == Channel::World   ? m_data->world
-                        : channel == Channel::Guild ? m_data->guild
-                                                    : m_data->sys;
+    const auto& shown = channel == Channel::World   ? m_data.world
+                        : channel == Channel::Guild ? m_data.guild
+                                                    : m_data.sys;
     m_list->setDataProvider(shown);
 }
 
 void ChatPanel::showCounter() {
     const bool onWorld = selectedChannel() == Channel::World;
-    const std::int32_t count = m_data ? m_data->count : 0;
-    const bool free = count < FREE_LINES;
+    const bool free = m_data.count < FREE_LINES;
     if (m_txtFree) {
-        m_txtFree->setText(GlobalString::generateString(GlobalString::FREE_CHAT, FREE_LINES - count));
+        if (free) {
+            m_txtFree->setText(
+                GlobalString::generateString(GlobalString::FREE_CHAT, FREE_LINES - m_data.count));
+        }
         m_txtFree->setVisible(onWorld && free);
     }
     m_price->setVisible(onWorld && !free);

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string>
 
 namespace platform {
 class List;
@@ -36,7 +36,8 @@ public:
     static constexpr std::int32_t FREE_LINES = 10;
     static constexpr std::int32_t LINE_PRICE = 5;
 
-    // What the panel shows: the live lists of the three channels and the world lines sent today.
+    // What the panel shows: the live lists of the three channels (none until the first setData)
+    // and the world lines sent today.
     struct Data {
         std::shared_ptr<platform::ListCollection> world;
         std::shared_ptr<platform::ListCollection> guild;
@@ -100,7 +101,7 @@ private:
     std::shared_ptr<platform::Sprite> m_price;
     std::shared_ptr<platform::Button> m_btnSend;
     std::shared_ptr<platform::List> m_list;
-    std::optional<Data> m_data;
+    Data m_data;
 };
 
 } // namespace vexar
