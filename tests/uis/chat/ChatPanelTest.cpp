@@ -116,6 +116,17 @@ TEST_F(ChatPanelTest, EachTabShowsItsListAndOnlyTheWritableOnesTheInput) {
     }
 }
 
+TEST_F(ChatPanelTest, TheInputTakes250CharactersInTheEuropeanLanguages) {
+    const auto txtchat = input<platform::TextInput>("txtchat");
+    ASSERT_TRUE(txtchat);
+    EXPECT_EQ(txtchat->maxChars(), 250);
+    EXPECT_EQ(txtchat->textDisplay().fontName(), "Arial");
+    EXPECT_EQ(txtchat->textDisplay().fontSize(), 18);
+    EXPECT_EQ(txtchat->textDisplay().colour(), 0xFFFFFFu);
+    txtchat->insertText(std::string(300, 'a'));
+    EXPECT_EQ(txtchat->length(), 250);
+}
+
 TEST_F(ChatPanelTest, TheWorldTabCountsTheFreeLinesDownAndThenShowsThePrice) {
     const auto free = input<platform::TextField>("txtfree");
     const auto price = input<platform::Sprite>("price");
