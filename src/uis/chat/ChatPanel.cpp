@@ -18,7 +18,6 @@
 #include "uis/common/uiUtils.h"
 #include "uis/login/LayoutParts.h"
 
-
 namespace vexar {
 namespace {
 
@@ -96,12 +95,16 @@ void ChatPanel::buildTabBar() {
     m_tabBar->setName("tabbar");
     m_tabBar->setGap(TAB_GAP);
     for (const char* key : {"world", "guild", "sys"}) {
-        const std::string prefix = std::string("spr_tabbar_") + key;
-        m_tabBar->addTab({_swf->createSprite(getResName(prefix + "_normal")),
-                          _swf->createSprite(getResName(prefix + "_sel"))});
+        m_tabBar->addTab(tabItem(key));
     }
     m_tabBar->setSelectedIndex(0);
     m_tabBar->change.add([this](platform::TabBar&) { showSelectedTab(); });
+}
+
+platform::TabBarItem ChatPanel::tabItem(const std::string& key) {
+    const std::string prefix = "spr_tabbar_" + key;
+    return {_swf->createSprite(getResName(prefix + "_normal")),
+            _swf->createSprite(getResName(prefix + "_sel"))};
 }
 
 void ChatPanel::buildContent() {
@@ -160,9 +163,7 @@ void ChatPanel::setHasGuild(bool has) {
         return;
     }
     if (has) {
-        m_tabBar->addTabAt({_swf->createSprite(getResName("spr_tabbar_guild_normal")),
-                            _swf->createSprite(getResName("spr_tabbar_guild_sel"))},
-                           GUILD_TAB);
+        m_tabBar->addTabAt(tabItem("guild"), GUILD_TAB);
     } else {
         m_tabBar->removeTabAt(GUILD_TAB);
     }

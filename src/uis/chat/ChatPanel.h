@@ -18,6 +18,7 @@ class List;
 class ListCollection;
 class MovieClip;
 class TabBar;
+struct TabBarItem;
 class TextField;
 class TextInput;
 } // namespace platform
@@ -77,6 +78,8 @@ private:
 
     Fold buildFold(const std::string& symbol, const std::string& buttonName, void (ChatPanel::*onPlayed)());
     void buildTabBar();
+    // The tab of the channel key ("world", "guild", "sys") in the language of the run.
+    platform::TabBarItem tabItem(const std::string& key);
     void buildContent();
     void buildInput(platform::DisplayObjectContainer& content);
     void buildList(platform::DisplayObjectContainer& content);
