@@ -111,7 +111,7 @@ public:
     static constexpr Key<NoData> SHOW_MAIL{"SHOW_MAIL"};
     static constexpr Key<NoData> UPDATE_MAILBOX{"UPDATE_MAILBOX"};
     static constexpr Key<NoData> UPDATE_CHAT{"UPDATE_CHAT"};
-    static constexpr Key<NoData> APPEND_MARQUEE{"APPEND_MARQUEE"};
+    static constexpr Key<std::string> APPEND_MARQUEE{"APPEND_MARQUEE"};
     static constexpr Key<NoData> SHOW_35YEAR{"SHOW_35YEAR"};
     static constexpr Key<NoData> SHOW_DIRECT{"SHOW_DIRECT"};
 
