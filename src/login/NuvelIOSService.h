@@ -83,7 +83,8 @@ public:
     static std::string userIdOf(const nlohmann::json* record);
 
     // The requests go to KitSettings::accountServiceHost followed by the paths; they travel
-    // over the HTTP client given, or else the one the launcher's host polls every frame.
+    // over the HTTP client given, or else the one the launcher's host polls every frame. Without
+    // that address nothing is sent: each operation logs an error and fails as a network error.
     NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel> loginModel,
                     std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits = {},
                     platform::HttpClient* http = nullptr);

@@ -3,10 +3,13 @@
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 
+#include <algorithm>
+#include <cctype>
 #include <curl/curl.h>
 #include <exception>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,17 @@ constexpr long kMaxRedirects = 5;
 void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// A redirect never leaves https for plain http, and a form body, which may carry a token or a
+// password digest and which 307 and 308 send again, is never sent again in the clear.
+const char* redirectProtocolsFor(const HttpRequest& request, const std::string& target) {
+    constexpr std::string_view secureScheme = "https:";
+    const bool secure = target.size() >= secureScheme.size() &&
+                        std::equal(secureScheme.begin(), secureScheme.end(), target.begin(), [](char wanted, char given) {
+                            return wanted == std::tolower(static_cast<unsigned char>(given));
+                        });
+    return secure || request.method == HttpMethod::Post ? "https" : "http,https";
 }
 
 CURLM* multiOf(void* handle) {
@@ -199,7 +213,7 @@ HttpRequestId HttpClient::send(const HttpRequest& request, HttpHandlers handlers
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocolsFor(request, target));
     if (request.method == HttpMethod::Post) {
         const std::string body = request.encodedForm();
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
