@@ -103,6 +103,10 @@ std::string NuvelIOSService::accountTypeOf(const std::string& userId) {
     return first == "91" || first == "ky" || first == "tbt" || first == "pp" ? "iosroot" : "ios";
 }
 
+bool NuvelIOSService::servesEdition() {
+    return GlobalConfig::g_Platform == "ios" || GlobalConfig::g_Platform == "ios_t";
+}
+
 std::string NuvelIOSService::userIdOf(const nlohmann::json* record) {
     const auto* userId = record ? member(*record, "userId") : nullptr;
     if (!userId || !(userId->is_string() || userId->is_number())) {

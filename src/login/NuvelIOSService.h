@@ -72,6 +72,9 @@ public:
 
     // The ten operations' paths, in code order.
     static const std::array<const char*, OPERATION_COUNT>& paths();
+    // Whether the edition of the run ("ios" or "ios_t") has this service; elsewhere its
+    // account operations are not offered.
+    static bool servesEdition();
     // The store product of a pay item: the package name, "." and the item (7 as 8); the
     // package "com.tolque.krbt" sells under "com.tolque.korrabat.".
     static std::string productId(std::int32_t payItem);
