@@ -180,7 +180,7 @@ TEST_F(HttpClientTest, AFormIsNeverSentAgainInTheClearWhateverRedirectTheServerA
         ASSERT_TRUE(pollUntilSettled(outcome)) << status;
         EXPECT_TRUE(outcome.answers.empty()) << status;
         ASSERT_EQ(outcome.failures.size(), 1u) << status;
-        EXPECT_EQ(outcome.failures[0].kind, HttpErrorKind::Io) << status;
+        EXPECT_EQ(outcome.failures[0].kind, HttpErrorKind::Security) << status;
     }
     EXPECT_EQ(server.requestCount("account/login"), 5u);
     EXPECT_EQ(server.requestCount("elsewhere"), 0u) << "the redirect to plain http is not followed";
