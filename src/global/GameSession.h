@@ -43,8 +43,9 @@ public:
         bool g_bTaobao = false;
         bool g_bSound = true;
         std::map<std::string, std::string> g_snsParam;
-        std::string accountServiceHost = "https://account.example.com";
-        std::string ljPayNotifyUrl = "https://pay.example.com/pay";
+        // Empty until the edition sets them; nothing is sent to an address not set.
+        std::string accountServiceHost;
+        std::string ljPayNotifyUrl;
         std::string appName = "Vexar";
     };
 

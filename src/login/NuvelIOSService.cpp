@@ -103,6 +103,10 @@ std::string NuvelIOSService::accountTypeOf(const std::string& userId) {
     return first == "91" || first == "ky" || first == "tbt" || first == "pp" ? "iosroot" : "ios";
 }
 
+bool NuvelIOSService::servesEdition() {
+    return GlobalConfig::g_Platform == "ios" || GlobalConfig::g_Platform == "ios_t";
+}
+
 std::string NuvelIOSService::userIdOf(const nlohmann::json* record) {
     const auto* userId = record ? member(*record, "userId") : nullptr;
     if (!userId || !(userId->is_string() || userId->is_number())) {
@@ -116,8 +120,11 @@ NuvelIOSService::NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel
                                  platform::HttpClient* http)
     : _payConf(std::move(payConf)), _loginModel(std::move(loginModel)), _socketServ(std::move(socketServ)),
       _inAppBilling(kits.inAppBilling), _nuvelExt(kits.nuvel) {
-    for (std::size_t operation = 0; operation < OPERATION_COUNT; ++operation) {
-        _arrUrl[operation] = KitSettings::accountServiceHost + paths()[operation];
+    // Without the edition's address the operations have nowhere to go and stay without one.
+    if (!KitSettings::accountServiceHost.empty()) {
+        for (std::size_t operation = 0; operation < OPERATION_COUNT; ++operation) {
+            _arrUrl[operation] = KitSettings::accountServiceHost + paths()[operation];
+        }
     }
     setUpHttp(http);
 }
@@ -230,11 +237,16 @@ void NuvelIOSService::accountOp(std::int32_t operation, const nlohmann::json& pa
     } else if (operation == IOS_CHANGEPWD) {
         writeRecord("pwd", requested("newpassword"));
     }
-    if (!_httpLD) {
+    const std::string& url = _arrUrl[static_cast<std::size_t>(operation)];
+    if (url.empty()) {
+        platform::logError("NuvelIOSService: the edition sets no address of the account service; operation " +
+                           std::to_string(operation) + " is not sent");
+    }
+    if (!_httpLD || url.empty()) {
         httpError();
         return;
     }
-    _httpLD->load(_arrUrl[static_cast<std::size_t>(operation)], formOf(_reqData));
+    _httpLD->load(url, formOf(_reqData));
 }
 
 void NuvelIOSService::onLoaded(const std::string& url, const std::string& body) {

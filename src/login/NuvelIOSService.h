@@ -72,6 +72,9 @@ public:
 
     // The ten operations' paths, in code order.
     static const std::array<const char*, OPERATION_COUNT>& paths();
+    // Whether the edition of the run ("ios" or "ios_t") has this service; elsewhere its
+    // account operations are not offered.
+    static bool servesEdition();
     // The store product of a pay item: the package name, "." and the item (7 as 8); the
     // package "com.tolque.krbt" sells under "com.tolque.korrabat.".
     static std::string productId(std::int32_t payItem);
@@ -83,7 +86,8 @@ public:
     static std::string userIdOf(const nlohmann::json* record);
 
     // The requests go to KitSettings::accountServiceHost followed by the paths; they travel
-    // over the HTTP client given, or else the one the launcher's host polls every frame.
+    // over the HTTP client given, or else the one the launcher's host polls every frame. Without
+    // that address nothing is sent: each operation logs an error and fails as a network error.
     NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel> loginModel,
                     std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits = {},
                     platform::HttpClient* http = nullptr);

@@ -72,8 +72,8 @@ void expectFreshSettings() {
     EXPECT_FALSE(GlobalConfig::g_bTaobao);
     EXPECT_TRUE(GlobalConfig::g_bSound);
     EXPECT_TRUE(GlobalConfig::g_snsParam.empty());
-    EXPECT_EQ(KitSettings::accountServiceHost, "https://account.example.com");
-    EXPECT_EQ(KitSettings::ljPayNotifyUrl, "https://pay.example.com/pay");
+    EXPECT_EQ(KitSettings::accountServiceHost, "") << "no address stands in for the edition's";
+    EXPECT_EQ(KitSettings::ljPayNotifyUrl, "");
     EXPECT_EQ(KitSettings::appName, "Vexar");
 }
 

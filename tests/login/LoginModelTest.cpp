@@ -6,8 +6,10 @@
 #include "global/GlobalVar.h"
 #include "login/ZoneVO.h"
 #include "platform/container/Container.h"
+#include "platform/store/StoreFolder.h"
 #include "support/LogCapture.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -237,6 +239,39 @@ TEST_F(LoginModelTest, AnEarlierVersionsClearTextSecretsAreMovedToTheProtectedSt
     model->passwd.clear();
     model->restoreAccount();
     EXPECT_EQ(model->passwd, "digest-old") << "read back from the protected store";
+}
+
+TEST_F(LoginModelTest, AClearTextCopyIsKeptWhereItLayWhenTheProtectedStoreCannotTakeIt) {
+    // A plain file where the protected folder belongs: every protected write fails.
+    std::ofstream(edition.stores->protectedFolder()) << "not a folder";
+    edition.putLocal("username", "old");
+    edition.putLocal("password", "digest-old");
+    edition.putLocal("token", "token-old");
+    testsupport::LogCapture log;
+    auto model = start();
+    model->restoreAccount();
+    EXPECT_EQ(model->passwd, "digest-old");
+    EXPECT_EQ(model->token, "token-old");
+    ASSERT_TRUE(edition.localRecord("password")) << "the only copy of the password was erased";
+    EXPECT_EQ((*edition.localRecord("password"))["data"], "digest-old");
+    ASSERT_TRUE(edition.localRecord("token")) << "the only copy of the token was erased";
+    EXPECT_TRUE(log.contains(LogLevel::Error, "cannot be kept in the protected store"));
+
+    model->passwd.clear();
+    model->restoreAccount();
+    EXPECT_EQ(model->passwd, "digest-old") << "still there for the next start";
+}
+
+TEST_F(LoginModelTest, InStoreReviewTheInfoRecordKeepsItsSecretsWhenTheProtectedStoreCannotTakeThem) {
+    edition.audit(true);
+    edition.launcher.info = vexar::AccountInfo{"reviewer", "digest-r", std::string("token-r")};
+    std::ofstream(edition.stores->protectedFolder()) << "not a folder";
+    const auto model = start();
+    model->restoreAccount();
+    EXPECT_EQ(model->passwd, "digest-r");
+    EXPECT_EQ(model->token, "token-r");
+    EXPECT_EQ(edition.launcher.info, (vexar::AccountInfo{"reviewer", "digest-r", std::string("token-r")}))
+        << "the record's secrets were dropped though nothing else holds them";
 }
 
 TEST_F(LoginModelTest, NothingStoredLeavesTheAccountAsItWas) {

@@ -23,6 +23,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TitleVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "platform/engine/DisplayEngine.h"
 #include "platform/native/FakeExtensionContext.h"
@@ -31,6 +32,7 @@
 #include "services/EnumProto.h"
 #include "tqfw/util/ClassSpace.h"
 #include "uis/common/MessageBox.h"
+#include "uis/login/SelectServerWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -65,6 +67,70 @@ protected:
         road.dispatch(EnumEventType::CONNECT_LS);
     }
 
+    // The login server accepts the chosen role and the game server lets Ann in.
+    void answerTheRoleAndTheGameLogin() {
+        road.loginServer.onFrame(ROLE_LOGIN, [this](ScriptedPeer& peer, const PeerFrame&) {
+            send(peer, 4100, accepted(road.gameServer));
+        });
+        road.gameServer.onFrame(GAME_LOGIN,
+                                [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4103, snapshot(1205)); });
+    }
+
+    // The alert's OK, then start on the server selection it leads back to, the kit's login kept.
+    void backToTheServerSelectionAndStart() {
+        const auto selections = countOf(EnumEventType::SHOW_SELSERVER.name());
+        tapOk();
+        ASSERT_TRUE(road.until([&] { return countOf(EnumEventType::SHOW_SELSERVER.name()) > selections; }));
+        EXPECT_TRUE(road.platformModel()->isLogined()) << "the kit's login is kept";
+        const auto window = road.client.viewManager()->getView<vexar::SelectServerWnd>();
+        ASSERT_TRUE(window && window->currZone()) << "no server selection with a zone";
+        road.chooseZoneAt(road.loginServer, window->currZone()->id);
+        tapNamed(*window, "btnstart");
+    }
+
+    vexar::RoleVO::List rolesShown() const {
+        const auto data = road.lastData(EnumEventType::SHOW_ROLES.name());
+        const auto* roles = std::any_cast<vexar::RoleVO::List>(&data);
+        return roles != nullptr ? *roles : vexar::RoleVO::List{};
+    }
+
+    void chooseTheFirstRoleIntoTheCity() {
+        const auto roles = rolesShown();
+        ASSERT_FALSE(roles.empty());
+        road.dispatch(EnumProto::U2LS_NMID_ChooseRoleLogin, roles.front());
+        ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_CITY.name()); }));
+    }
+
+    // Taps the first object of that name beneath the root, depth first.
+    void tapNamed(const platform::DisplayObjectContainer& root, const std::string& name) {
+        const auto target = findNamed(root, name);
+        ASSERT_NE(target, nullptr) << "no " << name;
+        tapAt(*target);
+    }
+
+    static std::shared_ptr<platform::DisplayObject> findNamed(const platform::DisplayObjectContainer& root,
+                                                             const std::string& name) {
+        for (const auto& child : root.children()) {
+            if (child->name() == name) {
+                return child;
+            }
+            if (const auto* inner = child->asContainer()) {
+                if (auto found = findNamed(*inner, name)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    void tapAt(const platform::DisplayObject& target) {
+        const auto bounds = target.getBounds(nullptr);
+        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        auto& stage = road.client.engine().stage();
+        stage.handleTouch(1, platform::TouchPhase::Began, centre);
+        stage.handleTouch(1, platform::TouchPhase::Ended, centre);
+    }
+
     bool untilLoginFrames(std::size_t count) {
         return road.until([&] { return road.loginServer.frames().size() >= count; });
     }
@@ -75,11 +141,7 @@ protected:
             << "no message box open";
         const auto button = box->getChildByName("btnok");
         ASSERT_NE(button, nullptr);
-        const auto bounds = button->getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        auto& stage = road.client.engine().stage();
-        stage.handleTouch(1, platform::TouchPhase::Began, centre);
-        stage.handleTouch(1, platform::TouchPhase::Ended, centre);
+        tapAt(*button);
     }
 
     std::size_t countOf(const std::string& type) const {
@@ -273,18 +335,63 @@ TEST_F(LoginRoadTest, ALoginServerThatCannotBeReachedEndsInTheDisconnectionAlert
     EXPECT_FALSE(std::any_cast<bool>(road.lastData(EnumEventType::QUIT_GAME.name()))) << "no platform logout";
 }
 
-TEST_F(LoginRoadTest, ARefusedRoleListShowsTheErrorTablesText) {
-    ASSERT_TRUE(road.start());
-    road.loginServer.onFrame(PHONE_LOGIN, [](ScriptedPeer& peer, const PeerFrame&) {
-        protocol::LS2U_Roles roles;
-        roles.set_nret(10);
-        send(peer, 4611, roles);
+TEST_F(LoginRoadTest, ARefusedRoleListClosesTheLoginServerAndItsOkLeadsBackToTheServerSelection) {
+    startAtTheServerSelection();
+    std::size_t phoneLogins = 0;
+    road.loginServer.onFrame(PHONE_LOGIN, [&phoneLogins](ScriptedPeer& peer, const PeerFrame&) {
+        if (++phoneLogins == 1) {
+            protocol::LS2U_Roles refused;
+            refused.set_nret(10);
+            send(peer, 4611, refused);
+        } else {
+            send(peer, 4611, twoRoles());
+        }
+    });
+    answerTheRoleAndTheGameLogin();
+    startWithTheKit();
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT.name()); }));
+    EXPECT_FALSE(road.heard(EnumEventType::SHOW_ROLES.name()));
+    EXPECT_EQ(road.lastAlertText(), "Not enough items.") << "the error table's text";
+    EXPECT_TRUE(road.until([this] { return road.loginServer.clientClosed(); })) << "the login server is left";
+
+    ASSERT_NO_FATAL_FAILURE(backToTheServerSelectionAndStart());
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ROLES.name()); }));
+    EXPECT_EQ(road.loginServer.connectionCount(), 2u);
+    ASSERT_NO_FATAL_FAILURE(chooseTheFirstRoleIntoTheCity());
+}
+
+TEST_F(LoginRoadTest, ARefusedGameServerLoginClosesBothSocketsAndItsOkLeadsBackToTheServerSelection) {
+    startAtTheServerSelection();
+    road.loginServer.onFrame(PHONE_LOGIN,
+                             [](ScriptedPeer& peer, const PeerFrame&) { send(peer, 4611, twoRoles()); });
+    road.loginServer.onFrame(ROLE_LOGIN, [this](ScriptedPeer& peer, const PeerFrame&) {
+        send(peer, 4100, accepted(road.gameServer));
+    });
+    std::size_t gameLogins = 0;
+    road.gameServer.onFrame(GAME_LOGIN, [&gameLogins](ScriptedPeer& peer, const PeerFrame&) {
+        if (++gameLogins == 1) {
+            protocol::Channel2U_Login refused;
+            refused.set_bret(11);
+            send(peer, 4103, refused);
+        } else {
+            send(peer, 4103, snapshot(1205));
+        }
     });
     startWithTheKit();
-    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::ERROR_CODE.name()); }));
-    EXPECT_FALSE(road.heard(EnumEventType::SHOW_ROLES.name()));
-    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE.name())), 10);
-    EXPECT_EQ(road.lastAlertText(), "Not enough items.");
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ROLES.name()); }));
+    road.dispatch(EnumProto::U2LS_NMID_ChooseRoleLogin, rolesShown().at(0));
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT.name()); }));
+    EXPECT_EQ(road.lastAlertText(), "The action failed.");
+    EXPECT_FALSE(road.heard(EnumEventType::SHOW_CITY.name()));
+    EXPECT_TRUE(road.until([this] { return road.loginServer.clientClosed() && road.gameServer.clientClosed(); }))
+        << "neither server is kept";
+    EXPECT_FALSE(road.socketService()->isConnectedSocket(vexar::GlobalVar::g_idCS));
+
+    ASSERT_NO_FATAL_FAILURE(backToTheServerSelectionAndStart());
+    ASSERT_TRUE(road.until([this] { return countOf(EnumEventType::SHOW_ROLES.name()) == 2; }));
+    ASSERT_NO_FATAL_FAILURE(chooseTheFirstRoleIntoTheCity());
+    EXPECT_EQ(road.gameServer.connectionCount(), 2u);
+    EXPECT_EQ(road.player().name, "Ann");
 }
 
 class OwnAccountRoadTest : public LoginRoadTest {
@@ -301,6 +408,34 @@ protected:
         road.dispatch(EnumEventType::CONNECT_LS);
     }
 };
+
+TEST_F(OwnAccountRoadTest, AfterAWrongPasswordTheNextTryConnectsAnewAndLogsIn) {
+    ASSERT_TRUE(road.start());
+    std::size_t logins = 0;
+    road.loginServer.onFrame(ACCOUNT_LOGIN, [&logins](ScriptedPeer& peer, const PeerFrame&) {
+        if (++logins == 1) {
+            protocol::LS2U_Login wrong;
+            wrong.set_bver(4);
+            send(peer, 4100, wrong);
+        } else {
+            send(peer, 4611, twoRoles());
+        }
+    });
+    answerTheRoleAndTheGameLogin();
+    logInAs("pilot7");
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ALERT.name()); }));
+    EXPECT_EQ(road.lastAlertText(), vexar::GlobalString::LOGIN_FAIL);
+    EXPECT_TRUE(road.until([this] { return road.loginServer.clientClosed(); })) << "the login server is left";
+    EXPECT_FALSE(road.socketService()->isConnectedSocket(vexar::GlobalVar::g_idLS));
+
+    logInAs("pilot7");
+    ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_ROLES.name()); }));
+    EXPECT_EQ(road.loginServer.connectionCount(), 2u);
+    ASSERT_EQ(road.loginServer.frames().size(), 2u) << "the second try reached the server";
+    EXPECT_EQ(road.loginServer.frames().at(1).id, ACCOUNT_LOGIN);
+    ASSERT_NO_FATAL_FAILURE(chooseTheFirstRoleIntoTheCity());
+    EXPECT_EQ(road.player().name, "Ann");
+}
 
 TEST_F(OwnAccountRoadTest, ARegistrationWithAPasswordLogsInWithTheNewAccountAtOnce) {
     ASSERT_TRUE(road.start());

@@ -1,6 +1,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "login/NuvelIOSServiceFixture.h"
+#include "login/kits/KitSettings.h"
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"
 
@@ -194,6 +195,27 @@ TEST_F(AccountOperationsTest, AnOperationThatDoesNotExistSendsNothingAndEndsTheW
                                                    vexar::EnumEventType::REMOVE_WAIT.name()}));
     EXPECT_TRUE(server.requests().empty());
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "no account operation 10"));
+}
+
+TEST_F(NuvelIOSServiceFixture, WithoutTheEditionsAddressNoOperationIsSentAnywhereAndEachFailsAsANetworkError) {
+    vexar::KitSettings::accountServiceHost.clear();
+    startService();
+    forget();
+    testsupport::LogCapture log;
+    for (const auto& operation : operations()) {
+        service->accountOp(operation.code, operation.parameters);
+    }
+    runFrames(3);
+    const std::vector<std::string> failed{vexar::EnumEventType::REMOVE_WAIT.name(),
+                                          std::string("SHOW_ALERT ") + GlobalString::NETWORK_ERR.c_str()};
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < operations().size(); ++i) {
+        expected.insert(expected.end(), failed.begin(), failed.end());
+    }
+    EXPECT_EQ(journal(), expected);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Error), operations().size());
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "no address of the account service"));
 }
 
 TEST_F(AccountOperationsTest, RegistrationClosesTheLoginServerSocketWhateverTheAnswer) {

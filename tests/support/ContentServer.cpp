@@ -55,22 +55,27 @@ std::string ContentServer::url(std::string_view path) const {
 
 void ContentServer::addFile(const std::string& path, std::vector<std::uint8_t> bytes) {
     std::lock_guard lock(m_mutex);
-    m_answers[path] = Answer{200, std::string(bytes.begin(), bytes.end()), false};
+    m_answers[path] = Answer{200, std::string(bytes.begin(), bytes.end()), false, {}};
 }
 
 void ContentServer::addFile(const std::string& path, std::string_view text) {
     std::lock_guard lock(m_mutex);
-    m_answers[path] = Answer{200, std::string(text), false};
+    m_answers[path] = Answer{200, std::string(text), false, {}};
 }
 
 void ContentServer::addStatus(const std::string& path, int status, std::string body) {
     std::lock_guard lock(m_mutex);
-    m_answers[path] = Answer{status, std::move(body), false};
+    m_answers[path] = Answer{status, std::move(body), false, {}};
+}
+
+void ContentServer::addRedirect(const std::string& path, int status, const std::string& location) {
+    std::lock_guard lock(m_mutex);
+    m_answers[path] = Answer{status, {}, false, location};
 }
 
 void ContentServer::addHeld(const std::string& path, std::string_view text) {
     std::lock_guard lock(m_mutex);
-    m_answers[path] = Answer{200, std::string(text), true};
+    m_answers[path] = Answer{200, std::string(text), true, {}};
 }
 
 void ContentServer::releaseHeld() {
@@ -104,7 +109,7 @@ void ContentServer::answer(const std::string& method, const httplib::Request& re
     record.body = request.body;
     record.headers.insert(request.headers.begin(), request.headers.end());
 
-    Answer found{404, "not found", false};
+    Answer found{404, "not found", false, {}};
     {
         std::lock_guard lock(m_mutex);
         m_requests.push_back(record);
@@ -117,6 +122,9 @@ void ContentServer::answer(const std::string& method, const httplib::Request& re
         waitUntilReleased();
     }
     response.status = found.status;
+    if (!found.location.empty()) {
+        response.set_header("Location", found.location);
+    }
     response.set_content(found.body, "application/octet-stream");
 }
 

@@ -48,6 +48,8 @@ public:
     void addFile(const std::string& path, std::vector<std::uint8_t> bytes);
     void addFile(const std::string& path, std::string_view text);
     void addStatus(const std::string& path, int status, std::string body = {});
+    // Answered with the redirect status (301, 302, 303, 307, 308) pointing at the location.
+    void addRedirect(const std::string& path, int status, const std::string& location);
     // Answered with the bytes only once releaseHeld() has been called.
     void addHeld(const std::string& path, std::string_view text);
     void releaseHeld();
@@ -60,6 +62,7 @@ private:
         int status = 200;
         std::string body;
         bool held = false;
+        std::string location;
     };
 
     void answer(const std::string& method, const httplib::Request& request, httplib::Response& response);

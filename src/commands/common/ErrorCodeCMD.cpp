@@ -19,14 +19,18 @@ void ErrorCodeCMD::inject(platform::Injector& injector) {
     injector.inject(m_errorConfig);
 }
 
+std::string ErrorCodeCMD::textOf(const ErrorConfig& errorConfig, std::int32_t code) {
+    // Table texts are the game's own and may carry colour markup; the code is a number.
+    const auto row = errorConfig.getErrorByID(code);
+    return row ? row->text : GlobalString::generateString(GlobalString::UNKNOWN_ERROR, code);
+}
+
 void ErrorCodeCMD::execute(const std::int32_t& code) {
     const auto row = m_errorConfig->getErrorByID(code);
     if (row && row->type != ErrorVO::TYPE_ALERT) {
         return;
     }
-    // Table texts are the game's own and may carry colour markup; the code is a number.
-    const std::string text =
-        row ? row->text : GlobalString::generateString(GlobalString::UNKNOWN_ERROR, code);
+    const std::string text = textOf(*m_errorConfig, code);
     platform::logInfo(text);
     auto alert = ObjectPool::borrow<MessageVO>();
     alert->init(text);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 class EventDispatcher;
@@ -18,6 +19,9 @@ class ErrorConfig;
 
 class ErrorCodeCMD : public platform::TypedCommand<std::int32_t> {
 public:
+    // The table's text for the code, or the generic text with the number filled in.
+    static std::string textOf(const ErrorConfig& errorConfig, std::int32_t code);
+
     void inject(platform::Injector& injector) override;
     void execute(const std::int32_t& code) override;
 

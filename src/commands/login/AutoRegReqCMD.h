@@ -1,7 +1,7 @@
 // The quick registration of a guest account (AUTO_REG, from the login window): asks the
 // operator's account service for it with the device's advertising identifier, behind the wait
-// window. Only that service acts on it; on every other edition the wait window ends by its own
-// time-out.
+// window. On an edition without that service the player is told at once that it is not offered
+// (NOT_OPEN), and no wait window shows.
 #pragma once
 
 #include "platform/container/TypedCommand.h"

@@ -35,7 +35,8 @@ void BD91Service::kitPay(const ChargeVO& item, const ZoneVO& zone) {
 }
 
 void BD91Service::onNotification(const platform::NativeStatus& status) {
-    platform::logInfo(status.code + ", " + status.level);
+    // The payload may carry the session; only the code goes to the log.
+    platform::logInfo(status.code);
     if (status.code == INIT_NOTIFICATION) {
         raise(EnumEventType::SHOW_ZONE);
     } else if (status.code == LOGIN_NOTIFICATION) {

@@ -166,6 +166,11 @@ std::string BaiduService::address(const char* path) const {
 }
 
 bool BaiduService::post(HTTPLoader* requester, const char* path, HTTPLoader::Variables fields) {
+    if (KitSettings::accountServiceHost.empty()) {
+        platform::logError(std::string("the edition sets no address of the account service; ") + path +
+                           " is not sent");
+        return false;
+    }
     if (requester == nullptr) {
         return false;
     }

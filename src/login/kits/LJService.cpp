@@ -89,6 +89,12 @@ void LJService::kitLogin() {
 }
 
 void LJService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
+    if (KitSettings::ljPayNotifyUrl.empty()) {
+        platform::logError("the edition sets no payment-notification address; the top-up of product " +
+                           std::to_string(item.id) + " is not handed to the lj kit");
+        alert(std::string(TOP_UP_FAILED) + TOP_UP_FAILED_END);
+        return;
+    }
     m_kit->pay(m_selfModel->playerVO->snsID, item.id, platform::num::toInt32(item.rmb * 100), item.gain,
                goodsName(item.id), zone.id, CHANNEL, KitSettings::ljPayNotifyUrl);
 }

@@ -40,7 +40,8 @@ void TBPService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
 }
 
 void TBPService::onNotification(const platform::NativeStatus& status) {
-    platform::logInfo(status.code + ", " + status.level);
+    // The payload may carry the session; only the code goes to the log.
+    platform::logInfo(status.code);
     if (status.code == LOGIN_NOTIFICATION) {
         if (xmlNumber(status.level, "result") == 0) {
             hold({{"uid", m_kit->userID()}, {"session", m_kit->sessionId()}});

@@ -7,6 +7,7 @@
 #include "global/ILauncher.h"
 #include "launcher/Md5.h"
 #include "login/LoginModel.h"
+#include "login/NuvelIOSService.h"
 #include "models/PlatformModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
@@ -20,7 +21,7 @@ namespace vexar {
 namespace {
 
 bool onAccountServiceEdition() {
-    return GlobalConfig::g_Platform == "ios" || GlobalConfig::g_Platform == "ios_t";
+    return NuvelIOSService::servesEdition();
 }
 
 // Passwords are kept and sent only as their digest.
@@ -30,7 +31,7 @@ std::string digestOf(const std::string& password) {
 
 // The device's advertising identifier, which only the account service's editions ask for.
 std::string idfa() {
-    return onAccountServiceEdition() && GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getIDFA() : std::string();
+    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getIDFA() : std::string();
 }
 
 // A guest's account service id: the name's text after its first "@", up to a next "@".
@@ -116,7 +117,14 @@ void LoginWndMediator::loginWithAccountService() {
     }
 }
 
+bool LoginWndMediator::offered() {
+    return check(onAccountServiceEdition(), GlobalString::NOT_OPEN);
+}
+
 void LoginWndMediator::onAutoLogin() {
+    if (!offered()) {
+        return;
+    }
     if (!isGuest(m_loginModel->account)) {
         raise(EnumEventType::AUTO_REG);
         return;
@@ -127,11 +135,9 @@ void LoginWndMediator::onAutoLogin() {
 }
 
 void LoginWndMediator::onRegisterAccount(const LoginWnd::Account& typed) {
-    const bool accountService = onAccountServiceEdition();
-    if (!check(!typed.name.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
-        (accountService && !check(platform::text::utf16Length(typed.name) >= MIN_ACCOUNT_LENGTH,
-                                  GlobalString::ACCONT_SHORT)) ||
-        (accountService && !check(!typed.pwd.empty(), GlobalString::NEED_INPUT_PWD))) {
+    if (!offered() || !check(!typed.name.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
+        !check(platform::text::utf16Length(typed.name) >= MIN_ACCOUNT_LENGTH, GlobalString::ACCONT_SHORT) ||
+        !check(!typed.pwd.empty(), GlobalString::NEED_INPUT_PWD)) {
         return;
     }
     LoginModel& model = *m_loginModel;
@@ -143,7 +149,7 @@ void LoginWndMediator::onRegisterAccount(const LoginWnd::Account& typed) {
 }
 
 void LoginWndMediator::onSendCode(const LoginWnd::SmsRequest& typed) {
-    if (!check(!typed.username.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
+    if (!offered() || !check(!typed.username.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
         !check(!typed.mobile.empty(), NEED_INPUT_MOBILE)) {
         return;
     }
@@ -152,7 +158,7 @@ void LoginWndMediator::onSendCode(const LoginWnd::SmsRequest& typed) {
 }
 
 void LoginWndMediator::onReset(const LoginWnd::ResetRequest& typed) {
-    if (!check(!typed.username.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
+    if (!offered() || !check(!typed.username.empty(), GlobalString::NEED_INPUT_ACCOUNT) ||
         !check(!typed.mobile.empty(), NEED_INPUT_MOBILE) || !check(!typed.verifyCode.empty(), NEED_INPUT_CODE) ||
         !check(!typed.newpassword.empty(), GlobalString::NEED_INPUT_PWD)) {
         return;

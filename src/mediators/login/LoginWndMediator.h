@@ -3,8 +3,9 @@
 // digests, keeps the account in the login model and in storage (the name in the local store,
 // the digest only in the protected store) and starts the login: with the login server at once,
 // or on "ios" and "ios_t" through the operator's account service, which also registers, logs in
-// guests, sends codes and resets passwords. It refreshes the window on UPDATE_LOGIN and closes
-// and disposes it on REMOVE_LOGIN.
+// guests, sends codes and resets passwords; on every other edition those four actions are not
+// offered, which the player is told at once (NOT_OPEN). It refreshes the window on UPDATE_LOGIN
+// and closes and disposes it on REMOVE_LOGIN.
 #pragma once
 
 #include "mediators/WndMediator.h"
@@ -54,6 +55,8 @@ private:
     void onSendCode(const LoginWnd::SmsRequest& typed);
     void onReset(const LoginWnd::ResetRequest& typed);
     void loginWithAccountService();
+    // False, with the alert that the action is not offered, on an edition without the service.
+    bool offered();
 
     void raise(const platform::EventKey<platform::NoData>& event);
 

@@ -3,10 +3,13 @@
 #include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 
+#include <algorithm>
+#include <cctype>
 #include <curl/curl.h>
 #include <exception>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +22,19 @@ constexpr long kMaxRedirects = 5;
 void initialiseCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char wanted, char given) {
+               return wanted == std::tolower(static_cast<unsigned char>(given));
+           });
+}
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return first == std::string_view::npos ? std::string_view() : text.substr(first, last - first + 1);
 }
 
 CURLM* multiOf(void* handle) {
@@ -75,6 +91,8 @@ struct HttpClient::Transfer {
     bool failed = false;
     HttpError error;
     int status = 0;
+    bool sendsForm = false;
+    bool redirectRefused = false;
     char errorText[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -96,6 +114,34 @@ struct HttpClient::Transfer {
         }
     }
 
+    // Each header line of every answer on the way, redirects included. A redirect from https to
+    // plain http, or one that would take a form (which may carry a token or a password digest)
+    // to plain http, ends the transfer here: curl then stops with a write error.
+    static std::size_t header(char* data, std::size_t size, std::size_t count, void* self) {
+        auto* transfer = static_cast<Transfer*>(self);
+        const std::size_t bytes = size * count;
+        const std::string_view line(data, bytes);
+        constexpr std::string_view locationField = "location:";
+        if (startsWithIgnoringCase(line, locationField) &&
+            transfer->refusesRedirectTo(trimmed(line.substr(locationField.size())))) {
+            transfer->redirectRefused = true;
+            return 0;
+        }
+        return bytes;
+    }
+
+    bool refusesRedirectTo(std::string_view location) const {
+        long code = 0;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
+        // A location without a scheme keeps the scheme of the answer it came with.
+        if (code / 100 != 3 || !startsWithIgnoringCase(location, "http:")) {
+            return false;
+        }
+        const char* current = nullptr;
+        curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &current);
+        return sendsForm || (current != nullptr && startsWithIgnoringCase(current, "https:"));
+    }
+
     void fail(HttpErrorKind kind, std::string message) {
         done = true;
         failed = true;
@@ -107,7 +153,10 @@ struct HttpClient::Transfer {
         long code = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &code);
         status = static_cast<int>(code);
-        if (result != CURLE_OK) {
+        if (redirectRefused) {
+            status = 0;
+            fail(HttpErrorKind::Security, "a redirect to plain http was refused");
+        } else if (result != CURLE_OK) {
             status = 0;
             const std::string detail = errorText[0] != '\0' ? errorText : curl_easy_strerror(result);
             const HttpErrorKind kind = result == CURLE_OPERATION_TIMEDOUT ? HttpErrorKind::Timeout
@@ -200,7 +249,10 @@ HttpRequestId HttpClient::send(const HttpRequest& request, HttpHandlers handlers
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::header);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, transfer.get());
     if (request.method == HttpMethod::Post) {
+        transfer->sendsForm = true;
         const std::string body = request.encodedForm();
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));

@@ -19,7 +19,7 @@ struct HttpResponse {
 
 enum class HttpErrorKind {
     Io,       // no connection, a broken transfer, or an answer with an error status
-    Security, // the secure connection could not be trusted
+    Security, // the secure connection could not be trusted, or a redirect would leave it
     Timeout,  // no complete answer within the request's time-out
 };
 

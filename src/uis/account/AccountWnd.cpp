@@ -50,6 +50,14 @@ std::shared_ptr<platform::TextInput> AccountWnd::input(std::string_view name, co
     return found;
 }
 
+std::shared_ptr<platform::TextInput> AccountWnd::passwordInput(std::string_view name) {
+    auto found = input(name, LETTERS_AND_DIGITS);
+    if (found) {
+        found->setDisplayAsPassword(true);
+    }
+    return found;
+}
+
 std::string AccountWnd::textOf(const std::shared_ptr<platform::TextInput>& input) {
     return input ? input->text() : std::string();
 }

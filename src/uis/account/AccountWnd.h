@@ -38,6 +38,8 @@ protected:
 
     // The input of that name, set up with its characters; null (logged) when the layout lacks it.
     std::shared_ptr<platform::TextInput> input(std::string_view name, const char* characters);
+    // A password input: letters and digits, each shown as the mask character, never as typed.
+    std::shared_ptr<platform::TextInput> passwordInput(std::string_view name);
     // The typed text; empty for a missing input.
     static std::string textOf(const std::shared_ptr<platform::TextInput>& input);
 

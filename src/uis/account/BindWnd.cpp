@@ -8,7 +8,7 @@ namespace vexar {
 BindWnd::BindWnd()
     : AccountWnd(getResName("spr_bind"), "BindWnd", {"btnbind", "btnclose"},
                  {{"btnbind", GlobalString::BTNNAME_BIND}}),
-      m_txtName(input("txtname", LETTERS_AND_DIGITS)), m_txtPwd(input("txtpwd", LETTERS_AND_DIGITS)) {}
+      m_txtName(input("txtname", LETTERS_AND_DIGITS)), m_txtPwd(passwordInput("txtpwd")) {}
 
 void BindWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
     BaseWnd::clickHandler(click);

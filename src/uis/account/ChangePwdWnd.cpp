@@ -9,7 +9,7 @@ namespace vexar {
 ChangePwdWnd::ChangePwdWnd()
     : AccountWnd("spr_changepwd", "ChangePwdWnd", {"btnchange", "btnclose"},
                  {{"btnchange", GlobalString::CHANGE_PWD}}),
-      m_txtPwd(input("txtpwd", LETTERS_AND_DIGITS)), m_txtPwd2(input("txtpwd2", LETTERS_AND_DIGITS)) {}
+      m_txtPwd(passwordInput("txtpwd")), m_txtPwd2(passwordInput("txtpwd2")) {}
 
 void ChangePwdWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
     BaseWnd::clickHandler(click);

@@ -9,6 +9,7 @@
 #include "models/vo/ChargeVO.h"
 #include "platform/http/HttpClient.h"
 #include "support/ContentServer.h"
+#include "support/LogCapture.h"
 #include "support/PollUntil.h"
 
 namespace kittest {
@@ -115,6 +116,21 @@ TEST_F(BaiduServiceTest, AFailedOrUnreadableCheckShowsTheFailure) {
         EXPECT_EQ(alertTexts(), std::vector<std::string>{"账号服务器验证失败"});
         EXPECT_FALSE(service->isLogined());
     }
+}
+
+TEST_F(BaiduServiceTest, WithoutTheEditionsAddressNeitherCheckNorOrderIsSentAndEachFails) {
+    vexar::KitSettings::accountServiceHost.clear();
+    testsupport::LogCapture log;
+    native().play("SDK_FUNCTION_LOGIN_RESULT", "0");
+    service->pay(product(3, 6));
+    http->poll();
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{"账号服务器验证失败", "注册订单号失败"}));
+    EXPECT_EQ(events.types(), (std::vector<std::string>{kWaited[0], kWaited[1], EnumEventType::SHOW_ALERT.name(),
+                                                        kWaited[0], kWaited[1], EnumEventType::SHOW_ALERT.name()}));
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_FALSE(service->isLogined());
+    EXPECT_TRUE(native().argumentsOf("sdkPay").empty());
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 2u);
 }
 
 TEST_F(BaiduServiceTest, AnExpiredSessionIsShownAndQuits) {

@@ -12,6 +12,7 @@
 #include "models/SelfModel.h"
 #include "models/vo/ChargeVO.h"
 #include "models/vo/PlayerVO.h"
+#include "support/LogCapture.h"
 
 namespace kittest {
 namespace {
@@ -176,6 +177,15 @@ TEST_F(LJServiceTest, PaymentsNameTheGoodsAndPayInHundredths) {
                                std::string("20"), std::string("https://pay.test/pay")}));
     EXPECT_EQ(std::get<std::string>(payments[1][4]), "星钻");
     EXPECT_EQ(std::get<std::int32_t>(payments[1][2]), 600);
+}
+
+TEST_F(LJServiceTest, WithoutTheEditionsNotificationAddressNothingIsPaidAndTheTopUpFails) {
+    vexar::KitSettings::ljPayNotifyUrl.clear();
+    testsupport::LogCapture log;
+    service.pay(product(3, 6));
+    EXPECT_TRUE(native().argumentsOf("pay").empty());
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"充值失败（）"});
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "no payment-notification address"));
 }
 
 TEST_F(LJServiceTest, PaymentOutcomesAreShownWithTheKitsReasonAsPlainText) {

@@ -99,15 +99,16 @@ TEST_F(TBPServiceTest, TheKitSaysWhetherALoginIsHeld) {
 
 TEST_F(TBPServiceTest, ALoginNotificationWithResult0TakesTheKitsUserAndSession) {
     testsupport::LogCapture log;
-    native().play("kTBLoginNotification", "<root><result>1</result></root>");
+    native().play("kTBLoginNotification", "<root><result>1</result><session>tb-secret</session></root>");
     native().play("kTBLoginNotification", "no xml");
     EXPECT_EQ(service.data(), nullptr);
     native().play("kTBLoginNotification", "<root><result> 0 </result></root>");
     ASSERT_NE(service.data(), nullptr);
     EXPECT_EQ(*service.data(), (nlohmann::json{{"uid", "tb-user"}, {"session", "tb-session"}}));
     EXPECT_EQ(native().argumentsOf("TBShowToolBar"), (std::vector<NativeArguments>{{3, true}}));
-    EXPECT_TRUE(
-        log.contains(platform::LogLevel::Info, "kTBLoginNotification, <root><result>1</result></root>"));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Info, "kTBLoginNotification"));
+    EXPECT_FALSE(log.containsAny("tb-secret")) << "the payload is never logged";
+    EXPECT_FALSE(log.containsAny("no xml"));
 
     native().play("kTBLeavePlatformNotification", "");
     EXPECT_EQ(raised(), kStarted);
@@ -138,7 +139,8 @@ protected:
 };
 
 TEST_F(BD91ServiceTest, TheLoginNotificationDecidesByItsError) {
-    native().play("kNdCPLoginNotification", "<r><result>1</result><error>-12</error></r>");
+    testsupport::LogCapture log;
+    native().play("kNdCPLoginNotification", "<r><result>1</result><error>-12</error><session>91-secret</session></r>");
     EXPECT_EQ(raised(), kQuit) << "-12 quits though no login was held";
     native().play("kNdCPLoginNotification", "<r><result>0</result><error>-3</error></r>");
     EXPECT_EQ(service.data(), nullptr);
@@ -146,6 +148,8 @@ TEST_F(BD91ServiceTest, TheLoginNotificationDecidesByItsError) {
     ASSERT_NE(service.data(), nullptr);
     EXPECT_EQ(*service.data(), (nlohmann::json{{"uid", "91-uin"}, {"session", "91-session"}}))
         << "from the kit's getters, not from the notification";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Info, "kNdCPLoginNotification"));
+    EXPECT_FALSE(log.containsAny("91-secret")) << "the payload is never logged";
     native().play("kNdCPInitDidFinishNotification", "");
     EXPECT_EQ(raised(),
               (std::vector<std::string>{EnumEventType::SHOW_ZONE.name(), EnumEventType::QUIT_GAME.name(),

@@ -141,7 +141,7 @@ TEST_F(LoginWndMediatorTest, AFailedCheckShowsItsAlertAndNothingIsStoredSentOrRa
         {"tolque", "operation.btnoplogin", {{"other.txtpwd", "password"}}, "other.btnotherlogin", account},
         {"ios", "operation.btnoplogin", {{"other.txtname", "pilot7"}}, "other.btnotherlogin", password},
         {"ios_t", "operation.btnoplogin", {{"other.txtname", "pilot7"}}, "other.btnotherlogin", password},
-        {"tolque", "operation.btnopreg", {{"reg.txtpwd", "password"}}, "reg.btnreg", account},
+        {"ios", "operation.btnopreg", {{"reg.txtpwd", "password"}}, "reg.btnreg", account},
         {"ios", "operation.btnopreg", {{"reg.txtname", "five5"}, {"reg.txtpwd", "password"}}, "reg.btnreg",
          &GlobalString::ACCONT_SHORT},
         {"ios", "operation.btnopreg", {{"reg.txtname", "sixsix"}}, "reg.btnreg", password},
@@ -247,13 +247,13 @@ TEST_F(LoginWndMediatorTest, ARememberedGuestLogsInWithItsTokenAndTheIdInItsName
 }
 
 TEST_F(LoginWndMediatorTest, GuestLoginOverARememberedGuestAsksFirst) {
-    open();
+    open(on("ios"));
     harness->events.clear();
     tap("operation.btnopautologin");
     EXPECT_EQ(harness->raised(), Strings{EnumEventType::AUTO_REG.name()});
 
     remember("8812", "", "", true);
-    open();
+    open(on("ios"));
     tap("login.btnother");
     harness->events.clear();
     tap("other.btnotherautologin");
@@ -273,8 +273,8 @@ TEST_F(LoginWndMediatorTest, RegistrationAsksTheAccountServiceWithTheDigest) {
         std::string name;
         std::string idfa;
     };
-    for (const auto& [platform, name, idfa] :
-         {Case{"tolque", "five5", ""}, Case{"ios", "sixsix", "00000000-0000-0000-0000-000000000000"}}) {
+    for (const auto& [platform, name, idfa] : {Case{"ios", "sixsix", "00000000-0000-0000-0000-000000000000"},
+                                               Case{"ios_t", "seven7", "00000000-0000-0000-0000-000000000000"}}) {
         SCOPED_TRACE(platform);
         open(on(platform));
         tap("operation.btnopreg");
@@ -290,6 +290,44 @@ TEST_F(LoginWndMediatorTest, RegistrationAsksTheAccountServiceWithTheDigest) {
         EXPECT_EQ(harness->accountOps[0].operation, PlatformModel::IOS_REG);
         EXPECT_EQ(harness->accountOps[0].parameters,
                   (nlohmann::json{{"username", name}, {"password", PASSWORD_DIGEST}, {"idfa", idfa}}));
+    }
+}
+
+TEST_F(LoginWndMediatorTest, WithoutTheAccountServiceRegisteringGuestsCodesAndResetsAreNotOfferedAtOnce) {
+    struct Case {
+        std::string panel;
+        std::vector<std::pair<std::string, std::string>> typed;
+        std::string button;
+    };
+    const std::vector<Case> cases = {
+        {"operation.btnopreg", {{"reg.txtname", "sixsix"}, {"reg.txtpwd", "password"}}, "reg.btnreg"},
+        {"", {}, "operation.btnopautologin"},
+        {"operation.btnoplogin", {}, "other.btnotherautologin"},
+        {"other.btnforget", {{"reset.txtname", "ace"}, {"reset.txtmobile", "5551"}}, "reset.btnsms"},
+        {"other.btnforget",
+         {{"reset.txtname", "ace"}, {"reset.txtmobile", "5551"}, {"reset.txtsms", "12"}, {"reset.txtpwd", "pw"}},
+         "reset.btnreset"},
+    };
+    for (const std::string platform : {"tolque", "and_eur"}) {
+        for (const auto& [panel, typed, button] : cases) {
+            SCOPED_TRACE(platform + " " + button);
+            open(on(platform));
+            if (panel == "other.btnforget") {
+                tap("operation.btnoplogin");
+            }
+            if (!panel.empty()) {
+                tap(panel);
+            }
+            for (const auto& [path, text] : typed) {
+                type(path, text);
+            }
+            harness->events.clear();
+            tap(button);
+            EXPECT_EQ(harness->raised(), Strings{EnumEventType::SHOW_ALERT.name()}) << "and no wait window";
+            EXPECT_EQ(harness->alerts(), Strings{GlobalString::NOT_OPEN});
+            EXPECT_TRUE(harness->accountOps.empty());
+            EXPECT_EQ(model().account, "");
+        }
     }
 }
 

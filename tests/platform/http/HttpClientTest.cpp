@@ -167,6 +167,36 @@ TEST_F(HttpClientTest, PostSendsTheFormAsAnUrlEncodedBody) {
     EXPECT_EQ(seen[0].header("Content-Type"), "application/x-www-form-urlencoded");
 }
 
+TEST_F(HttpClientTest, AFormIsNeverSentAgainInTheClearWhateverRedirectTheServerAnswers) {
+    server.addFile("elsewhere", "{\"ret\":0}");
+    for (const int status : {301, 302, 303, 307, 308}) {
+        server.addRedirect("account/login", status, server.url("elsewhere"));
+        HttpRequest request = get(server.url("account/login"));
+        request.method = HttpMethod::Post;
+        request.form = {{"token", "tok-secret"}, {"password", "e10adc3949ba59abbe56e057f20f883e"}};
+        Outcome outcome;
+        http.send(request, outcome.handlers());
+
+        ASSERT_TRUE(pollUntilSettled(outcome)) << status;
+        EXPECT_TRUE(outcome.answers.empty()) << status;
+        ASSERT_EQ(outcome.failures.size(), 1u) << status;
+        EXPECT_EQ(outcome.failures[0].kind, HttpErrorKind::Security) << status;
+    }
+    EXPECT_EQ(server.requestCount("account/login"), 5u);
+    EXPECT_EQ(server.requestCount("elsewhere"), 0u) << "the redirect to plain http is not followed";
+}
+
+TEST_F(HttpClientTest, AFetchFollowsARedirectBetweenPlainAddresses) {
+    server.addFile("res/moved.txt", "here");
+    server.addRedirect("res/old.txt", 302, server.url("res/moved.txt"));
+    Outcome outcome;
+    http.send(get(server.url("res/old.txt")), outcome.handlers());
+
+    ASSERT_TRUE(pollUntilSettled(outcome));
+    ASSERT_EQ(outcome.answers.size(), 1u);
+    EXPECT_EQ(outcome.answers[0].text(), "here");
+}
+
 TEST_F(HttpClientTest, GetSendsTheFormInTheQuery) {
     server.addFile("gift", "ok");
     HttpRequest request = get(server.url("gift?v=1"));

@@ -83,26 +83,29 @@ TEST_F(AccountWindowsTest, TheButtonsCarryTheirCaptionsInTheLanguageOfTheRun) {
     EXPECT_EQ(caption(change, "btnchange"), "Change Password");
 }
 
-TEST_F(AccountWindowsTest, TheMobileNumberTakesDigitsOnlyAndEveryOtherInputLettersAndDigitsOnly) {
+TEST_F(AccountWindowsTest, TheMobileNumberTakesDigitsOnlyEveryOtherInputLettersAndDigitsAndEveryPasswordIsMasked) {
     const struct {
         const char* event;
         const char* cacheName;
         const char* input;
         const char* typed;
         const char* kept;
+        bool masked;
     } cases[] = {
-        {EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd", "txtmobile", "138abc-00 0０", "138000"},
-        {EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd", "txtsms", "a1-B2 ü", "a1B2"},
-        {EnumEventType::SHOW_BIND.name(), "BindWnd", "txtname", "Bob_22 名@", "Bob22"},
-        {EnumEventType::SHOW_BIND.name(), "BindWnd", "txtpwd", "pa ss!W0rd", "passW0rd"},
-        {EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd", "txtpwd", "x'y;z9", "xyz9"},
-        {EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd", "txtpwd2", "<Z>9", "Z9"},
+        {EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd", "txtmobile", "138abc-00 0０", "138000", false},
+        {EnumEventType::SHOW_BINDMOBILE.name(), "BindMobileWnd", "txtsms", "a1-B2 ü", "a1B2", false},
+        {EnumEventType::SHOW_BIND.name(), "BindWnd", "txtname", "Bob_22 名@", "Bob22", false},
+        {EnumEventType::SHOW_BIND.name(), "BindWnd", "txtpwd", "pa ss!W0rd", "passW0rd", true},
+        {EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd", "txtpwd", "x'y;z9", "xyz9", true},
+        {EnumEventType::SHOW_CHANGEPWD.name(), "ChangePwdWnd", "txtpwd2", "<Z>9", "Z9", true},
     };
     for (const auto& c : cases) {
         const auto window = open(c.event, c.cacheName);
         type(window, c.input, c.typed);
         EXPECT_EQ(input(window, c.input)->text(), c.kept) << c.cacheName << "." << c.input;
-        EXPECT_FALSE(input(window, c.input)->displayAsPassword()) << c.input;
+        const auto& shown = input(window, c.input)->textDisplay().text();
+        EXPECT_EQ(input(window, c.input)->displayAsPassword(), c.masked) << c.input;
+        EXPECT_EQ(shown == c.kept, !c.masked) << c.cacheName << "." << c.input << " shows " << shown;
         press(window, "btnclose");
     }
 }

@@ -1,18 +1,24 @@
 // The login window drawn off screen as the client shows it, with the pictures of the login layout
-// and the Debian fonts: the panel, the shown panel's controls, and nothing of the hidden panels.
+// and the Debian fonts: the panel, the shown panel's controls, and nothing of the hidden panels;
+// and the role window with the sample content's head pictures of its roles.
 #include "enums/EnumEventType.h"
+#include "login/RoleVO.h"
 #include "mediators/login/LoginWindowsHarness.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/SdlTextureFactory.h"
 #include "support/Colours.h"
 #include "support/PngHeader.h"
+#include "uis/common/IconProxy.h"
+#include "uis/login/RoleItemUI.h"
+#include "uis/login/RolesWnd.h"
 
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace vexar {
 namespace {
@@ -33,6 +39,9 @@ constexpr std::uint32_t GREEN = 0x1E8449;
 constexpr std::uint32_t ORANGE = 0xCA6F1E;
 constexpr std::uint32_t GREY = 0x566573;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
+// The portraits' helmet (tools/portraits) and the role row's background (commonui.atlas.json).
+constexpr std::uint32_t HELMET = 0xC8CDD7;
+constexpr std::uint32_t ROW_FILL = 0x212F3D;
 
 class LoginScreenshotTest : public testing::Test {
 protected:
@@ -90,6 +99,49 @@ TEST_F(LoginScreenshotTest, TheFirstChoiceDrawsItsThreeButtons) {
     EXPECT_TRUE(colourNear(canvas.pixel(410, 370), GREY, PIXEL_TOLERANCE)) << "register";
     EXPECT_TRUE(colourNear(canvas.pixel(300, 230), PANEL_FILL, PIXEL_TOLERANCE)) << "no name box of the hidden panel";
     EXPECT_GT(countNear(400, 200, 160, 50, WHITE), 20) << "the caption of guest";
+}
+
+TEST_F(LoginScreenshotTest, TheRoleWindowShowsTheHeadPictureOfEachRole) {
+    Edition edition;
+    edition.pictures = pictures;
+    harness.emplace(edition);
+    RoleVO::List roles;
+    for (const auto& [id, name, head] : {std::tuple{11, "Ann", 1205}, std::tuple{12, "Bo", 1424},
+                                         std::tuple{13, "Cyd", 1310}}) {
+        auto made = loginwndtest::role(id, name, 10);
+        made->nheadid = head;
+        made->iconurl = "res/pilot/pilot" + std::to_string(head) + ".png";
+        roles.push_back(made);
+    }
+    harness->dispatcher().dispatch(EnumEventType::SHOW_ROLES, roles);
+    const auto window = harness->shown<RolesWnd>();
+    ASSERT_NE(window, nullptr);
+    harness->windows.advance(500);
+    canvas.render(*harness->windows.stage);
+    ASSERT_TRUE(canvas.isReady());
+    ASSERT_TRUE(canvas.savePng(testing::TempDir() + "vexar_roles_window.png"));
+
+    ASSERT_EQ(window->rows().size(), roles.size());
+    std::vector<std::uint32_t> backgrounds;
+    for (const auto& row : window->rows()) {
+        std::shared_ptr<IconProxy> head;
+        for (std::int32_t child = 0; child < row->numChildren() && !head; ++child) {
+            head = std::dynamic_pointer_cast<IconProxy>(row->getChildAt(child));
+        }
+        ASSERT_NE(head, nullptr) << row->role()->strname;
+        const auto box = head->getBounds(nullptr);
+        SCOPED_TRACE(row->role()->strname + " at " + std::to_string(box.x) + ", " + std::to_string(box.y));
+        ASSERT_GE(box.width, 100) << "the picture is shown";
+        const int x = static_cast<int>(box.x);
+        const int y = static_cast<int>(box.y);
+        EXPECT_GT(countNear(x, y, 104, 104, HELMET, PIXEL_TOLERANCE), 1000) << "the helmet of the portrait";
+        EXPECT_GT(countNear(x, y + 80, 104, 24, WHITE, PIXEL_TOLERANCE), 100) << "the pilot's number";
+        EXPECT_LT(countNear(x, y, 104, 104, ROW_FILL, PIXEL_TOLERANCE), 100) << "no blank head";
+        backgrounds.push_back(canvas.pixel(x + 2, y + 2));
+    }
+    std::sort(backgrounds.begin(), backgrounds.end());
+    EXPECT_EQ(std::adjacent_find(backgrounds.begin(), backgrounds.end()), backgrounds.end())
+        << "every pilot has a portrait of its own";
 }
 
 } // namespace

@@ -10,11 +10,17 @@
 #include "platform/text/Text.h"
 #include "platform/ui/TextInput.h"
 #include "support/ChildPath.h"
+#include "support/ContentFiles.h"
 #include "support/IconFixture.h"
 #include "uis/common/IconProxy.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <optional>
+#include <pugixml.hpp>
+#include <set>
+#include <string>
 
 namespace vexar {
 namespace {
@@ -107,6 +113,33 @@ TEST_F(RegCharWndTest, PicturePathsAreFilledToThreeDigitsAndNeutralInStoreReview
         loginwndtest::EditionScope scope(edition);
         EXPECT_EQ(RegCharWnd::headPicture(pilot), path) << audit << " " << pilot;
     }
+}
+
+TEST_F(RegCharWndTest, TheSampleContentHasAPortraitOfItsOwnForEveryHeadOfferedAndEveryPilot) {
+    std::set<std::string> paths;
+    for (const bool audit : {false, true}) {
+        Edition edition;
+        edition.audit = audit;
+        loginwndtest::EditionScope scope(edition);
+        for (const auto pilot : RegCharWnd::HEADS) {
+            paths.insert(RegCharWnd::headPicture(pilot));
+        }
+    }
+    // The pilots of the sample table, whose pictures the role list names.
+    pugi::xml_document table;
+    ASSERT_TRUE(table.load_file(testsupport::contentPath("tables/pilotconf.xml").c_str()));
+    for (const auto& pilot : table.document_element().children("pilot")) {
+        paths.insert("res/pilot/pilot" + std::string(pilot.attribute("pilotId").value()) + ".png");
+    }
+    std::set<std::string> pictures;
+    for (const auto& path : paths) {
+        std::ifstream file(testsupport::contentPath(path), std::ios::binary);
+        ASSERT_TRUE(file) << path << " is missing";
+        const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        EXPECT_TRUE(bytes.starts_with("\x89PNG")) << path;
+        pictures.insert(bytes);
+    }
+    EXPECT_EQ(pictures.size(), paths.size()) << "two heads share a picture";
 }
 
 TEST_F(RegCharWndTest, TheGlowMarksTheFirstHeadAndMovesWithATapOnAnother) {

@@ -1,5 +1,7 @@
 #include "commands/service/cs/LoginCSAckCMD.h"
 
+#include "commands/login/LoginAlert.h"
+#include "configs/ErrorConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/TitleConfig.h"
@@ -63,6 +65,7 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
     injector.inject(m_platformModel);
     injector.inject(m_viewManager);
+    injector.inject(m_errorConfig);
 }
 
 // NOTE: the parts of the snapshot whose models are not in the client yet take their places here
@@ -72,7 +75,9 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
 void LoginCSAckCMD::execute(const protocol::Channel2U_Login& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     if (answer.bret() != static_cast<std::int32_t>(EnumServerError::errorcode_success)) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.bret());
+        m_socketServ->closeSocket(GlobalVar::g_idCS);
+        m_socketServ->closeSocket(GlobalVar::g_idLS);
+        LoginAlert::refused(*m_dispatcher, *m_errorConfig, answer.bret());
         return;
     }
     auto& player = *m_selfModel->playerVO;

@@ -1,5 +1,6 @@
 // The game server's answer to the game-server login ("4103", Channel2U_Login): the role enters
-// the game. A refusal goes to the error-code alert and changes nothing. Otherwise the player's
+// the game. A refusal changes no model: it closes both sockets and shows the error table's text
+// in a message box whose OK leads back to the server selection. Otherwise the player's
 // record takes the snapshot (experience within the level, the folded sign-in day, times in the
 // client's units), the other models their parts of it; a role without a head (or with a head the
 // pilot table lacks) goes to character creation, every other role loads the city and reports
@@ -25,6 +26,7 @@ class Channel2U_Login;
 
 namespace vexar {
 
+class ErrorConfig;
 class LoginModel;
 class PilotConfig;
 class PingModel;
@@ -69,6 +71,7 @@ private:
     std::shared_ptr<SocketService> m_socketServ;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<TQViewManager> m_viewManager;
+    std::shared_ptr<ErrorConfig> m_errorConfig;
 };
 
 } // namespace vexar

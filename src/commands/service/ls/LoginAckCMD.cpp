@@ -48,15 +48,19 @@ void LoginAckCMD::onRefused(std::int32_t result) {
         quittingText = &GlobalString::LOGIN_FAIL2;
         break;
     case WRONG_ACCOUNT:
-        m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-        LoginAlert::plain(*m_dispatcher, GlobalString::LOGIN_FAIL);
-        return;
+        break;
     default:
         // Left to the wait window's time-out.
         return;
     }
+    // The login server is done with this attempt; the next one connects anew.
+    m_socketServ->closeSocket(GlobalVar::g_idLS);
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    LoginAlert::quitting(*m_dispatcher, *quittingText);
+    if (quittingText != nullptr) {
+        LoginAlert::quitting(*m_dispatcher, *quittingText);
+    } else {
+        LoginAlert::plain(*m_dispatcher, GlobalString::LOGIN_FAIL);
+    }
 }
 
 } // namespace vexar

@@ -2,7 +2,8 @@
 // game-server login goes into the login model and the game-server socket connects, the wait
 // window staying up until the game server answers. Too old a client (0), maintenance (2) and a
 // failed account check (3) end in an alert whose OK quits to the zone screen; a wrong account or
-// password (4) in a plain alert. The platform kit then hears whether its login was accepted.
+// password (4) in a plain alert. Each of these closes the login server's socket, so that another
+// try connects anew. The platform kit then hears whether its login was accepted.
 #pragma once
 
 #include "services/MessageCommand.h"

@@ -1,7 +1,10 @@
 #include "commands/service/ls/RolesCMD.h"
 
+#include "commands/login/LoginAlert.h"
+#include "configs/ErrorConfig.h"
 #include "configs/PilotConfig.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "login/RoleVO.h"
 #include "login/ZoneVO.h"
@@ -9,6 +12,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/login.pb.h"
+#include "services/SocketService.h"
 
 namespace vexar {
 
@@ -16,12 +20,15 @@ void RolesCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_loginModel);
     injector.inject(m_pilotConfig);
+    injector.inject(m_errorConfig);
+    injector.inject(m_socketServ);
 }
 
 void RolesCMD::execute(const protocol::LS2U_Roles& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        m_socketServ->closeSocket(GlobalVar::g_idLS);
+        LoginAlert::refused(*m_dispatcher, *m_errorConfig, answer.nret());
         return;
     }
     RoleVO::List roles;

@@ -1,6 +1,7 @@
 // The account's roles ("4611", LS2U_Roles): each becomes a RoleVO with the name of its zone and
 // the picture of its head, and the list goes to the role window (SHOW_ROLES, a RoleVO::List in
-// the server's order); a refusal goes to the error-code alert.
+// the server's order). A refusal closes the login server's socket and shows the error table's
+// text in a message box whose OK leads back to the server selection.
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -18,9 +19,11 @@ class msgRole;
 
 namespace vexar {
 
+class ErrorConfig;
 class LoginModel;
 class PilotConfig;
 class RoleVO;
+class SocketService;
 
 class RolesCMD : public MessageCommand<protocol::LS2U_Roles> {
 public:
@@ -33,6 +36,8 @@ private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<PilotConfig> m_pilotConfig;
+    std::shared_ptr<ErrorConfig> m_errorConfig;
+    std::shared_ptr<SocketService> m_socketServ;
 };
 
 } // namespace vexar

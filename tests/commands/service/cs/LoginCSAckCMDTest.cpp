@@ -4,6 +4,7 @@
 #include "commands/service/cs/LoginCSAckCMD.h"
 #include "configs/PlayerExpConfig.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "login/LoginHarness.h"
 #include "models/vo/PlayerVO.h"
@@ -50,7 +51,7 @@ protected:
     LoginHarness road;
 };
 
-TEST_F(LoginCSAckCMDTest, ARefusalShowsTheErrorAndLeavesTheRecordAndTheSocketsAsTheyWere) {
+TEST_F(LoginCSAckCMDTest, ARefusalClosesBothSocketsLeavesTheRecordAndItsOkLeadsBackToTheServerSelection) {
     road.player().name = "before";
     road.player().gold = 7;
     auto answer = accepted(3, 400);
@@ -59,15 +60,21 @@ TEST_F(LoginCSAckCMDTest, ARefusalShowsTheErrorAndLeavesTheRecordAndTheSocketsAs
     const auto mark = road.journal().size();
     enter(answer);
 
-    // The error table's alert, and neither the city nor the world boss.
+    // The error table's text in a message box, and neither the city nor the world boss.
     EXPECT_EQ(road.since(mark),
-              (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(), EnumEventType::ERROR_CODE.name(),
-                                        EnumEventType::SHOW_ALERT.name()}));
-    EXPECT_EQ(std::any_cast<std::int32_t>(road.lastData(EnumEventType::ERROR_CODE.name())), 5);
+              (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(), EnumEventType::SHOW_ALERT.name()}));
+    ASSERT_FALSE(road.alerts().empty());
+    const auto& alert = road.alerts().back();
+    EXPECT_EQ(alert.message, vexar::GlobalString::generateString(vexar::GlobalString::UNKNOWN_ERROR, 5))
+        << "a code the error table lacks";
+    const auto* ok = std::get_if<platform::DeferredEvent>(&alert.okEvtType);
+    ASSERT_NE(ok, nullptr) << "a message box whose OK leads on";
+    ASSERT_NE(ok->as(EnumEventType::QUIT_GAME), nullptr);
+    EXPECT_FALSE(*ok->as(EnumEventType::QUIT_GAME)) << "back to the server selection keeping the kit's login";
     EXPECT_EQ(road.player().name, "before");
     EXPECT_EQ(road.player().gold, 7);
-    EXPECT_TRUE(road.socketService()->isConnectedSocket(GlobalVar::g_idLS));
-    EXPECT_TRUE(road.socketService()->isConnectedSocket(GlobalVar::g_idCS));
+    EXPECT_FALSE(road.socketService()->isConnectedSocket(GlobalVar::g_idLS));
+    EXPECT_FALSE(road.socketService()->isConnectedSocket(GlobalVar::g_idCS));
 }
 
 TEST_F(LoginCSAckCMDTest, ExperienceIsCountedWithinTheLevelAndTheLastLevelNeverFills) {
