@@ -6,7 +6,7 @@
 #include "global/GlobalFunction.h"
 #include "global/GlobalVar.h"
 #include "global/ILauncher.h"
-#include "mediators/city/CityBadges.h"
+#include "models/CityBadges.h"
 #include "models/FightModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"

@@ -6,7 +6,7 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
-#include "mediators/city/CityBadges.h"
+#include "models/CityBadges.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"

@@ -1,4 +1,4 @@
-#include "mediators/city/CityBadges.h"
+#include "models/CityBadges.h"
 
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"
