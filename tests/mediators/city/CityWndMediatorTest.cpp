@@ -160,7 +160,7 @@ TEST_F(CityWndMediatorTest, TheFormationBadgeFollowsTheTroopCapacityOfTheLevel) 
         slot->vexar = std::make_shared<VexarVO>();
         harness.player().troopVec1[position] = slot;
     }
-    const auto badge = harness.part(city, "spr_city_en.menuhide.menuitems.btnformation.notify");
+    const auto badge = harness.badge(city, "spr_city_en.menuhide.menuitems.btnformation");
     ASSERT_TRUE(badge) << "the badge image of the western editions";
     harness.dispatcher().dispatch(EnumEventType::UPDATE_FORMATION);
     EXPECT_TRUE(badge->visible()) << "five mechs, six places at level 20";

@@ -13,11 +13,16 @@
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/display/Button.h"
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LoaderGroup.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "uis/city/CityWnd.h"
+#include "uis/common/LoadingWnd.h"
+#include "uis/common/MessageBox.h"
+#include "uis/common/ViewGiftWnd.h"
+#include "uis/common/WaitWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +47,15 @@ std::vector<std::string> heardEvents() {
             EnumProto::U2CHANEL_NMID_Mine_Req.name(), EnumProto::U2CHANEL_NMID_EnterGuild.name()};
 }
 
+// The common windows and every built window, in the groups the client configures for them.
+platform::ViewGroups cityViewGroups() {
+    platform::ViewGroups groups({"uis", "uis.city"});
+    groups.registerView<vexar::MessageBox>("uis").registerView<vexar::WaitWnd>("uis");
+    groups.registerView<vexar::LoadingWnd>("uis").registerView<vexar::ViewGiftWnd>("uis");
+    vexar::RegMediatorsCMD::registerViews(groups);
+    return groups;
+}
+
 } // namespace
 
 CityEditionScope::CityEditionScope(const CityEdition& edition) {
@@ -58,7 +72,7 @@ CityHarness::CityHarness(CityEdition chosen)
     : edition(std::move(chosen)), scope(edition), windows(edition.language, edition.pictures, edition.stageWidth),
       events(windows.dispatcher(), heardEvents()) {
     loadCityGroup();
-    vexar::RegMediatorsCMD::registerViews(windows.container->viewGroups());
+    windows.container->viewGroups() = cityViewGroups();
     addBeans();
 }
 
@@ -109,6 +123,12 @@ void CityHarness::tap(const std::shared_ptr<platform::DisplayObject>& root, std:
 std::shared_ptr<platform::DisplayObject> CityHarness::part(const std::shared_ptr<platform::DisplayObject>& root,
                                                            std::string_view path) {
     return testsupport::childAt(root, path);
+}
+
+std::shared_ptr<platform::DisplayObject> CityHarness::badge(const std::shared_ptr<platform::DisplayObject>& root,
+                                                            std::string_view buttonPath) {
+    const auto button = std::dynamic_pointer_cast<platform::Button>(testsupport::childAt(root, buttonPath));
+    return button ? testsupport::childAt(button->upSkin(), "notify") : nullptr;
 }
 
 std::vector<std::string> CityHarness::alerts() const {

@@ -58,6 +58,9 @@ public:
     // The object at the dotted path below the root, or nullptr.
     static std::shared_ptr<platform::DisplayObject> part(const std::shared_ptr<platform::DisplayObject>& root,
                                                          std::string_view path);
+    // The badge image "notify" of the button at the dotted path, or nullptr.
+    static std::shared_ptr<platform::DisplayObject> badge(const std::shared_ptr<platform::DisplayObject>& root,
+                                                          std::string_view buttonPath);
     // The texts of the alerts raised so far, in order.
     std::vector<std::string> alerts() const;
     // For each LOADGROUP raised, "group > follow-up"; for each other event recorded, its name.

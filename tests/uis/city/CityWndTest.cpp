@@ -145,7 +145,9 @@ TEST(CityWndEditionTest, StoreReviewHidesItsFeaturesAndMovesTheTaskButton) {
     ASSERT_TRUE(task);
     EXPECT_DOUBLE_EQ(task->y(), 75 + 80);
     city->showNewTaskNotify(true);
-    EXPECT_FALSE(CityHarness::part(city, "btntask.notify")->visible()) << "no task badge in store review";
+    const auto badge = CityHarness::badge(city, "btntask");
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->visible()) << "no task badge in store review";
 }
 
 TEST(CityWndEditionTest, TheCustomerServiceBuildingStandsOnlyOnItsPlatforms) {
@@ -158,8 +160,10 @@ TEST(CityWndEditionTest, TheCustomerServiceBuildingStandsOnlyOnItsPlatforms) {
 }
 
 TEST(CityWndEditionTest, OnlyTheSimplifiedChineseEditionHasTheAnniversaryButton) {
-    CityHarness chinese({.language = "cn_s"});
-    EXPECT_TRUE(chinese.openCity()->btnYearfete());
+    {
+        CityHarness chinese({.language = "cn_s"});
+        EXPECT_TRUE(chinese.openCity()->btnYearfete());
+    }
     CityHarness english;
     EXPECT_FALSE(english.openCity()->btnYearfete());
 }
@@ -178,7 +182,7 @@ TEST(CityWndEditionTest, TheTaskButtonHidesItsBadgeWhenTapped) {
     harness.player().level = 30;
     const auto city = harness.openCity();
     city->showNewTaskNotify(true);
-    const auto badge = CityHarness::part(city, "btntask.notify");
+    const auto badge = CityHarness::badge(city, "btntask");
     ASSERT_TRUE(badge && badge->visible());
     harness.tap(city, "btntask");
     EXPECT_FALSE(badge->visible());
