@@ -117,7 +117,11 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::SHOW_VIEWUPGRADE, [this](std::int32_t) { refreshFormation(); });
 }
 
-void CityWndMediator::onRegister() { refreshFormation(); }
+// NOTE: the task model is not in the client yet; until it is, no task counts as finished.
+void CityWndMediator::onRegister() {
+    view()->showNewTaskNotify(false);
+    refreshFormation();
+}
 
 void CityWndMediator::route(const ClickKind<>& kind, Gate gate, bool guide, std::function<void()> open) {
     onClick(kind, [this, gate, guide, open = std::move(open)] {

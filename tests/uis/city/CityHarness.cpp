@@ -108,6 +108,8 @@ void CityHarness::addBeans() {
 vexar::PlayerVO& CityHarness::player() { return *selfModel->playerVO; }
 
 std::shared_ptr<vexar::CityWnd> CityHarness::openCity() {
+    // As the city entry does: whatever stood on the user-interface layer goes, the dim with it.
+    windows.viewManager->removeAll(vexar::TQViewManager::UI_LAYER, {.keepHidden = true});
     auto city = vexar::openWindow<vexar::CityWnd>(*windows.viewManager, {},
                                                   [this](vexar::CityWnd& window) { window.setData(selfModel->playerVO); });
     city->hostMarquee();

@@ -50,7 +50,7 @@ public:
 
     platform::EventDispatcher& dispatcher() { return windows.dispatcher(); }
 
-    // Makes the city window, files it in the cache and shows it on the user-interface layer, filled
+    // Empties the user-interface layer, makes the city window, files it in the cache and shows it, filled
     // from the player record; its mediator is bound by then.
     std::shared_ptr<vexar::CityWnd> openCity();
     // Taps the object at the dotted path below the window; fails the test when there is none.
