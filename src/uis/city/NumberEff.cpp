@@ -11,7 +11,7 @@
 
 namespace vexar {
 
-NumberEff::NumberEff() : m_row(std::make_shared<NumberBlue>(-1, NumberBlue::RIGHT)) {
+NumberEff::NumberEff(TimerManager& timers) : m_timers(timers), m_row(std::make_shared<NumberBlue>(-1, NumberBlue::RIGHT)) {
     initSignal(EFF_COMPLETE);
     m_row->setGad(DIGIT_GAP);
     addQuiackChild(m_row);
@@ -34,10 +34,9 @@ void NumberEff::setData(std::int32_t oldValue, std::int32_t newValue) {
     }
     m_value = newValue;
     m_row->setData(oldValue);
-    TimerManager& timers = TimerManager::getInstance();
-    timers.removeTimer(START_EFFECT);
+    m_timers.removeTimer(START_EFFECT);
     stopIntervals();
-    timers.registerTimer(START_EFFECT, 1, 1, [rollUp = whileAlive(&NumberEff::rollUp)](const TimerManager::Arguments&) { rollUp(); });
+    m_timers.registerTimer(START_EFFECT, 1, 1, [rollUp = whileAlive(&NumberEff::rollUp)](const TimerManager::Arguments&) { rollUp(); });
 }
 
 std::size_t NumberEff::glittersShown() const {
@@ -125,7 +124,7 @@ void NumberEff::stopIntervals() {
 
 void NumberEff::dispose() {
     stopIntervals();
-    TimerManager::getInstance().removeTimer(START_EFFECT);
+    m_timers.removeTimer(START_EFFECT);
     BaseWnd::dispose();
 }
 

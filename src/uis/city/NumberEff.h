@@ -20,6 +20,7 @@ class MovieClip;
 namespace vexar {
 
 class NumberBlue;
+class TimerManager;
 
 class NumberEff : public BaseWnd {
 public:
@@ -31,7 +32,8 @@ public:
     // The vertical offsets of a settling digit, one every bounce step.
     static constexpr std::array<double, 10> BOUNCE = {0, 5, 15, 20, 7, -3, -8, 14, -1, 0};
 
-    NumberEff();
+    // The timers tick on the shared 500 ms timer of that manager.
+    explicit NumberEff(TimerManager& timers);
 
     // Shows the old value and, one timer tick later, rolls up to the new one.
     void setData(std::int32_t oldValue, std::int32_t newValue);
@@ -50,6 +52,7 @@ private:
     void scheduleSettling();
     void scheduleBounce();
 
+    TimerManager& m_timers;
     std::shared_ptr<NumberBlue> m_row;
     std::vector<std::shared_ptr<platform::MovieClip>> m_glitters;
     std::int32_t m_value = 0;

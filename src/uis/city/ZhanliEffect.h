@@ -5,19 +5,20 @@
 // shows it.
 #pragma once
 
-#include "platform/signal/Connection.h"
 #include "uis/common/BaseWnd.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace platform {
+class Animatable;
 class MovieClip;
-}
+} // namespace platform
 
 namespace vexar {
 
 class NumberEff;
+class TimerManager;
 
 class ZhanliEffect : public BaseWnd {
 public:
@@ -29,6 +30,8 @@ public:
     static constexpr double OFFSET_X = 50;
     static constexpr double OFFSET_Y = -50;
 
+    // The timers tick on the shared 500 ms timer of that manager.
+    explicit ZhanliEffect(TimerManager& timers);
     ZhanliEffect();
 
     // Starts the effect from the old to the new power, from its first frame.
@@ -42,12 +45,15 @@ public:
 
 private:
     void holdOnItsFrame();
+    void stopWatching();
     void close();
 
+    TimerManager& m_timers;
     std::shared_ptr<platform::MovieClip> m_clip;
     std::shared_ptr<NumberEff> m_number;
     bool m_closing = false;
-    platform::ScopedConnection m_frames;
+    // Runs on the frame clock while the effect plays.
+    std::shared_ptr<platform::Animatable> m_frameWatch;
 };
 
 } // namespace vexar

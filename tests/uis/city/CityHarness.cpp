@@ -1,5 +1,7 @@
 #include "uis/city/CityHarness.h"
 
+#include "commands/city/ShowViewUpgradeCMD.h"
+#include "commands/city/ShowZhanliEffectCMD.h"
 #include "commands/init/RegMediatorsCMD.h"
 #include "configs/VexarExpConfig.h"
 #include "login/LoginModel.h"
@@ -10,6 +12,7 @@
 #include "global/GlobalConfig.h"
 #include "mediators/city/CityWndMediator.h"
 #include "mediators/city/MarqueePanelMediator.h"
+#include "mediators/city/ViewUpgradeWndMeidator.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -44,7 +47,8 @@ std::vector<std::string> heardEvents() {
             EnumEventType::NEXT_GUIDE.name(),      EnumEventType::SHOW_STUDIO.name(),
             EnumEventType::SHOW_MAILBOX.name(),    EnumEventType::SHOW_SETPANEL.name(),
             EnumEventType::SHOW_WAIT.name(),       EnumEventType::OPEN_URL.name(),
-            EnumProto::U2CHANEL_NMID_Mine_Req.name(), EnumProto::U2CHANEL_NMID_EnterGuild.name()};
+            EnumProto::U2CHANEL_NMID_Mine_Req.name(), EnumProto::U2CHANEL_NMID_EnterGuild.name(),
+            EnumEventType::REMOVE_FIGHT_RESULT.name()};
 }
 
 // The common windows and every built window, in the groups the client configures for them.
@@ -103,6 +107,9 @@ void CityHarness::addBeans() {
         [](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> { return nullptr; })));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::CityWndMediator>()));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::MarqueePanelMediator>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::ViewUpgradeWndMeidator>()));
+    windows.add(platform::BeanAddition::command<vexar::ShowZhanliEffectCMD>(vexar::EnumEventType::SHOW_ZHANLIEFFECT));
+    windows.add(platform::BeanAddition::command<vexar::ShowViewUpgradeCMD>(vexar::EnumEventType::SHOW_VIEWUPGRADE));
 }
 
 vexar::PlayerVO& CityHarness::player() { return *selfModel->playerVO; }

@@ -1,7 +1,8 @@
 // The city as the client shows it, for the tests of the city window, its mediators and the city
 // entry: the window harness with the city layout of content/ loaded, an edition of the test's
 // choice, the player's own model with a player record, the platform model without a kit, the
-// city's mediators and the events the city leads to recorded.
+// city's mediators, the combat-power and level-up openers, and the events the city leads to
+// recorded.
 #pragma once
 
 #include "platform/time/Clock.h"
