@@ -268,6 +268,7 @@ class U2LS_RoleLogin;
 
 namespace vexar {
 
+class ChatSendVO;
 class NameAndHeadVO;
 class RoleVO;
 struct StoreReceipt;
@@ -747,7 +748,7 @@ public:
     static constexpr MessageId<protocol::LS2U_Roles> LS2U_NMID_Roles{"4611"};
     static constexpr RequestId<protocol::U2LS_RoleLogin, std::shared_ptr<RoleVO>> U2LS_NMID_ChooseRoleLogin{
         "4612", Server::Login};
-    static constexpr RequestId<protocol::U2Channel_Chat> U2S_NMID_Chat{"20483", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_Chat, ChatSendVO> U2S_NMID_Chat{"20483", Server::Game};
     static constexpr MessageId<protocol::Channel2U_Chat> S2U_NMID_Chat{"20484"};
     static constexpr MessageId<NoBody> S2U_NMID_FORCEDISCONNECT{"20485"};
     static constexpr MessageId<protocol::Channel2U_ServerTime> S2U_NMID_ServerTime{"20486"};

@@ -8,6 +8,7 @@
 #include "global/ILauncher.h"
 #include "models/CityBadges.h"
 #include "models/FightModel.h"
+#include "models/GuildModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/app/AppRuntime.h"
@@ -18,6 +19,7 @@
 #include "platform/loader/LoaderQueue.h"
 #include "platform/sound/SoundManager.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/chat/ChatPanel.h"
 #include "uis/city/CityWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
@@ -46,6 +48,7 @@ void ShowCityCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
     injector.inject(m_selfModel);
     injector.inject(m_fightModel);
+    injector.inject(m_guildModel);
     injector.inject("mc_arrow", m_arrow);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
@@ -118,11 +121,12 @@ bool ShowCityCMD::playsIntro() {
     return false;
 }
 
-// NOTE: the chat panel joins the city here, hosted above the marquee, once the chat is built; the
-// tutorial's guide window joins the system-information layer here with the tutorial.
+// NOTE: the tutorial's guide window joins the system-information layer here with the tutorial.
 std::shared_ptr<CityWnd> ShowCityCMD::showCityWindow() {
     const auto city = openWindow<CityWnd>(*m_viewManager, {});
-    city->hostMarquee();
+    const auto chat = cachedOrNewWindow<ChatPanel>();
+    chat->setHasGuild(m_guildModel->userGuildVO != nullptr);
+    city->initChat(chat);
     return city;
 }
 

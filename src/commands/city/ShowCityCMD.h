@@ -1,7 +1,7 @@
 // Takes the player to the city from wherever they are (the login, a fight, a feature window), on
 // SHOW_CITY: the login and fight windows close, every window of the user-interface layer is
-// hidden for reuse, the cached city window shows with the marquee, its head-up display and its
-// activity badge refreshed, the city music plays and the guide arrow is placed. Then it opens the
+// hidden for reuse, the cached city window shows with the marquee and the shared chat panel, its
+// head-up display and its activity badge refreshed, the city music plays and the guide arrow is placed. Then it opens the
 // follow-up window the event carries (a LoadGroupVO, which may chain further ones) or, without
 // one, trims the window cache once 20 or more windows are held. A new player's first entry plays
 // the intro clip instead, which comes back here when it ends.
@@ -26,6 +26,7 @@ namespace vexar {
 
 class CityWnd;
 class FightModel;
+class GuildModel;
 class LoadGroupVO;
 class SelfModel;
 class TQViewManager;
@@ -73,6 +74,7 @@ private:
     std::shared_ptr<TQViewManager> m_viewManager;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<FightModel> m_fightModel;
+    std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<platform::MovieClip> m_arrow;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
     std::shared_ptr<platform::SoundManager> m_sounds;

@@ -6,6 +6,7 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
+#include "models/GuildModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -37,13 +38,14 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_pingModel);
     injector.inject(m_loginModel);
     injector.inject(m_selfModel);
+    injector.inject(m_guildModel);
     injector.inject(m_platformModel);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
 }
 
 // The order matters. The resets of models that are not in the client yet take their places in
-// it when those models arrive: after SelfModel's first-visit flag, BattleModel's campaign, GuildModel,
+// it when those models arrive: after SelfModel's first-visit flag, BattleModel's campaign,
 // BossWarModel and MineModel; after SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's
 // record.
 void QuitGameCMD::execute(const bool& platformLogout) {
@@ -76,6 +78,7 @@ void QuitGameCMD::resetLoginState() {
 void QuitGameCMD::startSelfAnew() {
     // The next city visit opens as after a new login.
     m_selfModel->bFirst = true;
+    m_guildModel->quitGuild();
     m_selfModel->vecSmeltSrc.clear();
 }
 

@@ -7,6 +7,7 @@
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "models/CityBadges.h"
+#include "models/GuildModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -14,6 +15,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
+#include "views/WindowOpener.h"
+#include "uis/chat/ChatPanel.h"
 #include "uis/common/ShowAllEquipParam.h"
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ShowAllPilotParam.h"
@@ -90,6 +93,7 @@ CityWndMediator::CityWndMediator() {
 void CityWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_platformModel);
+    injector.inject(m_guildModel);
 }
 
 void CityWndMediator::onWire(platform::Wiring& wiring) {
@@ -113,6 +117,7 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
             view()->updateServerTime(serverTime * 1000);
         }
     });
+    wiring.on(EnumEventType::CLOSE_GUILD, [this] { hostChat(); });
     wiring.on(EnumEventType::UPDATE_FORMATION, [this] { refreshFormation(); });
     wiring.on(EnumEventType::SHOW_VIEWUPGRADE, [this](std::int32_t) { refreshFormation(); });
 }
@@ -150,11 +155,19 @@ void CityWndMediator::loadGroup(const std::string& group, platform::DeferredEven
     m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
 }
 
-// NOTE: the guild's membership record is not in the client yet, so every player enters the guild
-// through the entry window's creation pane; a member goes through the wait window and the
-// enter-guild request once the guild model holds the record.
 void CityWndMediator::openGuild() {
-    loadGroup("guildgroup", DeferredEvent::of(EnumEventType::SHOW_GUILD_ENTRY, std::string("1")));
+    if (!m_guildModel->userGuildVO) {
+        loadGroup("guildgroup", DeferredEvent::of(EnumEventType::SHOW_GUILD_ENTRY, std::string("1")));
+        return;
+    }
+    m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
+    m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_EnterGuild);
+}
+
+void CityWndMediator::hostChat() {
+    if (view()) {
+        view()->initChat(cachedOrNewWindow<ChatPanel>());
+    }
 }
 
 void CityWndMediator::openCustomService() {

@@ -1,7 +1,8 @@
 // The city window's mediator: each control's click becomes the events that open its feature,
 // after its level gate (an alert below the level, and nothing else), with the loader group the
 // feature's window needs; the head-up display and the badges follow the player's state; the
-// tutorial switches the menu buttons. It sends nothing itself: a request is the event of its
+// tutorial switches the menu buttons; the shared chat panel comes back when the guild window
+// closes. It sends nothing itself: a request is the event of its
 // message id, which the feature's request command sends.
 #pragma once
 
@@ -19,6 +20,7 @@ class DeferredEvent;
 
 namespace vexar {
 
+class GuildModel;
 class PlatformModel;
 class SelfModel;
 
@@ -61,6 +63,8 @@ private:
     std::int32_t level() const;
     void loadGroup(const std::string& group, platform::DeferredEvent followUp);
     void openGuild();
+    // The guild window has closed: the shared chat panel comes back to the city.
+    void hostChat();
     void openCustomService();
     void openAnniversary();
     void refreshHud(const std::shared_ptr<PlayerVO>& player);
@@ -69,6 +73,7 @@ private:
 
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PlatformModel> m_platformModel;
+    std::shared_ptr<GuildModel> m_guildModel;
     // The gift lists count as known once the gift answer has come.
     bool m_giftsKnown = false;
 };

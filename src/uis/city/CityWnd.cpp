@@ -11,6 +11,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
+#include "uis/chat/ChatPanel.h"
 #include "uis/city/MarqueePanel.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/IconProxy.h"
@@ -347,13 +348,18 @@ void CityWnd::addArrow(const std::shared_ptr<platform::DisplayObject>& arrow, bo
     m_arrow = arrow;
 }
 
-void CityWnd::hostMarquee() {
-    if (m_marquee) {
+void CityWnd::initChat(const std::shared_ptr<ChatPanel>& chatPanel) {
+    if (!m_marquee) {
+        m_marquee = std::make_shared<MarqueePanel>();
+        m_marquee->setTouchable(false);
+        addChild(m_marquee);
+    }
+    if (!chatPanel) {
         return;
     }
-    m_marquee = std::make_shared<MarqueePanel>();
-    m_marquee->setTouchable(false);
-    addChild(m_marquee);
+    addChild(chatPanel);
+    m_chat = chatPanel;
+    chatPanel->init();
 }
 
 void CityWnd::toggleMenu() {
@@ -412,6 +418,11 @@ void CityWnd::dispose() {
         m_marquee->removeFromParent(true);
         m_marquee.reset();
     }
+    // The panel is shared: it leaves without being disposed, unless another host has it now.
+    if (m_chat && m_chat->parent() == this) {
+        m_chat->removeFromParent();
+    }
+    m_chat.reset();
     BaseWnd::dispose();
 }
 

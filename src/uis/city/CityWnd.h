@@ -21,6 +21,7 @@ class TextField;
 
 namespace vexar {
 
+class ChatPanel;
 class IconProxy;
 class MarqueePanel;
 class PlayerVO;
@@ -90,8 +91,9 @@ public:
     const std::shared_ptr<platform::Button>& btnYearfete() const { return m_btnYearfete; }
     // The marquee made by the first hosting of the chat, or nullptr.
     const std::shared_ptr<MarqueePanel>& marquee() const { return m_marquee; }
-    // Makes the marquee when the window has none and adds it untouchable on top.
-    void hostMarquee();
+    // Hosts the shared chat panel on top, above the marquee, which is made first when the window
+    // has none; the panel is told it has a new host.
+    void initChat(const std::shared_ptr<ChatPanel>& chatPanel);
 
     // The shared guide arrow and the shared chat panel leave first, so that they survive the
     // window; the marquee goes with it.
@@ -145,6 +147,7 @@ private:
     std::shared_ptr<platform::DisplayObject> m_formationNotify;
     std::shared_ptr<platform::DisplayObject> m_eggNotify;
     std::shared_ptr<MarqueePanel> m_marquee;
+    std::shared_ptr<ChatPanel> m_chat;
     std::shared_ptr<platform::DisplayObject> m_arrow;
 };
 

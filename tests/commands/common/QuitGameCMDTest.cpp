@@ -9,10 +9,12 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
+#include "models/GuildModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/EquipVO.h"
+#include "models/vo/UserGuildVO.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/time/Clock.h"
@@ -94,6 +96,7 @@ protected:
         add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
         add(platform::BeanAddition::of(loginModel));
         add(platform::BeanAddition::of(selfModel));
+        add(platform::BeanAddition::of(guildModel));
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
                 return std::make_unique<KitStandIn>([this] {
@@ -129,9 +132,11 @@ protected:
         selfModel->vecSmeltSrc.push_back(std::make_shared<vexar::EquipVO>());
         selfModel->lstChatWorld.push(std::string("hello"));
         selfModel->lastChatTime = 1200;
+        guildModel->userGuildVO = std::make_shared<vexar::UserGuildVO>();
     }
 
     std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
+    std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     SoundStandIn soundOutput;
     std::shared_ptr<platform::SoundManager> sounds = std::make_shared<platform::SoundManager>(soundOutput);
     int logouts = 0;
@@ -205,6 +210,7 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     EXPECT_TRUE(selfModel->vecSmeltSrc.empty());
     EXPECT_EQ(selfModel->lstChatWorld.length(), 0);
     EXPECT_EQ(selfModel->lastChatTime, -1);
+    EXPECT_EQ(guildModel->userGuildVO, nullptr) << "the next account starts outside any guild";
     EXPECT_TRUE(pingModel->arrPay.empty());
     EXPECT_EQ(arrow->parent(), nullptr);
 

@@ -5,6 +5,7 @@
 #include "global/GlobalString.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
+#include "models/vo/UserGuildVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/MovieClip.h"
@@ -13,7 +14,9 @@
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ShowAllPilotParam.h"
 #include "uis/city/CityHarness.h"
+#include "uis/chat/ChatPanel.h"
 #include "uis/city/CityWnd.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,25 @@ TEST_F(CityWndMediatorTest, BelowItsLevelAControlShowsItsAlertAndNothingElse) {
         EXPECT_TRUE(harness.alerts().empty()) << gate.path << " at level " << gate.level;
         EXPECT_FALSE(harness.raised().empty()) << gate.path << " at level " << gate.level;
     }
+}
+
+TEST_F(CityWndMediatorTest, AGuildMemberEntersTheGuildThroughItsRequest) {
+    openAt(20);
+    harness.guildModel->userGuildVO = std::make_shared<UserGuildVO>();
+    harness.tap(city, "spr_city_en.btnguild");
+    EXPECT_EQ(harness.raised(), (Raised{"SHOW_WAIT", "4290"}));
+}
+
+TEST_F(CityWndMediatorTest, TheChatPanelComesBackToTheCityWhenTheGuildWindowCloses) {
+    openAt(20);
+    const auto panel = cachedWindow<ChatPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->parent(), city.get());
+    auto guild = std::make_shared<platform::Sprite>();
+    guild->addChild(panel);
+    harness.dispatcher().dispatch(EnumEventType::CLOSE_GUILD);
+    EXPECT_EQ(panel->parent(), city.get());
+    EXPECT_EQ(city->getChildIndex(panel.get()), city->numChildren() - 1) << "on top";
 }
 
 TEST_F(CityWndMediatorTest, TheCampaignBuildingLeadsToTheStageMapBelowLevelFour) {

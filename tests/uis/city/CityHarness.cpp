@@ -13,6 +13,7 @@
 #include "mediators/city/CityWndMediator.h"
 #include "mediators/city/MarqueePanelMediator.h"
 #include "mediators/city/ViewUpgradeWndMeidator.h"
+#include "models/GuildModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -21,6 +22,7 @@
 #include "platform/loader/LoaderGroup.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
+#include "uis/chat/ChatPanel.h"
 #include "uis/city/CityWnd.h"
 #include "uis/common/LoadingWnd.h"
 #include "uis/common/MessageBox.h"
@@ -37,6 +39,7 @@ constexpr const char* CITY_GROUP = R"(<loaders>
   <group name="citygroup">
     <binary name="citylayout" url="layouts/citylayout.json"/>
     <atlas name="cityui" url="generated:/layouts/cityui.xatf"/>
+    <atlas name="chatui" url="generated:/layouts/chatui.xatf"/>
   </group>
 </loaders>)";
 
@@ -89,9 +92,11 @@ void CityHarness::loadCityGroup() {
         windows.loaders.poll();
     }
     ASSERT_EQ(group->status(), platform::LoaderStatus::Completed) << "the city layout and atlas in content/";
-    const auto atlas = windows.loaders.find<platform::AtlasLoader>("cityui");
-    ASSERT_TRUE(atlas && atlas->atlas());
-    ASSERT_TRUE(windows.assets->addTextureAtlas("cityui", *atlas->atlas(), atlas->imageBytes()));
+    for (const char* name : {"cityui", "chatui"}) {
+        const auto atlas = windows.loaders.find<platform::AtlasLoader>(name);
+        ASSERT_TRUE(atlas && atlas->atlas()) << name;
+        ASSERT_TRUE(windows.assets->addTextureAtlas(name, *atlas->atlas(), atlas->imageBytes())) << name;
+    }
 }
 
 void CityHarness::addBeans() {
@@ -103,6 +108,7 @@ void CityHarness::addBeans() {
     selfModel = std::make_shared<vexar::SelfModel>();
     windows.add(platform::BeanAddition::of(selfModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::SocketService>()));
+    windows.add(platform::BeanAddition::of(guildModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
         [](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> { return nullptr; })));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::CityWndMediator>()));
@@ -119,7 +125,7 @@ std::shared_ptr<vexar::CityWnd> CityHarness::openCity() {
     windows.viewManager->removeAll(vexar::TQViewManager::UI_LAYER, {.keepHidden = true});
     auto city = vexar::openWindow<vexar::CityWnd>(*windows.viewManager, {},
                                                   [this](vexar::CityWnd& window) { window.setData(selfModel->playerVO); });
-    city->hostMarquee();
+    city->initChat(vexar::cachedOrNewWindow<vexar::ChatPanel>());
     return city;
 }
 

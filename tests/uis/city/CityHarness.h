@@ -5,6 +5,7 @@
 // recorded.
 #pragma once
 
+#include "models/GuildModel.h"
 #include "platform/time/Clock.h"
 #include "support/EventLog.h"
 #include "support/WindowHarness.h"
@@ -52,7 +53,7 @@ public:
     platform::EventDispatcher& dispatcher() { return windows.dispatcher(); }
 
     // Empties the user-interface layer, makes the city window, files it in the cache and shows it, filled
-    // from the player record; its mediator is bound by then.
+    // from the player record, with the cached chat panel; its mediator is bound by then.
     std::shared_ptr<vexar::CityWnd> openCity();
     // Taps the object at the dotted path below the window; fails the test when there is none.
     void tap(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path);
@@ -75,6 +76,7 @@ public:
     std::shared_ptr<platform::ManualWallClock> clock = std::make_shared<platform::ManualWallClock>(1.5e9);
     std::shared_ptr<testsupport::PackedTableSource> tables = std::make_shared<testsupport::PackedTableSource>();
     std::shared_ptr<vexar::SelfModel> selfModel;
+    std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     testsupport::EventLog events;
 
 private:
