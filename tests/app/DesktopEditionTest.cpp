@@ -416,7 +416,7 @@ TEST_F(DesktopEditionTest, AfterTheLoginTheCityShowsThePlayersRecordAndAnswersIt
     EXPECT_GT(city->colourCount(), 8u) << file << " is blank";
     // The head-up display's frame (380 x 110 at the origin) and the ground of the city.
     EXPECT_TRUE(testsupport::colourNear(city->pixel(378, 60), 0x3A6EA5, 40));
-    EXPECT_TRUE(testsupport::colourNear(city->pixel(850, 480), 0x2E4A3A, 40));
+    EXPECT_TRUE(testsupport::colourNear(city->pixel(850, 600), 0x2E4A3A, 40));
 
     // The guild opens at level 20: a level-12 player gets the gate's alert.
     std::vector<std::string> alerts;

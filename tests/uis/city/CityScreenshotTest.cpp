@@ -73,12 +73,12 @@ TEST_F(CityScreenshotTest, TheHeadUpDisplayShowsTheRecordOverItsFrame) {
 
 TEST_F(CityScreenshotTest, TheBuildingsTheMenuAndTheRightColumnAreDrawn) {
     ASSERT_TRUE(canvas.isReady());
-    EXPECT_TRUE(colourNear(canvas.pixel(850, 480), GROUND, PIXEL_TOLERANCE)) << "the city's ground";
+    EXPECT_TRUE(colourNear(canvas.pixel(850, 600), GROUND, PIXEL_TOLERANCE)) << "the city's ground";
     EXPECT_TRUE(colourNear(canvas.pixel(400, 210), CAMPAIGN, PIXEL_TOLERANCE)) << "the campaign building";
     EXPECT_TRUE(colourNear(canvas.pixel(170, 350), STUDIO, PIXEL_TOLERANCE)) << "the studio";
     EXPECT_GT(countNear(380, 190, 140, 100, WHITE), 20) << "the campaign's caption";
-    EXPECT_TRUE(colourNear(canvas.pixel(814, 566), MENU_ARENA, PIXEL_TOLERANCE)) << "the arena button";
-    EXPECT_TRUE(colourNear(canvas.pixel(890, 566), MENU_TOGGLE, PIXEL_TOLERANCE)) << "the menu toggle";
+    EXPECT_TRUE(colourNear(canvas.pixel(814, 490), MENU_ARENA, PIXEL_TOLERANCE)) << "the arena button";
+    EXPECT_TRUE(colourNear(canvas.pixel(890, 490), MENU_TOGGLE, PIXEL_TOLERANCE)) << "the menu toggle";
     EXPECT_TRUE(colourNear(canvas.pixel(890, 330), SET, PIXEL_TOLERANCE)) << "settings";
     EXPECT_TRUE(colourNear(canvas.pixel(890, 248), MAIL, PIXEL_TOLERANCE)) << "mail";
     EXPECT_TRUE(colourNear(canvas.pixel(890, 10), TOP_UP, PIXEL_TOLERANCE)) << "top-up";
