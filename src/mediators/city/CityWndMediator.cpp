@@ -122,6 +122,9 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::SHOW_VIEWUPGRADE, [this](std::int32_t) { refreshFormation(); });
 }
 
+// The next login's gift lists are not known until its own gift answer.
+void CityWndMediator::onRemove() { m_giftsKnown = false; }
+
 // NOTE: the task model is not in the client yet; until it is, no task counts as finished.
 void CityWndMediator::onRegister() {
     view()->showNewTaskNotify(false);

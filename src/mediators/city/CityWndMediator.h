@@ -49,6 +49,7 @@ protected:
     void onInject(platform::Injector& injector) override;
     void onWire(platform::Wiring& wiring) override;
     void onRegister() override;
+    void onRemove() override;
 
 private:
     // A control's level gate: the alert below the level (NEED_PLYAER_LEVEL with it when none is

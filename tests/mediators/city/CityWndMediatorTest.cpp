@@ -1,7 +1,10 @@
 // The city's controls as the player taps them: each raises the events of its feature after its
 // level gate, and a gate below its level shows its alert and nothing else.
 #include "common/LoadGroupVO.h"
+#include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
+#include "mediators/city/CityWndMediator.h"
+#include "services/EnumProto.h"
 #include "global/GlobalString.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -211,6 +214,29 @@ TEST_F(CityWndMediatorTest, TheTutorialSwitchesTheMenuButtons) {
             harness.part(city, "spr_city_en.menuhide.menuitems." + std::string(name)));
         ASSERT_TRUE(button) << name;
         EXPECT_EQ(button->enabled(), name == "btnegg") << name;
+    }
+}
+
+TEST(CityAnniversaryTest, TheAnniversaryButtonConfirmsOnTwoKeysAndOpensItsWindowOnTheOthers) {
+    for (const auto& [platformKey, raised] : std::vector<std::pair<std::string, Raised>>{
+             {"nuvel", {"SHOW_ALERT"}}, {"ios", {"SHOW_ALERT"}}, {"and_eur", {"vipgroup > SHOW_YEARFITE"}}}) {
+        CityHarness harness({.language = "cn_s", .platform = platformKey});
+        harness.player().level = 30;
+        const auto city = harness.openCity();
+        ASSERT_TRUE(city->btnYearfete());
+        city->btnYearfete()->setVisible(true);
+        harness.events.clear();
+        harness.tap(city, "btnyearfete");
+        EXPECT_EQ(harness.raised(), raised) << platformKey;
+        if (raised.front() == "SHOW_ALERT") {
+            const auto message = std::any_cast<std::shared_ptr<MessageVO>>(harness.events.entries().front().data);
+            EXPECT_TRUE(message->bConfirm);
+            EXPECT_EQ(message->message, CityWndMediator::ANNIVERSARY_CONFIRM);
+            const auto* ok = std::get_if<platform::DeferredEvent>(&message->okEvtType);
+            ASSERT_TRUE(ok);
+            ASSERT_TRUE(ok->as(EnumProto::U2CHANEL_NMID_GetGiftAward));
+            EXPECT_EQ(*ok->as(EnumProto::U2CHANEL_NMID_GetGiftAward), 39) << "the claim of gift 39";
+        }
     }
 }
 

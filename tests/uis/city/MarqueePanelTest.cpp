@@ -107,6 +107,17 @@ TEST_F(MarqueePanelTest, ATextScrollsFromTheStripsRightEdgeToTenPixelsPastItsLef
     EXPECT_FALSE(marquee->visible()) << "the queue ran empty";
 }
 
+TEST_F(MarqueePanelTest, AnEmojiAtACutIsDrawnWholeInTheNextField) {
+    const std::string emoji = "\xF0\x9F\x9A\x80";
+    const std::string text = repeated("a", 29) + emoji + "go";
+    harness.dispatcher().dispatch(EnumEventType::APPEND_MARQUEE, text);
+    ASSERT_EQ(marquee->holder()->numChildren(), 2);
+    const auto second = std::dynamic_pointer_cast<platform::TextField>(marquee->holder()->getChildAt(1));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->text(), emoji + "go");
+    EXPECT_EQ(shownText(), text);
+}
+
 TEST_F(MarqueePanelTest, TextsScrollOneAfterTheOtherInTheOrderTheyCame) {
     for (const char* text : {"first", "second", "third"}) {
         harness.dispatcher().dispatch(EnumEventType::APPEND_MARQUEE, std::string(text));
