@@ -25,6 +25,9 @@ class PlayerVO;
 class RoleVO;
 class TaskVO;
 class VexarVO;
+struct ShowAllEquipParam;
+struct ShowAllMSParam;
+struct ShowAllPilotParam;
 struct ViewEquipParam;
 struct ViewGiftParam;
 struct ViewItemParam;
@@ -96,7 +99,7 @@ public:
     // The next request of a chain of groups, or null.
     static constexpr Key<std::shared_ptr<LoadGroupVO>> SHOW_CITY{"SHOW_CITY"};
     static constexpr Key<NoData> REMOVE_CITY{"REMOVE_CITY"};
-    static constexpr Key<NoData> ENABLE_CITYMENUBTN{"ENABLE_CITYMENUBTN"};
+    static constexpr Key<std::string> ENABLE_CITYMENUBTN{"ENABLE_CITYMENUBTN"};
     static constexpr Key<NoData> PLAY_CG{"PLAY_CG"};
     // true when the tutorial window is first created.
     static constexpr Key<bool> NEXT_GUIDE{"NEXT_GUIDE"};
@@ -139,7 +142,7 @@ public:
     static constexpr Key<NoData> UPDATE_AUTO_BATTLE_AWARD{"UPDATE_AUTO_BATTLE_AWARD"};
 
     // Mechs
-    static constexpr Key<NoData> SHOW_ALLMS{"SHOW_ALLMS"};
+    static constexpr Key<ShowAllMSParam> SHOW_ALLMS{"SHOW_ALLMS"};
     static constexpr Key<NoData> SHOW_RURUD{"SHOW_RURUD"};
     static constexpr Key<NoData> REMOVE_RURUD{"REMOVE_RURUD"};
     static constexpr Key<ViewMSParam> SHOW_VIEWMS{"SHOW_VIEWMS"};
@@ -158,7 +161,7 @@ public:
     static constexpr Key<NoData> EFFECT_ADVANCE{"EFFECT_ADVANCE"};
 
     // Pilots
-    static constexpr Key<NoData> SHOW_ALLPILOT{"SHOW_ALLPILOT"};
+    static constexpr Key<ShowAllPilotParam> SHOW_ALLPILOT{"SHOW_ALLPILOT"};
     static constexpr Key<ViewPilotParam> SHOW_VIEWPILOT{"SHOW_VIEWPILOT"};
     static constexpr Key<NoData> SHOW_SCHOOL{"SHOW_SCHOOL"};
     static constexpr Key<NoData> SHOW_PILOTSTRENGTHEN{"SHOW_PILOTSTRENGTHEN"};
@@ -170,13 +173,13 @@ public:
     static constexpr Key<NoData> UPDATE_TALENT_UPGRADE{"UPDATE_TALENT_UPGRADE"};
 
     // Formation
-    static constexpr Key<NoData> SHOW_FORMATION{"SHOW_FORMATION"};
+    static constexpr Key<std::string> SHOW_FORMATION{"SHOW_FORMATION"};
     static constexpr Key<NoData> UPDATE_FORMATION{"UPDATE_FORMATION"};
     static constexpr Key<NoData> UPDATE_FORMATION_HELP{"UPDATE_FORMATION_HELP"};
     static constexpr Key<NoData> UPDATE_TECH{"UPDATE_TECH"};
 
     // Equipment
-    static constexpr Key<NoData> SHOW_ALLEQUIP{"SHOW_ALLEQUIP"};
+    static constexpr Key<ShowAllEquipParam> SHOW_ALLEQUIP{"SHOW_ALLEQUIP"};
     static constexpr Key<NoData> REMOVE_ALLEQUIP{"REMOVE_ALLEQUIP"};
     static constexpr Key<ViewEquipParam> SHOW_VIEWEQUIP{"SHOW_VIEWEQUIP"};
     static constexpr Key<NoData> SHOW_EQUIPFIRM{"SHOW_EQUIPFIRM"};
@@ -188,7 +191,7 @@ public:
     static constexpr Key<NoData> EFFECT_STRONG_CRIT{"EFFECT_STRONG_CRIT"};
 
     // Evolution chamber
-    static constexpr Key<NoData> SHOW_EVOLUTION{"SHOW_EVOLUTION"};
+    static constexpr Key<std::int32_t> SHOW_EVOLUTION{"SHOW_EVOLUTION"};
     static constexpr Key<NoData> SHOW_CHARGEUPGRADE{"SHOW_CHARGEUPGRADE"};
     static constexpr Key<NoData> UPDATE_TRAINING{"UPDATE_TRAINING"};
     static constexpr Key<NoData> UPDATE_SMELT{"UPDATE_SMELT"};
@@ -221,7 +224,7 @@ public:
 
     // Guild
     static constexpr Key<NoData> SHOW_GUILD{"SHOW_GUILD"};
-    static constexpr Key<NoData> SHOW_GUILD_ENTRY{"SHOW_GUILD_ENTRY"};
+    static constexpr Key<std::string> SHOW_GUILD_ENTRY{"SHOW_GUILD_ENTRY"};
     static constexpr Key<NoData> SHOW_GUILD_HALL{"SHOW_GUILD_HALL"};
     static constexpr Key<NoData> SHOW_GUILD_JUNXU{"SHOW_GUILD_JUNXU"};
     static constexpr Key<NoData> SHOW_GUILDMEMBER{"SHOW_GUILDMEMBER"};
@@ -302,7 +305,7 @@ public:
     static constexpr Key<NoData> MINE_BEATBACK{"MINE_BEATBACK"};
 
     // Eggs and lottery
-    static constexpr Key<NoData> SHOW_EGG{"SHOW_EGG"};
+    static constexpr Key<std::string> SHOW_EGG{"SHOW_EGG"};
     static constexpr Key<NoData> SHOW_EGGSELECT{"SHOW_EGGSELECT"};
     static constexpr Key<NoData> SHOW_EGGRESULT{"SHOW_EGGRESULT"};
     static constexpr Key<NoData> PLAY_EGGANIM{"PLAY_EGGANIM"};

@@ -46,6 +46,7 @@ public:
         // Empty until the edition sets them; nothing is sent to an address not set.
         std::string accountServiceHost;
         std::string ljPayNotifyUrl;
+        std::string socialPageUrl;
         std::string appName = "Vexar";
     };
 

@@ -41,6 +41,9 @@ public:
     // Optional start parameters ("serverid", "host", "port"); nothing fills them, so readers
     // take their ordinary paths.
     static std::map<std::string, std::string>& g_snsParam;
+    // The edition's social page, which the customer-service building opens in the "cn_t"
+    // edition; empty until the edition sets it, and then nothing is opened.
+    static std::string& g_socialPageUrl;
 };
 
 } // namespace vexar

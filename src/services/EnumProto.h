@@ -465,14 +465,14 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_SnsInviteCallback{"4265"};
     static constexpr MessageId<protocol::Channel2U_AddEvent> CHANEL2U_NMID_AddEvent{"4266"};
     static constexpr MessageId<protocol::Channel2U_AllGiftID> CHANEL2U_NMID_AllGiftID{"4267"};
-    static constexpr RequestId<protocol::U2Channel_GetGift> U2CHANEL_NMID_GetGiftAward{"4268", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_GetGift, std::int32_t> U2CHANEL_NMID_GetGiftAward{"4268", Server::Game};
     static constexpr MessageId<protocol::Channel2U_GetGift> CHANEL2U_NMID_GetGiftAward{"4269"};
     static constexpr RequestId<protocol::U2Channel_OpenItem> U2CHANEL_NMID_OpenItem{"4270", Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenItem> CHANEL2U_NMID_OpenItem{"4271"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_EggActivityState{"4272"};
     static constexpr MessageId<protocol::Channel2U_AllBingoUser> CHANEL2U_NMID_AllBingoUser{"4273"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_EggCount{"4274"};
-    static constexpr RequestId<protocol::U2Channel_MineOwnerInfo> U2CHANEL_NMID_Mine_Req{"4275",
+    static constexpr RequestId<protocol::U2Channel_MineOwnerInfo, std::int32_t> U2CHANEL_NMID_Mine_Req{"4275",
                                                                                          Server::Game};
     static constexpr MessageId<protocol::Channel2U_MineOwnerInfo> CHANEL2U_NMID_Mine_Ack{"4276"};
     static constexpr MessageId<protocol::Channel2U_MineOwnerChg> CHANEL2U_NMID_MineOwnChg{"4277"};

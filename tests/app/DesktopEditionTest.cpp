@@ -16,6 +16,7 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/TextInput.h"
 #include "sandbox/Sandbox.h"
@@ -367,6 +368,65 @@ TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame)
     for (const auto& line : clientTrace.lines()) {
         EXPECT_EQ(line.find(PASSWORD), std::string::npos) << line;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The text the client shows at a dotted path, or "(none)".
+std::string shownText(const std::shared_ptr<platform::DisplayObject>& object) {
+    const auto field = std::dynamic_pointer_cast<platform::TextField>(object);
+    return field ? field->text() : std::string("(none)");
+}
+
+TEST_F(DesktopEditionTest, AfterTheLoginTheCityShowsThePlayersRecordAndAnswersItsButtons) {
+    ASSERT_TRUE(startSandbox("2016061302"));
+    startClient();
+    ASSERT_TRUE(runToServerSelection()) << testing::PrintToString(sandboxLog->lines());
+    ASSERT_TRUE(runUntil([this] { return isShown("btnstart"); }));
+    tap("btnstart");
+    ASSERT_TRUE(runUntil([this] { return isShown("operation.btnoplogin"); }));
+    tap("operation.btnoplogin");
+    type("other.txtname", "pilot7");
+    type("other.txtpwd", "Secret42");
+    tap("other.btnotherlogin");
+    ASSERT_TRUE(runUntil([this] { return isShown("scroll.btnitem") && isShown("btnok"); }));
+    tap("scroll.btnitem");
+    tap("btnok");
+
+    // The city, and the end of the login's snapshot takes the wait away.
+    ASSERT_TRUE(runUntil([this] { return isShown("spr_city_en.hud.txtname"); }))
+        << testing::PrintToString(heard) << testing::PrintToString(frames(*sandboxLog));
+    ASSERT_TRUE(runUntil([this] { return !isShown("spr_wait"); }));
+    EXPECT_FALSE(isShown("spr_login_en")) << "the login window is hidden under the city";
+    EXPECT_EQ(shownText(shown("spr_city_en.hud.txtname")), "Commander");
+    EXPECT_EQ(shownText(shown("spr_city_en.hud.txtlv")), "Lv.12");
+    EXPECT_EQ(shownText(shown("spr_city_en.hud.txtgold")), "500");
+    EXPECT_EQ(shownText(shown("spr_city_en.hud.txtsilver")), "120000");
+    EXPECT_EQ(shownText(shown("spr_city_en.hud.txtenergy")), "60/80");
+    EXPECT_NE(shownText(shown("spr_city_en.hud.txtexp")).find('/'), std::string::npos);
+    EXPECT_EQ(shownText(shown("spr_city_en.hud.txtZhanli")), "0");
+
+    edition->application().runFrame();
+    const auto file = folders.path() / "shots" / "city.png";
+    ASSERT_TRUE(edition->display().saveScreenshot(file));
+    const auto city = Screenshot::load(file);
+    ASSERT_TRUE(city);
+    EXPECT_GT(city->colourCount(), 8u) << file << " is blank";
+    // The head-up display's frame (380 x 110 at the origin) and the ground of the city.
+    EXPECT_TRUE(testsupport::colourNear(city->pixel(378, 60), 0x3A6EA5, 40));
+    EXPECT_TRUE(testsupport::colourNear(city->pixel(850, 600), 0x2E4A3A, 40));
+
+    // The guild opens at level 20: a level-12 player gets the gate's alert.
+    std::vector<std::string> alerts;
+    client->dispatcher().addEventListener(vexar::EnumEventType::SHOW_ALERT.name(),
+                                          [&alerts](const platform::Event& event) { alerts.push_back(event.type); });
+    tap("spr_city_en.btnguild");
+    EXPECT_EQ(alerts.size(), 1u);
+    // The menu folds at level 12.
+    tap("spr_city_en.menuhide.menuitems.btnmenu");
+    ASSERT_TRUE(runUntil([this] { return isShown("spr_city_en.menushow") && !isShown("spr_city_en.menuhide"); }));
 }
 
 } // namespace

@@ -1,0 +1,204 @@
+// The city entry: which devices play the intro clip, when the window cache is trimmed, and the
+// entry in the whole client.
+#include "commands/city/ShowCityCMD.h"
+#include "common/LoadGroupVO.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalVar.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "support/client/ClientHarness.h"
+#include "tqfw/util/ObjectPool.h"
+#include "uis/chat/ChatPanel.h"
+#include "uis/city/CityWnd.h"
+#include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace vexar {
+namespace {
+
+TEST(ShowCityIntroTest, OnlyTheOlderIosDevicesSkipTheClip) {
+    struct Case {
+        const char* osType;
+        const char* osText;
+        bool plays;
+    };
+    for (const Case& c : std::vector<Case>{{"android", "AND 4.4", true},
+                                           {"pc", "LNX 6.1", true},
+                                           {"ios", "iPhone OS 9.3 iPad1,1", false},
+                                           {"ios", "iPhone OS 9.3 iPad2,5", true},
+                                           {"ios", "iPhone OS 9.3 iPod4,1", false},
+                                           {"ios", "iPhone OS 9.3 iPod5,1", true},
+                                           {"ios", "iPhone OS 9.3 iPhone3,1", false},
+                                           {"ios", "iPhone OS 9.3 iPhone4,1", true},
+                                           {"ios", "iPhone OS 11 iPhone10,3", false},
+                                           {"ios", "iOS 9.3", false}}) {
+        EXPECT_EQ(ShowCityCMD::canPlayIntro(c.osType, c.osText), c.plays) << c.osText;
+    }
+}
+
+class WindowCacheTrimTest : public testing::Test {
+protected:
+    ~WindowCacheTrimTest() override { GlobalVar::g_Views.clear(); }
+
+    std::shared_ptr<platform::Sprite> cache(const std::string& name) {
+        auto window = std::make_shared<platform::Sprite>();
+        GlobalVar::g_Views[name] = window;
+        return window;
+    }
+    void fill(std::size_t count) {
+        for (std::size_t index = 0; index < count; ++index) {
+            cache("FeatureWnd" + std::to_string(index));
+        }
+    }
+};
+
+TEST_F(WindowCacheTrimTest, NineteenWindowsStay) {
+    cache("CityWnd");
+    fill(18);
+    GlobalVar::g_Views["EmptiedWnd"] = nullptr;
+    EXPECT_FALSE(ShowCityCMD::trimWindowCache()) << "an emptied entry does not count";
+    EXPECT_EQ(GlobalVar::g_Views.at("FeatureWnd0") != nullptr, true);
+}
+
+TEST_F(WindowCacheTrimTest, TwentyWindowsKeepOnlyTheKeepList) {
+    const auto city = cache("CityWnd");
+    const auto chat = cache("ChatPanel");
+    const auto shownFeature = cache("ShownWnd");
+    auto parent = std::make_shared<platform::Sprite>();
+    parent->addChild(shownFeature);
+    fill(17);
+    ASSERT_TRUE(ShowCityCMD::trimWindowCache());
+    EXPECT_EQ(GlobalVar::g_Views.at("CityWnd"), city);
+    EXPECT_EQ(GlobalVar::g_Views.at("ChatPanel"), chat);
+    for (std::size_t index = 0; index < 17; ++index) {
+        const std::string key = "FeatureWnd" + std::to_string(index);
+        ASSERT_TRUE(GlobalVar::g_Views.contains(key)) << "the key stays";
+        EXPECT_EQ(GlobalVar::g_Views.at(key), nullptr) << key;
+    }
+    EXPECT_EQ(parent->numChildren(), 0) << "a disposed window leaves its parent";
+}
+
+} // namespace
+} // namespace vexar
+
+namespace vexar {
+namespace {
+
+// The whole client, started and logged in as far as the city needs: the player's record is
+// filled by the test before it raises SHOW_CITY.
+class ShowCityTest : public testing::Test {
+protected:
+    ShowCityTest() {
+        harness.hear({EnumEventType::REMOVE_LOGIN.name(), EnumEventType::REMOVE_FIGHT.name(),
+                      EnumEventType::PLAY_CG.name(), EnumEventType::LOADGROUP.name()});
+    }
+
+    void start() {
+        ASSERT_TRUE(harness.startUp());
+        self = harness.container()->find<SelfModel>();
+        ASSERT_TRUE(self);
+        player().level = 12;
+        player().freshtask = GlobalVar::g_totalStep;
+        self->bFirst = false;
+    }
+    PlayerVO& player() { return *self->playerVO; }
+    void enter(std::shared_ptr<LoadGroupVO> followUp = nullptr) {
+        harness.container()->dispatcher().dispatch(EnumEventType::SHOW_CITY, followUp);
+    }
+    // The events heard since the start-up.
+    std::vector<std::string> heard() const {
+        std::vector<std::string> events;
+        for (const auto& entry : harness.journal()) {
+            if (entry.find(' ') == std::string::npos && entry != "removeLoading") {
+                events.push_back(entry);
+            }
+        }
+        return events;
+    }
+    std::shared_ptr<platform::MovieClip> arrow() {
+        return harness.container()->find<platform::MovieClip>("mc_arrow");
+    }
+
+    testsupport::ClientHarness harness;
+    std::shared_ptr<SelfModel> self;
+};
+
+TEST_F(ShowCityTest, ANewPlayersFirstEntryPlaysTheIntroClipInstead) {
+    start();
+    player().freshtask = 0;
+    const auto before = heard().size();
+    enter();
+    const auto events = heard();
+    EXPECT_EQ(std::vector<std::string>(events.begin() + static_cast<std::ptrdiff_t>(before), events.end()),
+              (std::vector<std::string>{"REMOVE_LOGIN", "REMOVE_FIGHT", "PLAY_CG"}));
+    EXPECT_FALSE(cachedWindow<CityWnd>());
+    EXPECT_EQ(player().freshtask, 0);
+}
+
+TEST_F(ShowCityTest, AnEntryShowsTheCityWithItsChatAndPlaysTheMusicOnce) {
+    start();
+    enter();
+    const auto city = cachedWindow<CityWnd>();
+    ASSERT_TRUE(city);
+    EXPECT_TRUE(harness.viewManager()->isStacked(*city));
+    const auto chat = cachedWindow<ChatPanel>();
+    ASSERT_TRUE(chat);
+    EXPECT_EQ(chat->parent(), city.get());
+    EXPECT_TRUE(city->marquee());
+    enter();
+    EXPECT_EQ(std::ranges::count(harness.soundOutput.requests, std::string("play bg_city_mp3")), 1);
+}
+
+TEST_F(ShowCityTest, TheFirstEntryAfterTheTutorialOpensTheAnnouncementBoardOnce) {
+    start();
+    self->bFirst = true;
+    const auto before = std::ranges::count(heard(), std::string("LOADGROUP"));
+    enter();
+    enter();
+    EXPECT_EQ(std::ranges::count(heard(), std::string("LOADGROUP")) - before, 1) << "vipgroup, then SHOW_35YEAR";
+    EXPECT_FALSE(self->bFirst);
+}
+
+TEST_F(ShowCityTest, AFollowUpIsRaisedAndTheCacheIsNotTrimmed) {
+    start();
+    for (int index = 0; index < 25; ++index) {
+        GlobalVar::g_Views["FeatureWnd" + std::to_string(index)] = std::make_shared<platform::Sprite>();
+    }
+    auto followUp = ObjectPool::borrow<LoadGroupVO>();
+    followUp->init("transcriptgroup", platform::DeferredEvent(EnumEventType::SHOW_BATTLEFAMILY));
+    enter(followUp);
+    EXPECT_TRUE(GlobalVar::g_Views.at("FeatureWnd0")) << "kept";
+    enter();
+    EXPECT_FALSE(GlobalVar::g_Views.at("FeatureWnd0")) << "trimmed";
+    EXPECT_TRUE(cachedWindow<CityWnd>());
+}
+
+TEST_F(ShowCityTest, TheGuideArrowStandsOnTheCityOrBesideTheArenaButton) {
+    start();
+    player().level = 11;
+    enter();
+    const auto city = cachedWindow<CityWnd>();
+    ASSERT_TRUE(city && arrow());
+    EXPECT_EQ(arrow()->parent(), city.get());
+    EXPECT_DOUBLE_EQ(arrow()->x(), 806);
+    EXPECT_DOUBLE_EQ(arrow()->scaleY(), -1);
+
+    player().level = 12;
+    enter();
+    EXPECT_EQ(arrow()->parent()->name(), "menuhide");
+
+    arrow()->removeFromParent();
+    self->clickedArena = true;
+    enter();
+    EXPECT_EQ(arrow()->parent(), nullptr) << "not placed once the arena was opened";
+}
+
+} // namespace
+} // namespace vexar
