@@ -16,6 +16,7 @@
 
 namespace vexar {
 
+class BattleVO;
 class CollectVO;
 class EquipVO;
 class FightResultVO;
@@ -121,7 +122,7 @@ public:
     static constexpr Key<NoData> REMOVE_TRANSCRIPT{"REMOVE_TRANSCRIPT"};
     static constexpr Key<NoData> SHOW_BATTLEFAMILY{"SHOW_BATTLEFAMILY"};
     static constexpr Key<NoData> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
-    static constexpr Key<NoData> ACTIVE_BATTLE{"ACTIVE_BATTLE"};
+    static constexpr Key<std::shared_ptr<BattleVO>> ACTIVE_BATTLE{"ACTIVE_BATTLE"};
     static constexpr Key<NoData> UPDATE_BATTLE{"UPDATE_BATTLE"};
     static constexpr Key<NoData> SHOW_FIGHT{"SHOW_FIGHT"};
     static constexpr Key<NoData> REMOVE_FIGHT{"REMOVE_FIGHT"};
