@@ -16,6 +16,7 @@
 
 namespace vexar {
 
+class AutoBattleAwardVO;
 class BattleVO;
 class CollectVO;
 class EquipVO;
@@ -137,7 +138,8 @@ public:
     static constexpr Key<std::shared_ptr<FightResultVO>> UPDATE_FIGHTRESULT{"UPDATE_FIGHTRESULT"};
     static constexpr Key<NoData> REMOVE_FIGHT_RESULT{"REMOVE_FIGHT_RESULT"};
     static constexpr Key<NoData> SHOW_AUTOFIGHT{"SHOW_AUTOFIGHT"};
-    static constexpr Key<NoData> UPDATE_AUTO_BATTLE_AWARD{"UPDATE_AUTO_BATTLE_AWARD"};
+    static constexpr Key<std::shared_ptr<AutoBattleAwardVO>> UPDATE_AUTO_BATTLE_AWARD{
+        "UPDATE_AUTO_BATTLE_AWARD"};
 
     // Mechs
     static constexpr Key<NoData> SHOW_ALLMS{"SHOW_ALLMS"};

@@ -1,7 +1,7 @@
 #include "models/BattleModel.h"
 
-#include "configs/BattleConfig.h"
 #include "common/MessageVO.h"
+#include "configs/BattleConfig.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "models/PingModel.h"
@@ -45,8 +45,9 @@ constexpr std::array<EnergyStep, 5> kEnergyLadder{{{3, 50}, {6, 100}, {10, 200},
 constexpr std::int32_t kEnergyTopPrice = 800;
 
 const std::string& seriesLabel(std::size_t family) {
-    static const std::array<const std::string*, 4> labels{&GlobalString::BATTLE_SERIES_1, &GlobalString::BATTLE_SERIES_2,
-                                                          &GlobalString::BATTLE_SERIES_3, &GlobalString::BATTLE_SERIES_4};
+    static const std::array<const std::string*, 4> labels{
+        &GlobalString::BATTLE_SERIES_1, &GlobalString::BATTLE_SERIES_2, &GlobalString::BATTLE_SERIES_3,
+        &GlobalString::BATTLE_SERIES_4};
     return *labels[family];
 }
 
@@ -64,8 +65,9 @@ std::int32_t BattleModel::energyPrice(std::int32_t purchase) {
 std::shared_ptr<MessageVO> BattleModel::buyEnergyConfirmation(const PlayerVO& player) {
     const std::int32_t purchase = platform::num::toInt32(player.nbuyenergycount + 1.0);
     auto confirmation = ObjectPool::borrow<MessageVO>();
-    confirmation->init(GlobalString::generateString(GlobalString::BUY_ENERGY_INFO, purchase, energyPrice(purchase)),
-                       true, platform::DeferredEvent(EnumProto::U2CHANEL_NMID_BuyEnergy));
+    confirmation->init(
+        GlobalString::generateString(GlobalString::BUY_ENERGY_INFO, purchase, energyPrice(purchase)), true,
+        platform::DeferredEvent(EnumProto::U2CHANEL_NMID_BuyEnergy));
     return confirmation;
 }
 
@@ -224,8 +226,8 @@ bool BattleModel::isCharpterOpened(std::int32_t type, std::int32_t chapterID) co
 std::shared_ptr<BattleVO> BattleModel::getBattleInfoByID(std::uint32_t id) const {
     for (const std::int32_t type : {TYPE_NORMAL, TYPE_ELITE, TYPE_LEGEND}) {
         const BattleList& list = dictBattleInfo.at(type);
-        const auto found =
-            std::find_if(list.begin(), list.end(), [id](const auto& stage) { return stage && stage->id == id; });
+        const auto found = std::find_if(list.begin(), list.end(),
+                                        [id](const auto& stage) { return stage && stage->id == id; });
         if (found != list.end()) {
             return *found;
         }
@@ -258,7 +260,8 @@ void BattleModel::checkAutoClimbFloor() {
 std::int32_t BattleModel::autoClimbSecondsLeft() const {
     const ClimbFloorDataVO& tower = *climbFloorData;
     const double end =
-        tower.nautobegintime + AUTO_CLIMB_FLOOR_SECONDS * (static_cast<double>(tower.nmaxfloor) - tower.nculfloor + 1);
+        tower.nautobegintime +
+        AUTO_CLIMB_FLOOR_SECONDS * (static_cast<double>(tower.nmaxfloor) - tower.nculfloor + 1);
     return platform::num::toInt32(std::trunc(end - m_pingModel->serverTime()));
 }
 

@@ -13,6 +13,7 @@
 #include "protocol/fight.pb.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vexar {
 
@@ -65,11 +66,30 @@ std::shared_ptr<FightInfoVO> FightModel::makeStep(const protocol::msgFightFrame&
         step->vecAttackResult.push_back(std::move(result));
     }
     for (const protocol::msgBuffer& buffs : frame.vbuffers()) {
-        auto merged = std::make_shared<protocol::msgBuffer>(buffs);
-        recalBuff(*merged);
-        step->vecBuff.push_back(std::move(merged));
+        if (auto merged = knownBuffs(buffs)) {
+            step->vecBuff.push_back(std::move(merged));
+        }
     }
     return step;
+}
+
+std::shared_ptr<protocol::msgBuffer> FightModel::knownBuffs(const protocol::msgBuffer& record) {
+    if (record.npos() < 1 || record.npos() > static_cast<std::int32_t>(PlayerVO::MAIN_TROOP_SIZE)) {
+        platform::logWarning("FightModel: a buff record names position " + std::to_string(record.npos()) +
+                             "; left out");
+        return nullptr;
+    }
+    auto known = std::make_shared<protocol::msgBuffer>(record);
+    known->clear_vbuffers();
+    for (const protocol::msgOneBuffer& buff : record.vbuffers()) {
+        if (buff.nid() < FIRST_BUFF_ID || buff.nid() > LAST_BUFF_ID) {
+            platform::logWarning("FightModel: buff " + std::to_string(buff.nid()) + " is no buff of the fight; left out");
+            continue;
+        }
+        *known->add_vbuffers() = buff;
+    }
+    recalBuff(*known);
+    return known;
 }
 
 void FightModel::emptyBuffMemories(const PlayerVO& self) const {

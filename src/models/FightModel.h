@@ -35,12 +35,19 @@ public:
     using Frames = google::protobuf::RepeatedPtrField<protocol::msgFightFrame>;
 
     static constexpr std::int32_t BACKGROUND_COUNT = 4;
+    // The buff ids the fight shows a unit with; the others are no buff of the client's.
+    static constexpr std::int32_t FIRST_BUFF_ID = 1;
+    static constexpr std::int32_t LAST_BUFF_ID = 14;
 
     void inject(platform::Injector& injector) override;
 
     // A fight reply (nfightret and vframes): the result's outcome, one attack step per frame and
     // the background. fightResult and enemyVO must be set first; without them nothing changes.
-    template <typename Reply> void parseFightMsg(const Reply& reply) { parseFightMsg(reply.nfightret(), reply.vframes()); }
+    // A unit position outside 1 to 9 is logged and gives no unit; a buff record of such a
+    // position, and a buff id outside FIRST_BUFF_ID to LAST_BUFF_ID, are logged and left out.
+    template <typename Reply> void parseFightMsg(const Reply& reply) {
+        parseFightMsg(reply.nfightret(), reply.vframes());
+    }
     void parseFightMsg(std::int32_t fightResultCode, const Frames& frames);
 
     // Merges the record's buffs so that each id occurs once, at its first place, with the
@@ -73,6 +80,8 @@ public:
 private:
     static std::int32_t slotPos(const VexarWithPilotVO& slot);
     std::shared_ptr<FightInfoVO> makeStep(const protocol::msgFightFrame& frame, const PlayerVO& self) const;
+    // The record with its known buffs, merged; null for a position outside the grid.
+    static std::shared_ptr<protocol::msgBuffer> knownBuffs(const protocol::msgBuffer& record);
     void emptyBuffMemories(const PlayerVO& self) const;
 
     std::shared_ptr<SelfModel> m_selfModel;

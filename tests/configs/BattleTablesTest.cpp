@@ -30,9 +30,9 @@
 namespace configtest {
 namespace {
 
+using testsupport::LogCapture;
 using vexar::BattleAward;
 using vexar::BattleConfig;
-using testsupport::LogCapture;
 
 class BattleTablesTest : public TableTest {
 protected:
@@ -40,10 +40,14 @@ protected:
     // fragments 6001 and 6999; ids next to them exist in no table.
     void addLookups() {
         table("skillconf", R"(<skills><skill id="7" maxsp="150"/></skills>)");
-        table("vexarconf", R"(<vexars><vexar id="1" skillId="7" name="甲"/><vexar id="1000" name="乙"/></vexars>)");
-        table("weaponconf", R"(<weapons><weapon id="2001" name="剑" exAttr="0"/><weapon id="3000" name="炮" exAttr="0"/></weapons>)");
+        table("vexarconf",
+              R"(<vexars><vexar id="1" skillId="7" name="甲"/><vexar id="1000" name="乙"/></vexars>)");
+        table(
+            "weaponconf",
+            R"(<weapons><weapon id="2001" name="剑" exAttr="0"/><weapon id="3000" name="炮" exAttr="0"/></weapons>)");
         table("itemconf", R"(<items><item id="3001" name="石"/><item id="4000" name="晶"/></items>)");
-        table("crispconf", R"(<crisps><crisp id="6001" toVexarId="1"/><crisp id="6999" toVexarId="1000"/></crisps>)");
+        table("crispconf",
+              R"(<crisps><crisp id="6001" toVexarId="1"/><crisp id="6999" toVexarId="1000"/></crisps>)");
         add<vexar::ExAttrConfig>();
         add<vexar::EquipConfig>();
         add<vexar::ItemConfig>();
@@ -68,10 +72,18 @@ protected:
 // What kind of record an award is, and its id.
 std::string describe(const BattleAward& award) {
     struct Visitor {
-        std::string operator()(const std::shared_ptr<vexar::VexarBaseVO>& r) const { return "mech " + std::to_string(r->id); }
-        std::string operator()(const std::shared_ptr<vexar::EquipBaseVO>& r) const { return "equip " + std::to_string(r->id); }
-        std::string operator()(const std::shared_ptr<vexar::ItemBaseVO>& r) const { return "item " + std::to_string(r->id); }
-        std::string operator()(const std::shared_ptr<vexar::CrispVO>& r) const { return "crisp " + std::to_string(r->id); }
+        std::string operator()(const std::shared_ptr<vexar::VexarBaseVO>& r) const {
+            return "mech " + std::to_string(r->id);
+        }
+        std::string operator()(const std::shared_ptr<vexar::EquipBaseVO>& r) const {
+            return "equip " + std::to_string(r->id);
+        }
+        std::string operator()(const std::shared_ptr<vexar::ItemBaseVO>& r) const {
+            return "item " + std::to_string(r->id);
+        }
+        std::string operator()(const std::shared_ptr<vexar::CrispVO>& r) const {
+            return "crisp " + std::to_string(r->id);
+        }
     };
     return std::visit(Visitor{}, award);
 }
@@ -115,7 +127,8 @@ TEST_F(BattleTablesTest, AwardsKeepTheirOrderAndOnlyKnownRecords) {
         <award id="1000"/><award id="1001"/><award id="2001"/><award id="2000"/><award id="3000"/>
         <award id="3001"/><award id="4000"/><award id="4001"/><award id="6001"/><award id="6000"/>
         <award id="6999"/><award id="7000"/><award id="0"/><award id="1"/><award id="2"/>
-    </awards></battle>)")->getBattle(1);
+    </awards></battle>)")
+                           ->getBattle(1);
 
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(stage->awardVec, nullptr);
@@ -123,8 +136,8 @@ TEST_F(BattleTablesTest, AwardsKeepTheirOrderAndOnlyKnownRecords) {
     for (const auto& award : *stage->awardVec) {
         awards.push_back(describe(award));
     }
-    EXPECT_EQ(awards, (std::vector<std::string>{"mech 1000", "equip 2001", "equip 3000", "item 3001", "item 4000",
-                                                "crisp 6001", "crisp 6999", "mech 1"}));
+    EXPECT_EQ(awards, (std::vector<std::string>{"mech 1000", "equip 2001", "equip 3000", "item 3001",
+                                                "item 4000", "crisp 6001", "crisp 6999", "mech 1"}));
 }
 
 TEST_F(BattleTablesTest, TheRobotTroopStandsAtItsPositions) {
@@ -133,7 +146,8 @@ TEST_F(BattleTablesTest, TheRobotTroopStandsAtItsPositions) {
             <vexar pos="3" vexarId="1" skillLv="2"/><vexar pos="0" vexarId="1" skillLv="1"/>
             <vexar pos="9" vexarId="1000" skillLv="1"/><vexar pos="10" vexarId="1" skillLv="1"/>
             <vexar pos="5" vexarId="55" skillLv="1"/>
-        </player></robot></battle>)")->getBattle(1);
+        </player></robot></battle>)")
+                           ->getBattle(1);
 
     ASSERT_NE(stage, nullptr);
     const auto& robot = *stage->robot;
@@ -189,8 +203,8 @@ struct LanguageCase {
 
 TEST_F(BattleTablesTest, TextsFollowTheLanguage) {
     const LanguageCase cases[] = {
-        {"cn_s", "n", "c", "i"},         {"cn_t", "tn", "tc", "ti"}, {"en", "en", "ec", "ei"},
-        {"de", "gn", "gc", "gi"},        {"es", "sn", "sc", "si"},
+        {"cn_s", "n", "c", "i"},  {"cn_t", "tn", "tc", "ti"}, {"en", "en", "ec", "ei"},
+        {"de", "gn", "gc", "gi"}, {"es", "sn", "sc", "si"},
     };
     for (const auto& c : cases) {
         reset();
@@ -198,7 +212,8 @@ TEST_F(BattleTablesTest, TextsFollowTheLanguage) {
         const auto stage = stages(R"(<battle id="1" type="1" chapterId="1" name="n" twName="tn" enName="en"
             geName="gn" esName="sn" chapterName="c" twChapterName="tc" enChapterName="ec" geChapterName="gc"
             esChapterName="sc" chapterinfo="i" twChapterinfo="ti" enChapterinfo="ei" geChapterinfo="gi"
-            esChapterinfo="si"/>)")->getBattle(1);
+            esChapterinfo="si"/>)")
+                               ->getBattle(1);
         ASSERT_NE(stage, nullptr) << c.language;
         EXPECT_EQ(stage->name, c.name) << c.language;
         EXPECT_EQ(stage->chapterName, c.chapter) << c.language;
@@ -225,7 +240,8 @@ TEST_F(BattleTablesTest, StoreReviewNamesStagesByIdAndCutsChapterTitles) {
 }
 
 TEST_F(BattleTablesTest, FightBackgroundsByIdTheLaterRowWinning) {
-    table("fightbgconf", R"(<bgs><bg id="2" musicurl="a.mp3" bgcname="bg_a"/><bg id="3" musicurl="b.mp3" bgcname="bg_b"/>
+    table("fightbgconf",
+          R"(<bgs><bg id="2" musicurl="a.mp3" bgcname="bg_a"/><bg id="3" musicurl="b.mp3" bgcname="bg_b"/>
         <bg id="2" musicurl="c.mp3" bgcname="bg_c"/></bgs>)");
     const auto config = add<vexar::FightBgConfig>();
 

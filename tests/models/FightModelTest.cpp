@@ -231,6 +231,21 @@ TEST_F(FightModelTest, EachStepsBuffRecordsAreMergedInOrder) {
     EXPECT_EQ(entries(*buffs[1]), (Buffs{{4, 1, 1}}));
 }
 
+TEST_F(FightModelTest, BuffRecordsOfNoPositionAndUnknownBuffsAreLeftOut) {
+    testsupport::LogCapture log;
+    auto& step = frame(1, kOwnId, 1);
+    *step.add_vbuffers() = buffRecord(kOwnId, 0, {{3, 1, 1}});
+    *step.add_vbuffers() = buffRecord(0, 10, {{3, 1, 1}});
+    *step.add_vbuffers() = buffRecord(0, 9, {{0, 5, 1}, {14, 2, 1}, {15, 1, 1}, {1, 4, 1}, {-6, 1, 1}});
+    model->parseFightMsg(reply);
+
+    const auto& buffs = model->vecFight.at(0)->vecBuff;
+    ASSERT_EQ(buffs.size(), 1u);
+    EXPECT_EQ(buffs[0]->npos(), 9);
+    EXPECT_EQ(entries(*buffs[0]), (Buffs{{14, 2, 1}, {1, 4, 1}}));
+    EXPECT_EQ(log.lines().size(), 5u);
+}
+
 TEST(FightModelBuffs, EachIdKeepsItsFirstPlaceWithTheLargestParameter) {
     struct Case {
         const char* what;

@@ -12,10 +12,14 @@ public:
     // needLevel_ of the kind (1 to 3); null for another kind.
     std::int32_t* needLevel(std::int32_t type) {
         switch (type) {
-        case 1: return &needLevel_1;
-        case 2: return &needLevel_2;
-        case 3: return &needLevel_3;
-        default: return nullptr;
+        case 1:
+            return &needLevel_1;
+        case 2:
+            return &needLevel_2;
+        case 3:
+            return &needLevel_3;
+        default:
+            return nullptr;
         }
     }
 

@@ -296,7 +296,8 @@ TEST_F(QuitGameCMDTest, NothingOfTheAccountsCampaignStays) {
     auto stage = std::make_shared<vexar::BattleVO>();
     stage->type = vexar::BattleModel::TYPE_NORMAL;
     battleModel->activeBattle(stage);
-    battleModel->dictBattleInfo[vexar::BattleModel::TYPE_ELITE].push_back(std::make_shared<vexar::BattleVO>());
+    battleModel->dictBattleInfo[vexar::BattleModel::TYPE_ELITE].push_back(
+        std::make_shared<vexar::BattleVO>());
     battleModel->vecLastBattleIndex = {4, 1, 0};
     battleModel->lastAttackBattleID = 305;
     battleModel->autoFightVec.push_back(stage);

@@ -24,8 +24,8 @@ bool& s_bFirst() {
 std::shared_ptr<BattleVO> stageOf(const protocol::msgBattleInfo& info, const BattleConfig& config) {
     const auto base = config.getBattle(static_cast<std::uint32_t>(info.nbattleid()));
     if (!base) {
-        platform::logWarning("AllBattleCMD: the stage table has no stage " + std::to_string(info.nbattleid()) +
-                             "; skipped");
+        platform::logWarning("AllBattleCMD: the stage table has no stage " +
+                             std::to_string(info.nbattleid()) + "; skipped");
         return nullptr;
     }
     auto stage = std::make_shared<BattleVO>(*base);

@@ -27,7 +27,8 @@ void AutoFightBattleCMD::execute(const protocol::Channel2U_AutoFightBattle& answ
     }
     const auto stage = m_battleModel->getBattleInfoByID(static_cast<std::uint32_t>(answer.nbattleid()));
     if (!stage) {
-        platform::logWarning("AutoFightBattleCMD: the campaign holds no stage " + std::to_string(answer.nbattleid()));
+        platform::logWarning("AutoFightBattleCMD: the campaign holds no stage " +
+                             std::to_string(answer.nbattleid()));
         return;
     }
     stage->killnum = 0;

@@ -25,7 +25,8 @@ void ResetHeroBattleCMD::execute(const protocol::Channel2U_ResetHeroBattle& answ
     }
     const auto stage = m_battleModel->getBattleInfoByID(static_cast<std::uint32_t>(answer.nchapterid()));
     if (!stage) {
-        platform::logWarning("ResetHeroBattleCMD: the campaign holds no stage " + std::to_string(answer.nchapterid()));
+        platform::logWarning("ResetHeroBattleCMD: the campaign holds no stage " +
+                             std::to_string(answer.nchapterid()));
         return;
     }
     stage->fightCount = 0;

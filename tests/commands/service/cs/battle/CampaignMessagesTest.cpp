@@ -2,18 +2,24 @@
 // arrives as bytes on the game-server connection, is decoded and handled by its command, and
 // changes the campaign model, the fight model and the player's record, with its events in order;
 // each request goes out as the frame the server reads.
+#include "commands/init/RegProtosCMD.h"
 #include "commands/service/cs/battle/AllBattleCMD.h"
 #include "enums/EnumBattleState.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
 #include "models/BattleModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/AutoBattleAwardVO.h"
 #include "models/vo/AutoFightBattleVO.h"
 #include "models/vo/BattleChapterVO.h"
 #include "models/vo/BattleFamilyVO.h"
 #include "models/vo/BattleVO.h"
+#include "models/vo/CrispVO.h"
+#include "models/vo/EquipVO.h"
+#include "models/vo/ItemVO.h"
+#include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
-#include "commands/init/RegProtosCMD.h"
+#include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/battle.pb.h"
@@ -28,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace campaigntest {
@@ -39,9 +46,10 @@ using vexar::EnumProto;
 using vexar::GlobalVar;
 
 const std::vector<std::string> kHeard = {
-    EnumEventType::ACTIVE_BATTLE.name(), EnumEventType::UPDATE_BATTLE.name(),   EnumEventType::SHOW_AUTOFIGHT.name(),
-    EnumEventType::UPDATE_SELFINFO.name(), EnumEventType::SHOW_ALERT.name(),   EnumEventType::SHOW_WAIT.name(),
-    EnumEventType::REMOVE_WAIT.name(),     EnumEventType::ERROR_CODE.name(),
+    EnumEventType::ACTIVE_BATTLE.name(),  EnumEventType::UPDATE_BATTLE.name(),
+    EnumEventType::SHOW_AUTOFIGHT.name(), EnumEventType::UPDATE_SELFINFO.name(),
+    EnumEventType::SHOW_ALERT.name(),     EnumEventType::SHOW_WAIT.name(),
+    EnumEventType::REMOVE_WAIT.name(),    EnumEventType::ERROR_CODE.name(),
 };
 
 protocol::msgBattleInfo* stageInfo(protocol::Channel2U_AllBattle& part, std::int32_t id, std::int32_t state,
@@ -109,7 +117,8 @@ protected:
             const std::size_t length = bytes[m_read] | (bytes[m_read + 1] << 8);
             const auto id = static_cast<std::uint16_t>(bytes[m_read + 2] | (bytes[m_read + 3] << 8));
             const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(m_read + 4);
-            frames.push_back({id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
+            frames.push_back(
+                {id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
             m_read += 2 + length;
         }
         return frames;
@@ -230,7 +239,8 @@ TEST_F(CampaignMessagesTest, OpenedStagesJoinTheirListsInOrderEachWithItsEvent) 
     EXPECT_EQ(ids(2), (std::vector<std::uint32_t>{103, 203}));
     EXPECT_TRUE(battleModel->bActive);
     EXPECT_EQ(battleModel->newBattle, announced[1]);
-    EXPECT_EQ(battleModel->getBattleFamily()[0]->vecChapter[0]->state, 1) << "chapter 1's elite stage has no star";
+    EXPECT_EQ(battleModel->getBattleFamily()[0]->vecChapter[0]->state, 1)
+        << "chapter 1's elite stage has no star";
 }
 
 TEST_F(CampaignMessagesTest, AnEmptyOpeningChangesNothing) {
@@ -301,7 +311,8 @@ TEST_F(CampaignMessagesTest, ACountPurchaseGivesTheStageAFreshDay) {
 
     answer.set_nchapterid(2501);
     receive(4260, answer);
-    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT"})) << "a stage the player lacks changes nothing";
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT"}))
+        << "a stage the player lacks changes nothing";
     answer.set_nret(7);
     answer.set_nchapterid(102);
     receive(4260, answer);
@@ -337,6 +348,73 @@ TEST_F(CampaignMessagesTest, ASweepStartsItsSeriesAndOpensTheResult) {
     EXPECT_TRUE(beganWith({"REMOVE_WAIT", "ERROR_CODE"}));
     EXPECT_TRUE(battleModel->autoFightVec.empty()) << "emptied whatever the result";
     EXPECT_EQ(stage->fightCount, 5);
+}
+
+protocol::Channel2U_AutoBattleAward roundAward(std::int32_t stage, const std::vector<std::int32_t>& drops) {
+    protocol::Channel2U_AutoBattleAward award;
+    award.set_nbattleid(stage);
+    award.set_naddexp(40);
+    award.set_naddyueli(10);
+    award.set_naddsilver(300);
+    for (const std::int32_t id : drops) {
+        auto* drop = award.add_vfallitems();
+        drop->set_nitemid(id);
+        drop->set_nnum(2);
+        drop->set_nlevel(0);
+    }
+    return award;
+}
+
+TEST_F(CampaignMessagesTest, EachSweptRoundBringsItsAwardRecord) {
+    loggedIn();
+    protocol::Channel2U_AutoFightBattle answer;
+    answer.set_nret(0);
+    answer.set_nbattleid(101);
+    answer.set_ncount(3);
+    receive(4187, answer);
+    std::vector<std::shared_ptr<vexar::AutoBattleAwardVO>> awards;
+    platform::ScopedConnection listening{client.container()->dispatcher().addEventListener(
+        EnumEventType::UPDATE_AUTO_BATTLE_AWARD, [&](const platform::Event& event) {
+            awards.push_back(*event.as(EnumEventType::UPDATE_AUTO_BATTLE_AWARD));
+        })};
+    receive(4188, roundAward(101, {101, 1001, 2001, 6101, 6998, 3001}));
+    receive(4188, roundAward(101, {}));
+    receive(4188, roundAward(101, {3001}));
+
+    ASSERT_EQ(awards.size(), 3u);
+    EXPECT_EQ(battleModel->getBattleInfoByID(101)->killnum, 3);
+    const auto& first = *awards[0];
+    EXPECT_EQ(first.id, 101);
+    EXPECT_EQ(first.battle, battleModel->getBattleInfoByID(101));
+    EXPECT_EQ(first.exp, 40);
+    EXPECT_EQ(first.yueli, 10);
+    EXPECT_EQ(first.silver, 300);
+    ASSERT_EQ(first.itemArr.size(), 5u) << "the unknown fragment 6998 is left out";
+    const auto& mech = std::get<std::shared_ptr<vexar::VexarVO>>(first.itemArr[0]);
+    EXPECT_EQ(mech->id, 101u);
+    EXPECT_EQ(mech->count, 2);
+    EXPECT_EQ(std::get<std::shared_ptr<vexar::PilotVO>>(first.itemArr[1])->count, 0)
+        << "a pilot has no count";
+    EXPECT_EQ(std::get<std::shared_ptr<vexar::EquipVO>>(first.itemArr[2])->count, 2);
+    EXPECT_TRUE(std::holds_alternative<std::shared_ptr<vexar::CrispVO>>(first.itemArr[3]));
+    EXPECT_EQ(std::get<std::shared_ptr<vexar::ItemVO>>(first.itemArr[4])->count, 2);
+    EXPECT_TRUE(awards[1]->itemArr.empty());
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "SHOW_AUTOFIGHT", "UPDATE_BATTLE"}));
+}
+
+TEST_F(CampaignMessagesTest, ARoundAwardNamingAnUnknownRewardIsDropped) {
+    loggedIn();
+    bool heard = false;
+    platform::ScopedConnection listening{client.container()->dispatcher().addEventListener(
+        EnumEventType::UPDATE_AUTO_BATTLE_AWARD, [&](const platform::Event&) { heard = true; })};
+    battleModel->autoFightVec.push_back(battleModel->getBattleInfoByID(102));
+    for (const std::int32_t unknown : {999, 1998, 2999, 3999, 7000}) {
+        receive(4188, roundAward(102, {3001, unknown}));
+    }
+    EXPECT_FALSE(heard);
+    EXPECT_EQ(battleModel->getBattleInfoByID(102)->killnum, 0);
+    EXPECT_TRUE(client.logged(platform::LogLevel::Error, "error_vex:999"));
+    EXPECT_TRUE(client.logged(platform::LogLevel::Error, "error_item:7000"));
 }
 
 TEST_F(CampaignMessagesTest, EnteringAStageSendsItsId) {
