@@ -1,8 +1,8 @@
 // The fight being shown: the opponent, the result record, the campaign stage fought, the attack
 // steps built from the server's frames with the index of the next one, the background and
-// whether the fight may be skipped. While its result record is set, the end of the fight applies
-// the fight's gains to the player, so the money and player-data pushes hold back what it will
-// add. NOTE: queuing the fight's assets into the fight's loader group comes with the fight screen.
+// whether the fight may be skipped; parsing a fight also queues what its screen shows into the
+// fight's loader group. While its result record is set, the end of the fight applies the fight's
+// gains to the player, so the money and player-data pushes hold back what it will add.
 #pragma once
 
 #include "platform/container/Bean.h"
@@ -15,6 +15,13 @@
 namespace google::protobuf {
 template <typename T> class RepeatedPtrField;
 }
+
+namespace platform {
+enum class LoaderKind;
+class LoaderGroup;
+class LoaderQueue;
+class SoundManager;
+} // namespace platform
 
 namespace protocol {
 class msgBuffer;
@@ -35,14 +42,20 @@ public:
     using Frames = google::protobuf::RepeatedPtrField<protocol::msgFightFrame>;
 
     static constexpr std::int32_t BACKGROUND_COUNT = 4;
+    // The fight's loader group, and its two groups: what stays loaded from fight to fight (the
+    // effects and the own troop) and what only this fight needs (the background and the enemy).
+    static constexpr const char* FIGHT_GROUP = "fightgroup";
+    static constexpr const char* SHARED_GROUP = "mapcommgroup";
+    static constexpr const char* FIGHT_ONLY_GROUP = "mapgroup";
     // The buff ids the fight shows a unit with; the others are no buff of the client's.
     static constexpr std::int32_t FIRST_BUFF_ID = 1;
     static constexpr std::int32_t LAST_BUFF_ID = 14;
 
     void inject(platform::Injector& injector) override;
 
-    // A fight reply (nfightret and vframes): the result's outcome, one attack step per frame and
-    // the background. fightResult and enemyVO must be set first; without them nothing changes.
+    // A fight reply (nfightret and vframes): the result's outcome, one attack step per frame, the
+    // background, and the fight's files queued into FIGHT_GROUP (nothing is queued without that
+    // group). fightResult and enemyVO must be set first; without them nothing changes.
     // A unit position outside 1 to 9 is logged and gives no unit; a buff record of such a
     // position, and a buff id outside FIRST_BUFF_ID to LAST_BUFF_ID, are logged and left out.
     template <typename Reply> void parseFightMsg(const Reply& reply) {
@@ -83,8 +96,21 @@ private:
     // The record with its known buffs, merged; null for a position outside the grid.
     static std::shared_ptr<protocol::msgBuffer> knownBuffs(const protocol::msgBuffer& record);
     void emptyBuffMemories(const PlayerVO& self) const;
+    void queueAssets(const PlayerVO& self);
+    // The group's child group of that name; made new and appended (each file in turn, a failed
+    // one failing the group) when there is none or when fresh, which disposes the old one first.
+    static std::shared_ptr<platform::LoaderGroup> childGroup(platform::LoaderGroup& parent, const char* name,
+                                                             bool fresh);
+    void queueEffects(platform::LoaderGroup& shared);
+    // A unit's mech art and attack effects.
+    void addVexar(platform::LoaderGroup& group, VexarWithPilotVO& slot);
+    // Queues the file unless a loader of the name is anywhere in the queue; true when queued.
+    bool queue(platform::LoaderGroup& group, platform::LoaderKind kind, const std::string& name,
+               const std::string& location);
 
     std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<platform::LoaderQueue> m_loaders;
+    std::shared_ptr<platform::SoundManager> m_sounds;
 };
 
 } // namespace vexar

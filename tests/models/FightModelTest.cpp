@@ -1,14 +1,19 @@
 // The fight model: the server's frames into attack steps, the buff merge and the unit lookups.
+#include "models/FightModel.h"
+
 #include "configs/TableTest.h"
 #include "configs/VexarExpConfig.h"
 #include "global/GlobalFunction.h"
-#include "models/FightModel.h"
+#include "models/FightModelBeans.h"
 #include "models/SelfModel.h"
 #include "models/vo/FightInfoVO.h"
 #include "models/vo/FightResultVO.h"
 #include "models/vo/OneAttackResultVO.h"
 #include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/loader/FileLoader.h"
+#include "platform/loader/LoaderGroup.h"
 #include "platform/random/Random.h"
 #include "protocol/battle.pb.h"
 #include "protocol/fight.pb.h"
@@ -62,6 +67,7 @@ class FightModelTest : public configtest::TableTest {
 protected:
     FightModelTest() {
         add<vexar::VexarExpConfig>();
+        beans = FightModelBeans::addTo(container());
         selfModel = add<vexar::SelfModel>();
         model = add<FightModel>();
         auto& self = *selfModel->playerVO;
@@ -86,7 +92,8 @@ protected:
         return *frame;
     }
 
-    static protocol::msgDefence& target(protocol::msgFightFrame& frame, std::int32_t pos, std::int32_t state) {
+    static protocol::msgDefence& target(protocol::msgFightFrame& frame, std::int32_t pos,
+                                        std::int32_t state) {
         auto* target = frame.add_vdefence();
         target->set_ndefenderpos(pos);
         target->set_nattackstate(state);
@@ -96,9 +103,14 @@ protected:
         return *target;
     }
 
-    std::shared_ptr<VexarWithPilotVO> own(std::int32_t pos) const { return selfModel->playerVO->troopVec1[pos - 1]; }
-    std::shared_ptr<VexarWithPilotVO> enemy(std::int32_t pos) const { return model->enemyVO->troopVec1[pos - 1]; }
+    std::shared_ptr<VexarWithPilotVO> own(std::int32_t pos) const {
+        return selfModel->playerVO->troopVec1[pos - 1];
+    }
+    std::shared_ptr<VexarWithPilotVO> enemy(std::int32_t pos) const {
+        return model->enemyVO->troopVec1[pos - 1];
+    }
 
+    FightModelBeans::Added beans;
     std::shared_ptr<vexar::SelfModel> selfModel;
     std::shared_ptr<FightModel> model;
     protocol::Channel2U_EnterBattle reply;
@@ -150,8 +162,11 @@ TEST_F(FightModelTest, EachFrameBecomesOneStepOfTheSidesItNames) {
 }
 
 TEST_F(FightModelTest, AttackStatesMapToMissCritOrAPlainHit) {
-    const std::pair<std::int32_t, std::pair<bool, bool>> cases[] = {
-        {0, {true, false}}, {1, {false, false}}, {2, {false, true}}, {5, {false, false}}, {-1, {false, false}}};
+    const std::pair<std::int32_t, std::pair<bool, bool>> cases[] = {{0, {true, false}},
+                                                                    {1, {false, false}},
+                                                                    {2, {false, true}},
+                                                                    {5, {false, false}},
+                                                                    {-1, {false, false}}};
     auto& step = frame(1, kOwnId, 1);
     for (const auto& [state, expected] : cases) {
         target(step, 2, state);
@@ -207,9 +222,11 @@ TEST_F(FightModelTest, WithoutAResultRecordOrOpponentNothingIsParsed) {
 TEST_F(FightModelTest, TheBackgroundIsOneOfFourAndTheBuffMemoriesAreEmptied) {
     own(1)->oldBuff.push_back(std::make_shared<protocol::msgOneBuffer>());
     enemy(5)->oldBuff.push_back(std::make_shared<protocol::msgOneBuffer>());
-    const std::pair<double, const char*> cases[] = {{0.0, "bg01"}, {0.3, "bg02"}, {0.6, "bg03"}, {0.99, "bg04"}};
+    const std::pair<double, const char*> cases[] = {
+        {0.0, "bg01"}, {0.3, "bg02"}, {0.6, "bg03"}, {0.99, "bg04"}};
     for (const auto& [draw, name] : cases) {
-        vexar::GlobalFunction::setRandomSource(std::make_shared<platform::ScriptedRandom>(std::vector<double>{draw}));
+        vexar::GlobalFunction::setRandomSource(
+            std::make_shared<platform::ScriptedRandom>(std::vector<double>{draw}));
         model->parseFightMsg(reply);
         EXPECT_EQ(model->fightBG, name) << draw;
     }
@@ -244,6 +261,115 @@ TEST_F(FightModelTest, BuffRecordsOfNoPositionAndUnknownBuffsAreLeftOut) {
     EXPECT_EQ(buffs[0]->npos(), 9);
     EXPECT_EQ(entries(*buffs[0]), (Buffs{{14, 2, 1}, {1, 4, 1}}));
     EXPECT_EQ(log.lines().size(), 5u);
+}
+
+// A mech whose art and effects carry the numbers given (0: no such effect).
+std::shared_ptr<vexar::VexarVO> mech(const std::string& art, std::int32_t normal, std::int32_t skill) {
+    auto vexar = std::make_shared<vexar::VexarVO>();
+    vexar->url = "http://content.example/res/vexar/" + art + ".xatf?ver=3";
+    vexar->urlLayout = "res/vexar/" + art + ".bytes?ver=3";
+    if (normal > 0) {
+        const std::string name = "effect" + std::to_string(normal);
+        vexar->urlNormalEff = "res/effects/" + name + ".xatf";
+        vexar->urlNormalEffLayout = "res/effects/" + name + ".bytes";
+        vexar->urlNormalHurtEff = "res/effects/" + name + "1.xatf";
+        vexar->urlNormalHurtEffLayout = "res/effects/" + name + "1.bytes";
+    }
+    if (skill > 0) {
+        const std::string name = "effect" + std::to_string(skill);
+        vexar->urlSkillEff = "res/effects/" + name + ".xatf";
+        vexar->urlSkillEffLayout = "res/effects/" + name + ".bytes";
+    }
+    return vexar;
+}
+
+std::vector<std::string> namesIn(const platform::LoaderGroup& group) {
+    std::vector<std::string> names;
+    for (const auto& child : group.children()) {
+        names.push_back(child->name());
+    }
+    return names;
+}
+
+class FightAssetsTest : public FightModelTest {
+protected:
+    FightAssetsTest() {
+        fight = beans.loaders->createGroup("fightgroup");
+        own(1)->vexar = mech("vexar12", 101, 201);
+        own(5)->vexar = mech("vexar12", 101, 0);
+        enemy(2)->vexar = mech("vexar40", 140, 0);
+        enemy(5)->vexar = mech("vexar12", 0, 0);
+        vexar::GlobalFunction::setRandomSource(
+            std::make_shared<platform::ScriptedRandom>(std::vector<double>{0.3}));
+    }
+    ~FightAssetsTest() override { vexar::GlobalFunction::setRandomSource(nullptr); }
+
+    std::shared_ptr<platform::LoaderGroup> child(const char* name) const {
+        return std::dynamic_pointer_cast<platform::LoaderGroup>(fight->child(name));
+    }
+
+    std::shared_ptr<platform::LoaderGroup> fight;
+};
+
+TEST_F(FightAssetsTest, TheFightsFilesGoIntoItsTwoGroupsOnceEach) {
+    model->parseFightMsg(reply);
+
+    EXPECT_EQ(namesIn(*fight), (std::vector<std::string>{"mapgroup", "mapcommgroup"}));
+    EXPECT_EQ(fight->maxConnections(), 1);
+    const auto fightOnly = child("mapgroup");
+    const auto shared = child("mapcommgroup");
+    ASSERT_TRUE(fightOnly && shared);
+    EXPECT_EQ(fightOnly->maxConnections(), 1);
+    EXPECT_FALSE(fightOnly->skipFailed());
+    EXPECT_FALSE(shared->skipFailed());
+    EXPECT_EQ(namesIn(*fightOnly),
+              (std::vector<std::string>{"bg02", "vexar40layout", "vexar40", "effect140layout", "effect140",
+                                        "effect1401layout", "effect1401"}))
+        << "the enemy's vexar12 came with the own troop";
+    EXPECT_EQ(namesIn(*shared),
+              (std::vector<std::string>{"effect0001layout", "effect0001", "effect9999layout", "effect9999",
+                                        "bufflayout", "buff", "vexar12layout", "vexar12", "effect101layout",
+                                        "effect101", "effect1011layout", "effect1011", "effect201layout",
+                                        "effect201"}));
+    EXPECT_EQ(beans.loaders->find<platform::FileLoader>("bg02")->url(), "res/bg/bg02.atf");
+    EXPECT_EQ(own(1)->vexar->url, "res/vexar/vexar12.xatf") << "resolved again from its resource path";
+    for (const char* sound : {"effect0001", "skill", "effect101", "effect201", "effect140"}) {
+        EXPECT_TRUE(beans.sounds->hasSound(sound)) << sound;
+    }
+    EXPECT_FALSE(beans.sounds->hasSound("effect1011")) << "a hit effect has no sound";
+    EXPECT_EQ(beans.sounds->url("effect101"), "res/sound/effect/effect101.mp3");
+}
+
+TEST_F(FightAssetsTest, TheNextFightQueuesOnlyTheEnemyAndItsBackgroundAgain) {
+    model->parseFightMsg(reply);
+    const auto first = child("mapgroup");
+    model->parseFightMsg(reply);
+
+    EXPECT_EQ(namesIn(*fight), (std::vector<std::string>{"mapgroup", "mapcommgroup"}));
+    EXPECT_NE(child("mapgroup"), first) << "the last fight's group is disposed";
+    EXPECT_EQ(namesIn(*child("mapgroup")).size(), 7u);
+    EXPECT_EQ(namesIn(*child("mapcommgroup")).size(), 14u);
+}
+
+TEST_F(FightAssetsTest, WithoutTheFightGroupNothingIsQueued) {
+    fight->dispose();
+    frame(1, kOwnId, 1);
+    model->parseFightMsg(reply);
+
+    EXPECT_EQ(model->vecFight.size(), 1u);
+    EXPECT_EQ(beans.loaders->loader("vexar12"), nullptr);
+    EXPECT_FALSE(beans.sounds->hasSound("skill"));
+}
+
+TEST_F(FightAssetsTest, ALocationWithoutANameIsLoggedAndSkipped) {
+    enemy(2)->vexar->url = "res/vexar/unnamed.xatf";
+    enemy(2)->vexar->urlNormalEff = "res/effects/glow.xatf";
+    testsupport::LogCapture log;
+    model->parseFightMsg(reply);
+
+    EXPECT_EQ(namesIn(*child("mapgroup")),
+              (std::vector<std::string>{"bg02", "effect1401layout", "effect1401"}));
+    EXPECT_EQ(log.lines().size(), 2u);
 }
 
 TEST(FightModelBuffs, EachIdKeepsItsFirstPlaceWithTheLargestParameter) {

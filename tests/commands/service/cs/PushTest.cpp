@@ -108,6 +108,7 @@ PushTest::PushTest() {
     payAwardConfig = add<vexar::PayawardConfig>();
     using platform::BeanAddition;
     modeltest::PingModelBeans::addTo(container());
+    modeltest::FightModelBeans::addTo(container());
     selfModel = add<vexar::SelfModel>();
     battleModel = std::make_shared<vexar::BattleModel>(timers);
     container().addBean(BeanAddition::of(battleModel));

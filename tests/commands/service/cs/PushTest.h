@@ -5,6 +5,7 @@
 #pragma once
 
 #include "configs/TableTest.h"
+#include "models/FightModelBeans.h"
 #include "models/PingModelBeans.h"
 #include "platform/signal/Connection.h"
 #include "tqfw/util/TimerManager.h"
