@@ -75,6 +75,16 @@ BattleModel::BattleModel() : BattleModel(TimerManager::getInstance()) {}
 
 BattleModel::BattleModel(TimerManager& timers) : m_timers(timers) {}
 
+BattleModel::~BattleModel() {
+    stopAutoClimb();
+}
+
+void BattleModel::stopAutoClimb() {
+    if (m_timers.check(AUTO_CLIMB_TIMER) >= 0) {
+        m_timers.removeTimer(AUTO_CLIMB_TIMER);
+    }
+}
+
 void BattleModel::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_pingModel);
@@ -147,9 +157,7 @@ void BattleModel::quitGame() {
     newBattle = nullptr;
     autoFightVec.clear();
     climbFloorData = nullptr;
-    if (m_timers.check(AUTO_CLIMB_TIMER) >= 0) {
-        m_timers.removeTimer(AUTO_CLIMB_TIMER);
-    }
+    stopAutoClimb();
 }
 
 void BattleModel::buildFamilies() {
@@ -241,9 +249,7 @@ void BattleModel::checkAutoClimbFloor() {
         return;
     }
     if (climbFloorData->nmode != 0) {
-        if (m_timers.check(AUTO_CLIMB_TIMER) >= 0) {
-            m_timers.removeTimer(AUTO_CLIMB_TIMER);
-        }
+        stopAutoClimb();
         return;
     }
     const std::int32_t secondsLeft = autoClimbSecondsLeft();

@@ -60,6 +60,10 @@ public:
     // The countdown runs on the client's timer manager.
     BattleModel();
     explicit BattleModel(TimerManager& timers);
+    // Stops a countdown that is running, which calls back into the model.
+    ~BattleModel() override;
+    BattleModel(const BattleModel&) = delete;
+    BattleModel& operator=(const BattleModel&) = delete;
 
     void inject(platform::Injector& injector) override;
 
@@ -108,6 +112,7 @@ private:
     // Whole seconds left of the auto-climb, cut toward zero.
     std::int32_t autoClimbSecondsLeft() const;
     void autoClimbStep();
+    void stopAutoClimb();
 
     TimerManager& m_timers;
     platform::EventDispatcher* m_dispatcher = nullptr;
