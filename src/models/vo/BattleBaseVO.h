@@ -27,7 +27,6 @@ public:
     static constexpr std::int32_t TYPE_NORMAL = 1;
     static constexpr std::int32_t TYPE_ELITE = 2;
     static constexpr std::int32_t TYPE_LEGEND = 3;
-    static constexpr std::int32_t TYPE_COUNT = 3;
 
     static bool isKnownType(std::int32_t type) { return type >= TYPE_NORMAL && type <= TYPE_LEGEND; }
 
