@@ -16,6 +16,8 @@
 
 namespace vexar {
 
+class AutoBattleAwardVO;
+class BattleVO;
 class CollectVO;
 class EquipVO;
 class FightResultVO;
@@ -124,7 +126,7 @@ public:
     static constexpr Key<NoData> REMOVE_TRANSCRIPT{"REMOVE_TRANSCRIPT"};
     static constexpr Key<NoData> SHOW_BATTLEFAMILY{"SHOW_BATTLEFAMILY"};
     static constexpr Key<NoData> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
-    static constexpr Key<NoData> ACTIVE_BATTLE{"ACTIVE_BATTLE"};
+    static constexpr Key<std::shared_ptr<BattleVO>> ACTIVE_BATTLE{"ACTIVE_BATTLE"};
     static constexpr Key<NoData> UPDATE_BATTLE{"UPDATE_BATTLE"};
     static constexpr Key<NoData> SHOW_FIGHT{"SHOW_FIGHT"};
     static constexpr Key<NoData> REMOVE_FIGHT{"REMOVE_FIGHT"};
@@ -139,7 +141,8 @@ public:
     static constexpr Key<std::shared_ptr<FightResultVO>> UPDATE_FIGHTRESULT{"UPDATE_FIGHTRESULT"};
     static constexpr Key<NoData> REMOVE_FIGHT_RESULT{"REMOVE_FIGHT_RESULT"};
     static constexpr Key<NoData> SHOW_AUTOFIGHT{"SHOW_AUTOFIGHT"};
-    static constexpr Key<NoData> UPDATE_AUTO_BATTLE_AWARD{"UPDATE_AUTO_BATTLE_AWARD"};
+    static constexpr Key<std::shared_ptr<AutoBattleAwardVO>> UPDATE_AUTO_BATTLE_AWARD{
+        "UPDATE_AUTO_BATTLE_AWARD"};
 
     // Mechs
     static constexpr Key<ShowAllMSParam> SHOW_ALLMS{"SHOW_ALLMS"};

@@ -8,6 +8,7 @@
 
 #include "services/MessageId.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 
@@ -269,6 +270,7 @@ class U2LS_RoleLogin;
 namespace vexar {
 
 class ChatSendVO;
+class AutoFightBattleVO;
 class NameAndHeadVO;
 class RoleVO;
 struct StoreReceipt;
@@ -297,8 +299,8 @@ public:
     static constexpr MessageId<protocol::Channel2U_AllOrganism> CHANEL2U_NMID_Organism{"4108"};
     static constexpr MessageId<protocol::Channel2U_AllVexar> CHANEL2U_NMID_Vexar{"4109"};
     static constexpr MessageId<protocol::Channel2U_AllBattle> CHANEL2U_NMID_AllBattle{"4110"};
-    static constexpr RequestId<protocol::U2Channel_EnterBattle> U2CHANEL_NMID_EnterBattle{"4112",
-                                                                                          Server::Game};
+    static constexpr RequestId<protocol::U2Channel_EnterBattle, std::int32_t> U2CHANEL_NMID_EnterBattle{
+        "4112", Server::Game};
     static constexpr MessageId<protocol::Channel2U_EnterBattle> CHANEL2U_NMID_EnterBattle{"4113"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_FightFrames{"4114"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_ShowFightOver{"4115", Server::Game};
@@ -376,8 +378,8 @@ public:
     static constexpr RequestId<NoBody> U2CHANEL_NMID_TrainAward{"4181", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_TrainAward{"4182"};
     static constexpr MessageId<protocol::Channel2U_UserCoin> CHANEL2U_NMID_MONEY{"4183"};
-    static constexpr RequestId<protocol::U2Channel_AutoFightBattle> U2CHANEL_NMID_AutoFightBattle{
-        "4186", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_AutoFightBattle, AutoFightBattleVO>
+        U2CHANEL_NMID_AutoFightBattle{"4186", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AutoFightBattle> CHANEL2U_NMID_AutoFightBattle{"4187"};
     static constexpr MessageId<protocol::Channel2U_AutoBattleAward> CHANEL2U_NMID_AutoBattleAward{"4188"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_FinishAutoFight{"4189", Server::Game};
@@ -455,8 +457,8 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AddSnsFriend{"4256"};
     static constexpr RequestId<protocol::U2Channel_FrashTask> U2CHANEL_NMID_FreshTask{"4257", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ChallengeAward> CHANEL2U_NMID_ChallengeAward{"4258"};
-    static constexpr RequestId<protocol::U2Channel_ResetHeroBattle> U2CHANEL_NMID_ResetHeroBattle{
-        "4259", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_ResetHeroBattle, std::int32_t>
+        U2CHANEL_NMID_ResetHeroBattle{"4259", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ResetHeroBattle> CHANEL2U_NMID_ResetHeroBattle{"4260"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_BuyEnergy{"4261", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyEnergy> CHANEL2U_NMID_BuyEnergy{"4262"};

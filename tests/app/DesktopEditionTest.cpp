@@ -10,6 +10,7 @@
 #include "global/GlobalVar.h"
 #include "launcher/LoadingScreen.h"
 #include "launcher/vxrGame.h"
+#include "models/BattleModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
@@ -346,6 +347,8 @@ TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame)
     EXPECT_EQ(player.vipLevel, 1);
     EXPECT_EQ(player.currHP, 60);
     EXPECT_EQ(player.maxHP, 80);
+    const auto campaign = client->find<vexar::BattleModel>();
+    EXPECT_TRUE(runUntil([&] { return campaign->dictBattleInfo.at(1).size() == 7; })) << "the stage list";
 
     std::vector<std::string> received;
     for (const auto& line : frames(*sandboxLog)) {

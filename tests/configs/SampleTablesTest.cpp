@@ -4,15 +4,18 @@
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
+#include "configs/BattleConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ErrorConfig.h"
 #include "configs/ExAttrConfig.h"
 #include "configs/FateConfig.h"
+#include "configs/FightBgConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
+#include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
@@ -25,22 +28,26 @@
 #include "models/vo/AdvancePlanVO.h"
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
+#include "models/vo/BattleBaseVO.h"
 #include "models/vo/CostVO.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
 #include "models/vo/ErrorVO.h"
 #include "models/vo/ExAttrVO.h"
 #include "models/vo/FateVO.h"
+#include "models/vo/FightBackgroudVO.h"
 #include "models/vo/ItemBaseVO.h"
 #include "models/vo/ItemGroupVO.h"
 #include "models/vo/ItemVO.h"
 #include "models/vo/NameVO.h"
+#include "models/vo/PlayerVO.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/SkillLevelVO.h"
 #include "models/vo/TitleVO.h"
 #include "models/vo/VexarExpVO.h"
 #include "models/vo/VexarVO.h"
+#include "models/vo/VexarWithPilotVO.h"
 #include "models/vo/VipVO.h"
 #include "platform/container/ContainerError.h"
 #include "support/ContentFiles.h"
@@ -92,10 +99,13 @@ protected:
         add<vexar::PlayerExpConfig>();
         add<vexar::TitleConfig>();
         add<vexar::ItemGroupConfig>();
+        add<vexar::BattleConfig>();
         add<vexar::PilotConfig>();
         add<vexar::VexarExpConfig>();
+        add<vexar::FightBgConfig>();
         add<vexar::FateConfig>();
         add<vexar::NameConfig>();
+        add<vexar::PilotBattleShowConfig>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -103,7 +113,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 26u);
+    ASSERT_EQ(loaders.size(), 29u);
     LogCapture log;
     registerTables();
 
@@ -143,6 +153,17 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::ErrorConfig>()->getErrorByID(10)->text, "道具不足");
     EXPECT_EQ(find<vexar::ItemConfig>()->getItemByID(3001)->level, 12);
     EXPECT_FALSE(find<vexar::WordFilterConfig>()->check("what an IDIOT"));
+    const auto battles = find<vexar::BattleConfig>();
+    EXPECT_EQ(battles->maxChapter(), 25);
+    for (std::int32_t chapter = 1; chapter <= 25; ++chapter) {
+        EXPECT_EQ(battles->vecChapterBattleCount()[0].at(chapter), 2) << "chapter " << chapter;
+    }
+    const auto stage = battles->getBattle(102);
+    ASSERT_NE(stage, nullptr);
+    EXPECT_EQ(stage->robot->troopVec1[4]->vexar->name, find<vexar::VexarConfig>()->getVexar(103)->name);
+    EXPECT_EQ(stage->awardVec->size(), 4u);
+    EXPECT_NE(find<vexar::FightBgConfig>()->getBackgroundVO(stage->background), nullptr);
+    EXPECT_GT(find<vexar::PilotBattleShowConfig>()->getPilot(101), 0);
 }
 
 TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
@@ -176,6 +197,10 @@ TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
             find<vexar::ErrorConfig>()->getErrorByID(9)->text,
             find<vexar::NameConfig>()->rows().at(2)->pos1,
             find<vexar::NameConfig>()->rows().at(2)->pos3,
+            find<vexar::BattleConfig>()->getBattle(2503)->name,
+            find<vexar::BattleConfig>()->getBattle(2503)->chapterName,
+            find<vexar::BattleConfig>()->getBattle(2503)->chapterinfo,
+            find<vexar::BattleConfig>()->getBattle(2503)->robot->name,
         };
         for (std::size_t index = 0; index < texts.size(); ++index) {
             EXPECT_FALSE(texts[index].empty()) << language << ", text " << index;
@@ -192,11 +217,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 26u);
+    EXPECT_EQ(log.count(LogLevel::Error), 29u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 26u);
+    EXPECT_EQ(source().released().size(), 29u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -7,6 +7,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "models/GuildModel.h"
+#include "models/BattleModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -39,19 +40,20 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_loginModel);
     injector.inject(m_selfModel);
     injector.inject(m_guildModel);
+    injector.inject(m_battleModel);
     injector.inject(m_platformModel);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
 }
 
 // The order matters. The resets of models that are not in the client yet take their places in
-// it when those models arrive: after SelfModel's first-visit flag, BattleModel's campaign,
-// BossWarModel and MineModel; after SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's
-// record.
+// it when those models arrive: after SelfModel's first-visit flag, BossWarModel and MineModel;
+// after SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's record.
 void QuitGameCMD::execute(const bool& platformLogout) {
     recomputeZones();
     resetLoginState();
     startSelfAnew();
+    resetCampaign();
     stopPing();
     quitSelf();
     takeOffGuideArrow();
@@ -80,6 +82,10 @@ void QuitGameCMD::startSelfAnew() {
     m_selfModel->bFirst = true;
     m_guildModel->quitGuild();
     m_selfModel->vecSmeltSrc.clear();
+}
+
+void QuitGameCMD::resetCampaign() {
+    m_battleModel->quitGame();
 }
 
 void QuitGameCMD::stopPing() {

@@ -1,11 +1,12 @@
 // Runs on QUIT_GAME: the soft reset that takes a logged-in client back to the zone list as if it
 // had just started, without restarting the process. Code, tables, the container, the timers and
 // the wait and loading windows stay; the login's state of the session (the fight speed and the
-// guild-war waits), the player's first-visit flag, guild, smelting sources and chat, pinging, the guide
-// arrow, both window layers, the sounds playing, the connections, every other cached window, the
-// feature groups and whatever registered in NewLoginHooks are reset. Data true also logs out of
-// the platform kit. Raised by the settings window and by the OK of the lost-connection,
-// loader-error, login-refusal and wait time-out alerts, and by the platform kits' logout notices.
+// guild-war waits), the player's first-visit flag, guild, smelting sources and chat, the
+// campaign, pinging, the guide arrow, both window layers, the sounds playing, the connections,
+// every other cached window, the feature groups and whatever registered in NewLoginHooks are
+// reset. Data true also logs out of the platform kit. Raised by the settings window and by the OK
+// of the lost-connection, loader-error, login-refusal and wait time-out alerts, and by the
+// platform kits' logout notices.
 #pragma once
 
 #include "platform/container/TypedCommand.h"
@@ -24,6 +25,7 @@ class SoundManager;
 namespace vexar {
 
 class GuildModel;
+class BattleModel;
 class LoginModel;
 class PingModel;
 class PlatformModel;
@@ -53,6 +55,7 @@ private:
     void recomputeZones();
     void resetLoginState();
     void startSelfAnew();
+    void resetCampaign();
     void stopPing();
     void quitSelf();
     void takeOffGuideArrow();
@@ -72,6 +75,7 @@ private:
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<GuildModel> m_guildModel;
+    std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
     std::shared_ptr<platform::SoundManager> m_sounds;

@@ -2,7 +2,16 @@
 
 #include "commands/common/CoreCommandsHarness.h"
 #include "commands/common/NewLoginHooks.h"
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/BattleConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/ItemConfig.h"
+#include "configs/SkillConfig.h"
 #include "configs/TableSource.h"
+#include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
@@ -10,9 +19,13 @@
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
 #include "models/GuildModel.h"
+#include "models/BattleModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/BattleFamilyVO.h"
+#include "models/vo/BattleVO.h"
+#include "models/vo/ClimbFloorDataVO.h"
 #include "models/vo/EquipVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/sound/SoundManager.h"
@@ -22,6 +35,7 @@
 #include "support/EventLog.h"
 #include "support/LogCapture.h"
 #include "support/ZlibXmlBuilder.h"
+#include "tqfw/util/TimerManager.h"
 #include "views/TQViewManager.h"
 
 #include <any>
@@ -97,6 +111,7 @@ protected:
         add(platform::BeanAddition::of(loginModel));
         add(platform::BeanAddition::of(selfModel));
         add(platform::BeanAddition::of(guildModel));
+        addCampaign();
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
                 return std::make_unique<KitStandIn>([this] {
@@ -110,6 +125,20 @@ protected:
         add(platform::BeanAddition::command<QuitGameCMD>(EnumEventType::QUIT_GAME));
     }
     ~QuitGameCMDTest() override { vexar::NewLoginHooks::remove("test accumulator"); }
+
+    // The campaign model with the (empty) stage table and the tables that table looks up.
+    void addCampaign() {
+        add(platform::BeanAddition::of(std::make_shared<vexar::ExAttrConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::EquipConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::ItemConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::SkillConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::AdvanceidConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::AdvancePlanConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::VexarConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::CrispConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::BattleConfig>()));
+        add(platform::BeanAddition::of(battleModel));
+    }
 
     std::shared_ptr<CountedWindow> cached(const std::string& name) {
         auto window = std::make_shared<CountedWindow>(name);
@@ -137,6 +166,8 @@ protected:
 
     std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
+    vexar::TimerManager timers;
+    std::shared_ptr<vexar::BattleModel> battleModel = std::make_shared<vexar::BattleModel>(timers);
     SoundStandIn soundOutput;
     std::shared_ptr<platform::SoundManager> sounds = std::make_shared<platform::SoundManager>(soundOutput);
     int logouts = 0;
@@ -267,6 +298,34 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
 
 // What one login set reaches the next only where it belongs to the running client: the fight
 // speed and the guild-war waits start again, the edition's settings and the client's state stay.
+TEST_F(QuitGameCMDTest, NothingOfTheAccountsCampaignStays) {
+    auto stage = std::make_shared<vexar::BattleVO>();
+    stage->type = vexar::BattleModel::TYPE_NORMAL;
+    battleModel->activeBattle(stage);
+    battleModel->dictBattleInfo[vexar::BattleModel::TYPE_ELITE].push_back(
+        std::make_shared<vexar::BattleVO>());
+    battleModel->vecLastBattleIndex = {4, 1, 0};
+    battleModel->lastAttackBattleID = 305;
+    battleModel->autoFightVec.push_back(stage);
+    const auto families = battleModel->getBattleFamily();
+    battleModel->climbFloorData = std::make_shared<vexar::ClimbFloorDataVO>();
+    timers.registerTimer(vexar::BattleModel::AUTO_CLIMB_TIMER, 2, 10, [](const auto&) {});
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    for (const auto& [type, stages] : battleModel->dictBattleInfo) {
+        EXPECT_TRUE(stages.empty()) << "type " << type;
+    }
+    EXPECT_EQ(battleModel->vecLastBattleIndex, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(battleModel->lastAttackBattleID, 1);
+    EXPECT_FALSE(battleModel->bActive);
+    EXPECT_EQ(battleModel->newBattle, nullptr);
+    EXPECT_TRUE(battleModel->autoFightVec.empty());
+    EXPECT_EQ(battleModel->climbFloorData, nullptr);
+    EXPECT_EQ(timers.check(vexar::BattleModel::AUTO_CLIMB_TIMER), -1);
+    EXPECT_NE(battleModel->getBattleFamily()[0], families[0]) << "the families are built anew";
+}
+
 TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettingsStay) {
     GlobalVar::g_speedFactor = 2;
     GlobalVar::g_guildWar_relive_time = 7;

@@ -6,6 +6,10 @@
 #include "commands/service/cs/UserDataCMD.h"
 #include "common/MessageVO.h"
 #include "configs/AdvancePlanConfig.h"
+#include "configs/BattleConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ExAttrConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/PayawardConfig.h"
@@ -96,15 +100,22 @@ PushTest::PushTest() {
     add<vexar::PlayerExpConfig>();
     add<vexar::TitleConfig>();
     add<vexar::VexarExpConfig>();
+    add<vexar::ExAttrConfig>();
+    add<vexar::EquipConfig>();
+    add<vexar::CrispConfig>();
+    add<vexar::BattleConfig>();
     shopConfig = add<vexar::ShopConfig>();
     payAwardConfig = add<vexar::PayawardConfig>();
+    using platform::BeanAddition;
+    modeltest::PingModelBeans::addTo(container());
+    modeltest::FightModelBeans::addTo(container());
     selfModel = add<vexar::SelfModel>();
-    battleModel = add<vexar::BattleModel>();
+    battleModel = std::make_shared<vexar::BattleModel>(timers);
+    container().addBean(BeanAddition::of(battleModel));
     fightModel = add<vexar::FightModel>();
     honorShopModel = add<vexar::HonorShopModel>();
     dailyBattleModel = add<vexar::DailyBattleModel>();
     player = selfModel->playerVO;
-    using platform::BeanAddition;
     container().addBean(BeanAddition::command<vexar::MoneyCommand>(vexar::EnumProto::CHANEL2U_NMID_MONEY));
     container().addBean(BeanAddition::command<vexar::UserDataCMD>(vexar::EnumProto::CHANEL2U_NMID_UserData));
     container().addBean(

@@ -5,7 +5,10 @@
 #pragma once
 
 #include "configs/TableTest.h"
+#include "models/FightModelBeans.h"
+#include "models/PingModelBeans.h"
 #include "platform/signal/Connection.h"
+#include "tqfw/util/TimerManager.h"
 
 #include <cstdint>
 #include <memory>
@@ -42,6 +45,7 @@ protected:
     // text ("SHOW_ALERT Diamond+50") and for the level-up window the old level.
     std::vector<std::string> takeEvents();
 
+    vexar::TimerManager timers;
     std::shared_ptr<vexar::SelfModel> selfModel;
     std::shared_ptr<vexar::FightModel> fightModel;
     std::shared_ptr<vexar::BattleModel> battleModel;

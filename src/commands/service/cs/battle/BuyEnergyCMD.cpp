@@ -1,0 +1,37 @@
+#include "commands/service/cs/battle/BuyEnergyCMD.h"
+
+#include "common/MessageVO.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/battle.pb.h"
+#include "tqfw/util/ObjectPool.h"
+
+#include <string>
+
+namespace vexar {
+
+void BuyEnergyCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+}
+
+void BuyEnergyCMD::execute(const protocol::Channel2U_BuyEnergy& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    const auto& player = m_selfModel->playerVO;
+    auto toast = ObjectPool::borrow<MessageVO>();
+    toast->init(GlobalString::ENERGY + "+" + std::to_string(std::int64_t{answer.nenergy()} - player->currHP));
+    m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, toast);
+    player->currHP = answer.nenergy();
+    ++player->nbuyenergycount;
+    m_dispatcher->dispatch(EnumEventType::UPDATE_SELFINFO, player);
+}
+
+} // namespace vexar
