@@ -90,7 +90,9 @@ private:
 // Reports when every sound is stopped.
 class SoundStandIn : public platform::SoundOutput {
 public:
-    void play(const std::string&, const std::string&) override {}
+    void play(const std::string&, const std::string&, const platform::SoundPlay&) override {}
+    bool isPlaying(const std::string&) const override { return false; }
+    void setSoundVolume(const std::string&, double) override {}
     void setVolume(double) override {}
     void stopAll() override {
         ++stops;
