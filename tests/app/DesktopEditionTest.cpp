@@ -27,10 +27,12 @@
 #include "support/PollUntil.h"
 #include "support/TempFolder.h"
 #include "support/TraceCapture.h"
+#include "tqfw/util/TimerManager.h"
 #include "views/TQViewManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -222,6 +224,27 @@ TEST_F(DesktopEditionTest, AFreshInstallationUpdatesAndStartsTheClientToServerSe
         EXPECT_NE(std::find(fetched.begin(), fetched.end(), path), fetched.end()) << path;
         EXPECT_TRUE(std::filesystem::is_regular_file(folders.path() / STORAGE / path)) << path;
     }
+}
+
+TEST_F(DesktopEditionTest, AThrowingTimerCallbackEndsAloneAndTheClientRunsOn) {
+    ASSERT_TRUE(startSandbox("2016061302"));
+    startClient();
+    ASSERT_TRUE(runToServerSelection());
+    testsupport::TraceCapture trace;
+    auto& timers = vexar::TimerManager::getInstance();
+    int alive = 0;
+    timers.registerTimer("broken", 1, 0, [](const vexar::TimerManager::Arguments&) {
+        throw std::runtime_error("TypeError: Error #1009");
+    });
+    timers.registerTimer("alive", 1, 0, [&alive](const vexar::TimerManager::Arguments&) { ++alive; });
+    ASSERT_TRUE(runUntil([&] { return alive == 3; }));
+    EXPECT_EQ(std::count(trace.lines().begin(), trace.lines().end(), "TypeError: Error #1009"), 3)
+        << "the launcher traces each error off Android";
+
+    client->dispatcher().dispatchEvent(platform::Event(vexar::EnumEventType::SHOW_LOGIN.name()));
+    EXPECT_TRUE(heardOf(vexar::EnumEventType::SHOW_LOGIN.name())) << "the client still answers";
+    timers.removeTimer("broken");
+    timers.removeTimer("alive");
 }
 
 TEST_F(DesktopEditionTest, SavesAPictureOfEveryStateOfTheLoadingScreen) {
