@@ -76,6 +76,7 @@ protected:
             options.settings.platformKey = platformKey;
         }
         options.settings.headlessSeconds = 3600;
+        options.settings.windowSize = windowSize;
         options.settings.screenshotFolder = folders.path() / "shots";
         options.runtime.language = "en";
         options.runtime.applicationFolder = VEXAR_TEST_APPLICATION_FOLDER;
@@ -200,6 +201,7 @@ protected:
     std::unique_ptr<SandboxLog> sandboxLog;
     std::unique_ptr<Sandbox> sandbox;
     std::unique_ptr<DesktopEdition> edition;
+    platform::ScreenSize windowSize{960, 640};
     // The client's object container, once it has started.
     platform::Container* client = nullptr;
     std::vector<std::string> heard;
@@ -285,6 +287,33 @@ TEST_F(DesktopEditionTest, AStartAgainstANewerSandboxFetchesOnlyWhatChanged) {
     ASSERT_TRUE(runToServerSelection()) << testing::PrintToString(sandboxLog->lines());
     EXPECT_EQ(downloads(), std::vector<std::string>{"servers/serverconfig.bin"});
     EXPECT_EQ(vexar::GlobalConfig::CLIENTVERSION, "2016061303");
+}
+
+TEST_F(DesktopEditionTest, InStoreReviewOnAScreen1024WideTheAuditMaskCoversTheTopAndBottomStrips) {
+    windowSize = {1024, 768};
+    ASSERT_TRUE(startSandbox("2016061302"));
+    startClient();
+    ASSERT_TRUE(runToServerSelection());
+    EXPECT_EQ(edition->auditMask(), nullptr) << "no mask outside store review";
+    edition.reset();
+    vexar::GlobalVar::g_Views.clear();
+
+    // A resource version older than the packaged one puts the client into store review; it
+    // starts from what the first start downloaded.
+    sandbox.reset();
+    ASSERT_TRUE(startSandbox("2016010101"));
+    startClient();
+    ASSERT_TRUE(runUntil([this] { return edition->auditMask() != nullptr; }));
+    EXPECT_TRUE(vexar::GlobalConfig::g_bForAudit);
+    EXPECT_EQ(edition->launcher().spLoading, nullptr);
+    edition->application().runFrame();
+    const auto file = folders.path() / "review.png";
+    ASSERT_TRUE(edition->display().saveScreenshot(file));
+    const auto shot = Screenshot::load(file);
+    ASSERT_TRUE(shot);
+    // The picture's edge towards the game is an amber line, at y 43 mirrored and at y 725.
+    EXPECT_TRUE(testsupport::colourNear(shot->pixel(512, 41), 0xE69F2B, 12)) << "the upper strip";
+    EXPECT_TRUE(testsupport::colourNear(shot->pixel(512, 726), 0xE69F2B, 12)) << "the lower strip";
 }
 
 TEST_F(DesktopEditionTest, TheOwnEditionUpdatesFromItsOwnSiteToServerSelection) {
