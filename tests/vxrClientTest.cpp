@@ -111,7 +111,8 @@ TEST(vxrClient, OutsideStoreReviewTheConsoleTakesEveryLogLine) {
 
     testsupport::TraceCapture trace;
     platform::logWarning("the socket closed");
-    EXPECT_EQ(trace.lines(), std::vector<std::string>{"[WARN] the socket closed"}) << "traced once, not twice";
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{"[WARN] the socket closed"})
+        << "traced once, not twice";
     ASSERT_FALSE(console->lines().empty());
     EXPECT_EQ(console->lines().back().message, "the socket closed");
 

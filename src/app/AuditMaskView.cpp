@@ -37,6 +37,8 @@ AuditMaskView::~AuditMaskView() {
     }
 }
 
-const platform::DisplayObject& AuditMaskView::root() const { return *m_root; }
+const platform::DisplayObject& AuditMaskView::root() const {
+    return *m_root;
+}
 
 } // namespace vexar

@@ -78,7 +78,8 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
         endHeadlessRunInTime();
     }
     platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(m_fonts));
-    m_loadingAtlas = readPackagedFile(m_runtime.applicationFolder() / LoadingScreenView::ATLAS_PATH, "the loading screen");
+    m_loadingAtlas =
+        readPackagedFile(m_runtime.applicationFolder() / LoadingScreenView::ATLAS_PATH, "the loading screen");
     m_connections += m_display->backKey().add([this] { m_runtime.pressBackKey(); });
     m_connections += m_application.addPoll([this] { m_http.poll(); });
     m_connections += m_application.addPoll([this] {
@@ -190,7 +191,8 @@ void DesktopEdition::showAuditMask() {
         return;
     }
     m_auditMask = std::make_unique<AuditMaskView>(
-        *mask, readPackagedFile(m_runtime.applicationFolder() / mask->picture, "the store-review mask"), m_pictures);
+        *mask, readPackagedFile(m_runtime.applicationFolder() / mask->picture, "the store-review mask"),
+        m_pictures);
     m_display->showAuditMask(&m_auditMask->root());
 }
 

@@ -28,9 +28,7 @@ protected:
 };
 
 TEST_F(AuditMaskViewTest, CoversTheStripAboveTheUpperEdgeMirroredAndTheStripBelowTheLowerEdge) {
-    const struct {
-        double scale;
-    } cases[] = {{1}, {2}};
+    const struct { double scale; } cases[] = {{1}, {2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         const int width = static_cast<int>(1024 * c.scale);
@@ -43,10 +41,13 @@ TEST_F(AuditMaskViewTest, CoversTheStripAboveTheUpperEdgeMirroredAndTheStripBelo
         ASSERT_TRUE(canvas.isReady());
         canvas.render(view.root(), 0xFFFFFF);
 
-        EXPECT_TRUE(colourNear(canvas.pixel(width / 2, at(41.5)), AMBER, TOLERANCE)) << "the upper copy's inner edge";
+        EXPECT_TRUE(colourNear(canvas.pixel(width / 2, at(41.5)), AMBER, TOLERANCE))
+            << "the upper copy's inner edge";
         EXPECT_TRUE(colourNear(canvas.pixel(width / 2, at(2)), 0x141418, TOLERANCE)) << "its dark outer part";
-        EXPECT_TRUE(colourNear(canvas.pixel(width / 2, at(726)), AMBER, TOLERANCE)) << "the lower copy's inner edge";
-        EXPECT_TRUE(colourNear(canvas.pixel(width / 2, at(766)), 0x141418, TOLERANCE)) << "its dark outer part";
+        EXPECT_TRUE(colourNear(canvas.pixel(width / 2, at(726)), AMBER, TOLERANCE))
+            << "the lower copy's inner edge";
+        EXPECT_TRUE(colourNear(canvas.pixel(width / 2, at(766)), 0x141418, TOLERANCE))
+            << "its dark outer part";
         for (const double y : {44.0, 384.0, 724.0}) {
             EXPECT_TRUE(colourNear(canvas.pixel(width / 2, at(y)), 0xFFFFFF)) << "the game shows at " << y;
         }

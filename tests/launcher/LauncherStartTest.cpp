@@ -10,7 +10,6 @@
 #include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using launchertest::LauncherHarness;

@@ -3,9 +3,12 @@
 namespace testsupport {
 
 UncaughtErrorCapture::UncaughtErrorCapture() {
-    m_previous = platform::setUncaughtErrorHandler([this](const std::string& message) { m_messages.push_back(message); });
+    m_previous = platform::setUncaughtErrorHandler(
+        [this](const std::string& message) { m_messages.push_back(message); });
 }
 
-UncaughtErrorCapture::~UncaughtErrorCapture() { platform::setUncaughtErrorHandler(std::move(m_previous)); }
+UncaughtErrorCapture::~UncaughtErrorCapture() {
+    platform::setUncaughtErrorHandler(std::move(m_previous));
+}
 
 } // namespace testsupport

@@ -78,7 +78,9 @@ std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* cons
     return settings;
 }
 
-std::string SandboxSettings::defaultResourceVersion() { return resourceVersionAt(std::time(nullptr)); }
+std::string SandboxSettings::defaultResourceVersion() {
+    return resourceVersionAt(std::time(nullptr));
+}
 
 std::string SandboxSettings::resourceVersionAt(std::time_t time) {
     std::tm utc{};

@@ -172,7 +172,7 @@ LayoutTransform transform(const Json& object) {
 // {"kind": "outline" or "glow", "colour": "#RRGGBB", "size": pixels, "alpha": 0 to 1}.
 TextFilter textFilter(const Json& object) {
     static constexpr std::pair<const char*, TextFilter::Kind> kKinds[]{{"outline", TextFilter::Kind::Outline},
-                                                                      {"glow", TextFilter::Kind::Glow}};
+                                                                       {"glow", TextFilter::Kind::Glow}};
     requireObject(object);
     if (member(object, "kind") == nullptr) {
         fail("a filter needs a \"kind\"");

@@ -42,8 +42,8 @@ void reportUncaughtError(std::string_view where, std::exception_ptr error) {
     try {
         handler(message);
     } catch (...) {
-        logError("the uncaught-error handler threw on: " + message + " (" + messageOf(std::current_exception()) +
-                 ")");
+        logError("the uncaught-error handler threw on: " + message + " (" +
+                 messageOf(std::current_exception()) + ")");
     }
 }
 

@@ -322,7 +322,8 @@ SDL_Texture* DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& hei
 }
 
 DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,
-                                                         std::uint32_t colour, std::span<const TextFilter> filters) {
+                                                         std::uint32_t colour,
+                                                         std::span<const TextFilter> filters) {
     std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(size) + ':' +
                       std::to_string(colour) + ':';
     for (const TextFilter& filter : filters) {
@@ -338,8 +339,8 @@ DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text
     if (!picture.surface) {
         return nullptr;
     }
-    DrawnText drawn{TexturePtr(SDL_CreateTextureFromSurface(m_target, picture.surface.get())), picture.surface->w,
-                    picture.surface->h, picture.inset, m_frame};
+    DrawnText drawn{TexturePtr(SDL_CreateTextureFromSurface(m_target, picture.surface.get())),
+                    picture.surface->w, picture.surface->h, picture.inset, m_frame};
     if (!drawn.texture) {
         return nullptr;
     }

@@ -120,8 +120,8 @@ SurfacePtr glowOf(const SDL_Surface& shape, int radius, std::uint32_t colour) {
         for (int x = 0; x < width; ++x) {
             const double alpha =
                 std::min(1.0, coverage[static_cast<std::size_t>(y * width + x)] * kGlowStrength);
-            pixelAt(*glow, x, y) = static_cast<std::uint32_t>(std::lround(alpha * 255.0)) << 24 |
-                                   (colour & 0xFFFFFF);
+            pixelAt(*glow, x, y) =
+                static_cast<std::uint32_t>(std::lround(alpha * 255.0)) << 24 | (colour & 0xFFFFFF);
         }
     }
     return glow;
@@ -143,8 +143,8 @@ int widest(std::span<const TextFilter> filters, TextFilter::Kind kind) {
 }
 
 // The glyphs over their outlines, the thicker outlines below the thinner.
-SurfacePtr outlined(FontLibrary& fonts, FontFace face, int size, const std::string& text, const SDL_Surface& plain,
-                    std::span<const TextFilter> filters, int inset) {
+SurfacePtr outlined(FontLibrary& fonts, FontFace face, int size, const std::string& text,
+                    const SDL_Surface& plain, std::span<const TextFilter> filters, int inset) {
     SurfacePtr canvas = blank(plain.w + 2 * inset, plain.h + 2 * inset);
     if (!canvas) {
         return nullptr;

@@ -4,10 +4,9 @@
 #include "support/LogCapture.h"
 #include "support/UncaughtErrorCapture.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>

@@ -7,7 +7,6 @@
 #include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using platform::AtlasLoader;

@@ -1,9 +1,9 @@
 #include "platform/log/UncaughtError.h"
+
 #include "support/LogCapture.h"
 #include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 
 using platform::LogLevel;

@@ -188,8 +188,8 @@ TEST_F(FilteredText, WhiteTextOnWhiteShowsOnlyThroughItsOutlineWhichHugsTheGlyph
 
 TEST_F(FilteredText, AGlowSpreadsSoftlyBeyondTheOutline) {
     const Extent glyphs = draw(0x000000, {});
-    const Extent glowing = draw(0xFFFFFF, {{TextFilter::Kind::Outline, 0x000000, 2, 1},
-                                           {TextFilter::Kind::Glow, 0x000000, 6, 1}});
+    const Extent glowing = draw(
+        0xFFFFFF, {{TextFilter::Kind::Outline, 0x000000, 2, 1}, {TextFilter::Kind::Glow, 0x000000, 6, 1}});
     EXPECT_LT(glowing.left, glyphs.left - 4) << "further out than the outline";
     EXPECT_GE(glowing.left, glyphs.left - 9) << "but not further than its size and the outline";
     EXPECT_LT(glowing.top, glyphs.top - 4);
@@ -207,7 +207,8 @@ TEST_F(FilteredText, SavesTheOutlinedToastTextOverBrightArtAsAPng) {
     scene.addChild(art);
     auto text = std::make_shared<TextField>(200, 50, "Saved.", "Arial", 32, 0xFFFFFF);
     text->setPosition(40, 50);
-    text->setFilters({{TextFilter::Kind::Outline, 0x000000, 2, 1}, {TextFilter::Kind::Glow, 0x000000, 6, 0.6}});
+    text->setFilters(
+        {{TextFilter::Kind::Outline, 0x000000, 2, 1}, {TextFilter::Kind::Glow, 0x000000, 6, 0.6}});
     scene.addChild(text);
     canvas.render(scene);
     EXPECT_GT(countNear(40, 50, 200, 50, 0xFFFFFF, 30), 100) << "the white glyphs";

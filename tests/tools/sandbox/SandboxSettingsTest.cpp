@@ -1,9 +1,8 @@
 // The sandbox's command line.
 #include "sandbox/SandboxSettings.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -81,12 +80,12 @@ TEST(SandboxSettings, TheResourceVersionIsTheYearAndTheMinuteOfTheYear) {
         std::time_t time;
         const char* version;
     } cases[] = {
-        {1767225600, "2026000000"},  // 2026-01-01 00:00:00
-        {1767225659, "2026000000"},  // 59 s later, the same minute
-        {1767225660, "2026000001"},  // the next minute
-        {1798761540, "2026525599"},  // 2026-12-31 23:59
-        {1798761600, "2027000000"},  // 2027-01-01 00:00, later as a text too
-        {1861919940, "2028527039"},  // 2028-12-31 23:59, a leap year
+        {1767225600, "2026000000"}, // 2026-01-01 00:00:00
+        {1767225659, "2026000000"}, // 59 s later, the same minute
+        {1767225660, "2026000001"}, // the next minute
+        {1798761540, "2026525599"}, // 2026-12-31 23:59
+        {1798761600, "2027000000"}, // 2027-01-01 00:00, later as a text too
+        {1861919940, "2028527039"}, // 2028-12-31 23:59, a leap year
     };
     std::string previous;
     for (const auto& c : cases) {

@@ -1,11 +1,11 @@
 #include "tqfw/net/socket/SocketBase.h"
+
 #include "support/FakeSocket.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPeer.h"
 #include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <utility>
 

@@ -5,7 +5,6 @@
 #include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>

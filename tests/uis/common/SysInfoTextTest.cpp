@@ -69,8 +69,8 @@ TEST_F(SysInfoTextTest, TheWhiteTextHasAnOutlineAndAGlowOverADarkBackingThatFits
         ASSERT_EQ(shown->filters().size(), 2u);
         EXPECT_EQ(shown->filters()[0].kind, TextFilter::Kind::Outline);
         EXPECT_EQ(shown->filters()[1].kind, TextFilter::Kind::Glow);
-        const double expected = c.wide ? shown->textWidth() + 2 * SysInfoText::BACKING_MARGIN
-                                       : SysInfoText::MIN_BACKING_WIDTH;
+        const double expected =
+            c.wide ? shown->textWidth() + 2 * SysInfoText::BACKING_MARGIN : SysInfoText::MIN_BACKING_WIDTH;
         EXPECT_DOUBLE_EQ(backing->width(), expected);
         EXPECT_DOUBLE_EQ(backing->x(), -expected / 2) << "centred on the text's anchor";
         EXPECT_LT(backing->x(), shown->x()) << "past the text's left end";
