@@ -123,8 +123,8 @@ void vxrGame::onBackKey(platform::BackKeyEvent& event) {
     });
 }
 
-// The kits of these editions run their own exit flow; the wrapper opened here shares the kit's
-// context with the platform service's.
+// The kits of these editions run their own exit flow; the launcher opens its own wrapper of the
+// kit the first time the key is pressed.
 bool vxrGame::quitThroughKit(const std::string& platformKey) {
     if (platformKey == "lj") {
         if (!m_ljKit) {
