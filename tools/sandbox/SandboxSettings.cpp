@@ -3,6 +3,7 @@
 #include "platform/app/CommandLine.h"
 
 #include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <string_view>
@@ -78,11 +79,15 @@ std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* cons
 }
 
 std::string SandboxSettings::defaultResourceVersion() {
-    const std::time_t now = std::time(nullptr);
+    return resourceVersionAt(std::time(nullptr));
+}
+
+std::string SandboxSettings::resourceVersionAt(std::time_t time) {
     std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &utc);
+    gmtime_r(&time, &utc);
+    const int minuteOfYear = (utc.tm_yday * 24 + utc.tm_hour) * 60 + utc.tm_min;
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%04d%06d", utc.tm_year + 1900, minuteOfYear);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "launcher/LauncherSettings.h"
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -40,10 +41,14 @@ struct SandboxSettings {
     static std::optional<SandboxSettings> parse(std::span<const char* const> arguments, std::string& error);
     static const char* usage();
 
-    // The UTC time as "YYYYMMDDhhmmss": later than every version the client has reached from an
-    // earlier start, so it fetches the resource list again and takes what changed (the server
-    // list names the ports of this start).
+    // The version of a start now: later than every version the client has reached from a start
+    // in an earlier minute, so it fetches the resource list again and takes what changed (the
+    // server list names the ports of this start).
     static std::string defaultResourceVersion();
+    // A resource version has ten digits, as the client's versions do, and begins with "20" (the
+    // client's login sends it as a 32-bit number): the UTC year and the minute of that year, six
+    // digits ("2026518880" is 27 December 2026, 08:00).
+    static std::string resourceVersionAt(std::time_t time);
 };
 
 } // namespace vexar::sandbox

@@ -1,7 +1,10 @@
 // The sandbox's command line.
 #include "sandbox/SandboxSettings.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -66,9 +69,31 @@ TEST(SandboxSettings, RefusesWhatItDoesNotKnow) {
 
 TEST(SandboxSettings, TheDefaultResourceVersionIsLaterThanThePackagedOne) {
     const std::string version = SandboxSettings::defaultResourceVersion();
-    EXPECT_EQ(version.size(), 14u);
+    EXPECT_EQ(version.size(), 10u);
     EXPECT_EQ(version.substr(0, 2), "20");
     EXPECT_GT(version, std::string("2016061301"));
+    EXPECT_LE(std::stoll(version), std::numeric_limits<std::int32_t>::max()) << "the login's nver holds it";
+}
+
+TEST(SandboxSettings, TheResourceVersionIsTheYearAndTheMinuteOfTheYear) {
+    const struct {
+        std::time_t time;
+        const char* version;
+    } cases[] = {
+        {1767225600, "2026000000"}, // 2026-01-01 00:00:00
+        {1767225659, "2026000000"}, // 59 s later, the same minute
+        {1767225660, "2026000001"}, // the next minute
+        {1798761540, "2026525599"}, // 2026-12-31 23:59
+        {1798761600, "2027000000"}, // 2027-01-01 00:00, later as a text too
+        {1861919940, "2028527039"}, // 2028-12-31 23:59, a leap year
+    };
+    std::string previous;
+    for (const auto& c : cases) {
+        const std::string version = SandboxSettings::resourceVersionAt(c.time);
+        EXPECT_EQ(version, c.version) << c.time;
+        EXPECT_GE(version, previous);
+        previous = version;
+    }
 }
 
 } // namespace
