@@ -3,7 +3,8 @@
 // the wait and loading windows stay; the login's state of the session (the fight speed and the
 // guild-war waits), the player's first-visit flag, smelting sources and chat, pinging, the guide
 // arrow, both window layers, the sounds playing, the connections, every other cached window, the
-// feature groups and whatever registered in NewLoginHooks are reset. Data true also logs out of
+// windows that no cache holds (made anew at each login, as the login and character-creation
+// windows are), the feature groups and whatever registered in NewLoginHooks are reset. Data true also logs out of
 // the platform kit. Raised by the settings window and by the OK of the lost-connection,
 // loader-error, login-refusal and wait time-out alerts, and by the platform kits' logout notices.
 #pragma once
@@ -59,6 +60,7 @@ private:
     void stopSounds();
     void closeSockets();
     void disposeCachedWindows();
+    void disposeUncachedWindows();
     void unloadFeatureGroups();
     void logOutOfThePlatform(bool platformLogout);
     void showZones(bool platformLogout);
