@@ -17,6 +17,7 @@
 #include "sandbox/SandboxLog.h"
 #include "services/EnumProto.h"
 
+#include <csignal>
 #include <stdlib.h>
 #include <string>
 #include <system_error>
@@ -28,6 +29,13 @@ constexpr const char* ACCOUNT = "soak";
 constexpr const char* PASSWORD = "Soak2016";
 // Longer than any soak: the soak ends the run, not the edition's headless timer.
 constexpr double HEADLESS_SECONDS = 365.0 * 24 * 3600;
+
+// Set by SIGINT and SIGTERM: the run ends early, with its figures, and leaves no folder behind.
+volatile std::sig_atomic_t stopAsked = 0;
+
+void askToStop(int) {
+    stopAsked = 1;
+}
 
 std::filesystem::path makeWorkFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vexar-soak-XXXXXX").string();
@@ -55,7 +63,7 @@ int Soak::run() {
     print(m_out, SoakTable::header());
     sample();
     double nextSample = m_settings.sampleSeconds;
-    while (wallSeconds() < m_settings.seconds && !enteredOftenEnough()) {
+    while (wallSeconds() < m_settings.seconds && !enteredOftenEnough() && stopAsked == 0) {
         runFrame();
         if (wallSeconds() >= nextSample) {
             sample();
@@ -83,6 +91,8 @@ int Soak::run() {
 
 bool Soak::start() {
     m_startedAt = std::chrono::steady_clock::now();
+    std::signal(SIGINT, askToStop);
+    std::signal(SIGTERM, askToStop);
     m_log = std::fopen(m_settings.logFile.empty() ? "/dev/null" : m_settings.logFile.c_str(), "w");
     if (m_log == nullptr) {
         print(stderr, "vexar_soak: cannot write " + m_settings.logFile.string());

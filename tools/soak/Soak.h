@@ -7,7 +7,7 @@
 // time it samples the process's resident memory and open descriptors with the client's counts,
 // prints a row of the table, and at the end the run's figures and the verdict (SoakVerdict).
 // The run ends when its time is up, or, when asked, once the client has entered the game so many
-// times.
+// times; SIGINT and SIGTERM end it early, with its figures.
 #pragma once
 
 #include "soak/ClientDriver.h"
