@@ -89,7 +89,8 @@ bool ClientDriver::createCharacter() {
     return true;
 }
 
-template <typename View> std::shared_ptr<platform::DisplayObject> ClientDriver::shownIn(std::string_view path) const {
+template <typename View>
+std::shared_ptr<platform::DisplayObject> ClientDriver::shownIn(std::string_view path) const {
     const auto views = m_client->find<TQViewManager>();
     const auto view = views ? views->getView<View>() : nullptr;
     return view && view->stage() != nullptr ? shownBelow(view, path) : nullptr;
@@ -130,8 +131,8 @@ std::shared_ptr<platform::DisplayObject> ClientDriver::shown(std::string_view pa
     return nullptr;
 }
 
-std::shared_ptr<platform::DisplayObject> ClientDriver::shownBelow(const std::shared_ptr<platform::DisplayObject>& from,
-                                                                  std::string_view path) {
+std::shared_ptr<platform::DisplayObject>
+ClientDriver::shownBelow(const std::shared_ptr<platform::DisplayObject>& from, std::string_view path) {
     auto found = from;
     for (std::size_t at = 0; found && at <= path.size();) {
         const std::size_t dot = std::min(path.find('.', at), path.size());

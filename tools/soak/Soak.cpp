@@ -1,10 +1,5 @@
 #include "soak/Soak.h"
 
-#include "soak/ProcessUsage.h"
-#include "soak/SoakScripts.h"
-#include "soak/SoakTable.h"
-#include "soak/SoakVerdict.h"
-
 #include "app/DesktopEdition.h"
 #include "commands/init/RegProtosCMD.h"
 #include "enums/EnumEventType.h"
@@ -16,6 +11,10 @@
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
 #include "services/EnumProto.h"
+#include "soak/ProcessUsage.h"
+#include "soak/SoakScripts.h"
+#include "soak/SoakTable.h"
+#include "soak/SoakVerdict.h"
 
 #include <csignal>
 #include <stdlib.h>
@@ -118,8 +117,8 @@ bool Soak::startSandbox() {
     auto settings = sandbox::SandboxSettings::defaults();
     std::string error;
     settings.scriptFolder = m_workFolder / "scripts";
-    if (!SoakScripts::compose(settings.contentFolder / "sandbox", VEXAR_SOAK_SCRIPTS_DIR, settings.scriptFolder,
-                              error)) {
+    if (!SoakScripts::compose(settings.contentFolder / "sandbox", VEXAR_SOAK_SCRIPTS_DIR,
+                              settings.scriptFolder, error)) {
         print(stderr, "vexar_soak: " + error);
         return false;
     }
@@ -150,9 +149,11 @@ void Soak::listenTo(platform::Container& client) {
     m_driver->attach(client);
     auto& events = client.dispatcher();
     for (const auto& registration : RegProtosCMD::registrations()) {
-        m_listening += events.addEventListener(registration.id, [this](const platform::Event&) { ++m_counts.frames; });
+        m_listening +=
+            events.addEventListener(registration.id, [this](const platform::Event&) { ++m_counts.frames; });
     }
-    m_listening += events.addEventListener(EnumEventType::CHECK_NOTIFY, [this](const platform::Event&) { ++m_counts.pings; });
+    m_listening += events.addEventListener(EnumEventType::CHECK_NOTIFY,
+                                           [this](const platform::Event&) { ++m_counts.pings; });
     m_listening += events.addEventListener(EnumEventType::SHOW_CITY,
                                            [this](const platform::Event&) { ++m_counts.gameEntries; });
     m_listening += events.addEventListener(EnumProto::S2U_NMID_FORCEDISCONNECT.name(),

@@ -10,12 +10,11 @@
 // times; SIGINT and SIGTERM end it early, with its figures.
 #pragma once
 
+#include "platform/signal/Connection.h"
+#include "platform/time/Clock.h"
 #include "soak/ClientDriver.h"
 #include "soak/SoakSample.h"
 #include "soak/SoakSettings.h"
-
-#include "platform/signal/Connection.h"
-#include "platform/time/Clock.h"
 
 #include <chrono>
 #include <cstdint>

@@ -4,8 +4,9 @@
 
 namespace vexar::soak {
 
-bool SoakScripts::compose(const std::filesystem::path& sandboxScripts, const std::filesystem::path& soakScripts,
-                          const std::filesystem::path& folder, std::string& error) {
+bool SoakScripts::compose(const std::filesystem::path& sandboxScripts,
+                          const std::filesystem::path& soakScripts, const std::filesystem::path& folder,
+                          std::string& error) {
     for (const char* server : {"login", "game"}) {
         std::error_code fault;
         std::filesystem::create_directories(folder / server, fault);
@@ -19,8 +20,8 @@ bool SoakScripts::compose(const std::filesystem::path& sandboxScripts, const std
                                   fault);
         }
         if (fault) {
-            error = "cannot gather the " + std::string(server) + " server's scripts in " + folder.string() + ": " +
-                    fault.message();
+            error = "cannot gather the " + std::string(server) + " server's scripts in " + folder.string() +
+                    ": " + fault.message();
             return false;
         }
     }

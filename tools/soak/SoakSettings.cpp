@@ -44,8 +44,8 @@ const char* SoakSettings::usage() {
 }
 
 std::optional<SoakSettings> SoakSettings::parse(std::span<const char* const> arguments, std::string& error) {
-    static constexpr std::string_view known[] = {"--seconds", "--sample-seconds", "--warm-up-seconds",
-                                                 "--rss-margin-kib", "--log", "--until-logins"};
+    static constexpr std::string_view known[] = {
+        "--seconds", "--sample-seconds", "--warm-up-seconds", "--rss-margin-kib", "--log", "--until-logins"};
     const auto options = platform::CommandLine::parse(arguments, known, error);
     if (!options) {
         return std::nullopt;

@@ -25,14 +25,16 @@ std::uint32_t newLogins(const SoakSample& sample) {
 } // namespace
 
 std::string SoakTable::header() {
-    return formatted(ROW_FORMAT, "wall s", "client s", "RSS KiB", "fds", "frames", "pings", "forced", "logins");
+    return formatted(ROW_FORMAT, "wall s", "client s", "RSS KiB", "fds", "frames", "pings", "forced",
+                     "logins");
 }
 
 std::string SoakTable::row(const SoakSample& sample) {
-    return formatted(ROW_FORMAT, number(sample.wallSeconds, 0).c_str(), number(sample.clientSeconds, 0).c_str(),
-                     std::to_string(sample.residentKiB).c_str(), std::to_string(sample.openDescriptors).c_str(),
-                     std::to_string(sample.frames).c_str(), std::to_string(sample.pings).c_str(),
-                     std::to_string(sample.forcedDisconnects).c_str(), std::to_string(sample.gameEntries).c_str());
+    return formatted(ROW_FORMAT, number(sample.wallSeconds, 0).c_str(),
+                     number(sample.clientSeconds, 0).c_str(), std::to_string(sample.residentKiB).c_str(),
+                     std::to_string(sample.openDescriptors).c_str(), std::to_string(sample.frames).c_str(),
+                     std::to_string(sample.pings).c_str(), std::to_string(sample.forcedDisconnects).c_str(),
+                     std::to_string(sample.gameEntries).c_str());
 }
 
 std::vector<std::string> SoakTable::figures(std::span<const SoakSample> samples) {
@@ -41,14 +43,17 @@ std::vector<std::string> SoakTable::figures(std::span<const SoakSample> samples)
     }
     const SoakSample& first = samples.front();
     const SoakSample& last = samples.back();
-    const auto byResident = [](const SoakSample& a, const SoakSample& b) { return a.residentKiB < b.residentKiB; };
+    const auto byResident = [](const SoakSample& a, const SoakSample& b) {
+        return a.residentKiB < b.residentKiB;
+    };
     const auto byDescriptors = [](const SoakSample& a, const SoakSample& b) {
         return a.openDescriptors < b.openDescriptors;
     };
     const SoakSample& peak = *std::max_element(samples.begin(), samples.end(), byResident);
     const SoakSample& mostOpen = *std::max_element(samples.begin(), samples.end(), byDescriptors);
     return {
-        formatted("ran %.0f s on the wall clock, %.0f s on the client's", last.wallSeconds, last.clientSeconds),
+        formatted("ran %.0f s on the wall clock, %.0f s on the client's", last.wallSeconds,
+                  last.clientSeconds),
         formatted("resident: %lld KiB at the start, %lld KiB at the end, peak %lld KiB at %.0f s",
                   static_cast<long long>(first.residentKiB), static_cast<long long>(last.residentKiB),
                   static_cast<long long>(peak.residentKiB), peak.wallSeconds),

@@ -1,16 +1,16 @@
 // What the soak reads of its own process.
 #include "soak/ProcessUsage.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace {
 
 using vexar::soak::ProcessUsage;
 
 TEST(ProcessUsage, ReadsTheResidentSetOfAStatusText) {
-    constexpr const char* status = "Name:\tvexar_soak\nVmPeak:\t  90000 kB\nVmRSS:\t   51234 kB\nRssAnon:\t 1 kB\n";
+    constexpr const char* status =
+        "Name:\tvexar_soak\nVmPeak:\t  90000 kB\nVmRSS:\t   51234 kB\nRssAnon:\t 1 kB\n";
     EXPECT_EQ(ProcessUsage::residentKiBIn(status), 51234);
     for (const char* broken : {"", "Name:\tx\n", "VmRSS:\t  kB\n", "VmRSS:\t 12 MB\n", "VmRSS:\t 12x kB\n"}) {
         EXPECT_EQ(ProcessUsage::residentKiBIn(broken), std::nullopt) << broken;

@@ -2,7 +2,6 @@
 #include "soak/SoakSettings.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -42,10 +41,11 @@ TEST(SoakSettings, TakesEveryOption) {
 
 TEST(SoakSettings, RefusesWhatIsNoTimeOrNoWholeNumber) {
     const std::vector<std::vector<const char*>> refused = {
-        {"--seconds", "0"},         {"--seconds", "-5"},          {"--seconds", "ten"},
-        {"--sample-seconds", "1s"}, {"--rss-margin-kib", "-1"},   {"--rss-margin-kib", "1.5"},
-        {"--until-logins", "x"},    {"--until-logins", "-2"},     {"--minutes", "10"},
-        {"--seconds"},
+        {"--seconds", "0"},         {"--seconds", "-5"},
+        {"--seconds", "ten"},       {"--sample-seconds", "1s"},
+        {"--rss-margin-kib", "-1"}, {"--rss-margin-kib", "1.5"},
+        {"--until-logins", "x"},    {"--until-logins", "-2"},
+        {"--minutes", "10"},        {"--seconds"},
     };
     for (const auto& arguments : refused) {
         std::string error;

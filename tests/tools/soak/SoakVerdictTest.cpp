@@ -2,7 +2,6 @@
 #include "soak/SoakVerdict.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -41,11 +40,16 @@ TEST(SoakVerdict, JudgesTheMeanResidentMemoryOfTheLastQuarterAgainstTheFirstAfte
         {"growing within the margin over the counted samples",
          [](double seconds) -> std::int64_t { return 50000 + static_cast<std::int64_t>(seconds); }, true},
         {"growing by 100 KiB a sample",
-         [](double seconds) -> std::int64_t { return 50000 + static_cast<std::int64_t>(seconds) * 10; }, false},
+         [](double seconds) -> std::int64_t { return 50000 + static_cast<std::int64_t>(seconds) * 10; },
+         false},
         {"loading during the warm-up, steady after",
-         [](double seconds) -> std::int64_t { return seconds < 60 ? 20000 + 500 * static_cast<std::int64_t>(seconds) : 50000; },
+         [](double seconds) -> std::int64_t {
+             return seconds < 60 ? 20000 + 500 * static_cast<std::int64_t>(seconds) : 50000;
+         },
          true},
-        {"shrinking", [](double seconds) -> std::int64_t { return 60000 - static_cast<std::int64_t>(seconds) * 10; }, true},
+        {"shrinking",
+         [](double seconds) -> std::int64_t { return 60000 - static_cast<std::int64_t>(seconds) * 10; },
+         true},
     };
     for (const auto& c : cases) {
         // 6 warm-up samples, then 16 counted: quarters of 4.
@@ -59,7 +63,9 @@ TEST(SoakVerdict, JudgesTheMeanResidentMemoryOfTheLastQuarterAgainstTheFirstAfte
 TEST(SoakVerdict, GivesTheMeansOfTheQuartersItCompared) {
     // Counted samples at 60 .. 210 s: the first quarter 60 .. 90 s, the last 180 .. 210 s.
     const auto verdict = SoakVerdict::judge(
-        run(22, [](double seconds) { return static_cast<std::int64_t>(seconds); }, steadyDescriptors), LIMITS);
+        run(
+            22, [](double seconds) { return static_cast<std::int64_t>(seconds); }, steadyDescriptors),
+        LIMITS);
     EXPECT_EQ(verdict.firstQuarterKiB, 75);
     EXPECT_EQ(verdict.lastQuarterKiB, 195);
 }
@@ -87,7 +93,8 @@ TEST(SoakVerdict, LeavesMemoryUnjudgedWithTooFewSamplesAfterTheWarmUp) {
 }
 
 TEST(SoakVerdict, FailsWhenTheClientNeverCameBackIntoTheGame) {
-    auto samples = run(22, [](double) -> std::int64_t { return 50000; }, steadyDescriptors);
+    auto samples = run(
+        22, [](double) -> std::int64_t { return 50000; }, steadyDescriptors);
     samples.back().gameEntries = 1;
     const auto verdict = SoakVerdict::judge(samples, LIMITS);
     EXPECT_TRUE(verdict.memoryFlat);
