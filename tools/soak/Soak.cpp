@@ -17,6 +17,7 @@
 #include "soak/SoakVerdict.h"
 
 #include <csignal>
+#include <malloc.h>
 #include <stdlib.h>
 #include <string>
 #include <system_error>
@@ -171,6 +172,9 @@ void Soak::runFrame() {
 }
 
 void Soak::sample() {
+    // Free pages the allocator keeps for later go back first, so that the resident figure follows
+    // what is in use rather than where the heap's free space happens to lie.
+    ::malloc_trim(0);
     const auto usage = ProcessUsage::ofSelf().value_or(ProcessUsage{});
     SoakSample sample;
     sample.wallSeconds = wallSeconds();
