@@ -65,11 +65,12 @@ int Soak::run() {
     double nextSample = m_settings.sampleSeconds;
     while (wallSeconds() < m_settings.seconds && !enteredOftenEnough() && stopAsked == 0) {
         runFrame();
-        if (wallSeconds() >= nextSample) {
+        if (wallSeconds() >= nextSample && wallSeconds() < m_settings.seconds) {
             sample();
             nextSample += m_settings.sampleSeconds;
         }
     }
+    // The last row, as the run ends.
     sample();
     stop();
 
