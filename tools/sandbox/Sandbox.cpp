@@ -80,7 +80,8 @@ bool Sandbox::startServers(const SandboxSettings& settings, std::string& error) 
                                             {"LOGIN_PORT", std::to_string(m_login->port())},
                                             {"GAME_HOST", HOST},
                                             {"GAME_PORT", std::to_string(m_game->port())}};
-    const auto scripts = settings.contentFolder / "sandbox";
+    const auto scripts =
+        settings.scriptFolder.empty() ? settings.contentFolder / "sandbox" : settings.scriptFolder;
     m_loginReplies =
         std::make_unique<ScriptedReplies>("login", scripts / "login", *m_catalogue, values, m_log);
     m_gameReplies = std::make_unique<ScriptedReplies>("game", scripts / "game", *m_catalogue, values, m_log);

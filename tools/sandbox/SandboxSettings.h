@@ -22,6 +22,8 @@ struct SandboxSettings {
     std::filesystem::path generatedFolder;
     // The protocol catalogue, src/protocol/messages.json.
     std::filesystem::path catalogue;
+    // The reply scripts, in login/ and game/; empty: the content folder's sandbox/.
+    std::filesystem::path scriptFolder;
     std::uint16_t contentPort = 0;
     std::uint16_t loginPort = 0;
     std::uint16_t gamePort = 0;

@@ -298,6 +298,27 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     EXPECT_TRUE(events.entries().empty());
 }
 
+// The login and character-creation windows are made anew at each login and held by no cache:
+// kept hidden like the cached ones, one more would stay on the layer with every round.
+TEST_F(QuitGameCMDTest, AWindowThatNoCacheHoldsIsDisposedRatherThanKeptHidden) {
+    auto creationWindow = std::make_shared<CountedWindow>("RegCharWnd");
+    auto loginWindow = std::make_shared<CountedWindow>("LoginWnd");
+    auto wait = cached("WaitWnd");
+    viewManager->addView(wait, TQViewManager::UI_LAYER);
+    viewManager->addView(loginWindow, TQViewManager::UI_LAYER, {.modal = true});
+    viewManager->addView(creationWindow, TQViewManager::UI_LAYER, {.modal = true});
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    for (const auto& window : {creationWindow, loginWindow}) {
+        EXPECT_EQ(window->disposals, 1) << window->name();
+        EXPECT_EQ(window->parent(), nullptr) << window->name();
+    }
+    EXPECT_EQ(wait->disposals, 0);
+    EXPECT_EQ(wait->parent(), viewManager->layer(TQViewManager::UI_LAYER).get()) << "kept hidden for reuse";
+    EXPECT_EQ(viewManager->layer(TQViewManager::UI_LAYER)->numChildren(), 1u);
+}
+
 // What one login set reaches the next only where it belongs to the running client: the fight
 // speed and the guild-war waits start again, the edition's settings and the client's state stay.
 TEST_F(QuitGameCMDTest, NothingOfTheAccountsCampaignStays) {
