@@ -1,7 +1,10 @@
 // The sandbox's command line.
 #include "sandbox/SandboxSettings.h"
+#include "support/TempFolder.h"
 
 #include <cstdint>
+#include <ctime>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -68,7 +71,8 @@ TEST(SandboxSettings, RefusesWhatItDoesNotKnow) {
 }
 
 TEST(SandboxSettings, TheDefaultResourceVersionIsLaterThanThePackagedOne) {
-    const std::string version = SandboxSettings::defaultResourceVersion();
+    const testsupport::TempFolder folder;
+    const std::string version = SandboxSettings::nextResourceVersion(folder.path() / "record", std::time(nullptr));
     EXPECT_EQ(version.size(), 10u);
     EXPECT_EQ(version.substr(0, 2), "20");
     EXPECT_GT(version, std::string("2016061301"));
@@ -93,6 +97,33 @@ TEST(SandboxSettings, TheResourceVersionIsTheYearAndTheMinuteOfTheYear) {
         EXPECT_EQ(version, c.version) << c.time;
         EXPECT_GE(version, previous);
         previous = version;
+    }
+}
+
+// What the record holds before a start, and the version of a start in the minute 2026000001.
+TEST(SandboxSettings, EveryStartAnnouncesALaterVersionThanTheStartBefore) {
+    const std::time_t minute = 1767225660;
+    const struct {
+        const char* recorded;
+        const char* version;
+    } cases[] = {
+        {nullptr, "2026000001"},       // no record
+        {"2026000000", "2026000001"},  // an earlier minute
+        {"2026000001", "2026000002"},  // a start within the same minute
+        {"2026000007", "2026000008"},  // several starts within a few minutes
+        {"garbage\n", "2026000001"},   // no version
+        {"20260000", "2026000001"},    // too short
+    };
+    for (const auto& c : cases) {
+        const testsupport::TempFolder folder;
+        const auto record = folder.path() / "record";
+        if (c.recorded) {
+            folder.write("record", c.recorded);
+        }
+        EXPECT_EQ(SandboxSettings::nextResourceVersion(record, minute), c.version) << (c.recorded ? c.recorded : "none");
+        std::string kept;
+        std::ifstream(record) >> kept;
+        EXPECT_EQ(kept, c.version) << "the next start begins from it";
     }
 }
 
