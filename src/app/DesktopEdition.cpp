@@ -137,6 +137,7 @@ void DesktopEdition::startLauncher() {
     LauncherSettings settings;
     settings.contentServer = m_options.settings.contentUrl;
     settings.platformKey = m_options.settings.platformKey;
+    settings.noticeServer = settings.contentServer + "/android/" + settings.platformKey + "/notices";
     m_loaders = std::make_unique<platform::LoaderQueue>(&m_http, vxrGame::resourceFiles(m_runtime, settings));
     m_connections += m_application.addPoll([this] { m_loaders->poll(); });
     defineLinkedClasses();

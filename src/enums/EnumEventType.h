@@ -113,7 +113,7 @@ public:
     static constexpr Key<NoData> SHOW_STUDIO{"SHOW_STUDIO"};
     static constexpr Key<std::shared_ptr<CollectVO>> UPDATE_COLLECT{"UPDATE_COLLECT"};
     static constexpr Key<NoData> SHOW_MAILBOX{"SHOW_MAILBOX"};
-    static constexpr Key<NoData> SHOW_MAIL{"SHOW_MAIL"};
+    static constexpr Key<std::int32_t> SHOW_MAIL{"SHOW_MAIL"};
     static constexpr Key<NoData> UPDATE_MAILBOX{"UPDATE_MAILBOX"};
     static constexpr Key<NoData> UPDATE_CHAT{"UPDATE_CHAT"};
     static constexpr Key<std::string> APPEND_MARQUEE{"APPEND_MARQUEE"};
