@@ -189,8 +189,8 @@ void MailModel::rebuildTitleMail() {
     }
     mail->id = MAIL_TITLE_SALARY;
     mail->time = date;
-    mail->title = GlobalString::text(GlobalString::MAIL_RANK_TITLE);
-    mail->content = GlobalString::generateString(GlobalString::text(GlobalString::MAIL_RANK_CONTENT),
+    mail->title = GlobalString::MAIL_RANK_TITLE;
+    mail->content = GlobalString::generateString(GlobalString::MAIL_RANK_CONTENT,
                                                  platform::escapeMarkup(player->title->name));
     auto salary = std::make_shared<GiftItemVO>();
     salary->type = EnumGiftType::SILVER;

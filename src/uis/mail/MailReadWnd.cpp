@@ -118,7 +118,7 @@ void MailReadWnd::placeButton(bool reward, double panelHeight) {
     m_button = s_commSwf().createButton(reward ? "btn_blue" : "btn_pink");
     m_button->setName(reward ? "btnaward" : "btnclose");
     SwfHelper::getInstance().setCaption(
-        *m_button, GlobalString::text(reward ? GlobalString::BTNNAME_GETAWARD : GlobalString::BTNNAME_CLOSE));
+        *m_button, reward ? GlobalString::BTNNAME_GETAWARD : GlobalString::BTNNAME_CLOSE);
     m_button->setPosition(BUTTON_X, 60 + panelHeight + 10);
     m_button->triggered.add(clickListener());
     addQuiackChild(m_button);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "models/GuildModel.h"
+#include "models/MailModel.h"
 #include "platform/time/Clock.h"
 #include "support/EventLog.h"
 #include "support/WindowHarness.h"
@@ -77,6 +78,7 @@ public:
     std::shared_ptr<testsupport::PackedTableSource> tables = std::make_shared<testsupport::PackedTableSource>();
     std::shared_ptr<vexar::SelfModel> selfModel;
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
+    std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     testsupport::EventLog events;
 
 private:
