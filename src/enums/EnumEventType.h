@@ -118,7 +118,7 @@ public:
     static constexpr Key<NoData> UPDATE_CHAT{"UPDATE_CHAT"};
     static constexpr Key<std::string> APPEND_MARQUEE{"APPEND_MARQUEE"};
     static constexpr Key<NoData> SHOW_35YEAR{"SHOW_35YEAR"};
-    static constexpr Key<NoData> SHOW_DIRECT{"SHOW_DIRECT"};
+    static constexpr Key<std::int32_t> SHOW_DIRECT{"SHOW_DIRECT"};
 
     // Campaign and fight playback
     static constexpr Key<NoData> SHOW_TRANSCRIPT{"SHOW_TRANSCRIPT"};
