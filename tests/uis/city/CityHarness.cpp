@@ -106,7 +106,7 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::as<vexar::TableSource>(tables));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
     tables->put(vexar::LoginModel::LOADER, "<servers/>");
-    windows.add(platform::BeanAddition::of(std::make_shared<vexar::LoginModel>(clock)));
+    windows.add(platform::BeanAddition::of(loginModel));
     selfModel = std::make_shared<vexar::SelfModel>();
     windows.add(platform::BeanAddition::of(selfModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::SocketService>()));
