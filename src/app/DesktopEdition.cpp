@@ -2,6 +2,7 @@
 
 #include "ClientEnvironment.h"
 #include "app/LoadingScreenView.h"
+#include "app/WindowShell.h"
 #include "global/GlobalFunction.h"
 #include "launcher/LauncherEnvironment.h"
 #include "launcher/LoadingScreen.h"
@@ -73,6 +74,10 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
       m_pictures(std::make_shared<platform::SdlTextureFactory>()) {
     const bool window = !m_options.settings.headlessSeconds && hasDisplay();
     m_display = std::make_unique<DesktopDisplay>(m_options.settings.windowSize, window, m_pictures, m_fonts);
+    if (m_display->hasWindow()) {
+        m_shell = std::make_unique<WindowShell>(m_application);
+        m_runtime.setShell(m_shell.get());
+    }
     if (headless()) {
         endHeadlessRunInTime();
     }
@@ -90,6 +95,7 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
 }
 
 DesktopEdition::~DesktopEdition() {
+    m_runtime.setShell(nullptr);
     m_display->showLoadingScreen(nullptr);
     m_display->showEngine(nullptr);
     m_loadingScreen.reset();
