@@ -3,6 +3,7 @@
 #include "ClientEnvironment.h"
 #include "app/AuditMaskView.h"
 #include "app/LoadingScreenView.h"
+#include "app/WindowShell.h"
 #include "global/GlobalFunction.h"
 #include "launcher/LauncherEnvironment.h"
 #include "launcher/LoadingScreen.h"
@@ -74,6 +75,10 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
       m_pictures(std::make_shared<platform::SdlTextureFactory>()) {
     const bool window = !m_options.settings.headlessSeconds && hasDisplay();
     m_display = std::make_unique<DesktopDisplay>(m_options.settings.windowSize, window, m_pictures, m_fonts);
+    if (m_display->hasWindow()) {
+        m_shell = std::make_unique<WindowShell>(m_application);
+        m_runtime.setShell(m_shell.get());
+    }
     if (headless()) {
         endHeadlessRunInTime();
     }
@@ -92,6 +97,7 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
 }
 
 DesktopEdition::~DesktopEdition() {
+    m_runtime.setShell(nullptr);
     m_display->showLoadingScreen(nullptr);
     m_display->showAuditMask(nullptr);
     m_display->showEngine(nullptr);
@@ -141,6 +147,7 @@ void DesktopEdition::startLauncher() {
     LauncherSettings settings;
     settings.contentServer = m_options.settings.contentUrl;
     settings.platformKey = m_options.settings.platformKey;
+    settings.noticeServer = settings.contentServer + "/android/" + settings.platformKey + "/notices";
     m_loaders = std::make_unique<platform::LoaderQueue>(&m_http, vxrGame::resourceFiles(m_runtime, settings));
     m_connections += m_application.addPoll([this] { m_loaders->poll(); });
     defineLinkedClasses();

@@ -41,6 +41,7 @@ namespace vexar {
 class AuditMaskView;
 class LinkedClassLibraries;
 class LoadingScreenView;
+class WindowShell;
 class vxrGame;
 
 class DesktopEdition {
@@ -107,6 +108,8 @@ private:
     std::shared_ptr<platform::FontLibrary> m_fonts;
     std::shared_ptr<platform::SdlTextureFactory> m_pictures;
     std::unique_ptr<DesktopDisplay> m_display;
+    // The clipboard of the window, while there is one.
+    std::unique_ptr<WindowShell> m_shell;
     std::vector<std::uint8_t> m_loadingAtlas;
     std::unique_ptr<platform::LoaderQueue> m_loaders;
     std::unique_ptr<vxrGame> m_launcher;

@@ -113,12 +113,12 @@ public:
     static constexpr Key<NoData> SHOW_STUDIO{"SHOW_STUDIO"};
     static constexpr Key<std::shared_ptr<CollectVO>> UPDATE_COLLECT{"UPDATE_COLLECT"};
     static constexpr Key<NoData> SHOW_MAILBOX{"SHOW_MAILBOX"};
-    static constexpr Key<NoData> SHOW_MAIL{"SHOW_MAIL"};
+    static constexpr Key<std::int32_t> SHOW_MAIL{"SHOW_MAIL"};
     static constexpr Key<NoData> UPDATE_MAILBOX{"UPDATE_MAILBOX"};
     static constexpr Key<NoData> UPDATE_CHAT{"UPDATE_CHAT"};
     static constexpr Key<std::string> APPEND_MARQUEE{"APPEND_MARQUEE"};
     static constexpr Key<NoData> SHOW_35YEAR{"SHOW_35YEAR"};
-    static constexpr Key<NoData> SHOW_DIRECT{"SHOW_DIRECT"};
+    static constexpr Key<std::int32_t> SHOW_DIRECT{"SHOW_DIRECT"};
 
     // Campaign and fight playback
     static constexpr Key<NoData> SHOW_TRANSCRIPT{"SHOW_TRANSCRIPT"};

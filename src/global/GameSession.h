@@ -47,6 +47,7 @@ public:
         std::string accountServiceHost;
         std::string ljPayNotifyUrl;
         std::string socialPageUrl;
+        std::string noticeServer;
         std::string appName = "Vexar";
     };
 

@@ -15,5 +15,6 @@ bool& GlobalConfig::g_bTaobao = GameSession::s_session.m_settings.g_bTaobao;
 bool& GlobalConfig::g_bSound = GameSession::s_session.m_settings.g_bSound;
 std::map<std::string, std::string>& GlobalConfig::g_snsParam = GameSession::s_session.m_settings.g_snsParam;
 std::string& GlobalConfig::g_socialPageUrl = GameSession::s_session.m_settings.socialPageUrl;
+std::string& GlobalConfig::g_noticeServer = GameSession::s_session.m_settings.noticeServer;
 
 } // namespace vexar

@@ -44,6 +44,9 @@ public:
     // The edition's social page, which the customer-service building opens in the "cn_t"
     // edition; empty until the edition sets it, and then nothing is opened.
     static std::string& g_socialPageUrl;
+    // Scheme, host and folder of the edition's notice server, before the notice paths; empty:
+    // the edition shows no notices.
+    static std::string& g_noticeServer;
 };
 
 } // namespace vexar

@@ -21,6 +21,8 @@ struct LauncherSettings {
 
     // Scheme and host of the content server; "/android/", the platform key and "/" follow.
     std::string contentServer = "http://127.0.0.1:8080";
+    // Scheme, host and folder of the notice server; empty: no notices.
+    std::string noticeServer;
     // The edition's platform key (a store or publisher).
     std::string platformKey = "and_eur";
     // The resource version the packaged files are at; it also names the local resource list.

@@ -331,6 +331,7 @@ void vxrGame::fillGlobalConfig() {
     GlobalConfig::g_language = _language;
     GlobalConfig::g_Platform = _update->pf();
     GlobalConfig::g_bForAudit = _update->bForAudit();
+    GlobalConfig::g_noticeServer = settings.noticeServer;
 }
 
 // The groups are built again now that the code libraries may have brought the texture kinds;

@@ -7,6 +7,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "models/GuildModel.h"
+#include "models/MailModel.h"
 #include "models/BattleModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
@@ -45,6 +46,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_pingModel);
     injector.inject(m_loginModel);
     injector.inject(m_selfModel);
+    injector.inject(m_mailModel);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
     injector.inject(m_platformModel);
@@ -54,7 +56,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
 
 // The order matters. The resets of models that are not in the client yet take their places in
 // it when those models arrive: after SelfModel's first-visit flag, BossWarModel and MineModel;
-// after SelfModel's chat, MailModel; after the guide arrow, GuildWarModel's record.
+// after the guide arrow, GuildWarModel's record.
 void QuitGameCMD::execute(const bool& platformLogout) {
     recomputeZones();
     resetLoginState();
@@ -101,6 +103,7 @@ void QuitGameCMD::stopPing() {
 
 void QuitGameCMD::quitSelf() {
     m_selfModel->quitGame();
+    m_mailModel->quitGame();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {

@@ -28,6 +28,7 @@ namespace vexar {
 class GuildModel;
 class BattleModel;
 class LoginModel;
+class MailModel;
 class PingModel;
 class PlatformModel;
 class SelfModel;
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<PingModel> m_pingModel;
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<PlatformModel> m_platformModel;

@@ -8,8 +8,10 @@
 #include "global/GlobalVar.h"
 #include "models/CityBadges.h"
 #include "models/GuildModel.h"
+#include "models/MailModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/MailVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
@@ -95,6 +97,7 @@ void CityWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_platformModel);
     injector.inject(m_guildModel);
+    injector.inject(m_mailModel);
 }
 
 void CityWndMediator::onWire(platform::Wiring& wiring) {
@@ -121,6 +124,19 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::CLOSE_GUILD, [this] { hostChat(); });
     wiring.on(EnumEventType::UPDATE_FORMATION, [this] { refreshFormation(); });
     wiring.on(EnumEventType::SHOW_VIEWUPGRADE, [this](std::int32_t) { refreshFormation(); });
+    wiring.on(EnumEventType::UPDATE_MAILBOX, [this] { refreshMail(); });
+}
+
+void CityWndMediator::refreshMail() {
+    if (!view()) {
+        return;
+    }
+    const auto mails = m_mailModel->mails();
+    const auto readFlags = std::make_unique<bool[]>(mails.size());
+    for (std::size_t i = 0; i < mails.size(); ++i) {
+        readFlags[i] = mails[i]->bRead;
+    }
+    view()->showMailNotify(CityBadges::mailBadge({readFlags.get(), mails.size()}));
 }
 
 // The next login's gift lists are not known until its own gift answer.

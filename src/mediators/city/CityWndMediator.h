@@ -21,6 +21,7 @@ class DeferredEvent;
 namespace vexar {
 
 class GuildModel;
+class MailModel;
 class PlatformModel;
 class SelfModel;
 
@@ -69,10 +70,13 @@ private:
     void refreshHud(const std::shared_ptr<PlayerVO>& player);
     void refreshActivity();
     void refreshFormation();
+    // The mail badge: some mail of the mail list is unread.
+    void refreshMail();
 
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<GuildModel> m_guildModel;
+    std::shared_ptr<MailModel> m_mailModel;
     // The gift lists count as known once the gift answer has come.
     bool m_giftsKnown = false;
 };

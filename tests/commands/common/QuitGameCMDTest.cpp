@@ -19,6 +19,10 @@
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
 #include "models/GuildModel.h"
+#include "models/MailModel.h"
+#include "platform/ui/ListCollection.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/TitleVO.h"
 #include "models/BattleModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
@@ -113,6 +117,7 @@ protected:
         add(platform::BeanAddition::of(loginModel));
         add(platform::BeanAddition::of(selfModel));
         add(platform::BeanAddition::of(guildModel));
+        add(platform::BeanAddition::of(mailModel));
         addCampaign();
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
@@ -168,6 +173,7 @@ protected:
 
     std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
+    std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     vexar::TimerManager timers;
     std::shared_ptr<vexar::BattleModel> battleModel = std::make_shared<vexar::BattleModel>(timers);
     SoundStandIn soundOutput;
@@ -347,6 +353,18 @@ TEST_F(QuitGameCMDTest, NothingOfTheAccountsCampaignStays) {
     EXPECT_EQ(battleModel->climbFloorData, nullptr);
     EXPECT_EQ(timers.check(vexar::BattleModel::AUTO_CLIMB_TIMER), -1);
     EXPECT_NE(battleModel->getBattleFamily()[0], families[0]) << "the families are built anew";
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsMailIsForgotten) {
+    auto title = std::make_shared<vexar::TitleVO>();
+    title->salary = 100;
+    selfModel->playerVO->title = title;
+    mailModel->getAllMail();
+    ASSERT_EQ(mailModel->lstMail->length(), 1);
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_EQ(mailModel->lstMail->length(), 0);
 }
 
 TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettingsStay) {

@@ -14,6 +14,8 @@
 #include "mediators/city/MarqueePanelMediator.h"
 #include "mediators/city/ViewUpgradeWndMeidator.h"
 #include "models/GuildModel.h"
+#include "models/MailModel.h"
+#include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -104,10 +106,12 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::as<vexar::TableSource>(tables));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
     tables->put(vexar::LoginModel::LOADER, "<servers/>");
-    windows.add(platform::BeanAddition::of(std::make_shared<vexar::LoginModel>(clock)));
+    windows.add(platform::BeanAddition::of(loginModel));
     selfModel = std::make_shared<vexar::SelfModel>();
     windows.add(platform::BeanAddition::of(selfModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::SocketService>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::PingModel>()));
+    windows.add(platform::BeanAddition::of(mailModel));
     windows.add(platform::BeanAddition::of(guildModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
         [](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> { return nullptr; })));

@@ -5,7 +5,9 @@
 // recorded.
 #pragma once
 
+#include "login/LoginModel.h"
 #include "models/GuildModel.h"
+#include "models/MailModel.h"
 #include "platform/time/Clock.h"
 #include "support/EventLog.h"
 #include "support/WindowHarness.h"
@@ -77,6 +79,8 @@ public:
     std::shared_ptr<testsupport::PackedTableSource> tables = std::make_shared<testsupport::PackedTableSource>();
     std::shared_ptr<vexar::SelfModel> selfModel;
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
+    std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
+    std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(clock);
     testsupport::EventLog events;
 
 private:

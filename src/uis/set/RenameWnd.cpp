@@ -1,0 +1,54 @@
+#include "uis/set/RenameWnd.h"
+
+#include "common/ClickVO.h"
+#include "global/GlobalConfig.h"
+#include "global/GlobalString.h"
+#include "platform/log/Log.h"
+#include "platform/ui/TextInput.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+
+namespace vexar {
+namespace {
+
+constexpr double INPUT_SIZE = 18;
+constexpr std::uint32_t INPUT_COLOUR = 0xFFFFFF;
+
+bool chineseEdition() { return GlobalConfig::g_language == "cn_s" || GlobalConfig::g_language == "cn_t"; }
+
+} // namespace
+
+RenameWnd::RenameWnd() {
+    const auto layout = s_commSwf().createSprite(getResName("spr_set_rename"));
+    addQuiackChild(layout);
+    const SwfHelper& helper = SwfHelper::getInstance();
+    for (const char* name : {"btnok", "btncannel", "btnclose"}) {
+        helper.configBtnHandler(layout, name, clickListener());
+    }
+    for (const auto& [name, caption] : {std::pair{"btnok", &GlobalString::BTNNAME_OK}, std::pair{"btncannel", &GlobalString::BTNNAME_CANNEL}}) {
+        if (const auto button = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(layout, name))) {
+            helper.setCaption(*button, *caption);
+        }
+    }
+    m_txtName = std::dynamic_pointer_cast<platform::TextInput>(helper.getChildByName(layout, "txtname"));
+    if (!m_txtName) {
+        platform::logWarning("RenameWnd: not found: txtname in " + layout->name());
+        return;
+    }
+    auto& typed = m_txtName->textDisplay();
+    typed.setFontName(chineseEdition() ? "Droid Sans Fallback Regular" : "_sans");
+    typed.setFontSize(INPUT_SIZE);
+    typed.setColour(INPUT_COLOUR);
+    typed.setHAlign(platform::HAlign::Center);
+}
+
+void RenameWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
+    BaseWnd::clickHandler(click);
+    if (click->targetName == "btnok") {
+        dispatchClick(click, CLICK_OK, m_txtName ? m_txtName->text() : std::string());
+    } else if (click->targetName == "btncannel") {
+        dispatchClick(click, CLICK_CLOSE);
+    }
+}
+
+} // namespace vexar
