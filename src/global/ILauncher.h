@@ -91,6 +91,9 @@ public:
 
     // An alert with the message whose OK ends the application.
     virtual void quit(const std::string& message) = 0;
+    // Hands quitting to the platform kit's own exit flow on the editions whose kit has one;
+    // false, with nothing done, on the others.
+    virtual bool quitThroughKit() { return false; }
 
     // Always empty in this launcher.
     virtual ILoginGameRecorder* updateExt() const = 0;

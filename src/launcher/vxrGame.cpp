@@ -123,6 +123,10 @@ void vxrGame::onBackKey(platform::BackKeyEvent& event) {
     });
 }
 
+bool vxrGame::quitThroughKit() {
+    return quitThroughKit(GlobalConfig::g_Platform);
+}
+
 // The kits of these editions run their own exit flow; the launcher opens its own wrapper of the
 // kit the first time the key is pressed.
 bool vxrGame::quitThroughKit(const std::string& platformKey) {

@@ -91,6 +91,7 @@ public:
     void setLoadProgress(double progress) override;
     void removeLoading() override;
     void quit(const std::string& message) override;
+    bool quitThroughKit() override;
     ILoginGameRecorder* updateExt() const override { return nullptr; }
     std::string getIDFA() const override { return _IDFA; }
     void hideAD() override {}

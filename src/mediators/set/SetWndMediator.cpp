@@ -3,6 +3,8 @@
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "global/ILauncher.h"
 #include "global/GlobalString.h"
 #include "login/LoginModel.h"
 #include "models/PlatformModel.h"
@@ -28,7 +30,7 @@ SetWndMediator::SetWndMediator() {
     onClick(SetWnd::CLICK_EXCHANGE, [this] { m_dispatcher->dispatch(EnumEventType::SHOW_EXCHANGECODE); });
     onClick(SetWnd::CLICK_RENAME, [this] { m_dispatcher->dispatch(EnumEventType::SHOW_RENAME); });
     onClick(SetWnd::CLICK_GOV_INFO, [this] { m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGOVINFO); });
-    onClick(SetWnd::CLICK_EXIT, [this] { m_dispatcher->dispatch(EnumEventType::QUIT_GAME, true); });
+    onClick(SetWnd::CLICK_EXIT, [this] { quitGame(); });
     onClick(SetWnd::CLICK_PLATFORM, [this] { m_platformModel->showPF(true); });
     onClick(SetWnd::CLICK_HELP, [this] {
         closeView({.keepHidden = true});
@@ -91,6 +93,13 @@ void SetWndMediator::loadGroup(const std::string& group, platform::DeferredEvent
 bool SetWndMediator::isGuest() const {
     return !GlobalString::VISITOR_PREFIX.empty() &&
            m_loginModel->account.find(GlobalString::VISITOR_PREFIX) != std::string::npos;
+}
+
+void SetWndMediator::quitGame() {
+    if (GlobalConfig::g_Platform == "youku" && GlobalConfig::g_Loader && GlobalConfig::g_Loader->quitThroughKit()) {
+        return;
+    }
+    m_dispatcher->dispatch(EnumEventType::QUIT_GAME, true);
 }
 
 void SetWndMediator::bindMobile() {

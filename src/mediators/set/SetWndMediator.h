@@ -37,6 +37,9 @@ private:
     void loadGroup(const std::string& group, platform::DeferredEvent followUp);
     bool isGuest() const;
     void bindMobile();
+    // "youku" quits through its kit's own exit flow; every other edition quits to the login
+    // screen with a logout from the kit.
+    void quitGame();
 
     std::shared_ptr<platform::AppRuntime> m_runtime;
     std::shared_ptr<platform::SoundManager> m_sounds;

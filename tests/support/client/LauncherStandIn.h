@@ -40,6 +40,11 @@ public:
     void setLoadProgress(double progress) override;
     void removeLoading() override;
     void quit(const std::string& message) override { quits.push_back(message); }
+    // Counted in kitQuits; always taken.
+    bool quitThroughKit() override {
+        ++kitQuits;
+        return true;
+    }
     vexar::ILoginGameRecorder* updateExt() const override { return nullptr; }
     std::string getIDFA() const override { return "00000000-0000-0000-0000-000000000000"; }
     void hideAD() override {}
@@ -56,6 +61,7 @@ public:
     std::vector<std::string> notes;
     std::vector<double> progress;
     std::vector<std::string> quits;
+    int kitQuits = 0;
 
 private:
     void note(const std::string& entry);

@@ -22,7 +22,7 @@
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/sound/SoundManager.h"
-#include "platform/sound/SoundOutput.h"
+#include "platform/sound/NullSoundOutput.h"
 #include "platform/store/StoreFolder.h"
 #include "platform/ui/KitComponents.h"
 #include "platform/ui/TextInput.h"
@@ -30,6 +30,7 @@
 #include "support/Colours.h"
 #include "support/EventLog.h"
 #include "support/TempFolder.h"
+#include "support/client/LauncherStandIn.h"
 #include "tqfw/util/Cookie.h"
 #include "uis/city/CityHarness.h"
 #include "uis/set/RenameWnd.h"
@@ -40,13 +41,6 @@
 
 namespace vexar {
 namespace {
-
-class SilentOutput final : public platform::SoundOutput {
-public:
-    void play(const std::string&, const std::string&) override {}
-    void setVolume(double) override {}
-    void stopAll() override {}
-};
 
 class SetPanelTest : public testing::Test {
 protected:
@@ -84,7 +78,7 @@ protected:
 
     testsupport::TempFolder stores;
     std::shared_ptr<platform::FakeAppRuntime> runtime = std::make_shared<platform::FakeAppRuntime>();
-    SilentOutput output;
+    platform::NullSoundOutput output;
     std::shared_ptr<platform::SoundManager> sounds = std::make_shared<platform::SoundManager>(output);
     citytest::CityHarness harness;
 };
@@ -207,6 +201,21 @@ TEST_F(SetPanelTest, CancellingTheRenameDisposesItSoTheNextOpeningIsEmpty) {
     ASSERT_TRUE(again && again->input());
     EXPECT_NE(again, rename);
     EXPECT_EQ(again->input()->text(), "");
+}
+
+class SetPanelYoukuTest : public SetPanelTest {
+protected:
+    SetPanelYoukuTest() : SetPanelTest({.platform = "youku"}) { GlobalConfig::g_Loader = &launcher; }
+
+    testsupport::LauncherStandIn launcher;
+};
+
+TEST_F(SetPanelYoukuTest, QuittingGoesThroughTheKitsOwnExitFlow) {
+    testsupport::EventLog events(harness.dispatcher(), {EnumEventType::QUIT_GAME.name()});
+    const auto panel = openPanel();
+    harness.tap(panel->getChildAt(1), "btn4");
+    EXPECT_EQ(launcher.kitQuits, 1);
+    EXPECT_TRUE(events.types().empty()) << "no soft reset besides the kit's own exit";
 }
 
 class SetPanelIosTest : public SetPanelTest {
