@@ -1,17 +1,26 @@
-// What SHOW_ALLMS carries to the hangar: the caption of its mech picker's button and the pane to
-// open ("0" the all-mechs pane, "-1" the pane it showed last).
+// What SHOW_ALLMS carries to the hangar or the mech picker: the caption of the picker's button,
+// the pane to open ("0" the all-mechs pane, "-1" the pane it showed last) and which of them to
+// open, chosen by its mode rather than by comparing the caption; the opener adds the player.
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace vexar {
+
+class PlayerVO;
 
 struct ShowAllMSParam {
     static constexpr const char* ALLMS_PANE = "0";
     static constexpr const char* NOT_CHANGE_PANE = "-1";
 
+    // What the request opens: the hangar, or the picker for one of its uses.
+    enum class Mode { Hangar, Absorb, Training, OnBattle, Drive };
+
     std::string btn;
     std::string idx;
+    Mode mode = Mode::Hangar;
+    std::shared_ptr<PlayerVO> player = nullptr;
 };
 
 } // namespace vexar

@@ -1,0 +1,21 @@
+#include "uis/hangar/HangarWnd.h"
+
+#include "global/GlobalString.h"
+#include "uis/common/TabClass.h"
+#include "uis/hangar/TabAllMS.h"
+
+namespace vexar {
+
+HangarWnd::HangarWnd() {
+    addTab(GlobalString::BTNNAME_MS, TabClass::of<TabAllMS>());
+}
+
+void HangarWnd::setData(const std::any& data) {
+    WithReturnTabWnd::setData(data);
+    const std::int32_t current = getCurrTab();
+    if (current >= 0 && static_cast<std::size_t>(current) < _vecTabs.size()) {
+        passData(static_cast<std::size_t>(current), data);
+    }
+}
+
+} // namespace vexar
