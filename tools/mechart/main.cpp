@@ -1,8 +1,8 @@
 // Draws the sample content's mech pictures (content/res/vexar/): our own placeholder art, for
 // each art id its big card picture (vexarID_big.atf, PNG bytes under the name the mech table
 // gives) and its small icon (vexarID_small.png). The silhouette follows the mech's book series
-// (0 a squat drone, 1 a broad walker, 2 a slim flyer with wings, 3 and above a heavy round
-// frame), the colours follow the art id's place in the list, and the id is written in
+// (0 a squat drone, 1 a broad walker, 2 a slim flyer with wings, 3 a tank on treads, 4 and above
+// a heavy round frame), the colours follow the art id's place in the list, and the id is written in
 // seven-segment digits at the bottom, so a screenshot tells every mech and series apart.
 //
 //   vexar_mechart OUTPUT_FOLDER ID:SERIES...
@@ -161,7 +161,7 @@ void drawMech(Picture& picture, int width, int height, std::uint32_t series, con
         picture.ellipse(sx(x), sy(y), std::max(1, sx(w)), std::max(1, sy(h)), colour);
     };
     box(0, 0, 160, 200, colours.background);
-    switch (std::min<std::uint32_t>(series, 3)) {
+    switch (std::min<std::uint32_t>(series, 4)) {
     case 0:
         oval(40, 60, 80, 70, colours.armour);
         box(30, 125, 20, 30, colours.trim);
@@ -186,6 +186,13 @@ void drawMech(Picture& picture, int width, int height, std::uint32_t series, con
         box(70, 24, 20, 6, colours.eye);
         box(62, 130, 12, 44, colours.trim);
         box(86, 130, 12, 44, colours.trim);
+        break;
+    case 3:
+        box(14, 120, 132, 40, colours.trim);
+        box(30, 76, 100, 48, colours.armour);
+        box(60, 40, 40, 40, colours.armour);
+        box(96, 54, 56, 10, colours.trim);
+        box(68, 50, 24, 8, colours.eye);
         break;
     default:
         oval(22, 36, 116, 110, colours.armour);

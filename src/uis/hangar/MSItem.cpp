@@ -142,7 +142,8 @@ void MSItem::fill(const VexarVO& mech, const VexarWithPilotVO* pair, const Playe
         m_troop->setVisible(true);
         stopAt(m_troop, pair->troopID - 1);
     }
-    if (pair && pair->pilot) {
+    // A pair without a pilot of the player's flies the default pilot, which the card does not name.
+    if (pair && pair->pilot && pair->pilotDBID != 0) {
         const std::int32_t rank = pair->pilot->pilotRank;
         const bool known = rank >= 1 && rank <= static_cast<std::int32_t>(GlobalVar::g_arrColor.size());
         setPilotCaption(pair->pilot->name,

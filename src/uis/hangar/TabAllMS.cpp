@@ -24,6 +24,10 @@ constexpr double PAGE_Y = 0;
 constexpr double PREV_X = 14;
 constexpr double NEXT_X = 946;
 constexpr double ARROW_Y = 300;
+// The area an invisible picture covers, so that a swipe between the cards reaches the gesture.
+constexpr double TOUCH_Y = 90;
+constexpr double TOUCH_WIDTH = 960;
+constexpr double TOUCH_HEIGHT = 500;
 
 // The card place (1 to 4) at the end of a card button's name, or 0.
 std::int32_t placeOf(std::string_view name) {
@@ -44,6 +48,11 @@ TabAllMS::TabAllMS() {
     m_frame->setTouchable(false);
     addQuiackChild(m_frame);
     m_txtPage = SwfHelper::getInstance().getTextFieldByName(m_frame, "txtpage");
+    m_imgTouch = s_commSwf().createImage("img_blank");
+    m_imgTouch->setPosition(0, TOUCH_Y);
+    m_imgTouch->setWidth(TOUCH_WIDTH);
+    m_imgTouch->setHeight(TOUCH_HEIGHT);
+    addQuiackChild(m_imgTouch);
     m_slider = std::make_shared<HorSwipePane>(platform::Point{PAGE_X, PAGE_Y}, PAGE_INTERVAL);
     addQuiackChild(m_slider);
     MySwf& common = s_commSwf();

@@ -66,6 +66,7 @@ private:
     std::vector<std::shared_ptr<VexarVO>> m_shown;
     std::shared_ptr<platform::Sprite> m_frame;
     std::shared_ptr<platform::TextField> m_txtPage;
+    std::shared_ptr<platform::Image> m_imgTouch;
     std::shared_ptr<platform::Image> m_imgPrev;
     std::shared_ptr<platform::Image> m_imgNext;
     std::shared_ptr<HorSwipePane> m_slider;
