@@ -1,5 +1,6 @@
 #include "commands/hangar/ShowAllMSCMD.h"
 
+#include "models/PackModel.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/log/Log.h"
@@ -12,6 +13,7 @@ namespace vexar {
 void ShowAllMSCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
     injector.inject(m_selfModel);
+    injector.inject(m_packModel);
 }
 
 void ShowAllMSCMD::execute(const ShowAllMSParam& request) {
@@ -27,6 +29,7 @@ void ShowAllMSCMD::execute(const ShowAllMSParam& request) {
     hangar->navicatTo(request.idx);
     ShowAllMSParam filled = request;
     filled.player = m_selfModel->playerVO;
+    filled.fragments = m_packModel->fragments();
     hangar->setData(filled);
 }
 

@@ -1,7 +1,7 @@
 // Opens the hangar on SHOW_ALLMS: the cached window (made and given its tabs on its first
 // showing), full screen over the hidden windows below it, switched to the pane the request names
-// and given the request with the player's record. The mech picker's modes are not built yet; a
-// request for one is logged and opens nothing.
+// and given the request with the player's record and the bag's fragments. The mech picker's modes
+// are not built yet; a request for one is logged and opens nothing.
 #pragma once
 
 #include "platform/container/TypedCommand.h"
@@ -11,6 +11,7 @@
 
 namespace vexar {
 
+class PackModel;
 class SelfModel;
 class TQViewManager;
 
@@ -22,6 +23,7 @@ public:
 private:
     std::shared_ptr<TQViewManager> m_viewManager;
     std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<PackModel> m_packModel;
 };
 
 } // namespace vexar

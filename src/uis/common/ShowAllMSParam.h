@@ -1,13 +1,16 @@
 // What SHOW_ALLMS carries to the hangar or the mech picker: the caption of the picker's button,
 // the pane to open ("0" the all-mechs pane, "-1" the pane it showed last) and which of them to
-// open, chosen by its mode rather than by comparing the caption; the opener adds the player.
+// open, chosen by its mode rather than by comparing the caption; the opener adds the player and
+// the bag's fragments.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vexar {
 
+class ItemVO;
 class PlayerVO;
 
 struct ShowAllMSParam {
@@ -21,6 +24,8 @@ struct ShowAllMSParam {
     std::string idx;
     Mode mode = Mode::Hangar;
     std::shared_ptr<PlayerVO> player = nullptr;
+    // The bag's fragment stacks, for the hangar's fragments tab.
+    std::vector<std::shared_ptr<ItemVO>> fragments = {};
 };
 
 } // namespace vexar

@@ -3,11 +3,13 @@
 #include "global/GlobalString.h"
 #include "uis/common/TabClass.h"
 #include "uis/hangar/TabAllMS.h"
+#include "uis/hangar/TabFragment.h"
 
 namespace vexar {
 
 HangarWnd::HangarWnd() {
     addTab(GlobalString::BTNNAME_MS, TabClass::of<TabAllMS>());
+    addTab(GlobalString::BTNNAME_FRAGMENT, TabClass::of<TabFragment>());
 }
 
 void HangarWnd::setData(const std::any& data) {

@@ -4,10 +4,15 @@
 #include "commands/service/cs/vexar/MechClient.h"
 
 #include "common/LoadGroupVO.h"
+#include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
+#include "models/PackModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/ItemVO.h"
+#include "uis/hangar/TabFragment.h"
+#include "services/EnumProto.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
@@ -58,6 +63,15 @@ protected:
             detailed.push_back(*event.dataAs<vexar::RurudParam>());
             raised.push_back("SHOW_RURUD");
         });
+        for (const auto* key : {&EnumEventType::SHOW_WAIT, &EnumEventType::REMOVE_WAIT}) {
+            events.addEventListener(key->name(), [this, key](const platform::Event&) { raised.push_back(key->name()); });
+        }
+        events.addEventListener(EnumEventType::ERROR_CODE.name(), [this](const platform::Event& event) {
+            raised.push_back("ERROR_CODE " + std::to_string(*event.as(EnumEventType::ERROR_CODE)));
+        });
+        events.addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+            raised.push_back("SHOW_ALERT " + (*event.as(EnumEventType::SHOW_ALERT))->message);
+        });
         events.addEventListener(EnumEventType::NEXT_GUIDE.name(),
                                 [this](const platform::Event&) { raised.push_back("NEXT_GUIDE"); });
         events.addEventListener(EnumEventType::LOADGROUP.name(), [this](const platform::Event& event) {
@@ -97,14 +111,14 @@ protected:
         raised.clear();
     }
     std::shared_ptr<HangarWnd> hangar() const { return vexar::cachedWindow<HangarWnd>(); }
-    std::shared_ptr<TabAllMS> tab() const { return findTab(hangar()); }
-    static std::shared_ptr<TabAllMS> findTab(const std::shared_ptr<platform::DisplayObject>& object) {
-        if (auto found = std::dynamic_pointer_cast<TabAllMS>(object)) {
+    std::shared_ptr<TabAllMS> tab() const { return findTab<TabAllMS>(hangar()); }
+    template <typename Tab> static std::shared_ptr<Tab> findTab(const std::shared_ptr<platform::DisplayObject>& object) {
+        if (auto found = std::dynamic_pointer_cast<Tab>(object)) {
             return found;
         }
         if (const auto* container = object ? object->asContainer() : nullptr) {
             for (const auto& child : container->children()) {
-                if (auto found = findTab(child)) {
+                if (auto found = findTab<Tab>(child)) {
                     return found;
                 }
             }
@@ -298,6 +312,116 @@ TEST_F(HangarTest, ReturningHidesTheHangarForReuseOnItsLastPage) {
     openHangar();
     EXPECT_EQ(hangar(), shown);
     EXPECT_EQ(pageText(), "2/3") << "the page survives a reopening";
+}
+
+
+class FragmentTabTest : public HangarTest {
+protected:
+    std::shared_ptr<vexar::ItemVO> fragment(std::int32_t id, std::int32_t count) {
+        auto stack = std::make_shared<vexar::ItemVO>();
+        stack->id = id;
+        stack->type = vexar::PackModel::TYPE_CRISP;
+        stack->count = count;
+        stack->name = "General " + std::to_string(id);
+        stack->tips = "Good for any mech";
+        stack->quality = 2;
+        pack()->addItem(stack);
+        return stack;
+    }
+    std::shared_ptr<vexar::PackModel> pack() { return client.container()->find<vexar::PackModel>(); }
+    std::shared_ptr<vexar::TabFragment> fragments() const { return findTab<vexar::TabFragment>(hangar()); }
+    vexar::FragmentItem& fragmentCard(std::size_t k) { return fragments()->currentCards()->card(k - 1); }
+    std::string fragmentText(const std::string& name) {
+        const auto field = testsupport::childAs<platform::TextField>(
+            fragments()->currentCards(), vexar::BaseWnd::getResName("spr_fragment_grid") + "." + name);
+        return field ? field->text() : "(no " + name + ")";
+    }
+    std::vector<testsupport::PeerFrame> composeRequests() {
+        std::vector<testsupport::PeerFrame> found;
+        for (auto& frame : sent()) {
+            if (frame.id == 4459) {
+                found.push_back(frame);
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(FragmentTabTest, WithoutFragmentsThereIsOnePageOfEmptyPlaces) {
+    openHangar(HangarWnd::FRAGMENT_PANE);
+    ASSERT_TRUE(fragments());
+    EXPECT_EQ(fragments()->pageCount(), 1);
+    for (std::size_t k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(fragmentCard(k).visible()) << k;
+    }
+}
+
+TEST_F(FragmentTabTest, AGeneralFragmentHasNoAssembleButtonAndAMechFragmentNamesItsNeed) {
+    fragment(6193, 4);
+    fragment(6101, 12);
+    openHangar(HangarWnd::FRAGMENT_PANE);
+
+    EXPECT_EQ(fragmentText("txtname1"), "General 6193");
+    EXPECT_EQ(fragmentText("txtinfo1"), "Good for any mech");
+    EXPECT_EQ(fragmentText("txtcount1"), "Owned: 4");
+    EXPECT_FALSE(fragmentCard(1).btnChange()->visible());
+    EXPECT_EQ(fragmentText("txtname2"), "Iron Guard Fragment");
+    EXPECT_EQ(fragmentText("txtinfo2"), "Can assemble with 30 parts");
+    EXPECT_EQ(fragmentText("txtcount2"), "Owned: 12");
+    EXPECT_TRUE(fragmentCard(2).btnChange()->visible());
+}
+
+TEST_F(FragmentTabTest, EnoughFragmentsSendTheRequestAndTooFewOnlyAnAlert) {
+    const auto stack = fragment(6101, 29);
+    openHangar(HangarWnd::FRAGMENT_PANE);
+    tap(*fragmentCard(1).btnChange());
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT Parts Not Enough, can't assemble"}));
+    EXPECT_TRUE(composeRequests().empty());
+
+    raised.clear();
+    stack->count = 30;
+    tap(*fragmentCard(1).btnChange());
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_WAIT"}));
+    const auto requests = composeRequests();
+    ASSERT_EQ(requests.size(), 1u);
+    protocol::U2Channel_CrispToVexar request;
+    ASSERT_TRUE(request.ParseFromArray(requests[0].payload.data(), static_cast<int>(requests[0].payload.size())));
+    EXPECT_EQ(request.ncrispid(), 6101);
+}
+
+TEST_F(FragmentTabTest, TheAnswerNamesTheComposedMechOrShowsTheErrorAndChangesNothing) {
+    raised.clear();
+    protocol::Channel2U_CrispToVexar refused;
+    refused.set_nret(10);
+    refused.set_ncrispid(6101);
+    refused.set_nvexarid(101);
+    receive(4460, refused);
+    EXPECT_EQ(raised, (std::vector<std::string>{"REMOVE_WAIT", "ERROR_CODE 10", "SHOW_ALERT Not enough items."}));
+    EXPECT_TRUE(player->vexarVec.empty());
+
+    raised.clear();
+    protocol::Channel2U_CrispToVexar done = refused;
+    done.set_nret(0);
+    receive(4460, done);
+    EXPECT_EQ(raised, (std::vector<std::string>{"REMOVE_WAIT", "SHOW_ALERT Assemble successfully, congrats to obtain [Iron Guard]"}));
+    EXPECT_TRUE(player->vexarVec.empty()) << "the new mech comes by its own push";
+}
+
+TEST_F(FragmentTabTest, ABagChangeRedrawsTheTabFromTheBag) {
+    for (std::int32_t id : {6193, 6194, 6195, 6101}) {
+        fragment(id, 1);
+    }
+    const auto last = fragment(6102, 60);
+    openHangar(HangarWnd::FRAGMENT_PANE);
+    swipe(600, 300);
+    ASSERT_EQ(fragments()->currentPage(), 1);
+    EXPECT_EQ(fragmentText("txtname1"), "Falcon Fragment");
+
+    last->count = 0;
+    pack()->updateItem(last);
+    client.container()->dispatcher().dispatch(EnumEventType::UPDATE_PACK);
+    EXPECT_EQ(fragments()->pageCount(), 1);
+    EXPECT_EQ(fragments()->currentPage(), 0);
 }
 
 } // namespace

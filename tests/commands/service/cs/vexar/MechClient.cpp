@@ -28,17 +28,13 @@ void fill(protocol::msgOrganism& record, const Organism& mech) {
 
 void MechClient::SetUp() {
     ASSERT_TRUE(client.startUp());
-    auto login = std::make_unique<testsupport::FakeSocket>();
-    auto game = std::make_unique<testsupport::FakeSocket>();
-    gameSocket = game.get();
-    service = std::make_shared<vexar::SocketService>(std::move(login), std::move(game));
-    client.container()->addBean(platform::BeanAddition::of(service));
-    for (const auto& registration : vexar::RegProtosCMD::registrations()) {
-        service->registerHandler(registration.id, registration.type);
-    }
-    service->connect(vexar::GlobalVar::g_idCS, "127.0.0.1", 2);
-    gameSocket->acceptConnection();
-    client.runFrame();
+    service = client.container()->find<vexar::SocketService>();
+    ASSERT_NE(service, nullptr);
+    service->connect(vexar::GlobalVar::g_idCS, "127.0.0.1", peer.port());
+    ASSERT_TRUE(client.runUntil([this] {
+        peer.poll();
+        return peer.clientConnected();
+    }));
     selfModel = client.container()->find<vexar::SelfModel>();
     ASSERT_NE(selfModel, nullptr);
     player = selfModel->playerVO;
@@ -46,8 +42,10 @@ void MechClient::SetUp() {
 }
 
 void MechClient::receive(std::uint16_t id, const google::protobuf::Message& message) {
-    gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-    for (int frame = 0; frame < 4; ++frame) {
+    const auto body = vexar::ProtoCodec::encode(message);
+    peer.sendFrame(id, body);
+    for (int frame = 0; frame < 8; ++frame) {
+        peer.poll();
         client.runFrame();
     }
 }
@@ -62,16 +60,14 @@ void MechClient::receivePage(std::initializer_list<Organism> mechs, std::int32_t
 }
 
 std::vector<testsupport::PeerFrame> MechClient::sent() {
-    std::vector<testsupport::PeerFrame> frames;
-    const auto& bytes = gameSocket->written();
-    while (m_read + 4 <= bytes.size()) {
-        const std::size_t length = bytes[m_read] | (bytes[m_read + 1] << 8);
-        const auto id = static_cast<std::uint16_t>(bytes[m_read + 2] | (bytes[m_read + 3] << 8));
-        const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(m_read + 4);
-        frames.push_back({id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
-        m_read += 2 + length;
+    for (int frame = 0; frame < 4; ++frame) {
+        client.runFrame();
+        peer.poll();
     }
-    return frames;
+    const auto& frames = peer.frames();
+    std::vector<testsupport::PeerFrame> since(frames.begin() + static_cast<std::ptrdiff_t>(m_read), frames.end());
+    m_read = frames.size();
+    return since;
 }
 
 std::vector<std::uint32_t> MechClient::mechIds() const {

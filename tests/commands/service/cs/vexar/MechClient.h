@@ -1,10 +1,10 @@
 // The fixture of the mech tests in the whole client over the sample tables: a started client
-// with a fake game-server connection on which a test delivers server messages as bytes and reads
-// the frames the client wrote, and helpers that build owned-mech records.
+// whose own socket service is connected to a scripted game server on loopback, on which a test
+// delivers server messages as bytes and reads the frames the client wrote, and helpers that build
+// owned-mech records.
 #pragma once
 
 #include "protocol/common.pb.h"
-#include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
 
@@ -52,8 +52,8 @@ protected:
     // The database ids of the player's mechs, in list order.
     std::vector<std::uint32_t> mechIds() const;
 
+    testsupport::ScriptedPeer peer;
     testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::SocketService> service;
     std::shared_ptr<vexar::SelfModel> selfModel;
     std::shared_ptr<vexar::PlayerVO> player;
