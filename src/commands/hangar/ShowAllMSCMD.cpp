@@ -1,5 +1,6 @@
 #include "commands/hangar/ShowAllMSCMD.h"
 
+#include "configs/VexarConfig.h"
 #include "models/PackModel.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
@@ -8,12 +9,15 @@
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
+
 namespace vexar {
 
 void ShowAllMSCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
     injector.inject(m_selfModel);
     injector.inject(m_packModel);
+    injector.inject(m_vexarConf);
 }
 
 void ShowAllMSCMD::execute(const ShowAllMSParam& request) {
@@ -30,6 +34,9 @@ void ShowAllMSCMD::execute(const ShowAllMSParam& request) {
     ShowAllMSParam filled = request;
     filled.player = m_selfModel->playerVO;
     filled.fragments = m_packModel->fragments();
+    std::copy(m_vexarConf->vecSeries().begin(), m_vexarConf->vecSeries().end(), filled.series.begin());
+    filled.owned = m_selfModel->arrOwnedMS;
+    filled.see = m_selfModel->arrSeeMS;
     hangar->setData(filled);
 }
 

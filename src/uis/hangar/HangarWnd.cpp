@@ -3,6 +3,7 @@
 #include "global/GlobalString.h"
 #include "uis/common/TabClass.h"
 #include "uis/hangar/TabAllMS.h"
+#include "uis/hangar/TabBook.h"
 #include "uis/hangar/TabFragment.h"
 
 namespace vexar {
@@ -10,6 +11,7 @@ namespace vexar {
 HangarWnd::HangarWnd() {
     addTab(GlobalString::BTNNAME_MS, TabClass::of<TabAllMS>());
     addTab(GlobalString::BTNNAME_FRAGMENT, TabClass::of<TabFragment>());
+    addTab(GlobalString::BTNNAME_BOOK, TabClass::of<TabBook>());
 }
 
 void HangarWnd::setData(const std::any& data) {

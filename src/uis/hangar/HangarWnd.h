@@ -1,5 +1,6 @@
 // The hangar, the full-screen window in which the player looks after the owned mechs: a return
-// frame whose tabs show the mechs (TabAllMS) and the fragments (TabFragment). The close button goes back to the city, the return
+// frame whose tabs show the mechs (TabAllMS), the fragments (TabFragment) and the mech book
+// (TabBook). The close button goes back to the city, the return
 // button hides the hangar for reuse. Cached as "HangarWnd"; ShowAllMSCMD opens and fills it.
 #pragma once
 

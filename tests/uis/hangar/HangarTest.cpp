@@ -11,6 +11,7 @@
 #include "models/PackModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/ItemVO.h"
+#include "uis/hangar/TabBook.h"
 #include "uis/hangar/TabFragment.h"
 #include "services/EnumProto.h"
 #include "models/vo/PilotVO.h"
@@ -422,6 +423,56 @@ TEST_F(FragmentTabTest, ABagChangeRedrawsTheTabFromTheBag) {
     client.container()->dispatcher().dispatch(EnumEventType::UPDATE_PACK);
     EXPECT_EQ(fragments()->pageCount(), 1);
     EXPECT_EQ(fragments()->currentPage(), 0);
+}
+
+
+class BookTabTest : public HangarTest {
+protected:
+    std::shared_ptr<vexar::TabBook> book() const { return findTab<vexar::TabBook>(hangar()); }
+    vexar::BookItem& cell(std::size_t k) { return book()->currentCards()->card(k - 1); }
+    std::shared_ptr<platform::TextField> cellName(std::size_t k) {
+        return testsupport::childAs<platform::TextField>(book()->currentCards(),
+                                                         "spr_book_item.txtname" + std::to_string(k));
+    }
+    std::shared_ptr<platform::DisplayObject> part(const std::string& path) { return testsupport::childAt(book(), path); }
+};
+
+TEST_F(BookTabTest, OwnedMechsShowInFullSeenOnesHalfAndUnmetOnesAsQuestionMarks) {
+    selfModel->arrOwnedMS = {105};
+    selfModel->arrSeeMS = {101, 105};
+    openHangar("2");
+    ASSERT_TRUE(book());
+
+    EXPECT_EQ(cellName(1)->text(), "Sentry") << "series 1, higher quality first";
+    EXPECT_DOUBLE_EQ(cellName(1)->alpha(), 1);
+    EXPECT_EQ(cellName(2)->text(), "Iron Guard");
+    EXPECT_DOUBLE_EQ(cellName(2)->alpha(), vexar::BookItem::SEEN_ALPHA);
+    EXPECT_FALSE(cell(3).visible());
+    tap(*cell(1).button());
+    ASSERT_EQ(previewed.size(), 1u);
+    EXPECT_EQ(previewed[0]->id, 105u);
+
+    tap(*std::dynamic_pointer_cast<platform::Button>(part("btnnext")));
+    EXPECT_EQ(cellName(1)->text(), "????") << "series 2: never met";
+    tap(*cell(1).button());
+    EXPECT_EQ(previewed.size(), 1u) << "an unmet mech does not react";
+}
+
+TEST_F(BookTabTest, TheSeriesButtonsStopAtTheFirstAndTheLastSeries) {
+    openHangar("2");
+    const auto prev = std::dynamic_pointer_cast<platform::Button>(part("btnprev"));
+    const auto next = std::dynamic_pointer_cast<platform::Button>(part("btnnext"));
+    const auto label = std::dynamic_pointer_cast<platform::TextField>(part("spr_book.txtseries"));
+    EXPECT_FALSE(prev->visible());
+    EXPECT_EQ(label->text(), "Series 1");
+    for (int series = 2; series <= 4; ++series) {
+        tap(*next);
+    }
+    EXPECT_EQ(book()->currentSeries(), 4);
+    EXPECT_EQ(label->text(), "Series 4");
+    EXPECT_FALSE(next->visible());
+    EXPECT_TRUE(prev->visible());
+    EXPECT_EQ(book()->currentPage(), 0);
 }
 
 } // namespace
