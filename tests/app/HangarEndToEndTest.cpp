@@ -14,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/time/Clock.h"
+#include "platform/ui/TabBar.h"
 #include "platform/ui/TextInput.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
@@ -23,6 +24,7 @@
 #include "support/PollUntil.h"
 #include "support/TempFolder.h"
 #include "uis/common/ViewMSParam.h"
+#include "uis/hangar/HangarWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -174,6 +176,30 @@ protected:
         }
         return names;
     }
+    static std::shared_ptr<platform::TabBar> tabBarBelow(const std::shared_ptr<platform::DisplayObject>& object) {
+        if (auto bar = std::dynamic_pointer_cast<platform::TabBar>(object)) {
+            return bar;
+        }
+        if (const auto* container = object ? object->asContainer() : nullptr) {
+            for (const auto& child : container->children()) {
+                if (auto bar = tabBarBelow(child)) {
+                    return bar;
+                }
+            }
+        }
+        return nullptr;
+    }
+    std::optional<Screenshot> screenshot(const std::string& name) {
+        const auto shot = folders.path() / "shots" / name;
+        if (!edition->display().saveScreenshot(shot)) {
+            return std::nullopt;
+        }
+        if (const char* keep = std::getenv("VEXAR_KEEP_SCREENSHOTS")) {
+            std::filesystem::copy_file(shot, std::filesystem::path(keep) / name,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
+        return Screenshot::load(shot);
+    }
     void swipeLeft() {
         const auto frame = shown("spr_all_ms");
         ASSERT_TRUE(frame);
@@ -197,8 +223,9 @@ protected:
 
 TEST_F(HangarEndToEndTest, TheHangarShowsTheListedMechsInPowerOrderAndTheCityTheTroopsPower) {
     logIn();
-    ASSERT_TRUE(runUntil([this] { return player()->vexarWithPilotVec.size() == 6; }))
-        << "the mechs and the troop the sandbox pushes after the login";
+    ASSERT_TRUE(runUntil([this] {
+        return player()->vexarWithPilotVec.size() == 6 && !client->find<vexar::SelfModel>()->arrOwnedMS.empty();
+    })) << "the mechs, the troop and the book the sandbox pushes after the login";
     const auto mechs = player()->vexarVec;
     ASSERT_EQ(mechs.size(), 10u);
     for (std::size_t i = 1; i < mechs.size(); ++i) {
@@ -244,6 +271,23 @@ TEST_F(HangarEndToEndTest, TheHangarShowsTheListedMechsInPowerOrderAndTheCityThe
     EXPECT_EQ(cardNames(), expectedNames(8, 4));
     EXPECT_EQ(std::dynamic_pointer_cast<platform::TextField>(shown("txtpage"))->text(), "3/3");
     EXPECT_TRUE(shown("spr_list_empty_en") != nullptr) << "the third page's empty places";
+
+    const auto tabs = tabBarBelow(vexar::cachedWindow<vexar::HangarWnd>());
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->numTabs(), 3);
+    tap(tabs->tabAt(2));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_book") != nullptr; }));
+    runFor(200);
+    const auto name = [this](int k) {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(shown("txtname" + std::to_string(k)));
+        return field ? field->text() : std::string("(hidden)");
+    };
+    EXPECT_EQ(name(1), "Sentry") << "series 1 of the sandbox's book, higher quality first";
+    EXPECT_EQ(name(2), "Iron Guard");
+    EXPECT_EQ(name(3), "(hidden)") << "series 1 holds two mechs";
+    const auto book = screenshot("book.png");
+    ASSERT_TRUE(book);
+    EXPECT_TRUE(testsupport::colourNear(book->pixel(51, 200), 0x3E5C86, 40)) << "the first cell's frame";
 }
 
 } // namespace
