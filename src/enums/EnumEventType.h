@@ -28,6 +28,7 @@ class RoleVO;
 class TaskVO;
 class VexarVO;
 struct ShowAllEquipParam;
+struct RurudParam;
 struct ShowAllMSParam;
 struct ShowAllPilotParam;
 struct ViewEquipParam;
@@ -146,7 +147,7 @@ public:
 
     // Mechs
     static constexpr Key<ShowAllMSParam> SHOW_ALLMS{"SHOW_ALLMS"};
-    static constexpr Key<NoData> SHOW_RURUD{"SHOW_RURUD"};
+    static constexpr Key<RurudParam> SHOW_RURUD{"SHOW_RURUD"};
     static constexpr Key<NoData> REMOVE_RURUD{"REMOVE_RURUD"};
     static constexpr Key<ViewMSParam> SHOW_VIEWMS{"SHOW_VIEWMS"};
     static constexpr Key<NoData> SHOW_VIEWADVANCE{"SHOW_VIEWADVANCE"};

@@ -4,6 +4,7 @@
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
+#include "configs/ChargeConfig.h"
 #include "configs/BattleConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
@@ -29,6 +30,8 @@
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
 #include "models/vo/BattleBaseVO.h"
+#include "models/vo/ChargePosVO.h"
+#include "models/vo/ChargeQualityBaseVO.h"
 #include "models/vo/CostVO.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
@@ -106,6 +109,7 @@ protected:
         add<vexar::FateConfig>();
         add<vexar::NameConfig>();
         add<vexar::PilotBattleShowConfig>();
+        add<vexar::ChargeConfig>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -113,7 +117,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 29u);
+    ASSERT_EQ(loaders.size(), 30u);
     LogCapture log;
     registerTables();
 
@@ -164,6 +168,11 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(stage->awardVec->size(), 4u);
     EXPECT_NE(find<vexar::FightBgConfig>()->getBackgroundVO(stage->background), nullptr);
     EXPECT_GT(find<vexar::PilotBattleShowConfig>()->getPilot(101), 0);
+    const auto charges = find<vexar::ChargeConfig>();
+    for (std::int32_t pos = 0; pos < 8; ++pos) {
+        EXPECT_NE(charges->getChargePosByPos(pos), nullptr) << "charge position " << pos;
+    }
+    EXPECT_EQ(charges->getChargeByID(1)->vecLevel->size(), 3u);
 }
 
 TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
@@ -217,11 +226,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 29u);
+    EXPECT_EQ(log.count(LogLevel::Error), 30u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 29u);
+    EXPECT_EQ(source().released().size(), 30u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

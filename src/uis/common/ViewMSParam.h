@@ -1,5 +1,5 @@
-// What SHOW_VIEWMS carries to the mech preview: the index, the caption of the preview's middle
-// button and the mech to show.
+// What SHOW_VIEWMS carries to the mech preview: the index, the captions of the preview's left,
+// middle and right buttons and the mech to show.
 #pragma once
 
 #include "models/vo/VexarVO.h"
@@ -14,6 +14,8 @@ struct ViewMSParam {
     std::int32_t idx = 0;
     std::string btnmiddle;
     std::shared_ptr<VexarVO> target;
+    std::string btnleft = {};
+    std::string btnright = {};
 };
 
 } // namespace vexar

@@ -1,0 +1,39 @@
+#include "commands/service/cs/vexar/AddMSCMD.h"
+
+#include "commands/service/cs/vexar/OrganismTables.h"
+#include "configs/AdvanceConfig.h"
+#include "configs/VexarConfig.h"
+#include "configs/VexarExpConfig.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
+#include "platform/container/Injector.h"
+#include "protocol/vexar.pb.h"
+
+namespace vexar {
+
+void AddMSCMD::inject(platform::Injector& injector) {
+    injector.inject(m_selfModel);
+    injector.inject(m_vexarConf);
+    injector.inject(m_vexarExpConf);
+    injector.inject(m_advanceConf);
+    injector.inject(m_chargeConf);
+}
+
+// NOTE: opening ten eggs at once would hold the sort back until the batch's last mechs arrive;
+// there is no egg opening yet, so every new mech is sorted in at once.
+void AddMSCMD::execute(const protocol::Channel2U_AddOrganism& push) {
+    PlayerVO& player = *m_selfModel->playerVO;
+    const auto tables = organismTables(*m_vexarConf, *m_vexarExpConf, *m_advanceConf, *m_chargeConf);
+    auto mech = VexarVO::fromOrganism(push.torganism(), tables, player, VexarVO::EquipLink::FitOnly);
+    if (!mech) {
+        return;
+    }
+    if (mech->bGoldEgg) {
+        player.vexarWithGoldVec.push_back(mech);
+    }
+    player.vexarVec.push_back(std::move(mech));
+    m_selfModel->orderVexarByPower();
+}
+
+} // namespace vexar

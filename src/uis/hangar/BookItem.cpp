@@ -1,0 +1,98 @@
+#include "uis/hangar/BookItem.h"
+
+#include "models/vo/VexarVO.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "uis/common/IconProxy.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+
+#include <cmath>
+#include <string>
+
+namespace vexar {
+namespace {
+
+template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
+    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
+    if (!found) {
+        platform::logWarning("BookItem: not found: " + name + " in " + grid.name());
+    }
+    return found;
+}
+
+} // namespace
+
+BookItem::BookItem(platform::Sprite& grid, std::int32_t place) {
+    const std::string k = std::to_string(place);
+    m_bg = part<platform::DisplayObject>(grid, "imgbg" + k);
+    m_none = part<platform::DisplayObject>(grid, "imgnone" + k);
+    m_iconHolder = part<platform::Sprite>(grid, "icon" + k);
+    if (m_iconHolder) {
+        m_icon = std::make_shared<IconProxy>();
+        m_iconHolder->addQuiackChild(m_icon);
+    }
+    m_txtName = part<platform::TextField>(grid, "txtname" + k);
+    if (m_txtName) {
+        m_txtName->setAutoScale(true);
+    }
+    const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
+    m_btn = SwfHelper::getInstance().createUnvisibleBtn(BaseWnd::s_commSwf(), CELL_WIDTH, CELL_HEIGHT,
+                                                        m_bg ? at(m_bg->x()) : 0, m_bg ? at(m_bg->y()) : 0,
+                                                        "btn" + k, {}, &grid);
+    setVisible(false);
+}
+
+void BookItem::setVisible(bool visible) {
+    m_visible = visible;
+    for (const auto& object : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
+             m_bg, m_none, m_iconHolder, m_txtName}) {
+        if (object) {
+            object->setVisible(visible);
+        }
+    }
+    if (!visible) {
+        detach();
+    }
+}
+
+void BookItem::fill(const VexarVO& mech, bool owned, bool seen, const BaseWnd::ButtonHandler& handler) {
+    setVisible(true);
+    detach();
+    if (!owned && !seen) {
+        if (m_none) {
+            m_none->setVisible(true);
+        }
+        if (m_iconHolder) {
+            m_iconHolder->setVisible(false);
+        }
+        if (m_txtName) {
+            m_txtName->setText("????");
+            m_txtName->setAlpha(1);
+        }
+        return;
+    }
+    if (m_none) {
+        m_none->setVisible(false);
+    }
+    const double alpha = owned ? 1.0 : SEEN_ALPHA;
+    if (m_iconHolder) {
+        m_iconHolder->setVisible(true);
+        m_iconHolder->setAlpha(alpha);
+    }
+    if (m_icon) {
+        m_icon->setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url), IconProxy::TOP_LEFT);
+    }
+    if (m_txtName) {
+        m_txtName->setText(mech.name);
+        m_txtName->setAlpha(alpha);
+    }
+    m_handlers += m_btn->triggered.add(handler);
+}
+
+void BookItem::detach() {
+    m_handlers.disconnectAll();
+}
+
+} // namespace vexar

@@ -1,0 +1,127 @@
+#include "uis/hangar/FragmentItem.h"
+
+#include "global/GlobalString.h"
+#include "models/vo/CrispVO.h"
+#include "models/vo/ItemVO.h"
+#include "models/vo/VexarBaseVO.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "uis/common/IconProxy.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/ShuQuality.h"
+#include "uis/common/SwfHelper.h"
+
+#include <cmath>
+#include <string>
+
+namespace vexar {
+namespace {
+
+// Where the assemble button stands from the card's background.
+constexpr double CHANGE_DX = 35;
+constexpr double CHANGE_DY = 230;
+
+template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
+    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
+    if (!found) {
+        platform::logWarning("FragmentItem: not found: " + name + " in " + grid.name());
+    }
+    return found;
+}
+
+void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
+    if (field) {
+        field->setText(text);
+    }
+}
+
+} // namespace
+
+FragmentItem::FragmentItem(platform::Sprite& grid, std::int32_t place) {
+    const std::string k = std::to_string(place);
+    m_bg = part<platform::Sprite>(grid, "bg" + k);
+    if (m_bg) {
+        m_shuQuality = std::make_shared<ShuQuality>();
+        m_bg->addQuiackChildAt(m_shuQuality, 0);
+    }
+    m_iconHolder = part<platform::Sprite>(grid, "icon" + k);
+    if (m_iconHolder) {
+        m_icon = std::make_shared<IconProxy>();
+        m_iconHolder->addQuiackChild(m_icon);
+    }
+    m_quality = part<platform::MovieClip>(grid, "quality" + k);
+    m_txtName = part<platform::TextField>(grid, "txtname" + k);
+    m_txtInfo = part<platform::TextField>(grid, "txtinfo" + k);
+    m_txtCount = part<platform::TextField>(grid, "txtcount" + k);
+    for (const auto& field : {m_txtName, m_txtInfo, m_txtCount}) {
+        if (field) {
+            field->setAutoScale(true);
+        }
+    }
+    const double left = m_bg ? m_bg->x() : 0;
+    const double top = m_bg ? m_bg->y() : 0;
+    const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
+    const SwfHelper& swf = SwfHelper::getInstance();
+    m_btnChange = swf.createBlueBtn(BaseWnd::s_commSwf(), GlobalString::BTNNAME_ASSEMBLE, "btnchange" + k,
+                                    at(left + CHANGE_DX), at(top + CHANGE_DY), {}, &grid);
+    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), at(left), at(top), &grid);
+    m_empty->setTouchable(false);
+    setVisible(false);
+}
+
+void FragmentItem::setVisible(bool visible) {
+    m_visible = visible;
+    for (const auto& object : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
+             m_bg, m_iconHolder, m_quality, m_txtName, m_txtInfo, m_txtCount, m_btnChange}) {
+        if (object) {
+            object->setVisible(visible);
+        }
+    }
+    m_empty->setVisible(!visible);
+}
+
+void FragmentItem::fill(const ItemVO& stack, const BaseWnd::ButtonHandler& handler) {
+    setVisible(true);
+    detach();
+    show(m_txtCount, GlobalString::generateString(GlobalString::OWNED_NUM, std::to_string(stack.count)));
+    const bool general = stack.id >= FIRST_GENERAL && stack.id <= LAST_GENERAL;
+    if (general || !stack.crisp) {
+        show(m_txtName, stack.name);
+        show(m_txtInfo, stack.tips);
+        showQuality(stack.quality);
+        if (m_icon) {
+            m_icon->setUrl(stack.url, "Item" + std::to_string(stack.id), IconProxy::TOP_LEFT, true);
+        }
+        m_btnChange->setVisible(false);
+        return;
+    }
+    const CrispVO& crisp = *stack.crisp;
+    show(m_txtName, crisp.name);
+    show(m_txtInfo, GlobalString::generateString(GlobalString::ASSEMBLE_CONDITION, std::to_string(crisp.needNum)));
+    showQuality(crisp.quality);
+    if (m_icon && crisp.vexar) {
+        m_icon->setUrl(crisp.vexar->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(crisp.vexar->url),
+                       IconProxy::TOP_LEFT, true);
+    }
+    m_btnChange->setVisible(true);
+    m_btnChange->setEnabled(true);
+    m_handlers += m_btnChange->triggered.add(handler);
+}
+
+void FragmentItem::detach() {
+    m_handlers.disconnectAll();
+}
+
+void FragmentItem::showQuality(std::int32_t quality) {
+    const std::int32_t frame = quality - 1;
+    if (m_quality && frame >= 0 && frame < m_quality->totalFrames()) {
+        m_quality->gotoAndStop(frame);
+    }
+    if (m_shuQuality && frame >= 0) {
+        m_shuQuality->gotoAndStop(frame);
+    }
+}
+
+} // namespace vexar

@@ -1,0 +1,201 @@
+#include "uis/hangar/MSItem.h"
+
+#include "global/GlobalString.h"
+#include "global/GlobalVar.h"
+#include "models/vo/PilotVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
+#include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "uis/common/IconProxy.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/ShuQuality.h"
+#include "uis/common/SwfHelper.h"
+
+#include <cmath>
+
+namespace vexar {
+namespace {
+
+// Where the set button stands from the card's background.
+constexpr double CHANGE_DX = 35;
+constexpr double CHANGE_DY = 410;
+
+// The card's part of that name, or nullptr after logging that the grid lacks it.
+template <typename Part>
+std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
+    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
+    if (!found) {
+        platform::logWarning("MSItem: not found: " + name + " in " + grid.name());
+    }
+    return found;
+}
+
+void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
+    if (field) {
+        field->setText(text);
+    }
+}
+
+void shrinking(const std::shared_ptr<platform::TextField>& field) {
+    if (field) {
+        field->setAutoScale(true);
+    }
+}
+
+void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int64_t frame) {
+    if (clip && frame >= 0 && frame < clip->totalFrames()) {
+        clip->gotoAndStop(static_cast<int>(frame));
+    }
+}
+
+// The caption text "txt" of each skin of the pilot button.
+template <typename Visit> void forEachCaption(platform::Button& button, Visit&& visit) {
+    for (const auto& skin : {button.upSkin(), button.downSkin()}) {
+        const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(skin);
+        if (const auto caption = container ? std::dynamic_pointer_cast<platform::TextField>(container->getChildByName("txt"))
+                                           : nullptr) {
+            visit(*caption);
+        }
+    }
+}
+
+} // namespace
+
+MSItem::MSItem(platform::Sprite& grid, std::int32_t place) {
+    const std::string k = std::to_string(place);
+    m_bg = part<platform::Sprite>(grid, "bg" + k);
+    if (m_bg) {
+        m_shuQuality = std::make_shared<ShuQuality>();
+        m_bg->addQuiackChildAt(m_shuQuality, 0);
+    }
+    m_iconHolder = part<platform::Sprite>(grid, "pilot" + k);
+    if (m_iconHolder) {
+        m_icon = std::make_shared<IconProxy>();
+        m_iconHolder->addQuiackChild(m_icon);
+    }
+    m_type = part<platform::MovieClip>(grid, "type" + k);
+    m_troop = part<platform::MovieClip>(grid, "troop" + k);
+    m_quality = part<platform::MovieClip>(grid, "quality" + k);
+    m_txtName = part<platform::TextField>(grid, "txtname" + k);
+    m_txtLevel = part<platform::TextField>(grid, "txtlevel" + k);
+    m_txtMS = part<platform::TextField>(grid, "txtms" + k);
+    m_txtPrefer = part<platform::TextField>(grid, "txtPrefer" + k);
+    shrinking(m_txtName);
+    shrinking(m_txtMS);
+    m_btnPilot = part<platform::Button>(grid, "btnpilot" + k);
+    if (m_btnPilot) {
+        forEachCaption(*m_btnPilot, [](platform::TextField& caption) { caption.setAutoScale(true); });
+    }
+    m_view = part<platform::DisplayObject>(grid, "view" + k);
+    const SwfHelper& swf = SwfHelper::getInstance();
+    const auto at = [this](double value) { return static_cast<std::int32_t>(std::lround(value)); };
+    m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, m_view ? at(m_view->x()) : 0,
+                                       m_view ? at(m_view->y()) : 0, "btnview" + k, {}, &grid);
+    const double left = m_bg ? m_bg->x() : 0;
+    const double top = m_bg ? m_bg->y() : 0;
+    m_btnChange = swf.createBlueBtn(BaseWnd::s_commSwf(), GlobalString::BTNNAME_SET, "btnchange" + k, at(left + CHANGE_DX),
+                                    at(top + CHANGE_DY), {}, &grid);
+    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), at(left), at(top), &grid);
+    m_empty->setTouchable(false);
+    setVisible(false);
+}
+
+void MSItem::setVisible(bool visible) {
+    m_visible = visible;
+    for (const auto& object : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
+             m_bg, m_iconHolder, m_type, m_troop, m_quality, m_txtName, m_txtLevel, m_txtMS, m_txtPrefer, m_btnPilot,
+             m_view, m_btnView, m_btnChange}) {
+        if (object) {
+            object->setVisible(visible);
+        }
+    }
+    m_empty->setVisible(!visible);
+}
+
+void MSItem::fill(const VexarVO& mech, const VexarWithPilotVO* pair, const PlayerVO& player) {
+    setVisible(true);
+    if (m_troop) {
+        m_troop->setVisible(false);
+    }
+    show(m_txtName, mech.name);
+    show(m_txtMS, valueText(mech, player));
+    show(m_txtLevel, levelText(mech));
+    show(m_txtPrefer, mech.prefer);
+    const std::int64_t qualityFrame = static_cast<std::int64_t>(mech.quality) - 1;
+    stopAt(m_quality, qualityFrame);
+    if (m_shuQuality && qualityFrame >= 0) {
+        m_shuQuality->gotoAndStop(static_cast<std::int32_t>(qualityFrame));
+    }
+    stopAt(m_type, static_cast<std::int64_t>(mech.kind) - 1);
+    if (m_icon) {
+        m_icon->setUrl(mech.urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(mech.url), IconProxy::TOP_LEFT);
+    }
+    const bool inSeries = mech.series != 0;
+    if (m_btnPilot) {
+        m_btnPilot->setEnabled(inSeries);
+    }
+    if (pair && pair->troopID > 0 && m_troop) {
+        m_troop->setVisible(true);
+        stopAt(m_troop, pair->troopID - 1);
+    }
+    // A pair without a pilot of the player's flies the default pilot, which the card does not name.
+    if (pair && pair->pilot && pair->pilotDBID != 0) {
+        const std::int32_t rank = pair->pilot->pilotRank;
+        const bool known = rank >= 1 && rank <= static_cast<std::int32_t>(GlobalVar::g_arrColor.size());
+        setPilotCaption(pair->pilot->name,
+                        known ? GlobalVar::g_arrColor[static_cast<std::size_t>(rank - 1)] : NO_PILOT_COLOUR);
+    } else {
+        setPilotCaption(inSeries ? GlobalString::CONFIG_PILOT : GlobalString::NOT_PILOT, NO_PILOT_COLOUR);
+    }
+    SwfHelper::getInstance().setCaption(*m_btnChange, GlobalString::BTNNAME_SET);
+    m_btnChange->setEnabled(true);
+    m_btnChange->setVisible(inSeries);
+}
+
+void MSItem::attach(const BaseWnd::ButtonHandler& handler) {
+    detach();
+    for (const auto& button : {m_btnView, m_btnChange, m_btnPilot}) {
+        if (button) {
+            m_handlers += button->triggered.add(handler);
+        }
+    }
+}
+
+void MSItem::detach() {
+    m_handlers.disconnectAll();
+}
+
+std::string MSItem::valueText(const VexarVO& mech, const PlayerVO& player) {
+    if (mech.kind == KIND_EXP) {
+        const auto exp = static_cast<std::int64_t>(mech.baseExp) + static_cast<std::int64_t>(std::floor(mech.allLevelExp * 0.6));
+        return GlobalString::generateString(GlobalString::COUNT_EXP, std::to_string(exp));
+    }
+    if (mech.kind == KIND_SILVER) {
+        return GlobalString::generateString(GlobalString::COUNT_SELL_PRICE, std::to_string(mech.sell));
+    }
+    return GlobalString::generateString(GlobalString::ZHANLI, std::to_string(mech.getZhanli(&player)));
+}
+
+std::string MSItem::levelText(const VexarVO& mech) {
+    std::string text = GlobalString::Lv + std::to_string(mech.level);
+    if (mech.plusLv > 0) {
+        text += "(+" + std::to_string(mech.plusLv) + ")";
+    }
+    return text;
+}
+
+void MSItem::setPilotCaption(const std::string& caption, std::uint32_t colour) {
+    if (!m_btnPilot) {
+        return;
+    }
+    forEachCaption(*m_btnPilot, [&](platform::TextField& field) {
+        field.setText(caption);
+        field.setColour(colour);
+    });
+}
+
+} // namespace vexar
