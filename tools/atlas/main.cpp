@@ -247,6 +247,26 @@ std::vector<std::uint8_t> atlasFile(const std::string& regionList, const std::ve
     return file;
 }
 
+bool overlaps(const Box& a, const Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Two regions on the same pixels would draw over each other's picture: a description where
+// lists merged without moving one is refused with both names.
+void checkPlace(const Json& regions, const std::string& name, const Box& box) {
+    for (const Json& earlier : regions) {
+        const Box placed{earlier["x"].get<int>(), earlier["y"].get<int>(), earlier["width"].get<int>(),
+                         earlier["height"].get<int>()};
+        const auto& earlierName = earlier["name"].get_ref<const std::string&>();
+        if (earlierName == name) {
+            fail("the name is given twice");
+        }
+        if (overlaps(box, placed)) {
+            fail("it overlaps region \"" + earlierName + "\"");
+        }
+    }
+}
+
 std::vector<std::uint8_t> makeAtlas(const Json& description) {
     if (!description.is_object() || !description.contains("regions") || !description["regions"].is_array()) {
         fail("the description must be an object with \"width\", \"height\" and a \"regions\" list");
@@ -260,6 +280,7 @@ std::vector<std::uint8_t> makeAtlas(const Json& description) {
         }
         try {
             const Box box = drawRegion(picture, region);
+            checkPlace(regions, name, box);
             regions.push_back(
                 {{"name", name}, {"x", box.x}, {"y", box.y}, {"width", box.width}, {"height", box.height}});
         } catch (const std::exception& error) {
