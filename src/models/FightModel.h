@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace google::protobuf {
@@ -77,6 +78,10 @@ public:
         }
         return nullptr;
     }
+
+    // The first occurrence of the word immediately followed by digits ("vexar12" in an art path);
+    // empty for none.
+    static std::string artName(std::string_view location, std::string_view word);
 
     // Index of the next step of vecFight; its length once the playback is over or skipped.
     std::int32_t currFight = 0;

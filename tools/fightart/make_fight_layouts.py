@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Writes the fight's placeholder art into content/layouts/: the fight layout (grid, bars,
+numbers, skill cut-ins, head-up display), the three sample mechs' art, their attack effects, the
+death effect, the full-SP aura and the buff pop-ups, all over the one atlas "fightui".
+
+    tools/fightart/make_fight_layouts.py   # from the repository's root
+"""
+import json
+import os
+
+OUT = os.path.join("content", "layouts")
+regions = []
+_shelf = {"x": 0, "y": 0, "h": 0}
+
+
+def region(name, width, height, fill, border=None, border_fill=None, shape=None, digit=None):
+    if _shelf["x"] + width > 1024:
+        _shelf["x"] = 0
+        _shelf["y"] += _shelf["h"] + 2
+        _shelf["h"] = 0
+    entry = {"name": name, "x": _shelf["x"], "y": _shelf["y"], "width": width, "height": height, "fill": fill}
+    if border:
+        entry["border"] = border
+        entry["borderFill"] = border_fill
+    if shape:
+        entry["shape"] = shape
+    if digit is not None:
+        entry["digit"] = digit
+    regions.append(entry)
+    _shelf["x"] += width + 2
+    _shelf["h"] = max(_shelf["h"], height)
+
+
+def image(texture, x=0, y=0, **extra):
+    element = {"kind": "image", "texture": texture, "x": x, "y": y}
+    element.update(extra)
+    return element
+
+
+def write(name, symbols, frame_rate=15):
+    document = {"name": name, "frameRate": frame_rate, "atlases": ["fightui"], "symbols": symbols}
+    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
+        json.dump(document, out, ensure_ascii=False, separators=(", ", ": "))
+        out.write("\n")
+
+
+def clip(parts, frames, loop=False):
+    return {"kind": "movieclip", "loop": loop, "parts": parts, "frames": frames}
+
+
+def frame(*placements, events=None, label=None):
+    entry = {"placements": list(placements)}
+    if events:
+        entry["events"] = events
+    if label:
+        entry["label"] = label
+    return entry
+
+
+# The fight layout ---------------------------------------------------------------------------
+region("fight_bg", 960, 640, "#1B2631")
+region("fight_ground", 940, 380, "#2C3E50", 3, "#566573")
+region("fight_mask", 480, 320, "#000000AA")
+region("fight_square", 96, 56, "#34495E", 3, "#5DADE2")
+region("info_bg", 84, 16, "#0B0F14", 1, "#ABB2B9")
+region("hp_bar", 78, 6, "#2ECC71")
+region("sp_bar", 78, 4, "#F1C40F")
+for kind, colour in ((1, "#E74C3C"), (2, "#3498DB"), (3, "#9B59B6")):
+    region("kind%d" % kind, 14, 14, colour, 1, "#FDFEFE", shape="ellipse")
+for digit in range(10):
+    region("dmg%d" % digit, 22, 32, "#FDFEFE", shape="digit", digit=digit)
+    region("crit%d" % digit, 26, 38, "#FF5733", shape="digit", digit=digit)
+region("cutin_self", 960, 160, "#1F618DDD", 4, "#AED6F1")
+region("cutin_enemy", 960, 160, "#922B21DD", 4, "#F5B7B1")
+region("hud_bar", 300, 56, "#0E1620", 3, "#5D6D7E")
+region("btn_speed1", 72, 48, "#117864", 3, "#A3E4D7")
+region("btn_speed2", 72, 48, "#B9770E", 3, "#F9E79F")
+region("btn_skip", 96, 48, "#6C3483", 3, "#D2B4DE")
+region("battlename_bg", 420, 70, "#17202ACC", 3, "#F4D03F")
+
+digit_clip = lambda prefix: clip(
+    [image(prefix + str(d)) for d in range(10)],
+    [frame(), frame()] + [frame({"part": d}) for d in range(10)])
+
+
+def digit_row(symbol):
+    return {"kind": "sprite", "children": [
+        {"symbol": symbol, "name": "num%d" % (i + 1), "x": i * 27} for i in range(7)]}
+
+
+grid_overlay = clip([image("fight_ground", 10, 200)],
+                    [frame({"part": 0, "alpha": 1.0}), frame({"part": 0, "alpha": 0.92})], loop=True)
+mask = clip([image("fight_mask", 0, 0, scaleX=2, scaleY=2)], [frame({"part": 0})])
+
+
+def cut_in(texture, flipped):
+    parts = [image(texture, 0, 240), {"kind": "sprite", "name": "ms", "x": 80 if not flipped else 640, "y": 250},
+             {"kind": "sprite", "name": "pilot", "x": 560 if not flipped else 120, "y": 396},
+             {"kind": "sprite", "name": "skill", "children": [
+                 {"kind": "text", "name": "txt", "width": 300, "height": 40, "size": 30, "colour": "#FDFEFE",
+                  "align": "center", "valign": "center"}], "x": 330, "y": 262},
+             {"kind": "sprite", "name": "txtpilot", "children": [
+                 {"kind": "text", "name": "txt", "width": 300, "height": 30, "size": 22, "colour": "#F9E79F",
+                  "align": "center", "valign": "center"}], "x": 330, "y": 310}]
+    slide = -960 if not flipped else 960
+    frames = [frame(*[{"part": p, "x": (0 if p == 0 else parts[p]["x"]) + slide * (1 - step / 3)}
+                      for p in range(len(parts))]) for step in range(4)]
+    frames += [frame(*[{"part": p} for p in range(len(parts))]) for _ in range(8)]
+    return clip(parts, frames)
+
+
+hud = {"kind": "sprite", "children": [
+    image("hud_bar", 330, 4),
+    {"kind": "text", "name": "txtself", "x": 20, "y": 12, "width": 280, "height": 30, "size": 20,
+     "colour": "#AED6F1"},
+    {"kind": "text", "name": "txtenemy", "x": 660, "y": 12, "width": 280, "height": 30, "size": 20,
+     "colour": "#F5B7B1", "align": "right"},
+    {"kind": "text", "name": "txtround", "x": 340, "y": 16, "width": 280, "height": 30, "size": 22,
+     "colour": "#FDFEFE", "align": "center"},
+]}
+
+write("fightlayout", {
+    "mc_bg_anim": grid_overlay,
+    "mc_mask": mask,
+    "spr_square": {"kind": "sprite", "children": [image("fight_square", -48, -20)]},
+    "mc_type": clip([image("kind1"), image("kind2"), image("kind3")],
+                    [frame({"part": 0}), frame({"part": 1}), frame({"part": 2})]),
+    "spr_info": {"kind": "sprite", "children": [
+        image("info_bg", -42, -122), image("hp_bar", -39, -119, name="hp"), image("sp_bar", -39, -112, name="sp"),
+        {"symbol": "mc_type", "name": "type", "x": -58, "y": -123}]},
+    "mc_digit": digit_clip("dmg"),
+    "mc_critdigit": digit_clip("crit"),
+    "spr_num": digit_row("mc_digit"),
+    "spr_critnum": digit_row("mc_critdigit"),
+    "mc_hurtnumber": clip([{"kind": "sprite", "name": "num", "x": -40}],
+                          [frame({"part": 0, "y": -4 * step, "alpha": 1 - step * 0.08}) for step in range(10)]),
+    "mc_skilltrigger": cut_in("cutin_self", False),
+    "mc_skilltrigger_enemy": cut_in("cutin_enemy", True),
+    "spr_fighthud": hud,
+    "btn_speed1": {"kind": "button", "up": [image("btn_speed1")]},
+    "btn_speed2": {"kind": "button", "up": [image("btn_speed2")]},
+    "btn_skip": {"kind": "button", "up": [image("btn_skip"), {
+        "kind": "text", "name": "txtname", "width": 96, "height": 48, "size": 20, "colour": "#FDFEFE",
+        "align": "center", "valign": "center", "text": "Skip"}]},
+    "mc_battlename": clip([image("battlename_bg", 270, 160), {
+        "kind": "text", "name": "txtname", "x": 280, "y": 176, "width": 400, "height": 40, "size": 30,
+        "colour": "#F4D03F", "align": "center", "valign": "center"}],
+        [frame({"part": 0, "alpha": a}, {"part": 1, "alpha": a}) for a in (0.2, 0.5, 0.8, 1, 1, 1, 1, 1, 1, 1, 0.6, 0.2)]),
+})
+
+# The sample mechs: each its own body colour, so every unit is known on both grids -----------
+MECHS = {101: ("#C0392B", "#F5B7B1", 1), 102: ("#2874A6", "#AED6F1", 2), 103: ("#7D3C98", "#D7BDE2", 3)}
+for mech, (body, trim, _) in MECHS.items():
+    region("mech%d" % mech, 70, 90, body, 5, trim)
+    region("mech%d_gun" % mech, 40, 14, trim)
+    region("mech%d_eye" % mech, 18, 18, "#F7DC6F", shape="ellipse")
+    region("mech%d_hit" % mech, 70, 90, "#FDFEFE", 5, body)
+
+
+def mech_layout(mech):
+    body = lambda texture, dx=0: [image(texture, -35 + dx, -92), image("mech%d_gun" % mech, 20 + dx, -60),
+                                  image("mech%d_eye" % mech, 0 + dx, -84)]
+    parts_attack = body("mech%d" % mech) + [{"kind": "sprite", "name": "fire", "x": 60, "y": -54}]
+    attack_frames = [frame(*[{"part": p, "x": parts_attack[p]["x"] + shift} for p in range(3)], {"part": 3},
+                           events=[{"name": "fire"}] if index == 3 else None)
+                     for index, shift in enumerate((0, -6, -10, 8, 12, 8, 4, 0))]
+    skill_frames = [frame(*[{"part": p, "x": parts_attack[p]["x"] + shift, "y": parts_attack[p]["y"] - lift}
+                            for p in range(3)], {"part": 3},
+                          events=[{"name": "fire"}] if index == 4 else None)
+                    for index, (shift, lift) in enumerate(((0, 0), (-4, 6), (-8, 12), (-8, 16), (14, 10),
+                                                           (10, 6), (6, 2), (0, 0)))]
+    miss_parts = body("mech%d" % mech)
+    hit_parts = body("mech%d_hit" % mech)
+    return {
+        "spr_idle": {"kind": "sprite", "children": body("mech%d" % mech)},
+        "spr_fly": {"kind": "sprite", "children": body("mech%d" % mech) + [
+            image("fire_spark", -44, -20, scaleX=0.6, scaleY=0.6)]},
+        "mc_normal_attack": clip(parts_attack, attack_frames),
+        "mc_skill_attack": clip(parts_attack, skill_frames),
+        "mc_miss": clip(miss_parts, [frame(*[{"part": p, "x": miss_parts[p]["x"] - shift} for p in range(3)])
+                                     for shift in (0, 10, 20, 20, 10, 0)]),
+        "mc_hit": clip(hit_parts, [frame(*[{"part": p, "x": hit_parts[p]["x"] - shift} for p in range(3)])
+                                   for shift in (0, 6, 3, 0)]),
+    }
+
+
+region("fire_spark", 40, 40, "#F39C12", shape="ellipse")
+region("fire_blast", 60, 60, "#E74C3C", shape="ellipse")
+region("hurt_flash", 80, 80, "#F7DC6F", shape="ellipse")
+region("hurt_burst", 90, 90, "#AF7AC5", shape="ellipse")
+region("death_boom", 120, 120, "#E67E22", shape="ellipse")
+region("death_smoke", 140, 140, "#566573", shape="ellipse")
+region("aura_glow", 100, 40, "#F4D03F88", shape="ellipse")
+region("vertigo_star", 22, 22, "#F9E79F", shape="ellipse")
+region("buff_up", 56, 28, "#1E8449", 2, "#ABEBC6")
+region("buff_down", 56, 28, "#922B21", 2, "#F5B7B1")
+BUFF_COLOURS = ["#58D68D", "#F4D03F", "#EC7063", "#E59866", "#5DADE2", "#48C9B0", "#AF7AC5", "#CD6155",
+                "#F8C471", "#85C1E9", "#DC7633", "#76D7C4", "#C39BD3"]
+for index, colour in enumerate(BUFF_COLOURS):
+    region("buff%d" % (index + 2), 24, 24, colour, 2, "#FDFEFE")
+
+for mech in MECHS:
+    write("vexar%d" % mech, mech_layout(mech))
+
+
+def fire_effect(texture):
+    return {"mc_fire_effect": clip([image(texture, -30, -30)],
+                                   [frame({"part": 0, "scaleX": s, "scaleY": s}) for s in (0.4, 0.7, 1, 1.2, 1, 0.6)])}
+
+
+def hurt_effect(texture):
+    frames = [frame({"part": 0, "scaleX": s, "scaleY": s},
+                    events=[{"name": "gotoandplay", "data": 1}] if index == 1 else None)
+              for index, s in enumerate((0.3, 0.6, 0.9, 1.1, 1, 0.8, 0.5))]
+    return {"mc_hurt_effect": clip([image(texture, -40, -80)], frames)}
+
+
+for normal, hurt, skill, skill_hurt in ((2, 1001, 3, 1004), (12, 1012, 13, 1013), (22, 1022, 23, 1023)):
+    write("effect%04d" % normal, fire_effect("fire_spark"))
+    write("effect%04d" % skill, fire_effect("fire_blast"))
+    write("effect%04d" % hurt, hurt_effect("hurt_flash"))
+    write("effect%04d" % skill_hurt, hurt_effect("hurt_burst"))
+
+write("effect0001", {"mc_effect0001": clip(
+    [image("death_boom", -60, -110), image("death_smoke", -70, -120)],
+    [frame({"part": 0, "scaleX": s, "scaleY": s}, events=[{"name": "hidems"}] if index == 4 else None)
+     for index, s in enumerate((0.3, 0.6, 0.9, 1.1))] + [frame({"part": 1, "alpha": a}) for a in (1, 0.7, 0.4, 0.1)])})
+write("effect9999", {"mc_effect9999": clip(
+    [image("aura_glow")], [frame({"part": 0, "alpha": a}) for a in (0.5, 0.8, 1, 0.8)], loop=True)}, frame_rate=30)
+
+
+def buff_popup(texture, rise):
+    parts = [image(texture, -28, -130), {"name": "buff", "symbol": "mc_buffpic", "x": -12,
+                                          "y": -128}]
+    return clip(parts, [frame({"part": 0, "y": -130 - rise * step}, {"part": 1, "y": -128 - rise * step})
+                        for step in range(10)])
+
+
+write("buff", {
+    "mc_buffpic": clip([image("buff%d" % (i + 2)) for i in range(13)], [frame({"part": i}) for i in range(13)]),
+    "mc_buff_inc": buff_popup("buff_up", 3),
+    "mc_buff_dec": buff_popup("buff_down", -2),
+    "mc_vertigo": clip([image("vertigo_star", 0, 0), image("vertigo_star", 30, 6), image("vertigo_star", 60, 0)],
+                       [frame({"part": 0}, {"part": 1, "y": 0}, {"part": 2}), frame({"part": 1}, {"part": 2, "y": 6}),
+                        frame({"part": 0, "y": 6}, {"part": 2})], loop=True),
+})
+
+with open(os.path.join(OUT, "fightui.atlas.json"), "w", encoding="utf-8") as out:
+    json.dump({"width": 1024, "height": _shelf["y"] + _shelf["h"] + 2, "regions": regions}, out)
+    out.write("\n")
