@@ -223,7 +223,7 @@ for normal, hurt, skill, skill_hurt in ((2, 1001, 3, 1004), (12, 1012, 13, 1013)
 
 write("effect0001", {"mc_effect0001": clip(
     [image("death_boom", -60, -110), image("death_smoke", -70, -120)],
-    [frame({"part": 0, "scaleX": s, "scaleY": s}, events=[{"name": "hidems"}] if index == 4 else None)
+    [frame({"part": 0, "scaleX": s, "scaleY": s}, events=[{"name": "hidems"}] if index == 3 else None)
      for index, s in enumerate((0.3, 0.6, 0.9, 1.1))] + [frame({"part": 1, "alpha": a}) for a in (1, 0.7, 0.4, 0.1)])})
 write("effect9999", {"mc_effect9999": clip(
     [image("aura_glow")], [frame({"part": 0, "alpha": a}) for a in (0.5, 0.8, 1, 0.8)], loop=True)}, frame_rate=30)
