@@ -73,9 +73,8 @@ for digit in range(10):
 region("cutin_self", 960, 160, "#1F618DDD", 4, "#AED6F1")
 region("cutin_enemy", 960, 160, "#922B21DD", 4, "#F5B7B1")
 region("hud_bar", 300, 56, "#0E1620", 3, "#5D6D7E")
-region("btn_speed1", 72, 48, "#117864", 3, "#A3E4D7")
-region("btn_speed2", 72, 48, "#B9770E", 3, "#F9E79F")
-region("btn_skip", 96, 48, "#6C3483", 3, "#D2B4DE")
+region("hud_side", 300, 110, "#0E1620CC", 2, "#5D6D7E")
+region("fight_circle", 120, 120, "#1F618D88", shape="ellipse")
 region("battlename_bg", 420, 70, "#17202ACC", 3, "#F4D03F")
 
 digit_clip = lambda prefix: clip(
@@ -109,15 +108,24 @@ def cut_in(texture, flipped):
     return clip(parts, frames)
 
 
+def text(name, x, y, width, colour, size=18, align="left"):
+    return {"kind": "text", "name": name, "x": x, "y": y, "width": width, "height": 26, "size": size,
+            "colour": colour, "align": align, "valign": "center"}
+
+
 hud = {"kind": "sprite", "children": [
-    image("hud_bar", 330, 4),
-    {"kind": "text", "name": "txtself", "x": 20, "y": 12, "width": 280, "height": 30, "size": 20,
-     "colour": "#AED6F1"},
-    {"kind": "text", "name": "txtenemy", "x": 660, "y": 12, "width": 280, "height": 30, "size": 20,
-     "colour": "#F5B7B1", "align": "right"},
-    {"kind": "text", "name": "txtround", "x": 340, "y": 16, "width": 280, "height": 30, "size": 22,
-     "colour": "#FDFEFE", "align": "center"},
+    image("hud_side", 0, 0), image("hud_side", 660, 0), image("hud_bar", 330, 0),
+    text("txtself", 10, 6, 280, "#AED6F1", 20), text("txtselfpower", 10, 34, 280, "#F9E79F"),
+    text("txtenemy", 670, 6, 280, "#F5B7B1", 20, "right"), text("txtenemypower", 670, 34, 280, "#F9E79F", 18, "right"),
+    text("txtround", 340, 14, 280, "#FDFEFE", 24, "center"),
+    {"kind": "sprite", "name": "selfms", "x": 14, "y": 66}, text("txtselfms", 80, 82, 220, "#FDFEFE"),
+    {"kind": "sprite", "name": "enemyms", "x": 886, "y": 66}, text("txtenemyms", 660, 82, 220, "#FDFEFE", 18, "right"),
 ]}
+battle_name_parts = [image("battlename_bg", 270, 150), {"kind": "sprite", "name": "battlename", "x": 280, "y": 166,
+    "children": [{"kind": "text", "name": "txt", "width": 400, "height": 40, "size": 30, "colour": "#F4D03F",
+                  "align": "center", "valign": "center"}]}]
+battle_name = clip(battle_name_parts, [frame({"part": 0, "alpha": a}, {"part": 1, "alpha": a})
+                                       for a in (0.2, 0.5, 0.8, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.6, 0.2)])
 
 write("fightlayout", {
     "mc_bg_anim": grid_overlay,
@@ -136,16 +144,9 @@ write("fightlayout", {
                           [frame({"part": 0, "y": -4 * step, "alpha": 1 - step * 0.08}) for step in range(10)]),
     "mc_skilltrigger": cut_in("cutin_self", False),
     "mc_skilltrigger_enemy": cut_in("cutin_enemy", True),
-    "spr_fighthud": hud,
-    "btn_speed1": {"kind": "button", "up": [image("btn_speed1")]},
-    "btn_speed2": {"kind": "button", "up": [image("btn_speed2")]},
-    "btn_skip": {"kind": "button", "up": [image("btn_skip"), {
-        "kind": "text", "name": "txtname", "width": 96, "height": 48, "size": 20, "colour": "#FDFEFE",
-        "align": "center", "valign": "center", "text": "Skip"}]},
-    "mc_battlename": clip([image("battlename_bg", 270, 160), {
-        "kind": "text", "name": "txtname", "x": 280, "y": 176, "width": 400, "height": 40, "size": 30,
-        "colour": "#F4D03F", "align": "center", "valign": "center"}],
-        [frame({"part": 0, "alpha": a}, {"part": 1, "alpha": a}) for a in (0.2, 0.5, 0.8, 1, 1, 1, 1, 1, 1, 1, 0.6, 0.2)]),
+    "spr_fight": hud, "spr_fight_en": hud, "spr_fight_de": hud, "spr_fight_es": hud,
+    "mc_battle_name": battle_name,
+    "img_fight_circle": {"kind": "image", "texture": "fight_circle"},
 })
 
 # The sample mechs: each its own body colour, so every unit is known on both grids -----------
