@@ -9,11 +9,20 @@ import json
 import os
 
 OUT = os.path.join("content", "layouts")
-regions = []
-_shelf = {"x": 0, "y": 0, "h": 0}
+RES = os.path.join("content", "res")
+atlases = {}
+current = {"name": "fightui"}
+
+
+def use_atlas(name):
+    current["name"] = name
+    atlases.setdefault(name, {"regions": [], "shelf": {"x": 0, "y": 0, "h": 0}})
 
 
 def region(name, width, height, fill, border=None, border_fill=None, shape=None, digit=None):
+    atlas = atlases[current["name"]]
+    regions = atlas["regions"]
+    _shelf = atlas["shelf"]
     if _shelf["x"] + width > 1024:
         _shelf["x"] = 0
         _shelf["y"] += _shelf["h"] + 2
@@ -37,9 +46,14 @@ def image(texture, x=0, y=0, **extra):
     return element
 
 
-def write(name, symbols, frame_rate=15):
-    document = {"name": name, "frameRate": frame_rate, "atlases": ["fightui"], "symbols": symbols}
-    with open(os.path.join(OUT, name + ".json"), "w", encoding="utf-8") as out:
+def write(name, symbols, frame_rate=15, folder=None):
+    """The fight layout goes to content/layouts/; a mech's art or an effect to content/res/ as the
+    tables locate it, each over its own atlas of the same name."""
+    atlas = "fightui" if folder is None else name
+    document = {"name": name, "frameRate": frame_rate, "atlases": [atlas], "symbols": symbols}
+    path = os.path.join(OUT, name + ".json") if folder is None else os.path.join(RES, folder, name + ".bytes")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as out:
         json.dump(document, out, ensure_ascii=False, separators=(", ", ": "))
         out.write("\n")
 
@@ -58,7 +72,7 @@ def frame(*placements, events=None, label=None):
 
 
 # The fight layout ---------------------------------------------------------------------------
-region("fight_bg", 960, 640, "#1B2631")
+use_atlas("fightui")
 region("fight_ground", 940, 380, "#2C3E50", 3, "#566573")
 region("fight_mask", 480, 320, "#000000AA")
 region("fight_square", 96, 56, "#34495E", 3, "#5DADE2")
@@ -152,10 +166,12 @@ write("fightlayout", {
 # The sample mechs: each its own body colour, so every unit is known on both grids -----------
 MECHS = {101: ("#C0392B", "#F5B7B1", 1), 102: ("#2874A6", "#AED6F1", 2), 103: ("#7D3C98", "#D7BDE2", 3)}
 for mech, (body, trim, _) in MECHS.items():
+    use_atlas("vexar%d" % mech)
     region("mech%d" % mech, 70, 90, body, 5, trim)
     region("mech%d_gun" % mech, 40, 14, trim)
     region("mech%d_eye" % mech, 18, 18, "#F7DC6F", shape="ellipse")
     region("mech%d_hit" % mech, 70, 90, "#FDFEFE", 5, body)
+    region("fire_spark", 40, 40, "#F39C12", shape="ellipse")
 
 
 def mech_layout(mech):
@@ -185,23 +201,8 @@ def mech_layout(mech):
     }
 
 
-region("fire_spark", 40, 40, "#F39C12", shape="ellipse")
-region("fire_blast", 60, 60, "#E74C3C", shape="ellipse")
-region("hurt_flash", 80, 80, "#F7DC6F", shape="ellipse")
-region("hurt_burst", 90, 90, "#AF7AC5", shape="ellipse")
-region("death_boom", 120, 120, "#E67E22", shape="ellipse")
-region("death_smoke", 140, 140, "#566573", shape="ellipse")
-region("aura_glow", 100, 40, "#F4D03F88", shape="ellipse")
-region("vertigo_star", 22, 22, "#F9E79F", shape="ellipse")
-region("buff_up", 56, 28, "#1E8449", 2, "#ABEBC6")
-region("buff_down", 56, 28, "#922B21", 2, "#F5B7B1")
-BUFF_COLOURS = ["#58D68D", "#F4D03F", "#EC7063", "#E59866", "#5DADE2", "#48C9B0", "#AF7AC5", "#CD6155",
-                "#F8C471", "#85C1E9", "#DC7633", "#76D7C4", "#C39BD3"]
-for index, colour in enumerate(BUFF_COLOURS):
-    region("buff%d" % (index + 2), 24, 24, colour, 2, "#FDFEFE")
-
 for mech in MECHS:
-    write("vexar%d" % mech, mech_layout(mech))
+    write("vexar%d" % mech, mech_layout(mech), folder="vexar")
 
 
 def fire_effect(texture):
@@ -216,18 +217,32 @@ def hurt_effect(texture):
     return {"mc_hurt_effect": clip([image(texture, -40, -80)], frames)}
 
 
-for normal, hurt, skill, skill_hurt in ((2, 1001, 3, 1004), (12, 1012, 13, 1013), (22, 1022, 23, 1023)):
-    write("effect%04d" % normal, fire_effect("fire_spark"))
-    write("effect%04d" % skill, fire_effect("fire_blast"))
-    write("effect%04d" % hurt, hurt_effect("hurt_flash"))
-    write("effect%04d" % skill_hurt, hurt_effect("hurt_burst"))
+def effect(number, symbols, *shapes, frame_rate=15):
+    use_atlas("effect%04d" % number if isinstance(number, int) else number)
+    for shape in shapes:
+        region(*shape[0], **shape[1])
+    write(current["name"], symbols, frame_rate, folder="effects")
 
-write("effect0001", {"mc_effect0001": clip(
+
+SPARK = (("fire_spark", 40, 40, "#F39C12"), {"shape": "ellipse"})
+BLAST = (("fire_blast", 60, 60, "#E74C3C"), {"shape": "ellipse"})
+FLASH = (("hurt_flash", 80, 80, "#F7DC6F"), {"shape": "ellipse"})
+BURST = (("hurt_burst", 90, 90, "#AF7AC5"), {"shape": "ellipse"})
+for normal, hurt, skill, skill_hurt in ((2, 1001, 3, 1004), (12, 1012, 13, 1013), (22, 1022, 23, 1023)):
+    effect(normal, fire_effect("fire_spark"), SPARK)
+    effect(skill, fire_effect("fire_blast"), BLAST)
+    effect(hurt, hurt_effect("hurt_flash"), FLASH)
+    effect(skill_hurt, hurt_effect("hurt_burst"), BURST)
+
+effect(1, {"mc_effect0001": clip(
     [image("death_boom", -60, -110), image("death_smoke", -70, -120)],
     [frame({"part": 0, "scaleX": s, "scaleY": s}, events=[{"name": "hidems"}] if index == 3 else None)
-     for index, s in enumerate((0.3, 0.6, 0.9, 1.1))] + [frame({"part": 1, "alpha": a}) for a in (1, 0.7, 0.4, 0.1)])})
-write("effect9999", {"mc_effect9999": clip(
-    [image("aura_glow")], [frame({"part": 0, "alpha": a}) for a in (0.5, 0.8, 1, 0.8)], loop=True)}, frame_rate=30)
+     for index, s in enumerate((0.3, 0.6, 0.9, 1.1))] + [frame({"part": 1, "alpha": a}) for a in (1, 0.7, 0.4, 0.1)])},
+       (("death_boom", 120, 120, "#E67E22"), {"shape": "ellipse"}),
+       (("death_smoke", 140, 140, "#566573"), {"shape": "ellipse"}))
+effect(9999, {"mc_effect9999": clip(
+    [image("aura_glow", -50, -20)], [frame({"part": 0, "alpha": a}) for a in (0.5, 0.8, 1, 0.8)], loop=True)},
+       (("aura_glow", 100, 40, "#F4D03F88"), {"shape": "ellipse"}), frame_rate=30)
 
 
 def buff_popup(texture, rise):
@@ -237,15 +252,43 @@ def buff_popup(texture, rise):
                         for step in range(10)])
 
 
-write("buff", {
+BUFF_COLOURS = ["#58D68D", "#F4D03F", "#EC7063", "#E59866", "#5DADE2", "#48C9B0", "#AF7AC5", "#CD6155",
+                "#F8C471", "#85C1E9", "#DC7633", "#76D7C4", "#C39BD3"]
+BUFF_SHAPES = [(("vertigo_star", 22, 22, "#F9E79F"), {"shape": "ellipse"}),
+               (("buff_up", 56, 28, "#1E8449", 2, "#ABEBC6"), {}), (("buff_down", 56, 28, "#922B21", 2, "#F5B7B1"), {})]
+BUFF_SHAPES += [(("buff%d" % (index + 2), 24, 24, colour, 2, "#FDFEFE"), {}) for index, colour in enumerate(BUFF_COLOURS)]
+effect("buff", {
     "mc_buffpic": clip([image("buff%d" % (i + 2)) for i in range(13)], [frame({"part": i}) for i in range(13)]),
     "mc_buff_inc": buff_popup("buff_up", 3),
     "mc_buff_dec": buff_popup("buff_down", -2),
     "mc_vertigo": clip([image("vertigo_star", 0, 0), image("vertigo_star", 30, 6), image("vertigo_star", 60, 0)],
                        [frame({"part": 0}, {"part": 1, "y": 0}, {"part": 2}), frame({"part": 1}, {"part": 2, "y": 6}),
                         frame({"part": 0, "y": 6}, {"part": 2})], loop=True),
-})
+}, *BUFF_SHAPES)
 
-with open(os.path.join(OUT, "fightui.atlas.json"), "w", encoding="utf-8") as out:
-    json.dump({"width": 1024, "height": _shelf["y"] + _shelf["h"] + 2, "regions": regions}, out)
-    out.write("\n")
+for name, atlas in atlases.items():
+    folder = OUT if name == "fightui" else os.path.join(RES, "vexar" if name.startswith("vexar") else "effects")
+    shelf = atlas["shelf"]
+    with open(os.path.join(folder, name + ".atlas.json"), "w", encoding="utf-8") as out:
+        json.dump({"width": 1024, "height": shelf["y"] + shelf["h"] + 2, "regions": atlas["regions"]}, out)
+        out.write("\n")
+
+# The four fight backgrounds: a sky over a ground, each its own colours.
+import struct
+import zlib
+
+
+def png(width, height, rows):
+    raw = b"".join(b"\x00" + bytes(row) for row in rows)
+    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(
+        ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+os.makedirs(os.path.join(RES, "bg"), exist_ok=True)
+for number, (sky, ground) in enumerate((((24, 40, 64), (58, 52, 40)), ((40, 24, 48), (36, 56, 44)),
+                                        ((16, 48, 56), (64, 44, 36)), ((48, 40, 24), (40, 40, 56))), start=1):
+    rows = [list(sky if y < 230 else ground) * 1136 for y in range(640)]
+    with open(os.path.join(RES, "bg", "bg%02d.atf" % number), "wb") as out:
+        out.write(png(1136, 640, rows))

@@ -12,22 +12,31 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <vector>
 
 namespace fighttest {
 namespace {
 
+constexpr std::array<const char*, 18> kArt = {
+    "vexar/vexar101",    "vexar/vexar102",    "vexar/vexar103",    "effects/effect0001", "effects/effect9999",
+    "effects/buff",      "effects/effect0002", "effects/effect0003", "effects/effect1001", "effects/effect1004",
+    "effects/effect0012", "effects/effect0013", "effects/effect1012", "effects/effect1013", "effects/effect0022",
+    "effects/effect0023", "effects/effect1022", "effects/effect1023"};
+
+std::string artName(const char* path) {
+    return std::string(path).substr(std::string(path).find('/') + 1);
+}
+
+// The fight layout and every art file under the loader names the fight model gives them.
 std::string fightGroup() {
     std::string xml = R"(<loaders><group name="fighttest">
     <binary name="fightlayout" url="layouts/fightlayout.json"/>
-    <atlas name="fightui" url="generated:/layouts/fightui.xatf"/>
-    <binary name="effect0001layout" url="layouts/effect0001.json"/>
-    <binary name="effect9999layout" url="layouts/effect9999.json"/>
-    <binary name="bufflayout" url="layouts/buff.json"/>)";
-    for (const char* art : {"vexar101", "vexar102", "vexar103", "effect0002", "effect0003", "effect1001",
-                            "effect1004", "effect0012", "effect0013", "effect1012", "effect1013", "effect0022",
-                            "effect0023", "effect1022", "effect1023"}) {
-        xml += std::string("<binary name=\"") + art + "layout\" url=\"layouts/" + art + ".json\"/>";
+    <atlas name="fightui" url="generated:/layouts/fightui.xatf"/>)";
+    for (const char* art : kArt) {
+        xml += "<binary name=\"" + artName(art) + "layout\" url=\"res/" + art + ".bytes\"/>";
+        xml += "<atlas name=\"" + artName(art) + "\" url=\"generated:/res/" + art + ".xatf\"/>";
     }
     return xml + "</group></loaders>";
 }
@@ -59,9 +68,16 @@ FightHarness::FightHarness() {
         windows.loaders.poll();
     }
     EXPECT_EQ(group->status(), platform::LoaderStatus::Completed) << "the fight's layouts in content/";
-    const auto atlas = windows.loaders.find<platform::AtlasLoader>("fightui");
-    if (atlas && atlas->atlas()) {
-        windows.assets->addTextureAtlas("fightui", *atlas->atlas(), atlas->imageBytes());
+    std::vector<std::string> atlases = {"fightui"};
+    for (const char* art : kArt) {
+        atlases.push_back(artName(art));
+    }
+    for (const auto& name : atlases) {
+        const auto atlas = windows.loaders.find<platform::AtlasLoader>(name);
+        EXPECT_TRUE(atlas && atlas->atlas()) << name;
+        if (atlas && atlas->atlas()) {
+            windows.assets->addTextureAtlas(name, *atlas->atlas(), atlas->imageBytes());
+        }
     }
     swf = vexar::FightPace::openLibrary("fightlayout");
 }
