@@ -195,10 +195,12 @@ void FightLayer::playCutIn() {
     }
     if (attacker.pilot) {
         setFittedText(clip, "txtpilot.txt", attacker.pilot->name);
-        icons[1]->setUrl(attacker.pilot->urlCool, FightModel::artName(attacker.pilot->urlCool, "pilotcool"),
-                         IconProxy::BOTTOM_LEFT);
+        const std::string picture = FightModel::artName(attacker.pilot->urlCool, "pilotcool");
+        if (!picture.empty()) {
+            icons[1]->setUrl(attacker.pilot->urlCool, picture, IconProxy::BOTTOM_LEFT);
+        }
     }
-    if (attacker.vexar) {
+    if (attacker.vexar && !attacker.vexar->urlCoolIcon.empty()) {
         icons[0]->setUrl(attacker.vexar->urlCoolIcon,
                          "VexarCoolIcon_" + FightModel::artName(attacker.vexar->url, "vexar"), IconProxy::TOP_LEFT);
     }
