@@ -219,10 +219,11 @@ TEST_F(FightEndToEndTest, ACampaignFightPlaysItsStepsInOrderAndEndsWithTheGains)
                                             "SHOW_FIGHT",      "SHOW_READY_ANIM", "SHOW_BATTLENAME",
                                             "SHOW_ONE_ATTACK"};
     std::vector<std::string> expected = start;
-    // The sandbox's six steps; the second and the sixth use a skill.
+    // The sandbox's six steps; the second and the sixth use a skill, but the second's mech (the
+    // Thunder) has no skill in the sample table: that step is logged and played without its cut-in.
     for (int step = 1; step <= 6; ++step) {
         expected.push_back("START_ATTACK");
-        if (step == 2 || step == 6) {
+        if (step == 6) {
             expected.push_back("SKILL_TRIGGER true");
         }
         expected.push_back("SKILL_TRIGGER false");

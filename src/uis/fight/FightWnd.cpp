@@ -139,10 +139,7 @@ void FightWnd::onBattleNameEnd() {
 }
 
 void FightWnd::updateSpeed() {
-    if (const auto caption = std::dynamic_pointer_cast<platform::TextField>(
-            SwfHelper::getInstance().getChildByName(m_btnDouble, "txtname"))) {
-        caption->setText(GlobalVar::g_speedFactor > 1 ? "x2" : "x1");
-    }
+    SwfHelper::getInstance().setCaption(*m_btnDouble, GlobalVar::g_speedFactor > 1 ? "x2" : "x1");
 }
 
 void FightWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {

@@ -110,6 +110,11 @@ void FightLayer::startAttack(const std::shared_ptr<FightInfoVO>& step) {
         }, PAUSE_SECONDS);
         return;
     }
+    m_skillStep = step->bUseSkill && step->attacker->vexar && step->attacker->vexar->skill;
+    if (step->bUseSkill && !m_skillStep) {
+        platform::logWarning("FightLayer: the unit at " + std::to_string(step->attacker->pos) +
+                             " has no skill; it attacks without one");
+    }
     addQuiackChild(m_attacker);
     m_attacker->setAction(Vexar::FLY);
     const platform::Point point = strikePoint(*step);
@@ -161,7 +166,7 @@ void FightLayer::arrive() {
     }
     m_attacker->fireSig.addOnce([this] { showFire(); });
     m_attacker->fireEndSig.addOnce([this] { fireEnded(); });
-    if (m_step->bUseSkill) {
+    if (m_skillStep) {
         playCutIn();
     } else {
         m_attacker->setAction(Vexar::NORMAL_ATTACK);
@@ -207,7 +212,7 @@ void FightLayer::playCutIn() {
 }
 
 void FightLayer::showFire() {
-    const bool normal = !m_step->bUseSkill;
+    const bool normal = !m_skillStep;
     m_attacker->addEffect(m_attacker->getEffect(normal, true), normal, true, false, false);
     int lastFrames = 0;
     for (const auto& result : m_step->vecAttackResult) {
@@ -220,7 +225,7 @@ void FightLayer::showFire() {
             target->addEffect(hurt, normal, false, result->bMiss, result->bCrit, result->damage);
         }
     }
-    if (m_step->bUseSkill) {
+    if (m_skillStep) {
         shake(lastFrames);
     }
 }

@@ -81,6 +81,8 @@ private:
     platform::Point m_shakeOffset;
     int m_shakeRepeats = 0;
     std::shared_ptr<platform::Tween> m_move;
+    // A skill step of a unit whose mech has its skill.
+    bool m_skillStep = false;
     bool m_deathSeen = false;
     std::uint32_t m_stepSerial = 0;
 };
