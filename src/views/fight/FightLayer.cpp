@@ -69,6 +69,15 @@ FightLayer::FightLayer(platform::LayoutLibrary& swf, std::shared_ptr<platform::S
     }
 }
 
+std::function<void()> FightLayer::onThisStep(std::function<void()> call) {
+    const std::weak_ptr<platform::DisplayObject> alive = weak_from_this();
+    return [this, alive, serial = m_stepSerial, call = std::move(call)] {
+        if (alive.lock() && serial == m_stepSerial) {
+            call();
+        }
+    };
+}
+
 void FightLayer::setTroops(VexarLayer::Units& units, bool own) {
     (own ? m_self : m_enemy) = &units;
 }
@@ -102,12 +111,10 @@ void FightLayer::startAttack(const std::shared_ptr<FightInfoVO>& step) {
     }
     if (!m_attacker || step->vecAttackResult.empty() || !step->vecAttackResult.front()->defender) {
         platform::logError("FightLayer: a step without its attacker or target is skipped");
-        FightPace::juggler().delayCall([this, serial = m_stepSerial] {
-            if (serial == m_stepSerial) {
-                dispatchSignals(FIRE_END);
-                raiseAttackEnd();
-            }
-        }, PAUSE_SECONDS);
+        FightPace::juggler().delayCall(onThisStep([this] {
+            dispatchSignals(FIRE_END);
+            raiseAttackEnd();
+        }), PAUSE_SECONDS);
         return;
     }
     m_skillStep = step->bUseSkill && step->attacker->vexar && step->attacker->vexar->skill;
@@ -120,11 +127,7 @@ void FightLayer::startAttack(const std::shared_ptr<FightInfoVO>& step) {
     const platform::Point point = strikePoint(*step);
     m_move = FightPace::juggler().tween(m_attacker, FightPace::tweenSeconds(MOVE_SECONDS),
                                         platform::Transition::EaseOutCubic);
-    m_move->moveTo(point.x, point.y).setOnComplete([this, serial = m_stepSerial] {
-        if (serial == m_stepSerial) {
-            arrive();
-        }
-    });
+    m_move->moveTo(point.x, point.y).setOnComplete(onThisStep([this] { arrive(); }));
 }
 
 bool FightLayer::middleRowStrike(const FightInfoVO& step) const {
@@ -164,8 +167,8 @@ void FightLayer::arrive() {
     if (bSkip) {
         return;
     }
-    m_attacker->fireSig.addOnce([this] { showFire(); });
-    m_attacker->fireEndSig.addOnce([this] { fireEnded(); });
+    m_attacker->fireSig.addOnce(onThisStep([this] { showFire(); }));
+    m_attacker->fireEndSig.addOnce(onThisStep([this] { fireEnded(); }));
     if (m_skillStep) {
         playCutIn();
     } else {
@@ -267,11 +270,7 @@ void FightLayer::fireEnded() {
     m_attacker->setScaleX(-1);
     m_move = FightPace::juggler().tween(m_attacker, FightPace::tweenSeconds(MOVE_SECONDS),
                                         platform::Transition::EaseOutCubic);
-    m_move->moveTo(home.x, home.y).setOnComplete([this, serial = m_stepSerial] {
-        if (serial == m_stepSerial) {
-            returned();
-        }
-    });
+    m_move->moveTo(home.x, home.y).setOnComplete(onThisStep([this] { returned(); }));
 }
 
 void FightLayer::returned() {
@@ -280,11 +279,11 @@ void FightLayer::returned() {
     }
     m_attacker->setScaleX(1);
     m_attacker->setAction(Vexar::IDLE);
-    FightPace::juggler().delayCall([this, serial = m_stepSerial] {
-        if (serial == m_stepSerial && !bSkip) {
+    FightPace::juggler().delayCall(onThisStep([this] {
+        if (!bSkip) {
             showDeaths();
         }
-    }, PAUSE_SECONDS);
+    }), PAUSE_SECONDS);
 }
 
 void FightLayer::showDeaths() {
@@ -296,17 +295,13 @@ void FightLayer::showDeaths() {
         }
         anyDeath = true;
         target->setAction(Vexar::DEAD);
-        target->deadEndSig.addOnce([this, serial = m_stepSerial] {
-            if (serial != m_stepSerial || m_deathSeen) {
+        target->deadEndSig.addOnce(onThisStep([this] {
+            if (m_deathSeen) {
                 return;
             }
             m_deathSeen = true;
-            FightPace::juggler().delayCall([this, serial] {
-                if (serial == m_stepSerial) {
-                    raiseAttackEnd();
-                }
-            }, PAUSE_SECONDS);
-        });
+            FightPace::juggler().delayCall(onThisStep([this] { raiseAttackEnd(); }), PAUSE_SECONDS);
+        }));
     }
     if (!anyDeath) {
         raiseAttackEnd();

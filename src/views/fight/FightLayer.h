@@ -10,6 +10,7 @@
 #include "views/fight/VexarLayer.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 namespace platform {
@@ -53,6 +54,8 @@ public:
     int shakeRepeats() const { return m_shakeRepeats; }
 
 private:
+    // The call, made only while this layer lives and still plays the step it was made in.
+    std::function<void()> onThisStep(std::function<void()> call);
     std::shared_ptr<Vexar> unitAt(bool own, std::int32_t pos) const;
     bool middleRowStrike(const FightInfoVO& step) const;
     void arrive();

@@ -70,7 +70,14 @@ void VexarLayer::showReadyAnim(const Troop& own, const Troop& enemy) {
     m_enemyBox->setPosition(ENTRY_OFFSET, 0);
     m_selfBox->setAlpha(0);
     m_enemyBox->setAlpha(0);
-    m_entryStart = FightPace::juggler().delayCall([this] { enterTroops(); }, ENTRY_DELAY_SECONDS);
+    const std::weak_ptr<platform::DisplayObject> alive = weak_from_this();
+    m_entryStart = FightPace::juggler().delayCall(
+        [this, alive] {
+            if (alive.lock()) {
+                enterTroops();
+            }
+        },
+        ENTRY_DELAY_SECONDS);
 }
 
 void VexarLayer::enterTroops() {

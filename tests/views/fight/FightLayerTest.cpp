@@ -175,3 +175,20 @@ TEST_F(FightLayerTest, FlightsKeepTheSpeedOfTheirStart) {
 
 } // namespace
 } // namespace vexar
+
+namespace vexar {
+namespace {
+
+TEST_F(FightLayerTest, ALayerTakenDownMidStepLeavesNothingBehindToCall) {
+    effects->startAttack(FightHarness::step(own[1], true, {enemy[1]}));
+    harness.advance(700);
+    const std::size_t heardBefore = heard.size();
+    effects->removeFromParent(true);
+    effects.reset();
+    harness.advance(3000);
+    EXPECT_EQ(heard.size(), heardBefore) << "the flight's end, the fire and the pauses call nothing";
+    EXPECT_TRUE(units->vecSelf()[1]) << "the unit layer keeps its units";
+}
+
+} // namespace
+} // namespace vexar
