@@ -106,6 +106,16 @@ void FightModel::parseFightMsg(std::int32_t fightResultCode, const Frames& frame
     queueAssets(self);
 }
 
+void FightModel::quitGame() {
+    currFight = 0;
+    vecFight.clear();
+    fightResult.reset();
+    currBattle.reset();
+    enemyVO.reset();
+    fightBG.clear();
+    bCanSkip = false;
+}
+
 std::string FightModel::artName(std::string_view location, std::string_view word) {
     for (std::size_t at = location.find(word); at != std::string_view::npos;
          at = location.find(word, at + 1)) {

@@ -64,6 +64,10 @@ public:
     }
     void parseFightMsg(std::int32_t fightResultCode, const Frames& frames);
 
+    // Forgets the fight shown, its opponent and its steps, as quitting the game leaves nothing of
+    // the account.
+    void quitGame();
+
     // Merges the record's buffs so that each id occurs once, at its first place, with the
     // largest nparam of that id (nround stays the first's). Returns the same record.
     static protocol::msgBuffer& recalBuff(protocol::msgBuffer& record);

@@ -8,6 +8,7 @@
 #include "login/LoginModel.h"
 #include "models/GuildModel.h"
 #include "models/BattleModel.h"
+#include "models/FightModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -41,6 +42,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
+    injector.inject(m_fightModel);
     injector.inject(m_platformModel);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
@@ -86,6 +88,7 @@ void QuitGameCMD::startSelfAnew() {
 
 void QuitGameCMD::resetCampaign() {
     m_battleModel->quitGame();
+    m_fightModel->quitGame();
 }
 
 void QuitGameCMD::stopPing() {
@@ -101,6 +104,7 @@ void QuitGameCMD::takeOffGuideArrow() {
 }
 
 void QuitGameCMD::emptyLayers() {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_FIGHT);
     m_viewManager->removeAll(TQViewManager::UI_LAYER, {.keepHidden = true});
     m_viewManager->removeAll(TQViewManager::SCENE_LAYER, {.release = true});
 }

@@ -26,6 +26,7 @@ namespace vexar {
 
 class GuildModel;
 class BattleModel;
+class FightModel;
 class LoginModel;
 class PingModel;
 class PlatformModel;
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
+    std::shared_ptr<FightModel> m_fightModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
     std::shared_ptr<platform::SoundManager> m_sounds;
