@@ -191,9 +191,11 @@ void FightLayer::playCutIn() {
         }
         FightPace::playSound(voice);
     }
-    clip->setCompleteFunction([this, clip] {
-        clip->removeFromParent();
-        clip->setCompleteFunction({});
+    clip->setCompleteFunction([this, played = std::weak_ptr<platform::MovieClip>(clip)] {
+        if (const auto ended = played.lock()) {
+            ended->removeFromParent();
+            ended->setCompleteFunction({});
+        }
         m_attacker->setAction(Vexar::SKILL_ATTACK);
     });
     clip->gotoAndPlay(0);

@@ -283,9 +283,11 @@ void Vexar::playFire(const std::shared_ptr<platform::MovieClip>& clip, bool norm
     FightPace::playSound(normal ? m_normalEffect : m_skillEffect);
     clip->setLoop(false);
     anchor->asContainer()->addQuiackChild(clip);
-    clip->setCompleteFunction([this, clip] {
-        clip->setCompleteFunction({});
-        clip->removeFromParent();
+    clip->setCompleteFunction([this, played = std::weak_ptr<platform::MovieClip>(clip)] {
+        if (const auto ended = played.lock()) {
+            ended->setCompleteFunction({});
+            ended->removeFromParent();
+        }
         setAction(FLY);
         fireEndSig.dispatch();
     });
@@ -310,15 +312,17 @@ void Vexar::playHurt(const std::shared_ptr<platform::MovieClip>& clip, bool miss
     listenFrames(*clip);
     showDigits(crit, damage);
     m_hurtNumber->setVisible(!miss);
-    clip->setCompleteFunction([this, clip, miss] {
+    clip->setCompleteFunction([this, played = std::weak_ptr<platform::MovieClip>(clip), miss] {
         m_hurtNumber->setVisible(!miss);
         m_hurtNumber->setCompleteFunction([this] {
             m_hurtNumber->setVisible(false);
             m_hurtNumber->gotoAndStop(0);
         });
         m_hurtNumber->gotoAndPlay(0);
-        clip->setCompleteFunction({});
-        clip->removeFromParent();
+        if (const auto ended = played.lock()) {
+            ended->setCompleteFunction({});
+            ended->removeFromParent();
+        }
         m_hurtEffect.reset();
         setAction(IDLE);
     });
@@ -374,9 +378,11 @@ void Vexar::popUp(const std::shared_ptr<platform::MovieClip>& shown, int frame) 
     if (const auto picture = childClip(*shown, "buff")) {
         picture->gotoAndStop(frame);
     }
-    shown->setCompleteFunction([shown] {
-        shown->setCompleteFunction({});
-        shown->setVisible(false);
+    shown->setCompleteFunction([played = std::weak_ptr<platform::MovieClip>(shown)] {
+        if (const auto ended = played.lock()) {
+            ended->setCompleteFunction({});
+            ended->setVisible(false);
+        }
     });
     shown->gotoAndPlay(0);
 }
