@@ -7,8 +7,10 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_JOBS    ?= 6
 JOBS       ?= $(shell nproc)
+# How long `make soak` runs.
+SOAK_SECONDS ?= 600
 
-.PHONY: run test test-asan fuzz fuzz-smoke fuzz-build bench build setup clean
+.PHONY: run test test-asan fuzz fuzz-smoke fuzz-build bench soak build setup clean
 
 # Starts the sandbox (tools/sandbox) in the background on free ports, then the client against it,
 # with screenshots in $(BUILD)/screenshots; the sandbox stops when the client exits, and the
@@ -53,6 +55,13 @@ fuzz-build:
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# The soak (tools/soak): the sandbox and the headless client for SOAK_SECONDS through logins, a
+# stream of pushes, pings and forced disconnects, each followed by a new login; prints resident
+# memory and open descriptors as it goes and fails when either grows. The client's and the
+# sandbox's log goes to $(BUILD)/soak.log.
+soak: build
+	./$(BUILD)/tools/soak/vexar_soak --seconds $(SOAK_SECONDS) --log $(BUILD)/soak.log
 
 build: setup
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,6 +1,7 @@
 // One display frame over a tree of about 10,000 nodes (advance the clock, run the frame's tweens
 // and movie clips on the juggler, hit-test a touch that finds nothing, the dearest case) next to
-// a plain traversal of the same tree. The frame should stay under three traversals; a frame of a
+// a plain traversal of the same tree. The frame should stay under three traversals; "ratio" is the
+// frame over the traversal, measured on the same tree just before the frame's rounds. A frame of a
 // full fight (BM_FightFrame) should stay under the frame of the big tree.
 #include "fight/FightScene.h"
 #include "platform/anim/Juggler.h"
@@ -12,6 +13,10 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -102,17 +107,36 @@ void BM_PlainTraversal(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainTraversal);
 
+// The median of many traversals of the scene, in seconds.
+double traversalSeconds(const Scene& scene) {
+    std::vector<double> rounds;
+    for (int round = 0; round < 201; ++round) {
+        const auto start = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(visit(*scene.stage));
+        rounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    std::nth_element(rounds.begin(), rounds.begin() + 100, rounds.end());
+    return rounds[100];
+}
+
 void BM_Frame(benchmark::State& state) {
     Scene scene;
+    const double traversal = traversalSeconds(scene);
+    double frames = 0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         scene.time.advance(16);
         scene.application.runFrame();
         benchmark::DoNotOptimize(scene.stage->hitTest({900, 600}));
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        frames += seconds;
+        state.SetIterationTime(seconds);
     }
+    state.counters["ratio"] = frames / (traversal * static_cast<double>(state.iterations()));
     state.counters["nodes"] = scene.nodes;
     state.counters["animations"] = static_cast<double>(scene.juggler.size());
 }
-BENCHMARK(BM_Frame);
+BENCHMARK(BM_Frame)->UseManualTime();
 
 // One frame of a full fight: 18 units, an attack with its cut-in, effects and numbers always in play.
 void BM_FightFrame(benchmark::State& state) {

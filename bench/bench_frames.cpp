@@ -1,15 +1,20 @@
 // Cutting a received byte stream into frames, queueing them and decoding each message, and the
 // socket service doing that and raising each message as its event, against copying the same
-// bytes in the same pieces.
+// bytes in the same pieces and against protobuf's own New() and parse of the same messages. The
+// service's case measures that floor in each round too and reports "ratio", its time over the
+// floor's.
+#include "platform/app/Application.h"
 #include "platform/container/Container.h"
 #include "platform/log/Log.h"
 #include "platform/net/Socket.h"
+#include "platform/time/Clock.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
 #include "services/SocketService.h"
 #include "tqfw/net/socket/SocketLocator.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -89,6 +94,42 @@ Bytes realisticStream() {
     return stream;
 }
 
+// The messages of the stream as protobuf meets them: the payload after each frame's length and id.
+struct Payload {
+    const google::protobuf::Message* type;
+    std::span<const std::uint8_t> bytes;
+};
+
+std::vector<Payload> payloadsOf(const Bytes& stream) {
+    const std::map<std::uint16_t, const google::protobuf::Message*> types{
+        {20486, &protocol::Channel2U_ServerTime::default_instance()},
+        {4191, &protocol::msgOrganism::default_instance()},
+        {4242, &protocol::msgVexar::default_instance()}};
+    std::vector<Payload> payloads;
+    for (std::size_t offset = 0; offset + 4 <= stream.size();) {
+        const std::size_t length = stream[offset] | (stream[offset + 1] << 8);
+        const std::uint16_t id = static_cast<std::uint16_t>(stream[offset + 2] | (stream[offset + 3] << 8));
+        payloads.push_back({types.at(id), std::span(stream).subspan(offset + 4, length - 2)});
+        offset += 2 + length;
+    }
+    return payloads;
+}
+
+// Protobuf's own work for each message: a new object of its class and the parse of its payload.
+void newAndParse(const std::vector<Payload>& payloads) {
+    for (const Payload& payload : payloads) {
+        std::unique_ptr<google::protobuf::Message> message(payload.type->New());
+        benchmark::DoNotOptimize(
+            message->ParsePartialFromArray(payload.bytes.data(), static_cast<int>(payload.bytes.size())));
+    }
+}
+
+double secondsOf(const auto& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void deliverInPieces(StreamSocket& socket, const Bytes& stream) {
     for (std::size_t offset = 0; offset < stream.size(); offset += kPiece) {
         socket.deliver(std::span(stream).subspan(offset, std::min(kPiece, stream.size() - offset)));
@@ -126,27 +167,51 @@ void BM_ServiceReadDecodeAndDispatch(benchmark::State& state) {
     service->registerHandler("20486", vexar::MessageType::of<protocol::Channel2U_ServerTime>());
     service->registerHandler("4191", vexar::MessageType::of<protocol::msgOrganism>());
     service->registerHandler("4242", vexar::MessageType::of<protocol::msgVexar>());
+    platform::ManualClock clock;
+    auto application = std::make_shared<platform::Application>(clock);
     platform::EventDispatcher root;
-    platform::Container container(root, {}, {platform::BeanAddition::of(service)});
+    platform::Container container(root, {},
+                                  {platform::BeanAddition::of(application), platform::BeanAddition::of(service)});
     std::int64_t handled = 0;
     platform::ConnectionBag commands;
     for (const char* id : {"20486", "4191", "4242"}) {
         commands += container.dispatcher().addEventListener(
             id, [&](const platform::Event& event) { handled += event.data.has_value(); });
     }
+    const std::vector<Payload> payloads = payloadsOf(stream);
     // Every message logs its "has been processed" line; the console is not what is measured.
     const auto sink = platform::setLogSink({});
+    double serviceSeconds = 0;
+    double floorSeconds = 0;
     for (auto _ : state) {
-        deliverInPieces(socket, stream);
-        for (int i = 0; i < kMessages; ++i) {
-            service->parsePkg();
-        }
+        floorSeconds += secondsOf([&] { newAndParse(payloads); });
+        const double seconds = secondsOf([&] {
+            deliverInPieces(socket, stream);
+            for (int i = 0; i < kMessages; ++i) {
+                service->parsePkg();
+            }
+        });
+        serviceSeconds += seconds;
+        state.SetIterationTime(seconds);
     }
     platform::setLogSink(sink);
     if (handled != static_cast<std::int64_t>(state.iterations()) * kMessages) {
         state.SkipWithError("not every message reached its listener");
     }
+    state.counters["ratio"] = floorSeconds > 0 ? serviceSeconds / floorSeconds : 0;
+    state.counters["ns_per_message"] = 1e9 * serviceSeconds / static_cast<double>(state.iterations() * kMessages);
+    state.counters["floor_ns_per_message"] =
+        1e9 * floorSeconds / static_cast<double>(state.iterations() * kMessages);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * stream.size()));
+}
+
+void BM_ProtobufNewAndParseSameMessages(benchmark::State& state) {
+    const Bytes stream = realisticStream();
+    const std::vector<Payload> payloads = payloadsOf(stream);
+    for (auto _ : state) {
+        newAndParse(payloads);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * payloads.size()));
 }
 
 void BM_CopySameBytesInSamePieces(benchmark::State& state) {
@@ -168,5 +233,6 @@ void BM_CopySameBytesInSamePieces(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(BM_ReadQueueAndDecodeFrames);
-BENCHMARK(BM_ServiceReadDecodeAndDispatch);
+BENCHMARK(BM_ServiceReadDecodeAndDispatch)->UseManualTime();
+BENCHMARK(BM_ProtobufNewAndParseSameMessages);
 BENCHMARK(BM_CopySameBytesInSamePieces);

@@ -1,5 +1,9 @@
 // Loading every table of the start-up chain from a generated set of about 20 MB of XML,
-// against inflating and parsing the same packed files without building records.
+// against inflating (zlib, into buffers of the known sizes) and parsing (pugixml) the same packed
+// files without building records.
+// "ratio" is loading over that baseline, measured just before a case's rounds; the fresh-process
+// case measures each once in a child process forked before any table was read, so that neither
+// finds memory or caches left warm by the other.
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
@@ -22,17 +26,20 @@
 #include "configs/WordFilterConfig.h"
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/loader/Zlib.h"
 #include "tablepack/TablePack.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -335,38 +342,125 @@ std::unique_ptr<platform::Container> loadTables(platform::EventDispatcher& root,
     return container;
 }
 
+// The inflated sizes, known beforehand, so that the baseline inflates with zlib into a buffer of
+// the exact size and spends nothing on finding it.
+const std::map<std::string, std::size_t, std::less<>>& inflatedSizes(const TableSet& set) {
+    static const auto sizes = [&] {
+        std::map<std::string, std::size_t, std::less<>> found;
+        for (const auto& [loader, packed] : set.files()) {
+            uLongf size = 256u * 1024u * 1024u;
+            Bytes out(size);
+            uncompress(out.data(), &size, packed.data(), static_cast<uLong>(packed.size()));
+            found[loader] = size;
+        }
+        return found;
+    }();
+    return sizes;
+}
+
 // What loading cannot do without: each file inflated, and each XML file parsed and freed.
 void inflateAndParse(const TableSet& set) {
+    const auto& sizes = inflatedSizes(set);
     for (const auto& [loader, packed] : set.files()) {
-        std::string error;
-        std::optional<Bytes> plain = platform::Zlib::inflate(packed, error);
+        uLongf size = sizes.find(loader)->second;
+        const auto plain = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+        uncompress(plain.get(), &size, packed.data(), static_cast<uLong>(packed.size()));
         if (loader == "wordfilterconf") {
-            benchmark::DoNotOptimize(plain->data());
+            benchmark::DoNotOptimize(plain.get());
             continue;
         }
         pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer_inplace(plain->data(), plain->size()));
+        benchmark::DoNotOptimize(document.load_buffer_inplace(plain.get(), size));
     }
+}
+
+// Every table loaded; the tables are torn down after the clock stops.
+double loadOnce(const std::shared_ptr<vexar::TableSource>& source) {
+    platform::EventDispatcher root;
+    const auto start = std::chrono::steady_clock::now();
+    auto container = loadTables(root, source);
+    benchmark::DoNotOptimize(container->find<vexar::FateConfig>()->getFate(1));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double baselineOnce(const TableSet& set) {
+    inflatedSizes(set);
+    const auto start = std::chrono::steady_clock::now();
+    inflateAndParse(set);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Seconds that measure takes in a child process forked from this one.
+template <typename Measure> double inChildProcess(Measure measure) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        return 0;
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const double seconds = measure();
+        const bool written = write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    double seconds = 0;
+    const bool read = child > 0 && ::read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
+    close(channel[0]);
+    if (child > 0) {
+        waitpid(child, nullptr, 0);
+    }
+    return read ? seconds : 0;
+}
+
+void reportRatio(benchmark::State& state, double loading, double baseline, std::size_t xmlBytes) {
+    state.counters["ratio"] = baseline > 0 ? loading / baseline : 0;
+    state.counters["baseline_ms"] = 1e3 * baseline / static_cast<double>(state.iterations());
+    state.counters["xml_MB"] = static_cast<double>(xmlBytes) / 1e6;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xmlBytes));
+}
+
+void BM_LoadTablesFreshProcess(benchmark::State& state) {
+    const TableSet& set = tableSet();
+    inflatedSizes(set);
+    const auto source = std::make_shared<BenchTableSource>(set);
+    double loading = 0;
+    double baseline = 0;
+    for (auto _ : state) {
+        const double seconds = inChildProcess([&] { return loadOnce(source); });
+        baseline += inChildProcess([&] { return baselineOnce(set); });
+        loading += seconds;
+        state.SetIterationTime(seconds);
+    }
+    reportRatio(state, loading, baseline, set.xmlBytes());
+}
+
+// The median of a few baseline rounds, measured before the rounds of a case.
+double baselineMedian(const TableSet& set) {
+    std::vector<double> rounds;
+    for (int round = 0; round < 5; ++round) {
+        rounds.push_back(baselineOnce(set));
+    }
+    std::sort(rounds.begin(), rounds.end());
+    return rounds[rounds.size() / 2];
 }
 
 void BM_LoadTables(benchmark::State& state) {
     const TableSet& set = tableSet();
     const auto source = std::make_shared<BenchTableSource>(set);
+    const double baseline = baselineMedian(set);
+    double loading = 0;
     for (auto _ : state) {
-        platform::EventDispatcher root;
-        auto container = loadTables(root, source);
-        benchmark::DoNotOptimize(container->find<vexar::FateConfig>()->getFate(1));
-        // Tearing the tables down is not part of loading them.
-        state.PauseTiming();
-        container.reset();
-        state.ResumeTiming();
+        const double seconds = loadOnce(source);
+        loading += seconds;
+        state.SetIterationTime(seconds);
     }
-    state.counters["xml_MB"] = static_cast<double>(set.xmlBytes()) / 1e6;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.xmlBytes()));
+    reportRatio(state, loading, baseline * static_cast<double>(state.iterations()), set.xmlBytes());
 }
 
 void BM_InflateAndParseSameFiles(benchmark::State& state) {
     const TableSet& set = tableSet();
+    inflatedSizes(set);
     for (auto _ : state) {
         inflateAndParse(set);
     }
@@ -376,5 +470,6 @@ void BM_InflateAndParseSameFiles(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_LoadTables)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTablesFreshProcess)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTables)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InflateAndParseSameFiles)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,13 @@ set(VEXAR_GENERATED_CONTENT_DIR ${PROJECT_BINARY_DIR}/content)
 
 function(vexar_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
+    # NOTE: at -O3 GCC 12 reports an overlap (-Wrestrict) inside libstdc++'s own operator+ of a
+    # string literal and a string (GCC bug 105651, fixed in GCC 13) wherever the code writes
+    # "text" + std::string, and an over-read (-Wstringop-overread) inside its copy of a byte
+    # vector made from a list, which stop the Release build; the two reports are off there.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+        target_compile_options(${target} PRIVATE "$<$<CONFIG:Release>:-Wno-restrict;-Wno-stringop-overread>")
+    endif()
 endfunction()
 
 # The headers nearly every file includes: the standard library's and the platform's signals,

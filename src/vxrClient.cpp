@@ -114,7 +114,8 @@ void vxrClient::disposeLeftWindows() {
 void vxrClient::startConsole() {
     platform::DebugConsole::Settings settings;
     settings.showTimestamps = true;
-    settings.copyToTrace = true;
+    // The logger traces each line itself; a copy from the console would trace it twice.
+    settings.copyToTrace = false;
     settings.password = m_environment.settings.consolePassword;
     settings.width = CONSOLE_WIDTH;
     settings.height = CONSOLE_HEIGHT;

@@ -6,6 +6,7 @@
 #include "platform/console/DebugConsole.h"
 #include "platform/engine/DisplayEngine.h"
 #include "support/LogCapture.h"
+#include "support/TraceCapture.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/LogHelper.h"
 #include "tqfw/util/TimerManager.h"
@@ -105,9 +106,15 @@ TEST(vxrClient, OutsideStoreReviewTheConsoleTakesEveryLogLine) {
     EXPECT_EQ(settings.width, 960);
     EXPECT_EQ(settings.height, 250);
     EXPECT_TRUE(settings.showTimestamps);
-    EXPECT_TRUE(settings.copyToTrace);
     EXPECT_TRUE(vexar::LogHelper::getInstance().enabled());
     EXPECT_TRUE(harness.logged(platform::LogLevel::Info, "all load complete"));
+
+    testsupport::TraceCapture trace;
+    platform::logWarning("the socket closed");
+    EXPECT_EQ(trace.lines(), std::vector<std::string>{"[WARN] the socket closed"})
+        << "traced once, not twice";
+    ASSERT_FALSE(console->lines().empty());
+    EXPECT_EQ(console->lines().back().message, "the socket closed");
 
     harness.stop();
     EXPECT_FALSE(vexar::LogHelper::getInstance().enabled());

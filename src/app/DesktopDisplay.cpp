@@ -87,6 +87,9 @@ std::vector<platform::DisplayRenderer::Layer> DesktopDisplay::layers() const {
     if (m_loadingScreen) {
         layers.push_back({m_loadingScreen, platform::Matrix{}});
     }
+    if (m_auditMask) {
+        layers.push_back({m_auditMask, platform::Matrix{}});
+    }
     return layers;
 }
 

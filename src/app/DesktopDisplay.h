@@ -1,7 +1,8 @@
 // Where the desktop edition shows the client: a window, or, where there is no display, an
 // off-screen canvas of the same size. Each frame draws, in screen pixels, the client's stage
 // fitted into the engine's view port (while its GPU layer is visible), the engine's native layer
-// above it and the launcher's loading screen above everything. The window hands the mouse to the
+// above it, the launcher's loading screen above those and its store-review mask above
+// everything. The window hands the mouse to the
 // stage as touch, typed text to the focused text input and Escape to backKey. A screenshot is the
 // same picture drawn off screen into a PNG.
 #pragma once
@@ -46,6 +47,8 @@ public:
     void showEngine(platform::DisplayEngine* engine);
     // The loading screen's drawing while the launcher shows one; null once it has gone.
     void showLoadingScreen(const platform::DisplayObject* loadingScreen) { m_loadingScreen = loadingScreen; }
+    // The store-review mask's drawing once the launcher has put it up; null without one.
+    void showAuditMask(const platform::DisplayObject* mask) { m_auditMask = mask; }
 
     // Handles the window's events; false once the player has closed the window.
     bool handleEvents();
@@ -68,6 +71,7 @@ private:
     std::unique_ptr<platform::OffscreenCanvas> m_canvas;
     platform::DisplayEngine* m_engine = nullptr;
     const platform::DisplayObject* m_loadingScreen = nullptr;
+    const platform::DisplayObject* m_auditMask = nullptr;
     platform::Signal<> m_backKey{"backKey"};
     platform::ScopedConnection m_windowBackKey;
 };

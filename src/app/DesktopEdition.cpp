@@ -1,6 +1,7 @@
 #include "app/DesktopEdition.h"
 
 #include "ClientEnvironment.h"
+#include "app/AuditMaskView.h"
 #include "app/LoadingScreenView.h"
 #include "global/GlobalFunction.h"
 #include "launcher/LauncherEnvironment.h"
@@ -35,11 +36,11 @@ bool environmentNames(const char* variable) {
     return value != nullptr && *value != '\0';
 }
 
-std::vector<std::uint8_t> readPackagedFile(const std::filesystem::path& path) {
+// What is to be drawn names itself in the warning when its file is missing.
+std::vector<std::uint8_t> readPackagedFile(const std::filesystem::path& path, const std::string& user) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        platform::logWarning("cannot read " + path.string() +
-                             "; the loading screen is drawn without its pictures");
+        platform::logWarning("cannot read " + path.string() + "; " + user + " is drawn without its pictures");
         return {};
     }
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)),
@@ -77,7 +78,8 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
         endHeadlessRunInTime();
     }
     platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(m_fonts));
-    m_loadingAtlas = readPackagedFile(m_runtime.applicationFolder() / LoadingScreenView::ATLAS_PATH);
+    m_loadingAtlas =
+        readPackagedFile(m_runtime.applicationFolder() / LoadingScreenView::ATLAS_PATH, "the loading screen");
     m_connections += m_display->backKey().add([this] { m_runtime.pressBackKey(); });
     m_connections += m_application.addPoll([this] { m_http.poll(); });
     m_connections += m_application.addPoll([this] {
@@ -91,8 +93,10 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
 
 DesktopEdition::~DesktopEdition() {
     m_display->showLoadingScreen(nullptr);
+    m_display->showAuditMask(nullptr);
     m_display->showEngine(nullptr);
     m_loadingScreen.reset();
+    m_auditMask.reset();
     m_launcher.reset();
     m_connections.disconnectAll();
     m_loaders.reset();
@@ -174,9 +178,22 @@ void DesktopEdition::followLauncher() {
         m_loadingScreen = std::make_unique<LoadingScreenView>(model, m_loadingAtlas, m_pictures);
     }
     m_display->showLoadingScreen(m_loadingScreen ? &m_loadingScreen->root() : nullptr);
+    showAuditMask();
     if (const auto* client = std::any_cast<std::shared_ptr<vxrClient>>(&m_launcher->client())) {
         m_display->showEngine(&(*client)->engine());
     }
+}
+
+// The mask, once up, stays for the rest of the run.
+void DesktopEdition::showAuditMask() {
+    const auto& mask = m_launcher->mask();
+    if (!mask || m_auditMask) {
+        return;
+    }
+    m_auditMask = std::make_unique<AuditMaskView>(
+        *mask, readPackagedFile(m_runtime.applicationFolder() / mask->picture, "the store-review mask"),
+        m_pictures);
+    m_display->showAuditMask(&m_auditMask->root());
 }
 
 void DesktopEdition::takeLoadingScreenshots() {

@@ -38,6 +38,7 @@ class SystemWallClock;
 
 namespace vexar {
 
+class AuditMaskView;
 class LinkedClassLibraries;
 class LoadingScreenView;
 class vxrGame;
@@ -80,6 +81,8 @@ public:
     DesktopDisplay& display() { return *m_display; }
     // The drawing of the launcher's loading screen, while it shows; null otherwise.
     const LoadingScreenView* loadingScreen() const { return m_loadingScreen.get(); }
+    // The drawing of the launcher's store-review mask, once it is up; null otherwise.
+    const AuditMaskView* auditMask() const { return m_auditMask.get(); }
 
 private:
     void defineLinkedClasses();
@@ -87,6 +90,7 @@ private:
     void startLauncher();
     void frame();
     void followLauncher();
+    void showAuditMask();
     void takeLoadingScreenshots();
     void saveScreenshot(const std::string& name);
 
@@ -107,6 +111,7 @@ private:
     std::unique_ptr<platform::LoaderQueue> m_loaders;
     std::unique_ptr<vxrGame> m_launcher;
     std::unique_ptr<LoadingScreenView> m_loadingScreen;
+    std::unique_ptr<AuditMaskView> m_auditMask;
     std::int32_t m_lastScreenshotState = 0;
     platform::ConnectionBag m_connections;
 };

@@ -28,12 +28,7 @@ void AdvanceConfig::injectTables(platform::Injector& injector) {
 }
 
 void AdvanceConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "advance")) {
-        const TableRow row(node);
+    readRows(LOADER, "advance", [&](const TableRow& row) {
         auto advance = std::make_shared<AdvanceVO>();
         advance->lv = row.int32("lv");
         advance->needLv = row.int32("needLv");
@@ -46,10 +41,10 @@ void AdvanceConfig::load() {
             platform::logWarning("table \"advanceconf\": the step to advance level " +
                                  std::to_string(advance->lv) + " has quality " +
                                  std::to_string(advance->quality) + ", not 1 to 5; skipped");
-            continue;
+            return;
         }
         m_dicts[static_cast<std::size_t>(advance->quality - 1)][advance->lv] = std::move(advance);
-    }
+    });
 }
 
 void AdvanceConfig::readMaterials(AdvanceVO& advance, std::string_view cost) const {

@@ -14,12 +14,7 @@ void AdvancePlanConfig::injectTables(platform::Injector& injector) {
 }
 
 void AdvancePlanConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "advanceplan")) {
-        const TableRow row(node);
+    readRows(LOADER, "advanceplan", [&](const TableRow& row) {
         auto plan = std::make_shared<AdvancePlanVO>();
         plan->id = row.int32("id");
         const std::string_view levels = row.text("level");
@@ -29,7 +24,7 @@ void AdvancePlanConfig::load() {
             plan->vecAdvance.push_back(m_advanceidConfig->getAdvanceByID(TableRow::toInt32(id)));
         });
         m_dict[plan->id] = std::move(plan);
-    }
+    });
 }
 
 std::shared_ptr<AdvancePlanVO> AdvancePlanConfig::getAdvanceByID(std::int32_t id) const {

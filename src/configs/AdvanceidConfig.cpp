@@ -8,14 +8,9 @@ namespace vexar {
 AdvanceidConfig::AdvanceidConfig() : ConfigReader("AdvanceidConfig") {}
 
 void AdvanceidConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
     const std::string textAttribute = localisedAttribute("txt");
-    for (const pugi::xml_node node : TableRow::rows(*document, "advance")) {
-        const TableRow row(node);
+    readRows(LOADER, "advance", [&](const TableRow& row) {
         auto bonus = std::make_shared<AdvanceidVO>();
         bonus->id = row.int32("id");
         bonus->type = row.int32("type");
@@ -25,7 +20,7 @@ void AdvanceidConfig::load() {
         bonus->percentOrNum = row.int32("percentOrNum");
         bonus->bOpen = row.int32("open") > 0;
         m_dict[bonus->id] = std::move(bonus);
-    }
+    });
 }
 
 std::shared_ptr<AdvanceidVO> AdvanceidConfig::getAdvanceByID(std::int32_t id) const {

@@ -1,5 +1,7 @@
 #include "configs/ConfigReader.h"
 
+#include "configs/TableRow.h"
+#include "configs/TableScanner.h"
 #include "configs/TableSource.h"
 #include "global/GlobalConfig.h"
 #include "platform/container/Injector.h"
@@ -100,6 +102,33 @@ std::optional<std::vector<std::uint8_t>> ConfigReader::openText(std::string_view
     }
     m_source->release(loader);
     return text;
+}
+
+bool ConfigReader::readTable(std::string_view loader, const std::function<void(const TableRow& root)>& visit) {
+    std::optional<platform::Zlib::Inflated> text;
+    if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
+        std::string error;
+        text = platform::Zlib::inflateOnce(*bytes, error);
+        if (!text) {
+            reportDamaged(loader, error);
+        }
+    }
+    m_source->release(loader);
+    if (!text) {
+        return false;
+    }
+    TableScanner table;
+    if (!table.scan({reinterpret_cast<char*>(text->bytes.get()), text->size})) {
+        reportDamaged(loader, "not XML: " + table.reason() + " at byte " + std::to_string(table.offset()));
+        return false;
+    }
+    visit(TableRow(table, TableScanner::ROOT));
+    return true;
+}
+
+bool ConfigReader::readRows(std::string_view loader, const char* rowName,
+                            const std::function<void(const TableRow& row)>& visit) {
+    return readTable(loader, [&](const TableRow& root) { root.forEachChild(rowName, visit); });
 }
 
 std::shared_ptr<const pugi::xml_document> ConfigReader::openTable(std::string_view loader) {

@@ -10,6 +10,7 @@
 #include "platform/container/Bean.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@ class xml_document;
 
 namespace vexar {
 
+class TableRow;
 class TableSource;
 
 class ConfigReader : public platform::Bean {
@@ -45,8 +47,14 @@ protected:
     virtual void injectTables(platform::Injector&) {}
     virtual void load() = 0;
 
-    // The parsed document of a table, or null when the table is missing or damaged; the
-    // loader is released either way.
+    // Reads the table in one scan and calls visit with its root element, whose children are the
+    // table's rows; false, without a call, when the table is missing or damaged. The loader is
+    // released either way, and the row lives only during the call.
+    bool readTable(std::string_view loader, const std::function<void(const TableRow& root)>& visit);
+    // The same for the rows named rowName below the root, one call each, in document order.
+    bool readRows(std::string_view loader, const char* rowName, const std::function<void(const TableRow& row)>& visit);
+    // The parsed document of a table, for a reader that walks a document tree; null as with
+    // readTable. Slower than a scan: it builds a node for every element and attribute.
     std::shared_ptr<const pugi::xml_document> openTable(std::string_view loader);
     // The inflated bytes of a file, or nothing as with openTable: for the word list, the one
     // table that is no XML.

@@ -8,18 +8,13 @@ namespace vexar {
 CostConfig::CostConfig() : ConfigReader("CostConfig") {}
 
 void CostConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "cost")) {
-        const TableRow row(node);
+    readRows(LOADER, "cost", [&](const TableRow& row) {
         auto cost = std::make_shared<CostVO>();
         cost->id = row.text("id");
         cost->type = row.int32("type");
         cost->count = row.int32("count");
         m_dict[cost->id] = std::move(cost);
-    }
+    });
 }
 
 std::shared_ptr<CostVO> CostConfig::getCostByID(std::string_view id) const {

@@ -21,13 +21,8 @@ void CrispConfig::injectTables(platform::Injector& injector) {
 }
 
 void CrispConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
-    for (const pugi::xml_node node : TableRow::rows(*document, "crisp")) {
-        const TableRow row(node);
+    readRows(LOADER, "crisp", [&](const TableRow& row) {
         auto crisp = std::make_shared<CrispVO>();
         crisp->id = row.uint32("id");
         crisp->vexar = m_vexarConfig->getVexar(row.uint32("toVexarId"));
@@ -36,7 +31,7 @@ void CrispConfig::load() {
         crisp->quality = row.int32("quality");
         crisp->needNum = row.int32("needNum");
         m_dict[crisp->id] = std::move(crisp);
-    }
+    });
 }
 
 std::shared_ptr<CrispVO> CrispConfig::getCrispByID(std::uint32_t id) const {

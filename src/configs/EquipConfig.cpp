@@ -44,14 +44,9 @@ void EquipConfig::load() {
 
 void EquipConfig::loadKind(std::int32_t kind) {
     const KindTable& table = kKindTables[static_cast<std::size_t>(kind)];
-    const auto document = openTable(table.loader);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
     Dict& dict = m_dicts[static_cast<std::size_t>(kind)];
-    for (const pugi::xml_node node : TableRow::rows(*document, table.rowName)) {
-        const TableRow row(node);
+    readRows(table.loader, table.rowName, [&](const TableRow& row) {
         auto equip = std::make_shared<EquipBaseVO>();
         equip->id = row.int32("id");
         equip->name = reviewName("裝備", "装备", equip->id).value_or(std::string(row.text(nameAttribute)));
@@ -66,7 +61,7 @@ void EquipConfig::loadKind(std::int32_t kind) {
         readExAttrs(*equip, row.text("exAttr"));
         equip->sellSilver = row.int32("sellSilver");
         dict[equip->id] = std::move(equip);
-    }
+    });
 }
 
 void EquipConfig::readExAttrs(EquipBaseVO& equip, std::string_view text) const {

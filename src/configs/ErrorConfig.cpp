@@ -8,18 +8,13 @@ namespace vexar {
 ErrorConfig::ErrorConfig() : ConfigReader("ErrorConfig") {}
 
 void ErrorConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string textAttribute = localisedAttribute("txt");
-    for (const pugi::xml_node node : TableRow::rows(*document, "error")) {
-        const TableRow row(node);
+    readRows(LOADER, "error", [&](const TableRow& row) {
         auto error = std::make_shared<ErrorVO>();
         error->id = row.int32("id");
         error->text = row.text(textAttribute);
         m_dict[error->id] = std::move(error);
-    }
+    });
 }
 
 std::shared_ptr<ErrorVO> ErrorConfig::getErrorByID(std::int32_t code) const {

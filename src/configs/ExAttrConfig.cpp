@@ -8,19 +8,14 @@ namespace vexar {
 ExAttrConfig::ExAttrConfig() : ConfigReader("ExAttrConfig") {}
 
 void ExAttrConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
-    for (const pugi::xml_node node : TableRow::rows(*document, "attr")) {
-        const TableRow row(node);
+    readRows(LOADER, "attr", [&](const TableRow& row) {
         auto kind = std::make_shared<ExAttrBaseVO>();
         kind->type = row.int32("type");
         kind->name = row.text(nameAttribute);
         kind->percentOrNumber = row.int32("percentOrNumber");
         m_dict[kind->type] = std::move(kind);
-    }
+    });
 }
 
 std::shared_ptr<ExAttrBaseVO> ExAttrConfig::getExAttrByType(std::int32_t type) const {

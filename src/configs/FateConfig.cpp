@@ -29,12 +29,7 @@ void FateConfig::injectTables(platform::Injector& injector) {
 }
 
 void FateConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "fate")) {
-        const TableRow row(node);
+    readRows(LOADER, "fate", [&](const TableRow& row) {
         auto fate = std::make_shared<FateVO>();
         fate->id = row.int32("id");
         fate->type = row.int32("type");
@@ -45,7 +40,7 @@ void FateConfig::load() {
         fate->pilot = m_pilotConfig->getPilotByID(row.int32("pilotID"));
         hangOnVexars(fate, row.text("vexarID"));
         m_dict[fate->id] = std::move(fate);
-    }
+    });
 }
 
 void FateConfig::findEquip(FateVO& fate, std::int32_t id) const {

@@ -19,30 +19,20 @@ ItemConfig::ItemConfig() : ConfigReader("ItemConfig") {}
 
 ItemConfig::ArtPaths ItemConfig::readArtPaths() {
     ArtPaths paths;
-    const auto document = openTable(ART_LOADER);
-    if (!document) {
-        return paths;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "item")) {
-        const TableRow row(node);
+    readRows(ART_LOADER, "item", [&](const TableRow& row) {
         std::string path(row.text("url"));
         std::replace(path.begin(), path.end(), '\\', '/');
         paths[row.int32("id")] = std::move(path);
-    }
+    });
     return paths;
 }
 
 void ItemConfig::load() {
     const ArtPaths artPaths = readArtPaths();
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
     const std::string briefAttribute = localisedAttribute("brief");
     const std::string tipsAttribute = localisedAttribute("tips");
-    for (const pugi::xml_node node : TableRow::rows(*document, "item")) {
-        const TableRow row(node);
+    readRows(LOADER, "item", [&](const TableRow& row) {
         auto item = std::make_shared<ItemBaseVO>();
         item->id = row.int32("id");
         item->icon = row.text("icon");
@@ -59,7 +49,7 @@ void ItemConfig::load() {
         }
         item->quality = row.int32("quality");
         m_dict[item->id] = std::move(item);
-    }
+    });
 }
 
 std::shared_ptr<ItemBaseVO> ItemConfig::getItemByID(std::int32_t id) const {

@@ -19,17 +19,11 @@ void ItemGroupConfig::injectTables(platform::Injector& injector) {
 }
 
 void ItemGroupConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "group")) {
-        const TableRow row(node);
+    readRows(LOADER, "group", [&](const TableRow& row) {
         auto group = std::make_shared<ItemGroupVO>();
         group->id = row.int32("id");
         group->txt = row.text("txt");
-        for (const pugi::xml_node child : node.children("item")) {
-            const TableRow entry(child);
+        row.forEachChild("item", [&](const TableRow& entry) {
             const std::int32_t id = entry.int32("id");
             const std::int32_t level = entry.int32("param");
             if (id < FIRST_ITEM_ID) {
@@ -42,9 +36,9 @@ void ItemGroupConfig::load() {
                 item->level = level;
                 group->itemVec.push_back(std::move(item));
             }
-        }
+        });
         m_dict[group->id] = std::move(group);
-    }
+    });
 }
 
 std::shared_ptr<ItemGroupVO> ItemGroupConfig::getGroupByID(std::int32_t id) const {

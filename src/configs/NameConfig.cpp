@@ -13,21 +13,16 @@ namespace vexar {
 NameConfig::NameConfig() : ConfigReader("NameConfig") {}
 
 void NameConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string first = localisedAttribute("pos1");
     const std::string second = localisedAttribute("pos2");
     const std::string third = localisedAttribute("pos3");
-    for (const pugi::xml_node node : TableRow::rows(*document, "pay")) {
-        const TableRow row(node);
+    readRows(LOADER, "pay", [&](const TableRow& row) {
         auto name = std::make_shared<NameVO>();
         name->pos1 = row.text(first);
         name->pos2 = row.text(second);
         name->pos3 = row.text(third);
         m_rows.push_back(std::move(name));
-    }
+    });
 }
 
 std::string NameConfig::getRandamName() const {

@@ -28,27 +28,24 @@ constexpr std::array<TierKind, 5> kTierKinds = {{
 PayawardConfig::PayawardConfig() : ConfigReader("PayawardConfig") {}
 
 void PayawardConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    // A missing first-top-up element still gives its row, with id 0.
-    auto first = std::make_shared<PayAwardVO>();
-    first->type = EnumPayAwardType::fitstpay;
-    first->id = TableRow(document->document_element().child("firstpay")).int32("giftid");
-    enter(std::move(first));
-    for (const TierKind& kind : kTierKinds) {
-        for (const pugi::xml_node element : TableRow::rows(*document, kind.element)) {
-            for (const pugi::xml_node award : element.children("award")) {
-                const TableRow row(award);
-                auto tier = std::make_shared<PayAwardVO>();
-                tier->type = kind.type;
-                tier->id = row.int32("giftID");
-                tier->money = row.int32("money");
-                enter(std::move(tier));
-            }
+    readTable(LOADER, [&](const TableRow& root) {
+        // A missing first-top-up element still gives its row, with id 0.
+        auto first = std::make_shared<PayAwardVO>();
+        first->type = EnumPayAwardType::fitstpay;
+        first->id = root.child("firstpay").int32("giftid");
+        enter(std::move(first));
+        for (const TierKind& kind : kTierKinds) {
+            root.forEachChild(kind.element, [&](const TableRow& element) {
+                element.forEachChild("award", [&](const TableRow& row) {
+                    auto tier = std::make_shared<PayAwardVO>();
+                    tier->type = kind.type;
+                    tier->id = row.int32("giftID");
+                    tier->money = row.int32("money");
+                    enter(std::move(tier));
+                });
+            });
         }
-    }
+    });
 }
 
 void PayawardConfig::enter(std::shared_ptr<PayAwardVO> row) {

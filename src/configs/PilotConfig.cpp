@@ -30,13 +30,8 @@ std::string defaultPilotName() {
 PilotConfig::PilotConfig() : ConfigReader("PilotConfig") {}
 
 void PilotConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
-    for (const pugi::xml_node node : TableRow::rows(*document, "pilot")) {
-        const TableRow row(node);
+    const bool read = readRows(LOADER, "pilot", [&](const TableRow& row) {
         auto pilot = std::make_shared<PilotBaseVO>();
         pilot->id = row.int32("pilotId");
         pilot->name = reviewName("機師", "机师", pilot->id).value_or(std::string(row.text(nameAttribute)));
@@ -51,6 +46,9 @@ void PilotConfig::load() {
         pilot->sellSee = row.int32("sellSee");
         setPictures(*pilot);
         m_dict[pilot->id] = std::move(pilot);
+    });
+    if (!read) {
+        return;
     }
     makeDefaultPilot();
 }

@@ -10,23 +10,21 @@ namespace vexar {
 PlayerExpConfig::PlayerExpConfig() : ConfigReader("PlayerExpConfig") {}
 
 void PlayerExpConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    const auto rows = TableRow::rows(*document, "userLv");
-    std::vector<std::int32_t> exp(static_cast<std::size_t>(std::distance(rows.begin(), rows.end())), 0);
-    for (const pugi::xml_node node : rows) {
-        const TableRow row(node);
-        const std::int32_t level = row.int32("lv");
-        if (level < 1 || static_cast<std::size_t>(level) > exp.size()) {
-            platform::logWarning("table \"userlvconf\": level " + std::to_string(level) +
-                                 " lies outside 1 to " + std::to_string(exp.size()) + "; skipped");
-            continue;
-        }
-        exp[static_cast<std::size_t>(level - 1)] = row.int32("exp");
-    }
-    m_exp = std::move(exp);
+    readTable(LOADER, [&](const TableRow& root) {
+        std::size_t levels = 0;
+        root.forEachChild("userLv", [&](const TableRow&) { ++levels; });
+        std::vector<std::int32_t> exp(levels, 0);
+        root.forEachChild("userLv", [&](const TableRow& row) {
+            const std::int32_t level = row.int32("lv");
+            if (level < 1 || static_cast<std::size_t>(level) > exp.size()) {
+                platform::logWarning("table \"userlvconf\": level " + std::to_string(level) +
+                                     " lies outside 1 to " + std::to_string(exp.size()) + "; skipped");
+                return;
+            }
+            exp[static_cast<std::size_t>(level - 1)] = row.int32("exp");
+        });
+        m_exp = std::move(exp);
+    });
 }
 
 std::int32_t PlayerExpConfig::getMaxExp(std::int32_t level) const {

@@ -8,12 +8,7 @@ namespace vexar {
 ShopConfig::ShopConfig() : ConfigReader("ShopConfig") {}
 
 void ShopConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "item")) {
-        const TableRow row(node);
+    readRows(LOADER, "item", [&](const TableRow& row) {
         auto shop = std::make_shared<ShopVO>();
         shop->id = row.int32("id");
         shop->price = row.int32("price");
@@ -24,7 +19,7 @@ void ShopConfig::load() {
         shop->type = row.int32("type");
         shop->needVipLevel = row.int32("needVipLevel");
         m_vec.push_back(std::move(shop));
-    }
+    });
 }
 
 void ShopConfig::resetDailyCount() {

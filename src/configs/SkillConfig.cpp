@@ -17,42 +17,35 @@ void SkillConfig::injectTables(platform::Injector& injector) {
 }
 
 void SkillConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
     const std::string textAttribute = localisedAttribute("txt");
-    for (const pugi::xml_node node : TableRow::rows(*document, "skill")) {
-        const TableRow row(node);
+    readRows(LOADER, "skill", [&](const TableRow& row) {
         auto skill = std::make_shared<SkillBaseVO>();
         skill->id = row.uint32("id");
         skill->name = row.text(nameAttribute);
         skill->info = GlobalFunction::stringWrapTransform(row.text(textAttribute));
         skill->maxSP = row.int32("maxsp");
         skill->url = getUrl(joined({"res/skill/skill", std::to_string(skill->id), ".png"}));
-        for (const pugi::xml_node level : node.children("lv")) {
-            readLevel(skill->levelVec.emplace_back(), TableRow(level), textAttribute);
-        }
+        row.forEachChild("lv", [&](const TableRow& level) {
+            readLevel(skill->levelVec.emplace_back(), level, textAttribute);
+        });
         m_dict[skill->id] = std::move(skill);
-    }
+    });
 }
 
 void SkillConfig::readLevel(SkillLevelVO& level, const TableRow& row,
                             const std::string& textAttribute) const {
     level.id = row.int32("id");
     level.info = row.text(textAttribute);
-    for (const pugi::xml_node itemNode : row.node().child("lvUpItem").children("item")) {
-        const TableRow item(itemNode);
+    row.child("lvUpItem").forEachChild("item", [&](const TableRow& item) {
         level.lvUpItem.push_back(m_itemConfig->getItemByID(item.int32("id")));
         level.lvUpItemCount.push_back(item.int32("num"));
-    }
-    for (const pugi::xml_node effectNode : row.node().children("effect")) {
-        const TableRow effectRow(effectNode);
+    });
+    row.forEachChild("effect", [&](const TableRow& effectRow) {
         const std::int32_t target = effectRow.int32("target");
         const std::int32_t type = effectRow.int32("type");
         if (type == 0) {
-            continue;
+            return;
         }
         SkillLevelEffectVO& effect = level.vecEffectVO.emplace_back();
         effect.target = target;
@@ -60,7 +53,7 @@ void SkillConfig::readLevel(SkillLevelVO& level, const TableRow& row,
         effect.pos = effectRow.int32("pos");
         effect.param = effectRow.real("param");
         effect.round = effectRow.int32("round");
-    }
+    });
 }
 
 std::shared_ptr<SkillBaseVO> SkillConfig::getSkill(std::uint32_t id) const {

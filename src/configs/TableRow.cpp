@@ -1,5 +1,6 @@
 #include "configs/TableRow.h"
 
+#include "configs/TableScanner.h"
 #include "platform/num/Number.h"
 
 namespace vexar {
@@ -9,12 +10,65 @@ pugi::xml_object_range<pugi::xml_named_node_iterator> TableRow::rows(const pugi:
     return document.document_element().children(rowName);
 }
 
-pugi::xml_attribute TableRow::find(const char* name) const {
-    return m_node.attribute(name, m_hint);
+const char* TableRow::find(const char* name) const {
+    if (m_table != nullptr) {
+        return findScanned(name);
+    }
+    return m_node.attribute(name, m_hint).value();
+}
+
+const char* TableRow::findScanned(std::string_view name) const {
+    const std::span<const TableScanner::Attribute> attributes = m_table->attributes(m_table->element(m_element));
+    const auto count = static_cast<std::uint32_t>(attributes.size());
+    if (name.empty()) {
+        return "";
+    }
+    std::uint32_t index = m_nextAttribute;
+    for (std::uint32_t step = 0; step < count; ++step, ++index) {
+        if (index >= count) {
+            index = 0;
+        }
+        const std::string_view candidate = attributes[index].name;
+        if (candidate.size() == name.size() && candidate.front() == name.front() && candidate == name) {
+            m_nextAttribute = index + 1;
+            return attributes[index].value;
+        }
+    }
+    return "";
 }
 
 std::string_view TableRow::text(const char* name) const {
-    return find(name).value();
+    return find(name);
+}
+
+void TableRow::forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const {
+    if (m_table == nullptr) {
+        for (const pugi::xml_node child : m_node.children(name)) {
+            visit(TableRow(child));
+        }
+        return;
+    }
+    const std::string_view wanted(name);
+    const std::uint32_t end = m_table->element(m_element).subtreeEnd;
+    for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
+        if (m_table->element(child).name == wanted) {
+            visit(TableRow(*m_table, child));
+        }
+    }
+}
+
+TableRow TableRow::child(const char* name) const {
+    if (m_table == nullptr) {
+        return TableRow(m_node.child(name));
+    }
+    const std::string_view wanted(name);
+    const std::uint32_t end = m_table->element(m_element).subtreeEnd;
+    for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
+        if (m_table->element(child).name == wanted) {
+            return TableRow(*m_table, child);
+        }
+    }
+    return {};
 }
 
 namespace {
@@ -107,7 +161,7 @@ std::int32_t TableRow::int32(const char* name) const {
 }
 
 std::uint32_t TableRow::uint32(const char* name) const {
-    const char* value = find(name).value();
+    const char* value = find(name);
     PlainDecimal decimal;
     if (scanPlain(value, nullptr, decimal)) {
         return wrappedWhole(decimal);
@@ -116,7 +170,7 @@ std::uint32_t TableRow::uint32(const char* name) const {
 }
 
 double TableRow::real(const char* name) const {
-    const char* value = find(name).value();
+    const char* value = find(name);
     PlainDecimal decimal;
     if (scanPlain(value, nullptr, decimal)) {
         return valueOf(decimal);

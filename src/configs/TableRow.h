@@ -1,21 +1,29 @@
 // One row of a configuration table: its attributes read as the tables' field types. Used by
-// every table reader while it loads.
+// every table reader while it loads, over an element of a scanned table (ConfigReader::readRows)
+// or a node of a parsed document (ConfigReader::openTable). A row made empty has no attributes
+// and no children.
 //
 // Texts: a missing attribute is the empty text. 32-bit integers, signed or unsigned: the text
 // read as a number, the fraction dropped and wrapped to 32 bits; missing, empty and
 // non-numeric texts give 0. Reals: missing and empty give 0, a non-numeric text NaN.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
 namespace vexar {
 
+class TableScanner;
+
 class TableRow {
 public:
+    TableRow() = default;
     explicit TableRow(pugi::xml_node node) : m_node(node) {}
+    TableRow(const TableScanner& table, std::uint32_t element) : m_table(&table), m_element(element) {}
 
     // The rows of a table: the root's child elements of that name, in document order.
     static pugi::xml_object_range<pugi::xml_named_node_iterator> rows(const pugi::xml_document& document,
@@ -29,6 +37,11 @@ public:
     double real(const char* name) const;
 
     std::string_view text(const std::string& name) const { return text(name.c_str()); }
+
+    // The child elements of that name, in document order.
+    void forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const;
+    // The first child element of that name, or an empty row.
+    TableRow child(const char* name) const;
 
     // The same conversions for a number inside a text, such as one entry of a list.
     static std::int32_t toInt32(std::string_view text);
@@ -50,10 +63,16 @@ private:
     static std::uint32_t wrappedWhole(const PlainDecimal& decimal);
     static double valueOf(const PlainDecimal& decimal);
 
-    // Readers ask for the attributes mostly in the order the files hold them, so each search
-    // starts after the attribute found last and usually ends on its first step.
-    pugi::xml_attribute find(const char* name) const;
+    // The attribute's text, NUL-ended, or the empty text. Readers ask for the attributes mostly
+    // in the order the files hold them, so each search starts after the attribute found last
+    // and usually ends on its first step.
+    const char* find(const char* name) const;
+    const char* findScanned(std::string_view name) const;
 
+    // A scanned row has its table; a parsed one, or an empty one, has none.
+    const TableScanner* m_table = nullptr;
+    std::uint32_t m_element = 0;
+    mutable std::uint32_t m_nextAttribute = 0;
     pugi::xml_node m_node;
     mutable pugi::xml_attribute m_hint;
 };

@@ -14,13 +14,8 @@ void TitleConfig::injectTables(platform::Injector& injector) {
 }
 
 void TitleConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
-    for (const pugi::xml_node node : TableRow::rows(*document, "title")) {
-        const TableRow row(node);
+    readRows(LOADER, "title", [&](const TableRow& row) {
         auto title = std::make_shared<TitleVO>();
         title->id = row.int32("id");
         title->name = row.text(nameAttribute);
@@ -35,7 +30,7 @@ void TitleConfig::load() {
         title->tax = row.int32("tax");
         m_dict[title->id] = title;
         m_vecTitles.push_back(std::move(title));
-    }
+    });
 }
 
 std::shared_ptr<TitleVO> TitleConfig::getTitle(std::int32_t id) const {

@@ -33,12 +33,7 @@ void VexarConfig::injectTables(platform::Injector& injector) {
 
 VexarConfig::ArtRows VexarConfig::readArt() {
     ArtRows rows;
-    const auto document = openTable(ART_LOADER);
-    if (!document) {
-        return rows;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "vexar")) {
-        const TableRow row(node);
+    readRows(ART_LOADER, "vexar", [&](const TableRow& row) {
         const std::uint32_t id = row.uint32("id");
         Art art;
         if (GlobalConfig::g_bForAudit) {
@@ -51,20 +46,15 @@ VexarConfig::ArtRows VexarConfig::readArt() {
         }
         art.base = row.text("url");
         rows[id] = std::move(art);
-    }
+    });
     return rows;
 }
 
 void VexarConfig::load() {
     const ArtRows artRows = readArt();
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string nameAttribute = localisedAttribute("name");
     const std::string preferAttribute = localisedAttribute("prefer");
-    for (const pugi::xml_node node : TableRow::rows(*document, "vexar")) {
-        const TableRow row(node);
+    const bool read = readRows(LOADER, "vexar", [&](const TableRow& row) {
         auto vexar = std::make_shared<VexarBaseVO>();
         vexar->id = row.uint32("id");
         vexar->name = reviewName("機體", "机体", vexar->id).value_or(std::string(row.text(nameAttribute)));
@@ -98,6 +88,9 @@ void VexarConfig::load() {
         }
         addToSeries(vexar);
         m_dict[vexar->id] = std::move(vexar);
+    });
+    if (!read) {
+        return;
     }
     const auto higherQualityFirst = [](const std::shared_ptr<VexarVO>& a, const std::shared_ptr<VexarVO>& b) {
         return a->quality > b->quality;

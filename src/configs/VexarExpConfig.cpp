@@ -18,19 +18,14 @@ constexpr std::array<const char*, VexarExpVO::QUALITY_COUNT> kQualityColumns = {
 VexarExpConfig::VexarExpConfig() : ConfigReader("VexarExpConfig") {}
 
 void VexarExpConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
-    for (const pugi::xml_node node : TableRow::rows(*document, "vexarExp")) {
-        const TableRow row(node);
+    readRows(LOADER, "vexarExp", [&](const TableRow& row) {
         auto level = std::make_shared<VexarExpVO>();
         level->level = row.int32("lv");
         for (std::size_t column = 0; column < kQualityColumns.size(); ++column) {
             level->vecExp[column] = row.int32(kQualityColumns[column]);
         }
         m_rows.push_back(std::move(level));
-    }
+    });
 }
 
 std::shared_ptr<VexarExpVO> VexarExpConfig::getMaxExp(std::int32_t position) const {

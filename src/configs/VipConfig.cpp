@@ -24,13 +24,8 @@ void takeFirst(std::int32_t& derived, bool matches, std::int32_t level) {
 VipConfig::VipConfig() : ConfigReader("VipConfig") {}
 
 void VipConfig::load() {
-    const auto document = openTable(LOADER);
-    if (!document) {
-        return;
-    }
     const std::string tipsAttribute = localisedAttribute("txt");
-    for (const pugi::xml_node node : TableRow::rows(*document, "vip")) {
-        const TableRow row(node);
+    readRows(LOADER, "vip", [&](const TableRow& row) {
         auto vip = std::make_shared<VipVO>();
         vip->id = row.int32("level");
         vip->pay = row.int32("pay");
@@ -52,7 +47,7 @@ void VipConfig::load() {
         takeFirst(m_highWashLevel, vip->washOpen == kHighMode, level);
         takeFirst(m_autoSignGuildWarLevel, row.int32("autosignvip") == 1, level);
         m_dict[level] = std::move(vip);
-    }
+    });
 }
 
 std::shared_ptr<VipVO> VipConfig::getVIPByID(std::int32_t level) const {

@@ -12,10 +12,13 @@
 #include "launcher/RivmoExtension.h"
 #include "launcher/RivmoIOSExtension.h"
 #include "launcher/TolqueExtension.h"
+#include "launcher/kits/LJExtension.h"
+#include "launcher/kits/OGExtension.h"
 #include "platform/app/AppRuntime.h"
 #include "platform/console/Trace.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
+#include "platform/log/UncaughtError.h"
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/Cookie.h"
 #include "tqfw/util/LinkedClassLibraries.h"
@@ -55,6 +58,8 @@ vxrGame::vxrGame(LauncherEnvironment environment)
     Cookie::setup(m_environment.stores, m_environment.wallClock);
     LoaderHelper::getInstance().setLibraries(m_environment.libraries);
     listenToApplication();
+    m_uncaughtErrorsBefore =
+        platform::setUncaughtErrorHandler([this](const std::string& message) { onUncaughtError(message); });
     if (!m_environment.runtime.networkConnected()) {
         showAlert(m_texts.ERROR, m_texts.NO_NETWORK, {m_texts.OK},
                   [this](std::int32_t) { m_environment.runtime.exit(0); });
@@ -65,6 +70,7 @@ vxrGame::vxrGame(LauncherEnvironment environment)
 }
 
 vxrGame::~vxrGame() {
+    platform::setUncaughtErrorHandler(std::move(m_uncaughtErrorsBefore));
     if (m_fetching) {
         m_fetching->dispose();
     }
@@ -107,11 +113,34 @@ void vxrGame::onActivation(bool active) {
 
 void vxrGame::onBackKey(platform::BackKeyEvent& event) {
     event.preventDefault();
+    if (quitThroughKit(GlobalConfig::g_Platform)) {
+        return;
+    }
     showAlert(m_texts.TITLE, m_texts.CONFIRM_QUIT, {m_texts.OK, m_texts.CANCEL}, [this](std::int32_t button) {
         if (button == 0) {
             m_environment.runtime.exit(0);
         }
     });
+}
+
+// The kits of these editions run their own exit flow; the launcher opens its own wrapper of the
+// kit the first time the key is pressed.
+bool vxrGame::quitThroughKit(const std::string& platformKey) {
+    if (platformKey == "lj") {
+        if (!m_ljKit) {
+            m_ljKit = std::make_unique<LJExtension>(m_environment.natives);
+        }
+        m_ljKit->quit();
+        return true;
+    }
+    if (platformKey == "qihu" || platformKey == "uc" || platformKey == "youku") {
+        if (!m_partnerKit) {
+            m_partnerKit = std::make_unique<OGExtension>(m_environment.natives);
+        }
+        m_partnerKit->quit();
+        return true;
+    }
+    return false;
 }
 
 void vxrGame::onInvoke(const std::vector<std::string>& arguments) {

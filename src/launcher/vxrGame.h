@@ -5,8 +5,10 @@
 // GlobalConfig filled. It stays for the whole run as the client's ILauncher (g_Loader).
 //
 // Its handlers of the application's activation (muting while in the background, when the
-// sound is on) and of the back key (the quit question) stay active until the end; the host
-// hands invocations and errors nobody caught to onInvoke and onUncaughtError. Every step after
+// sound is on) and of the back key (the quit question, or the kit's own exit flow on the
+// editions whose kit has one) stay active until the end, and so does its handler of errors that
+// escaped a handler of the frame loop (onUncaughtError, installed as the platform's uncaught-error
+// handler while the launcher lives); the host hands invocations to onInvoke. Every step after
 // construction runs from the frame loop.
 #pragma once
 
@@ -17,6 +19,7 @@
 #include "launcher/Lifetime.h"
 #include "launcher/lang/Languages.h"
 #include "platform/loader/LoaderKind.h"
+#include "platform/log/UncaughtError.h"
 #include "platform/signal/Connection.h"
 
 #include <any>
@@ -44,7 +47,9 @@ namespace vexar {
 class AccountStore;
 class AutoUpdate;
 class CodeLibraryLoader;
+class LJExtension;
 class LoadingScreen;
+class OGExtension;
 
 class vxrGame final : public ILauncher {
 public:
@@ -115,6 +120,8 @@ private:
     void listenToApplication();
     void onActivation(bool active);
     void onBackKey(platform::BackKeyEvent& event);
+    // False on the editions whose kit has no exit flow of its own.
+    bool quitThroughKit(const std::string& platformKey);
     void chooseLanguage();
     void loadLoadingScreen();
     void showLoadingScreen(const std::vector<std::uint8_t>& asset);
@@ -145,6 +152,8 @@ private:
     std::unique_ptr<RivmoExtension> _pfExt;
     std::unique_ptr<RivmoIOSExtension> m_iosKit;
     std::unique_ptr<TolqueExtension> _tqExt;
+    std::unique_ptr<OGExtension> m_partnerKit;
+    std::unique_ptr<LJExtension> m_ljKit;
     std::unique_ptr<pugi::xml_document> _loaderConfig;
     std::vector<CodeLibrary> _arrInitSWF;
     std::any _client;
@@ -158,6 +167,7 @@ private:
     platform::ConnectionBag m_applicationConnections;
     platform::ConnectionBag m_updateConnections;
     platform::ConnectionBag m_loadConnections;
+    platform::UncaughtErrorHandler m_uncaughtErrorsBefore;
     Lifetime m_lifetime;
 };
 

@@ -4,12 +4,13 @@
 #include "tqfw/net/socket/Enviroment.h"
 
 #include <google/protobuf/descriptor.h>
-#include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/wire_format_lite.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
+#include <unordered_map>
 
 namespace vexar {
 
@@ -19,7 +20,6 @@ using google::protobuf::Descriptor;
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
 using google::protobuf::Reflection;
-using google::protobuf::io::CodedInputStream;
 using google::protobuf::internal::WireFormatLite;
 
 // As deep as the protobuf parser itself goes.
@@ -29,64 +29,230 @@ std::string unreadable(const Descriptor& descriptor) {
     return "Bad data format: " + descriptor.name() + " is cut short or malformed.";
 }
 
-bool isWireTypeOf(const FieldDescriptor& field, WireFormatLite::WireType wireType) {
-    return WireFormatLite::WireTypeForFieldType(static_cast<WireFormatLite::FieldType>(field.type())) == wireType;
-}
+// What the duplicate check needs to know of a message class, built once per class: for each field
+// number, its expected wire type, its place among the singular fields, and the table of its
+// record type.
+struct FieldTable {
+    static constexpr std::int32_t REPEATED = -1;
+    struct Field {
+        const FieldDescriptor* descriptor = nullptr;
+        const FieldTable* record = nullptr;
+        std::int32_t singularIndex = REPEATED;
+        WireFormatLite::WireType wireType = WireFormatLite::WIRETYPE_VARINT;
+    };
 
-// Walks the fields of one message up to the stream's limit and reports the first singular field
-// that occurs twice, at any depth. The protobuf parser would silently keep the last value.
+    const Descriptor* descriptor = nullptr;
+    std::vector<Field> fields;
+    // fields is indexed by number up to this bound; larger numbers are searched in it.
+    std::uint32_t denseBound = 0;
+    std::int32_t singularCount = 0;
+
+    const Field* find(std::uint32_t number) const {
+        if (number < denseBound) {
+            const Field& field = fields[number];
+            return field.descriptor ? &field : nullptr;
+        }
+        for (std::size_t i = denseBound; i < fields.size(); ++i) {
+            if (static_cast<std::uint32_t>(fields[i].descriptor->number()) == number) {
+                return &fields[i];
+            }
+        }
+        return nullptr;
+    }
+
+    // The table of the class, made on first use; the client is single-threaded.
+    static const FieldTable& of(const Descriptor& descriptor) {
+        static std::unordered_map<const Descriptor*, std::unique_ptr<FieldTable>> tables;
+        auto& table = tables[&descriptor];
+        if (!table) {
+            // Filed before it is filled, so that a class nesting itself finds its own table.
+            table = std::make_unique<FieldTable>();
+            table->fill(descriptor);
+        }
+        return *table;
+    }
+
+private:
+    // Numbers up to this many are looked up directly; the protocol's run from 1 to a few dozen.
+    static constexpr std::uint32_t kMaxDense = 256;
+
+    void fill(const Descriptor& message) {
+        descriptor = &message;
+        std::uint32_t highest = 0;
+        for (int i = 0; i < message.field_count(); ++i) {
+            const auto number = static_cast<std::uint32_t>(message.field(i)->number());
+            if (number < kMaxDense) {
+                highest = std::max(highest, number);
+            }
+        }
+        denseBound = highest + 1;
+        fields.resize(denseBound);
+        for (int i = 0; i < message.field_count(); ++i) {
+            const FieldDescriptor& descriptorOfField = *message.field(i);
+            const auto number = static_cast<std::uint32_t>(descriptorOfField.number());
+            Field field;
+            field.descriptor = &descriptorOfField;
+            field.wireType = WireFormatLite::WireTypeForFieldType(
+                static_cast<WireFormatLite::FieldType>(descriptorOfField.type()));
+            if (!descriptorOfField.is_repeated()) {
+                field.singularIndex = singularCount++;
+            }
+            if (number < denseBound) {
+                fields[number] = field;
+            } else {
+                fields.push_back(field);
+            }
+        }
+        for (Field& field : fields) {
+            if (field.descriptor && field.descriptor->type() == FieldDescriptor::TYPE_MESSAGE) {
+                field.record = &of(*field.descriptor->message_type());
+            }
+        }
+    }
+};
+
+// The singular fields seen so far in one message: bits on the stack for the usual sizes.
+class SeenFields {
+public:
+    explicit SeenFields(std::int32_t count) {
+        if (count > static_cast<std::int32_t>(kInlineBits)) {
+            m_more.resize(static_cast<std::size_t>(count));
+        }
+    }
+    // False when the field was seen already.
+    bool mark(std::int32_t index) {
+        const auto i = static_cast<std::size_t>(index);
+        if (!m_more.empty()) {
+            const bool fresh = !m_more[i];
+            m_more[i] = true;
+            return fresh;
+        }
+        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
+        const bool fresh = (m_bits[i / 64] & bit) == 0;
+        m_bits[i / 64] |= bit;
+        return fresh;
+    }
+
+private:
+    static constexpr std::size_t kInlineBits = 256;
+    std::uint64_t m_bits[kInlineBits / 64] = {};
+    std::vector<bool> m_more;
+};
+
+// Walks the fields of one message over its bytes and reports the first singular field that
+// occurs twice, at any depth. The protobuf parser would silently keep the last value. It reads
+// the wire format itself, as far as it needs to: tags, lengths, and the sizes of the values it
+// passes over.
 class DuplicateFinder {
 public:
     explicit DuplicateFinder(std::span<const std::uint8_t> bytes)
-        : m_input(bytes.data(), static_cast<int>(bytes.size())) {}
+        : m_at(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
     std::string check(const Descriptor& descriptor) {
-        walk(descriptor, 0);
+        walk(FieldTable::of(descriptor), m_end, 0);
         return m_error;
     }
 
 private:
-    bool walk(const Descriptor& descriptor, int depth) {
-        std::vector<bool> seen(static_cast<std::size_t>(descriptor.field_count()), false);
-        while (true) {
-            const std::uint32_t tag = m_input.ReadTag();
-            if (tag == 0) {
-                return m_input.ConsumedEntireMessage() || fail(unreadable(descriptor));
+    bool readVarint(const std::uint8_t* end, std::uint64_t& value) {
+        value = 0;
+        for (int shift = 0; shift < 64 && m_at != end; shift += 7) {
+            const std::uint8_t byte = *m_at++;
+            value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
+            if ((byte & 0x80) == 0) {
+                return true;
             }
-            const auto wireType = WireFormatLite::GetTagWireType(tag);
-            const FieldDescriptor* field = descriptor.FindFieldByNumber(WireFormatLite::GetTagFieldNumber(tag));
-            if (!field || !isWireTypeOf(*field, wireType)) {
-                // Unknown, or a packed run of a repeated number: nothing to check inside.
-                if (!WireFormatLite::SkipField(&m_input, tag)) {
-                    return fail(unreadable(descriptor));
+        }
+        return false;
+    }
+
+    bool skipBytes(const std::uint8_t* end, std::uint64_t count) {
+        if (static_cast<std::uint64_t>(end - m_at) < count) {
+            return false;
+        }
+        m_at += count;
+        return true;
+    }
+
+    // The fields up to end, which the message must fill exactly.
+    bool walk(const FieldTable& table, const std::uint8_t* end, int depth) {
+        SeenFields seen(table.singularCount);
+        while (m_at != end) {
+            std::uint64_t tag = 0;
+            if (!readVarint(end, tag) || tag > UINT32_MAX || (tag >> 3) == 0) {
+                return fail(unreadable(*table.descriptor));
+            }
+            const auto number = static_cast<std::uint32_t>(tag >> 3);
+            const auto wireType = static_cast<WireFormatLite::WireType>(tag & 7);
+            const FieldTable::Field* field = table.find(number);
+            // Unknown, or a packed run of a repeated number: nothing to check inside.
+            if (!field || field->wireType != wireType) {
+                if (!skipValue(wireType, number, end, depth)) {
+                    return fail(unreadable(*table.descriptor));
                 }
                 continue;
             }
-            if (!field->is_repeated()) {
-                const auto index = static_cast<std::size_t>(field->index());
-                if (seen[index]) {
-                    return fail("Bad data format: " + descriptor.name() + "." + field->name() + " cannot be set twice.");
-                }
-                seen[index] = true;
+            if (field->singularIndex != FieldTable::REPEATED && !seen.mark(field->singularIndex)) {
+                return fail("Bad data format: " + table.descriptor->name() + "." + field->descriptor->name() +
+                            " cannot be set twice.");
             }
-            if (!skipValue(*field, tag, depth)) {
-                return m_error.empty() ? fail(unreadable(descriptor)) : false;
+            const bool read = field->record ? walkRecord(*field->record, end, depth)
+                                            : skipValue(wireType, number, end, depth);
+            if (!read) {
+                return m_error.empty() ? fail(unreadable(*table.descriptor)) : false;
             }
         }
+        return true;
     }
 
-    bool skipValue(const FieldDescriptor& field, std::uint32_t tag, int depth) {
-        if (field.type() != FieldDescriptor::TYPE_MESSAGE) {
-            return WireFormatLite::SkipField(&m_input, tag);
-        }
-        std::uint32_t length = 0;
-        if (depth + 1 >= kMaxNesting || !m_input.ReadVarint32(&length) || length > INT_MAX) {
+    bool walkRecord(const FieldTable& record, const std::uint8_t* end, int depth) {
+        std::uint64_t length = 0;
+        if (depth + 1 >= kMaxNesting || !readVarint(end, length) ||
+            static_cast<std::uint64_t>(end - m_at) < length) {
             return false;
         }
-        const auto limit = m_input.PushLimit(static_cast<int>(length));
-        const bool whole = walk(*field.message_type(), depth + 1) && m_input.BytesUntilLimit() == 0;
-        m_input.PopLimit(limit);
-        return whole;
+        return walk(record, m_at + length, depth + 1);
+    }
+
+    bool skipValue(WireFormatLite::WireType wireType, std::uint32_t number, const std::uint8_t* end, int depth) {
+        std::uint64_t value = 0;
+        switch (wireType) {
+        case WireFormatLite::WIRETYPE_VARINT:
+            return readVarint(end, value);
+        case WireFormatLite::WIRETYPE_FIXED64:
+            return skipBytes(end, 8);
+        case WireFormatLite::WIRETYPE_LENGTH_DELIMITED:
+            return readVarint(end, value) && skipBytes(end, value);
+        case WireFormatLite::WIRETYPE_START_GROUP:
+            return skipGroup(number, end, depth);
+        case WireFormatLite::WIRETYPE_FIXED32:
+            return skipBytes(end, 4);
+        case WireFormatLite::WIRETYPE_END_GROUP:
+            break;
+        }
+        return false;
+    }
+
+    // Up to and past the end of the group of that number.
+    bool skipGroup(std::uint32_t number, const std::uint8_t* end, int depth) {
+        if (depth + 1 >= kMaxNesting) {
+            return false;
+        }
+        while (m_at != end) {
+            std::uint64_t tag = 0;
+            if (!readVarint(end, tag) || tag > UINT32_MAX || (tag >> 3) == 0) {
+                return false;
+            }
+            const auto inner = static_cast<std::uint32_t>(tag >> 3);
+            const auto wireType = static_cast<WireFormatLite::WireType>(tag & 7);
+            if (wireType == WireFormatLite::WIRETYPE_END_GROUP) {
+                return inner == number;
+            }
+            if (!skipValue(wireType, inner, end, depth + 1)) {
+                return false;
+            }
+        }
+        return false;
     }
 
     bool fail(std::string error) {
@@ -94,7 +260,8 @@ private:
         return false;
     }
 
-    CodedInputStream m_input;
+    const std::uint8_t* m_at;
+    const std::uint8_t* m_end;
     std::string m_error;
 };
 

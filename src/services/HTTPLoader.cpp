@@ -2,9 +2,9 @@
 
 #include "platform/http/HttpResponse.h"
 #include "platform/log/Log.h"
+#include "platform/log/UncaughtError.h"
 
 #include <algorithm>
-#include <exception>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -113,13 +113,7 @@ bool HTTPLoader::callBack(const Callback& member, const Argument& argument) {
     const std::weak_ptr<bool> alive = m_lifetime;
     const std::string url = m_curUrl;
     if (callback) {
-        try {
-            callback(argument);
-        } catch (const std::exception& error) {
-            platform::logError("HTTPLoader: the callback for " + url + " threw: " + error.what());
-        } catch (...) {
-            platform::logError("HTTPLoader: the callback for " + url + " threw an unknown exception");
-        }
+        platform::runGuarded("HTTPLoader: the callback for " + url, [&] { callback(argument); });
     }
     return !alive.expired() && !m_destroyed;
 }

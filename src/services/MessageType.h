@@ -44,12 +44,22 @@ private:
 
     template <typename M>
     static ProtoCodec::Result read(std::span<const std::uint8_t> payload, std::any& data) {
-        auto message = std::make_shared<M>();
+        std::shared_ptr<M> message = reusable<M>();
         auto result = ProtoCodec::decode(payload, *message);
         if (result.ok()) {
             data = std::shared_ptr<const M>(std::move(message));
         }
         return result;
+    }
+
+    // The message read last when nothing holds it any more (its event is over and no reader
+    // kept it), otherwise a new one: decoding into it reuses the room of its strings and lists.
+    template <typename M> static std::shared_ptr<M> reusable() {
+        static std::shared_ptr<M> last;
+        if (!last || last.use_count() > 1) {
+            last = std::make_shared<M>();
+        }
+        return last;
     }
 
     Reader m_read = nullptr;

@@ -16,6 +16,7 @@
 
 #include "platform/container/Bean.h"
 #include "platform/events/Event.h"
+#include "platform/log/Log.h"
 #include "platform/signal/Connection.h"
 #include "services/MessageId.h"
 #include "services/MessageType.h"
@@ -113,7 +114,7 @@ private:
     void pollOn(platform::Application& application);
     void raiseMessage(std::uint16_t id, MessageType type, std::span<const std::uint8_t> payload);
     void raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload);
-    bool logs(std::uint16_t id) const { return !m_noLogProtoDict.contains(id); }
+    bool logs(std::uint16_t id) const { return platform::logIsOn() && !m_noLogProtoDict.contains(id); }
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::set<std::uint16_t> m_noLogProtoDict;

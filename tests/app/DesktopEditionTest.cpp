@@ -29,10 +29,12 @@
 #include "support/PollUntil.h"
 #include "support/TempFolder.h"
 #include "support/TraceCapture.h"
+#include "tqfw/util/TimerManager.h"
 #include "views/TQViewManager.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -76,6 +78,7 @@ protected:
             options.settings.platformKey = platformKey;
         }
         options.settings.headlessSeconds = 3600;
+        options.settings.windowSize = windowSize;
         options.settings.screenshotFolder = folders.path() / "shots";
         options.runtime.language = "en";
         options.runtime.applicationFolder = VEXAR_TEST_APPLICATION_FOLDER;
@@ -200,6 +203,7 @@ protected:
     std::unique_ptr<SandboxLog> sandboxLog;
     std::unique_ptr<Sandbox> sandbox;
     std::unique_ptr<DesktopEdition> edition;
+    platform::ScreenSize windowSize{960, 640};
     // The client's object container, once it has started.
     platform::Container* client = nullptr;
     std::vector<std::string> heard;
@@ -224,6 +228,27 @@ TEST_F(DesktopEditionTest, AFreshInstallationUpdatesAndStartsTheClientToServerSe
         EXPECT_NE(std::find(fetched.begin(), fetched.end(), path), fetched.end()) << path;
         EXPECT_TRUE(std::filesystem::is_regular_file(folders.path() / STORAGE / path)) << path;
     }
+}
+
+TEST_F(DesktopEditionTest, AThrowingTimerCallbackEndsAloneAndTheClientRunsOn) {
+    ASSERT_TRUE(startSandbox("2016061302"));
+    startClient();
+    ASSERT_TRUE(runToServerSelection());
+    testsupport::TraceCapture trace;
+    auto& timers = vexar::TimerManager::getInstance();
+    int alive = 0;
+    timers.registerTimer("broken", 1, 0, [](const vexar::TimerManager::Arguments&) {
+        throw std::runtime_error("TypeError: Error #1009");
+    });
+    timers.registerTimer("alive", 1, 0, [&alive](const vexar::TimerManager::Arguments&) { ++alive; });
+    ASSERT_TRUE(runUntil([&] { return alive == 3; }));
+    EXPECT_EQ(std::count(trace.lines().begin(), trace.lines().end(), "TypeError: Error #1009"), 3)
+        << "the launcher traces each error off Android";
+
+    client->dispatcher().dispatchEvent(platform::Event(vexar::EnumEventType::SHOW_LOGIN.name()));
+    EXPECT_TRUE(heardOf(vexar::EnumEventType::SHOW_LOGIN.name())) << "the client still answers";
+    timers.removeTimer("broken");
+    timers.removeTimer("alive");
 }
 
 TEST_F(DesktopEditionTest, SavesAPictureOfEveryStateOfTheLoadingScreen) {
@@ -264,6 +289,33 @@ TEST_F(DesktopEditionTest, AStartAgainstANewerSandboxFetchesOnlyWhatChanged) {
     ASSERT_TRUE(runToServerSelection()) << testing::PrintToString(sandboxLog->lines());
     EXPECT_EQ(downloads(), std::vector<std::string>{"servers/serverconfig.bin"});
     EXPECT_EQ(vexar::GlobalConfig::CLIENTVERSION, "2016061303");
+}
+
+TEST_F(DesktopEditionTest, InStoreReviewOnAScreen1024WideTheAuditMaskCoversTheTopAndBottomStrips) {
+    windowSize = {1024, 768};
+    ASSERT_TRUE(startSandbox("2016061302"));
+    startClient();
+    ASSERT_TRUE(runToServerSelection());
+    EXPECT_EQ(edition->auditMask(), nullptr) << "no mask outside store review";
+    edition.reset();
+    vexar::GlobalVar::g_Views.clear();
+
+    // A resource version older than the packaged one puts the client into store review; it
+    // starts from what the first start downloaded.
+    sandbox.reset();
+    ASSERT_TRUE(startSandbox("2016010101"));
+    startClient();
+    ASSERT_TRUE(runUntil([this] { return edition->auditMask() != nullptr; }));
+    EXPECT_TRUE(vexar::GlobalConfig::g_bForAudit);
+    EXPECT_EQ(edition->launcher().spLoading, nullptr);
+    edition->application().runFrame();
+    const auto file = folders.path() / "review.png";
+    ASSERT_TRUE(edition->display().saveScreenshot(file));
+    const auto shot = Screenshot::load(file);
+    ASSERT_TRUE(shot);
+    // The picture's edge towards the game is an amber line, at y 43 mirrored and at y 725.
+    EXPECT_TRUE(testsupport::colourNear(shot->pixel(512, 41), 0xE69F2B, 12)) << "the upper strip";
+    EXPECT_TRUE(testsupport::colourNear(shot->pixel(512, 726), 0xE69F2B, 12)) << "the lower strip";
 }
 
 TEST_F(DesktopEditionTest, TheOwnEditionUpdatesFromItsOwnSiteToServerSelection) {

@@ -2,11 +2,15 @@
 #include "global/GlobalConfig.h"
 #include "launcher/AutoUpdate.h"
 #include "launcher/LoadingScreen.h"
+#include "launcher/kits/LJExtension.h"
+#include "launcher/kits/OGExtension.h"
 #include "platform/native/NativeExtensions.h"
 #include "support/LogCapture.h"
 #include "support/TraceCapture.h"
+#include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using launchertest::LauncherHarness;
 using platform::NativeArguments;
@@ -198,4 +202,49 @@ TEST_F(LauncherStartTest, InvocationsAndUncaughtErrorsAreReported) {
     harness.game().onUncaughtError("RangeError");
     EXPECT_EQ(trace.lines(), std::vector<std::string>{"RangeError"});
     EXPECT_EQ(harness.runtime.toasts().size(), 1u);
+}
+
+TEST_F(LauncherStartTest, OnTheKitsWithAnExitFlowTheBackKeyAsksTheKitToQuit) {
+    ASSERT_TRUE(startUntilLoadingScreen());
+    const struct {
+        const char* platform;
+        const char* kit;
+    } cases[] = {{"qihu", vexar::OGExtension::ID},
+                 {"uc", vexar::OGExtension::ID},
+                 {"youku", vexar::OGExtension::ID},
+                 {"lj", vexar::LJExtension::ID}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.platform);
+        vexar::GlobalConfig::g_Platform = c.platform;
+        EXPECT_TRUE(harness.runtime.pressBackKey()) << "the key's own action is suppressed";
+        const auto kit = harness.natives.latest(c.kit);
+        ASSERT_NE(kit, nullptr);
+        EXPECT_EQ(kit->functionNames().back(), "quit");
+    }
+    EXPECT_EQ(harness.natives.latest(vexar::OGExtension::ID)->argumentsOf("quit").size(), 3u);
+    EXPECT_EQ(harness.alertCount(), 0u);
+
+    vexar::GlobalConfig::g_Platform = "xiaomi";
+    harness.runtime.pressBackKey();
+    EXPECT_EQ(harness.alertCount(), 1u) << "the partner kit of xiaomi has no exit flow";
+}
+
+TEST_F(LauncherStartTest, AnErrorEscapingAHandlerOfTheFrameLoopReachesTheLauncherWhichGoesOn) {
+    testsupport::UncaughtErrorCapture before;
+    harness.runtime.setRuntimeVersion("AND 1,0,0,0");
+    ASSERT_TRUE(startUntilLoadingScreen());
+    bool later = false;
+    harness.application.setTimeout(0, [] { throw std::runtime_error("Error #1009: null object"); });
+    harness.application.setTimeout(0, [&] { later = true; });
+    harness.application.runFrame();
+    EXPECT_TRUE(later);
+    ASSERT_EQ(harness.runtime.toasts().size(), 1u);
+    EXPECT_EQ(harness.runtime.toasts()[0].text, "Error #1009: null object");
+    EXPECT_EQ(harness.runtime.toasts()[0].durationCode, 1);
+    EXPECT_TRUE(before.messages().empty());
+
+    harness.stop();
+    harness.application.setTimeout(0, [] { throw std::runtime_error("after the launcher"); });
+    harness.application.runFrame();
+    EXPECT_EQ(before.messages(), std::vector<std::string>{"after the launcher"});
 }

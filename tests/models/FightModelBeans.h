@@ -6,7 +6,7 @@
 #include "platform/container/Container.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/sound/SoundManager.h"
-#include "platform/sound/SoundOutput.h"
+#include "platform/sound/NullSoundOutput.h"
 
 #include <memory>
 #include <string>
@@ -30,14 +30,8 @@ public:
     }
 
 private:
-    class Silent final : public platform::SoundOutput {
-    public:
-        void play(const std::string&, const std::string&) override {}
-        void setVolume(double) override {}
-        void stopAll() override {}
-    };
     struct Sound {
-        Silent output;
+        platform::NullSoundOutput output;
         platform::SoundManager manager{output};
     };
 };

@@ -80,13 +80,16 @@ bool Sandbox::startServers(const SandboxSettings& settings, std::string& error) 
                                             {"LOGIN_PORT", std::to_string(m_login->port())},
                                             {"GAME_HOST", HOST},
                                             {"GAME_PORT", std::to_string(m_game->port())}};
-    const auto scripts = settings.contentFolder / "sandbox";
+    const auto scripts =
+        settings.scriptFolder.empty() ? settings.contentFolder / "sandbox" : settings.scriptFolder;
     m_loginReplies =
         std::make_unique<ScriptedReplies>("login", scripts / "login", *m_catalogue, values, m_log);
     m_gameReplies = std::make_unique<ScriptedReplies>("game", scripts / "game", *m_catalogue, values, m_log);
 
-    const std::string version = settings.resourceVersion.empty() ? SandboxSettings::defaultResourceVersion()
-                                                                 : settings.resourceVersion;
+    const std::string version =
+        settings.resourceVersion.empty()
+            ? SandboxSettings::nextResourceVersion(settings.generatedFolder / VERSION_RECORD, std::time(nullptr))
+            : settings.resourceVersion;
     auto site = ContentSite::build({settings.contentFolder, settings.generatedFolder, version, HOST,
                                     m_login->port(), settings.platformKey},
                                    error);

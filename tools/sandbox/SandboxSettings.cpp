@@ -2,8 +2,11 @@
 
 #include "platform/app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <ctime>
+#include <fstream>
 #include <map>
 #include <string_view>
 
@@ -77,12 +80,51 @@ std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* cons
     return settings;
 }
 
-std::string SandboxSettings::defaultResourceVersion() {
-    const std::time_t now = std::time(nullptr);
+namespace {
+
+constexpr std::size_t VERSION_DIGITS = 10;
+
+bool isVersion(std::string_view text) {
+    return text.size() == VERSION_DIGITS &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string recordedVersion(const std::filesystem::path& record) {
+    std::ifstream in(record);
+    std::string text;
+    in >> text;
+    return isVersion(text) ? text : std::string();
+}
+
+// Written beside the record and moved over it, so a start never reads half a version.
+void recordVersion(const std::filesystem::path& record, const std::string& version) {
+    const auto written = std::filesystem::path(record).concat(".new");
+    {
+        std::ofstream out(written, std::ios::trunc);
+        out << version << '\n';
+    }
+    std::error_code error;
+    std::filesystem::rename(written, record, error);
+}
+
+} // namespace
+
+std::string SandboxSettings::nextResourceVersion(const std::filesystem::path& record, std::time_t now) {
+    std::string version = resourceVersionAt(now);
+    const std::string last = recordedVersion(record);
+    if (!last.empty() && last >= version) {
+        version = std::to_string(std::stoll(last) + 1);
+    }
+    recordVersion(record, version);
+    return version;
+}
+
+std::string SandboxSettings::resourceVersionAt(std::time_t time) {
     std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[16] = {};
-    std::strftime(text, sizeof text, "%Y%m%d%H%M%S", &utc);
+    gmtime_r(&time, &utc);
+    const int minuteOfYear = (utc.tm_yday * 24 + utc.tm_hour) * 60 + utc.tm_min;
+    char text[32] = {};
+    std::snprintf(text, sizeof text, "%04d%06d", utc.tm_year + 1900, minuteOfYear);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "launcher/LauncherSettings.h"
 
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -21,13 +22,15 @@ struct SandboxSettings {
     std::filesystem::path generatedFolder;
     // The protocol catalogue, src/protocol/messages.json.
     std::filesystem::path catalogue;
+    // The reply scripts, in login/ and game/; empty: the content folder's sandbox/.
+    std::filesystem::path scriptFolder;
     std::uint16_t contentPort = 0;
     std::uint16_t loginPort = 0;
     std::uint16_t gamePort = 0;
     // The platform key of the client's edition: the site lies below "android/KEY/". The same
     // default as the desktop edition's.
     std::string platformKey = LauncherSettings::OWN_PLATFORM_KEY;
-    // Empty: made from the clock at start (see defaultResourceVersion).
+    // Empty: made from the clock at start (see nextResourceVersion).
     std::string resourceVersion;
     // Empty: none written.
     std::filesystem::path urlFile;
@@ -40,10 +43,16 @@ struct SandboxSettings {
     static std::optional<SandboxSettings> parse(std::span<const char* const> arguments, std::string& error);
     static const char* usage();
 
-    // The UTC time as "YYYYMMDDhhmmss": later than every version the client has reached from an
+    // The version of a start now: later than every version the client has reached from an
     // earlier start, so it fetches the resource list again and takes what changed (the server
-    // list names the ports of this start).
-    static std::string defaultResourceVersion();
+    // list names the ports of this start). That is the clock's version, or one past the version
+    // the record names when that is as late (two starts within one minute); the record is then
+    // rewritten with it. A record that is missing or holds no version counts as none.
+    static std::string nextResourceVersion(const std::filesystem::path& record, std::time_t now);
+    // A resource version has ten digits, as the client's versions do, and begins with "20" (the
+    // client's login sends it as a 32-bit number): the UTC year and the minute of that year, six
+    // digits ("2026518880" is 27 December 2026, 08:00).
+    static std::string resourceVersionAt(std::time_t time);
 };
 
 } // namespace vexar::sandbox

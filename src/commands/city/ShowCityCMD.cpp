@@ -11,6 +11,8 @@
 #include "models/GuildModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/anim/Juggler.h"
+#include "platform/anim/Tween.h"
 #include "platform/app/AppRuntime.h"
 #include "platform/container/Injector.h"
 #include "platform/display/MovieClip.h"
@@ -52,6 +54,7 @@ void ShowCityCMD::inject(platform::Injector& injector) {
     injector.inject("mc_arrow", m_arrow);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
+    injector.inject(m_juggler);
     injector.inject(m_runtime);
 }
 
@@ -139,15 +142,19 @@ void ShowCityCMD::openAnnouncements() {
     m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
 }
 
-// NOTE: the sound manager neither loops, fades nor tells what plays; the music starts once per
-// registration, which stands for "when it is not playing" until it does.
+// Music that already plays goes on untouched; otherwise it starts silent and fades in.
 void ShowCityCMD::playCityMusic() {
-    if (m_sounds->hasSound(CITY_MUSIC)) {
+    if (!m_sounds->hasSound(CITY_MUSIC)) {
+        const std::string path = CITY_MUSIC_PATH;
+        m_sounds->addExternalSound(CITY_MUSIC, GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path);
+    }
+    if (m_sounds->isPlaying(CITY_MUSIC)) {
         return;
     }
-    const std::string path = CITY_MUSIC_PATH;
-    m_sounds->addExternalSound(CITY_MUSIC, GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path);
-    m_sounds->playSound(CITY_MUSIC);
+    m_sounds->playSound(CITY_MUSIC, {.volume = 0, .repeats = CITY_MUSIC_REPEATS});
+    auto fadeIn = std::make_shared<platform::Tween>(m_sounds->volumeTarget(CITY_MUSIC), CITY_MUSIC_FADE_SECONDS);
+    fadeIn->fadeTo(1);
+    m_juggler->add(std::move(fadeIn));
 }
 
 void ShowCityCMD::placeArrow(CityWnd& city) {

@@ -17,6 +17,7 @@
 namespace platform {
 class AppRuntime;
 class EventDispatcher;
+class Juggler;
 class LoaderQueue;
 class MovieClip;
 class SoundManager;
@@ -49,6 +50,8 @@ public:
     static constexpr std::int32_t ARROW_MENU_LEVEL = 12;
     static constexpr const char* CITY_MUSIC = "bg_city_mp3";
     static constexpr const char* CITY_MUSIC_PATH = "res/sound/bg_city.mp3";
+    static constexpr int CITY_MUSIC_REPEATS = 2147483647;
+    static constexpr double CITY_MUSIC_FADE_SECONDS = 5;
 
     void inject(platform::Injector& injector) override;
     void execute(const std::shared_ptr<LoadGroupVO>& followUp) override;
@@ -78,6 +81,7 @@ private:
     std::shared_ptr<platform::MovieClip> m_arrow;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
     std::shared_ptr<platform::SoundManager> m_sounds;
+    std::shared_ptr<platform::Juggler> m_juggler;
     std::shared_ptr<platform::AppRuntime> m_runtime;
 };
 

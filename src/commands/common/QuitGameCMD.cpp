@@ -21,6 +21,7 @@
 #include "views/TQViewManager.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vexar {
 
@@ -28,6 +29,11 @@ namespace {
 
 template <std::size_t N> bool isListed(const std::array<std::string_view, N>& list, std::string_view name) {
     return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+bool isCached(const platform::DisplayObject& window) {
+    return std::any_of(GlobalVar::g_Views.begin(), GlobalVar::g_Views.end(),
+                       [&window](const auto& entry) { return entry.second.get() == &window; });
 }
 
 } // namespace
@@ -63,6 +69,7 @@ void QuitGameCMD::execute(const bool& platformLogout) {
     stopSounds();
     closeSockets();
     disposeCachedWindows();
+    disposeUncachedWindows();
     unloadFeatureGroups();
     NewLoginHooks::runAll();
     logOutOfThePlatform(platformLogout);
@@ -126,6 +133,21 @@ void QuitGameCMD::disposeCachedWindows() {
             window = nullptr;
             disposed->removeFromParent(true);
         }
+    }
+}
+
+// The emptied stack leaves its windows hidden on the layer for reuse, but a window that no cache
+// holds is never shown again: the next login makes a new one, so each round would add a copy.
+void QuitGameCMD::disposeUncachedWindows() {
+    const auto layer = m_viewManager->layer(TQViewManager::UI_LAYER);
+    std::vector<std::shared_ptr<platform::DisplayObject>> uncached;
+    for (const auto& window : layer->children()) {
+        if (!isCached(*window)) {
+            uncached.push_back(window);
+        }
+    }
+    for (const auto& window : uncached) {
+        window->removeFromParent(true);
     }
 }
 

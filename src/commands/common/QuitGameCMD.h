@@ -3,10 +3,11 @@
 // the wait and loading windows stay; the login's state of the session (the fight speed and the
 // guild-war waits), the player's first-visit flag, guild, smelting sources and chat, the
 // campaign, pinging, the guide arrow, both window layers, the sounds playing, the connections,
-// every other cached window, the feature groups and whatever registered in NewLoginHooks are
-// reset. Data true also logs out of the platform kit. Raised by the settings window and by the OK
-// of the lost-connection, loader-error, login-refusal and wait time-out alerts, and by the
-// platform kits' logout notices.
+// every other cached window, the windows that no cache holds (made anew at each login, as the
+// login and character-creation windows are), the feature groups and whatever registered in
+// NewLoginHooks are reset. Data true also logs out of the platform kit. Raised by the settings
+// window and by the OK of the lost-connection, loader-error, login-refusal and wait time-out
+// alerts, and by the platform kits' logout notices.
 #pragma once
 
 #include "platform/container/TypedCommand.h"
@@ -64,6 +65,7 @@ private:
     void stopSounds();
     void closeSockets();
     void disposeCachedWindows();
+    void disposeUncachedWindows();
     void unloadFeatureGroups();
     void logOutOfThePlatform(bool platformLogout);
     void showZones(bool platformLogout);

@@ -13,6 +13,10 @@ void LJExtension::logout() {
     call("logout");
 }
 
+void LJExtension::quit() {
+    call("quit");
+}
+
 void LJExtension::pay(const std::string& snsId, std::int32_t productId, std::int32_t amount,
                       std::int32_t gain, const std::string& goodsName, std::int32_t zoneId,
                       const std::string& channel, const std::string& notifyUrl) {

@@ -19,6 +19,8 @@ public:
     // The native side may fail the login by throwing.
     void login();
     void logout();
+    // The kit's own exit flow, which the launcher's back key starts.
+    void quit();
     void pay(const std::string& snsId, std::int32_t productId, std::int32_t amount, std::int32_t gain,
              const std::string& goodsName, std::int32_t zoneId, const std::string& channel,
              const std::string& notifyUrl);

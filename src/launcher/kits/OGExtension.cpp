@@ -13,6 +13,10 @@ void OGExtension::logout() {
     call("logout");
 }
 
+void OGExtension::quit() {
+    call("quit");
+}
+
 void OGExtension::showIcon(bool show) {
     call("showIcon", {show});
 }

@@ -18,6 +18,8 @@ public:
 
     void login();
     void logout();
+    // The kit's own exit flow, which the launcher's back key starts.
+    void quit();
     void showIcon(bool show);
     void pay(std::int32_t amount, const std::string& name, const std::string& playerName,
              std::int32_t productId, const std::string& orderId, std::int32_t level, std::int32_t zoneId,

@@ -3,9 +3,9 @@
 #include "platform/anim/DelayedCall.h"
 #include "platform/anim/Tween.h"
 #include "platform/log/Log.h"
+#include "platform/log/UncaughtError.h"
 
 #include <cmath>
-#include <exception>
 #include <string>
 
 namespace platform {
@@ -119,13 +119,7 @@ void Juggler::advanceTime(double seconds) {
 
 void Juggler::advanceOne(Animatable& object, double seconds) {
     // Like a listener, an animatable that throws is reported and the frame goes on.
-    try {
-        object.advanceTime(seconds);
-    } catch (const std::exception& error) {
-        logError(std::string("juggler: an animation threw: ") + error.what());
-    } catch (...) {
-        logError("juggler: an animation threw an unknown exception");
-    }
+    runGuarded("juggler: an animation", [&] { object.advanceTime(seconds); });
 }
 
 void Juggler::compact() {

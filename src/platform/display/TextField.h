@@ -2,16 +2,19 @@
 // of the font until the text fits the box (auto-scale), optional growing of the box to the
 // text (auto-size; the box keeps its left and top edges). Text wraps at the box's width unless
 // the box grows sideways. Layout is measured with the program's TextMeasurer, so the same text
-// gives the same lines in tests and on every device.
+// gives the same lines in tests and on every device. Outline and glow filters (TextFilter) are
+// drawn around the glyphs and change neither the layout nor the bounds.
 #pragma once
 
 #include "platform/display/DisplayObject.h"
+#include "platform/display/TextFilter.h"
 #include "platform/display/TextLayout.h"
 #include "platform/display/TextMeasurer.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -48,6 +51,9 @@ public:
     // shown as written.
     bool markup() const { return m_markup; }
     void setMarkup(bool markup);
+    // Drawn in their order, each as TextFilter says.
+    const std::vector<TextFilter>& filters() const { return m_filters; }
+    void setFilters(std::vector<TextFilter> filters) { m_filters = std::move(filters); }
 
     // The box, in the field's own coordinates, after any auto-sizing.
     double boxWidth() const;
@@ -95,6 +101,7 @@ private:
     bool m_autoScale = false;
     TextAutoSize m_autoSize = TextAutoSize::None;
     bool m_markup = false;
+    std::vector<TextFilter> m_filters;
 
     mutable Layout m_layout;
     mutable bool m_layoutValid = false;

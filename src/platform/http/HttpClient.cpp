@@ -1,6 +1,7 @@
 #include "platform/http/HttpClient.h"
 
 #include "platform/log/Log.h"
+#include "platform/log/UncaughtError.h"
 #include "platform/time/Clock.h"
 
 #include <algorithm>
@@ -60,15 +61,8 @@ bool isSecurityFailure(CURLcode code) {
 
 template <typename Callback, typename... Args>
 void invokeGuarded(const Callback& callback, const std::string& url, const Args&... args) {
-    if (!callback) {
-        return;
-    }
-    try {
-        callback(args...);
-    } catch (const std::exception& error) {
-        logError("HTTP callback for " + url + " threw: " + error.what());
-    } catch (...) {
-        logError("HTTP callback for " + url + " threw an unknown exception");
+    if (callback) {
+        runGuarded("HTTP callback for " + url, [&] { callback(args...); });
     }
 }
 

@@ -127,6 +127,7 @@ std::shared_ptr<TextField> LayoutLibrary::createTextField(const std::string& nam
     field->setAutoScale(spec.autoScale);
     field->setAutoSize(spec.autoSize);
     field->setMarkup(spec.markup);
+    field->setFilters(spec.filters);
     field->setName(name);
     return field;
 }

@@ -169,6 +169,25 @@ LayoutTransform transform(const Json& object) {
     return result;
 }
 
+// {"kind": "outline" or "glow", "colour": "#RRGGBB", "size": pixels, "alpha": 0 to 1}.
+TextFilter textFilter(const Json& object) {
+    static constexpr std::pair<const char*, TextFilter::Kind> kKinds[]{{"outline", TextFilter::Kind::Outline},
+                                                                       {"glow", TextFilter::Kind::Glow}};
+    requireObject(object);
+    if (member(object, "kind") == nullptr) {
+        fail("a filter needs a \"kind\"");
+    }
+    TextFilter filter;
+    filter.kind = choice(object, "kind", filter.kind, kKinds);
+    filter.colour = colour(object, "colour", filter.colour);
+    filter.size = nonNegative(object, "size", filter.size);
+    filter.alpha = number(object, "alpha", filter.alpha);
+    if (filter.alpha < 0.0 || filter.alpha > 1.0) {
+        fail("\"alpha\" of a filter is not between 0 and 1");
+    }
+    return filter;
+}
+
 TextFieldSpec textField(const Json& object) {
     static constexpr std::pair<const char*, HAlign> kHAligns[]{
         {"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}};
@@ -191,6 +210,10 @@ TextFieldSpec textField(const Json& object) {
     spec.autoScale = flag(object, "autoScale", spec.autoScale);
     spec.autoSize = choice(object, "autoSize", spec.autoSize, kAutoSizes);
     spec.markup = flag(object, "markup", spec.markup);
+    const Json& filters = array(object, "filters");
+    for (std::size_t i = 0; i < filters.size(); ++i) {
+        spec.filters.push_back(within("filter " + std::to_string(i), [&] { return textFilter(filters[i]); }));
+    }
     return spec;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,7 @@ struct TextFieldSpec {
     bool autoScale = false;
     TextAutoSize autoSize = TextAutoSize::None;
     bool markup = false;
+    std::vector<TextFilter> filters;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/loader/LoaderContext.h"
 
+#include "platform/log/UncaughtError.h"
+
 #include <utility>
 
 namespace platform {
@@ -12,8 +14,9 @@ void LoaderContext::schedule(std::function<void()> task) {
 
 void LoaderContext::runScheduled() {
     const auto tasks = std::exchange(m_tasks, {});
+    // A task that throws ends alone; the ones after it still run.
     for (const auto& task : tasks) {
-        task();
+        runGuarded("loader callback", task);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "platform/loader/Zlib.h"
 
 #include <algorithm>
+#include <libdeflate.h>
 #include <limits>
+#include <memory>
 #include <zlib.h>
 
 namespace platform {
@@ -11,15 +13,46 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 // zlib counts in 32-bit units; larger inputs are fed in slices.
 constexpr std::size_t kMaxSlice = std::numeric_limits<uInt>::max();
+// The packed files shrink about five to ten times; the first guess at the inflated size is
+// generous so that nearly every stream inflates in one go.
+constexpr std::size_t kFirstGuessFactor = 12;
 
-} // namespace
+struct DecompressorDeleter {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
 
-std::optional<std::vector<std::uint8_t>> Zlib::inflate(std::span<const std::uint8_t> stream,
-                                                       std::string& error, std::size_t maxBytes) {
-    if (stream.empty()) {
-        error = "no data";
+// Whole-buffer inflation with libdeflate, several times zlib's speed, into the room that
+// makeRoom(bytes) gives: the inflated size, or nothing when the stream does not inflate (the
+// zlib path then says why). Retried with twice the room while the room was too small and below
+// maxBytes.
+template <typename MakeRoom>
+std::optional<std::size_t> inflateWhole(std::span<const std::uint8_t> stream, std::size_t maxBytes,
+                                        MakeRoom makeRoom) {
+    const std::unique_ptr<libdeflate_decompressor, DecompressorDeleter> decompressor(
+        libdeflate_alloc_decompressor());
+    if (!decompressor) {
         return std::nullopt;
     }
+    std::size_t room = std::min(maxBytes, std::max(kChunk, stream.size() * kFirstGuessFactor));
+    while (true) {
+        std::uint8_t* const out = makeRoom(room);
+        std::size_t consumed = 0;
+        std::size_t produced = 0;
+        const libdeflate_result result = libdeflate_zlib_decompress_ex(
+            decompressor.get(), stream.data(), stream.size(), out, room, &consumed, &produced);
+        if (result == LIBDEFLATE_SUCCESS) {
+            return produced;
+        }
+        if (result != LIBDEFLATE_INSUFFICIENT_SPACE || room == maxBytes) {
+            return std::nullopt;
+        }
+        room = room > maxBytes / 2 ? maxBytes : room * 2;
+    }
+}
+
+// zlib's streaming inflation, which tells a truncated stream from a damaged one.
+std::optional<std::vector<std::uint8_t>> inflateStreaming(std::span<const std::uint8_t> stream, std::string& error,
+                                                          std::size_t maxBytes) {
     z_stream z{};
     if (inflateInit(&z) != Z_OK) {
         error = "zlib could not start";
@@ -62,6 +95,50 @@ std::optional<std::vector<std::uint8_t>> Zlib::inflate(std::span<const std::uint
         error = "truncated zlib stream";
     } else {
         error = "damaged zlib stream" + detail;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint8_t>> Zlib::inflate(std::span<const std::uint8_t> stream,
+                                                       std::string& error, std::size_t maxBytes) {
+    if (stream.empty()) {
+        error = "no data";
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out;
+    const auto size = inflateWhole(stream, maxBytes, [&](std::size_t room) {
+        out.resize(room);
+        return out.data();
+    });
+    if (size) {
+        out.resize(*size);
+        return out;
+    }
+    return inflateStreaming(stream, error, maxBytes);
+}
+
+std::optional<Zlib::Inflated> Zlib::inflateOnce(std::span<const std::uint8_t> stream, std::string& error,
+                                                std::size_t maxBytes) {
+    if (stream.empty()) {
+        error = "no data";
+        return std::nullopt;
+    }
+    Inflated inflated;
+    const auto size = inflateWhole(stream, maxBytes, [&](std::size_t room) {
+        inflated.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(room);
+        return inflated.bytes.get();
+    });
+    if (size) {
+        inflated.size = *size;
+        return inflated;
+    }
+    if (std::optional<std::vector<std::uint8_t>> streamed = inflateStreaming(stream, error, maxBytes)) {
+        inflated.bytes = std::make_unique_for_overwrite<std::uint8_t[]>(streamed->size());
+        std::copy(streamed->begin(), streamed->end(), inflated.bytes.get());
+        inflated.size = streamed->size();
+        return inflated;
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,15 @@ public:
     static std::optional<std::vector<std::uint8_t>> inflate(std::span<const std::uint8_t> stream,
                                                             std::string& error,
                                                             std::size_t maxBytes = kMaxInflatedBytes);
+
+    // The same in a buffer that is not cleared before it is filled, for a reader that takes the
+    // bytes once and at once (the tables).
+    struct Inflated {
+        std::unique_ptr<std::uint8_t[]> bytes;
+        std::size_t size = 0;
+    };
+    static std::optional<Inflated> inflateOnce(std::span<const std::uint8_t> stream, std::string& error,
+                                               std::size_t maxBytes = kMaxInflatedBytes);
 };
 
 } // namespace platform

@@ -37,6 +37,8 @@ void log(LogLevel level, std::string_view message) {
     }
 }
 
+bool logIsOn() { return static_cast<bool>(currentSink()); }
+
 std::string_view logPrefix(LogLevel level) {
     switch (level) {
     case LogLevel::Warning:

@@ -18,6 +18,8 @@ LogSink setLogSink(LogSink sink);
 void resetLogSink();
 
 void log(LogLevel level, std::string_view message);
+// Whether a sink takes the lines: a hot path builds no text for a silenced log.
+bool logIsOn();
 
 inline void logInfo(std::string_view message) { log(LogLevel::Info, message); }
 inline void logWarning(std::string_view message) { log(LogLevel::Warning, message); }

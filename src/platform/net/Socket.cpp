@@ -23,7 +23,13 @@ std::uint16_t Socket::readUnsignedShort() {
         logError("Socket.readUnsignedShort: fewer than 2 bytes available");
         return 0;
     }
-    return decodeUnsignedShort(readBytes(2).data(), m_endian);
+    const std::uint16_t value = decodeUnsignedShort(m_input.data() + m_readOffset, m_endian);
+    m_readOffset += 2;
+    if (m_readOffset == m_input.size()) {
+        m_input.clear();
+        m_readOffset = 0;
+    }
+    return value;
 }
 
 void Socket::writeBytes(std::span<const std::uint8_t> bytes) {

@@ -6,6 +6,7 @@
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
+#include "platform/render/FilteredText.h"
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/text/Unicode.h"
 
@@ -202,7 +203,7 @@ void DisplayRenderer::drawText(const TextField& field, const Paint& paint) {
                 }
                 TTF_Font* drawn = m_fonts->font(segment.face, pixels);
                 const double baseline = TTF_FontAscent(base) - (drawn != nullptr ? TTF_FontAscent(drawn) : 0);
-                drawSegment(segment.text, segment.face, pixels, run.colour,
+                drawSegment(segment.text, segment.face, pixels, run.colour, field.filters(),
                             {pen, line.y + baseline, width, 0.0}, paint);
                 pen += width;
             }
@@ -227,13 +228,14 @@ std::vector<DisplayRenderer::Segment> DisplayRenderer::segmentsOf(const std::str
 }
 
 void DisplayRenderer::drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour,
-                                  const Rect& at, const Paint& paint) {
+                                  std::span<const TextFilter> filters, const Rect& at, const Paint& paint) {
     if (isBlank(text)) {
         return;
     }
-    if (DrawnText* drawn = textTexture(text, face, size, colour)) {
+    if (DrawnText* drawn = textTexture(text, face, size, colour, filters)) {
         drawRect(drawn->texture.get(),
-                 {at.x, at.y, static_cast<double>(drawn->width), static_cast<double>(drawn->height)},
+                 {at.x - drawn->inset, at.y - drawn->inset, static_cast<double>(drawn->width),
+                  static_cast<double>(drawn->height)},
                  kWholeTexture, tint(0xFFFFFF, paint.alpha), paint);
     }
 }
@@ -320,25 +322,25 @@ SDL_Texture* DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& hei
 }
 
 DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,
-                                                         std::uint32_t colour) {
-    const std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(size) + ':' +
-                            std::to_string(colour) + ':' + text;
+                                                         std::uint32_t colour,
+                                                         std::span<const TextFilter> filters) {
+    std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(size) + ':' +
+                      std::to_string(colour) + ':';
+    for (const TextFilter& filter : filters) {
+        key += std::to_string(static_cast<int>(filter.kind)) + ',' + std::to_string(filter.colour) + ',' +
+               std::to_string(filter.size) + ',' + std::to_string(filter.alpha) + ';';
+    }
+    key += ':' + text;
     if (auto found = m_texts.find(key); found != m_texts.end()) {
         found->second.lastFrame = m_frame;
         return &found->second;
     }
-    TTF_Font* font = m_fonts->font(face, size);
-    if (font == nullptr) {
+    const FilteredText picture = FilteredText::render(*m_fonts, face, size, text, colour, filters);
+    if (!picture.surface) {
         return nullptr;
     }
-    const SDL_Color ink{channel(colour, 16), channel(colour, 8), channel(colour, 0), 0xFF};
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), ink);
-    if (surface == nullptr) {
-        return nullptr;
-    }
-    DrawnText drawn{TexturePtr(SDL_CreateTextureFromSurface(m_target, surface)), surface->w, surface->h,
-                    m_frame};
-    SDL_FreeSurface(surface);
+    DrawnText drawn{TexturePtr(SDL_CreateTextureFromSurface(m_target, picture.surface.get())),
+                    picture.surface->w, picture.surface->h, picture.inset, m_frame};
     if (!drawn.texture) {
         return nullptr;
     }

@@ -7,12 +7,14 @@
 // Blend modes map to SDL's: Normal to blending, None to copying, Add to adding, Multiply to
 // multiplying; Screen and Erase are composed modes, which the software renderer cannot draw:
 // there they fall back to Normal with one warning each. Pages are turned into SDL textures on
-// first use and dropped when the texture store lets them go; text is drawn per run with SDL_ttf
-// and kept while it is drawn from frame to frame. Used by OffscreenCanvas and RenderWindow.
+// first use and dropped when the texture store lets them go; text is drawn per run with SDL_ttf,
+// with the field's outlines and glows around it (FilteredText), and kept while it is drawn from
+// frame to frame. Used by OffscreenCanvas and RenderWindow.
 #pragma once
 
 #include "platform/display/BlendMode.h"
 #include "platform/display/Matrix.h"
+#include "platform/display/TextFilter.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/signal/Connection.h"
 
@@ -79,6 +81,8 @@ private:
         TexturePtr texture;
         int width = 0;
         int height = 0;
+        // Where the glyphs begin inside the picture, past the filters around them.
+        int inset = 0;
         std::uint64_t lastFrame = 0;
     };
 
@@ -88,15 +92,16 @@ private:
     void drawScale9(const Scale9Image& image, const Paint& paint);
     void drawText(const TextField& field, const Paint& paint);
     std::vector<Segment> segmentsOf(const std::string& text, FontFace preferred, int pixels);
-    void drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour, const Rect& at,
-                     const Paint& paint);
+    void drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour,
+                     std::span<const TextFilter> filters, const Rect& at, const Paint& paint);
     // A rectangle of the object's own space, textured with the uv rectangle (0 to 1) or filled.
     void drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour,
                   const Paint& paint);
     bool applyBlend(SDL_Texture* texture, BlendMode mode);
     void applyClip(const std::optional<Rect>& clip);
     SDL_Texture* pageTexture(std::uint32_t id, int& width, int& height);
-    DrawnText* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour);
+    DrawnText* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour,
+                           std::span<const TextFilter> filters);
     void dropUnusedText();
 
     SDL_Renderer* m_target;

@@ -68,11 +68,11 @@ const std::string& FontLibrary::fileOf(FontFace face) const {
     return m_files.sans;
 }
 
-TTF_Font* FontLibrary::font(FontFace face, int size) {
+TTF_Font* FontLibrary::font(FontFace face, int size, int outline) {
     if (!m_ready || m_missing.contains(face)) {
         return nullptr;
     }
-    const Key key{face, size};
+    const Key key{face, size, outline};
     if (const auto found = m_fonts.find(key); found != m_fonts.end()) {
         return found->second.get();
     }
@@ -81,6 +81,9 @@ TTF_Font* FontLibrary::font(FontFace face, int size) {
         logError("fonts: cannot open " + fileOf(face) + ": " + TTF_GetError());
         m_missing.insert(face);
         return nullptr;
+    }
+    if (outline > 0) {
+        TTF_SetFontOutline(opened, outline);
     }
     m_fonts.emplace(key, opened);
     return opened;

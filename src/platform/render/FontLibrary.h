@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
-#include <utility>
 
 namespace platform {
 
@@ -41,7 +41,9 @@ public:
     static int pixelSize(double size);
 
     // The font of the face at the size, or nullptr when its file cannot be opened (logged once).
-    TTF_Font* font(FontFace face, int pixelSize);
+    // With an outline of some pixels, SDL_ttf draws the glyphs' outlines that thick instead of
+    // the glyphs; such a font is opened apart, so the plain one keeps its metrics.
+    TTF_Font* font(FontFace face, int pixelSize, int outline = 0);
     // The face that draws the character: the preferred one, or the other when only that one has
     // the glyph.
     FontFace faceDrawing(char32_t character, FontFace preferred, int pixelSize);
@@ -52,7 +54,7 @@ private:
     struct Closer {
         void operator()(TTF_Font* font) const;
     };
-    using Key = std::pair<FontFace, int>;
+    using Key = std::tuple<FontFace, int, int>;
 
     const std::string& fileOf(FontFace face) const;
 

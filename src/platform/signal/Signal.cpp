@@ -1,15 +1,13 @@
 #include "platform/signal/Signal.h"
 
-#include "platform/log/Log.h"
+#include "platform/log/UncaughtError.h"
 
 namespace platform::detail {
 
-void reportListenerFailure(const std::string& signalName, const char* what) {
-    std::string message = "listener of ";
-    message += signalName.empty() ? std::string("a signal") : "\"" + signalName + "\"";
-    message += " threw: ";
-    message += what;
-    logError(message);
+void reportListenerFailure(const std::string& signalName, std::exception_ptr error) {
+    const std::string where =
+        "listener of " + (signalName.empty() ? std::string("a signal") : "\"" + signalName + "\"");
+    reportUncaughtError(where, std::move(error));
 }
 
 } // namespace platform::detail

@@ -1,7 +1,8 @@
 // Typed callbacks: listeners are called in the order they were added. A dispatch works on a
 // snapshot of the listeners: one added during the dispatch runs from the next dispatch on, one
 // removed during the dispatch is not called if it has not run yet, and a once-listener is cut
-// before it is called. A listener that throws is logged and the others still run.
+// before it is called. A listener that throws ends there: it is reported as an uncaught error
+// (platform/log/UncaughtError.h) and the others still run.
 #pragma once
 
 #include "platform/signal/Connection.h"
@@ -17,7 +18,7 @@
 namespace platform {
 
 namespace detail {
-void reportListenerFailure(const std::string& signalName, const char* what);
+void reportListenerFailure(const std::string& signalName, std::exception_ptr error);
 }
 
 template <typename... Args>
@@ -86,10 +87,8 @@ private:
         const Listener listener = slot.listener;
         try {
             listener(args...);
-        } catch (const std::exception& error) {
-            detail::reportListenerFailure(m_name, error.what());
         } catch (...) {
-            detail::reportListenerFailure(m_name, "unknown exception");
+            detail::reportListenerFailure(m_name, std::current_exception());
         }
     }
 

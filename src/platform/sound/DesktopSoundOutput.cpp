@@ -4,7 +4,10 @@
 
 namespace platform {
 
-void DesktopSoundOutput::play(const std::string& name, const std::string& url) {
+void DesktopSoundOutput::play(const std::string& name, const std::string& url, const SoundPlay& how) {
+    if (how.repeats > 1) {
+        m_repeating.insert(name);
+    }
     if (m_volume > 0) {
         logInfo("sound: " + name + " (" + url + ")");
     }

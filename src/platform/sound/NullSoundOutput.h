@@ -7,7 +7,9 @@ namespace platform {
 
 class NullSoundOutput final : public SoundOutput {
 public:
-    void play(const std::string&, const std::string&) override {}
+    void play(const std::string&, const std::string&, const SoundPlay&) override {}
+    bool isPlaying(const std::string&) const override { return false; }
+    void setSoundVolume(const std::string&, double) override {}
     void setVolume(double) override {}
     void stopAll() override {}
 };

@@ -4,10 +4,13 @@
 // and quitting to the zone list stops whatever is playing.
 #pragma once
 
+#include "platform/anim/Tweenable.h"
 #include "platform/sound/SoundOutput.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -22,7 +25,14 @@ public:
     // The location filed under the name, or "" when there is none.
     std::string url(const std::string& name) const;
     // A name that was never registered is logged and plays nothing.
-    void playSound(const std::string& name);
+    void playSound(const std::string& name, const SoundPlay& how = {});
+    bool isPlaying(const std::string& name) const { return m_output.isPlaying(name); }
+    // The own volume of a playing sound, kept between 0 and 1; a value that is not a number counts as 0.
+    void setSoundVolume(const std::string& name, double volume);
+    // The own volume of the sound of that name as a tween's target: its alpha is the volume, so
+    // a tween that fades it to 1 fades the sound in. The manager keeps the target (tweens hold
+    // theirs weakly).
+    std::shared_ptr<Tweenable> volumeTarget(const std::string& name);
     // Stops every sound that is playing; the registrations and the volume stay.
     void stopAll();
 
@@ -31,8 +41,22 @@ public:
     double volume() const { return m_volume; }
 
 private:
+    class SoundVolume final : public Tweenable {
+    public:
+        SoundVolume(SoundManager& sounds, std::string name) : m_sounds(sounds), m_name(std::move(name)) {}
+        double tweenValue(TweenProperty property) const override;
+        void setTweenValue(TweenProperty property, double value) override;
+
+    private:
+        SoundManager& m_sounds;
+        std::string m_name;
+    };
+
     SoundOutput& m_output;
     std::map<std::string, std::string> m_sounds;
+    // Each sound's own volume as last played or set.
+    std::map<std::string, double, std::less<>> m_soundVolumes;
+    std::map<std::string, std::shared_ptr<SoundVolume>> m_volumeTargets;
     double m_volume = 1;
 };
 

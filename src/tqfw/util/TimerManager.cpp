@@ -3,6 +3,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/Timer.h"
 #include "platform/log/Log.h"
+#include "platform/log/UncaughtError.h"
 
 #include <algorithm>
 
@@ -110,9 +111,10 @@ void TimerManager::runTimer() {
             continue;
         }
         if (info->_callback) {
-            // A copy: the callback may disarm its own timer, which drops the callable.
+            // A copy: the callback may disarm its own timer, which drops the callable. One that
+            // throws ends alone: its timer counts on and the others still run.
             const Callback callback = info->_callback;
-            callback(info->_args);
+            platform::runGuarded("timer " + info->_id, [&] { callback(info->_args); });
             if (m_timerList.size() < count) {
                 platform::logError("Do not remove timer in the callback.");
                 return;

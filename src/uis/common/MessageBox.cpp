@@ -33,6 +33,7 @@ MessageBox::MessageBox() {
                                                       MySwf::fallbackFont(), 20, 0xFFFFFF);
     m_content->setName("txtcontent");
     m_content->setMarkup(true);
+    m_content->setFilters({{platform::TextFilter::Kind::Outline, 0x000000, 2, 1}});
     m_content->setAutoScale(false);
     m_content->setAutoSize(platform::TextAutoSize::Vertical);
     m_content->setX((WIDTH - TEXT_WIDTH) / 2);

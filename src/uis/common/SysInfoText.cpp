@@ -7,6 +7,8 @@
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
+#include <algorithm>
+
 namespace vexar {
 
 SysInfoText::SysInfoText()
@@ -14,6 +16,8 @@ SysInfoText::SysInfoText()
                                                    0xFFFFFF)) {
     m_text->setAutoScale(false);
     m_text->setAutoSize(platform::TextAutoSize::Horizontal);
+    m_text->setFilters({{platform::TextFilter::Kind::Outline, 0x000000, 2, 1},
+                        {platform::TextFilter::Kind::Glow, 0x000000, 6, 0.6}});
     m_clip = SwfHelper::getInstance().createMovieclip(s_commSwf(), "mc_sysinfo", GlobalVar::g_halfWidth,
                                                       GlobalVar::g_halfHeight, this);
     m_holder = std::dynamic_pointer_cast<platform::Sprite>(m_clip->getChildByName("txt"));
@@ -21,6 +25,11 @@ SysInfoText::SysInfoText()
         platform::logWarning("SysInfoText: not found: txt in mc_sysinfo");
         m_holder = std::make_shared<platform::Sprite>();
         m_clip->addQuiackChild(m_holder);
+    }
+    const auto band = std::dynamic_pointer_cast<platform::Sprite>(m_clip->getChildByName("band"));
+    m_backing = band ? std::dynamic_pointer_cast<platform::Scale9Image>(band->getChildByName("bg")) : nullptr;
+    if (!m_backing) {
+        platform::logWarning("SysInfoText: not found: bg in band of mc_sysinfo");
     }
     m_clip->setCompleteFunction([this] {
         // The frame clock holds the call; a toast gone by then is left alone.
@@ -44,7 +53,16 @@ void SysInfoText::setData(const std::string& text) {
     m_text->setPosition(-m_text->width() / 2, -TEXT_ABOVE_ANCHOR);
     m_holder->addQuiackChild(m_text);
     m_holder->flatten();
+    fitBacking();
     m_clip->gotoAndPlay(0);
+}
+
+void SysInfoText::fitBacking() {
+    if (m_backing) {
+        const double width = std::max(MIN_BACKING_WIDTH, m_text->textWidth() + 2 * BACKING_MARGIN);
+        m_backing->setWidth(width);
+        m_backing->setX(-width / 2);
+    }
 }
 
 void SysInfoText::clear() {

@@ -9,6 +9,7 @@
 #include "platform/container/Container.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
+#include "platform/sound/SoundManager.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/chat/ChatPanel.h"
@@ -154,6 +155,28 @@ TEST_F(ShowCityTest, AnEntryShowsTheCityWithItsChatAndPlaysTheMusicOnce) {
     EXPECT_TRUE(city->marquee());
     enter();
     EXPECT_EQ(std::ranges::count(harness.soundOutput.requests, std::string("play bg_city_mp3")), 1);
+}
+
+TEST_F(ShowCityTest, TheCityMusicStartsSilentFadesInOverFiveSecondsAndStartsAgainAfterEverythingStopped) {
+    start();
+    enter();
+    auto& output = harness.soundOutput;
+    ASSERT_TRUE(output.isPlaying(ShowCityCMD::CITY_MUSIC));
+    EXPECT_EQ(output.volumes.at(ShowCityCMD::CITY_MUSIC), 0);
+    for (int frame = 0; frame < 25; ++frame) {
+        harness.runFrame(100);
+    }
+    EXPECT_NEAR(output.volumes.at(ShowCityCMD::CITY_MUSIC), 0.5, 0.05) << "half way after 2.5 s";
+    for (int frame = 0; frame < 30; ++frame) {
+        harness.runFrame(100);
+    }
+    EXPECT_EQ(output.volumes.at(ShowCityCMD::CITY_MUSIC), 1);
+    enter();
+    EXPECT_EQ(output.volumes.at(ShowCityCMD::CITY_MUSIC), 1) << "music that plays goes on untouched";
+    harness.container()->find<platform::SoundManager>()->stopAll();
+    enter();
+    EXPECT_EQ(std::ranges::count(output.requests, std::string("play bg_city_mp3")), 2);
+    EXPECT_EQ(output.volumes.at(ShowCityCMD::CITY_MUSIC), 0) << "a new start fades in again";
 }
 
 TEST_F(ShowCityTest, TheFirstEntryAfterTheTutorialOpensTheAnnouncementBoardOnce) {

@@ -93,7 +93,9 @@ private:
 // Reports when every sound is stopped.
 class SoundStandIn : public platform::SoundOutput {
 public:
-    void play(const std::string&, const std::string&) override {}
+    void play(const std::string&, const std::string&, const platform::SoundPlay&) override {}
+    bool isPlaying(const std::string&) const override { return false; }
+    void setSoundVolume(const std::string&, double) override {}
     void setVolume(double) override {}
     void stopAll() override {
         ++stops;
@@ -307,6 +309,27 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     juggler.advanceTime(25);
     juggler.advanceTime(25);
     EXPECT_TRUE(events.entries().empty());
+}
+
+// The login and character-creation windows are made anew at each login and held by no cache:
+// kept hidden like the cached ones, one more would stay on the layer with every round.
+TEST_F(QuitGameCMDTest, AWindowThatNoCacheHoldsIsDisposedRatherThanKeptHidden) {
+    auto creationWindow = std::make_shared<CountedWindow>("RegCharWnd");
+    auto loginWindow = std::make_shared<CountedWindow>("LoginWnd");
+    auto wait = cached("WaitWnd");
+    viewManager->addView(wait, TQViewManager::UI_LAYER);
+    viewManager->addView(loginWindow, TQViewManager::UI_LAYER, {.modal = true});
+    viewManager->addView(creationWindow, TQViewManager::UI_LAYER, {.modal = true});
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    for (const auto& window : {creationWindow, loginWindow}) {
+        EXPECT_EQ(window->disposals, 1) << window->name();
+        EXPECT_EQ(window->parent(), nullptr) << window->name();
+    }
+    EXPECT_EQ(wait->disposals, 0);
+    EXPECT_EQ(wait->parent(), viewManager->layer(TQViewManager::UI_LAYER).get()) << "kept hidden for reuse";
+    EXPECT_EQ(viewManager->layer(TQViewManager::UI_LAYER)->numChildren(), 1u);
 }
 
 // What one login set reaches the next only where it belongs to the running client: the fight

@@ -1,10 +1,12 @@
 #include "platform/app/Application.h"
 
+#include "platform/app/Timer.h"
 #include "support/LogCapture.h"
+#include "support/UncaughtErrorCapture.h"
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -61,6 +63,31 @@ TEST_F(ApplicationTest, PollsRunUntilDisconnectedAndOneFailingPollStopsNothing) 
     counting.disconnect();
     app.runFrame();
     EXPECT_EQ(polled, 1);
+}
+
+TEST_F(ApplicationTest, AThrowingTimerDelayedCallPollOrFrameHandlerEndsAloneAndReachesTheErrorHandler) {
+    testsupport::UncaughtErrorCapture errors;
+    std::vector<std::string> ran;
+    platform::Timer timer(app, 10);
+    timer.tick().add([] { throw std::runtime_error("timer"); });
+    timer.tick().add([&] { ran.push_back("timer"); });
+    timer.start();
+    app.setTimeout(10, [] { throw std::runtime_error("delayed call"); });
+    app.setTimeout(10, [&] { ran.push_back("delayed call"); });
+    const auto failing = app.addPoll([] { throw std::runtime_error("poll"); });
+    const auto polling = app.addPoll([&] { ran.push_back("poll"); });
+    app.enterFrame().add([](double) { throw std::runtime_error("frame"); });
+    app.enterFrame().add([&](double) { ran.push_back("frame"); });
+
+    clock.advance(10);
+    app.runFrame();
+    EXPECT_EQ(ran, (std::vector<std::string>{"timer", "delayed call", "poll", "frame"}));
+    EXPECT_EQ(errors.messages(), (std::vector<std::string>{"timer", "delayed call", "poll", "frame"}));
+
+    clock.advance(10);
+    app.runFrame();
+    EXPECT_EQ(std::count(ran.begin(), ran.end(), "timer"), 2) << "the timer keeps ticking";
+    EXPECT_EQ(app.frameCount(), 2u);
 }
 
 TEST_F(ApplicationTest, AFrameInsideAFrameIsRefused) {

@@ -4,6 +4,7 @@
 #include "support/ContentServer.h"
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"
+#include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -305,6 +306,7 @@ TEST_F(HttpClientTest, RequestsStartedInsideCallbacksAreSent) {
 
 TEST_F(HttpClientTest, ACallbackThatThrowsIsLoggedAndTheClientGoesOn) {
     testsupport::LogCapture log;
+    testsupport::UncaughtErrorCapture errors;
     server.addFile("a", "a");
     bool thrown = false;
     HttpHandlers throwing;
@@ -319,6 +321,7 @@ TEST_F(HttpClientTest, ACallbackThatThrowsIsLoggedAndTheClientGoesOn) {
     ASSERT_TRUE(pollUntil([&] { return thrown && after.settled(); }));
     EXPECT_EQ(after.answers.size(), 1u);
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "bad handler"));
+    EXPECT_EQ(errors.messages(), std::vector<std::string>{"bad handler"});
     EXPECT_EQ(http.activeCount(), 0u);
 }
 

@@ -68,7 +68,8 @@ constexpr const char* kLayout = R"({
     "spr_gold": {"kind": "sprite", "children": [
       {"symbol": "img_ok", "name": "icon", "x": 4, "y": 6, "scaleX": 2, "scaleY": 0.5, "rotation": 90, "alpha": 0.5},
       {"kind": "text", "name": "txtnum", "x": 40, "width": 120, "height": 30, "text": "100", "font": "Arial Rounded MT Bold",
-       "size": 20, "colour": "#FFCC00", "align": "right", "valign": "center", "autoScale": true, "markup": true},
+       "size": 20, "colour": "#FFCC00", "align": "right", "valign": "center", "autoScale": true, "markup": true,
+       "filters": [{"kind": "outline", "colour": "#101010", "size": 3}, {"kind": "glow", "alpha": 0.5}]},
       {"kind": "sprite", "name": "menuitems", "children": [{"symbol": "btn_blue", "name": "btnegg", "x": 7}]},
       {"symbol": "s9_panel", "name": "bg", "width": 200, "height": 80},
       {"symbol": "img_ok"}
@@ -184,6 +185,10 @@ TEST_F(Layouts, MakesTextFieldsAsTheLayoutDescribesThem) {
     EXPECT_DOUBLE_EQ(field->boxWidth(), 120);
     EXPECT_DOUBLE_EQ(field->boxHeight(), 30);
     EXPECT_DOUBLE_EQ(field->x(), 40);
+    using platform::TextFilter;
+    EXPECT_EQ(field->filters(), (std::vector<TextFilter>{{TextFilter::Kind::Outline, 0x101010, 3, 1},
+                                                         {TextFilter::Kind::Glow, 0x000000, 2, 0.5}}))
+        << "in their order, with the defaults for what a filter leaves out";
 }
 
 namespace {
@@ -464,6 +469,16 @@ TEST_F(Layouts, ASymbolWithAFaultIsLeftOutAndTheRestKept) {
         {R"({"kind": "sprite", "children": [{"kind": "text", "width": -5}]})", R"("width" is negative)"},
         {R"({"kind": "sprite", "children": [{"kind": "text", "align": "justify"}]})",
          R"("align" is not one of)"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "filters": [{"kind": "shadow"}]}]})",
+         R"(child 0: filter 0: "kind" is not one of the known values: "shadow")"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "filters": [{"kind": "glow"}, {"size": 2}]}]})",
+         R"(filter 1: a filter needs a "kind")"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "filters": [{"kind": "glow", "alpha": 1.5}]}]})",
+         R"("alpha" of a filter is not between 0 and 1)"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "filters": [{"kind": "outline", "size": -1}]}]})",
+         R"("size" is negative)"},
+        {R"({"kind": "sprite", "children": [{"kind": "text", "filters": {"kind": "glow"}}]})",
+         R"("filters" is not a list)"},
         {R"({"kind": "button", "up": {"symbol": "img_ok"}})", R"("up" is not a list)"},
         {R"({"kind": "movieclip", "parts": [{"kind": "sprite"}], "frames": [{"placements": [{"part": 1}]}]})",
          R"(frame 0: placement 0: "part" is not the index of one of the 1 parts)"},

@@ -4,8 +4,10 @@
 #include "support/AtlasFile.h"
 #include "support/LoaderEvents.h"
 #include "support/TempFolder.h"
+#include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using platform::AtlasLoader;
 using platform::FileLoader;
@@ -158,4 +160,21 @@ TEST_F(FileLoaderTest, TheEstimateStandsForTheSizeUntilTheFileIsIn) {
     queue.poll();
     EXPECT_EQ(loader->bytesTotal(), 40);
     EXPECT_EQ(loader->progress(), 1.0);
+}
+
+TEST_F(FileLoaderTest, AThrowingCompletionEndsAloneAndTheNextLoaderOfTheSamePollCompletes) {
+    testsupport::UncaughtErrorCapture errors;
+    folder.write("a.bin", "a");
+    folder.write("b.bin", "b");
+    const auto first = queue.createLoader(LoaderKind::Binary, "first", "a.bin", 1);
+    const auto second = queue.createLoader(LoaderKind::Binary, "second", "b.bin", 1);
+    first->onComplete().add([] { throw std::runtime_error("the window is gone"); });
+    bool secondDone = false;
+    second->onComplete().add([&] { secondDone = true; });
+    first->load();
+    second->load();
+    queue.poll();
+    EXPECT_EQ(first->status(), LoaderStatus::Completed);
+    EXPECT_TRUE(secondDone);
+    EXPECT_EQ(errors.messages(), std::vector<std::string>{"the window is gone"});
 }

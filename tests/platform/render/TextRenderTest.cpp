@@ -1,10 +1,15 @@
 #include "RenderFixture.h"
 #include "platform/display/FixedTextMeasurer.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/render/TtfTextMeasurer.h"
 #include "platform/text/Unicode.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <vector>
 
 using platform::FontFace;
 using platform::FontLibrary;
@@ -108,4 +113,109 @@ TEST_F(RealMetrics, DrawAlignedTextWhereTheFieldPlacesIt) {
     EXPECT_EQ(countNear(0, 0, 150, 40, 0xFFFFFF, 60), 0) << "nothing on the left";
     EXPECT_GT(countNear(170, 0, 30, 40, 0xFFFFFF, 60), 20);
     EXPECT_TRUE(colourNear(canvas.pixel(100, 20), 0x000000));
+}
+
+namespace {
+
+using platform::TextFilter;
+
+// The smallest rectangle holding every pixel of the canvas that is not near the background.
+struct Extent {
+    int left = 1 << 20;
+    int top = 1 << 20;
+    int right = -1;
+    int bottom = -1;
+};
+
+class FilteredText : public RealMetrics {
+protected:
+    void SetUp() override {
+        RealMetrics::SetUp();
+        TextField::setMeasurer(measurer);
+        field.setPosition(40, 50);
+    }
+
+    // Draws the field over white and returns where anything but white was drawn, with the count
+    // of dark (near black) and of half-dark pixels.
+    Extent draw(std::uint32_t colour, std::vector<TextFilter> filters) {
+        field.setColour(colour);
+        field.setFilters(std::move(filters));
+        canvas.render(field, 0xFFFFFF);
+        Extent extent;
+        dark = 0;
+        shaded = 0;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const std::uint32_t pixel = canvas.pixel(x, y);
+                if (colourNear(pixel, 0xFFFFFF, 8)) {
+                    continue;
+                }
+                extent = {std::min(extent.left, x), std::min(extent.top, y), std::max(extent.right, x),
+                          std::max(extent.bottom, y)};
+                dark += colourNear(pixel, 0x000000, 60) ? 1 : 0;
+                shaded += colourNear(pixel, 0x808080, 60) ? 1 : 0;
+            }
+        }
+        return extent;
+    }
+
+    TextField field{180, 50, "Vexar", "Arial", 32};
+    int dark = 0;
+    int shaded = 0;
+};
+
+} // namespace
+
+TEST_F(FilteredText, WhiteTextOnWhiteShowsOnlyThroughItsOutlineWhichHugsTheGlyphs) {
+    const Extent glyphs = draw(0x000000, {});
+    ASSERT_GE(glyphs.right, glyphs.left) << "black glyphs are seen";
+
+    draw(0xFFFFFF, {});
+    EXPECT_EQ(dark + shaded, 0) << "without a filter white text on white is invisible";
+
+    const Extent outlined = draw(0xFFFFFF, {{TextFilter::Kind::Outline, 0x000000, 2, 1}});
+    EXPECT_GT(dark, 150) << "the outline is drawn dark";
+    EXPECT_NEAR(outlined.left, glyphs.left - 2, 1);
+    EXPECT_NEAR(outlined.right, glyphs.right + 2, 1);
+    EXPECT_NEAR(outlined.top, glyphs.top - 2, 1);
+    EXPECT_NEAR(outlined.bottom, glyphs.bottom + 2, 1);
+    EXPECT_TRUE(colourNear(canvas.pixel(20, 20), 0xFFFFFF)) << "nothing far from the text";
+
+    const Extent thick = draw(0xFFFFFF, {{TextFilter::Kind::Outline, 0xFF0000, 4, 1}});
+    EXPECT_NEAR(thick.left, glyphs.left - 4, 1) << "as thick as its size";
+    EXPECT_GT(countNear(0, 0, canvas.width(), canvas.height(), 0xFF0000), 150) << "in its colour";
+}
+
+TEST_F(FilteredText, AGlowSpreadsSoftlyBeyondTheOutline) {
+    const Extent glyphs = draw(0x000000, {});
+    const Extent glowing = draw(
+        0xFFFFFF, {{TextFilter::Kind::Outline, 0x000000, 2, 1}, {TextFilter::Kind::Glow, 0x000000, 6, 1}});
+    EXPECT_LT(glowing.left, glyphs.left - 4) << "further out than the outline";
+    EXPECT_GE(glowing.left, glyphs.left - 9) << "but not further than its size and the outline";
+    EXPECT_LT(glowing.top, glyphs.top - 4);
+    EXPECT_GT(shaded, 100) << "fading out, half dark";
+    EXPECT_GT(dark, 150);
+
+    const Extent faint = draw(0xFFFFFF, {{TextFilter::Kind::Glow, 0x000000, 6, 0.25}});
+    EXPECT_EQ(dark, 0) << "a glow at a quarter is never near black";
+    EXPECT_LT(faint.left, glyphs.left - 2);
+}
+
+TEST_F(FilteredText, SavesTheOutlinedToastTextOverBrightArtAsAPng) {
+    platform::Sprite scene;
+    auto art = std::make_shared<platform::Quad>(240, 160, 0xF7DC6F);
+    scene.addChild(art);
+    auto text = std::make_shared<TextField>(200, 50, "Saved.", "Arial", 32, 0xFFFFFF);
+    text->setPosition(40, 50);
+    text->setFilters(
+        {{TextFilter::Kind::Outline, 0x000000, 2, 1}, {TextFilter::Kind::Glow, 0x000000, 6, 0.6}});
+    scene.addChild(text);
+    canvas.render(scene);
+    EXPECT_GT(countNear(40, 50, 200, 50, 0xFFFFFF, 30), 100) << "the white glyphs";
+    EXPECT_GT(countNear(40, 50, 200, 50, 0x000000, 60), 150) << "their dark outline";
+
+    // Left in the temporary folder, for a look at what the toast's text looks like.
+    const auto file = std::filesystem::temp_directory_path() / "vexar-outlined-text.png";
+    ASSERT_TRUE(canvas.savePng(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
 }

@@ -22,7 +22,9 @@
 #include "support/client/LauncherStandIn.h"
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,14 +44,28 @@ class vxrClient;
 
 namespace testsupport {
 
-// Plays nothing and notes each request: "play button", "stop all".
+// Plays nothing and notes each request: "play button", "stop all". A repeated play counts as
+// playing until everything stops; each sound's own volume is kept as last set.
 class NotedSoundOutput final : public platform::SoundOutput {
 public:
-    void play(const std::string& name, const std::string&) override { requests.push_back("play " + name); }
+    void play(const std::string& name, const std::string&, const platform::SoundPlay& how) override {
+        requests.push_back("play " + name);
+        volumes[name] = how.volume;
+        if (how.repeats > 1) {
+            repeating.insert(name);
+        }
+    }
+    bool isPlaying(const std::string& name) const override { return repeating.contains(name); }
+    void setSoundVolume(const std::string& name, double volume) override { volumes[name] = volume; }
     void setVolume(double) override {}
-    void stopAll() override { requests.push_back("stop all"); }
+    void stopAll() override {
+        requests.push_back("stop all");
+        repeating.clear();
+    }
 
     std::vector<std::string> requests;
+    std::map<std::string, double> volumes;
+    std::set<std::string> repeating;
 };
 
 class ClientHarness {

@@ -1,7 +1,13 @@
 // The sandbox's command line.
 #include "sandbox/SandboxSettings.h"
+#include "support/TempFolder.h"
 
+#include <cstdint>
+#include <ctime>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <limits>
+#include <string>
 
 namespace {
 
@@ -65,10 +71,60 @@ TEST(SandboxSettings, RefusesWhatItDoesNotKnow) {
 }
 
 TEST(SandboxSettings, TheDefaultResourceVersionIsLaterThanThePackagedOne) {
-    const std::string version = SandboxSettings::defaultResourceVersion();
-    EXPECT_EQ(version.size(), 14u);
+    const testsupport::TempFolder folder;
+    const std::string version = SandboxSettings::nextResourceVersion(folder.path() / "record", std::time(nullptr));
+    EXPECT_EQ(version.size(), 10u);
     EXPECT_EQ(version.substr(0, 2), "20");
     EXPECT_GT(version, std::string("2016061301"));
+    EXPECT_LE(std::stoll(version), std::numeric_limits<std::int32_t>::max()) << "the login's nver holds it";
+}
+
+TEST(SandboxSettings, TheResourceVersionIsTheYearAndTheMinuteOfTheYear) {
+    const struct {
+        std::time_t time;
+        const char* version;
+    } cases[] = {
+        {1767225600, "2026000000"}, // 2026-01-01 00:00:00
+        {1767225659, "2026000000"}, // 59 s later, the same minute
+        {1767225660, "2026000001"}, // the next minute
+        {1798761540, "2026525599"}, // 2026-12-31 23:59
+        {1798761600, "2027000000"}, // 2027-01-01 00:00, later as a text too
+        {1861919940, "2028527039"}, // 2028-12-31 23:59, a leap year
+    };
+    std::string previous;
+    for (const auto& c : cases) {
+        const std::string version = SandboxSettings::resourceVersionAt(c.time);
+        EXPECT_EQ(version, c.version) << c.time;
+        EXPECT_GE(version, previous);
+        previous = version;
+    }
+}
+
+// What the record holds before a start, and the version of a start in the minute 2026000001.
+TEST(SandboxSettings, EveryStartAnnouncesALaterVersionThanTheStartBefore) {
+    const std::time_t minute = 1767225660;
+    const struct {
+        const char* recorded;
+        const char* version;
+    } cases[] = {
+        {nullptr, "2026000001"},       // no record
+        {"2026000000", "2026000001"},  // an earlier minute
+        {"2026000001", "2026000002"},  // a start within the same minute
+        {"2026000007", "2026000008"},  // several starts within a few minutes
+        {"garbage\n", "2026000001"},   // no version
+        {"20260000", "2026000001"},    // too short
+    };
+    for (const auto& c : cases) {
+        const testsupport::TempFolder folder;
+        const auto record = folder.path() / "record";
+        if (c.recorded) {
+            folder.write("record", c.recorded);
+        }
+        EXPECT_EQ(SandboxSettings::nextResourceVersion(record, minute), c.version) << (c.recorded ? c.recorded : "none");
+        std::string kept;
+        std::ifstream(record) >> kept;
+        EXPECT_EQ(kept, c.version) << "the next start begins from it";
+    }
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 #include "tqfw/net/socket/SocketBase.h"
+
 #include "support/FakeSocket.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPeer.h"
+#include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
+#include <utility>
 
 using platform::LogLevel;
 using testsupport::FakeSocket;
@@ -87,6 +91,21 @@ TEST_F(SocketBaseTest, FrameReaderCutsTheStreamWhateverThePieces) {
         EXPECT_EQ(bodies, c.bodies) << c.name;
         EXPECT_EQ(fake->bytesAvailable(), 0u) << c.name;
     }
+}
+
+TEST_F(SocketBaseTest, AThrowingDataHandlerEndsAloneAndTheNextFrameOfTheSameReadArrives) {
+    testsupport::UncaughtErrorCapture errors;
+    bool thrown = false;
+    socket->addSignalListener(SocketBase::SIGNAL_DATA, [&](const std::any&) {
+        if (!std::exchange(thrown, true)) {
+            throw std::runtime_error("no handler for the body");
+        }
+    });
+    connect();
+    const Bytes ping = frameBytes(0x1008);
+    fake->deliver(concat({ping, ping}));
+    EXPECT_EQ(bodies.size(), 2u);
+    EXPECT_EQ(errors.messages(), std::vector<std::string>{"no handler for the body"});
 }
 
 TEST_F(SocketBaseTest, FrameReaderCutsAStreamFedByteByByte) {

@@ -2,9 +2,10 @@
 
 #include "platform/app/Application.h"
 #include "support/LogCapture.h"
+#include "support/UncaughtErrorCapture.h"
 
 #include <gtest/gtest.h>
-
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,20 @@ TEST_F(TimerManagerTest, CallsInOneTickFollowRegistrationOrder) {
     manager.registerTimer("b", 1, 2, recorder("b"));
     runTicks(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"a@1", "b@1", "a@2", "b@2"}));
+}
+
+TEST_F(TimerManagerTest, AThrowingCallbackEndsAloneKeepsItsTimerAndReachesTheErrorHandler) {
+    testsupport::UncaughtErrorCapture errors;
+    int thrown = 0;
+    manager.registerTimer("broken", 1, 0, [&](const TimerManager::Arguments&) {
+        ++thrown;
+        throw std::runtime_error("no window to refresh");
+    });
+    manager.registerTimer("b", 1, 0, recorder("b"));
+    runTicks(2);
+    EXPECT_EQ(thrown, 2) << "the throwing timer runs again on its next interval";
+    EXPECT_EQ(calls, (std::vector<std::string>{"b@1", "b@2"}));
+    EXPECT_EQ(errors.messages(), (std::vector<std::string>{"no window to refresh", "no window to refresh"}));
 }
 
 TEST_F(TimerManagerTest, ALiveIdCannotBeRegisteredTwice) {

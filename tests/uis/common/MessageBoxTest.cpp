@@ -136,5 +136,12 @@ TEST_F(MessageBoxTest, WaitingRecordsComeOutInOrderAndGoBackToThePoolWithTheBox)
     EXPECT_EQ(second->message, "") << "cleared by the pool";
 }
 
+TEST_F(MessageBoxTest, ItsWhiteTextHasADarkOutlineToStayReadable) {
+    EXPECT_EQ(content()->colour(), 0xFFFFFFu);
+    ASSERT_EQ(content()->filters().size(), 1u);
+    EXPECT_EQ(content()->filters()[0].kind, platform::TextFilter::Kind::Outline);
+    EXPECT_EQ(content()->filters()[0].colour, 0x000000u);
+}
+
 } // namespace
 } // namespace vexar

@@ -50,6 +50,34 @@ TEST_F(SysInfoTextTest, TheTextIsCentredAboveTheClipsAnchorAndTapsPassThrough) {
     EXPECT_EQ(harness.stage->hitTest({480, 320}), harness.stage) << "nothing of the toast is hit";
 }
 
+TEST_F(SysInfoTextTest, TheWhiteTextHasAnOutlineAndAGlowOverADarkBackingThatFitsIt) {
+    using platform::TextFilter;
+    const auto band = std::dynamic_pointer_cast<platform::Sprite>(clip().getChildByName("band"));
+    ASSERT_TRUE(band);
+    const auto backing = std::dynamic_pointer_cast<platform::Scale9Image>(band->getChildByName("bg"));
+    ASSERT_TRUE(backing);
+    const struct {
+        const char* text;
+        bool wide;
+    } cases[] = {{"Saved.", false}, {"The mech has been sent to the evolution chamber for training.", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        toast->setData(c.text);
+        const auto shown = text();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->colour(), 0xFFFFFFu);
+        ASSERT_EQ(shown->filters().size(), 2u);
+        EXPECT_EQ(shown->filters()[0].kind, TextFilter::Kind::Outline);
+        EXPECT_EQ(shown->filters()[1].kind, TextFilter::Kind::Glow);
+        const double expected =
+            c.wide ? shown->textWidth() + 2 * SysInfoText::BACKING_MARGIN : SysInfoText::MIN_BACKING_WIDTH;
+        EXPECT_DOUBLE_EQ(backing->width(), expected);
+        EXPECT_DOUBLE_EQ(backing->x(), -expected / 2) << "centred on the text's anchor";
+        EXPECT_LT(backing->x(), shown->x()) << "past the text's left end";
+        EXPECT_GT(backing->x() + backing->width(), shown->x() + shown->width()) << "and its right end";
+    }
+}
+
 TEST_F(SysInfoTextTest, AToastStaysForItsClipAndAFractionThenGoesBackToThePool) {
     auto& pool = ObjectPool::getPool<SysInfoText>();
     toast->setData("Saved.");

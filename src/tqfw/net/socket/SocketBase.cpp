@@ -69,7 +69,16 @@ void SocketBase::send(std::span<const std::uint8_t> bytes) {
 
 void SocketBase::poll() { m_socket->poll(); }
 
-void SocketBase::decode(std::vector<std::uint8_t> body) { dispatchSignals(SIGNAL_DATA, std::move(body)); }
+void SocketBase::decode(std::vector<std::uint8_t> body) {
+    if (!m_frameSink) {
+        dispatchSignals(SIGNAL_DATA, std::move(body));
+        return;
+    }
+    if (hasSignalListener(SIGNAL_DATA)) {
+        dispatchSignals(SIGNAL_DATA, body);
+    }
+    m_frameSink(std::move(body));
+}
 
 void SocketBase::onSocketData() {
     while (connected()) {
@@ -86,8 +95,10 @@ void SocketBase::onSocketData() {
         }
         const std::size_t available = m_socket->bytesAvailable();
         if (available < m_expectedLength) {
-            platform::logInfo("{SocketBase.onData}: package need" + std::to_string(m_expectedLength - available) +
-                              "bytes more");
+            if (platform::logIsOn()) {
+                platform::logInfo("{SocketBase.onData}: package need" +
+                                  std::to_string(m_expectedLength - available) + "bytes more");
+            }
             return;
         }
         auto body = m_socket->readBytes(m_expectedLength);

@@ -11,6 +11,7 @@
 #include "tqfw/signal/SignalDispatcher.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -57,8 +58,13 @@ public:
     // Runs the connection's notifications that are due; the frame loop calls it.
     void poll();
 
+    // Takes each complete frame body as it is cut, without a copy: the socket table's receive
+    // queue. SIGNAL_DATA is still raised with a copy while it has listeners.
+    using FrameSink = std::function<void(std::vector<std::uint8_t>&& body)>;
+    void setFrameSink(FrameSink sink) { m_frameSink = std::move(sink); }
+
 protected:
-    // Receives each complete frame body; raises SIGNAL_DATA with it.
+    // Receives each complete frame body; hands it to the frame sink, or raises SIGNAL_DATA with it.
     virtual void decode(std::vector<std::uint8_t> body);
 
 private:
@@ -78,6 +84,7 @@ private:
     std::uint16_t m_expectedLength = 0;
     std::unique_ptr<platform::Socket> m_socket;
     platform::ConnectionBag m_socketListeners;
+    FrameSink m_frameSink;
 };
 
 } // namespace vexar

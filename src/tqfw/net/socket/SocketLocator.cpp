@@ -11,13 +11,10 @@ namespace vexar {
 SocketLocator::~SocketLocator() = default;
 
 void SocketLocator::sockets(SocketTable table) {
-    m_socketListeners.disconnectAll();
     m_sockets = std::move(table);
     for (std::uint32_t index = 0; index < m_sockets.size(); ++index) {
         if (m_sockets[index]) {
-            m_socketListeners += m_sockets[index]->addSignalListener(SocketBase::SIGNAL_DATA, [this, index](const std::any& body) {
-                onDataRecv(index, std::any_cast<const Bytes&>(body));
-            });
+            m_sockets[index]->setFrameSink([this, index](Bytes&& body) { onDataRecv(index, std::move(body)); });
         }
     }
 }
@@ -106,7 +103,7 @@ void SocketLocator::pollSockets() {
     }
 }
 
-void SocketLocator::onDataRecv(std::uint32_t index, const Bytes& body) {
+void SocketLocator::onDataRecv(std::uint32_t index, Bytes&& body) {
     if (body.size() < 2) {
         platform::logWarning("SocketLocator: dropped a frame of " + std::to_string(body.size()) +
                              " bytes without a message id from socket " + std::to_string(index));
@@ -122,7 +119,7 @@ void SocketLocator::onDataRecv(std::uint32_t index, const Bytes& body) {
         cutOff(index);
         return;
     }
-    queueEntry({index, body});
+    queueEntry({index, std::move(body)});
 }
 
 void SocketLocator::queueEntry(QueuedEntry entry) {

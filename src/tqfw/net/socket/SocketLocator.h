@@ -75,7 +75,7 @@ public:
 protected:
     // Copies a body from the wire onto the receive queue, unless it is malformed or claims a
     // local event id, or the socket's connection is past its bound.
-    void onDataRecv(std::uint32_t index, const Bytes& body);
+    void onDataRecv(std::uint32_t index, Bytes&& body);
     // Appends an entry made by the client itself (a local socket event) behind what is queued.
     void queueEntry(QueuedEntry entry);
     // Takes the oldest entry off the queue; nothing when it is empty.
@@ -96,7 +96,6 @@ private:
     QueuedLoad& loadOf(std::uint32_t index);
 
     SocketTable m_sockets;
-    platform::ConnectionBag m_socketListeners;
     std::deque<QueuedEntry> m_receiveQueue;
     std::vector<QueuedLoad> m_queuedLoads;
 };

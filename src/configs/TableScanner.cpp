@@ -1,0 +1,381 @@
+#include "configs/TableScanner.h"
+
+#include <array>
+#include <cstring>
+
+namespace vexar {
+namespace {
+
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// What each byte is to the scanner, looked up once per byte in the loops that read most of the
+// text: names and attribute values.
+enum CharClass : std::uint8_t {
+    NAME_START = 1,
+    NAME = 2,
+    // Ends the plain run of an attribute value: a quote, a reference or a blank to convert.
+    VALUE_STOP = 4,
+};
+
+constexpr std::array<std::uint8_t, 256> kCharClasses = [] {
+    std::array<std::uint8_t, 256> classes{};
+    for (int c = 0; c < 256; ++c) {
+        const bool start = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+        const bool name = start || (c >= '0' && c <= '9') || c == '-' || c == '.';
+        const bool stop = c == '"' || c == '\'' || c == '&' || c == '\t' || c == '\n' || c == '\r';
+        classes[static_cast<std::size_t>(c)] =
+            static_cast<std::uint8_t>((start ? NAME_START : 0) | (name ? NAME : 0) | (stop ? VALUE_STOP : 0));
+    }
+    return classes;
+}();
+
+bool hasClass(char c, CharClass charClass) {
+    return (kCharClasses[static_cast<unsigned char>(c)] & charClass) != 0;
+}
+
+bool isNameStart(char c) {
+    return hasClass(c, NAME_START);
+}
+
+bool isNameChar(char c) {
+    return hasClass(c, NAME);
+}
+
+// Writes the code point as UTF-8 at out and returns the end; no room check, since a reference
+// is always longer than what it stands for.
+char* appendUtf8(char* out, std::uint32_t code) {
+    if (code < 0x80) {
+        *out++ = static_cast<char>(code);
+    } else if (code < 0x800) {
+        *out++ = static_cast<char>(0xC0 | (code >> 6));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        *out++ = static_cast<char>(0xE0 | (code >> 12));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        *out++ = static_cast<char>(0xF0 | (code >> 18));
+        *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        *out++ = static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
+struct NamedEntity {
+    std::string_view name;
+    char character;
+};
+
+constexpr NamedEntity kNamedEntities[] = {
+    {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''},
+};
+
+} // namespace
+
+// The position in the text and the elements still open; each step reads one construct.
+class TableScanner::Cursor {
+public:
+    Cursor(TableScanner& table, std::span<char> text)
+        : m_table(table), m_begin(text.data()), m_at(text.data()), m_end(text.data() + text.size()) {}
+
+    bool run() {
+        skipByteOrderMark();
+        while (true) {
+            char* const open = static_cast<char*>(std::memchr(m_at, '<', static_cast<std::size_t>(m_end - m_at)));
+            if (open == nullptr) {
+                break;
+            }
+            m_at = open + 1;
+            if (!readMarkup(open)) {
+                return false;
+            }
+        }
+        if (!m_open.empty()) {
+            const std::string_view name = m_table.m_elements[m_open.back()].name;
+            return fail("element \"" + std::string(name) + "\" is not closed", m_end);
+        }
+        if (m_table.m_elements.empty()) {
+            return fail("no root element", m_begin);
+        }
+        return true;
+    }
+
+private:
+    void skipByteOrderMark() {
+        if (m_end - m_at >= 3 && std::memcmp(m_at, "\xEF\xBB\xBF", 3) == 0) {
+            m_at += 3;
+        }
+    }
+
+    bool startsWith(std::string_view prefix) const {
+        return static_cast<std::size_t>(m_end - m_at) >= prefix.size() &&
+               std::memcmp(m_at, prefix.data(), prefix.size()) == 0;
+    }
+
+    // Moves past the next occurrence of the closing text; false when there is none.
+    bool skipPast(std::string_view closing) {
+        const std::string_view rest(m_at, static_cast<std::size_t>(m_end - m_at));
+        const std::size_t found = rest.find(closing);
+        if (found == std::string_view::npos) {
+            return false;
+        }
+        m_at += found + closing.size();
+        return true;
+    }
+
+    void skipBlanks() {
+        while (m_at != m_end && isBlank(*m_at)) {
+            ++m_at;
+        }
+    }
+
+    std::string_view readName() {
+        const char* const start = m_at;
+        while (m_at != m_end && isNameChar(*m_at)) {
+            ++m_at;
+        }
+        return {start, static_cast<std::size_t>(m_at - start)};
+    }
+
+    // The construct after the '<' at open.
+    bool readMarkup(const char* open) {
+        if (m_at == m_end) {
+            return fail("a tag is cut off", open);
+        }
+        if (*m_at == '/') {
+            ++m_at;
+            return readEndTag(open);
+        }
+        if (*m_at == '?') {
+            return skipPast("?>") || fail("a processing instruction is not closed", open);
+        }
+        if (*m_at == '!') {
+            return skipDeclaration(open);
+        }
+        if (!isNameStart(*m_at)) {
+            return fail("unrecognised tag", open);
+        }
+        return readStartTag(open);
+    }
+
+    bool skipDeclaration(const char* open) {
+        if (startsWith("!--")) {
+            m_at += 3;
+            return skipPast("-->") || fail("a comment is not closed", open);
+        }
+        if (startsWith("![CDATA[")) {
+            return skipPast("]]>") || fail("a CDATA section is not closed", open);
+        }
+        if (startsWith("!DOCTYPE")) {
+            return skipDocumentType() || fail("the document type is not closed", open);
+        }
+        return fail("unrecognised tag", open);
+    }
+
+    // Up to the '>' that ends the document type, past its internal subset and quoted texts.
+    bool skipDocumentType() {
+        int depth = 0;
+        for (; m_at != m_end; ++m_at) {
+            const char c = *m_at;
+            if (c == '"' || c == '\'') {
+                char* const close =
+                    static_cast<char*>(std::memchr(m_at + 1, c, static_cast<std::size_t>(m_end - m_at - 1)));
+                if (close == nullptr) {
+                    return false;
+                }
+                m_at = close;
+            } else if (c == '[') {
+                ++depth;
+            } else if (c == ']') {
+                --depth;
+            } else if (c == '>' && depth <= 0) {
+                ++m_at;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool readStartTag(const char* open) {
+        const auto index = static_cast<std::uint32_t>(m_table.m_elements.size());
+        Element element;
+        element.name = readName();
+        element.firstAttribute = static_cast<std::uint32_t>(m_table.m_attributes.size());
+        m_table.m_elements.push_back(element);
+        while (true) {
+            const char* const before = m_at;
+            skipBlanks();
+            if (m_at == m_end) {
+                return fail("the tag of element \"" + std::string(element.name) + "\" is not closed", open);
+            }
+            if (*m_at == '>') {
+                ++m_at;
+                endAttributes(index);
+                m_open.push_back(index);
+                return true;
+            }
+            if (*m_at == '/') {
+                if (m_at + 1 == m_end || m_at[1] != '>') {
+                    return fail("broken tag of element \"" + std::string(element.name) + "\"", m_at);
+                }
+                m_at += 2;
+                endAttributes(index);
+                m_table.m_elements[index].subtreeEnd = index + 1;
+                return true;
+            }
+            if (m_at == before || !isNameStart(*m_at) || !readAttribute()) {
+                return fail("broken attribute in element \"" + std::string(element.name) + "\"", m_at);
+            }
+        }
+    }
+
+    void endAttributes(std::uint32_t index) {
+        m_table.m_elements[index].attributeEnd = static_cast<std::uint32_t>(m_table.m_attributes.size());
+    }
+
+    bool readAttribute() {
+        const std::string_view name = readName();
+        skipBlanks();
+        if (m_at == m_end || *m_at != '=') {
+            return false;
+        }
+        ++m_at;
+        skipBlanks();
+        if (m_at == m_end || (*m_at != '"' && *m_at != '\'')) {
+            return false;
+        }
+        const char quote = *m_at++;
+        char* const value = m_at;
+        if (!decodeValue(quote)) {
+            return false;
+        }
+        m_table.m_attributes.push_back({name, value});
+        return true;
+    }
+
+    // Decodes the value from the cursor up to the quote in place, ends it with a NUL and moves
+    // past the quote.
+    bool decodeValue(char quote) {
+        // Most values hold nothing to decode: they stay where they are up to the quote.
+        while (m_at != m_end) {
+            if (!hasClass(*m_at, VALUE_STOP)) {
+                ++m_at;
+                continue;
+            }
+            if (*m_at == quote) {
+                *m_at++ = '\0';
+                return true;
+            }
+            if (*m_at == '&' || isBlank(*m_at)) {
+                break;
+            }
+            ++m_at;
+        }
+        char* out = m_at;
+        while (m_at != m_end) {
+            const char c = *m_at;
+            if (c == quote) {
+                *out = '\0';
+                ++m_at;
+                return true;
+            }
+            if (c == '&') {
+                out = decodeReference(out);
+            } else if (c == '\t' || c == '\n') {
+                *out++ = ' ';
+                ++m_at;
+            } else if (c == '\r') {
+                *out++ = ' ';
+                ++m_at;
+                if (m_at != m_end && *m_at == '\n') {
+                    ++m_at;
+                }
+            } else {
+                *out++ = c;
+                ++m_at;
+            }
+        }
+        return false;
+    }
+
+    // The reference at the cursor ('&') written at out; one that is not understood is kept as
+    // it stands.
+    char* decodeReference(char* out) {
+        const char* const name = m_at + 1;
+        const std::string_view rest(name, static_cast<std::size_t>(m_end - name));
+        for (const NamedEntity& entity : kNamedEntities) {
+            if (rest.starts_with(entity.name)) {
+                m_at = const_cast<char*>(name) + entity.name.size();
+                *out++ = entity.character;
+                return out;
+            }
+        }
+        if (rest.starts_with('#')) {
+            std::uint32_t code = 0;
+            const char* digit = name + 1;
+            const bool hex = digit != m_end && *digit == 'x';
+            digit += hex ? 1 : 0;
+            const char* const first = digit;
+            for (; digit != m_end && code <= 0x10FFFF; ++digit) {
+                const char d = *digit;
+                if (d >= '0' && d <= '9') {
+                    code = code * (hex ? 16 : 10) + static_cast<std::uint32_t>(d - '0');
+                } else if (hex && ((d >= 'a' && d <= 'f') || (d >= 'A' && d <= 'F'))) {
+                    code = code * 16 + static_cast<std::uint32_t>((d | 0x20) - 'a' + 10);
+                } else {
+                    break;
+                }
+            }
+            if (digit != first && digit != m_end && *digit == ';' && code <= 0x10FFFF) {
+                m_at = const_cast<char*>(digit) + 1;
+                return appendUtf8(out, code);
+            }
+        }
+        *out++ = '&';
+        ++m_at;
+        return out;
+    }
+
+    bool readEndTag(const char* open) {
+        const std::string_view name = readName();
+        if (m_open.empty() || m_table.m_elements[m_open.back()].name != name) {
+            return fail("end tag \"" + std::string(name) + "\" closes no open element of that name", open);
+        }
+        skipBlanks();
+        if (m_at == m_end || *m_at != '>') {
+            return fail("broken end tag \"" + std::string(name) + "\"", open);
+        }
+        ++m_at;
+        m_table.m_elements[m_open.back()].subtreeEnd = static_cast<std::uint32_t>(m_table.m_elements.size());
+        m_open.pop_back();
+        return true;
+    }
+
+    bool fail(std::string reason, const char* where) {
+        m_table.m_reason = std::move(reason);
+        m_table.m_offset = static_cast<std::size_t>(where - m_begin);
+        return false;
+    }
+
+    TableScanner& m_table;
+    const char* m_begin;
+    char* m_at;
+    char* m_end;
+    std::vector<std::uint32_t> m_open;
+};
+
+bool TableScanner::scan(std::span<char> text) {
+    m_elements.clear();
+    m_attributes.clear();
+    m_reason.clear();
+    m_offset = 0;
+    // About one element in 200 bytes and one attribute in 25 in the tables; a guess, not a limit.
+    m_elements.reserve(text.size() / 200 + 1);
+    m_attributes.reserve(text.size() / 25 + 1);
+    return Cursor(*this, text).run();
+}
+
+} // namespace vexar

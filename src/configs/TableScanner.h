@@ -1,0 +1,62 @@
+// Reads the XML text of a configuration table in one pass, in place, into flat lists of its
+// elements and their attributes in document order; the table readers read their rows from it
+// through TableRow. No tree of nodes is built: an element is its name, its attributes and where
+// its subtree ends, so the children of an element are found by skipping over subtrees.
+//
+// It reads what the tables are written in: elements, attributes in double or single quotes with
+// the five named entities and numeric character references decoded (unknown entities stay as
+// they stand) and tabs and line breaks turned into blanks; text, comments, CDATA sections,
+// processing instructions and the document type are passed over. A text that is no XML
+// (unclosed or mismatched elements, a broken tag or attribute, no root element) gives a reason
+// and the byte where it was found.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vexar {
+
+class TableScanner {
+public:
+    struct Attribute {
+        std::string_view name;
+        // Points into the text, ended by a NUL written there.
+        const char* value;
+    };
+    struct Element {
+        std::string_view name;
+        std::uint32_t firstAttribute = 0;
+        std::uint32_t attributeEnd = 0;
+        // The index after the last element of this element's subtree.
+        std::uint32_t subtreeEnd = 0;
+    };
+
+    // Scans the text, which it changes in place (decoded values, NULs after them); the text must
+    // outlive the scanner. False when the text is no XML, with reason() and offset() set.
+    bool scan(std::span<char> text);
+
+    const std::string& reason() const { return m_reason; }
+    std::size_t offset() const { return m_offset; }
+
+    // The first element of the document; scan() succeeded only when there is one.
+    static constexpr std::uint32_t ROOT = 0;
+
+    const Element& element(std::uint32_t index) const { return m_elements[index]; }
+    std::span<const Attribute> attributes(const Element& element) const {
+        return {m_attributes.data() + element.firstAttribute, element.attributeEnd - element.firstAttribute};
+    }
+
+private:
+    class Cursor;
+
+    std::vector<Element> m_elements;
+    std::vector<Attribute> m_attributes;
+    std::string m_reason;
+    std::size_t m_offset = 0;
+};
+
+} // namespace vexar
