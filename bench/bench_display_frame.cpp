@@ -1,7 +1,9 @@
 // One display frame over a tree of about 10,000 nodes (advance the clock, run the frame's tweens
 // and movie clips on the juggler, hit-test a touch that finds nothing, the dearest case) next to
 // a plain traversal of the same tree. The frame should stay under three traversals; "ratio" is the
-// frame over the traversal, measured on the same tree just before the frame's rounds.
+// frame over the traversal, measured on the same tree just before the frame's rounds. A frame of a
+// full fight (BM_FightFrame) should stay under the frame of the big tree.
+#include "fight/FightScene.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/app/Application.h"
@@ -135,5 +137,15 @@ void BM_Frame(benchmark::State& state) {
     state.counters["animations"] = static_cast<double>(scene.juggler.size());
 }
 BENCHMARK(BM_Frame)->UseManualTime();
+
+// One frame of a full fight: 18 units, an attack with its cut-in, effects and numbers always in play.
+void BM_FightFrame(benchmark::State& state) {
+    benchfight::FightScene fight;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(fight.frame());
+    }
+    state.counters["nodes"] = fight.nodes();
+}
+BENCHMARK(BM_FightFrame);
 
 } // namespace

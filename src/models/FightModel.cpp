@@ -77,21 +77,6 @@ std::int64_t getResSize(const std::string& location) {
     return launcherSize(location);
 }
 
-// The first occurrence of the word immediately followed by digits ("vexar12"); empty for none.
-std::string artName(std::string_view location, std::string_view word) {
-    for (std::size_t at = location.find(word); at != std::string_view::npos;
-         at = location.find(word, at + 1)) {
-        std::size_t end = at + word.size();
-        while (end < location.size() && location[end] >= '0' && location[end] <= '9') {
-            ++end;
-        }
-        if (end > at + word.size()) {
-            return std::string(location.substr(at, end - at));
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 void FightModel::inject(platform::Injector& injector) {
@@ -119,6 +104,30 @@ void FightModel::parseFightMsg(std::int32_t fightResultCode, const Frames& frame
     fightBG = "bg" + GlobalFunction::patchIntStr(GlobalFunction::randRange(1, BACKGROUND_COUNT), 2);
     emptyBuffMemories(self);
     queueAssets(self);
+}
+
+void FightModel::quitGame() {
+    currFight = 0;
+    vecFight.clear();
+    fightResult.reset();
+    currBattle.reset();
+    enemyVO.reset();
+    fightBG.clear();
+    bCanSkip = false;
+}
+
+std::string FightModel::artName(std::string_view location, std::string_view word) {
+    for (std::size_t at = location.find(word); at != std::string_view::npos;
+         at = location.find(word, at + 1)) {
+        std::size_t end = at + word.size();
+        while (end < location.size() && location[end] >= '0' && location[end] <= '9') {
+            ++end;
+        }
+        if (end > at + word.size()) {
+            return std::string(location.substr(at, end - at));
+        }
+    }
+    return {};
 }
 
 void FightModel::queueAssets(const PlayerVO& self) {

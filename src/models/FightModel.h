@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace google::protobuf {
@@ -63,6 +64,10 @@ public:
     }
     void parseFightMsg(std::int32_t fightResultCode, const Frames& frames);
 
+    // Forgets the fight shown, its opponent and its steps, as quitting the game leaves nothing of
+    // the account.
+    void quitGame();
+
     // Merges the record's buffs so that each id occurs once, at its first place, with the
     // largest nparam of that id (nround stays the first's). Returns the same record.
     static protocol::msgBuffer& recalBuff(protocol::msgBuffer& record);
@@ -77,6 +82,10 @@ public:
         }
         return nullptr;
     }
+
+    // The first occurrence of the word immediately followed by digits ("vexar12" in an art path);
+    // empty for none.
+    static std::string artName(std::string_view location, std::string_view word);
 
     // Index of the next step of vecFight; its length once the playback is over or skipped.
     std::int32_t currFight = 0;

@@ -11,14 +11,13 @@
 #include "models/GuildModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
-#include "platform/anim/Juggler.h"
-#include "platform/anim/Tween.h"
 #include "platform/app/AppRuntime.h"
 #include "platform/container/Injector.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loader/LoaderGroup.h"
 #include "platform/loader/LoaderQueue.h"
+#include "platform/sound/Music.h"
 #include "platform/sound/SoundManager.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/chat/ChatPanel.h"
@@ -151,10 +150,7 @@ void ShowCityCMD::playCityMusic() {
     if (m_sounds->isPlaying(CITY_MUSIC)) {
         return;
     }
-    m_sounds->playSound(CITY_MUSIC, {.volume = 0, .repeats = CITY_MUSIC_REPEATS});
-    auto fadeIn = std::make_shared<platform::Tween>(m_sounds->volumeTarget(CITY_MUSIC), CITY_MUSIC_FADE_SECONDS);
-    fadeIn->fadeTo(1);
-    m_juggler->add(std::move(fadeIn));
+    platform::playMusic(*m_sounds, *m_juggler, CITY_MUSIC, CITY_MUSIC_FADE_SECONDS);
 }
 
 void ShowCityCMD::placeArrow(CityWnd& city) {

@@ -50,7 +50,6 @@ public:
     static constexpr std::int32_t ARROW_MENU_LEVEL = 12;
     static constexpr const char* CITY_MUSIC = "bg_city_mp3";
     static constexpr const char* CITY_MUSIC_PATH = "res/sound/bg_city.mp3";
-    static constexpr int CITY_MUSIC_REPEATS = 2147483647;
     static constexpr double CITY_MUSIC_FADE_SECONDS = 5;
 
     void inject(platform::Injector& injector) override;

@@ -9,6 +9,7 @@
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
 #include "models/BattleModel.h"
+#include "models/FightModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -49,6 +50,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_mailModel);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
+    injector.inject(m_fightModel);
     injector.inject(m_platformModel);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
@@ -95,6 +97,7 @@ void QuitGameCMD::startSelfAnew() {
 
 void QuitGameCMD::resetCampaign() {
     m_battleModel->quitGame();
+    m_fightModel->quitGame();
 }
 
 void QuitGameCMD::stopPing() {
@@ -111,6 +114,7 @@ void QuitGameCMD::takeOffGuideArrow() {
 }
 
 void QuitGameCMD::emptyLayers() {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_FIGHT);
     m_viewManager->removeAll(TQViewManager::UI_LAYER, {.keepHidden = true});
     m_viewManager->removeAll(TQViewManager::SCENE_LAYER, {.release = true});
 }

@@ -24,6 +24,9 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TitleVO.h"
 #include "models/BattleModel.h"
+#include "models/FightModel.h"
+#include "models/vo/FightResultVO.h"
+#include "models/vo/PlayerVO.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -129,6 +132,7 @@ protected:
                 });
             })));
         add(platform::BeanAddition::of(sounds));
+        add(platform::BeanAddition::of(fightModel));
         add(platform::BeanAddition::command<QuitGameCMD>(EnumEventType::QUIT_GAME));
     }
     ~QuitGameCMDTest() override { vexar::NewLoginHooks::remove("test accumulator"); }
@@ -172,6 +176,7 @@ protected:
     }
 
     std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
+    std::shared_ptr<vexar::FightModel> fightModel = std::make_shared<vexar::FightModel>();
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     vexar::TimerManager timers;
@@ -207,6 +212,10 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     auto fightScene = std::make_shared<CountedWindow>("fight");
     viewManager->addView(fightScene, TQViewManager::SCENE_LAYER);
     viewManager->fightSwf = std::make_shared<int>(1);
+    fightModel->enemyVO = std::make_shared<vexar::PlayerVO>();
+    fightModel->fightResult = std::make_shared<vexar::FightResultVO>(1);
+    fightModel->vecFight.resize(2);
+    fightModel->currFight = 2;
 
     open(GlobalVar::g_idLS);
     open(GlobalVar::g_idCS);
@@ -264,6 +273,10 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     EXPECT_EQ(viewManager->layer(TQViewManager::SCENE_LAYER)->numChildren(), 0u);
     EXPECT_EQ(fightScene->disposals, 1);
     EXPECT_EQ(viewManager->fightSwf, nullptr);
+    EXPECT_EQ(fightModel->enemyVO, nullptr) << "nothing of the last fight stays";
+    EXPECT_EQ(fightModel->fightResult, nullptr);
+    EXPECT_TRUE(fightModel->vecFight.empty());
+    EXPECT_EQ(fightModel->currFight, 0);
 
     // Both connections closed by the client, which raises no closing event and so no alert.
     EXPECT_FALSE(service->isConnectedSocket(GlobalVar::g_idLS));

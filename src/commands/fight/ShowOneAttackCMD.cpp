@@ -1,0 +1,81 @@
+#include "commands/fight/ShowOneAttackCMD.h"
+
+#include "configs/PlayerExpConfig.h"
+#include "enums/EnumBattleState.h"
+#include "enums/EnumEventType.h"
+#include "enums/EnumFightResult.h"
+#include "enums/EnumFightType.h"
+#include "models/FightModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/BattleVO.h"
+#include "models/vo/FightResultVO.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/sound/SoundManager.h"
+#include "services/EnumProto.h"
+
+namespace vexar {
+
+void ShowOneAttackCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_fightModel);
+    injector.inject(m_selfModel);
+    injector.inject(m_playerExpConfig);
+    injector.inject(m_sounds);
+}
+
+void ShowOneAttackCMD::execute() {
+    FightModel& fight = *m_fightModel;
+    if (fight.currFight >= 0 && fight.currFight < static_cast<std::int32_t>(fight.vecFight.size())) {
+        const auto step = fight.vecFight[static_cast<std::size_t>(fight.currFight)];
+        ++fight.currFight;
+        m_dispatcher->dispatch(EnumEventType::START_ATTACK, step);
+        return;
+    }
+    endFight();
+}
+
+void ShowOneAttackCMD::endFight() {
+    m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_ShowFightOver);
+    m_sounds->stopAll();
+    const auto& result = m_fightModel->fightResult;
+    if (!result) {
+        return;
+    }
+    const bool lost = result->result == EnumFightResult::fightret_lose || result->result == EnumFightResult::fightret_draw;
+    m_sounds->playSound(lost ? LOSE_SOUND : WIN_SOUND);
+    if (!lost && result->type == EnumFightType::TRANSCRIPT) {
+        m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
+        if (const auto& stage = m_fightModel->currBattle) {
+            stage->state = EnumBattleState::battlestate_pass;
+            stage->bFight = true;
+        }
+    }
+    if (result->type != EnumFightType::BOSS) {
+        addRewards();
+    }
+    m_dispatcher->dispatch(EnumEventType::UPDATE_SELFINFO, m_selfModel->playerVO);
+}
+
+void ShowOneAttackCMD::addRewards() {
+    const auto& player = m_selfModel->playerVO;
+    if (!player) {
+        return;
+    }
+    const FightResultVO& result = *m_fightModel->fightResult;
+    player->currExp += result.exp;
+    if (player->currExp >= player->maxExp) {
+        const std::int32_t oldLevel = player->level;
+        player->level += 1;
+        player->currExp -= player->maxExp;
+        player->maxExp = m_playerExpConfig->getMaxExp(player->level) - m_playerExpConfig->getMaxExp(player->level - 1);
+        m_selfModel->upgradeVexars();
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWUPGRADE, oldLevel);
+    }
+    player->yueli += result.yueli;
+    player->silver += result.silver;
+    player->honor += result.honour;
+}
+
+} // namespace vexar

@@ -1,0 +1,40 @@
+// Steps through the fight on SHOW_ONE_ATTACK: raises START_ATTACK with the next step and moves
+// the index past it; once the steps have run out (or were skipped) it ends the fight: the show
+// is reported over, the music stops, the outcome's sound plays, a won campaign stage is marked
+// passed, and the fight's rewards are added to the player, with the level-up when one is earned.
+#pragma once
+
+#include "platform/container/TypedCommand.h"
+
+#include <memory>
+
+namespace platform {
+class SoundManager;
+}
+
+namespace vexar {
+
+class FightModel;
+class PlayerExpConfig;
+class SelfModel;
+
+class ShowOneAttackCMD : public platform::TypedCommand<platform::NoData> {
+public:
+    static constexpr const char* WIN_SOUND = "win";
+    static constexpr const char* LOSE_SOUND = "fail";
+
+    void inject(platform::Injector& injector) override;
+    void execute() override;
+
+private:
+    void endFight();
+    void addRewards();
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<FightModel> m_fightModel;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<PlayerExpConfig> m_playerExpConfig;
+    std::shared_ptr<platform::SoundManager> m_sounds;
+};
+
+} // namespace vexar

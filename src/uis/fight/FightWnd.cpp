@@ -1,0 +1,154 @@
+#include "uis/fight/FightWnd.h"
+
+#include "common/ClickVO.h"
+#include "global/GameSession.h"
+#include "global/GlobalConfig.h"
+#include "global/GlobalString.h"
+#include "global/GlobalVar.h"
+#include "global/WindowEnvironment.h"
+#include "models/FightModel.h"
+#include "models/vo/BattleVO.h"
+#include "models/vo/FightInfoVO.h"
+#include "models/vo/OneAttackResultVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
+#include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/Button.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "uis/common/DesignSize.h"
+#include "uis/common/IconProxy.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+#include "uis/login/LayoutParts.h"
+
+namespace vexar {
+namespace {
+
+constexpr double kButtonGap = 10;
+
+void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
+    if (field) {
+        field->setText(text);
+    }
+}
+
+std::shared_ptr<IconProxy> iconIn(const LayoutParts& parts, std::string_view path) {
+    auto icon = std::make_shared<IconProxy>();
+    if (const auto holder = parts.find<platform::Sprite>(path)) {
+        holder->addChild(icon);
+    }
+    return icon;
+}
+
+} // namespace
+
+FightWnd::FightWnd() {
+    initSignal(BATTLENAME_FINISH);
+    _swf = createSwf(FIGHT_LAYOUT, FRAME_RATE);
+    m_hud = _swf->createSprite(getResName("spr_fight"));
+    addQuiackChild(m_hud);
+    const LayoutParts parts(m_hud, "FightWnd");
+    m_txtSelf = parts.find<platform::TextField>("txtself");
+    m_txtEnemy = parts.find<platform::TextField>("txtenemy");
+    m_txtSelfPower = parts.find<platform::TextField>("txtselfpower");
+    m_txtEnemyPower = parts.find<platform::TextField>("txtenemypower");
+    m_txtRound = parts.find<platform::TextField>("txtround");
+    m_txtSelfMs = parts.find<platform::TextField>("txtselfms");
+    m_txtEnemyMs = parts.find<platform::TextField>("txtenemyms");
+    m_selfIcon = iconIn(parts, "selfms");
+    m_enemyIcon = iconIn(parts, "enemyms");
+
+    const SwfHelper& helper = SwfHelper::getInstance();
+    m_btnSkip = helper.createPinkBtn(s_commSwf(), GlobalString::BTNNAME_SKIP, "btnskip", 0, 0, clickListener(), this);
+    m_btnSkip->setPosition(BUTTON_X, BUTTON_Y - (m_btnSkip->height() - kButtonGap));
+    m_btnSkip->setVisible(!GlobalConfig::g_bForAudit);
+    m_btnDouble = helper.createBlueBtn(s_commSwf(), "", "btndouble", 0, 0, clickListener(), this);
+    m_btnDouble->setPosition(m_btnSkip->width() - kButtonGap, m_btnSkip->y());
+    updateSpeed();
+
+    m_battleName = _swf->createMovieClip("mc_battle_name");
+    m_battleName->setLoop(false);
+    m_battleName->setVisible(false);
+    m_battleName->setCompleteFunction([this] { onBattleNameEnd(); });
+    addChild(m_battleName);
+
+    const auto circle = _swf->createImage("img_fight_circle");
+    circle->setPosition(CIRCLE_RIGHT - circle->width(), CIRCLE_BOTTOM - circle->height());
+    addChild(circle);
+    if (GameSession::windows().stageWidth == DesignSize::kWideStageWidth) {
+        m_btnSkip->setX(m_btnSkip->x() - DesignSize::kWideShift);
+        m_btnDouble->setX(m_btnDouble->x() - DesignSize::kWideShift);
+        circle->setX(circle->x() + DesignSize::kWideShift);
+    }
+}
+
+void FightWnd::setData(const PlayerVO& self, const PlayerVO& enemy) {
+    show(m_txtSelf, self.name);
+    show(m_txtEnemy, enemy.name);
+    if (enemy.power > 0) {
+        show(m_txtSelfPower, GlobalString::POWER + std::to_string(self.power));
+        show(m_txtEnemyPower, GlobalString::POWER + std::to_string(enemy.power));
+    } else {
+        show(m_txtSelfPower, GlobalString::Lv + std::to_string(self.level));
+        show(m_txtEnemyPower, GlobalString::Lv + std::to_string(enemy.level));
+    }
+    show(m_txtRound, std::string("1") + ROUNDS);
+    show(m_txtSelfMs, "");
+    show(m_txtEnemyMs, "");
+}
+
+std::string FightWnd::roundText() const {
+    return m_txtRound ? m_txtRound->text() : std::string();
+}
+
+void FightWnd::updateRound(const FightInfoVO& step) {
+    show(m_txtRound, std::to_string(step.round) + ROUNDS);
+    const VexarWithPilotVO* target = step.vecAttackResult.empty() || !step.vecAttackResult.front()
+                                         ? nullptr
+                                         : step.vecAttackResult.front()->defender.get();
+    showUnit(step.attacker.get(), step.bSelfAttack);
+    showUnit(target, !step.bSelfAttack);
+}
+
+void FightWnd::showUnit(const VexarWithPilotVO* unit, bool own) {
+    if (!unit || !unit->vexar) {
+        return;
+    }
+    const VexarVO& mech = *unit->vexar;
+    show(own ? m_txtSelfMs : m_txtEnemyMs, mech.name);
+    (own ? m_selfIcon : m_enemyIcon)
+        ->setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + FightModel::artName(mech.url, "vexar"));
+}
+
+void FightWnd::showBattleName(const BattleVO* stage) {
+    if (const auto field = std::dynamic_pointer_cast<platform::TextField>(
+            SwfHelper::getInstance().getChildByName(m_battleName, "battlename.txt"))) {
+        field->setText(stage ? stage->name : GlobalString::START_FIGHT);
+    }
+    m_battleName->setVisible(true);
+    m_battleName->gotoAndPlay(0);
+}
+
+void FightWnd::onBattleNameEnd() {
+    m_battleName->setVisible(false);
+    m_battleName->gotoAndStop(0);
+    if (!bSkip) {
+        dispatchSignals(BATTLENAME_FINISH);
+    }
+}
+
+void FightWnd::updateSpeed() {
+    SwfHelper::getInstance().setCaption(*m_btnDouble, GlobalVar::g_speedFactor > 1 ? "x2" : "x1");
+}
+
+void FightWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
+    BaseWnd::clickHandler(click);
+    if (click->targetName == "btnskip") {
+        dispatchClick(click, CLICK_SKIP);
+    } else if (click->targetName == "btndouble") {
+        dispatchClick(click, CLICK_DOUBLE);
+    }
+}
+
+} // namespace vexar

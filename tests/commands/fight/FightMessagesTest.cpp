@@ -1,0 +1,283 @@
+// The fight's messages in the whole client, over the sample tables: the enemy preview, the
+// stage's answer, the campaign award and the end of a replay, each arriving as bytes on the
+// game-server connection or raised as the playback raises it, with what they change and raise.
+#include "commands/init/RegProtosCMD.h"
+#include "enums/EnumBattleState.h"
+#include "enums/EnumEventType.h"
+#include "enums/EnumFightType.h"
+#include "global/GlobalVar.h"
+#include "models/BattleModel.h"
+#include "models/FightModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/BattleVO.h"
+#include "models/vo/FightInfoVO.h"
+#include "models/vo/FightResultVO.h"
+#include "models/vo/PilotVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
+#include "models/vo/VexarWithPilotVO.h"
+#include "platform/container/Container.h"
+#include "protocol/ProtoCodec.h"
+#include "protocol/battle.pb.h"
+#include "protocol/fight.pb.h"
+#include "services/EnumProto.h"
+#include "services/SocketService.h"
+#include "support/FakeSocket.h"
+#include "support/ScriptedPeer.h"
+#include "support/client/ClientHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace fighttest {
+namespace {
+
+using vexar::EnumEventType;
+using vexar::EnumProto;
+using vexar::GlobalVar;
+
+const std::vector<std::string> kHeard = {
+    EnumEventType::REMOVE_WAIT.name(),      EnumEventType::REMOVE_FIGHT.name(),
+    EnumEventType::ERROR_CODE.name(),       EnumEventType::LOADGROUP.name(),
+    EnumEventType::UPDATE_FIGHTRESULT.name(), EnumEventType::UPDATE_BATTLE.name(),
+    EnumEventType::NEXT_GUIDE.name(),       EnumEventType::SHOW_VIEWUPGRADE.name(),
+    EnumEventType::UPDATE_SELFINFO.name(),  EnumEventType::START_ATTACK.name(),
+    EnumProto::U2CHANEL_NMID_ShowFightOver.name(),
+};
+
+class FightMessagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        client.hear(kHeard);
+        ASSERT_TRUE(client.startUp());
+        auto login = std::make_unique<testsupport::FakeSocket>();
+        auto game = std::make_unique<testsupport::FakeSocket>();
+        gameSocket = game.get();
+        service = std::make_shared<vexar::SocketService>(std::move(login), std::move(game));
+        client.container()->addBean(platform::BeanAddition::of(service));
+        for (const auto& registration : vexar::RegProtosCMD::registrations()) {
+            service->registerHandler(registration.id, registration.type);
+        }
+        service->connect(GlobalVar::g_idCS, "127.0.0.1", 2);
+        gameSocket->acceptConnection();
+        client.runFrame();
+        fight = client.container()->find<vexar::FightModel>();
+        battles = client.container()->find<vexar::BattleModel>();
+        player = client.container()->find<vexar::SelfModel>()->playerVO;
+        player->dbID = 1001;
+        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
+        player->troopVec1[1]->pos = 2;
+        protocol::Channel2U_AllBattle all;
+        auto* stage = all.add_vbattleid();
+        stage->set_nbattleid(101);
+        stage->set_ebattlestate(vexar::EnumBattleState::battlestate_pass);
+        stage->set_ncomment(2);
+        stage->set_bfight(1);
+        all.set_bfinished(1);
+        receive(4110, all);
+        mark = client.journal().size();
+    }
+
+    void receive(std::uint16_t id, const google::protobuf::Message& message) {
+        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
+        for (int frame = 0; frame < 4; ++frame) {
+            client.runFrame();
+        }
+    }
+    std::vector<std::string> events() {
+        const auto& journal = client.journal();
+        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
+        mark = journal.size();
+        return since;
+    }
+    static protocol::Channel2U_PKEnemy preview(std::int32_t flag) {
+        protocol::Channel2U_PKEnemy enemy;
+        enemy.set_nflag(flag);
+        enemy.set_nenemydbid(9001);
+        enemy.set_strname("Raider");
+        enemy.set_nlevel(7);
+        enemy.set_npower(4321);
+        for (const auto& [pos, mech] : {std::pair{2, 101}, std::pair{12, 102}, std::pair{5, 999}}) {
+            auto* unit = enemy.add_vvexars();
+            unit->set_nid(mech);
+            unit->set_nlevel(3);
+            unit->set_npos(pos);
+            unit->set_nhp(200);
+            unit->set_nsp(10);
+            unit->set_npilotid(1101);
+            unit->set_nmaxhp(250);
+        }
+        auto* own = enemy.add_vselfvexars();
+        own->set_npos(2);
+        own->set_nhp(90);
+        own->set_nsp(40);
+        own->set_nmaxhp(120);
+        return enemy;
+    }
+    static protocol::Channel2U_EnterBattle answer(std::int32_t enterResult, std::int32_t fightResult) {
+        protocol::Channel2U_EnterBattle entered;
+        entered.set_nenterret(enterResult);
+        entered.set_nfightret(fightResult);
+        entered.set_nbattleid(101);
+        auto* frame = entered.add_vframes();
+        frame->set_nframe(1);
+        frame->set_nattackercsid(1001);
+        frame->set_nattackerpos(2);
+        frame->set_nattackskill(0);
+        frame->set_nattacksp(30);
+        auto* hit = frame->add_vdefence();
+        hit->set_ndefenderpos(2);
+        hit->set_nattackstate(1);
+        hit->set_ndefencesp(0);
+        hit->set_ndamage(50);
+        hit->set_nhpleft(150);
+        return entered;
+    }
+
+    testsupport::ClientHarness client;
+    testsupport::FakeSocket* gameSocket = nullptr;
+    std::shared_ptr<vexar::SocketService> service;
+    std::shared_ptr<vexar::FightModel> fight;
+    std::shared_ptr<vexar::BattleModel> battles;
+    std::shared_ptr<vexar::PlayerVO> player;
+    std::size_t mark = 0;
+};
+
+TEST_F(FightMessagesTest, ThePreviewBuildsTheOpponentAndTheOwnTroopsStart) {
+    receive(4251, preview(1));
+    ASSERT_TRUE(fight->enemyVO);
+    EXPECT_EQ(fight->enemyVO->name, "Raider");
+    EXPECT_EQ(fight->enemyVO->level, 7);
+    EXPECT_EQ(fight->enemyVO->power, 4321);
+    const auto& unit = fight->enemyVO->troopVec1[1];
+    ASSERT_TRUE(unit && unit->vexar && unit->pilot);
+    EXPECT_EQ(unit->vexar->id, 101u);
+    EXPECT_EQ(unit->vexar->level, 3);
+    EXPECT_EQ(unit->currHP, 200);
+    EXPECT_EQ(unit->maxHP, 250);
+    EXPECT_EQ(unit->pilot->id, 1101);
+    EXPECT_EQ(std::count(fight->enemyVO->troopVec1.begin(), fight->enemyVO->troopVec1.end(), nullptr), 8)
+        << "position 12 and mech 999 are left out";
+    EXPECT_EQ(player->troopVec1[1]->currHP, 90);
+    EXPECT_EQ(player->troopVec1[1]->currSP, 40);
+    EXPECT_EQ(player->troopVec1[1]->maxHP, 120);
+
+    receive(4251, preview(3));
+    EXPECT_EQ(fight->enemyVO->name, "BOSS");
+}
+
+TEST_F(FightMessagesTest, ARefusedEntryTearsDownTheOldFightAndShowsItsError) {
+    receive(4251, preview(0));
+    receive(4113, answer(27, 0));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "REMOVE_FIGHT", "ERROR_CODE"}));
+    EXPECT_FALSE(fight->fightResult);
+    EXPECT_EQ(battles->getBattleInfoByID(101)->fightCount, 1);
+}
+
+TEST_F(FightMessagesTest, AWonEntrySetsTheFightUpAndLoadsIt) {
+    receive(4251, preview(0));
+    receive(4113, answer(0, 0));
+    const auto raised = events();
+    ASSERT_GE(raised.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(raised.begin(), raised.begin() + 3),
+              (std::vector<std::string>{"REMOVE_WAIT", "REMOVE_FIGHT", "LOADGROUP"}));
+    const auto stage = battles->getBattleInfoByID(101);
+    EXPECT_EQ(stage->fightCount, 2) << "a won fight counts";
+    EXPECT_EQ(fight->currBattle, stage);
+    EXPECT_FALSE(fight->bCanSkip) << "two stars at VIP 0";
+    EXPECT_EQ(fight->enemyVO->level, stage->level);
+    EXPECT_EQ(fight->enemyVO->power, 0);
+    ASSERT_TRUE(fight->fightResult);
+    EXPECT_EQ(fight->fightResult->type, vexar::EnumFightType::TRANSCRIPT);
+    ASSERT_EQ(fight->vecFight.size(), 1u);
+    EXPECT_EQ(fight->vecFight[0]->attacker, player->troopVec1[1]);
+
+    player->vipLevel = 5;
+    receive(4113, answer(0, 1));
+    EXPECT_TRUE(fight->bCanSkip) << "VIP 5 skips any stage";
+    EXPECT_EQ(stage->fightCount, 2) << "a lost fight does not count";
+}
+
+TEST_F(FightMessagesTest, TheFightScreensMusicIsTheStagesBackgroundLoopedAndFadedInOverTwoSeconds) {
+    receive(4251, preview(0));
+    receive(4113, answer(0, 0));
+    client.container()->dispatcher().dispatch(EnumEventType::SHOW_FIGHT);
+    const std::string music = "fightbgmusic2";
+    auto& output = client.soundOutput;
+    ASSERT_TRUE(output.isPlaying(music)) << "stage 101 stands on background 2";
+    EXPECT_EQ(output.volumes.at(music), 0);
+    for (int frame = 0; frame < 10; ++frame) {
+        client.runFrame(100);
+    }
+    EXPECT_NEAR(output.volumes.at(music), 0.5, 0.05) << "half way after 1 s";
+    for (int frame = 0; frame < 15; ++frame) {
+        client.runFrame(100);
+    }
+    EXPECT_EQ(output.volumes.at(music), 1);
+}
+
+TEST_F(FightMessagesTest, TheAwardFillsTheResultAndPassesTheStageWithItsBestStars) {
+    receive(4251, preview(0));
+    receive(4113, answer(0, 0));
+    events();
+    protocol::Channel2U_BattleAward award;
+    award.set_nbattleid(101);
+    award.set_ncomment(1);
+    award.set_naddexp(300);
+    award.set_naddyueli(12);
+    award.set_naddsilver(800);
+    for (const std::int32_t id : {3002, 1500, 3002, 7000}) {
+        auto* item = award.add_vfallitems();
+        item->set_nitemid(id);
+        item->set_nnum(2);
+        item->set_nlevel(0);
+    }
+    receive(4116, award);
+    const auto& result = *fight->fightResult;
+    EXPECT_EQ(result.exp, 300);
+    EXPECT_EQ(result.yueli, 12);
+    EXPECT_EQ(result.silver, 800);
+    EXPECT_EQ(result.rank, 1);
+    ASSERT_TRUE(result.vecAward);
+    ASSERT_EQ(result.vecAward->size(), 2u) << "the same item twice; a pilot and an id of no kind left out";
+    EXPECT_EQ(result.vecAward->front().ldname, "Item3002");
+    EXPECT_EQ(result.vecAward->front().count, 2);
+    EXPECT_EQ(battles->getBattleInfoByID(101)->comment, 2) << "the better stars stay";
+    EXPECT_EQ(events(), (std::vector<std::string>{"UPDATE_FIGHTRESULT", "UPDATE_BATTLE"}));
+
+    fight->fightResult.reset();
+    receive(4116, award);
+    EXPECT_TRUE(events().empty()) << "no fight result: nothing is written";
+}
+
+TEST_F(FightMessagesTest, TheEndOfAWonReplayPassesTheStageAndAddsTheGainsWithOneLevelUp) {
+    receive(4251, preview(0));
+    receive(4113, answer(0, 0));
+    fight->fightResult->exp = 5000;
+    fight->fightResult->silver = 70;
+    player->level = 3;
+    player->currExp = 10;
+    player->maxExp = 100;
+    const std::int32_t silver = player->silver;
+    events();
+    client.container()->dispatcher().dispatch(EnumEventType::SHOW_ONE_ATTACK);
+    EXPECT_EQ(events(), (std::vector<std::string>{"START_ATTACK"}));
+    client.container()->dispatcher().dispatch(EnumEventType::SHOW_ONE_ATTACK);
+    EXPECT_EQ(events(), (std::vector<std::string>{"4115", "NEXT_GUIDE", "SHOW_VIEWUPGRADE", "UPDATE_SELFINFO"}));
+    EXPECT_EQ(player->level, 4) << "one level, whatever the gain";
+    EXPECT_EQ(player->currExp, 4910);
+    EXPECT_EQ(player->silver, silver + 70);
+    EXPECT_EQ(fight->currBattle->state, vexar::EnumBattleState::battlestate_pass);
+    EXPECT_TRUE(fight->currBattle->bFight);
+}
+
+TEST_F(FightMessagesTest, TheEndOfABossFightChangesNoCounter) {
+    fight->fightResult = std::make_shared<vexar::FightResultVO>(vexar::EnumFightType::BOSS);
+    fight->fightResult->exp = 5000;
+    const std::int32_t exp = player->currExp;
+    client.container()->dispatcher().dispatch(EnumEventType::SHOW_ONE_ATTACK);
+    EXPECT_EQ(events(), (std::vector<std::string>{"4115", "UPDATE_SELFINFO"}));
+    EXPECT_EQ(player->currExp, exp);
+}
+
+} // namespace
+} // namespace fighttest

@@ -1,0 +1,213 @@
+// The fight unit: its actions, its bars and aura, the damage number of a hit, the buff pop-ups
+// and dizzy marker, and the fire and death ends it reports.
+#include "global/GlobalVar.h"
+#include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/MovieClip.h"
+#include "platform/layout/LayoutLibrary.h"
+#include "uis/common/MySwf.h"
+#include "views/fight/FightHarness.h"
+#include "views/fight/FightPace.h"
+#include "views/fight/Vexar.h"
+#include "views/fight/VexarLayer.h"
+
+#include <gtest/gtest.h>
+
+namespace vexar {
+namespace {
+
+class VexarTest : public testing::Test {
+protected:
+    std::shared_ptr<Vexar> makeUnit(bool own, std::int32_t mech = 101) {
+        auto unit = std::make_shared<Vexar>();
+        unit->setMS(layer->libraries(), fighttest::FightHarness::unit(mech, 5), own);
+        harness.windows.root->addChild(unit);
+        return unit;
+    }
+    static std::shared_ptr<platform::MovieClip> clipOf(const std::shared_ptr<platform::DisplayObject>& shown) {
+        return std::dynamic_pointer_cast<platform::MovieClip>(shown);
+    }
+    // The frames the damage row shows, from the left, "-" for a blank digit.
+    static std::string digits(const Vexar& unit, bool crit) {
+        std::string shown;
+        for (int index = 1; index <= Vexar::DIGITS; ++index) {
+            const auto digit = clipOf(unit.digitRow(crit)->getChildByName("num" + std::to_string(index)));
+            shown += digit->currentFrame() < 2 ? '-' : static_cast<char>('0' + digit->currentFrame() - 2);
+        }
+        return shown;
+    }
+
+    fighttest::FightHarness harness;
+    std::shared_ptr<VexarLayer> layer = std::make_shared<VexarLayer>(harness.swf);
+};
+
+TEST_F(VexarTest, EnemyUnitsShowTheirArtMirrored) {
+    const auto own = makeUnit(true);
+    const auto enemy = makeUnit(false);
+    for (int action = Vexar::IDLE; action < Vexar::DEAD; ++action) {
+        EXPECT_DOUBLE_EQ(own->display(action)->scaleX(), 1);
+        EXPECT_DOUBLE_EQ(enemy->display(action)->scaleX(), -1);
+    }
+}
+
+TEST_F(VexarTest, ActionsShowTheirPictureOrClip) {
+    const auto unit = makeUnit(true);
+    unit->setAction(Vexar::NORMAL_ATTACK);
+    EXPECT_TRUE(clipOf(unit->currDisp())->isPlaying());
+    unit->setAction(Vexar::HIT);
+    EXPECT_FALSE(clipOf(unit->currDisp())->isPlaying()) << "stopped on its first frame";
+    unit->setAction(Vexar::FLY);
+    EXPECT_EQ(unit->currDisp(), unit->display(Vexar::FLY));
+    EXPECT_EQ(unit->getChildAt(0), unit->aura()) << "the aura lowest";
+    EXPECT_EQ(unit->getChildIndex(unit->info().get()), 2) << "the bar over the display";
+    const auto before = unit->currDisp();
+    unit->setAction(Vexar::DEAD);
+    EXPECT_EQ(unit->currDisp(), before) << "death keeps the current display";
+}
+
+TEST_F(VexarTest, BarsShortenFromTheLeftAndTheAuraShowsAtFullSp) {
+    const auto unit = makeUnit(true);
+    auto record = *unit->record();
+    const double full = unit->info()->getChildByName("hp")->width();
+    record.currHP = 30;
+    record.maxHP = 120;
+    record.currSP = 150;
+    record.maxSP = 100;
+    unit->updateInfo(record);
+    const auto hpClip = unit->info()->getChildByName("hp")->clipRect();
+    ASSERT_TRUE(hpClip);
+    EXPECT_DOUBLE_EQ(hpClip->x, full * 0.75);
+    EXPECT_DOUBLE_EQ(unit->info()->getChildByName("sp")->clipRect()->x, 0) << "SP above its maximum shows it whole";
+    EXPECT_TRUE(unit->aura()->visible());
+    record.currSP = 99;
+    record.maxHP = 0;
+    unit->updateInfo(record);
+    EXPECT_FALSE(unit->aura()->visible());
+    EXPECT_DOUBLE_EQ(unit->info()->getChildByName("hp")->clipRect()->x, full) << "no maximum: an empty bar";
+}
+
+struct DamageCase {
+    std::int32_t damage;
+    bool crit;
+    std::string shown;
+    double x;
+};
+
+class VexarDamageTest : public VexarTest, public testing::WithParamInterface<DamageCase> {};
+
+TEST_P(VexarDamageTest, TheNumberShowsTheDamageCentredOnItsField) {
+    const DamageCase& sample = GetParam();
+    const auto attacker = makeUnit(false);
+    const auto target = makeUnit(true);
+    target->setAction(Vexar::HIT);
+    target->addEffect(attacker->getEffect(true, false), true, false, false, sample.crit, sample.damage);
+    EXPECT_EQ(digits(*target, sample.crit), sample.shown);
+    EXPECT_TRUE(target->digitRow(sample.crit)->visible());
+    EXPECT_FALSE(target->digitRow(!sample.crit)->visible());
+    EXPECT_DOUBLE_EQ(target->hurtNumber()->x(), sample.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, VexarDamageTest,
+                         testing::Values(DamageCase{7, false, "7------", 27}, DamageCase{250, true, "250----", 0},
+                                         DamageCase{1234567, false, "1234567", -54},
+                                         DamageCase{0, true, "-------", 0}));
+
+TEST_F(VexarTest, AHurtEffectIsMirroredOnOwnUnitsAndEndsInIdleWithTheNumberPopping) {
+    const auto attacker = makeUnit(false);
+    const auto target = makeUnit(true);
+    target->setAction(Vexar::HIT);
+    const auto hurt = attacker->getEffect(true, false);
+    target->addEffect(hurt, true, false, false, false, 40);
+    EXPECT_DOUBLE_EQ(hurt->scaleX(), -1);
+    EXPECT_DOUBLE_EQ(hurt->scaleY(), Vexar::HURT_SCALE);
+    harness.advance(200);
+    EXPECT_TRUE(clipOf(target->currDisp())->isPlaying()) << "the hurt effect started the hit clip";
+    harness.advance(1000);
+    EXPECT_EQ(target->action(), Vexar::IDLE);
+    EXPECT_EQ(hurt->parent(), nullptr);
+    EXPECT_TRUE(target->hurtNumber()->visible() || target->hurtNumber()->currentFrame() == 0);
+    harness.advance(1000);
+    EXPECT_FALSE(target->hurtNumber()->visible()) << "the number hides when it has played";
+}
+
+TEST_F(VexarTest, AMissShowsNoNumberAndPlaysTheMissClip) {
+    const auto attacker = makeUnit(true);
+    const auto target = makeUnit(false);
+    target->setAction(Vexar::MISS);
+    const auto hurt = attacker->getEffect(false, false);
+    target->addEffect(hurt, false, false, true, false, 0);
+    EXPECT_FALSE(hurt->visible());
+    EXPECT_FALSE(target->hurtNumber()->visible());
+    EXPECT_TRUE(clipOf(target->currDisp())->isPlaying());
+    EXPECT_DOUBLE_EQ(hurt->scaleX(), Vexar::HURT_SCALE) << "enemy units keep the effect as drawn";
+    harness.advance(1500);
+    EXPECT_EQ(target->action(), Vexar::IDLE);
+    EXPECT_FALSE(target->hurtNumber()->visible());
+}
+
+TEST_F(VexarTest, TheFireEffectPlaysInTheAttackClipAndReportsItsEndInFlight) {
+    const auto unit = makeUnit(true);
+    int fired = 0;
+    int ended = 0;
+    unit->fireSig.add([&] { ++fired; });
+    unit->fireEndSig.add([&] {
+        EXPECT_EQ(unit->action(), Vexar::FLY);
+        ++ended;
+    });
+    unit->setAction(Vexar::NORMAL_ATTACK);
+    harness.advance(300);
+    EXPECT_EQ(fired, 1) << "the attack clip's fire frame";
+    const auto fire = unit->getEffect(true, true);
+    unit->addEffect(fire, true, true, false, false);
+    EXPECT_EQ(fire->parent(), clipOf(unit->display(Vexar::NORMAL_ATTACK))->getChildByName("fire").get());
+    EXPECT_EQ(harness.windows.sounds.back(), "effect0002");
+    harness.advance(1000);
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(VexarTest, DeathHidesTheUnitAndReportsItsEnd) {
+    const auto unit = makeUnit(false);
+    int ended = 0;
+    unit->deadEndSig.add([&] { ++ended; });
+    unit->setAction(Vexar::DEAD);
+    EXPECT_EQ(harness.windows.sounds.back(), "effect0001");
+    harness.advance(1000);
+    EXPECT_FALSE(unit->visible()) << "the death clip hides the unit";
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(VexarTest, ABuffCallShowsItsFirstShowableBuff) {
+    const auto unit = makeUnit(true);
+    unit->showBuff({1, 9, 2});
+    EXPECT_TRUE(unit->buffDown()->visible());
+    EXPECT_FALSE(unit->buffUp()->visible());
+    EXPECT_EQ(clipOf(unit->buffDown()->getChildByName("buff"))->currentFrame(), 7);
+    harness.advance(1000);
+    EXPECT_FALSE(unit->buffDown()->visible()) << "hidden once played";
+
+    unit->showBuff({15, 6});
+    EXPECT_TRUE(unit->buffUp()->visible());
+    EXPECT_EQ(clipOf(unit->buffUp()->getChildByName("buff"))->currentFrame(), 4);
+    unit->showBuff({3});
+    EXPECT_TRUE(unit->vertigo()->visible());
+    unit->newRound();
+    EXPECT_FALSE(unit->vertigo()->visible());
+    unit->updateBuffState({2, 3});
+    EXPECT_TRUE(unit->vertigo()->visible());
+    unit->updateBuffState({2});
+    EXPECT_TRUE(unit->vertigo()->visible()) << "never hidden by a buff state";
+}
+
+TEST_F(VexarTest, DoubleSpeedChangesTheRateOfEveryClipAtOnce) {
+    const auto unit = makeUnit(true);
+    unit->setAction(Vexar::NORMAL_ATTACK);
+    const auto attack = clipOf(unit->currDisp());
+    GlobalVar::g_speedFactor = 2;
+    unit->doubleSpeed(true);
+    EXPECT_DOUBLE_EQ(attack->clock()->framesPerSecond(), 30);
+    GlobalVar::g_speedFactor = 1;
+    unit->doubleSpeed(false);
+    EXPECT_DOUBLE_EQ(attack->clock()->framesPerSecond(), FightPace::CLIP_RATE);
+}
+
+} // namespace
+} // namespace vexar
