@@ -3,6 +3,7 @@
 // then the login by taps and typing, as a player does it, until the client has entered the game.
 #include "app/DesktopEdition.h"
 
+#include "SandboxClientTest.h"
 #include "Screenshot.h"
 #include "app/LoadingScreenView.h"
 #include "enums/EnumEventType.h"
@@ -15,8 +16,6 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/DisplayObject.h"
-#include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/TextInput.h"
@@ -26,7 +25,6 @@
 #include "support/Colours.h"
 #include "support/ContentFiles.h"
 #include "support/LogCapture.h"
-#include "support/PollUntil.h"
 #include "support/TempFolder.h"
 #include "support/TraceCapture.h"
 #include "tqfw/util/TimerManager.h"
@@ -98,18 +96,7 @@ protected:
         edition = std::make_unique<DesktopEdition>(clock, std::move(options));
     }
 
-    // Runs frames of 16 ms, answering HTTP and the sandbox's servers as they come.
-    bool runUntil(const std::function<bool()>& done) {
-        return testsupport::pollUntil(
-            done,
-            [this] {
-                clock.advance(16);
-                edition->http().waitForActivity(2);
-                edition->application().runFrame();
-                sandbox->poll();
-            },
-            std::chrono::seconds(30));
-    }
+    bool runUntil(const std::function<bool()>& done) { return apptest::runUntil(clock, *edition, *sandbox, done); }
 
     bool runToServerSelection() {
         return runUntil([this] { return !heard.empty() && !edition->launcher().spLoading; });
@@ -145,28 +132,10 @@ protected:
         for (auto found : layers) {
             for (std::size_t at = 0; found && at <= path.size();) {
                 const std::size_t dot = std::min(path.find('.', at), path.size());
-                found = visibleBelow(found, path.substr(at, dot - at));
+                found = apptest::visibleBelow(found, path.substr(at, dot - at));
                 at = dot + 1;
             }
             if (found) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    static std::shared_ptr<platform::DisplayObject> visibleBelow(const std::shared_ptr<platform::DisplayObject>& object,
-                                                                 std::string_view name) {
-        const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object);
-        if (!container || !container->visible()) {
-            return nullptr;
-        }
-        for (int index = 0; index < container->numChildren(); ++index) {
-            const auto child = container->getChildAt(index);
-            if (child->visible() && child->name() == name) {
-                return child;
-            }
-            if (auto found = visibleBelow(child, name)) {
                 return found;
             }
         }
@@ -180,12 +149,7 @@ protected:
     void tap(std::string_view path) {
         const auto object = shown(path);
         ASSERT_TRUE(object) << "nothing shown at " << path;
-        const platform::Rect bounds = object->getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        platform::Stage* stage = object->stage();
-        ASSERT_NE(stage, nullptr) << path << " is not on the stage";
-        stage->handleTouch(0, platform::TouchPhase::Began, centre);
-        stage->handleTouch(0, platform::TouchPhase::Ended, centre);
+        ASSERT_TRUE(apptest::touchCentre(*object)) << path << " is not on the stage";
         edition->application().runFrame();
     }
 

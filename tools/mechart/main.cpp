@@ -9,139 +9,21 @@
 //
 // The pictures are checked in; run the build target vexar_mechart_content after changing this
 // drawing or the list in tools/CMakeLists.txt.
+#include "picture/Picture.h"
+
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
-struct Colour {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-};
-
-class Picture {
-public:
-    Picture(int width, int height)
-        : m_width(width), m_height(height), m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
-
-    void fill(int x, int y, int width, int height, Colour colour) {
-        for (int row = std::max(y, 0); row < std::min(y + height, m_height); ++row) {
-            for (int column = std::max(x, 0); column < std::min(x + width, m_width); ++column) {
-                m_pixels[index(column, row)] = colour;
-            }
-        }
-    }
-    // The ellipse inside the box.
-    void ellipse(int x, int y, int width, int height, Colour colour) {
-        const double rx = width / 2.0;
-        const double ry = height / 2.0;
-        for (int row = std::max(y, 0); row < std::min(y + height, m_height); ++row) {
-            for (int column = std::max(x, 0); column < std::min(x + width, m_width); ++column) {
-                const double dx = (column + 0.5 - x - rx) / rx;
-                const double dy = (row + 0.5 - y - ry) / ry;
-                if (dx * dx + dy * dy <= 1.0) {
-                    m_pixels[index(column, row)] = colour;
-                }
-            }
-        }
-    }
-    // A seven-segment digit in a box of width x height.
-    void digit(int x, int y, int width, int height, int value, Colour colour) {
-        // Segments a to g, as bits 0 to 6.
-        static constexpr std::array<std::uint8_t, 10> kSegments = {0x3F, 0x06, 0x5B, 0x4F, 0x66,
-                                                                  0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-        const int t = std::max(2, width / 5);
-        const int half = height / 2;
-        const std::array<std::array<int, 4>, 7> boxes = {{{x, y, width, t},
-                                                          {x + width - t, y, t, half},
-                                                          {x + width - t, y + half, t, height - half},
-                                                          {x, y + height - t, width, t},
-                                                          {x, y + half, t, height - half},
-                                                          {x, y, t, half},
-                                                          {x, y + half - t / 2, width, t}}};
-        const std::uint8_t on = kSegments[static_cast<std::size_t>(value % 10)];
-        for (std::size_t segment = 0; segment < boxes.size(); ++segment) {
-            if ((on >> segment) & 1) {
-                const auto& [bx, by, bw, bh] = boxes[segment];
-                fill(bx, by, bw, bh, colour);
-            }
-        }
-    }
-
-    // The picture as PNG bytes: 8-bit RGB, no interlace, every row unfiltered.
-    std::vector<std::uint8_t> png() const {
-        std::vector<std::uint8_t> raw;
-        raw.reserve(static_cast<std::size_t>(m_height) * static_cast<std::size_t>(m_width * 3 + 1));
-        for (int row = 0; row < m_height; ++row) {
-            raw.push_back(0);
-            for (int column = 0; column < m_width; ++column) {
-                const Colour& pixel = m_pixels[index(column, row)];
-                raw.insert(raw.end(), {pixel.r, pixel.g, pixel.b});
-            }
-        }
-        uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
-        std::vector<std::uint8_t> packed(packedSize);
-        if (compress2(packed.data(), &packedSize, raw.data(), static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) !=
-            Z_OK) {
-            return {};
-        }
-        packed.resize(packedSize);
-
-        std::vector<std::uint8_t> file = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-        std::vector<std::uint8_t> header;
-        appendBigEndian(header, static_cast<std::uint32_t>(m_width));
-        appendBigEndian(header, static_cast<std::uint32_t>(m_height));
-        header.insert(header.end(), {8, 2, 0, 0, 0});
-        appendChunk(file, "IHDR", header);
-        appendChunk(file, "IDAT", packed);
-        appendChunk(file, "IEND", {});
-        return file;
-    }
-
-private:
-    std::size_t index(int x, int y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(m_width) + static_cast<std::size_t>(x);
-    }
-
-    static void appendBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8) {
-            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
-        }
-    }
-    static void appendChunk(std::vector<std::uint8_t>& file, const char* type, const std::vector<std::uint8_t>& data) {
-        appendBigEndian(file, static_cast<std::uint32_t>(data.size()));
-        const std::size_t typeAt = file.size();
-        file.insert(file.end(), type, type + 4);
-        file.insert(file.end(), data.begin(), data.end());
-        const uLong crc = crc32(0, file.data() + typeAt, static_cast<uInt>(file.size() - typeAt));
-        appendBigEndian(file, static_cast<std::uint32_t>(crc));
-    }
-
-    int m_width;
-    int m_height;
-    std::vector<Colour> m_pixels;
-};
-
-// A colour at the hue (degrees), with its channels between low and high.
-Colour colourAt(std::uint32_t hue, std::uint8_t low, std::uint8_t high) {
-    const auto channel = [&](std::uint32_t offset) {
-        const std::uint32_t distance = (hue + offset) % 360u;
-        const std::uint32_t d = distance > 180u ? 360u - distance : distance;
-        return static_cast<std::uint8_t>(high - (high - low) * d / 180u);
-    };
-    return {channel(0), channel(120), channel(240)};
-}
+using vexar::tools::Colour;
+using vexar::tools::Picture;
+using vexar::tools::colourAt;
 
 struct Palette {
     Colour background;
@@ -227,17 +109,6 @@ std::vector<std::uint8_t> mechPicture(int width, int height, std::uint32_t id, s
     return picture.png();
 }
 
-bool write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(file, std::ios::binary);
-    return !bytes.empty() &&
-           out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-bool parse(std::string_view text, std::uint32_t& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -253,15 +124,15 @@ int main(int argc, char** argv) {
         const std::size_t colon = text.find(':');
         std::uint32_t id = 0;
         std::uint32_t series = 0;
-        if (colon == std::string_view::npos || !parse(text.substr(0, colon), id) ||
-            !parse(text.substr(colon + 1), series)) {
+        if (colon == std::string_view::npos || !vexar::tools::parseNumber(text.substr(0, colon), id) ||
+            !vexar::tools::parseNumber(text.substr(colon + 1), series)) {
             std::cerr << "vexar_mechart: not ID:SERIES: " << text << "\n";
             return 2;
         }
         const auto hue = static_cast<std::uint32_t>(argument - 2) * 5u % count * 360u / count;
         const std::string base = "vexar" + std::to_string(id);
-        if (!write(folder / (base + "_big.atf"), mechPicture(160, 200, id, series, hue)) ||
-            !write(folder / (base + "_small.png"), mechPicture(80, 100, id, series, hue))) {
+        if (!vexar::tools::writeFile(folder / (base + "_big.atf"), mechPicture(160, 200, id, series, hue)) ||
+            !vexar::tools::writeFile(folder / (base + "_small.png"), mechPicture(80, 100, id, series, hue))) {
             std::cerr << "vexar_mechart: cannot write the pictures of " << base << "\n";
             return 1;
         }

@@ -4,32 +4,23 @@
 // detail screen and its pilot button the pilot roster; each raises CLICK with the card's mech.
 #pragma once
 
-#include "uis/common/BaseWnd.h"
-#include "uis/common/SwipeGesture.h"
 #include "uis/hangar/MSes.h"
+#include "uis/hangar/SwipePagedTab.h"
 
 #include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace platform {
-class Image;
-class TextField;
-} // namespace platform
-
 namespace vexar {
 
-class HorSwipePane;
 class PlayerVO;
 class VexarVO;
 
-class TabAllMS : public BaseWnd {
+class TabAllMS : public SwipePagedTab {
 public:
     // The layout library of the mech windows, loaded with the group "gnakugroup".
     static constexpr const char* GNAKU_LAYOUT = "gnakulayout";
-    static constexpr std::int32_t PAGE_SIZE = 4;
-    static constexpr std::int32_t PAGE_INTERVAL = 960;
 
     // The card's picture: the mech for the preview with its sell and more buttons.
     static constexpr ClickKind<std::shared_ptr<VexarVO>> CLICK_VIEW{"CLICK_VIEW"};
@@ -45,8 +36,6 @@ public:
     void setData(const std::any& data, std::int32_t mode = 0);
     void dispose() override;
 
-    std::int32_t currentPage() const { return m_currPage; }
-    std::int32_t pageCount() const { return m_pageCount; }
     // The page on show, or nullptr before the first setData.
     std::shared_ptr<MSes> currentCards() const;
 
@@ -54,23 +43,13 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
-    void showPage(std::int32_t mode);
-    void onSwipe(std::int32_t direction);
+    void showPage(std::int32_t mode) override;
     // The mech of the card whose button this is, or nullptr.
     std::shared_ptr<VexarVO> mechOfButton(const std::string& buttonName) const;
 
     std::shared_ptr<PlayerVO> m_player;
-    std::int32_t m_currPage = 0;
-    std::int32_t m_pageCount = 1;
     // The mechs on the page on show, by card.
     std::vector<std::shared_ptr<VexarVO>> m_shown;
-    std::shared_ptr<platform::Sprite> m_frame;
-    std::shared_ptr<platform::TextField> m_txtPage;
-    std::shared_ptr<platform::Image> m_imgTouch;
-    std::shared_ptr<platform::Image> m_imgPrev;
-    std::shared_ptr<platform::Image> m_imgNext;
-    std::shared_ptr<HorSwipePane> m_slider;
-    std::unique_ptr<SwipeGesture> m_swipe;
     std::shared_ptr<MSes::Pool> m_pool = std::make_shared<MSes::Pool>();
 };
 

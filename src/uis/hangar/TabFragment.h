@@ -3,29 +3,20 @@
 // CLICK with the stack; whether enough are owned is the mediator's check.
 #pragma once
 
-#include "uis/common/BaseWnd.h"
-#include "uis/common/SwipeGesture.h"
 #include "uis/hangar/Fragments.h"
+#include "uis/hangar/SwipePagedTab.h"
 
 #include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-namespace platform {
-class Image;
-class TextField;
-} // namespace platform
-
 namespace vexar {
 
-class HorSwipePane;
 class ItemVO;
 
-class TabFragment : public BaseWnd {
+class TabFragment : public SwipePagedTab {
 public:
-    static constexpr std::int32_t PAGE_SIZE = 4;
-    static constexpr std::int32_t PAGE_INTERVAL = 960;
 
     static constexpr ClickKind<std::shared_ptr<ItemVO>> CLICK_ASSEMBLE{"CLICK_ASSEMBLE"};
 
@@ -38,30 +29,18 @@ public:
     const std::any& data() const { return m_data; }
     void dispose() override;
 
-    std::int32_t currentPage() const { return m_currPage; }
-    std::int32_t pageCount() const { return m_pageCount; }
     std::shared_ptr<Fragments> currentCards() const;
 
 protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
-    void showPage(std::int32_t mode);
-    void onSwipe(std::int32_t direction);
+    void showPage(std::int32_t mode) override;
 
     std::any m_data;
     std::vector<std::shared_ptr<ItemVO>> m_fragments;
-    std::int32_t m_currPage = 0;
-    std::int32_t m_pageCount = 1;
     // The stacks on the page on show, by card.
     std::vector<std::shared_ptr<ItemVO>> m_shown;
-    std::shared_ptr<platform::Sprite> m_frame;
-    std::shared_ptr<platform::TextField> m_txtPage;
-    std::shared_ptr<platform::Image> m_imgTouch;
-    std::shared_ptr<platform::Image> m_imgPrev;
-    std::shared_ptr<platform::Image> m_imgNext;
-    std::shared_ptr<HorSwipePane> m_slider;
-    std::unique_ptr<SwipeGesture> m_swipe;
     std::shared_ptr<Fragments::Pool> m_pool = std::make_shared<Fragments::Pool>();
 };
 

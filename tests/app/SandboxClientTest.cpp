@@ -1,0 +1,164 @@
+#include "SandboxClientTest.h"
+
+#include "common/MessageVO.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalVar.h"
+#include "platform/container/Container.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/ui/TextInput.h"
+#include "support/ContentFiles.h"
+#include "support/PollUntil.h"
+#include "views/TQViewManager.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace apptest {
+
+using vexar::EnumEventType;
+
+bool runUntil(platform::ManualClock& clock, vexar::DesktopEdition& edition, vexar::sandbox::Sandbox& sandbox,
+              const std::function<bool()>& done) {
+    return testsupport::pollUntil(
+        done,
+        [&] {
+            clock.advance(16);
+            edition.http().waitForActivity(2);
+            edition.application().runFrame();
+            sandbox.poll();
+        },
+        std::chrono::seconds(30));
+}
+
+bool touchCentre(const platform::DisplayObject& object) {
+    platform::Stage* stage = object.stage();
+    if (stage == nullptr) {
+        return false;
+    }
+    const platform::Rect bounds = object.getBounds(nullptr);
+    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    stage->handleTouch(0, platform::TouchPhase::Began, centre);
+    stage->handleTouch(0, platform::TouchPhase::Ended, centre);
+    return true;
+}
+
+std::shared_ptr<platform::DisplayObject> visibleBelow(const std::shared_ptr<platform::DisplayObject>& object,
+                                                      std::string_view name) {
+    const auto* container = object ? object->asContainer() : nullptr;
+    if (!container || !object->visible()) {
+        return nullptr;
+    }
+    for (const auto& child : container->children()) {
+        if (child->visible() && child->name() == name) {
+            return child;
+        }
+        if (auto found = visibleBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+SandboxClientTest::~SandboxClientTest() {
+    // The HTTP client goes before the servers it talks to.
+    edition.reset();
+    sandbox.reset();
+    vexar::GlobalVar::g_Dispather.reset();
+    vexar::GlobalVar::g_Views.clear();
+}
+
+void SandboxClientTest::SetUp() {
+    auto settings = vexar::sandbox::SandboxSettings::defaults();
+    settings.contentFolder = testsupport::contentPath();
+    settings.generatedFolder = testsupport::generatedContentPath();
+    settings.catalogue = testsupport::sourcePath("src/protocol/messages.json");
+    settings.resourceVersion = "2016061302";
+    sandbox = vexar::sandbox::Sandbox::start(settings, sandboxLog, clock);
+    ASSERT_TRUE(sandbox);
+
+    vexar::DesktopEdition::Options options;
+    options.settings.contentUrl = sandbox->contentUrl();
+    options.settings.headlessSeconds = 3600;
+    options.settings.screenshotFolder = folders.path() / "shots";
+    options.runtime.language = "en";
+    options.runtime.applicationFolder = VEXAR_TEST_APPLICATION_FOLDER;
+    options.runtime.storageFolder = folders.path() / "data";
+    options.runtime.cacheFolder = folders.path() / "cache";
+    options.runtime.networkConnected = true;
+    options.beforeStartUp = [this](platform::Container& container) {
+        client = &container;
+        container.dispatcher().addEventListener(EnumEventType::SHOW_CITY.name(),
+                                                [this](const platform::Event&) { inCity = true; });
+        container.dispatcher().addEventListener(
+            EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+                if (const auto* alert = event.dataAs<std::shared_ptr<vexar::MessageVO>>(); alert && *alert) {
+                    alerts.push_back((*alert)->message);
+                }
+            });
+        listen(container);
+    };
+    edition = std::make_unique<vexar::DesktopEdition>(clock, std::move(options));
+}
+
+bool SandboxClientTest::runUntil(const std::function<bool()>& done) {
+    return apptest::runUntil(clock, *edition, *sandbox, done);
+}
+
+void SandboxClientTest::runFor(std::int64_t ms) {
+    const std::int64_t end = clock.nowMs() + ms;
+    runUntil([&] { return clock.nowMs() >= end; });
+}
+
+void SandboxClientTest::tap(const std::shared_ptr<platform::DisplayObject>& object) {
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(touchCentre(*object)) << object->name() << " is not on the stage";
+    edition->application().runFrame();
+}
+
+void SandboxClientTest::type(const std::shared_ptr<platform::DisplayObject>& object, const std::string& text) {
+    tap(object);
+    const auto focused = platform::TextInput::focusedInput();
+    ASSERT_TRUE(focused && focused == object) << "the tap focused no input";
+    focused->insertText(text);
+}
+
+std::shared_ptr<platform::DisplayObject> SandboxClientTest::shown(std::string_view name) const {
+    const auto views = client->find<vexar::TQViewManager>();
+    for (int index = vexar::TQViewManager::MASK_LAYER; index >= vexar::TQViewManager::SCENE_LAYER; --index) {
+        if (auto found = visibleBelow(views->layer(index), name)) {
+            return found;
+        }
+    }
+    return visibleBelow(views->modalLayer(), name);
+}
+
+void SandboxClientTest::logIn() {
+    ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
+    tap(shown("btnstart"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnoplogin") != nullptr; }));
+    tap(shown("btnoplogin"));
+    type(shown("txtname"), "pilot7");
+    type(shown("txtpwd"), "Secret42");
+    tap(shown("btnotherlogin"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
+    tap(shown("btnitem"));
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([this] { return inCity; }));
+}
+
+std::optional<Screenshot> SandboxClientTest::screenshot(const std::string& name) {
+    const auto shot = folders.path() / "shots" / name;
+    if (!edition->display().saveScreenshot(shot)) {
+        return std::nullopt;
+    }
+    if (const char* keep = std::getenv("VEXAR_KEEP_SCREENSHOTS")) {
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    return Screenshot::load(shot);
+}
+
+} // namespace apptest

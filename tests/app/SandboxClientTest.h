@@ -1,0 +1,79 @@
+// The desktop edition started against a fresh sandbox and logged in by taps and typing, as a
+// player does it; the end-to-end tests derive from it and keep only their own checks. The free
+// functions are the frame step, the tap and the search for what is shown that every test of the
+// desktop edition shares.
+#pragma once
+
+#include "Screenshot.h"
+#include "app/DesktopEdition.h"
+#include "platform/time/Clock.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SandboxLog.h"
+#include "support/TempFolder.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace platform {
+class Container;
+class DisplayObject;
+} // namespace platform
+
+namespace apptest {
+
+// Runs frames of 16 ms, answering HTTP and the sandbox's servers as they come, until done or
+// thirty seconds of polling have passed.
+bool runUntil(platform::ManualClock& clock, vexar::DesktopEdition& edition, vexar::sandbox::Sandbox& sandbox,
+              const std::function<bool()>& done);
+
+// A finger down and up at the centre of what the object covers on its stage; false when the
+// object is on no stage.
+bool touchCentre(const platform::DisplayObject& object);
+
+// The visible object of that name anywhere below the visible container; nullptr when none is.
+std::shared_ptr<platform::DisplayObject> visibleBelow(const std::shared_ptr<platform::DisplayObject>& object,
+                                                      std::string_view name);
+
+class SandboxClientTest : public testing::Test {
+protected:
+    ~SandboxClientTest() override;
+
+    void SetUp() override;
+    // A test's own listeners on the client's dispatcher, added before the client starts up.
+    virtual void listen(platform::Container&) {}
+
+    bool runUntil(const std::function<bool()>& done);
+    void runFor(std::int64_t ms);
+
+    // The tap as the window hands the mouse to the stage, then one frame.
+    void tap(const std::shared_ptr<platform::DisplayObject>& object);
+    // A tap into the input, then the text as the window's keyboard hands it to the focused input.
+    void type(const std::shared_ptr<platform::DisplayObject>& object, const std::string& text);
+    // The named object anywhere below the view manager's layers, visible all the way down.
+    std::shared_ptr<platform::DisplayObject> shown(std::string_view name) const;
+
+    // The own account's login, as the login window takes it, into the game.
+    void logIn();
+
+    // The screen saved off screen under that name and read back; kept in the folder
+    // VEXAR_KEEP_SCREENSHOTS names, when it is set.
+    std::optional<Screenshot> screenshot(const std::string& name);
+
+    testsupport::TempFolder folders;
+    platform::ManualClock clock;
+    vexar::sandbox::SandboxLog sandboxLog;
+    std::unique_ptr<vexar::sandbox::Sandbox> sandbox;
+    std::unique_ptr<vexar::DesktopEdition> edition;
+    platform::Container* client = nullptr;
+    bool inCity = false;
+    std::vector<std::string> alerts;
+};
+
+} // namespace apptest
