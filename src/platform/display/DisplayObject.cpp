@@ -63,7 +63,7 @@ void DisplayObject::setRotation(double radians) {
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    m_alpha = alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0;
+    changeTo(m_alpha, alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0);
 }
 
 Stage* DisplayObject::stage() const {

@@ -8,6 +8,7 @@
 #include "platform/anim/Tweenable.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/DisplayRevision.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"
@@ -50,16 +51,16 @@ public:
     void setAlpha(double alpha);
     // An invisible object and everything in it is neither drawn nor hit.
     bool visible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible) { changeTo(m_visible, visible); }
     // An untouchable object and everything in it is passed over by hit tests; what lies below
     // it can be hit instead.
     bool touchable() const { return m_touchable; }
     void setTouchable(bool touchable) { m_touchable = touchable; }
     BlendMode blendMode() const { return m_blendMode; }
-    void setBlendMode(BlendMode mode) { m_blendMode = mode; }
+    void setBlendMode(BlendMode mode) { changeTo(m_blendMode, mode); }
     // In the object's own coordinates; only that part is drawn and hit.
     const std::optional<Rect>& clipRect() const { return m_clipRect; }
-    void setClipRect(std::optional<Rect> rect) { m_clipRect = rect; }
+    void setClipRect(std::optional<Rect> rect) { changeTo(m_clipRect, rect); }
 
     DisplayObjectContainer* parent() const { return m_parent; }
     // This object as a container, or nullptr; cheaper than a dynamic_cast for tree walks.
@@ -117,8 +118,15 @@ public:
 protected:
     // The size of ownArea() for quads and pictures.
     void setOwnSize(double width, double height) {
-        m_ownWidth = width;
-        m_ownHeight = height;
+        changeTo(m_ownWidth, width);
+        changeTo(m_ownHeight, height);
+    }
+    // Sets a field that shows on screen, counting the change when the value differs.
+    template <typename T> static void changeTo(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            DisplayRevision::advance();
+        }
     }
     // What the object covers once transformed by the matrix (own coordinates to a target's).
     virtual Rect boundsUnder(const Matrix& toTarget) const;
@@ -135,7 +143,10 @@ protected:
 
 private:
     friend class DisplayObjectContainer;
-    void invalidateTransform() { m_transformValid = false; }
+    void invalidateTransform() {
+        m_transformValid = false;
+        DisplayRevision::advance();
+    }
     // A point of the parent's coordinates in this object's, or none when the object is squashed
     // to nothing.
     std::optional<Point> fromParent(Point point) const {

@@ -33,13 +33,16 @@ TextField::TextField(double width, double height, std::string text, std::string 
 void TextField::setMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
     installedMeasurer() = measurer ? std::move(measurer) : std::make_shared<FixedTextMeasurer>();
     ++measurerGeneration();
+    DisplayRevision::advance();
 }
 
 const TextMeasurer& TextField::measurer() { return *installedMeasurer(); }
 
 void TextField::setText(std::string text) {
-    m_text = std::move(text);
-    invalidate();
+    if (text != m_text) {
+        m_text = std::move(text);
+        invalidate();
+    }
 }
 
 void TextField::setFontName(std::string font) {
