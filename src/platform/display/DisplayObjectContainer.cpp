@@ -210,6 +210,13 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
         if (!inChild) {
             continue;
         }
+        // Leaves, most of a tree, are tested here without a call.
+        if (candidate.m_hitsOwnSize) {
+            if (candidate.hitsOwnSize(*inChild)) {
+                return candidate.protect();
+            }
+            continue;
+        }
         if (auto hit = candidate.hitTest(*inChild)) {
             return hit;
         }
