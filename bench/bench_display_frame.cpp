@@ -1,8 +1,9 @@
 // One display frame over a tree of about 10,000 nodes (advance the clock, run the frame's tweens
 // and movie clips on the juggler, hit-test a touch that finds nothing, the dearest case) next to
 // a plain traversal of the same tree. The frame should stay under three traversals; "ratio" is the
-// frame over the traversal, measured on the same tree just before the frame's rounds. A frame of a
-// full fight (BM_FightFrame) should stay under the frame of the big tree.
+// frame over the traversal, measured on the same tree just before the frame's rounds. The static
+// frame is the same on a screen where nothing moves: the hit test alone. A frame of a full fight
+// (BM_FightFrame) should stay under the frame of the big tree.
 #include "fight/FightScene.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
@@ -42,8 +43,9 @@ struct Scene {
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::vector<std::shared_ptr<platform::MovieClip>> clips;
     int nodes = 1;
+    const bool animated;
 
-    Scene() {
+    explicit Scene(bool animated) : animated(animated) {
         for (int l = 0; l < kLayers; ++l) {
             auto layer = std::make_shared<platform::Sprite>();
             stage->addQuiackChild(layer);
@@ -66,7 +68,7 @@ struct Scene {
             quad->setPosition(-100.0 - q, q * 5.0);
             window.addQuiackChild(quad);
             ++nodes;
-            if (q % kTweenEvery == 0) {
+            if (animated && q % kTweenEvery == 0) {
                 auto tween = juggler.tween(quad, 2.0, platform::Transition::EaseInOutQuad);
                 tween->moveTo(-300.0, q * 5.0).setRepeatCount(0);
             }
@@ -81,7 +83,9 @@ struct Scene {
             auto clip = std::make_shared<platform::MovieClip>(clipClock, std::move(parts), std::move(timeline));
             clip->setPosition(-200.0, c * 10.0);
             window.addQuiackChild(clip);
-            clip->play();
+            if (animated) {
+                clip->play();
+            }
             clips.push_back(clip);
             nodes += 3;
         }
@@ -99,7 +103,7 @@ double visit(const platform::DisplayObject& node) {
 }
 
 void BM_PlainTraversal(benchmark::State& state) {
-    Scene scene;
+    Scene scene(true);
     for (auto _ : state) {
         benchmark::DoNotOptimize(visit(*scene.stage));
     }
@@ -119,8 +123,8 @@ double traversalSeconds(const Scene& scene) {
     return rounds[100];
 }
 
-void BM_Frame(benchmark::State& state) {
-    Scene scene;
+void runFrames(benchmark::State& state, bool animated) {
+    Scene scene(animated);
     const double traversal = traversalSeconds(scene);
     double frames = 0;
     for (auto _ : state) {
@@ -136,7 +140,12 @@ void BM_Frame(benchmark::State& state) {
     state.counters["nodes"] = scene.nodes;
     state.counters["animations"] = static_cast<double>(scene.juggler.size());
 }
+
+void BM_Frame(benchmark::State& state) { runFrames(state, true); }
 BENCHMARK(BM_Frame)->UseManualTime();
+
+void BM_StaticFrame(benchmark::State& state) { runFrames(state, false); }
+BENCHMARK(BM_StaticFrame)->UseManualTime();
 
 // One frame of a full fight: 18 units, an attack with its cut-in, effects and numbers always in play.
 void BM_FightFrame(benchmark::State& state) {

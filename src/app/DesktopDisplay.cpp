@@ -1,11 +1,13 @@
 #include "app/DesktopDisplay.h"
 
+#include "platform/display/DisplayRevision.h"
 #include "platform/engine/DisplayEngine.h"
 #include "platform/log/Log.h"
 #include "platform/render/OffscreenCanvas.h"
 #include "platform/render/RenderWindow.h"
 
 #include <SDL.h>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -101,13 +103,27 @@ platform::OffscreenCanvas& DesktopDisplay::canvas() {
     return *m_canvas;
 }
 
+bool DesktopDisplay::showsAlready(const std::vector<platform::DisplayRenderer::Layer>& drawn) const {
+    if (!m_drawnLayers || m_drawnRevision != platform::DisplayRevision::current() || (m_window && m_window->pictureLost())) {
+        return false;
+    }
+    return std::equal(drawn.begin(), drawn.end(), m_drawnLayers->begin(), m_drawnLayers->end(),
+                      [](const auto& a, const auto& b) { return a.root == b.root && a.placement == b.placement; });
+}
+
 void DesktopDisplay::draw() {
-    const auto drawn = layers();
+    auto drawn = layers();
+    if (showsAlready(drawn)) {
+        return;
+    }
+    m_drawnRevision = platform::DisplayRevision::current();
     if (m_window) {
         m_window->render(drawn);
     } else {
         canvas().render(drawn);
     }
+    m_drawnLayers = std::move(drawn);
+    ++m_pictureCount;
 }
 
 bool DesktopDisplay::saveScreenshot(const std::filesystem::path& file) {

@@ -2,7 +2,8 @@
 // off-screen canvas of the same size. Each frame draws, in screen pixels, the client's stage
 // fitted into the engine's view port (while its GPU layer is visible), the engine's native layer
 // above it, the launcher's loading screen above those and its store-review mask above
-// everything. The window hands the mouse to the
+// everything. A frame in which none of that changed draws nothing: the window keeps showing
+// its picture (unless the system spoilt it) and the canvas keeps its own. The window hands the mouse to the
 // stage as touch, typed text to the focused text input and Escape to backKey. A screenshot is the
 // same picture drawn off screen into a PNG.
 #pragma once
@@ -13,7 +14,9 @@
 #include "platform/signal/Signal.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -52,7 +55,10 @@ public:
 
     // Handles the window's events; false once the player has closed the window.
     bool handleEvents();
+    // Draws when anything shown changed since the last picture, or the window lost it.
     void draw();
+    // How many pictures draw() has made.
+    std::uint64_t pictureCount() const { return m_pictureCount; }
     // The picture of the last draw, saved as a PNG; false (logged) when it cannot be.
     bool saveScreenshot(const std::filesystem::path& file);
 
@@ -63,6 +69,7 @@ private:
     void openWindow();
     std::vector<platform::DisplayRenderer::Layer> layers() const;
     platform::OffscreenCanvas& canvas();
+    bool showsAlready(const std::vector<platform::DisplayRenderer::Layer>& layers) const;
 
     platform::ScreenSize m_size;
     std::shared_ptr<platform::SdlTextureFactory> m_pictures;
@@ -72,6 +79,10 @@ private:
     platform::DisplayEngine* m_engine = nullptr;
     const platform::DisplayObject* m_loadingScreen = nullptr;
     const platform::DisplayObject* m_auditMask = nullptr;
+    // What the last picture showed: its layers and the count of display changes then.
+    std::optional<std::vector<platform::DisplayRenderer::Layer>> m_drawnLayers;
+    std::uint64_t m_drawnRevision = 0;
+    std::uint64_t m_pictureCount = 0;
     platform::Signal<> m_backKey{"backKey"};
     platform::ScopedConnection m_windowBackKey;
 };

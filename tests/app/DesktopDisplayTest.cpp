@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using apptest::Screenshot;
@@ -75,6 +77,59 @@ TEST_F(DesktopDisplayTest, LeavesTheStageOutWhileTheGpuLayerIsHiddenAndBeforeThe
     display.draw();
     shot = shoot();
     EXPECT_EQ(shot.pixel(600, 300), 0x000000u);
+}
+
+TEST_F(DesktopDisplayTest, DrawsAgainOnlyAfterSomethingShownChanged) {
+    auto red = quad(0, 0, 50, 50, 0xFF0000);
+    platform::Sprite loading;
+    loading.addQuiackChild(red);
+    display.showLoadingScreen(&loading);
+    display.draw();
+    display.draw();
+    EXPECT_EQ(display.pictureCount(), 1u);
+
+    red->setPosition(0, 0);
+    red->setColour(0xFF0000);
+    display.draw();
+    EXPECT_EQ(display.pictureCount(), 1u) << "setting what is already there changes nothing";
+
+    red->setColour(0x00FF00);
+    display.draw();
+    EXPECT_EQ(display.pictureCount(), 2u);
+    display.showLoadingScreen(nullptr);
+    display.draw();
+    EXPECT_EQ(display.pictureCount(), 3u) << "a layer that goes away";
+}
+
+TEST_F(DesktopDisplayTest, EveryKindOfChangeShowsInTheNextPicture) {
+    struct Case {
+        const char* what;
+        std::function<void(platform::Sprite&, platform::Quad&)> change;
+        std::uint32_t expected;
+    };
+    const Case cases[] = {
+        {"move", [](auto&, auto& red) { red.setX(100); }, 0x000000},
+        {"scale", [](auto&, auto& red) { red.setScale(0); }, 0x000000},
+        {"hide", [](auto&, auto& red) { red.setVisible(false); }, 0x000000},
+        {"fade", [](auto&, auto& red) { red.setAlpha(0); }, 0x000000},
+        {"colour", [](auto&, auto& red) { red.setColour(0x0000FF); }, 0x0000FF},
+        {"clip", [](auto&, auto& red) { red.setClipRect(platform::Rect{40, 40, 10, 10}); }, 0x000000},
+        {"remove", [](auto& root, auto& red) { root.removeChild(&red); }, 0x000000},
+        {"cover", [](auto& root, auto&) { root.addQuiackChild(quad(0, 0, 20, 20, 0x00FF00)); }, 0x00FF00},
+    };
+    for (const Case& item : cases) {
+        platform::Sprite root;
+        auto red = quad(0, 0, 50, 50, 0xFF0000);
+        root.addQuiackChild(red);
+        display.showLoadingScreen(&root);
+        display.draw();
+        ASSERT_EQ(shoot().pixel(10, 10), 0xFF0000u) << item.what;
+
+        item.change(root, *red);
+        display.draw();
+        EXPECT_EQ(shoot().pixel(10, 10), item.expected) << item.what;
+        display.showLoadingScreen(nullptr);
+    }
 }
 
 } // namespace

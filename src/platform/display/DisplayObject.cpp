@@ -63,7 +63,7 @@ void DisplayObject::setRotation(double radians) {
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    m_alpha = alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0;
+    changeTo(m_alpha, alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0);
 }
 
 Stage* DisplayObject::stage() const {
@@ -163,8 +163,7 @@ void DisplayObject::setHeight(double height) {
 }
 
 std::shared_ptr<DisplayObject> DisplayObject::hitTest(Point local) {
-    // The size given with setOwnSize, read directly: leaves are most of a tree.
-    return hitsArea(local, {0.0, 0.0, m_ownWidth, m_ownHeight}) ? protect() : nullptr;
+    return hitsOwnSize(local) ? protect() : nullptr;
 }
 
 void DisplayObject::removeFromParent(bool dispose) {

@@ -8,6 +8,7 @@
 #include "platform/anim/Tweenable.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/DisplayEvent.h"
+#include "platform/display/DisplayRevision.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"
@@ -23,7 +24,29 @@ namespace platform {
 class DisplayObjectContainer;
 class Stage;
 
-class DisplayObject : public EventDispatcher, public Tweenable, public std::enable_shared_from_this<DisplayObject> {
+// What a hit test and a walk over the tree read of every node. DisplayObject inherits it right
+// after its table pointer, ahead of its listeners and everything else, so that a walk over a
+// large tree touches one or two cache lines per node.
+struct DisplayNodeFields {
+    bool m_visible = true;
+    bool m_touchable = true;
+    bool m_hasClipRect = false;
+    // Whether the node is hit exactly where its own size covers (DisplayObject::HitArea).
+    bool m_hitsOwnSize = true;
+    double m_x = 0.0;
+    double m_y = 0.0;
+    double m_rotation = 0.0;
+    // 1 / scale, or 0 for a scale of 0: hit tests multiply instead of dividing.
+    double m_inverseScaleX = 1.0;
+    double m_inverseScaleY = 1.0;
+    double m_ownWidth = 0.0;
+    double m_ownHeight = 0.0;
+};
+
+class DisplayObject : public Tweenable,
+                      private DisplayNodeFields,
+                      public EventDispatcher,
+                      public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject() = default;
     ~DisplayObject() override = default;
@@ -50,16 +73,19 @@ public:
     void setAlpha(double alpha);
     // An invisible object and everything in it is neither drawn nor hit.
     bool visible() const { return m_visible; }
-    void setVisible(bool visible) { m_visible = visible; }
+    void setVisible(bool visible) { changeTo(m_visible, visible); }
     // An untouchable object and everything in it is passed over by hit tests; what lies below
     // it can be hit instead.
     bool touchable() const { return m_touchable; }
     void setTouchable(bool touchable) { m_touchable = touchable; }
     BlendMode blendMode() const { return m_blendMode; }
-    void setBlendMode(BlendMode mode) { m_blendMode = mode; }
+    void setBlendMode(BlendMode mode) { changeTo(m_blendMode, mode); }
     // In the object's own coordinates; only that part is drawn and hit.
     const std::optional<Rect>& clipRect() const { return m_clipRect; }
-    void setClipRect(std::optional<Rect> rect) { m_clipRect = rect; }
+    void setClipRect(std::optional<Rect> rect) {
+        changeTo(m_clipRect, rect);
+        m_hasClipRect = m_clipRect.has_value();
+    }
 
     DisplayObjectContainer* parent() const { return m_parent; }
     // This object as a container, or nullptr; cheaper than a dynamic_cast for tree walks.
@@ -94,7 +120,9 @@ public:
     virtual Rect ownArea() const { return {0.0, 0.0, m_ownWidth, m_ownHeight}; }
 
     // The object hit at a point of its own coordinates, or nullptr. Invisible and untouchable
-    // objects are never hit, nor is a point outside the clip rectangle.
+    // objects are never hit, nor is a point outside the clip rectangle. A class that overrides
+    // it says so to the constructor (HitArea::Custom); containers test the other children
+    // inline, without a call.
     virtual std::shared_ptr<DisplayObject> hitTest(Point local);
 
     // Detaches the object with the ordinary remove (which raises the removed notification).
@@ -115,27 +143,41 @@ public:
     void setTweenValue(TweenProperty property, double value) override;
 
 protected:
+    enum class HitArea { OwnSize, Custom };
+    explicit DisplayObject(HitArea area) { m_hitsOwnSize = area == HitArea::OwnSize; }
+
     // The size of ownArea() for quads and pictures.
     void setOwnSize(double width, double height) {
-        m_ownWidth = width;
-        m_ownHeight = height;
+        changeTo(m_ownWidth, width);
+        changeTo(m_ownHeight, height);
+    }
+    // Sets a field that shows on screen, counting the change when the value differs.
+    template <typename T> static void changeTo(T& field, const T& value) {
+        if (!(field == value)) {
+            field = value;
+            DisplayRevision::advance();
+        }
     }
     // What the object covers once transformed by the matrix (own coordinates to a target's).
     virtual Rect boundsUnder(const Matrix& toTarget) const;
     // The clip rectangle, transformed and cut out of bounds already in the target's space.
     Rect clipped(const Rect& bounds, const Matrix& toTarget) const;
     bool passesHitFilter(Point local) const {
-        return m_visible && m_touchable && (!m_clipRect || m_clipRect->contains(local));
+        return m_visible && m_touchable && (!m_hasClipRect || m_clipRect->contains(local));
     }
     // Whether a hit test at the point finds this object, given the area it covers.
     bool hitsArea(Point local, const Rect& area) const {
         return passesHitFilter(local) && !area.isEmpty() && area.contains(local);
     }
+    bool hitsOwnSize(Point local) const { return hitsArea(local, {0.0, 0.0, m_ownWidth, m_ownHeight}); }
     const std::optional<Matrix>& inverseTransformationMatrix() const;
 
 private:
     friend class DisplayObjectContainer;
-    void invalidateTransform() { m_transformValid = false; }
+    void invalidateTransform() {
+        m_transformValid = false;
+        DisplayRevision::advance();
+    }
     // A point of the parent's coordinates in this object's, or none when the object is squashed
     // to nothing.
     std::optional<Point> fromParent(Point point) const {
@@ -151,20 +193,8 @@ private:
     }
     void updateTransform() const;
 
-    // What a hit test reads of every node comes first among the members, so a walk over a large
-    // tree touches few cache lines.
-    double m_x = 0.0;
-    double m_y = 0.0;
     double m_scaleX = 1.0;
     double m_scaleY = 1.0;
-    double m_rotation = 0.0;
-    // 1 / scale, or 0 for a scale of 0: hit tests multiply instead of dividing.
-    double m_inverseScaleX = 1.0;
-    double m_inverseScaleY = 1.0;
-    double m_ownWidth = 0.0;
-    double m_ownHeight = 0.0;
-    bool m_visible = true;
-    bool m_touchable = true;
     std::optional<Rect> m_clipRect;
     double m_alpha = 1.0;
     BlendMode m_blendMode = BlendMode::Auto;

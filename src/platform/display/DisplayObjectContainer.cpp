@@ -86,6 +86,7 @@ void DisplayObjectContainer::insertQuietly(const std::shared_ptr<DisplayObject>&
     const std::size_t at = index ? clampedIndex(*index, m_children.size(), "add") : m_children.size();
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(at), held);
     held->m_parent = this;
+    DisplayRevision::advance();
 }
 
 void DisplayObjectContainer::detachQuietly(const DisplayObject* child) {
@@ -96,6 +97,7 @@ void DisplayObjectContainer::detachQuietly(const DisplayObject* child) {
     }
     (*found)->m_parent = nullptr;
     m_children.erase(found);
+    DisplayRevision::advance();
 }
 
 void DisplayObjectContainer::announceAdded(const std::shared_ptr<DisplayObject>& child) {
@@ -206,6 +208,13 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
         }
         const auto inChild = candidate.fromParent(local);
         if (!inChild) {
+            continue;
+        }
+        // Leaves, most of a tree, are tested here without a call.
+        if (candidate.m_hitsOwnSize) {
+            if (candidate.hitsOwnSize(*inChild)) {
+                return candidate.protect();
+            }
             continue;
         }
         if (auto hit = candidate.hitTest(*inChild)) {

@@ -30,7 +30,7 @@ namespace platform {
 
 class DisplayObjectContainer : public DisplayObject {
 public:
-    DisplayObjectContainer() = default;
+    DisplayObjectContainer() : DisplayObject(HitArea::Custom) {}
     ~DisplayObjectContainer() override;
 
     void addChild(std::shared_ptr<DisplayObject> child);

@@ -14,7 +14,7 @@ public:
     const Texture& texture() const { return m_texture; }
     // The image takes the size of the new texture.
     void setTexture(const Texture& texture) {
-        m_texture = texture;
+        changeTo(m_texture, texture);
         setOwnSize(texture.width, texture.height);
     }
 

@@ -16,7 +16,7 @@ public:
     }
 
     std::uint32_t colour() const { return m_colour; }
-    void setColour(std::uint32_t colour) { m_colour = colour; }
+    void setColour(std::uint32_t colour) { changeTo(m_colour, colour); }
 
 private:
     std::uint32_t m_colour;

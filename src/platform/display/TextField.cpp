@@ -27,19 +27,22 @@ bool growsDown(TextAutoSize autoSize) { return autoSize == TextAutoSize::Vertica
 
 TextField::TextField(double width, double height, std::string text, std::string font, double fontSize,
                      std::uint32_t colour)
-    : m_text(std::move(text)), m_font(std::move(font)), m_fontSize(fontSize), m_colour(colour),
+    : DisplayObject(HitArea::Custom), m_text(std::move(text)), m_font(std::move(font)), m_fontSize(fontSize), m_colour(colour),
       m_width(std::max(0.0, width)), m_height(std::max(0.0, height)) {}
 
 void TextField::setMeasurer(std::shared_ptr<const TextMeasurer> measurer) {
     installedMeasurer() = measurer ? std::move(measurer) : std::make_shared<FixedTextMeasurer>();
     ++measurerGeneration();
+    DisplayRevision::advance();
 }
 
 const TextMeasurer& TextField::measurer() { return *installedMeasurer(); }
 
 void TextField::setText(std::string text) {
-    m_text = std::move(text);
-    invalidate();
+    if (text != m_text) {
+        m_text = std::move(text);
+        invalidate();
+    }
 }
 
 void TextField::setFontName(std::string font) {

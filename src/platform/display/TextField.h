@@ -53,7 +53,10 @@ public:
     void setMarkup(bool markup);
     // Drawn in their order, each as TextFilter says.
     const std::vector<TextFilter>& filters() const { return m_filters; }
-    void setFilters(std::vector<TextFilter> filters) { m_filters = std::move(filters); }
+    void setFilters(std::vector<TextFilter> filters) {
+        m_filters = std::move(filters);
+        DisplayRevision::advance();
+    }
 
     // The box, in the field's own coordinates, after any auto-sizing.
     double boxWidth() const;
@@ -88,7 +91,10 @@ private:
     const Layout& layout() const;
     Layout computeLayout() const;
     void place(Layout& layout) const;
-    void invalidate() { m_layoutValid = false; }
+    void invalidate() {
+        m_layoutValid = false;
+        DisplayRevision::advance();
+    }
 
     std::string m_text;
     std::string m_font;

@@ -31,6 +31,25 @@ std::optional<EditKey> editKeyOf(SDL_Keycode key) {
     }
 }
 
+// The window shows garbage or nothing after these until it is drawn again.
+bool spoilsPicture(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
+        return true;
+    }
+    if (event.type != SDL_WINDOWEVENT) {
+        return false;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 RenderWindow::RenderWindow(const std::string& title, int designWidth, int designHeight,
@@ -72,6 +91,7 @@ void RenderWindow::render(const DisplayObject& root, std::uint32_t background) {
     if (m_renderer) {
         m_renderer->renderFrame(root, background);
         SDL_RenderPresent(m_target);
+        m_pictureLost = false;
     }
 }
 
@@ -79,6 +99,7 @@ void RenderWindow::render(std::span<const DisplayRenderer::Layer> layers, std::u
     if (m_renderer) {
         m_renderer->renderFrame(layers, background);
         SDL_RenderPresent(m_target);
+        m_pictureLost = false;
     }
 }
 
@@ -96,6 +117,9 @@ bool RenderWindow::handleEvents(Stage* stage) {
     }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
+        if (spoilsPicture(event)) {
+            m_pictureLost = true;
+        }
         if (event.type == SDL_QUIT ||
             (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
             m_closed = true;

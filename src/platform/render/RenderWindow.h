@@ -40,6 +40,10 @@ public:
     // Draws the layers over one another on the background and shows them (see DisplayRenderer).
     void render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background = 0x000000);
 
+    // Whether the window needs drawing although nothing drawn has changed: before the first
+    // picture, and after the system spoilt the last one (uncovered, resized, renderer reset).
+    bool pictureLost() const { return m_pictureLost; }
+
     // Where the stage shows, in design coordinates (a view port the stage is fitted into).
     void setStageArea(const Rect& area) { m_stageArea = area; }
 
@@ -64,6 +68,7 @@ private:
     std::optional<Rect> m_stageArea;
     bool m_closed = false;
     bool m_mouseDown = false;
+    bool m_pictureLost = true;
 };
 
 } // namespace platform

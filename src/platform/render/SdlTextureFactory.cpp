@@ -1,5 +1,7 @@
 #include "platform/render/SdlTextureFactory.h"
 
+#include "platform/display/DisplayRevision.h"
+
 #include <SDL_image.h>
 #include <limits>
 
@@ -33,6 +35,7 @@ std::optional<Texture> SdlTextureFactory::createPage(std::span<const std::uint8_
 void SdlTextureFactory::releasePage(std::uint32_t id) {
     if (m_pages.erase(id) > 0) {
         pageReleased.dispatch(id);
+        DisplayRevision::advance();
     }
 }
 
