@@ -92,7 +92,7 @@ MSItem::MSItem(platform::Sprite& grid, std::int32_t place) {
     }
     m_view = part<platform::DisplayObject>(grid, "view" + k);
     const SwfHelper& swf = SwfHelper::getInstance();
-    const auto at = [this](double value) { return static_cast<std::int32_t>(std::lround(value)); };
+    const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
     m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, m_view ? at(m_view->x()) : 0,
                                        m_view ? at(m_view->y()) : 0, "btnview" + k, {}, &grid);
     const double left = m_bg ? m_bg->x() : 0;
