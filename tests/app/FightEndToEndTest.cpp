@@ -2,84 +2,37 @@
 // the sandbox's enemy preview and fight (content/sandbox/game/4112.txt) played back on the grids
 // until nothing moves, with the events of the replay in their order, the show over told to the
 // server, the fight's gains on the player; the fight screen is drawn off screen mid-fight.
-#include "Screenshot.h"
-#include "app/DesktopEdition.h"
+#include "SandboxClientTest.h"
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
-#include "global/GlobalVar.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
-#include "platform/display/Stage.h"
-#include "platform/time/Clock.h"
-#include "platform/ui/TextInput.h"
-#include "sandbox/Sandbox.h"
-#include "sandbox/SandboxLog.h"
 #include "services/EnumProto.h"
 #include "support/Colours.h"
-#include "support/ContentFiles.h"
-#include "support/PollUntil.h"
-#include "support/TempFolder.h"
-#include "views/TQViewManager.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
-using apptest::Screenshot;
-using vexar::DesktopEdition;
 using vexar::EnumEventType;
-using vexar::sandbox::Sandbox;
-using vexar::sandbox::SandboxLog;
+using vexar::EnumProto;
 
-class FightEndToEndTest : public testing::Test {
+class FightEndToEndTest : public apptest::SandboxClientTest {
 protected:
-    ~FightEndToEndTest() override {
-        edition.reset();
-        sandbox.reset();
-        vexar::GlobalVar::g_Dispather.reset();
-        vexar::GlobalVar::g_Views.clear();
+    void listen(platform::Container& container) override {
+        for (const std::string name :
+             {EnumEventType::REMOVE_WAIT.name(), EnumEventType::REMOVE_FIGHT.name(), EnumEventType::LOADGROUP.name(),
+              EnumEventType::SHOW_FIGHT.name(), EnumEventType::SHOW_READY_ANIM.name(),
+              EnumEventType::SHOW_BATTLENAME.name(), EnumEventType::SHOW_ONE_ATTACK.name(),
+              EnumEventType::START_ATTACK.name(), EnumEventType::SKILL_TRIGGER.name(),
+              EnumEventType::FIRE_END.name(), EnumProto::U2CHANEL_NMID_ShowFightOver.name(),
+              EnumEventType::NEXT_GUIDE.name(), EnumEventType::SHOW_VIEWUPGRADE.name(),
+              EnumEventType::UPDATE_SELFINFO.name()}) {
+            container.dispatcher().addEventListener(name, [this](const platform::Event& event) { note(event); });
+        }
     }
-
-    void SetUp() override {
-        auto settings = vexar::sandbox::SandboxSettings::defaults();
-        settings.contentFolder = testsupport::contentPath();
-        settings.generatedFolder = testsupport::generatedContentPath();
-        settings.catalogue = testsupport::sourcePath("src/protocol/messages.json");
-        settings.resourceVersion = "2016061302";
-        sandbox = Sandbox::start(settings, sandboxLog, clock);
-        ASSERT_TRUE(sandbox);
-
-        DesktopEdition::Options options;
-        options.settings.contentUrl = sandbox->contentUrl();
-        options.settings.headlessSeconds = 3600;
-        options.settings.screenshotFolder = folders.path() / "shots";
-        options.runtime.language = "en";
-        options.runtime.applicationFolder = VEXAR_TEST_APPLICATION_FOLDER;
-        options.runtime.storageFolder = folders.path() / "data";
-        options.runtime.cacheFolder = folders.path() / "cache";
-        options.runtime.networkConnected = true;
-        options.beforeStartUp = [this](platform::Container& container) {
-            client = &container;
-            container.dispatcher().addEventListener(EnumEventType::SHOW_CITY.name(),
-                                                    [this](const platform::Event&) { inCity = true; });
-            for (const std::string name :
-                 {EnumEventType::REMOVE_WAIT.name(), EnumEventType::REMOVE_FIGHT.name(), EnumEventType::LOADGROUP.name(),
-                  EnumEventType::SHOW_FIGHT.name(), EnumEventType::SHOW_READY_ANIM.name(),
-                  EnumEventType::SHOW_BATTLENAME.name(), EnumEventType::SHOW_ONE_ATTACK.name(),
-                  EnumEventType::START_ATTACK.name(), EnumEventType::SKILL_TRIGGER.name(),
-                  EnumEventType::FIRE_END.name(), EnumProto::U2CHANEL_NMID_ShowFightOver.name(),
-                  EnumEventType::NEXT_GUIDE.name(), EnumEventType::SHOW_VIEWUPGRADE.name(),
-                  EnumEventType::UPDATE_SELFINFO.name()}) {
-                container.dispatcher().addEventListener(name, [this](const platform::Event& event) { note(event); });
-            }
-        };
-        edition = std::make_unique<DesktopEdition>(clock, std::move(options));
-    }
-
-    using EnumProto = vexar::EnumProto;
 
     void note(const platform::Event& event) {
         if (!recording) {
@@ -94,83 +47,8 @@ protected:
         }
     }
 
-    bool runUntil(const std::function<bool()>& done) {
-        return testsupport::pollUntil(
-            done,
-            [this] {
-                clock.advance(16);
-                edition->http().waitForActivity(2);
-                edition->application().runFrame();
-                sandbox->poll();
-            },
-            std::chrono::seconds(60));
-    }
-
-    void tap(const std::shared_ptr<platform::DisplayObject>& object) {
-        ASSERT_TRUE(object);
-        const platform::Rect bounds = object->getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        platform::Stage* stage = object->stage();
-        ASSERT_NE(stage, nullptr) << object->name() << " is not on the stage";
-        stage->handleTouch(0, platform::TouchPhase::Began, centre);
-        stage->handleTouch(0, platform::TouchPhase::Ended, centre);
-        edition->application().runFrame();
-    }
-    void type(const std::shared_ptr<platform::DisplayObject>& object, const std::string& text) {
-        tap(object);
-        const auto focused = platform::TextInput::focusedInput();
-        ASSERT_TRUE(focused && focused == object) << "the tap focused no input";
-        focused->insertText(text);
-    }
-    std::shared_ptr<platform::DisplayObject> shown(std::string_view name) const {
-        const auto views = client->find<vexar::TQViewManager>();
-        for (int index = vexar::TQViewManager::MASK_LAYER; index >= vexar::TQViewManager::SCENE_LAYER; --index) {
-            if (auto found = visibleBelow(views->layer(index), name)) {
-                return found;
-            }
-        }
-        return visibleBelow(views->modalLayer(), name);
-    }
-    static std::shared_ptr<platform::DisplayObject>
-    visibleBelow(const std::shared_ptr<platform::DisplayObject>& object, std::string_view name) {
-        const auto* container = object ? object->asContainer() : nullptr;
-        if (!container || !object->visible()) {
-            return nullptr;
-        }
-        for (const auto& child : container->children()) {
-            if (child->visible() && child->name() == name) {
-                return child;
-            }
-            if (auto found = visibleBelow(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
-
-    void logIn() {
-        ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
-        tap(shown("btnstart"));
-        ASSERT_TRUE(runUntil([this] { return shown("btnoplogin") != nullptr; }));
-        tap(shown("btnoplogin"));
-        type(shown("txtname"), "pilot7");
-        type(shown("txtpwd"), "Secret42");
-        tap(shown("btnotherlogin"));
-        ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
-        tap(shown("btnitem"));
-        tap(shown("btnok"));
-        ASSERT_TRUE(runUntil([this] { return inCity; }));
-    }
-
     std::size_t countOf(const std::string& name) const { return static_cast<std::size_t>(std::ranges::count(heard, name)); }
 
-    testsupport::TempFolder folders;
-    platform::ManualClock clock;
-    SandboxLog sandboxLog;
-    std::unique_ptr<Sandbox> sandbox;
-    std::unique_ptr<DesktopEdition> edition;
-    platform::Container* client = nullptr;
-    bool inCity = false;
     bool recording = false;
     std::vector<std::string> heard;
 };
@@ -185,12 +63,7 @@ TEST_F(FightEndToEndTest, ACampaignFightPlaysItsStepsInOrderAndEndsWithTheGains)
     // The entry is over and the battle name shows: both troops stand on their grids.
     ASSERT_TRUE(runUntil([this] { return countOf(EnumEventType::SHOW_BATTLENAME.name()) == 1; }))
         << testing::PrintToString(heard);
-    const auto shot = folders.path() / "shots" / "fight.png";
-    ASSERT_TRUE(edition->display().saveScreenshot(shot));
-    if (const char* keep = std::getenv("VEXAR_KEEP_SCREENSHOTS")) {
-        std::filesystem::copy_file(shot, std::filesystem::path(keep) / "fight.png",
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
+    const auto picture = screenshot("fight.png");
 
     ASSERT_TRUE(runUntil([this] { return countOf(EnumEventType::UPDATE_SELFINFO.name()) >= 1 &&
                                           countOf(EnumProto::U2CHANEL_NMID_ShowFightOver.name()) == 1; }))
@@ -232,7 +105,6 @@ TEST_F(FightEndToEndTest, ACampaignFightPlaysItsStepsInOrderAndEndsWithTheGains)
         return line.starts_with("game <- 4115");
     })) << "the show over reached the server";
 
-    const auto picture = Screenshot::load(shot);
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->colourCount(), 8u);
     EXPECT_GT(testsupport::countNear(*picture, 303, 310, 70, 88, 0xC0392B, 40), 800) << "the own Iron Guard at 2";
