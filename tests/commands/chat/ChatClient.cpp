@@ -1,6 +1,5 @@
 #include "commands/chat/ChatClient.h"
 
-#include "commands/init/RegProtosCMD.h"
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
@@ -15,7 +14,6 @@
 #include "platform/loader/LoaderQueue.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/chat.pb.h"
-#include "services/SocketService.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/chat/ChatPanel.h"
 #include "views/TQViewManager.h"
@@ -58,17 +56,7 @@ ChatClient::ChatClient(platform::ScreenSize window) {
         }
     };
     EXPECT_TRUE(client.startUp());
-    auto login = std::make_unique<testsupport::FakeSocket>();
-    auto game = std::make_unique<testsupport::FakeSocket>();
-    m_gameSocket = game.get();
-    m_service = std::make_shared<vexar::SocketService>(std::move(login), std::move(game));
-    client.container()->addBean(platform::BeanAddition::of(m_service));
-    for (const auto& registration : vexar::RegProtosCMD::registrations()) {
-        m_service->registerHandler(registration.id, registration.type);
-    }
-    m_service->connect(vexar::GlobalVar::g_idCS, "127.0.0.1", 2);
-    m_gameSocket->acceptConnection();
-    client.runFrame();
+    m_gameSocket = &client.connectFakeGameServer();
 
     auto player = std::make_shared<vexar::PlayerVO>();
     player->dbID = OWN_ID;

@@ -29,7 +29,6 @@ namespace vexar {
 class ChatPanel;
 class GuildModel;
 class SelfModel;
-class SocketService;
 } // namespace vexar
 
 namespace chattest {
@@ -76,7 +75,6 @@ public:
 
 private:
     testsupport::FakeSocket* m_gameSocket = nullptr;
-    std::shared_ptr<vexar::SocketService> m_service;
     std::vector<std::string> m_events;
     std::vector<std::string> m_alerts;
     std::vector<std::string> m_marquee;

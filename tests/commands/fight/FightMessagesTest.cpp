@@ -1,7 +1,6 @@
 // The fight's messages in the whole client, over the sample tables: the enemy preview, the
 // stage's answer, the campaign award and the end of a replay, each arriving as bytes on the
 // game-server connection or raised as the playback raises it, with what they change and raise.
-#include "commands/init/RegProtosCMD.h"
 #include "enums/EnumBattleState.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumFightType.h"
@@ -21,7 +20,6 @@
 #include "protocol/battle.pb.h"
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
-#include "services/SocketService.h"
 #include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
@@ -49,17 +47,7 @@ protected:
     void SetUp() override {
         client.hear(kHeard);
         ASSERT_TRUE(client.startUp());
-        auto login = std::make_unique<testsupport::FakeSocket>();
-        auto game = std::make_unique<testsupport::FakeSocket>();
-        gameSocket = game.get();
-        service = std::make_shared<vexar::SocketService>(std::move(login), std::move(game));
-        client.container()->addBean(platform::BeanAddition::of(service));
-        for (const auto& registration : vexar::RegProtosCMD::registrations()) {
-            service->registerHandler(registration.id, registration.type);
-        }
-        service->connect(GlobalVar::g_idCS, "127.0.0.1", 2);
-        gameSocket->acceptConnection();
-        client.runFrame();
+        gameSocket = &client.connectFakeGameServer();
         fight = client.container()->find<vexar::FightModel>();
         battles = client.container()->find<vexar::BattleModel>();
         player = client.container()->find<vexar::SelfModel>()->playerVO;
@@ -135,7 +123,6 @@ protected:
 
     testsupport::ClientHarness client;
     testsupport::FakeSocket* gameSocket = nullptr;
-    std::shared_ptr<vexar::SocketService> service;
     std::shared_ptr<vexar::FightModel> fight;
     std::shared_ptr<vexar::BattleModel> battles;
     std::shared_ptr<vexar::PlayerVO> player;

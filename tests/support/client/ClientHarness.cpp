@@ -1,8 +1,10 @@
 #include "support/client/ClientHarness.h"
 
 #include "global/GlobalConfig.h"
+#include "commands/init/RegProtosCMD.h"
 #include "global/GlobalVar.h"
 #include "platform/console/DebugConsole.h"
+#include "platform/container/BeanAddition.h"
 #include "platform/container/Container.h"
 #include "platform/engine/DisplayEngine.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
@@ -13,6 +15,7 @@
 #include "tqfw/util/LinkedClassLibraries.h"
 #include "tqfw/util/LoaderHelper.h"
 #include "views/GameRoot.h"
+#include "services/SocketService.h"
 #include "views/TQViewManager.h"
 #include "vxrClient.h"
 
@@ -142,6 +145,21 @@ bool ClientHarness::runUntil(const std::function<bool()>& done, std::int64_t fra
         runFrame(frameMs);
     }
     return done();
+}
+
+FakeSocket& ClientHarness::connectFakeGameServer() {
+    auto login = std::make_unique<FakeSocket>();
+    auto game = std::make_unique<FakeSocket>();
+    FakeSocket& gameSocket = *game;
+    m_fakeService = std::make_shared<vexar::SocketService>(std::move(login), std::move(game));
+    container()->addBean(platform::BeanAddition::of(m_fakeService));
+    for (const auto& registration : vexar::RegProtosCMD::registrations()) {
+        m_fakeService->registerHandler(registration.id, registration.type);
+    }
+    m_fakeService->connect(vexar::GlobalVar::g_idCS, "127.0.0.1", 2);
+    gameSocket.acceptConnection();
+    runFrame();
+    return gameSocket;
 }
 
 bool ClientHarness::startUp() {

@@ -18,6 +18,7 @@
 #include "platform/sound/SoundManager.h"
 #include "platform/sound/SoundOutput.h"
 #include "platform/time/Clock.h"
+#include "support/FakeSocket.h"
 #include "support/TempFolder.h"
 #include "support/client/LauncherStandIn.h"
 
@@ -39,6 +40,7 @@ namespace vexar {
 class GameRoot;
 class LinkedClassLibraries;
 class TQViewManager;
+class SocketService;
 class vxrClient;
 } // namespace vexar
 
@@ -108,6 +110,10 @@ public:
     void runFrame(std::int64_t ms = 16);
     // Ends the client now (what the destructor does first).
     void stop();
+    // After the start-up: a socket service over fake sockets in the client, every message
+    // registered, its game socket connected; the game socket delivers the server's frames.
+    FakeSocket& connectFakeGameServer();
+    std::shared_ptr<vexar::SocketService> fakeSocketService() const { return m_fakeService; }
 
     vexar::vxrClient& client() { return *m_client; }
     platform::DisplayEngine& engine();
@@ -147,6 +153,7 @@ private:
     platform::ConnectionBag m_polls;
     platform::ConnectionBag m_listeners;
     std::shared_ptr<vexar::vxrClient> m_client;
+    std::shared_ptr<vexar::SocketService> m_fakeService;
 };
 
 } // namespace testsupport

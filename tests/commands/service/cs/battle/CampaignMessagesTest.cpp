@@ -2,7 +2,6 @@
 // arrives as bytes on the game-server connection, is decoded and handled by its command, and
 // changes the campaign model, the fight model and the player's record, with its events in order;
 // each request goes out as the frame the server reads.
-#include "commands/init/RegProtosCMD.h"
 #include "commands/service/cs/battle/AllBattleCMD.h"
 #include "enums/EnumBattleState.h"
 #include "enums/EnumEventType.h"
@@ -70,17 +69,7 @@ protected:
     void SetUp() override {
         client.hear(kHeard);
         ASSERT_TRUE(client.startUp());
-        auto login = std::make_unique<testsupport::FakeSocket>();
-        auto game = std::make_unique<testsupport::FakeSocket>();
-        gameSocket = game.get();
-        service = std::make_shared<vexar::SocketService>(std::move(login), std::move(game));
-        client.container()->addBean(platform::BeanAddition::of(service));
-        for (const auto& registration : vexar::RegProtosCMD::registrations()) {
-            service->registerHandler(registration.id, registration.type);
-        }
-        service->connect(GlobalVar::g_idCS, "127.0.0.1", 2);
-        gameSocket->acceptConnection();
-        client.runFrame();
+        gameSocket = &client.connectFakeGameServer();
         battleModel = client.container()->find<BattleModel>();
         player = client.container()->find<vexar::SelfModel>()->playerVO;
         ASSERT_NE(battleModel, nullptr);
@@ -164,7 +153,6 @@ protected:
 
     testsupport::ClientHarness client;
     testsupport::FakeSocket* gameSocket = nullptr;
-    std::shared_ptr<vexar::SocketService> service;
     std::shared_ptr<BattleModel> battleModel;
     std::shared_ptr<vexar::PlayerVO> player;
     std::size_t mark = 0;
@@ -440,7 +428,7 @@ TEST_F(CampaignMessagesTest, ALoginAfterAQuitStartsWithAnEmptyList) {
     EXPECT_TRUE(ids(1).empty()) << "nothing of the previous account";
     EXPECT_EQ(battleModel->lastAttackBattleID, 1);
 
-    service->connect(GlobalVar::g_idCS, "127.0.0.1", 2);
+    client.fakeSocketService()->connect(GlobalVar::g_idCS, "127.0.0.1", 2);
     gameSocket->acceptConnection();
     client.runFrame();
     protocol::Channel2U_AllBattle next;
