@@ -10,6 +10,7 @@
 #include "launcher/vxrGame.h"
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
+#include "platform/loader/BetweenFrames.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
@@ -105,6 +106,7 @@ DesktopEdition::~DesktopEdition() {
     m_auditMask.reset();
     m_launcher.reset();
     m_connections.disconnectAll();
+    m_betweenFrames.reset();
     m_loaders.reset();
     platform::TextField::setMeasurer(nullptr);
     // The class lookup would otherwise keep classes made for this edition's loop and runtime.
@@ -150,6 +152,8 @@ void DesktopEdition::startLauncher() {
     settings.noticeServer = settings.contentServer + "/android/" + settings.platformKey + "/notices";
     m_loaders = std::make_unique<platform::LoaderQueue>(&m_http, vxrGame::resourceFiles(m_runtime, settings));
     m_connections += m_application.addPoll([this] { m_loaders->poll(); });
+    m_betweenFrames = std::make_unique<platform::BetweenFrames>(m_application.clock(), m_http, *m_loaders);
+    m_application.setWaiter([this](std::int64_t ms) { m_betweenFrames->wait(ms); });
     defineLinkedClasses();
     m_launcher =
         std::make_unique<vxrGame>(LauncherEnvironment{m_application,

@@ -27,6 +27,7 @@
 #include <vector>
 
 namespace platform {
+class BetweenFrames;
 class Container;
 class FontLibrary;
 class LoaderQueue;
@@ -112,6 +113,7 @@ private:
     std::unique_ptr<WindowShell> m_shell;
     std::vector<std::uint8_t> m_loadingAtlas;
     std::unique_ptr<platform::LoaderQueue> m_loaders;
+    std::unique_ptr<platform::BetweenFrames> m_betweenFrames;
     std::unique_ptr<vxrGame> m_launcher;
     std::unique_ptr<LoadingScreenView> m_loadingScreen;
     std::unique_ptr<AuditMaskView> m_auditMask;

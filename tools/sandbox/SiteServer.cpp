@@ -13,6 +13,9 @@ SiteServer::SiteServer(ContentSite site, SandboxLog& log)
 std::unique_ptr<SiteServer> SiteServer::start(ContentSite site, std::uint16_t port, SandboxLog& log,
                                               std::string& error) {
     std::unique_ptr<SiteServer> server(new SiteServer(std::move(site), log));
+    // An answer goes out as its header and its body in two writes; without this the body waits
+    // for the client's delayed acknowledgement of the header, some 40 ms a file.
+    server->m_server->set_tcp_nodelay(true);
     server->m_server->Get(".*",
                           [raw = server.get()](const httplib::Request& request, httplib::Response& response) {
                               raw->answer(request, response);

@@ -23,6 +23,7 @@ public:
     void schedule(std::function<void()> task);
     // Runs what was scheduled before the call; tasks scheduled meanwhile wait for the next.
     void runScheduled();
+    bool hasScheduled() const { return !m_tasks.empty(); }
 
 private:
     HttpClient* m_http;

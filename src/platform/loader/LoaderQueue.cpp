@@ -209,4 +209,8 @@ void LoaderQueue::poll() {
     m_context->runScheduled();
 }
 
+bool LoaderQueue::hasScheduledWork() const {
+    return m_context->hasScheduled();
+}
+
 } // namespace platform

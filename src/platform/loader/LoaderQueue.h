@@ -74,6 +74,8 @@ public:
 
     // Runs the file reads asked for since the previous poll and reports their results.
     void poll();
+    // Whether file reads or reports wait for the next poll.
+    bool hasScheduledWork() const;
 
 private:
     std::shared_ptr<LoaderContext> m_context;

@@ -1,0 +1,190 @@
+// The desktop edition from its start to server selection against the sandbox on loopback, at
+// its own frame rate on the system clock: cold (empty folders: the whole resource update) and
+// warm (the folders of an earlier start kept: only the version and the lists are asked for).
+// The floor is the content itself: the resource list and every file on it fetched one after
+// another with plain curl over one connection. Each case reports "ratio", its time over the
+// floor's measured in the same round.
+#include "app/DesktopEdition.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalVar.h"
+#include "launcher/FileList.h"
+#include "platform/container/Container.h"
+#include "platform/log/Log.h"
+#include "platform/time/Clock.h"
+#include "sandbox/ContentSite.h"
+#include "sandbox/Sandbox.h"
+#include "sandbox/SandboxLog.h"
+
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <curl/curl.h>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+class Folder {
+public:
+    Folder() : m_path(fs::temp_directory_path() / ("vexar-bench-" + std::to_string(std::random_device{}()))) {
+        fs::create_directories(m_path);
+    }
+    ~Folder() {
+        std::error_code ignored;
+        fs::remove_all(m_path, ignored);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const fs::path& path() const { return m_path; }
+
+private:
+    fs::path m_path;
+};
+
+// The sandbox as `make run` starts it; its content server answers on threads of its own, which
+// is all a start to server selection talks to.
+class Servers {
+public:
+    Servers() : m_devNull(std::fopen("/dev/null", "w")), m_log(m_devNull) {
+        auto settings = vexar::sandbox::SandboxSettings::defaults();
+        settings.contentFolder = VEXAR_BENCH_CONTENT_DIR;
+        settings.generatedFolder = VEXAR_BENCH_GENERATED_DIR;
+        settings.catalogue = VEXAR_BENCH_CATALOGUE;
+        settings.resourceVersion = "2016061302";
+        m_sandbox = vexar::sandbox::Sandbox::start(settings, m_log);
+    }
+    ~Servers() {
+        m_sandbox.reset();
+        if (m_devNull != nullptr) {
+            std::fclose(m_devNull);
+        }
+    }
+    Servers(const Servers&) = delete;
+    Servers& operator=(const Servers&) = delete;
+
+    bool up() const { return m_sandbox != nullptr; }
+    std::string contentUrl() const { return m_sandbox->contentUrl(); }
+
+private:
+    std::FILE* m_devNull;
+    vexar::sandbox::SandboxLog m_log;
+    std::unique_ptr<vexar::sandbox::Sandbox> m_sandbox;
+};
+
+Servers& servers() {
+    static Servers shared;
+    return shared;
+}
+
+// Seconds from making the edition to the first SHOW_ZONE; a negative number when it never came.
+double secondsToServerSelection(const fs::path& folders) {
+    platform::SystemMonotonicClock clock;
+    vexar::DesktopEdition::Options options;
+    options.settings.contentUrl = servers().contentUrl();
+    options.settings.headlessSeconds = 30;
+    options.runtime.language = "en";
+    options.runtime.applicationFolder = VEXAR_BENCH_APPLICATION_DIR;
+    options.runtime.storageFolder = folders / "data";
+    options.runtime.cacheFolder = folders / "cache";
+    options.runtime.networkConnected = true;
+    bool reached = false;
+    std::unique_ptr<vexar::DesktopEdition> edition;
+    options.beforeStartUp = [&](platform::Container& client) {
+        client.dispatcher().addEventListener(vexar::EnumEventType::SHOW_ZONE.name(), [&](const platform::Event&) {
+            reached = true;
+            edition->application().stop();
+        });
+    };
+    const auto start = Clock::now();
+    edition = std::make_unique<vexar::DesktopEdition>(clock, std::move(options));
+    edition->run();
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    edition.reset();
+    vexar::GlobalVar::g_Dispather.reset();
+    vexar::GlobalVar::g_Views.clear();
+    return reached ? seconds : -1;
+}
+
+std::size_t keepBody(char*, std::size_t size, std::size_t count, void* bytes) {
+    *static_cast<std::size_t*>(bytes) += size * count;
+    return size * count;
+}
+
+std::size_t keepList(char* data, std::size_t size, std::size_t count, void* list) {
+    auto* bytes = static_cast<std::vector<std::uint8_t>*>(list);
+    bytes->insert(bytes->end(), data, data + size * count);
+    return size * count;
+}
+
+// Seconds to fetch the resource list and every file on it, one after another over one
+// connection; a negative number when the list cannot be read.
+double secondsToFetchTheContent() {
+    const std::string site = servers().contentUrl() + "/android/tolque/";
+    const auto start = Clock::now();
+    CURL* easy = curl_easy_init();
+    std::vector<std::uint8_t> packed;
+    curl_easy_setopt(easy, CURLOPT_URL, (site + vexar::sandbox::ContentSite::RESOURCE_LIST).c_str());
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &keepList);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &packed);
+    curl_easy_perform(easy);
+    std::string error;
+    const auto lines = vexar::FileList::unpackLines(packed, error);
+    std::size_t received = 0;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &keepBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &received);
+    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+        const auto fields = vexar::FileList::splitFields(line);
+        if (!fields.empty()) {
+            curl_easy_setopt(easy, CURLOPT_URL, (site + fields.front()).c_str());
+            curl_easy_perform(easy);
+        }
+    }
+    curl_easy_cleanup(easy);
+    benchmark::DoNotOptimize(received);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return lines && received > 0 ? seconds : -1;
+}
+
+void measure(benchmark::State& state, bool warm) {
+    platform::setLogSink({});
+    if (!servers().up()) {
+        state.SkipWithError("the sandbox did not start");
+        return;
+    }
+    double started = 0;
+    double floor = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Folder folders;
+        if (warm && secondsToServerSelection(folders.path()) < 0) {
+            state.SkipWithError("the first start did not reach server selection");
+            return;
+        }
+        const double content = secondsToFetchTheContent();
+        state.ResumeTiming();
+        const double seconds = secondsToServerSelection(folders.path());
+        if (seconds < 0 || content < 0) {
+            state.SkipWithError(seconds < 0 ? "server selection never showed" : "the resource list was not served");
+            return;
+        }
+        state.SetIterationTime(seconds);
+        started += seconds;
+        floor += content;
+    }
+    state.counters["ratio"] = floor > 0 ? started / floor : 0;
+    state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
+}
+
+void BM_ColdStartToServerSelection(benchmark::State& state) { measure(state, false); }
+void BM_WarmStartToServerSelection(benchmark::State& state) { measure(state, true); }
+
+} // namespace
+
+BENCHMARK(BM_ColdStartToServerSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WarmStartToServerSelection)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
