@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <pcre2.h>
+#include <utility>
 
 namespace vexar {
 namespace {
@@ -129,51 +130,61 @@ void WordFilterConfig::load() {
     if (!bytes) {
         return;
     }
+    m_sources.clear();
+    m_patterns.clear();
+    m_compiled = false;
     std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    buildPatterns(nonEmptyLines(text));
+    buildSources(nonEmptyLines(text));
 }
 
-void WordFilterConfig::buildPatterns(const std::vector<std::string_view>& lines) {
-    std::string source;
+void WordFilterConfig::buildSources(const std::vector<std::string_view>& lines) {
+    Source source;
     std::int32_t length = 0;
-    std::vector<std::string_view> joined;
     for (std::size_t index = 0; index < lines.size(); ++index) {
-        source += '(';
-        source += lines[index];
-        source += ')';
+        source.joined += '(';
+        source.joined += lines[index];
+        source.joined += ')';
         length += platform::text::utf16Length(lines[index]) + 2;
-        joined.push_back(lines[index]);
+        source.lines.emplace_back(lines[index]);
         if (length > PATTERN_LENGTH) {
-            addPattern(source, joined);
-            source.clear();
+            m_sources.push_back(std::exchange(source, {}));
             length = 0;
-            joined.clear();
         } else if (index + 1 < lines.size()) {
-            source += '|';
+            source.joined += '|';
             ++length;
         }
     }
-    if (!source.empty()) {
-        addPattern(source, joined);
+    if (!source.joined.empty()) {
+        m_sources.push_back(std::move(source));
     }
 }
 
-void WordFilterConfig::addPattern(const std::string& source, const std::vector<std::string_view>& lines) {
+const std::vector<std::unique_ptr<WordFilterConfig::Pattern>>& WordFilterConfig::compiled() const {
+    if (!m_compiled) {
+        m_compiled = true;
+        for (const Source& source : m_sources) {
+            addPattern(source);
+        }
+    }
+    return m_patterns;
+}
+
+void WordFilterConfig::addPattern(const Source& source) const {
     std::string error;
-    if (auto pattern = Pattern::compile(source, error)) {
+    if (auto pattern = Pattern::compile(source.joined, error)) {
         m_patterns.push_back(std::move(pattern));
         return;
     }
-    platform::logError("table \"wordfilterconf\": the pattern " + source + " does not compile (" + error +
-                       "); its bad lines are left out");
+    platform::logError("table \"wordfilterconf\": the pattern " + source.joined + " does not compile (" +
+                       error + "); its bad lines are left out");
     std::string kept;
-    for (const std::string_view line : lines) {
-        const std::string alone = "(" + std::string(line) + ")";
+    for (const std::string& line : source.lines) {
+        const std::string alone = "(" + line + ")";
         if (!Pattern::compile(alone, error)) {
-            platform::logError("table \"wordfilterconf\": the line " + std::string(line) +
+            platform::logError("table \"wordfilterconf\": the line " + line +
                                " is no pattern (" + error + "); left out");
             continue;
         }
@@ -192,7 +203,7 @@ void WordFilterConfig::addPattern(const std::string& source, const std::vector<s
 
 std::string WordFilterConfig::filter(std::string_view text) const {
     std::string result = wellFormed(text);
-    for (const auto& pattern : m_patterns) {
+    for (const auto& pattern : compiled()) {
         PCRE2_SIZE length = result.size() * 2 + MASK.size() + 1;
         std::string replaced(length, '\0');
         const auto substitute = [&] {
@@ -223,7 +234,7 @@ bool WordFilterConfig::check(std::string_view text) const {
         platform::logWarning("WordFilterConfig::check: the text is no valid UTF-8");
         return false;
     }
-    for (const auto& pattern : m_patterns) {
+    for (const auto& pattern : compiled()) {
         pcre2_match_data* match = pcre2_match_data_create_from_pattern(pattern->code(), nullptr);
         const int status = pcre2_match(pattern->code(), subjectOf(text), text.size(), 0, PCRE2_NO_UTF_CHECK,
                                        match, m_limits->context());
@@ -241,7 +252,7 @@ bool WordFilterConfig::check(std::string_view text) const {
 
 std::vector<std::string> WordFilterConfig::patterns() const {
     std::vector<std::string> sources;
-    for (const auto& pattern : m_patterns) {
+    for (const auto& pattern : compiled()) {
         sources.push_back(pattern->source());
     }
     return sources;

@@ -3,6 +3,9 @@
 // CR LF separated lines, each a regular-expression fragment (usually a plain word). Consecutive
 // lines are joined into case-insensitive patterns of a little over 128 UTF-16 units each.
 //
+// The patterns are compiled when the filter is first used, not while the tables load; a line
+// that is no pattern is reported then.
+//
 // Every match runs under a match limit of our own, whatever the library's default, so a pattern
 // that backtracks without end cannot hang the client: that pattern's run is abandoned with a
 // warning, filter leaves the text as that pattern found it, and check reports the text as not
@@ -43,13 +46,23 @@ private:
     class Pattern;
     class MatchLimits;
 
+    // The lines of one pattern, joined, before it is compiled.
+    struct Source {
+        std::string joined;
+        std::vector<std::string> lines;
+    };
+
     void load() override;
-    void buildPatterns(const std::vector<std::string_view>& lines);
+    void buildSources(const std::vector<std::string_view>& lines);
+    // The patterns, compiled on the first call.
+    const std::vector<std::unique_ptr<Pattern>>& compiled() const;
     // Compiles a pattern of the given lines; when one of them spoils it, the others are kept in
     // a pattern of their own and the bad ones are logged and left out.
-    void addPattern(const std::string& source, const std::vector<std::string_view>& lines);
+    void addPattern(const Source& source) const;
 
-    std::vector<std::unique_ptr<Pattern>> m_patterns;
+    std::vector<Source> m_sources;
+    mutable std::vector<std::unique_ptr<Pattern>> m_patterns;
+    mutable bool m_compiled = false;
     std::unique_ptr<MatchLimits> m_limits;
 };
 

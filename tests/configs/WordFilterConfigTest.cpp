@@ -152,12 +152,13 @@ TEST_F(WordFilterConfigTest, ADamagedWordListIsReportedAndFiltersNothing) {
     EXPECT_EQ(source().released(), std::vector<std::string>{"wordfilterconf"});
 }
 
-TEST_F(WordFilterConfigTest, ALineThatIsNoPatternIsLeftOutAndTheOthersStillFilter) {
+TEST_F(WordFilterConfigTest, ALineThatIsNoPatternIsLeftOutOnFirstUseAndTheOthersStillFilter) {
     LogCapture log;
     const auto words = load("abc\r\n(unclosed\r\nxyz");
+    EXPECT_FALSE(log.contains(LogLevel::Error, "(unclosed")) << "the patterns compile on first use, not at load";
 
-    EXPECT_TRUE(log.contains(LogLevel::Error, "the line (unclosed is no pattern"));
     EXPECT_EQ(words->patterns(), std::vector<std::string>{"(abc)|(xyz)"});
+    EXPECT_TRUE(log.contains(LogLevel::Error, "the line (unclosed is no pattern"));
     EXPECT_EQ(words->filter("abc (unclosed xyz"), "** (unclosed **");
 }
 
