@@ -69,10 +69,13 @@ std::shared_ptr<platform::Sprite> DirectWnd::builtPage(std::int32_t id) const {
     return found == m_pages.end() ? nullptr : found->second;
 }
 
+// The page shown goes with the pane; the others, built and put away, go here.
 void DirectWnd::dispose() {
     m_topics.dispose();
     for (const auto& [id, page] : m_pages) {
-        page->dispose();
+        if (page->parent() == nullptr) {
+            page->dispose();
+        }
     }
     m_pages.clear();
     CommonBGWnd::dispose();

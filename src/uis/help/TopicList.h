@@ -46,7 +46,12 @@ public:
     const std::shared_ptr<platform::List>& list() const { return m_list; }
     std::int32_t selectedIndex() const { return m_selected; }
 
+    // The records come from a table that outlives the window: a mark an earlier window left on
+    // one of them is cleared, so the new window starts with none.
     void setData(const std::vector<std::shared_ptr<Record>>& records) {
+        for (const auto& record : records) {
+            record->bSelect = false;
+        }
         std::vector<std::any> items(records.begin(), records.end());
         m_records->setData(std::move(items));
         m_selected = 0;

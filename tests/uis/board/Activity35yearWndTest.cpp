@@ -115,6 +115,20 @@ TEST_F(Activity35yearWndTest, ClosingTakesTheBoardOffTheScreenAndKeepsItCached) 
     EXPECT_EQ(markedNames(*board), std::vector<std::string>{"Events"}) << "a cached board is not filled again";
 }
 
+TEST_F(Activity35yearWndTest, TheNextLoginsBoardIsBuiltAfreshOnThePageOfIdOne) {
+    const auto first = open();
+    harness.windows.tap(*first->pages().list()->rendererAt(2));
+    harness.tap(first, "btnclose");
+    first->dispose();
+    forgetWindow<Activity35yearWnd>();
+
+    const auto second = open();
+    ASSERT_TRUE(second && second->stage());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(markedNames(*second), std::vector<std::string>{"Welcome"});
+    EXPECT_EQ(second->body()->text(), "Short body");
+}
+
 class Activity35yearWndWithoutOneTest : public Activity35yearWndTest {
 protected:
     Activity35yearWndWithoutOneTest()

@@ -121,6 +121,20 @@ TEST_F(DirectWndTest, TheWindowCoversTheCityAndItsCloseButtonHidesItForTheNextOp
     EXPECT_EQ(markedRows(*again), std::vector<std::int32_t>{3});
 }
 
+TEST_F(DirectWndTest, AWindowTheCacheLetGoIsBuiltAfreshWithTheTopicsOfTheTable) {
+    const auto first = open(2);
+    first->removeFromParent();
+    first->dispose();
+    forgetWindow<DirectWnd>();
+
+    const auto second = open(3);
+    ASSERT_TRUE(second && second->stage());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->topics().list()->dataProvider()->length(), 5);
+    EXPECT_EQ(markedRows(*second), std::vector<std::int32_t>{2});
+    EXPECT_EQ(second->builtPage(2), nullptr) << "the pages are built anew as they are shown";
+}
+
 TEST_F(DirectWndTest, ATappedRowTakesTheMarkAndShowsItsPage) {
     const auto window = open(1);
     const auto row = window->topics().list()->rendererAt(2);
