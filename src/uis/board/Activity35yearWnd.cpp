@@ -17,6 +17,8 @@ constexpr double PANE_HEIGHT = 390;
 constexpr double BODY_HEIGHT = 34;
 constexpr double BODY_SIZE = 20;
 constexpr const char* BODY_FONT = "Droid Sans Fallback Regular";
+// The system's sans-serif font.
+constexpr const char* ROW_FONT = "_sans";
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 
 // The index of the frame: above the background, below the close button.
@@ -29,7 +31,7 @@ std::shared_ptr<MySwf> vipLayout() {
 } // namespace
 
 // The window's own layout is made first, for the list's rows are built from it.
-Activity35yearWnd::Activity35yearWnd() : m_pages(juggler(), *(_swf = vipLayout())) {
+Activity35yearWnd::Activity35yearWnd() : m_pages(juggler(), *(_swf = vipLayout()), ROW_FONT) {
     const auto frame = _swf->createSprite("spr_35year");
     frame->setTouchable(false);
     addQuiackChildAt(frame, FRAME_INDEX);

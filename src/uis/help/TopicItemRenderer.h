@@ -11,12 +11,14 @@
 #include "uis/login/LayoutParts.h"
 
 #include <memory>
+#include <string>
 
 namespace vexar {
 
 template <typename Record> class TopicItemRenderer : public platform::ListItemRenderer {
 public:
-    explicit TopicItemRenderer(platform::LayoutLibrary& layout) {
+    // With a font, the name is drawn in it rather than in the layout's.
+    TopicItemRenderer(platform::LayoutLibrary& layout, const std::string& font) {
         m_item = layout.createSprite("spr_direct_item");
         m_item->setName("item");
         addQuiackChild(m_item);
@@ -25,6 +27,9 @@ public:
         m_select = parts.find<platform::DisplayObject>("select");
         if (m_txtName) {
             m_txtName->setAutoScale(true);
+            if (!font.empty()) {
+                m_txtName->setFontName(font);
+            }
         }
     }
 

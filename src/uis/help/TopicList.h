@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -28,9 +29,10 @@ public:
     static constexpr double HEIGHT = 479;
     static constexpr double GAP = 31;
 
-    TopicList(platform::Juggler& juggler, platform::LayoutLibrary& layout)
-        : m_list(std::make_shared<platform::List>(juggler, WIDTH, HEIGHT, [&layout] {
-              return std::make_shared<TopicItemRenderer<Record>>(layout);
+    // The rows' names are drawn in the font given, or in the layout's without one.
+    TopicList(platform::Juggler& juggler, platform::LayoutLibrary& layout, std::string rowFont = {})
+        : m_list(std::make_shared<platform::List>(juggler, WIDTH, HEIGHT, [&layout, rowFont] {
+              return std::make_shared<TopicItemRenderer<Record>>(layout, rowFont);
           })) {
         m_list->setName("topics");
         m_list->setPosition(X, Y);

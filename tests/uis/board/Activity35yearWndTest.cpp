@@ -88,6 +88,12 @@ TEST_F(Activity35yearWndTest, TheBoardOpensOnThePageOfIdOneWithItsTitle) {
     EXPECT_EQ(markedNames(*board), std::vector<std::string>{"Welcome"});
     EXPECT_EQ(board->pages().selectedIndex(), 1);
     EXPECT_EQ(board->body()->text(), "Short body");
+    EXPECT_EQ(board->body()->fontName(), "Droid Sans Fallback Regular");
+    const auto rowName = std::dynamic_pointer_cast<platform::TextField>(
+        citytest::CityHarness::part(board->pages().list()->rendererAt(0), "item.txtname"));
+    ASSERT_TRUE(rowName);
+    EXPECT_EQ(rowName->fontName(), "_sans");
+    EXPECT_EQ(rowName->text(), "Long");
 }
 
 TEST_F(Activity35yearWndTest, ATapShowsThatPageAndTheScrollRangeFollowsTheBodysLength) {
