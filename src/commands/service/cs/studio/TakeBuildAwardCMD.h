@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace protocol {
 class Channel2U_TakeBuildAward;
 }
