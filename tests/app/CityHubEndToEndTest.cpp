@@ -93,6 +93,27 @@ TEST_F(CityHubEndToEndTest, TheBoardGreetsThePlayerOnceOnItsFirstPageAndClosesTo
     EXPECT_TRUE(alerts.empty());
 }
 
+TEST_F(CityHubEndToEndTest, AfterQuittingToTheLoginTheNextLoginIsGreetedByANewBoard) {
+    logIn();
+    const auto first = cachedWindow<vexar::Activity35yearWnd>();
+    openSettings();
+    tap(setButton("btn4"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "back at the login";
+    EXPECT_EQ(cachedWindow<vexar::Activity35yearWnd>(), nullptr) << "the window cache is emptied";
+
+    inCity = false;
+    tap(shown("btnstart"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnlogin") != nullptr; })) << "the remembered account";
+    tap(shown("btnlogin"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
+    tap(shown("btnitem"));
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([this] { return inCity; }));
+    closeBoard();
+    EXPECT_NE(cachedWindow<vexar::Activity35yearWnd>(), first);
+    EXPECT_TRUE(cityShown());
+}
+
 TEST_F(CityHubEndToEndTest, TheSettingsTutorialButtonOpensTheHelpPagesAtTheFirstTopic) {
     logIn();
     openSettings();
