@@ -418,6 +418,10 @@ TEST_F(DesktopEditionTest, AfterTheLoginTheCityShowsThePlayersRecordAndAnswersIt
     ASSERT_TRUE(runUntil([this] { return isShown("spr_city_en.hud.txtname"); }))
         << testing::PrintToString(heard) << testing::PrintToString(frames(*sandboxLog));
     ASSERT_TRUE(runUntil([this] { return !isShown("spr_wait"); }));
+    // The announcement board greets the player, who is past the tutorial; closing it shows the city.
+    ASSERT_TRUE(runUntil([this] { return isShown("spr_35year"); }));
+    tap("btnclose");
+    ASSERT_TRUE(runUntil([this] { return isShown("spr_city_en.hud.txtname") && !isShown("spr_35year"); }));
     EXPECT_FALSE(isShown("spr_login_en")) << "the login window is hidden under the city";
     EXPECT_EQ(shownText(shown("spr_city_en.hud.txtname")), "Commander");
     EXPECT_EQ(shownText(shown("spr_city_en.hud.txtlv")), "Lv.12");

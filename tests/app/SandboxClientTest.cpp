@@ -10,7 +10,9 @@
 #include "platform/ui/TextInput.h"
 #include "support/ContentFiles.h"
 #include "support/PollUntil.h"
+#include "uis/board/Activity35yearWnd.h"
 #include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -136,6 +138,19 @@ std::shared_ptr<platform::DisplayObject> SandboxClientTest::shown(std::string_vi
 }
 
 void SandboxClientTest::logIn() {
+    enterCity();
+    closeBoard();
+}
+
+void SandboxClientTest::closeBoard() {
+    ASSERT_TRUE(runUntil([] {
+        const auto board = vexar::cachedWindow<vexar::Activity35yearWnd>();
+        return board && board->stage() && board->visible();
+    })) << "the announcement board";
+    tap(apptest::visibleBelow(vexar::cachedWindow<vexar::Activity35yearWnd>(), "btnclose"));
+}
+
+void SandboxClientTest::enterCity() {
     ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
     tap(shown("btnstart"));
     ASSERT_TRUE(runUntil([this] { return shown("btnoplogin") != nullptr; }));

@@ -59,8 +59,14 @@ protected:
     // The named object anywhere below the view manager's layers, visible all the way down.
     std::shared_ptr<platform::DisplayObject> shown(std::string_view name) const;
 
-    // The own account's login, as the login window takes it, into the game.
+    // The own account's login, as the login window takes it, into the game; then the
+    // announcement board, which greets the sandbox's player (past the tutorial) on the first
+    // entry into the city, closed by its close button.
     void logIn();
+    // The login into the city, leaving the board as it comes.
+    void enterCity();
+    // Waits for the announcement board and taps its close button.
+    void closeBoard();
 
     // The screen saved off screen under that name and read back; kept in the folder
     // VEXAR_KEEP_SCREENSHOTS names, when it is set.

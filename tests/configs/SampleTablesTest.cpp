@@ -4,7 +4,9 @@
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
+#include "configs/AnnounceConfig.h"
 #include "configs/ChargeConfig.h"
+#include "configs/DirectConfig.h"
 #include "configs/BattleConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
@@ -110,6 +112,8 @@ protected:
         add<vexar::NameConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
+        add<vexar::DirectConfig>();
+        add<vexar::AnnounceConfig>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -117,7 +121,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 30u);
+    ASSERT_EQ(loaders.size(), 32u);
     LogCapture log;
     registerTables();
 
@@ -173,6 +177,8 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
         EXPECT_NE(charges->getChargePosByPos(pos), nullptr) << "charge position " << pos;
     }
     EXPECT_EQ(charges->getChargeByID(1)->vecLevel->size(), 3u);
+    EXPECT_EQ(find<vexar::DirectConfig>()->vec.size(), 5u) << "a help topic for each help button";
+    EXPECT_EQ(find<vexar::AnnounceConfig>()->vec.size(), 3u);
 }
 
 TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
@@ -226,11 +232,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 30u);
+    EXPECT_EQ(log.count(LogLevel::Error), 32u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 30u);
+    EXPECT_EQ(source().released().size(), 32u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

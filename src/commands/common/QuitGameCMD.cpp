@@ -7,6 +7,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "models/GuildModel.h"
+#include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "models/BattleModel.h"
 #include "models/FightModel.h"
@@ -48,6 +49,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_loginModel);
     injector.inject(m_selfModel);
     injector.inject(m_mailModel);
+    injector.inject(m_lotteryModel);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
@@ -107,6 +109,7 @@ void QuitGameCMD::stopPing() {
 void QuitGameCMD::quitSelf() {
     m_selfModel->quitGame();
     m_mailModel->quitGame();
+    m_lotteryModel->quitGame();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {

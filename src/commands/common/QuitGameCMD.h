@@ -29,6 +29,7 @@ class GuildModel;
 class BattleModel;
 class FightModel;
 class LoginModel;
+class LotteryModel;
 class MailModel;
 class PingModel;
 class PlatformModel;
@@ -79,6 +80,7 @@ private:
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<MailModel> m_mailModel;
+    std::shared_ptr<LotteryModel> m_lotteryModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;

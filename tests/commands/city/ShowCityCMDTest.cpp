@@ -3,6 +3,7 @@
 #include "commands/city/ShowCityCMD.h"
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -187,6 +188,34 @@ TEST_F(ShowCityTest, TheFirstEntryAfterTheTutorialOpensTheAnnouncementBoardOnce)
     enter();
     EXPECT_EQ(std::ranges::count(heard(), std::string("LOADGROUP")) - before, 1) << "vipgroup, then SHOW_35YEAR";
     EXPECT_FALSE(self->bFirst);
+}
+
+TEST_F(ShowCityTest, TheBoardWantsTheFlagAndTheTutorialDoneAndStoreReviewOnlyClearsTheFlag) {
+    struct Case {
+        bool first;
+        std::int32_t step;
+        bool audit;
+        bool opens;
+        bool firstAfter;
+    };
+    const std::int32_t done = GlobalVar::g_totalStep;
+    const std::vector<Case> cases{
+        {true, done, false, true, false},      {true, done + 4, false, true, false},
+        {true, done - 1, false, false, true},  {false, done, false, false, false},
+        {true, done, true, false, false},
+    };
+    start();
+    for (const auto& c : cases) {
+        self->bFirst = c.first;
+        player().freshtask = c.step;
+        GlobalConfig::g_bForAudit = c.audit;
+        const auto before = std::ranges::count(heard(), std::string("LOADGROUP"));
+        enter();
+        GlobalConfig::g_bForAudit = false;
+        EXPECT_EQ(std::ranges::count(heard(), std::string("LOADGROUP")) - before, c.opens ? 1 : 0)
+            << "flag " << c.first << ", step " << c.step << ", review " << c.audit;
+        EXPECT_EQ(self->bFirst, c.firstAfter) << "flag " << c.first << ", step " << c.step << ", review " << c.audit;
+    }
 }
 
 TEST_F(ShowCityTest, AFollowUpIsRaisedAndTheCacheIsNotTrimmed) {

@@ -19,6 +19,7 @@
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
 #include "models/GuildModel.h"
+#include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "platform/ui/ListCollection.h"
 #include "models/vo/PlayerVO.h"
@@ -121,6 +122,7 @@ protected:
         add(platform::BeanAddition::of(selfModel));
         add(platform::BeanAddition::of(guildModel));
         add(platform::BeanAddition::of(mailModel));
+        add(platform::BeanAddition::of(lotteryModel));
         addCampaign();
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
@@ -179,6 +181,7 @@ protected:
     std::shared_ptr<vexar::FightModel> fightModel = std::make_shared<vexar::FightModel>();
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
+    std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
     vexar::TimerManager timers;
     std::shared_ptr<vexar::BattleModel> battleModel = std::make_shared<vexar::BattleModel>(timers);
     SoundStandIn soundOutput;
@@ -378,6 +381,16 @@ TEST_F(QuitGameCMDTest, TheAccountsMailIsForgotten) {
     dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
 
     EXPECT_EQ(mailModel->lstMail->length(), 0);
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsLotteryRecordIsForgotten) {
+    lotteryModel->lotteryvo.nremaincount = 4;
+    lotteryModel->lotteryvo.nfirsthellobonus = 2;
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_EQ(lotteryModel->lotteryvo.nremaincount, 0);
+    EXPECT_EQ(lotteryModel->lotteryvo.nfirsthellobonus, 0);
 }
 
 TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettingsStay) {

@@ -1,0 +1,30 @@
+#include "commands/service/cs/studio/TakeBuildAwardCMD.h"
+
+#include "enums/EnumEventType.h"
+#include "models/LotteryModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/CollectVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/studio.pb.h"
+
+namespace vexar {
+
+void TakeBuildAwardCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+    injector.inject(m_lotteryModel);
+}
+
+void TakeBuildAwardCMD::execute(const protocol::Channel2U_TakeBuildAward& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    m_selfModel->collectVO->count = answer.nawardcount();
+    m_lotteryModel->lotteryvo.nremaincount = answer.nsnsaward();
+    m_dispatcher->dispatch(EnumEventType::UPDATE_COLLECT, m_selfModel->collectVO);
+}
+
+} // namespace vexar

@@ -1,0 +1,34 @@
+// The game server's answer to a levy (4239): the wait window goes; on success the levies made
+// today and the lottery's draws left are taken from it and UPDATE_COLLECT refreshes the studio;
+// a refusal shows its error text and changes nothing.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace protocol {
+class Channel2U_TakeBuildAward;
+}
+
+namespace vexar {
+
+class LotteryModel;
+class SelfModel;
+
+class TakeBuildAwardCMD : public MessageCommand<protocol::Channel2U_TakeBuildAward> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_TakeBuildAward& answer) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<LotteryModel> m_lotteryModel;
+};
+
+} // namespace vexar
