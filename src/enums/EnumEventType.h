@@ -124,7 +124,7 @@ public:
 
     // Campaign and fight playback
     static constexpr Key<NoData> SHOW_TRANSCRIPT{"SHOW_TRANSCRIPT"};
-    static constexpr Key<NoData> SHOW_TRANSCRIPTSEL{"SHOW_TRANSCRIPTSEL"};
+    static constexpr Key<std::shared_ptr<BattleVO>> SHOW_TRANSCRIPTSEL{"SHOW_TRANSCRIPTSEL"};
     static constexpr Key<NoData> REMOVE_TRANSCRIPT{"REMOVE_TRANSCRIPT"};
     static constexpr Key<NoData> SHOW_BATTLEFAMILY{"SHOW_BATTLEFAMILY"};
     static constexpr Key<NoData> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
