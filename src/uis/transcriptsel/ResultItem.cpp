@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kRewardX = 228;
 constexpr double kRewardY = 62;
-constexpr double kRewardStep = 100;
+constexpr double kRewardStep = 99;
 constexpr std::int32_t kRewardButtonSize = 100;
 
 void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {

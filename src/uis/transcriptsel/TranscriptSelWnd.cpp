@@ -30,17 +30,17 @@ constexpr double kCloseY = 14;
 constexpr double kTabX = 120;
 constexpr double kTabY = 18;
 constexpr double kTabWidth = 240;
-constexpr double kPanelX = 600;
+constexpr double kPanelX = 612;
 constexpr double kPanelY = 300;
-constexpr double kPanelWidth = 330;
+constexpr double kPanelWidth = 320;
 constexpr double kPanelHeight = 310;
 constexpr std::int32_t kBuyX = 20;
 constexpr std::int32_t kWipeoutX = 180;
 constexpr std::int32_t kFirstButtonRowY = 150;
 constexpr std::int32_t kSecondButtonRowY = 220;
-constexpr double kAwardX = 40;
+constexpr double kAwardX = 24;
 constexpr double kAwardY = 420;
-constexpr double kAwardStep = 110;
+constexpr double kAwardStep = 115;
 constexpr std::int32_t kAwardButtonSize = 116;
 constexpr double kAwardNameY = 120;
 
@@ -120,6 +120,7 @@ void TranscriptSelWnd::buildAwardSlots() {
         holder->setPosition(kAwardX + kAwardStep * static_cast<double>(i), kAwardY);
         addQuiackChild(holder);
         AwardSlot& slot = m_awards[i];
+        slot.holder = holder;
         slot.icon = std::make_shared<IconProxy>();
         slot.icon->setTouchable(false);
         holder->addQuiackChild(slot.icon);
@@ -197,6 +198,7 @@ void TranscriptSelWnd::fillAwards() {
     for (std::size_t i = 0; i < AWARD_SLOTS; ++i) {
         AwardSlot& slot = m_awards[i];
         const bool shown = i < count;
+        slot.holder->setVisible(shown);
         slot.icon->setVisible(shown);
         slot.button->setVisible(shown);
         if (slot.name) {

@@ -53,6 +53,7 @@ protected:
 
 private:
     struct AwardSlot {
+        std::shared_ptr<platform::Sprite> holder;
         std::shared_ptr<IconProxy> icon;
         std::shared_ptr<platform::TextField> name;
         std::shared_ptr<platform::Button> button;

@@ -76,7 +76,9 @@ TEST_F(TranscriptSelWndTest, ItShowsTheStageTheCountsAndTheAwards) {
     EXPECT_TRUE(shown("tab1"));
     EXPECT_FALSE(shown("tab1selected"));
     for (int slot = 1; slot <= 5; ++slot) {
-        EXPECT_EQ(shown("award" + std::to_string(slot) + ".iconbtn" + std::to_string(slot)), slot <= 4) << "the stage has four awards; slot " << slot;
+        const std::string award = "award" + std::to_string(slot);
+        EXPECT_EQ(shown(award) && shown(award + ".iconbtn" + std::to_string(slot)), slot <= 4)
+            << "the stage has four awards; slot " << slot;
     }
 
     stage(103)->fightCount = 5;
