@@ -50,6 +50,10 @@ void CampaignWindowClient::SetUp() {
               vexar::EnumEventType::UPDATE_BATTLE.name()}) {
             events.addEventListener(name, [this](const platform::Event& event) { raised.push_back(event.type); });
         }
+        events.addEventListener(vexar::EnumEventType::LOADGROUP.name(), [this](const platform::Event& event) {
+            const auto& request = *event.as(vexar::EnumEventType::LOADGROUP);
+            raised.push_back("LOADGROUP " + request->groupName + " > " + request->evtAfterLoading.type());
+        });
     };
     ASSERT_TRUE(client.startUp());
     gameSocket = &client.connectFakeGameServer();
@@ -89,9 +93,9 @@ std::vector<testsupport::PeerFrame> CampaignWindowClient::sent() {
     return frames;
 }
 
-void CampaignWindowClient::openAfterLoading(platform::DeferredEvent event) {
+void CampaignWindowClient::openAfterLoading(platform::DeferredEvent event, const std::string& group) {
     auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
-    request->init("transcriptgroup", std::move(event));
+    request->init(group, std::move(event));
     client.container()->dispatcher().dispatch(vexar::EnumEventType::LOADGROUP, request);
     for (int frame = 0; frame < 20; ++frame) {
         client.runFrame();

@@ -38,8 +38,8 @@ protected:
     void receive(std::uint16_t id, const google::protobuf::Message& message);
     // The frames the client wrote on the game-server connection since the last call.
     std::vector<testsupport::PeerFrame> sent();
-    // Loads "transcriptgroup", then raises the event, as the campaign windows open one another.
-    void openAfterLoading(platform::DeferredEvent event);
+    // Loads the group, then raises the event, as the campaign windows open one another.
+    void openAfterLoading(platform::DeferredEvent event, const std::string& group = "transcriptgroup");
     // The stage window for the stage, opened as the stage map opens it.
     void openStage(std::uint32_t stageID);
     std::shared_ptr<vexar::BattleVO> stage(std::uint32_t stageID) const;
@@ -58,7 +58,7 @@ protected:
     std::shared_ptr<vexar::PlayerVO> player;
     // The texts of SHOW_ALERT, "confirm: " before a confirmation's.
     std::vector<std::string> alerts;
-    // The events heard among those the campaign windows raise, in order.
+    // The events heard among those the campaign windows raise, in order ("LOADGROUP group > event").
     std::vector<std::string> raised;
 
 private:
