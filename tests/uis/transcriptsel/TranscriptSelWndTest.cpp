@@ -259,5 +259,21 @@ TEST_F(TranscriptSelWndTest, TheCloseButtonHidesTheWindowAndKeepsIt) {
     EXPECT_TRUE(sent().empty());
 }
 
+class TranscriptSelWndAuditTest : public TranscriptSelWndTest {
+protected:
+    void SetUp() override {
+        client.audit = true;
+        TranscriptSelWndTest::SetUp();
+    }
+};
+
+TEST_F(TranscriptSelWndAuditTest, TheStoreReviewModeShowsNeitherTheChapterStoryNorTheEnergyPurchase) {
+    openStage(101);
+    ASSERT_TRUE(window());
+    EXPECT_FALSE(shown("spr_transcript_sel_en.txtinfo"));
+    EXPECT_FALSE(shown("spr_transcript_sel_en.btnadd"));
+    EXPECT_TRUE(shown("spr_transcript_sel_en.txtbattle"));
+}
+
 } // namespace
 } // namespace campaigntest
