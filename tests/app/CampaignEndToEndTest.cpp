@@ -31,6 +31,8 @@ constexpr std::uint32_t STAGE_BACKGROUND = 0x0F1B2B;
 constexpr std::uint32_t CHAPTER_BANNER = 0x4A235A;
 constexpr std::uint32_t STAR = 0xF4D03F;
 constexpr std::uint32_t AWARD_FRAME = 0xD4AC0D;
+// content/res/equip/equip2001.png, the stage's second award.
+constexpr std::uint32_t EQUIPMENT_ICON = 0x154360;
 constexpr std::uint32_t START_BUTTON = 0xB03A2E;
 constexpr std::uint32_t ROW_BORDER = 0x48A9E6;
 constexpr std::uint32_t ROUND_BANNER = 0x7E5109;
@@ -135,6 +137,7 @@ TEST_F(CampaignEndToEndTest, AFightFromTheStageWindowEndsInTheVictoryWindowAndLe
     EXPECT_GT(testsupport::countNear(*stage, 40, 86, 460, 60, CHAPTER_BANNER, 12), 8000) << "the chapter banner";
     EXPECT_GT(testsupport::countNear(*stage, 520, 154, 160, 50, STAR, 30), 3000) << "three stars";
     EXPECT_GT(testsupport::countNear(*stage, 20, 414, 590, 124, AWARD_FRAME, 30), 1500) << "the award frames";
+    EXPECT_GT(testsupport::countNear(*stage, 139, 420, 100, 100, EQUIPMENT_ICON, 10), 3000) << "the equipment's icon";
     EXPECT_GT(testsupport::countNear(*stage, 632, 520, 140, 60, START_BUTTON, 20), 3000) << "the start button";
     EXPECT_GT(stage->colourCount(), 12u);
 
