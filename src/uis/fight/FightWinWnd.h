@@ -13,7 +13,7 @@
 #include <memory>
 
 namespace platform {
-class Event;
+struct Event;
 class MovieClip;
 class TextField;
 } // namespace platform

@@ -116,6 +116,11 @@ TEST_F(FightResultWindowsTest, ACampaignVictoryRevealsItsGainsStarsAndTheFirstFo
     EXPECT_FALSE(rank->isPlaying());
     EXPECT_EQ(rank->currentFrame(), *rank->frameOfLabel("rank2") + 1) << "two stars, stopped at their end";
 
+    raised.clear();
+    tap(*part(items, "item3.itembtn3"));
+    EXPECT_EQ(raised, std::vector<std::string>{"SHOW_VIEWITEM"}) << "the award's preview";
+    EXPECT_TRUE(window->stage()) << "the window stays beneath the preview";
+
     auto none = result(EnumFightType::TRANSCRIPT);
     none->vecAward.emplace();
     client.container()->dispatcher().dispatch(vexar::EnumEventType::UPDATE_FIGHTRESULT, none);

@@ -112,14 +112,17 @@ TEST_F(AutoFightResultWndTest, SixRewardsShowSixIconsAndTheFirstFourNames) {
 
 TEST_F(AutoFightResultWndTest, ATouchedRewardOpensItsPreview) {
     sweepAccepted(1);
-    roundAward({6101, 3001});
+    roundAward({6101, 3001, 101, 1001, 2001});
     runFor(1100);
     const auto buttons = window()->rows().at(0)->rewardButtons();
-    ASSERT_EQ(buttons.size(), 2u);
+    ASSERT_EQ(buttons.size(), 5u);
     raised.clear();
-    tap(*buttons[0]);
-    tap(*buttons[1]);
-    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_VIEWITEM", "SHOW_VIEWITEM"})) << "the fragment and the item";
+    for (const auto& button : buttons) {
+        tap(*button);
+    }
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_VIEWITEM", "SHOW_VIEWITEM", "SHOW_VIEWMS", "SHOW_VIEWPILOT",
+                                                "SHOW_VIEWEQUIP"}))
+        << "the fragment, the item, the mech, the pilot and the equipment";
 }
 
 TEST_F(AutoFightResultWndTest, ClosingEndsTheFadesAndTheNextSweepStartsEmpty) {
