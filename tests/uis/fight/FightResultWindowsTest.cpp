@@ -4,6 +4,7 @@
 // and the defeat window's shortcuts behind their level gates.
 #include "uis/transcriptsel/CampaignWindowClient.h"
 
+#include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumFightType.h"
 #include "global/GlobalString.h"
@@ -23,6 +24,7 @@
 #include "views/TQViewManager.h"
 
 #include <gtest/gtest.h>
+#include <variant>
 
 namespace campaigntest {
 namespace {
@@ -202,6 +204,54 @@ TEST_F(FightResultWindowsTest, ConfirmingLeadsBackThroughTheCityAndTheLevelUpClo
     EXPECT_TRUE(raised.empty()) << "no way back of its own";
     EXPECT_TRUE(battleModel->bActive);
     EXPECT_FALSE(vexar::FightWinWndMediator::checkNewChapterOpen(*battleModel)) << "no stage opened yet";
+}
+
+// The links of the chain the city's request carries on, as "group > event" and the chapter
+// window's data.
+std::string chainAfterCity(const vexar::LoadGroupVO& city) {
+    const auto* next = city.evtAfterLoading.as(vexar::EnumEventType::SHOW_CITY);
+    if (!next || !*next) {
+        return "the city alone";
+    }
+    std::string chain = (*next)->groupName + " > " + (*next)->evtAfterLoading.type();
+    const auto* family = (*next)->evtAfterLoading.as(vexar::EnumEventType::SHOW_BATTLEFAMILY);
+    if (!family || !*family) {
+        return chain;
+    }
+    chain += "; " + (*family)->groupName + " > " + (*family)->evtAfterLoading.type();
+    if (const auto* chapter = (*family)->evtAfterLoading.as(vexar::EnumEventType::SHOW_BATTLECHAPTER)) {
+        const auto* link = std::get_if<std::shared_ptr<vexar::LoadGroupVO>>(chapter);
+        chain += link && *link ? "; " + (*link)->groupName + " > " + (*link)->evtAfterLoading.type()
+                               : std::string(" (first family)");
+    }
+    return chain;
+}
+
+TEST_F(FightResultWindowsTest, FromLevelFourAVictoryReturnsThroughTheFamilyAndChapterWindows) {
+    std::vector<std::string> chains;
+    loadRequested = [&](const vexar::LoadGroupVO& request) {
+        if (request.groupName == "citygroup") {
+            chains.push_back(chainAfterCity(request));
+        }
+    };
+    player->level = 4;
+    tap(*part(openShown<vexar::FightWinWnd>(result(EnumFightType::TRANSCRIPT)), "mc_win_en.bg.btnright"));
+
+    battleModel->newBattle = stage(103);
+    battleModel->bActive = true;
+    ASSERT_TRUE(vexar::FightWinWndMediator::checkNewChapterOpen(*battleModel))
+        << "chapter 2, the first with a normal stage without a star, has no passed stage";
+    tap(*part(openShown<vexar::FightWinWnd>(result(EnumFightType::TRANSCRIPT)), "mc_win_en.bg.btnright"));
+    EXPECT_FALSE(battleModel->bActive);
+
+    tap(*part(openShown<vexar::FightLoseWnd>(result(EnumFightType::TRANSCRIPT)), "mc_lose_en.bg.btnright"));
+    const std::string throughChapters = "transcriptgroup > SHOW_BATTLEFAMILY; transcriptgroup > SHOW_BATTLECHAPTER; "
+                                        "transcriptgroup > SHOW_TRANSCRIPT";
+    EXPECT_EQ(chains, (std::vector<std::string>{
+                          throughChapters,
+                          "transcriptgroup > SHOW_BATTLEFAMILY; transcriptgroup > SHOW_BATTLECHAPTER (first family)",
+                          throughChapters}));
+    loadRequested = nullptr;
 }
 
 TEST_F(FightResultWindowsTest, TheDefeatShortcutsOpenTheirFeatureOnlyFromTheirLevel) {

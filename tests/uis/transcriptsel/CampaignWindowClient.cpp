@@ -53,6 +53,9 @@ void CampaignWindowClient::SetUp() {
         events.addEventListener(vexar::EnumEventType::LOADGROUP.name(), [this](const platform::Event& event) {
             const auto& request = *event.as(vexar::EnumEventType::LOADGROUP);
             raised.push_back("LOADGROUP " + request->groupName + " > " + request->evtAfterLoading.type());
+            if (loadRequested) {
+                loadRequested(*request);
+            }
         });
     };
     ASSERT_TRUE(client.startUp());

@@ -11,6 +11,7 @@
 #include "support/client/ClientHarness.h"
 
 #include <cstdint>
+#include <functional>
 #include <google/protobuf/message.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -24,6 +25,7 @@ class DisplayObject;
 
 namespace vexar {
 class BattleModel;
+class LoadGroupVO;
 class BattleVO;
 class PlayerVO;
 } // namespace vexar
@@ -60,6 +62,8 @@ protected:
     std::vector<std::string> alerts;
     // The events heard among those the campaign windows raise, in order ("LOADGROUP group > event").
     std::vector<std::string> raised;
+    // Called with each loader request as it is raised, before its group loads and the pool takes it back.
+    std::function<void(const vexar::LoadGroupVO&)> loadRequested;
 
 private:
     std::size_t m_read = 0;
