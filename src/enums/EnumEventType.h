@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace vexar {
@@ -37,6 +38,10 @@ struct ViewGiftParam;
 struct ViewItemParam;
 struct ViewMSParam;
 struct ViewPilotParam;
+
+// What SHOW_BATTLECHAPTER carries: nothing (the first family), a family index, or the next
+// request of a chain of groups (then the family of the stage attacked last).
+using BattleChapterParam = std::variant<std::monostate, std::int32_t, std::shared_ptr<LoadGroupVO>>;
 
 class EnumEventType final {
 public:
@@ -124,10 +129,11 @@ public:
 
     // Campaign and fight playback
     static constexpr Key<NoData> SHOW_TRANSCRIPT{"SHOW_TRANSCRIPT"};
-    static constexpr Key<NoData> SHOW_TRANSCRIPTSEL{"SHOW_TRANSCRIPTSEL"};
+    static constexpr Key<std::shared_ptr<BattleVO>> SHOW_TRANSCRIPTSEL{"SHOW_TRANSCRIPTSEL"};
     static constexpr Key<NoData> REMOVE_TRANSCRIPT{"REMOVE_TRANSCRIPT"};
-    static constexpr Key<NoData> SHOW_BATTLEFAMILY{"SHOW_BATTLEFAMILY"};
-    static constexpr Key<NoData> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
+    // The next request of a chain of groups, or null.
+    static constexpr Key<std::shared_ptr<LoadGroupVO>> SHOW_BATTLEFAMILY{"SHOW_BATTLEFAMILY"};
+    static constexpr Key<BattleChapterParam> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
     static constexpr Key<std::shared_ptr<BattleVO>> ACTIVE_BATTLE{"ACTIVE_BATTLE"};
     static constexpr Key<NoData> UPDATE_BATTLE{"UPDATE_BATTLE"};
     static constexpr Key<NoData> SHOW_FIGHT{"SHOW_FIGHT"};

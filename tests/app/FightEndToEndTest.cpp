@@ -111,6 +111,8 @@ TEST_F(FightEndToEndTest, ACampaignFightPlaysItsStepsInOrderAndEndsWithTheGains)
     EXPECT_GT(testsupport::countNear(*picture, 587, 310, 70, 88, 0xC0392B, 40), 800) << "the enemy Iron Guard at 2";
     EXPECT_GT(testsupport::countNear(*picture, 183, 310, 70, 88, 0x2874A6, 40), 800) << "the own Falcon at 5";
     EXPECT_GT(testsupport::countNear(*picture, 0, 0, 300, 110, 0x0E1620, 40), 2000) << "the head-up display";
+    EXPECT_GT(testsupport::countNear(*picture, 20, 580, 130, 50, 0xC2185B, 30), 3000) << "the skip button, inside the screen";
+    EXPECT_GT(testsupport::countNear(*picture, 150, 580, 100, 50, 0x1565C0, 30), 2500) << "the speed button beside it";
 }
 
 } // namespace

@@ -141,6 +141,120 @@ battle_name_parts = [image("battlename_bg", 270, 150), {"kind": "sprite", "name"
 battle_name = clip(battle_name_parts, [frame({"part": 0, "alpha": a}, {"part": 1, "alpha": a})
                                        for a in (0.2, 0.5, 0.8, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0.6, 0.2)])
 
+# The skip and speed buttons of the head-up display: the HUD stands their bottom edge 30 px below
+# the screen's, so their skins are drawn that far above the buttons' origin.
+HUD_LIFT = -40
+region("btn_skip", 130, 50, "#C2185B", 3, "#F8BBD0")
+region("btn_skip_down", 130, 50, "#880E4F", 3, "#F48FB1")
+region("btn_speed", 130, 50, "#1565C0", 3, "#90CAF9")
+region("btn_speed_down", 130, 50, "#0D47A1", 3, "#64B5F6")
+
+
+def hud_button(texture):
+    caption = {"kind": "text", "name": "txtname", "x": 0, "y": HUD_LIFT, "width": 130, "height": 50, "size": 22,
+               "colour": "#FFFFFF", "align": "center", "valign": "center"}
+    return {"kind": "button", "up": [image(texture, 0, HUD_LIFT), caption],
+            "down": [image(texture + "_down", 0, HUD_LIFT + 2), dict(caption, y=HUD_LIFT + 2)]}
+
+
+# The victory and defeat windows over the finished fight, over their own atlas "fightresultui".
+use_atlas("fightresultui")
+region("dlg_result_bg", 600, 380, "#101820", 8, "#F5B041")
+region("result_glow", 640, 120, "#F7DC6F55")
+region("lose_glow", 640, 120, "#5D6D7E66")
+region("win_banner", 320, 64, "#B7950B", 4, "#FCF3CF")
+region("lose_banner", 320, 64, "#6E2C00", 4, "#EDBB99")
+region("exp", 32, 32, "#27AE60", 3, "#D5F5E3")
+region("btn_left", 146, 50, "#1F618D", 3, "#AED6F1")
+region("btn_right", 146, 50, "#B9770E", 3, "#FAD7A0")
+region("win_star_on", 44, 44, "#F4D03F", shape="ellipse")
+region("win_star_off", 44, 44, "#4D5656", shape="ellipse")
+region("award_slot", 120, 120, "#1B2631", 3, "#F0B27A")
+SHORTCUTS = [("btnrecruit", "#C0392B"), ("btnformation", "#2E86C1"), ("btnstrengthen", "#D68910"),
+             ("btnabsorb", "#7D3C98"), ("btntraining", "#17A589"), ("btnegg", "#F1C40F"),
+             ("btnwash", "#CB4335"), ("btnadvance", "#2874A6")]
+for name, colour in SHORTCUTS:
+    region("shortcut_" + name[3:], 96, 96, colour, 4, "#FDFEFE")
+use_atlas("fightui")
+
+RESULT_WORDS = {
+    "": {"win": "胜利", "lose": "失败", "boss": "世界BOSS依然屹立",
+         "shortcuts": ["招募", "布阵", "强化", "吸收", "训练", "扭蛋", "洗练", "进阶"]},
+    "_en": {"win": "Victory", "lose": "Defeat", "boss": "The boss still stands",
+            "shortcuts": ["Recruit", "Formation", "Reinforce", "Absorb", "Training", "Eggs", "Wash", "Advance"]},
+    "_de": {"win": "Sieg", "lose": "Niederlage", "boss": "Der Boss steht noch",
+            "shortcuts": ["Rekrutieren", "Formation", "Verstärken", "Absorbieren", "Training", "Eier", "Waschen",
+                          "Aufstieg"]},
+    "_es": {"win": "Victoria", "lose": "Derrota", "boss": "El jefe sigue en pie",
+            "shortcuts": ["Reclutar", "Formación", "Reforzar", "Absorber", "Entrenar", "Huevos", "Lavar",
+                          "Ascender"]},
+}
+
+
+def banner(texture, title):
+    return {"kind": "sprite", "name": "banner", "x": 320, "y": 40, "children": [
+        image(texture), dict(text("txttitle", 0, 0, 320, "#FDFEFE", 34, "center"), height=64, text=title)]}
+
+
+def award_slot(number):
+    return {"kind": "sprite", "name": "item%d" % number, "children": [
+        image("award_slot", -2, -2), {"kind": "sprite", "name": "icon"},
+        text("txtname", -20, 122, 156, "#FDFEFE", 16, "center")]}
+
+
+win_rank = clip([image("win_star_on", 52 * i, 0) for i in range(3)] + [image("win_star_off", 52 * i, 0) for i in range(3)],
+                [frame(*[{"part": 3 + i} for i in range(3)], label="rank0", events=[{"name": "rank_end"}])] +
+                [entry for stars in (1, 2, 3) for entry in
+                 [frame(*[{"part": i, "scaleX": 1.4 if i == stars - 1 else 1, "scaleY": 1.4 if i == stars - 1 else 1}
+                          if i < stars else {"part": 3 + i} for i in range(3)], label="rank%d" % stars),
+                  frame(*[{"part": i} if i < stars else {"part": 3 + i} for i in range(3)],
+                        events=[{"name": "rank_end"}])]])
+win_item = clip([award_slot(n) for n in range(1, 5)],
+                [frame(*[{"part": i, "x": 240 - 70 * count + 140 * i} for i in range(count + 1)])
+                 for count in range(4)])
+
+
+def result_clip(words, won):
+    panels = {"kind": "sprite", "name": "panels", "x": 180, "y": 140, "children": [
+        {"kind": "sprite", "name": "transcript", "children": (
+            [{"symbol": "mc_win_rank", "name": "rank", "x": 380, "y": 30}, {"symbol": "mc_win_item", "name": "item",
+                                                                            "x": 0, "y": 130}]
+            if won else
+            [{"symbol": "btn_lose_" + name[3:] + suffix_of(words), "name": name, "x": 60 + 130 * (i % 4),
+              "y": 20 + 140 * (i // 4)} for i, (name, _) in enumerate(SHORTCUTS)])},
+        {"kind": "sprite", "name": "arena"},
+        {"kind": "sprite", "name": "boss", "children": [] if won else [
+            dict(text("txtboss", 40, 120, 520, "#EDBB99", 26, "center"), text=words["boss"])]},
+    ]}
+    parts = [image("result_glow" if won else "lose_glow", 160, 70),
+             {"kind": "sprite", "name": "bg", "x": 180, "y": 120},
+             panels,
+             banner("win_banner" if won else "lose_banner", words["win" if won else "lose"])]
+    frames = [frame({"part": 0, "alpha": 0.2 * step}, {"part": 1, "alpha": 0.25 * step},
+                    {"part": 3, "scaleX": 0.5 + 0.1 * step, "scaleY": 0.5 + 0.1 * step}) for step in range(5)]
+    frames.append(frame({"part": 0}, {"part": 1}, {"part": 2}, {"part": 3},
+                        events=[{"name": "MC_EVENT", "data": "showresult"}] if won else None))
+    frames += [frame({"part": 0}, {"part": 1}, {"part": 2}, {"part": 3}) for _ in range(4)]
+    return clip(parts, frames)
+
+
+def suffix_of(words):
+    return next(key for key, value in RESULT_WORDS.items() if value is words)
+
+
+def shortcut_button(name, caption):
+    label = dict(text("txtname", -12, 98, 120, "#FDFEFE", 16, "center"), text=caption)
+    return {"kind": "button", "up": [image("shortcut_" + name[3:]), label],
+            "down": [image("shortcut_" + name[3:], 0, 2), dict(label, y=100)]}
+
+
+result_symbols = {"mc_win_rank": win_rank, "mc_win_item": win_item}
+for suffix, words in RESULT_WORDS.items():
+    result_symbols["mc_win" + suffix] = result_clip(words, True)
+    result_symbols["mc_lose" + suffix] = result_clip(words, False)
+    for (name, _), caption in zip(SHORTCUTS, words["shortcuts"]):
+        result_symbols["btn_lose_" + name[3:] + suffix] = shortcut_button(name, caption)
+
 write("fightlayout", {
     "mc_bg_anim": grid_overlay,
     "mc_mask": mask,
@@ -161,6 +275,9 @@ write("fightlayout", {
     "spr_fight": hud, "spr_fight_en": hud, "spr_fight_de": hud, "spr_fight_es": hud,
     "mc_battle_name": battle_name,
     "img_fight_circle": {"kind": "image", "texture": "fight_circle"},
+    "btn_pink": hud_button("btn_skip"),
+    "btn_blue": hud_button("btn_speed"),
+    **result_symbols,
 })
 
 # The sample mechs: each its own body colour, so every unit is known on both grids -----------
@@ -269,7 +386,7 @@ effect("buff", {
 }, *BUFF_SHAPES)
 
 for name, atlas in atlases.items():
-    folder = OUT if name == "fightui" else os.path.join(RES, "vexar" if name.startswith("vexar") else "effects")
+    folder = OUT if name in ("fightui", "fightresultui") else os.path.join(RES, "vexar" if name.startswith("vexar") else "effects")
     shelf = atlas["shelf"]
     with open(os.path.join(folder, name + ".atlas.json"), "w", encoding="utf-8") as out:
         json.dump({"width": 1024, "height": shelf["y"] + shelf["h"] + 2, "regions": atlas["regions"]}, out)

@@ -12,8 +12,12 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/log/Log.h"
 #include "platform/sound/SoundManager.h"
 #include "services/EnumProto.h"
+#include "uis/fight/FightLoseWnd.h"
+#include "uis/fight/FightWinWnd.h"
+#include "views/TQViewManager.h"
 
 namespace vexar {
 
@@ -23,6 +27,7 @@ void ShowOneAttackCMD::inject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_playerExpConfig);
     injector.inject(m_sounds);
+    injector.inject(m_viewManager);
 }
 
 void ShowOneAttackCMD::execute() {
@@ -44,6 +49,7 @@ void ShowOneAttackCMD::endFight() {
         return;
     }
     const bool lost = result->result == EnumFightResult::fightret_lose || result->result == EnumFightResult::fightret_draw;
+    openResultWindow(result, lost);
     m_sounds->playSound(lost ? LOSE_SOUND : WIN_SOUND);
     if (!lost && result->type == EnumFightType::TRANSCRIPT) {
         m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
@@ -56,6 +62,23 @@ void ShowOneAttackCMD::endFight() {
         addRewards();
     }
     m_dispatcher->dispatch(EnumEventType::UPDATE_SELFINFO, m_selfModel->playerVO);
+}
+
+void ShowOneAttackCMD::openResultWindow(const std::shared_ptr<FightResultVO>& result, bool lost) {
+    if (result->type == EnumFightType::CLIMBFLOOR) {
+        platform::logWarning("ShowOneAttackCMD: the tower's result windows are not built; none opens");
+        return;
+    }
+    const AddViewOptions options{.modal = true, .hideOthers = false};
+    if (lost) {
+        const auto window = std::make_shared<FightLoseWnd>();
+        window->setData(result);
+        m_viewManager->addView(window, TQViewManager::UI_LAYER, options);
+    } else {
+        const auto window = std::make_shared<FightWinWnd>();
+        window->setData(result);
+        m_viewManager->addView(window, TQViewManager::UI_LAYER, options);
+    }
 }
 
 void ShowOneAttackCMD::addRewards() {

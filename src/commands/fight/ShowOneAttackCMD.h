@@ -1,7 +1,8 @@
 // Steps through the fight on SHOW_ONE_ATTACK: raises START_ATTACK with the next step and moves
 // the index past it; once the steps have run out (or were skipped) it ends the fight: the show
-// is reported over, the music stops, the outcome's sound plays, a won campaign stage is marked
-// passed, and the fight's rewards are added to the player, with the level-up when one is earned.
+// is reported over, the music stops, the victory or defeat window opens over the fight with the
+// outcome's sound, a won campaign stage is marked passed, and the fight's rewards are added to
+// the player, with the level-up when one is earned.
 #pragma once
 
 #include "platform/container/TypedCommand.h"
@@ -15,8 +16,10 @@ class SoundManager;
 namespace vexar {
 
 class FightModel;
+class FightResultVO;
 class PlayerExpConfig;
 class SelfModel;
+class TQViewManager;
 
 class ShowOneAttackCMD : public platform::TypedCommand<platform::NoData> {
 public:
@@ -29,12 +32,15 @@ public:
 private:
     void endFight();
     void addRewards();
+    // The result window of the outcome, modal over the fight screen; the tower has its own.
+    void openResultWindow(const std::shared_ptr<FightResultVO>& result, bool lost);
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<FightModel> m_fightModel;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PlayerExpConfig> m_playerExpConfig;
     std::shared_ptr<platform::SoundManager> m_sounds;
+    std::shared_ptr<TQViewManager> m_viewManager;
 };
 
 } // namespace vexar

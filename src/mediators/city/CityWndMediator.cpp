@@ -36,8 +36,9 @@ constexpr bool UNGUIDED = false;
 
 CityWndMediator::CityWndMediator() {
     route(CityWnd::CLICK_TRANSCRIPT, {}, GUIDED, [this] {
-        loadGroup("transcriptgroup", level() < TRANSCRIPT_FAMILY_LEVEL ? DeferredEvent(EnumEventType::SHOW_TRANSCRIPT)
-                                                                       : DeferredEvent(EnumEventType::SHOW_BATTLEFAMILY));
+        loadGroup("transcriptgroup", level() < TRANSCRIPT_FAMILY_LEVEL
+                                         ? DeferredEvent(EnumEventType::SHOW_TRANSCRIPT)
+                                         : DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, nullptr));
     });
     route(CityWnd::CLICK_RURUD, {}, GUIDED, [this] {
         const bool inTutorial = m_selfModel->playerVO->freshtask < GlobalVar::g_totalStep;

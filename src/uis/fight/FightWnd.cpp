@@ -60,10 +60,10 @@ FightWnd::FightWnd() {
     m_enemyIcon = iconIn(parts, "enemyms");
 
     const SwfHelper& helper = SwfHelper::getInstance();
-    m_btnSkip = helper.createPinkBtn(s_commSwf(), GlobalString::BTNNAME_SKIP, "btnskip", 0, 0, clickListener(), this);
+    m_btnSkip = helper.createPinkBtn(*_swf, GlobalString::BTNNAME_SKIP, "btnskip", 0, 0, clickListener(), this);
     m_btnSkip->setPosition(BUTTON_X, BUTTON_Y - (m_btnSkip->height() - kButtonGap));
     m_btnSkip->setVisible(!GlobalConfig::g_bForAudit);
-    m_btnDouble = helper.createBlueBtn(s_commSwf(), "", "btndouble", 0, 0, clickListener(), this);
+    m_btnDouble = helper.createBlueBtn(*_swf, "", "btndouble", 0, 0, clickListener(), this);
     m_btnDouble->setPosition(m_btnSkip->width() - kButtonGap, m_btnSkip->y());
     updateSpeed();
 

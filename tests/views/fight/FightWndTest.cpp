@@ -92,5 +92,16 @@ TEST_F(FightWndTest, TheSpeedLabelFollowsTheSpeedFactor) {
     EXPECT_EQ(caption(hud->skipButton()), "Skip");
 }
 
+TEST_F(FightWndTest, TheSkipAndSpeedButtonsStandInsideTheScreen) {
+    for (const auto& button : {hud->skipButton(), hud->speedButton()}) {
+        const auto bounds = button->getBounds(hud.get());
+        EXPECT_GT(bounds.width, 0) << button->name();
+        EXPECT_GE(bounds.x, 0) << button->name();
+        EXPECT_GE(bounds.y, 0) << button->name();
+        EXPECT_LE(bounds.x + bounds.width, 960) << button->name();
+        EXPECT_LE(bounds.y + bounds.height, 640) << button->name();
+    }
+}
+
 } // namespace
 } // namespace vexar

@@ -47,9 +47,16 @@ void AutoBattleAwardCMD::inject(platform::Injector& injector) {
 }
 
 void AutoBattleAwardCMD::execute(const protocol::Channel2U_AutoBattleAward& push) {
+    auto stage = push.nbattleid() > 0 ? m_battleModel->getBattleInfoByID(static_cast<std::uint32_t>(push.nbattleid()))
+                                      : nullptr;
+    if (!stage) {
+        platform::logWarning("AutoBattleAwardCMD: the campaign holds no stage " + std::to_string(push.nbattleid()) +
+                             "; the round's award is dropped");
+        return;
+    }
     auto award = std::make_shared<AutoBattleAwardVO>();
     award->id = push.nbattleid();
-    award->battle = m_battleModel->getBattleInfoByID(static_cast<std::uint32_t>(push.nbattleid()));
+    award->battle = std::move(stage);
     award->exp = push.naddexp();
     award->yueli = push.naddyueli();
     award->silver = push.naddsilver();

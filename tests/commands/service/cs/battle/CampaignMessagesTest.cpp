@@ -405,6 +405,27 @@ TEST_F(CampaignMessagesTest, ARoundAwardNamingAnUnknownRewardIsDropped) {
     EXPECT_TRUE(client.logged(platform::LogLevel::Error, "error_item:7000"));
 }
 
+TEST_F(CampaignMessagesTest, ARoundAwardOfAStageTheCampaignLacksIsDropped) {
+    loggedIn();
+    protocol::Channel2U_AutoFightBattle answer;
+    answer.set_nret(0);
+    answer.set_nbattleid(101);
+    answer.set_ncount(2);
+    receive(4187, answer);
+    std::vector<std::shared_ptr<vexar::AutoBattleAwardVO>> awards;
+    platform::ScopedConnection listening{client.container()->dispatcher().addEventListener(
+        EnumEventType::UPDATE_AUTO_BATTLE_AWARD, [&](const platform::Event& event) {
+            awards.push_back(*event.as(EnumEventType::UPDATE_AUTO_BATTLE_AWARD));
+        })};
+    receive(4188, roundAward(2501, {3001}));
+    receive(4188, roundAward(103, {3001}));
+    EXPECT_TRUE(client.logged(platform::LogLevel::Warning, "no stage 2501"));
+    ASSERT_EQ(awards.size(), 1u) << "only the round of a stage the player has";
+    EXPECT_EQ(awards[0]->battle, battleModel->getBattleInfoByID(103));
+    EXPECT_EQ(battleModel->getBattleInfoByID(101)->killnum, 1) << "counted against the last accepted sweep only";
+    EXPECT_EQ(battleModel->getBattleInfoByID(103)->killnum, 0);
+}
+
 TEST_F(CampaignMessagesTest, EnteringAStageSendsItsId) {
     raise(EnumProto::U2CHANEL_NMID_EnterBattle, std::int32_t{305});
     const auto request = sent();

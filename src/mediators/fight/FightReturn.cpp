@@ -1,0 +1,54 @@
+#include "mediators/fight/FightReturn.h"
+
+#include "common/LoadGroupVO.h"
+#include "enums/EnumEventType.h"
+#include "enums/EnumFightType.h"
+#include "platform/events/EventDispatcher.h"
+#include "tqfw/util/ObjectPool.h"
+
+namespace vexar {
+namespace {
+
+constexpr const char* CITY_GROUP = "citygroup";
+constexpr const char* TRANSCRIPT_GROUP = "transcriptgroup";
+
+} // namespace
+
+std::shared_ptr<LoadGroupVO> FightReturn::link(const std::string& group, platform::DeferredEvent then) {
+    auto request = ObjectPool::borrow<LoadGroupVO>();
+    request->init(group, std::move(then));
+    return request;
+}
+
+void FightReturn::throughCity(platform::EventDispatcher& dispatcher, std::shared_ptr<LoadGroupVO> next) {
+    dispatcher.dispatch(EnumEventType::LOADGROUP,
+                        link(CITY_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_CITY, std::move(next))));
+}
+
+std::shared_ptr<LoadGroupVO> FightReturn::toStageMapThroughChapters() {
+    const BattleChapterParam chapter = toStageMap();
+    const auto chapters = link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLECHAPTER, chapter));
+    return link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, chapters));
+}
+
+std::shared_ptr<LoadGroupVO> FightReturn::toFirstChapter() {
+    const auto chapters =
+        link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLECHAPTER, BattleChapterParam{}));
+    return link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, chapters));
+}
+
+std::shared_ptr<LoadGroupVO> FightReturn::toStageMap() {
+    return link(TRANSCRIPT_GROUP, platform::DeferredEvent(EnumEventType::SHOW_TRANSCRIPT));
+}
+
+std::shared_ptr<LoadGroupVO> FightReturn::toFeatureOf(std::int32_t fightType) {
+    if (fightType == EnumFightType::ARENA) {
+        return link("arenagroup", platform::DeferredEvent(EnumEventType::SHOW_ARENA));
+    }
+    if (fightType == EnumFightType::MINE) {
+        return link("minegroup", platform::DeferredEvent(EnumEventType::SHOW_MINE));
+    }
+    return nullptr;
+}
+
+} // namespace vexar

@@ -1,0 +1,63 @@
+// The defeat window over a lost or drawn fight: after a campaign or daily battle the eight
+// shortcuts to where the troop grows stronger, after an arena or mine fight what it still
+// earned, after a world-boss fight the boss panel; the buttons lead back or fight the stage
+// again. Made new for every such fight and disposed when it closes; FightLoseWndMediator decides.
+#pragma once
+
+#include "uis/common/BaseWnd.h"
+
+#include <array>
+#include <memory>
+
+namespace platform {
+class MovieClip;
+class TextField;
+} // namespace platform
+
+namespace vexar {
+
+class FightResultVO;
+
+class FightLoseWnd : public BaseWnd {
+public:
+    // Each click kind is the name of its button.
+    static constexpr ClickKind<> CLICK_LEFT{"btnleft"};
+    static constexpr ClickKind<> CLICK_RIGHT{"btnright"};
+    static constexpr ClickKind<> CLICK_RECRUIT{"btnrecruit"};
+    static constexpr ClickKind<> CLICK_FORMATION{"btnformation"};
+    static constexpr ClickKind<> CLICK_STRENGTHEN{"btnstrengthen"};
+    static constexpr ClickKind<> CLICK_ABSORB{"btnabsorb"};
+    static constexpr ClickKind<> CLICK_TRAINING{"btntraining"};
+    static constexpr ClickKind<> CLICK_EGG{"btnegg"};
+    static constexpr ClickKind<> CLICK_WASH{"btnwash"};
+    static constexpr ClickKind<> CLICK_ADVANCE{"btnadvance"};
+    static constexpr std::array<const ClickKind<>*, 8> SHORTCUTS{&CLICK_RECRUIT,   &CLICK_FORMATION, &CLICK_STRENGTHEN,
+                                                                 &CLICK_ABSORB,    &CLICK_TRAINING,  &CLICK_EGG,
+                                                                 &CLICK_WASH,      &CLICK_ADVANCE};
+
+    FightLoseWnd();
+
+    // Fills the window for the result's kind and plays its clip from the start.
+    void setData(std::shared_ptr<FightResultVO> result);
+    const std::shared_ptr<FightResultVO>& result() const { return m_result; }
+
+protected:
+    void clickHandler(const std::shared_ptr<ClickVO>& click) override;
+
+private:
+    std::shared_ptr<platform::TextField> addLine(const std::string& symbol, const std::string& name, double y);
+
+    std::shared_ptr<FightResultVO> m_result;
+    std::shared_ptr<platform::MovieClip> m_clip;
+    std::shared_ptr<platform::Sprite> m_transcript;
+    std::shared_ptr<platform::Sprite> m_arena;
+    std::shared_ptr<platform::Sprite> m_boss;
+    std::shared_ptr<platform::Button> m_btnLeft;
+    std::shared_ptr<platform::Button> m_btnRight;
+    std::shared_ptr<platform::Button> m_btnMiddle;
+    std::shared_ptr<platform::TextField> m_txtExp;
+    std::shared_ptr<platform::TextField> m_txtSilver;
+    std::shared_ptr<platform::TextField> m_txtHonor;
+};
+
+} // namespace vexar
