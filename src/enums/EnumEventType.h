@@ -22,6 +22,7 @@ class CollectVO;
 class EquipVO;
 class FightInfoVO;
 class FightResultVO;
+class GoChapterVO;
 class LoadGroupVO;
 class MessageVO;
 class PlayerVO;
@@ -32,6 +33,7 @@ struct ShowAllEquipParam;
 struct RurudParam;
 struct ShowAllMSParam;
 struct ShowAllPilotParam;
+struct ShowBattleChapterParam;
 struct ViewEquipParam;
 struct ViewGiftParam;
 struct ViewItemParam;
@@ -123,11 +125,13 @@ public:
     static constexpr Key<std::int32_t> SHOW_DIRECT{"SHOW_DIRECT"};
 
     // Campaign and fight playback
-    static constexpr Key<NoData> SHOW_TRANSCRIPT{"SHOW_TRANSCRIPT"};
-    static constexpr Key<NoData> SHOW_TRANSCRIPTSEL{"SHOW_TRANSCRIPTSEL"};
+    // The kind and chapter chosen on the chapter window; null to show the map as it was.
+    static constexpr Key<std::shared_ptr<GoChapterVO>> SHOW_TRANSCRIPT{"SHOW_TRANSCRIPT"};
+    static constexpr Key<std::shared_ptr<BattleVO>> SHOW_TRANSCRIPTSEL{"SHOW_TRANSCRIPTSEL"};
     static constexpr Key<NoData> REMOVE_TRANSCRIPT{"REMOVE_TRANSCRIPT"};
-    static constexpr Key<NoData> SHOW_BATTLEFAMILY{"SHOW_BATTLEFAMILY"};
-    static constexpr Key<NoData> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
+    // The next link of a chain of windows to open over it; null for none.
+    static constexpr Key<std::shared_ptr<LoadGroupVO>> SHOW_BATTLEFAMILY{"SHOW_BATTLEFAMILY"};
+    static constexpr Key<ShowBattleChapterParam> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
     static constexpr Key<std::shared_ptr<BattleVO>> ACTIVE_BATTLE{"ACTIVE_BATTLE"};
     static constexpr Key<NoData> UPDATE_BATTLE{"UPDATE_BATTLE"};
     static constexpr Key<NoData> SHOW_FIGHT{"SHOW_FIGHT"};
