@@ -81,6 +81,7 @@ void CampaignRoadClient::stages(const std::vector<Stage>& list) {
     }
     message.set_bfinished(1);
     receive(4110, message);
+    battleModel->clearFamilyData();
 }
 
 // The sample table has two normal stages in each chapter, numbered chapter x 100 + 1 and + 2.

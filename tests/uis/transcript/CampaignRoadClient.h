@@ -47,7 +47,7 @@ protected:
 
     // The message arrives on the game-server connection and is handled.
     void receive(std::uint16_t id, const google::protobuf::Message& message);
-    // The player's whole stage list, in this order.
+    // The player's whole stage list, in this order, with the families built anew as after a login.
     void stages(std::initializer_list<Stage> list);
     // Every normal stage of the sample table's chapters first to last passed with the stars.
     std::vector<Stage> normalStagesOfChapters(std::int32_t first, std::int32_t last, std::int32_t stars = 3) const;
