@@ -137,29 +137,32 @@ FAMILIES = [("mc_family_halden", 7), ("mc_family_halden_d", 6), ("mc_family_ostr
 
 
 def path_clip(count):
+    """The path's dots lie lowest, then the chapter buttons with their titles, then the boxes
+    that hold the badge and the guide arrow above them."""
     places = [(110 + i * (740 // max(1, count - 1)), 220 if i % 2 == 0 else 400) for i in range(count)]
     parts, steps = [], []
-    for k, (x, y) in enumerate(places, start=1):
-        parts.append({"kind": "sprite", "name": "box%d" % k, "x": x, "y": y})
-    boxes = len(parts)
+    for m in range(1, count):
+        (x0, y0), (x1, y1) = places[m - 1], places[m]
+        step = []
+        for dot in range(1, 4):
+            parts.append(image("path_step", x0 + (x1 - x0) * dot // 4 - 20, y0 + (y1 - y0) * dot // 4 - 6))
+            step.append(len(parts) - 1)
+        steps.append(step)
+    first_fixed = len(parts)
     for k, (x, y) in enumerate(places, start=1):
         parts.append({"symbol": "btn_chapter", "name": "btnchapter%d" % k, "x": x - 45, "y": y - 45})
     for k, (x, y) in enumerate(places, start=1):
         parts.append({"kind": "sprite", "name": "nameband%d" % k, "x": x - 75, "y": y + 50,
                       "children": [image("chapter_name_band")]})
         parts.append(text("txtName%d" % k, x - 75, y + 50, 150, 28, size=16))
-    for m in range(1, count):
-        (x0, y0), (x1, y1) = places[m - 1], places[m]
-        for dot in range(1, 4):
-            parts.append(image("path_step", x0 + (x1 - x0) * dot // 4 - 20, y0 + (y1 - y0) * dot // 4 - 6))
-        steps.append(list(range(len(parts) - 3, len(parts))))
-    fixed = [{"part": i} for i in range(len(parts) - sum(len(s) for s in steps))]
+    for k, (x, y) in enumerate(places, start=1):
+        parts.append({"kind": "sprite", "name": "box%d" % k, "x": x, "y": y})
+    fixed = [{"part": i} for i in range(first_fixed, len(parts))]
     frames = [frame(fixed, duration=4)]
     shown = []
     for m, step in enumerate(steps, start=1):
         shown += [{"part": i} for i in step]
-        frames.append(frame(fixed + shown, duration=5 if m < len(steps) else 1))
-    del boxes
+        frames.append(frame(shown + fixed, duration=5 if m < len(steps) else 1))
     return clip(parts, frames)
 
 
