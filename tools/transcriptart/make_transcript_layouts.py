@@ -79,9 +79,9 @@ FAMILY_COLOURS = [("#7B241C", "#F1948A"), ("#1A5276", "#85C1E9"), ("#145A32", "#
 FAKE_COLOURS = ["#566573", "#5D6D7E", "#626567", "#515A5A"]
 region("family_bg", 480, 320, "#0B1220", 4, "#1F3A5F")
 for k, (fill, border) in enumerate(FAMILY_COLOURS, start=1):
-    region("family%d" % k, 200, 400, fill, 6, border)
+    region("family%d" % k, 100, 200, fill, 3, border)
 for k, fill in enumerate(FAKE_COLOURS, start=1):
-    region("family_fake%d" % k, 200, 400, fill, 6, "#D5D8DC")
+    region("family_fake%d" % k, 100, 200, fill, 3, "#D5D8DC")
 region("family_lock", 180, 90, "#17202A", 3, "#ABB2B9")
 region("family_star_panel", 170, 40, "#1C2833", 2, "#F4D03F")
 region("family_star", 28, 28, "#F4D03F", shape="ellipse")
@@ -89,9 +89,9 @@ region("family_star", 28, 28, "#F4D03F", shape="ellipse")
 family = [image("family_bg", scaleX=2, scaleY=2)]
 for k in range(1, 5):
     x = 30 + (k - 1) * 230
-    family.append(image("family%d" % k, x, 70, name="imgFamily%d" % k))
+    family.append(image("family%d" % k, x, 70, name="imgFamily%d" % k, scaleX=2, scaleY=2))
     family.append({"kind": "sprite", "name": "fake%d" % k, "x": x, "y": 70,
-                   "children": [image("family_fake%d" % k)]})
+                   "children": [image("family_fake%d" % k, scaleX=2, scaleY=2)]})
     family.append({"kind": "sprite", "name": "sprLock%d" % k, "x": x + 10, "y": 230, "children": [
         image("family_lock"), text("txtInfo", 6, 6, 168, 78, "#F5B7B1", 18)]})
     family.append({"kind": "sprite", "name": "sprXin%d" % k, "x": x + 15, "y": 420, "children": [
@@ -183,8 +183,8 @@ region("stage_node_down", 80, 80, "#6E2C00", 5, "#F5CBA7", "ellipse")
 region("stage_name_band", 140, 28, "#1B2631", 2, "#F0B27A")
 region("stage_star", 22, 22, "#F1C40F", 2, "#7D6608", "ellipse")
 region("stage_road", 30, 10, "#D4AC0D")
-MAP_COLOURS = {1: ("#145A32", "#27AE60"), 2: ("#1B2631", "#2874A6"), 3: ("#4A235A", "#A569BD"),
-               4: ("#512E5F", "#C39BD3"), 5: ("#0B5345", "#48C9B0"), 6: ("#4D5656", "#AAB7B8")}
+# One map per stage count the sample stage table gives a chapter of a kind.
+MAP_COLOURS = {1: ("#145A32", "#27AE60"), 2: ("#1B2631", "#2874A6")}
 for n, (fill, border) in MAP_COLOURS.items():
     region("charpter_map%d" % n, 280, 210, fill, 3, border)
 

@@ -60,6 +60,8 @@ void ShowTranscriptCMD::execute(const std::shared_ptr<GoChapterVO>& choice) {
     if (choice) {
         showPosterOfFreshChapter(*map, choice->chapterID);
     }
+    // NOTE: the tutorial's boss step (the sixth normal stage open and not yet won) starts here
+    // once the tutorial's guide window and its steps are in the client.
 }
 
 // The fight window closes, the fight's scene and layout go, and the last fight's map files.

@@ -106,7 +106,6 @@ void TranscriptChapterWnd::takeArrowOff() {
 
 void TranscriptChapterWnd::dispose() {
     takeArrowOff();
-    m_grid->dispose();
     TranscriptFrameWnd::dispose();
 }
 

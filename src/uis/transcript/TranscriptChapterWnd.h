@@ -43,7 +43,7 @@ public:
 
     // Takes the shared arrow off the screen, wherever it stands.
     void takeArrowOff();
-    // Takes the arrow off the screen and disposes the grid with the window.
+    // Takes the arrow off the screen first, so that the shared clip outlives the window.
     void dispose() override;
 
     const std::shared_ptr<ChapterGrid>& grid() const { return m_grid; }

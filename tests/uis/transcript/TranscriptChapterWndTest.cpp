@@ -248,5 +248,16 @@ TEST_F(TranscriptChapterWndTest, CampaignUpdatesRefillTheFamilyShownEvenWhileItI
     EXPECT_TRUE(arrowIn(4)) << "placed again by the refill";
 }
 
+TEST_F(TranscriptChapterWndTest, QuittingDisposesTheWindowButNotTheSharedArrowInIt) {
+    firstChaptersBegun();
+    openChapters();
+    ASSERT_TRUE(arrowIn(3));
+    client.container()->dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+    runFrames();
+    EXPECT_FALSE(vexar::cachedWindow<vexar::TranscriptChapterWnd>());
+    EXPECT_FALSE(arrow->parent());
+    EXPECT_GT(arrow->totalFrames(), 1) << "the guide's clip is whole for the next login";
+}
+
 } // namespace
 } // namespace campaignroad
