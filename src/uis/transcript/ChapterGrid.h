@@ -9,6 +9,7 @@
 #include "platform/display/Sprite.h"
 #include "uis/transcript/GoChapterVO.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>

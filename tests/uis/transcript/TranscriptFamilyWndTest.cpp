@@ -117,5 +117,21 @@ TEST_F(TranscriptFamilyWndTest, AChainedRequestIsRaisedOnceTheFamiliesStand) {
     EXPECT_TRUE(vexar::cachedWindow<vexar::TranscriptFamilyWnd>()->stage()) << "kept beneath";
 }
 
+// The store review's edition: the neutral pictures stand in for the families' own.
+class TranscriptFamilyWndAuditTest : public TranscriptFamilyWndTest {
+protected:
+    TranscriptFamilyWndAuditTest() { client.audit = true; }
+};
+
+TEST_F(TranscriptFamilyWndAuditTest, TheNeutralPicturesShowInPlaceOfTheFamilies) {
+    stages({{101, 1, 0}});
+    openFamilies();
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_FALSE(item("imgFamily", k)->visible()) << k;
+        EXPECT_TRUE(item("fake", k)->visible()) << k;
+        EXPECT_DOUBLE_EQ(item("fake", k)->alpha(), k == 1 ? 1.0 : 0.5) << k;
+    }
+}
+
 } // namespace
 } // namespace campaignroad
