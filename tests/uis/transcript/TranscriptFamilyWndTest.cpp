@@ -4,6 +4,9 @@
 #include "CampaignRoadClient.h"
 
 #include "enums/EnumEventType.h"
+#include "models/BattleModel.h"
+#include "models/vo/BattleVO.h"
+#include "protocol/battle.pb.h"
 #include "platform/display/DisplayObject.h"
 #include "uis/transcript/TranscriptChapterWnd.h"
 #include "uis/transcript/TranscriptFamilyWnd.h"
@@ -115,6 +118,25 @@ TEST_F(TranscriptFamilyWndTest, AChainedRequestIsRaisedOnceTheFamiliesStand) {
         return chapters && chapters->stage() && chapters->visible();
     })) << "the chapter window opens over the families";
     EXPECT_TRUE(vexar::cachedWindow<vexar::TranscriptFamilyWnd>()->stage()) << "kept beneath";
+}
+
+TEST_F(TranscriptFamilyWndTest, AnOpenedStageRefillsTheFamiliesWhileTheWindowIsCached) {
+    auto list = normalStagesOfChapters(1, 7);
+    list.back().state = 1;
+    list.back().stars = 0;
+    stages(list);
+    openFamilies();
+    EXPECT_FALSE(isOpen(2));
+
+    const auto won = battleModel->getBattleInfoByID(702);
+    won->state = 2;
+    won->comment = 3;
+    protocol::Channel2U_ActiveBattle opened;
+    opened.set_nculbattleid(801);
+    opened.add_vactiveids(801);
+    receive(4212, opened);
+    EXPECT_TRUE(isOpen(2));
+    EXPECT_EQ(stars(1).first, "14");
 }
 
 // The store review's edition: the neutral pictures stand in for the families' own.

@@ -183,6 +183,16 @@ TEST_F(TranscriptWndTest, ReturningHidesTheMapAndClosingLeadsToTheCity) {
     EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "LOADGROUP citygroup > SHOW_CITY"}));
 }
 
+TEST_F(TranscriptWndTest, AKindWithoutStagesInTheChapterShowsTheFrameWithoutAMap) {
+    stages({{101, 2, 3}, {102, 1, 0}});
+    openMap(3, 1);
+    EXPECT_EQ(window->getCurrTab(), 2);
+    EXPECT_FALSE(clip());
+    EXPECT_EQ(text("txtchapter"), "");
+    EXPECT_EQ(text("txtenergy"), "60/80");
+    EXPECT_EQ(text("txtunlock"), "");
+}
+
 TEST_F(TranscriptWndTest, PostersShowOnlyInTheChineseEditionsForTheirChapters) {
     stages({{101, 2, 3}, {102, 2, 3}, {201, 2, 3}});
     openMap(1, 1);
