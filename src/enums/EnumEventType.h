@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace vexar {
@@ -23,6 +22,7 @@ class CollectVO;
 class EquipVO;
 class FightInfoVO;
 class FightResultVO;
+class GoChapterVO;
 class LoadGroupVO;
 class MessageVO;
 class PlayerVO;
@@ -33,15 +33,12 @@ struct ShowAllEquipParam;
 struct RurudParam;
 struct ShowAllMSParam;
 struct ShowAllPilotParam;
+struct ShowBattleChapterParam;
 struct ViewEquipParam;
 struct ViewGiftParam;
 struct ViewItemParam;
 struct ViewMSParam;
 struct ViewPilotParam;
-
-// What SHOW_BATTLECHAPTER carries: nothing (the first family), a family index, or the next
-// request of a chain of groups (then the family of the stage attacked last).
-using BattleChapterParam = std::variant<std::monostate, std::int32_t, std::shared_ptr<LoadGroupVO>>;
 
 class EnumEventType final {
 public:
@@ -128,12 +125,13 @@ public:
     static constexpr Key<std::int32_t> SHOW_DIRECT{"SHOW_DIRECT"};
 
     // Campaign and fight playback
-    static constexpr Key<NoData> SHOW_TRANSCRIPT{"SHOW_TRANSCRIPT"};
+    // The kind and chapter chosen on the chapter window; null to show the map as it was.
+    static constexpr Key<std::shared_ptr<GoChapterVO>> SHOW_TRANSCRIPT{"SHOW_TRANSCRIPT"};
     static constexpr Key<std::shared_ptr<BattleVO>> SHOW_TRANSCRIPTSEL{"SHOW_TRANSCRIPTSEL"};
     static constexpr Key<NoData> REMOVE_TRANSCRIPT{"REMOVE_TRANSCRIPT"};
-    // The next request of a chain of groups, or null.
+    // The next link of a chain of windows to open over it; null for none.
     static constexpr Key<std::shared_ptr<LoadGroupVO>> SHOW_BATTLEFAMILY{"SHOW_BATTLEFAMILY"};
-    static constexpr Key<BattleChapterParam> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
+    static constexpr Key<ShowBattleChapterParam> SHOW_BATTLECHAPTER{"SHOW_BATTLECHAPTER"};
     static constexpr Key<std::shared_ptr<BattleVO>> ACTIVE_BATTLE{"ACTIVE_BATTLE"};
     static constexpr Key<NoData> UPDATE_BATTLE{"UPDATE_BATTLE"};
     static constexpr Key<NoData> SHOW_FIGHT{"SHOW_FIGHT"};

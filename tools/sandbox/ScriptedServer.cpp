@@ -39,6 +39,9 @@ public:
           m_log(log), m_peer(peerOf(m_socket)) {}
 
     void start() {
+        // Each frame goes out at once, not held back until the last one is acknowledged.
+        asio::error_code ignored;
+        m_socket.set_option(tcp::no_delay(true), ignored);
         m_log.write(m_name + ": connection from " + m_peer);
         handle(m_replies.connected());
         read();

@@ -23,6 +23,7 @@
 #include "uis/common/ShowAllEquipParam.h"
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ShowAllPilotParam.h"
+#include "uis/transcript/GoChapterVO.h"
 
 namespace vexar {
 namespace {
@@ -36,9 +37,10 @@ constexpr bool UNGUIDED = false;
 
 CityWndMediator::CityWndMediator() {
     route(CityWnd::CLICK_TRANSCRIPT, {}, GUIDED, [this] {
-        loadGroup("transcriptgroup", level() < TRANSCRIPT_FAMILY_LEVEL
-                                         ? DeferredEvent(EnumEventType::SHOW_TRANSCRIPT)
-                                         : DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, nullptr));
+        loadGroup("transcriptgroup",
+                  level() < TRANSCRIPT_FAMILY_LEVEL
+                      ? DeferredEvent::of(EnumEventType::SHOW_TRANSCRIPT, std::shared_ptr<GoChapterVO>())
+                      : DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, std::shared_ptr<LoadGroupVO>()));
     });
     route(CityWnd::CLICK_RURUD, {}, GUIDED, [this] {
         const bool inTutorial = m_selfModel->playerVO->freshtask < GlobalVar::g_totalStep;

@@ -5,6 +5,8 @@
 #include "enums/EnumFightType.h"
 #include "platform/events/EventDispatcher.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/transcript/GoChapterVO.h"
+#include "uis/transcript/ShowBattleChapterParam.h"
 
 namespace vexar {
 namespace {
@@ -26,19 +28,19 @@ void FightReturn::throughCity(platform::EventDispatcher& dispatcher, std::shared
 }
 
 std::shared_ptr<LoadGroupVO> FightReturn::toStageMapThroughChapters() {
-    const BattleChapterParam chapter = toStageMap();
+    const ShowBattleChapterParam chapter{.familyID = 0, .chain = toStageMap()};
     const auto chapters = link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLECHAPTER, chapter));
     return link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, chapters));
 }
 
 std::shared_ptr<LoadGroupVO> FightReturn::toFirstChapter() {
     const auto chapters =
-        link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLECHAPTER, BattleChapterParam{}));
+        link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLECHAPTER, ShowBattleChapterParam{}));
     return link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, chapters));
 }
 
 std::shared_ptr<LoadGroupVO> FightReturn::toStageMap() {
-    return link(TRANSCRIPT_GROUP, platform::DeferredEvent(EnumEventType::SHOW_TRANSCRIPT));
+    return link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_TRANSCRIPT, std::shared_ptr<GoChapterVO>()));
 }
 
 std::shared_ptr<LoadGroupVO> FightReturn::toFeatureOf(std::int32_t fightType) {

@@ -9,6 +9,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/transcript/GoChapterVO.h"
 
 namespace vexar {
 namespace {
@@ -60,8 +61,8 @@ void FiveWorkWndMediator::loadGroup(const std::string& group, DeferredEvent foll
 void FiveWorkWndMediator::openCampaign() {
     m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
     loadGroup("transcriptgroup", level() < CityWndMediator::TRANSCRIPT_FAMILY_LEVEL
-                                     ? DeferredEvent(EnumEventType::SHOW_TRANSCRIPT)
-                                     : DeferredEvent(EnumEventType::SHOW_BATTLEFAMILY));
+                                     ? DeferredEvent::of(EnumEventType::SHOW_TRANSCRIPT, std::shared_ptr<GoChapterVO>())
+                                     : DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, std::shared_ptr<LoadGroupVO>()));
 }
 
 } // namespace vexar

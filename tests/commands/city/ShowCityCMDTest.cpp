@@ -224,7 +224,8 @@ TEST_F(ShowCityTest, AFollowUpIsRaisedAndTheCacheIsNotTrimmed) {
         GlobalVar::g_Views["FeatureWnd" + std::to_string(index)] = std::make_shared<platform::Sprite>();
     }
     auto followUp = ObjectPool::borrow<LoadGroupVO>();
-    followUp->init("transcriptgroup", platform::DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, nullptr));
+    followUp->init("transcriptgroup",
+                   platform::DeferredEvent::of(EnumEventType::SHOW_BATTLEFAMILY, std::shared_ptr<LoadGroupVO>()));
     enter(followUp);
     EXPECT_TRUE(GlobalVar::g_Views.at("FeatureWnd0")) << "kept";
     enter();

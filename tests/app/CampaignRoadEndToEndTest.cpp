@@ -1,0 +1,103 @@
+// The campaign road end to end: the desktop edition logged in to the sandbox, whose stage list
+// after the login (content/sandbox/game/4102.txt) the player walks by taps from the city's
+// campaign building through the family, chapter and stage map windows to a stage, whose stage
+// window is asked for with the stage's record; each window is drawn off screen on the way.
+#include "SandboxClientTest.h"
+#include "enums/EnumEventType.h"
+#include "models/vo/BattleVO.h"
+#include "models/BattleModel.h"
+#include "platform/container/Container.h"
+#include "support/Colours.h"
+#include "uis/transcript/TranscriptChapterWnd.h"
+#include "uis/transcript/TranscriptWnd.h"
+#include "views/WindowOpener.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexar::EnumEventType;
+
+// The pictures of content/layouts/transcriptui.atlas.json and the chapter backgrounds.
+constexpr std::uint32_t FAMILY_BACKDROP = 0x0B1220;
+constexpr std::uint32_t HALDEN_PICTURE = 0x7B241C;
+constexpr std::uint32_t LOCK_PANEL = 0x17202A;
+constexpr std::uint32_t STAR_PANEL = 0x1C2833;
+constexpr std::uint32_t HALDEN_SKY = 0x281814;
+constexpr std::uint32_t CHAPTER_NODE = 0x2E4053;
+constexpr std::uint32_t BADGE_LEGEND = 0x8E44AD;
+constexpr std::uint32_t BADGE_NORMAL = 0x27AE60;
+constexpr std::uint32_t GUIDE_ARROW = 0xFFD700;
+constexpr std::uint32_t MAP_OF_TWO = 0x1B2631;
+constexpr std::uint32_t STAGE_NODE = 0xA04000;
+constexpr std::uint32_t ENERGY_BAND = 0x0E2F44;
+
+class CampaignRoadEndToEndTest : public apptest::SandboxClientTest {
+protected:
+    void listen(platform::Container& container) override {
+        container.dispatcher().addEventListener(EnumEventType::SHOW_TRANSCRIPTSEL.name(),
+                                                [this](const platform::Event& event) {
+                                                    asked.push_back(*event.as(EnumEventType::SHOW_TRANSCRIPTSEL));
+                                                });
+    }
+    int near(const apptest::Screenshot& picture, int x, int y, int width, int height, std::uint32_t colour) {
+        return testsupport::countNear(picture, x, y, width, height, colour, 12);
+    }
+
+    std::vector<std::shared_ptr<vexar::BattleVO>> asked;
+};
+
+TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughFamiliesChaptersAndTheMapToAStage) {
+    logIn();
+    ASSERT_TRUE(runUntil([this] { return inCity && shown("btnbattle") != nullptr; }));
+
+    const auto campaign = client->find<vexar::BattleModel>();
+    ASSERT_TRUE(runUntil([&] { return campaign->dictBattleInfo.at(1).size() == 7; }))
+        << "the sandbox's stage list after the login";
+    tap(shown("btnbattle"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_family_en") != nullptr; }))
+        << "a player of level 12 is shown the families";
+    const auto families = screenshot("families.png");
+    ASSERT_TRUE(families);
+    EXPECT_GT(near(*families, 40, 80, 180, 140, HALDEN_PICTURE), 20000) << "the first family's picture";
+    EXPECT_GT(near(*families, 275, 235, 170, 80, LOCK_PANEL), 8000) << "the second family's lock";
+    EXPECT_GT(near(*families, 50, 425, 150, 30, STAR_PANEL), 2000) << "the first family's stars";
+    EXPECT_GT(near(*families, 480, 560, 400, 60, FAMILY_BACKDROP), 10000) << "the backdrop";
+    EXPECT_EQ(near(*families, 50, 240, 160, 70, LOCK_PANEL), 0) << "no lock on the first";
+
+    tap(shown("btnselect1"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_chapter_en") != nullptr; }));
+    runFor(300);
+    const auto chapter = vexar::cachedWindow<vexar::TranscriptChapterWnd>();
+    ASSERT_TRUE(chapter);
+    EXPECT_EQ(chapter->familyID(), 0);
+    const auto chapters = screenshot("chapters.png");
+    ASSERT_TRUE(chapters);
+    EXPECT_GT(near(*chapters, 200, 100, 300, 60, HALDEN_SKY), 10000) << "the family's background";
+    EXPECT_GT(near(*chapters, 70, 180, 80, 80, CHAPTER_NODE), 1500) << "the first chapter's box";
+    EXPECT_GT(near(*chapters, 95, 205, 30, 30, BADGE_LEGEND), 300) << "chapter 1 goes on with its legend stage";
+    const int fourth = 110 + 3 * (740 / 6);
+    EXPECT_GT(near(*chapters, fourth - 20, 380, 40, 40, BADGE_NORMAL), 50) << "chapter 4 goes on with its normal stages";
+    EXPECT_GT(near(*chapters, fourth - 16, 340, 32, 64, GUIDE_ARROW), 300) << "the arrow at the chapter to play next";
+
+    tap(shown("btnchapter4"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_en") != nullptr; }));
+    runFor(600);
+    const auto map = vexar::cachedWindow<vexar::TranscriptWnd>();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->currChapterID, 4);
+    EXPECT_EQ(map->getCurrTab(), 0);
+    const auto stages = screenshot("stagemap.png");
+    ASSERT_TRUE(stages);
+    EXPECT_GT(near(*stages, 60, 130, 60, 60, MAP_OF_TWO), 2000) << "the map of a chapter of two stages";
+    EXPECT_GT(near(*stages, 110, 310, 40, 40, STAGE_NODE), 800) << "the reached stage";
+    EXPECT_LT(near(*stages, 510, 210, 40, 40, STAGE_NODE), 50) << "the stage not reached";
+    EXPECT_GT(near(*stages, 665, 575, 40, 30, ENERGY_BAND), 300) << "the energy";
+
+    tap(shown("btnbattle1"));
+    ASSERT_EQ(asked.size(), 1u);
+    ASSERT_TRUE(asked[0]);
+    EXPECT_EQ(asked[0]->id, 401u) << "the stage's record, not its caption";
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+// The stage map in the whole client: a chapter of a kind on its map clip with the player's
+// stages named and starred, the energy, the tabs that refuse kinds without stages, the reveal of
+// a newly opened stage, the stage window, the energy purchase and the way back.
+#include "CampaignRoadClient.h"
+
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "models/BattleModel.h"
+#include "models/FightModel.h"
+#include "models/vo/BattleVO.h"
+#include "models/vo/FightResultVO.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/MovieClip.h"
+#include "platform/ui/TabBar.h"
+#include "protocol/battle.pb.h"
+#include "uis/common/IconProxy.h"
+#include "uis/transcript/TranscriptWnd.h"
+#include "views/WindowOpener.h"
+
+#include <gtest/gtest.h>
+
+namespace campaignroad {
+namespace {
+
+using vexar::EnumEventType;
+
+constexpr const char* LAYOUT = "spr_transcript_en";
+
+class TranscriptWndTest : public CampaignRoadClient {
+protected:
+    void openMap(std::int32_t type, std::int32_t chapterID) {
+        auto choice = std::make_shared<vexar::GoChapterVO>();
+        choice->type = type;
+        choice->chapterID = chapterID;
+        openMap(choice);
+    }
+    void openMap(std::shared_ptr<vexar::GoChapterVO> choice = nullptr) {
+        open(platform::DeferredEvent::of(EnumEventType::SHOW_TRANSCRIPT, std::move(choice)), "TranscriptWnd");
+        window = vexar::cachedWindow<vexar::TranscriptWnd>();
+        ASSERT_TRUE(window);
+    }
+    std::shared_ptr<platform::MovieClip> clip() const { return window->chapterClip(); }
+    std::shared_ptr<platform::MovieClip> marker(int k) {
+        return std::dynamic_pointer_cast<platform::MovieClip>(part(clip(), "battle" + std::to_string(k)));
+    }
+    int stars(int k) {
+        return std::dynamic_pointer_cast<platform::MovieClip>(part(marker(k), "rank"))->currentFrame();
+    }
+    std::string stageName(int k) { return textOf(marker(k), "battlename.txtname"); }
+    std::shared_ptr<platform::DisplayObject> stageButton(int k) { return part(clip(), "btnbattle" + std::to_string(k)); }
+    std::string text(const std::string& name) { return textOf(window, std::string(LAYOUT) + "." + name); }
+    void tapTab(int index) { tap(*window->tabBar()->tabAt(index)); }
+
+    std::shared_ptr<vexar::TranscriptWnd> window;
+};
+
+TEST_F(TranscriptWndTest, AChapterShowsItsMapAtTheStagesReachedWithTheirNamesAndStars) {
+    stages({{101, 2, 3}, {102, 1, 2}});
+    openMap(1, 1);
+
+    ASSERT_TRUE(clip());
+    EXPECT_EQ(clip()->name(), "mc_charpter2") << "the table's two normal stages of chapter 1";
+    EXPECT_EQ(stageName(1), "Halden Gate 1");
+    EXPECT_EQ(stars(1), 3);
+    EXPECT_EQ(stars(2), 0) << "an active stage shows no stars whatever its comment";
+    EXPECT_TRUE(stageButton(1)->visible());
+    EXPECT_TRUE(stageButton(2)->visible());
+    EXPECT_EQ(text("txtchapter"), "Chapter 1—Halden Gate");
+    EXPECT_EQ(text("txtinfo"), "The fight for Halden Gate.");
+    EXPECT_EQ(text("txtenergy"), "60/80");
+    EXPECT_EQ(text("txtunlock"), "3-Star Pass to unlock Elite Campaign");
+    EXPECT_EQ(window->getCurrTab(), 0);
+}
+
+TEST_F(TranscriptWndTest, StagesNotReachedLeaveTheirButtonsHiddenAndAPassedStageWithoutStarsShowsNone) {
+    stages({{101, 2, 0}});
+    openMap(1, 1);
+    ASSERT_TRUE(clip());
+    EXPECT_TRUE(stageButton(1)->visible());
+    EXPECT_FALSE(stageButton(2)->visible());
+    EXPECT_EQ(stars(1), 0);
+}
+
+TEST_F(TranscriptWndTest, AStageButtonOpensTheStageWindowWithItsStageRecord) {
+    stages({{101, 2, 3}, {102, 1, 0}});
+    openMap(1, 1);
+    tap(*stageButton(2));
+    EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "SHOW_TRANSCRIPTSEL 102"}));
+    ASSERT_EQ(stageWindowRequests.size(), 1u);
+    EXPECT_EQ(stageWindowRequests[0], battleModel->getBattleInfoByID(102)) << "the player's own record";
+}
+
+TEST_F(TranscriptWndTest, ATabWithoutStagesInTheChapterIsRefusedAndTheTabBeforeStays) {
+    stages({{101, 2, 3}, {102, 2, 3}, {103, 1, 0}});
+    openMap(1, 1);
+    tapTab(2);
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT This Chapter can be activated after 3-star passing Elite Campaigns"}));
+    EXPECT_EQ(window->getCurrTab(), 0);
+
+    raised.clear();
+    tapTab(1);
+    EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE"}));
+    EXPECT_EQ(window->getCurrTab(), 1);
+    EXPECT_EQ(clip()->name(), "mc_charpter1") << "chapter 1 has one elite stage";
+    EXPECT_EQ(stageName(1), "Elite: Halden Gate 3");
+    EXPECT_EQ(text("txtunlock"), "3-Star Pass to unlock Legend Campaign");
+}
+
+TEST_F(TranscriptWndTest, TheEliteTabOfAChapterWithoutEliteStagesAsksForTheNormalOnesFirst) {
+    stages({{101, 2, 3}, {102, 1, 0}});
+    openMap(1, 1);
+    tapTab(1);
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT This Chapter can be activated after 3-star passing Normal Campaigns"}));
+    EXPECT_EQ(window->getCurrTab(), 0);
+}
+
+TEST_F(TranscriptWndTest, TheChapterWindowsChoiceAlwaysRevealsAndAReturnOnlyAfterAStageOpened) {
+    stages({{101, 2, 3}, {102, 1, 0}});
+    openMap(1, 1);
+    EXPECT_TRUE(clip()->isPlaying()) << "the reveal of the newest stage";
+    EXPECT_EQ(clip()->currentLabel(), "openbattle2");
+    runFrames(30);
+    EXPECT_FALSE(clip()->isPlaying()) << "the reveal stops at its end";
+
+    openMap();
+    EXPECT_FALSE(clip()->isPlaying()) << "nothing new since the map last showed";
+    EXPECT_EQ(clip()->currentLabel(), "battle2");
+
+    protocol::Channel2U_ActiveBattle opened;
+    opened.set_nculbattleid(201);
+    opened.add_vactiveids(201);
+    receive(4212, opened);
+    openMap();
+    EXPECT_EQ(window->currChapterID, 2) << "the opened stage's chapter";
+    EXPECT_EQ(stageName(1), "Rust Fields 1");
+    EXPECT_EQ(clip()->currentLabel(), "openbattle1");
+    EXPECT_EQ(battleModel->vecLastBattleIndex[0], 2);
+}
+
+TEST_F(TranscriptWndTest, AFirstOpeningWithoutDataAfterTheLoginRevealsNothing) {
+    stages({{101, 2, 3}, {102, 1, 0}});
+    openMap();
+    EXPECT_EQ(window->currChapterID, 1) << "the newest stage's chapter";
+    ASSERT_TRUE(clip());
+    EXPECT_FALSE(clip()->isPlaying());
+    EXPECT_EQ(clip()->currentLabel(), "battle2");
+}
+
+TEST_F(TranscriptWndTest, OpeningClearsTheFightsResult) {
+    stages({{101, 2, 3}});
+    const auto fight = client.container()->find<vexar::FightModel>();
+    fight->fightResult = std::make_shared<vexar::FightResultVO>();
+    openMap();
+    EXPECT_FALSE(fight->fightResult);
+}
+
+TEST_F(TranscriptWndTest, TheEnergyButtonAsksToConfirmTheNextPurchaseWithItsPrice) {
+    stages({{101, 2, 3}});
+    player->nbuyenergycount = 8;
+    openMap(1, 1);
+    tap(*part(window, std::string(LAYOUT) + ".btnadd"));
+    EXPECT_EQ(raised, (std::vector<std::string>{
+                          "SHOW_ALERT Purchase vitality for 9 time(s) will spend 200 Diamond. Sure to purchase?"}));
+}
+
+TEST_F(TranscriptWndTest, TheEnergyTextFollowsThePlayersRecord) {
+    stages({{101, 2, 3}});
+    openMap(1, 1);
+    player->currHP = 42;
+    client.container()->dispatcher().dispatch(EnumEventType::UPDATE_SELFINFO, player);
+    EXPECT_EQ(text("txtenergy"), "42/80");
+}
+
+TEST_F(TranscriptWndTest, ReturningHidesTheMapAndClosingLeadsToTheCity) {
+    stages({{101, 2, 3}});
+    openMap(1, 1);
+    tap(*part(window, "btnreturn"));
+    EXPECT_FALSE(window->visible());
+    EXPECT_TRUE(raised.empty());
+    openMap();
+    tap(*part(window, "btnclose"));
+    EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "LOADGROUP citygroup > SHOW_CITY"}));
+}
+
+TEST_F(TranscriptWndTest, AKindWithoutStagesInTheChapterShowsTheFrameWithoutAMap) {
+    stages({{101, 2, 3}, {102, 1, 0}});
+    openMap(3, 1);
+    EXPECT_EQ(window->getCurrTab(), 2);
+    EXPECT_FALSE(clip());
+    EXPECT_EQ(text("txtchapter"), "");
+    EXPECT_EQ(text("txtenergy"), "60/80");
+    EXPECT_EQ(text("txtunlock"), "");
+}
+
+TEST_F(TranscriptWndTest, PostersShowOnlyInTheChineseEditionsForTheirChapters) {
+    stages({{101, 2, 3}, {102, 2, 3}, {201, 2, 3}});
+    openMap(1, 1);
+    const auto poster = [this] {
+        for (const auto& child : window->children()) {
+            if (const auto proxy = std::dynamic_pointer_cast<vexar::IconProxy>(child)) {
+                return proxy;
+            }
+        }
+        return std::shared_ptr<vexar::IconProxy>();
+    }();
+    ASSERT_TRUE(poster);
+    EXPECT_EQ(window->getChildIndex(clip().get()) + 1, window->getChildIndex(poster.get()))
+        << "the map lies directly beneath the poster";
+    window->showPoster(4);
+    EXPECT_FALSE((client.loaders->loader("poster4") != nullptr)) << "no poster in English";
+    vexar::GlobalConfig::g_language = "cn_s";
+    window->showPoster(3);
+    EXPECT_FALSE((client.loaders->loader("poster3") != nullptr)) << "chapter 3 has none";
+    window->showPoster(4);
+    EXPECT_TRUE((client.loaders->loader("poster4") != nullptr));
+}
+
+} // namespace
+} // namespace campaignroad
