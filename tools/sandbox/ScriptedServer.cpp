@@ -186,10 +186,6 @@ struct ScriptedServer::Impl {
             if (error) {
                 return;
             }
-            // Each frame goes out as its own write: without this a push waits for the client's
-            // delayed acknowledgement of the frame before it.
-            asio::error_code ignored;
-            socket.set_option(tcp::no_delay(true), ignored);
             auto connection = std::make_shared<Connection>(std::move(socket), name, *replies, *clock, log);
             std::erase_if(connections, [](const auto& held) { return held.expired(); });
             connections.push_back(connection);
