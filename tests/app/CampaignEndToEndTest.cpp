@@ -12,6 +12,7 @@
 #include "support/Colours.h"
 #include "support/ContentFiles.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/transcript/ShowBattleChapterParam.h"
 #include "uis/transcriptsel/AutoFightResultWnd.h"
 #include "views/WindowOpener.h"
 
@@ -20,7 +21,6 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
-#include <variant>
 
 namespace {
 
@@ -74,9 +74,7 @@ protected:
             if (const auto* family = link->evtAfterLoading.as(EnumEventType::SHOW_BATTLEFAMILY)) {
                 next = *family;
             } else if (const auto* chapter = link->evtAfterLoading.as(EnumEventType::SHOW_BATTLECHAPTER)) {
-                if (const auto* inner = std::get_if<std::shared_ptr<vexar::LoadGroupVO>>(chapter)) {
-                    next = *inner;
-                }
+                next = chapter->chain;
             }
             link = next;
             if (link) {

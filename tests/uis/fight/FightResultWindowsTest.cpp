@@ -21,10 +21,10 @@
 #include "platform/display/TextField.h"
 #include "uis/fight/FightLoseWnd.h"
 #include "uis/fight/FightWinWnd.h"
+#include "uis/transcript/ShowBattleChapterParam.h"
 #include "views/TQViewManager.h"
 
 #include <gtest/gtest.h>
-#include <variant>
 
 namespace campaigntest {
 namespace {
@@ -220,9 +220,8 @@ std::string chainAfterCity(const vexar::LoadGroupVO& city) {
     }
     chain += "; " + (*family)->groupName + " > " + (*family)->evtAfterLoading.type();
     if (const auto* chapter = (*family)->evtAfterLoading.as(vexar::EnumEventType::SHOW_BATTLECHAPTER)) {
-        const auto* link = std::get_if<std::shared_ptr<vexar::LoadGroupVO>>(chapter);
-        chain += link && *link ? "; " + (*link)->groupName + " > " + (*link)->evtAfterLoading.type()
-                               : std::string(" (first family)");
+        const auto& link = chapter->chain;
+        chain += link ? "; " + link->groupName + " > " + link->evtAfterLoading.type() : std::string(" (first family)");
     }
     return chain;
 }
