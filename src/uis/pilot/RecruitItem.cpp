@@ -26,12 +26,12 @@ namespace {
 // Offers from this rank on (S and SS) are refreshed for free while not recruited.
 constexpr std::int32_t FREE_REFRESH_RANK = 4;
 // Where the prices and buttons built from the common layout stand in their faces.
-constexpr std::int32_t SILVER_X = 20;
-constexpr std::int32_t SILVER_Y = 262;
-constexpr std::int32_t GOLD_X = 20;
-constexpr std::int32_t GOLD_Y = 294;
+constexpr std::int32_t SILVER_X = 10;
+constexpr std::int32_t SILVER_Y = 258;
+constexpr std::int32_t GOLD_X = 110;
+constexpr std::int32_t GOLD_Y = 258;
 constexpr std::int32_t REFRESH_X = 35;
-constexpr std::int32_t REFRESH_Y = 328;
+constexpr std::int32_t REFRESH_Y = 350;
 constexpr std::int32_t WAIT_GOLD_X = 40;
 constexpr std::int32_t WAIT_GOLD_Y = 90;
 constexpr std::int32_t FINISH_X = 25;
