@@ -28,7 +28,7 @@ constexpr std::int32_t FREE_REFRESH_RANK = 4;
 // Where the prices and buttons built from the common layout stand in their faces.
 constexpr std::int32_t SILVER_X = 10;
 constexpr std::int32_t SILVER_Y = 258;
-constexpr std::int32_t GOLD_X = 110;
+constexpr std::int32_t GOLD_X = 125;
 constexpr std::int32_t GOLD_Y = 258;
 constexpr std::int32_t REFRESH_X = 35;
 constexpr std::int32_t REFRESH_Y = 350;

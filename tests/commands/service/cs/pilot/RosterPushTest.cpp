@@ -5,6 +5,7 @@
 
 #include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/pilot/AllPilotCMD.h"
+#include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
@@ -114,6 +115,17 @@ TEST_F(RosterPushTest, ANewLoginDropsAHalfReceivedRoster) {
     EXPECT_FALSE(vexar::AllPilotCMD::isCollecting());
     receiveRoster({{.dbid = 2, .id = 1001}}, 1);
     EXPECT_EQ(pilotIds(), (Ids{2}));
+}
+
+TEST_F(RosterPushTest, QuittingKeepsNothingOfTheAccountsPilots) {
+    receiveRoster({{.dbid = 1, .id = 1001}}, 1);
+    receiveRoster({{.dbid = 2, .id = 1001}}, 0);
+    selfModel->vecRecruit.push_back(nullptr);
+
+    raise(vexar::EnumEventType::QUIT_GAME, false);
+    EXPECT_TRUE(player->pilotVec.empty());
+    EXPECT_TRUE(selfModel->vecRecruit.empty());
+    EXPECT_FALSE(vexar::AllPilotCMD::isCollecting()) << "the per-login reset drops the half-received roster";
 }
 
 } // namespace
