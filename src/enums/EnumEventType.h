@@ -33,6 +33,7 @@ struct ShowAllEquipParam;
 struct RurudParam;
 struct ShowAllMSParam;
 struct ShowAllPilotParam;
+struct PilotStrengthenParam;
 struct ShowBattleChapterParam;
 struct ViewEquipParam;
 struct ViewGiftParam;
@@ -173,7 +174,7 @@ public:
     static constexpr Key<ShowAllPilotParam> SHOW_ALLPILOT{"SHOW_ALLPILOT"};
     static constexpr Key<ViewPilotParam> SHOW_VIEWPILOT{"SHOW_VIEWPILOT"};
     static constexpr Key<NoData> SHOW_SCHOOL{"SHOW_SCHOOL"};
-    static constexpr Key<NoData> SHOW_PILOTSTRENGTHEN{"SHOW_PILOTSTRENGTHEN"};
+    static constexpr Key<PilotStrengthenParam> SHOW_PILOTSTRENGTHEN{"SHOW_PILOTSTRENGTHEN"};
     static constexpr Key<NoData> SHOW_ALLTALENT{"SHOW_ALLTALENT"};
     static constexpr Key<NoData> SHOW_TALENTUPGRADE{"SHOW_TALENTUPGRADE"};
     static constexpr Key<NoData> UPDATE_PILOTINFO{"UPDATE_PILOTINFO"};

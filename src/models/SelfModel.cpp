@@ -166,6 +166,8 @@ void SelfModel::quitGame() {
     lstChatSys.removeAll();
     vecSmeltSrc.clear();
     lastChatTime = -1;
+    playerVO->pilotVec.clear();
+    vecRecruit.clear();
 }
 
 void SelfModel::orderVexarByPower() {

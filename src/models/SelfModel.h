@@ -82,8 +82,8 @@ public:
 
     // Changes.
 
-    // Quitting to the login screen: the chat lists and the smelting sources are emptied and no
-    // chat message counts as sent.
+    // Quitting to the login screen: the chat lists, the smelting sources, the pilots and the
+    // pilot school's slots are emptied and no chat message counts as sent.
     void quitGame();
     // Mechs (the owned and the gold-egg list): main-troop mechs first, then higher combat power,
     // then higher quality. Slot records: higher combat power of their mech first.

@@ -271,6 +271,8 @@ namespace vexar {
 
 class ChatSendVO;
 class AutoFightBattleVO;
+struct FinishRefrashParam;
+struct ComposeVexarParam;
 class NameAndHeadVO;
 class RoleVO;
 struct StoreReceipt;
@@ -310,10 +312,11 @@ public:
     static constexpr RequestId<NoBody> U2CHANEL_NMID_FightPlayer{"4121", Server::Game};
     static constexpr MessageId<protocol::Channel2U_FightPlayer> CHANEL2U_NMID_FightPlayer{"4122"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_TakeSnsAward{"4123"};
-    static constexpr RequestId<protocol::U2Channel_ComposeVexar> U2CHANEL_NMID_ComposeVexar{"4124",
+    static constexpr RequestId<protocol::U2Channel_ComposeVexar, ComposeVexarParam> U2CHANEL_NMID_ComposeVexar{"4124",
                                                                                             Server::Game};
     static constexpr MessageId<protocol::Channel2U_ComposeVexar> CHANEL2U_NMID_ComposeVexar{"4125"};
-    static constexpr RequestId<protocol::U2Channel_SplitVexar> U2CHANEL_NMID_SplitVexar{"4126", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_SplitVexar, std::uint32_t> U2CHANEL_NMID_SplitVexar{"4126",
+                                                                                          Server::Game};
     static constexpr MessageId<protocol::Channel2U_SplitVexar> CHANEL2U_NMID_SplitVexar{"4127"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_OpenEgg{"4128", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_OpenEgg{"4129"};
@@ -358,7 +361,8 @@ public:
     static constexpr MessageId<protocol::Channel2U_RecordTalent> CHANEL2U_NMID_RecordTalent{"4163"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_PilotFireLockSet{"4164", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_PilotFireLockSet{"4165"};
-    static constexpr RequestId<protocol::U2Channel_FirePilot> U2CHANEL_NMID_FirePilot{"4166", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_FirePilot, std::int32_t> U2CHANEL_NMID_FirePilot{"4166",
+                                                                                          Server::Game};
     static constexpr MessageId<protocol::Channel2U_FirePilot> CHANEL2U_NMID_FirePilot{"4167"};
     static constexpr RequestId<protocol::U2Channel_SellOrganism> U2CHANEL_NMID_SellOrganism{"4168",
                                                                                             Server::Game};
@@ -386,15 +390,15 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_FinishAutoFight{"4190"};
     static constexpr MessageId<protocol::Channel2U_AddOrganism> CHANEL2U_NMID_AddOrganism{"4191"};
     static constexpr MessageId<protocol::Channel2U_RecruitIndexInfo> CHANEL2U_NMID_AllRecruitIndex{"4192"};
-    static constexpr RequestId<protocol::U2Channel_RecruitPilot> U2CHANEL_NMID_RecruitPilot{"4193",
+    static constexpr RequestId<protocol::U2Channel_RecruitPilot, std::int32_t> U2CHANEL_NMID_RecruitPilot{"4193",
                                                                                             Server::Game};
     static constexpr MessageId<protocol::Channel2U_RecruitPilot> CHANEL2U_NMID_RecruitPilot{"4194"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_ActiveRecruitIndex{"4195", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_ActiveRecruitIndex{"4196"};
-    static constexpr RequestId<protocol::U2Channel_RefrashPilot> U2CHANEL_NMID_RefrashRecruit{"4197",
+    static constexpr RequestId<protocol::U2Channel_RefrashPilot, std::int32_t> U2CHANEL_NMID_RefrashRecruit{"4197",
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_RefrashPilot> CHANEL2U_NMID_RefrashRecruit{"4198"};
-    static constexpr RequestId<protocol::U2Channel_FinishRefrash> U2CHANEL_NMID_FinishRefrash{"4199",
+    static constexpr RequestId<protocol::U2Channel_FinishRefrash, FinishRefrashParam> U2CHANEL_NMID_FinishRefrash{"4199",
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_FinishRefrash> CHANEL2U_NMID_FinishRefrash{"4200"};
     static constexpr MessageId<protocol::Channel2U_AddPilot> CHANEL2U_NMID_AddPilot{"4201"};

@@ -20,6 +20,7 @@
 #include "configs/NameConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
+#include "configs/TalentConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/TitleConfig.h"
@@ -106,6 +107,7 @@ protected:
         add<vexar::ItemGroupConfig>();
         add<vexar::BattleConfig>();
         add<vexar::PilotConfig>();
+        add<vexar::TalentConfig>();
         add<vexar::VexarExpConfig>();
         add<vexar::FightBgConfig>();
         add<vexar::FateConfig>();
@@ -121,7 +123,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 32u);
+    ASSERT_EQ(loaders.size(), 33u);
     LogCapture log;
     registerTables();
 
@@ -232,11 +234,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 32u);
+    EXPECT_EQ(log.count(LogLevel::Error), 33u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 32u);
+    EXPECT_EQ(source().released().size(), 33u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -31,7 +31,8 @@ TabAllMSMediator::TabAllMSMediator() {
         m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
         auto request = ObjectPool::borrow<LoadGroupVO>();
         request->init("pilotgroup", platform::DeferredEvent::of(
-                                        EnumEventType::SHOW_ALLPILOT, ShowAllPilotParam{GlobalString::BTNNAME_CHANGE, mech->dbID}));
+                                        EnumEventType::SHOW_ALLPILOT, ShowAllPilotParam{GlobalString::BTNNAME_CHANGE, mech->dbID,
+                                                                                 ShowAllPilotParam::Mode::Change}));
         m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
     });
 }

@@ -33,6 +33,8 @@ struct ShowAllMSParam {
     std::array<std::vector<std::shared_ptr<VexarVO>>, 4> series = {};
     std::vector<std::int32_t> owned = {};
     std::vector<std::int32_t> see = {};
+    // The pilot to put into the mech picked in drive mode.
+    std::int32_t pilot = 0;
 };
 
 } // namespace vexar

@@ -284,6 +284,7 @@ TEST_F(HangarTest, TheCardsCarryTheirMechsAcrossAReSort) {
     ASSERT_EQ(pilotRequests.size(), 1u);
     EXPECT_EQ(pilotRequests[0].ms, first->dbID);
     EXPECT_EQ(pilotRequests[0].btn, GlobalString::BTNNAME_CHANGE);
+    EXPECT_EQ(pilotRequests[0].mode, vexar::ShowAllPilotParam::Mode::Change) << "the mode, never the caption, chooses";
     EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_VIEWMS", "NEXT_GUIDE", "SHOW_RURUD", "NEXT_GUIDE",
                                                 "LOADGROUP pilotgroup SHOW_ALLPILOT"}));
 }

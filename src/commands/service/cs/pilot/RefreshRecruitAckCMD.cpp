@@ -1,0 +1,33 @@
+#include "commands/service/cs/pilot/RefreshRecruitAckCMD.h"
+
+#include "commands/service/cs/pilot/RecruitSlots.h"
+#include "enums/EnumEventType.h"
+#include "models/SelfModel.h"
+#include "models/vo/RecruitVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/pilot.pb.h"
+
+namespace vexar {
+
+void RefreshRecruitAckCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+}
+
+void RefreshRecruitAckCMD::execute(const protocol::Channel2U_RefrashPilot& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    const auto slot = recruitSlotAt(*m_selfModel, answer.nindex());
+    if (!slot) {
+        return;
+    }
+    slot->endTime = answer.nendtime();
+    slot->pilot = nullptr;
+    m_dispatcher->dispatch(EnumEventType::UPDATE_RECRUIT);
+}
+
+} // namespace vexar

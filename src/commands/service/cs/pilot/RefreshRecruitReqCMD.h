@@ -1,0 +1,28 @@
+// Draws a new offer for a school slot, or for all of them with index 4 ("4197"), behind the wait
+// window.
+#pragma once
+
+#include "platform/container/TypedCommand.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class SocketService;
+
+class RefreshRecruitReqCMD : public platform::TypedCommand<std::int32_t> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const std::int32_t& slot) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SocketService> m_socketServ;
+};
+
+} // namespace vexar
