@@ -18,6 +18,7 @@
 #include "configs/NameConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
+#include "configs/TalentConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/TitleConfig.h"
@@ -47,6 +48,7 @@
 #include "models/vo/PilotVO.h"
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/SkillLevelVO.h"
+#include "models/vo/TalentVO.h"
 #include "models/vo/TitleVO.h"
 #include "models/vo/VexarExpVO.h"
 #include "models/vo/VexarVO.h"
@@ -104,6 +106,7 @@ protected:
         add<vexar::ItemGroupConfig>();
         add<vexar::BattleConfig>();
         add<vexar::PilotConfig>();
+        add<vexar::TalentConfig>();
         add<vexar::VexarExpConfig>();
         add<vexar::FightBgConfig>();
         add<vexar::FateConfig>();
@@ -117,7 +120,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 30u);
+    ASSERT_EQ(loaders.size(), 31u);
     LogCapture log;
     registerTables();
 
@@ -203,6 +206,9 @@ TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
             find<vexar::CrispConfig>()->getCrispByID(6102)->name,
             find<vexar::TitleConfig>()->getTitle(3)->name,
             find<vexar::PilotConfig>()->getPilotByID(1205)->name,
+            find<vexar::TalentConfig>()->getTalentByID(4102)->name,
+            find<vexar::TalentConfig>()->getTalentByID(4102)->nameNolv,
+            find<vexar::TalentConfig>()->getTalentByID(4102)->info,
             find<vexar::ErrorConfig>()->getErrorByID(9)->text,
             find<vexar::NameConfig>()->rows().at(2)->pos1,
             find<vexar::NameConfig>()->rows().at(2)->pos3,
@@ -226,11 +232,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 30u);
+    EXPECT_EQ(log.count(LogLevel::Error), 31u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 30u);
+    EXPECT_EQ(source().released().size(), 31u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -1,4 +1,5 @@
-// The tab bar and tab panels shared by the two tab frames, WithReturnTabWnd and CommonBGTabWnd:
+// The tab bar and tab panels shared by the tab frames (WithReturnTabWnd, CommonBGTabWnd, and the
+// windows that build on the return-and-help frame):
 // a bar of tabs drawn from the common layout ("spr_tabbtn_normal", and "spr_tabbtn_disable" for
 // the selected tab, each with the caption in "txtname"), overlapping by 80 so that they follow
 // each other every 160, and a screen navigator that shows one panel at a time.
@@ -13,6 +14,7 @@
 #include "platform/ui/TabBar.h"
 #include "uis/common/CommonBGWnd.h"
 #include "uis/common/TabClass.h"
+#include "uis/common/WithReturnAndHelpWnd.h"
 #include "uis/common/WithReturnWnd.h"
 
 #include <any>
@@ -75,5 +77,6 @@ private:
 
 extern template class TabbedFrame<CommonBGWnd>;
 extern template class TabbedFrame<WithReturnWnd>;
+extern template class TabbedFrame<WithReturnAndHelpWnd>;
 
 } // namespace vexar
