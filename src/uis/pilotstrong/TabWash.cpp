@@ -27,9 +27,12 @@ constexpr double kModesY = 392;
 constexpr double kModeGap = 10;
 constexpr std::int32_t kPriceY = 452;
 constexpr std::int32_t kLowPriceX = 440;
-constexpr std::int32_t kMiddlePriceX = 610;
-constexpr std::int32_t kHighPriceX = 780;
-constexpr std::int32_t kVipY = 372;
+constexpr std::int32_t kMiddlePriceX = 600;
+constexpr std::int32_t kHighPriceX = 760;
+// The VIP marks stand on the top right corners of the middle and high modes.
+constexpr std::int32_t kVipMiddleX = 690;
+constexpr std::int32_t kVipHighX = 850;
+constexpr std::int32_t kVipY = 374;
 constexpr std::int32_t kMoneyY = 92;
 constexpr std::int32_t kGoldX = 600;
 constexpr std::int32_t kYueliX = 760;
@@ -62,8 +65,8 @@ TabWash::TabWash() {
     m_priceLow = helper.createSprite(common, "spr_yueli", kLowPriceX, kPriceY, this);
     m_priceMiddle = helper.createSprite(common, "spr_gold", kMiddlePriceX, kPriceY, this);
     m_priceHigh = helper.createSprite(common, "spr_gold", kHighPriceX, kPriceY, this);
-    m_vipMiddle = helper.createMovieclip(common, "mc_vip", kMiddlePriceX + 110, kVipY, this);
-    m_vipHigh = helper.createMovieclip(common, "mc_vip", kHighPriceX + 110, kVipY, this);
+    m_vipMiddle = helper.createMovieclip(common, "mc_vip", kVipMiddleX, kVipY, this);
+    m_vipHigh = helper.createMovieclip(common, "mc_vip", kVipHighX, kVipY, this);
     buildModes();
     buildButtons();
     if (GlobalConfig::g_bForAudit) {
