@@ -13,7 +13,6 @@ namespace vexar::talent {
 
 TalentListItemRenderer::TalentListItemRenderer(platform::LayoutLibrary& layout) {
     const auto item = layout.createSprite("spr_talent_upgrade_item");
-    item->setTouchable(false);
     addQuiackChild(item);
     const SwfHelper& helper = SwfHelper::getInstance();
     m_icon = std::make_shared<IconProxy>();
