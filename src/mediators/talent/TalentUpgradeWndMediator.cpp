@@ -50,6 +50,12 @@ void TalentUpgradeWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_TALENT_UPGRADE, [this] { upgradeScuss(); });
 }
 
+void TalentUpgradeWndMediator::onRemove() {
+    m_entries.clear();
+    m_materials.clear();
+    m_collection.reset();
+}
+
 void TalentUpgradeWndMediator::getList(const std::shared_ptr<ItemBaseVO>& talent) {
     m_entries.clear();
     m_materials.clear();

@@ -31,6 +31,8 @@ public:
 protected:
     void onInject(platform::Injector& injector) override;
     void onWire(platform::Wiring& wiring) override;
+    // The window leaves for good (a fight, quitting): nothing of the bag it listed is kept.
+    void onRemove() override;
 
 private:
     void getList(const std::shared_ptr<ItemBaseVO>& talent);
