@@ -65,11 +65,12 @@ void PilotStrengthenWnd::buildHeader() {
 }
 
 void PilotStrengthenWnd::buildCardSide() {
-    m_swipeArea = s_commSwf().createImage("img_blank");
-    m_swipeArea->setPosition(kSwipeX, kSwipeY);
-    m_swipeArea->setWidth(kSwipeWidth);
-    m_swipeArea->setHeight(kSwipeHeight);
-    addQuiackChild(m_swipeArea);
+    // An invisible picture over the card side, so that a swipe beside the card reaches the gesture.
+    const auto swipeArea = s_commSwf().createImage("img_blank");
+    swipeArea->setPosition(kSwipeX, kSwipeY);
+    swipeArea->setWidth(kSwipeWidth);
+    swipeArea->setHeight(kSwipeHeight);
+    addQuiackChild(swipeArea);
     const auto holder = std::make_shared<platform::Sprite>();
     holder->setName("cardholder");
     holder->setPosition(kCardX, kCardY);

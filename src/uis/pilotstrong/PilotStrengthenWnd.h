@@ -14,7 +14,6 @@
 #include <vector>
 
 namespace platform {
-class Image;
 class MovieClip;
 class TextField;
 } // namespace platform
@@ -74,7 +73,6 @@ private:
     std::shared_ptr<platform::TextField> m_txtCount;
     std::shared_ptr<platform::MovieClip> m_quality;
     std::shared_ptr<HorSwipePane> m_slider;
-    std::shared_ptr<platform::Image> m_swipeArea;
     std::unique_ptr<SwipeGesture> m_swipe;
 };
 
