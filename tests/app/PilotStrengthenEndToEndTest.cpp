@@ -15,14 +15,14 @@
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TalentVO.h"
-#include "platform/ui/List.h"
-#include "uis/common/MessageBox.h"
 #include "platform/container/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/ui/List.h"
 #include "platform/ui/TabBar.h"
 #include "support/Colours.h"
+#include "uis/common/MessageBox.h"
 #include "uis/common/ShowPilotStrengthenParam.h"
 #include "uis/pilotstrong/PilotStrengthenWnd.h"
 #include "uis/pilotstrong/TabTalent.h"
@@ -56,8 +56,9 @@ protected:
 
     void open(std::size_t pilot, const std::string& pane = "0") {
         auto request = std::make_shared<vexar::LoadGroupVO>();
-        request->init("pilotgroup", platform::DeferredEvent::of(EnumEventType::SHOW_PILOTSTRENGTHEN,
-                                                                 vexar::ShowPilotStrengthenParam{pane, player()->pilotVec[pilot]}));
+        request->init("pilotgroup", platform::DeferredEvent::of(
+                                        EnumEventType::SHOW_PILOTSTRENGTHEN,
+                                        vexar::ShowPilotStrengthenParam{pane, player()->pilotVec[pilot]}));
         client->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
         ASSERT_TRUE(runUntil([this, pane] { return shown(pane == "0" ? "wash1" : "slot1") != nullptr; }));
     }
@@ -94,8 +95,8 @@ protected:
         return field ? field->text() : std::string("(hidden)");
     }
     std::string header(std::string_view name) const {
-        const auto field =
-            std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(shown("spr_pilot_frame"), name));
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(
+            apptest::visibleBelow(shown("spr_pilot_frame"), name));
         return field ? field->text() : std::string("(hidden)");
     }
 
@@ -148,7 +149,8 @@ TEST_F(PilotStrengthenEndToEndTest, APilotIsWashedAndTakesTheProposalWhileARefus
     EXPECT_GT(picture->colourCount(), 16u);
     EXPECT_TRUE(testsupport::colourNear(picture->pixel(42, 300), 0x5DADE2, 40)) << "the card's frame";
     EXPECT_TRUE(testsupport::colourNear(picture->pixel(392, 300), 0x3A6EA5, 40)) << "the wash pane's frame";
-    EXPECT_GT(testsupport::countNear(*picture, 790, 170, 140, 150, 0x54FF91, 40), 20) << "the rising proposals";
+    EXPECT_GT(testsupport::countNear(*picture, 790, 170, 140, 150, 0x54FF91, 40), 20)
+        << "the rising proposals";
 
     // The sandbox offers the normal wash only: keeping in the middle mode is refused.
     const auto modes = std::dynamic_pointer_cast<platform::TabBar>(shown("modes"));
@@ -188,7 +190,8 @@ TEST_F(PilotStrengthenEndToEndTest, APilotLearnsUpgradesChangesAndCopiesATalent)
     EXPECT_EQ(shown("copy"), nullptr) << "no talent selected yet";
 
     tap(shown("slot1"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnchange2") != nullptr; })) << "the talent list with both books";
+    ASSERT_TRUE(runUntil([this] { return shown("btnchange2") != nullptr; }))
+        << "the talent list with both books";
     EXPECT_EQ(text("txtname1"), "Brawler");
     tap(shown("btnchange1"));
     ASSERT_TRUE(runUntil([&] { return !pilot->vecTalent.empty(); })) << "learnt at once";
@@ -200,7 +203,8 @@ TEST_F(PilotStrengthenEndToEndTest, APilotLearnsUpgradesChangesAndCopiesATalent)
     const auto pane = screenshot("talentpane.png");
     ASSERT_TRUE(pane);
     EXPECT_GT(pane->colourCount(), 16u);
-    EXPECT_TRUE(testsupport::colourNear(pane->pixel(402, 150), 0xF4D03F, 40)) << "the selected position's frame";
+    EXPECT_TRUE(testsupport::colourNear(pane->pixel(402, 150), 0xF4D03F, 40))
+        << "the selected position's frame";
     EXPECT_TRUE(testsupport::colourNear(pane->pixel(676, 150), 0x4A78A8, 40)) << "a free position's frame";
 
     tap(shown("upgrade"));

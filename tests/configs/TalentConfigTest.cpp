@@ -1,7 +1,8 @@
 // The talent table: a row per talent and level with the client language's name, short name and
 // description, the effect and upgrade fields, and the icon of its type and level band.
-#include "TableTest.h"
 #include "configs/TalentConfig.h"
+
+#include "TableTest.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/TalentVO.h"
 
@@ -140,10 +141,10 @@ TEST_F(TalentConfigTest, TalentEffectsRaiseThePilotsAttributes) {
     } cases[] = {
         // base 60/50/40 plus washes 10/10/10
         {{}, 70, 60, 50, 0},
-        {{4101}, 73, 60, 50, 0},           // 70 x 1.05 = 73.5
-        {{4101, 4102}, 75, 60, 50, 0},     // 70 x 1.075 = 75.25
-        {{4201}, 70, 66, 50, 0},           // 60 x 1.1
-        {{4301}, 70, 60, 51, 0},           // 50 x 1.0333 = 51.665
+        {{4101}, 73, 60, 50, 0},       // 70 x 1.05 = 73.5
+        {{4101, 4102}, 75, 60, 50, 0}, // 70 x 1.075 = 75.25
+        {{4201}, 70, 66, 50, 0},       // 60 x 1.1
+        {{4301}, 70, 60, 51, 0},       // 50 x 1.0333 = 51.665
         {{4901, 4902}, 70, 60, 50, 45},
     };
     for (const auto& expected : cases) {

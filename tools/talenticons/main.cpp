@@ -19,8 +19,8 @@
 namespace {
 
 using vexar::tools::Colour;
-using vexar::tools::Picture;
 using vexar::tools::colourAt;
+using vexar::tools::Picture;
 
 constexpr int SIZE = 64;
 
@@ -85,7 +85,8 @@ int main(int argc, char** argv) {
             return 2;
         }
         for (std::uint32_t band = 1; band <= bands; ++band) {
-            const auto file = folder / ("talent" + std::to_string(type) + "_" + std::to_string(band) + ".png");
+            const auto file =
+                folder / ("talent" + std::to_string(type) + "_" + std::to_string(band) + ".png");
             if (!vexar::tools::writeFile(file, iconOf(type, band).png())) {
                 std::cerr << "vexar_talenticons: cannot write " << file << "\n";
                 return 1;

@@ -19,7 +19,8 @@ void ShowAllTalentCMD::execute(const ShowAllTalentParam& request) {
     record->type = request.type;
     record->pilot = request.pilot;
     record->src = request.src;
-    openWindow<AllTalentWnd>(*m_viewManager, {.modal = true}, [&](AllTalentWnd& window) { window.setData(record); });
+    openWindow<AllTalentWnd>(*m_viewManager, {.modal = true},
+                             [&](AllTalentWnd& window) { window.setData(record); });
 }
 
 } // namespace vexar

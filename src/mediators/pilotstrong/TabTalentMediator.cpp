@@ -38,7 +38,8 @@ TabTalentMediator::TabTalentMediator() {
     onClick(TabTalent::CLICK_LEARN, [this](const std::int32_t& pilot) {
         if (levelAllows()) {
             m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
-            m_dispatcher->dispatch(EnumEventType::SHOW_ALLTALENT, ShowAllTalentParam{TalentListMode::Learn, pilot, 0});
+            m_dispatcher->dispatch(EnumEventType::SHOW_ALLTALENT,
+                                   ShowAllTalentParam{TalentListMode::Learn, pilot, 0});
         }
     });
 }
@@ -81,7 +82,8 @@ void TabTalentMediator::upgrade(const TabTalent::UpgradeClick& click) {
     }
     m_dispatcher->dispatch(EnumEventType::SHOW_TALENTUPGRADE,
                            TalentUpgradeParam{click.pilot, m_itemConfig->getItemByID(click.talent->id),
-                                              m_itemConfig->getItemByID(click.talent->nextLvId), click.talent->cost});
+                                              m_itemConfig->getItemByID(click.talent->nextLvId),
+                                              click.talent->cost});
 }
 
 void TabTalentMediator::alert(const std::string& text) {

@@ -25,8 +25,8 @@ TabWashMediator::TabWashMediator() {
     onClick(TabWash::CLICK_KEEP, [this](const WashOperVO& operation) { send(operation); });
     onClick(TabWash::CLICK_REPLACE, [this](const WashOperVO& operation) { send(operation); });
     onClick(TabWash::CLICK_HELP, [this](const std::int32_t& attribute) {
-        const std::array<const std::string*, 3> texts = {&GlobalString::HELP_INFO_FIGHT, &GlobalString::HELP_INFO_SHOOT,
-                                                         &GlobalString::HELP_INFO_AGILE};
+        const std::array<const std::string*, 3> texts = {
+            &GlobalString::HELP_INFO_FIGHT, &GlobalString::HELP_INFO_SHOOT, &GlobalString::HELP_INFO_AGILE};
         if (attribute < 0 || static_cast<std::size_t>(attribute) >= texts.size()) {
             return;
         }
@@ -50,7 +50,8 @@ void TabWashMediator::onWire(platform::Wiring& wiring) {
 void TabWashMediator::onRegister() {
     showPlayer();
     view()->setCost(*m_costConfig);
-    view()->setVipLimit(m_selfModel->playerVO->vipLevel, m_vipConfig->middleWashLevel(), m_vipConfig->highWashLevel());
+    view()->setVipLimit(m_selfModel->playerVO->vipLevel, m_vipConfig->middleWashLevel(),
+                        m_vipConfig->highWashLevel());
 }
 
 void TabWashMediator::showPlayer() {
@@ -61,8 +62,9 @@ void TabWashMediator::showPlayer() {
 
 bool TabWashMediator::vipAllows(const WashOperVO& operation) const {
     const std::int32_t vip = m_selfModel->playerVO->vipLevel;
-    const bool refused = (operation.mode == WashOperVO::MODE_MIDDLE && vip < m_vipConfig->middleWashLevel()) ||
-                         (operation.mode == WashOperVO::MODE_HIGH && vip < m_vipConfig->highWashLevel());
+    const bool refused =
+        (operation.mode == WashOperVO::MODE_MIDDLE && vip < m_vipConfig->middleWashLevel()) ||
+        (operation.mode == WashOperVO::MODE_HIGH && vip < m_vipConfig->highWashLevel());
     if (refused) {
         auto message = ObjectPool::borrow<MessageVO>();
         message->init(GlobalString::VIP_LOWER);

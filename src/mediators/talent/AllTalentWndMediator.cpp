@@ -25,7 +25,8 @@ AllTalentWndMediator::AllTalentWndMediator() {
         m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
     });
     onClick(AllTalentWnd::CLICK_RETURN, [this] { closeView({.keepHidden = true}); });
-    onClick(AllTalentWnd::CLICK_CHANGE, [this](const std::shared_ptr<AllTalentData>& record) { pick(record); });
+    onClick(AllTalentWnd::CLICK_CHANGE,
+            [this](const std::shared_ptr<AllTalentData>& record) { pick(record); });
 }
 
 void AllTalentWndMediator::onInject(platform::Injector& injector) {
@@ -49,8 +50,8 @@ void AllTalentWndMediator::confirmChange(const std::shared_ptr<AllTalentData>& r
     const auto pilot = m_selfModel->playerVO->getPilotByDBID(record->pilot);
     const std::string pilotName = pilot ? platform::escapeMarkup(pilot->name) : std::string();
     auto message = ObjectPool::borrow<MessageVO>();
-    message->init(GlobalString::generateString(GlobalString::CHANGE_TALENT, pilotName, talentName(record->src),
-                                               talentName(record->id)),
+    message->init(GlobalString::generateString(GlobalString::CHANGE_TALENT, pilotName,
+                                               talentName(record->src), talentName(record->id)),
                   true, platform::DeferredEvent::of(EnumProto::U2CHANEL_NMID_ChangeTalent, record));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, message);
 }

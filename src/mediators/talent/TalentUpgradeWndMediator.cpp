@@ -28,7 +28,8 @@ TalentUpgradeWndMediator::TalentUpgradeWndMediator() {
         m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
     });
     onClick(TalentUpgradeWnd::CLICK_RETURN, [this] { closeView({.keepHidden = true}); });
-    onClick(TalentUpgradeWnd::GET_LIST, [this](const std::shared_ptr<ItemBaseVO>& talent) { getList(talent); });
+    onClick(TalentUpgradeWnd::GET_LIST,
+            [this](const std::shared_ptr<ItemBaseVO>& talent) { getList(talent); });
     onClick(TalentUpgradeWnd::CLICK_ITEM, [this](const std::int32_t& index) { choose(index); });
     onClick(TalentUpgradeWnd::CLICK_CANCEL, [this] { dropMaterials(); });
     onClick(TalentUpgradeWnd::CLICK_OK, [this] { confirm(); });
@@ -67,14 +68,16 @@ void TalentUpgradeWndMediator::getList(const std::shared_ptr<ItemBaseVO>& talent
             m_entries.push_back(std::make_shared<TalentUpgradeEntry>(TalentUpgradeEntry{copies, false, i}));
         }
     }
-    m_collection = std::make_shared<platform::ListCollection>(std::vector<std::any>(m_entries.begin(), m_entries.end()));
+    m_collection =
+        std::make_shared<platform::ListCollection>(std::vector<std::any>(m_entries.begin(), m_entries.end()));
     if (view()) {
         view()->setPackData(m_collection);
     }
 }
 
 void TalentUpgradeWndMediator::choose(std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_entries.size() || m_materials.size() >= MATERIAL_COUNT) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_entries.size() ||
+        m_materials.size() >= MATERIAL_COUNT) {
         return;
     }
     const auto& entry = m_entries[static_cast<std::size_t>(index)];

@@ -1,5 +1,4 @@
-// The tab bar and tab panels shared by the tab frames (WithReturnTabWnd, CommonBGTabWnd, and the
-// windows that build on the return-and-help frame):
+// The tab bar and tab panels shared by the two tab frames, WithReturnTabWnd and CommonBGTabWnd:
 // a bar of tabs drawn from the common layout ("spr_tabbtn_normal", and "spr_tabbtn_disable" for
 // the selected tab, each with the caption in "txtname"), overlapping by 80 so that they follow
 // each other every 160, and a screen navigator that shows one panel at a time.
@@ -8,6 +7,7 @@
 // first add, which makes one panel of each class (the list of panels is fixed from then on) and
 // attaches the navigator with the ordinary add, so the panels' mediators are bound while they
 // show. A tap on a tab calls navicatTo with the tab's index in decimal.
+// The pilot strengthening window builds its tabs on the return-and-help frame the same way.
 #pragma once
 
 #include "platform/ui/ScreenNavigator.h"

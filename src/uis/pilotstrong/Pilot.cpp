@@ -40,9 +40,10 @@ Pilot::Pilot(MySwf& layout, const ButtonHandler& onTalent) {
         const auto holder = helper.getChildByName(card, "talent" + number);
         if (holder && holder->asContainer()) {
             holder->asContainer()->addQuiackChild(slot.icon);
-            slot.button = helper.createUnvisibleBtn(BaseWnd::s_commSwf(), kTalentButtonSize, kTalentButtonSize,
-                                                    static_cast<std::int32_t>(holder->x()),
-                                                    static_cast<std::int32_t>(holder->y()), "btntalent" + number, onTalent, this);
+            slot.button = helper.createUnvisibleBtn(BaseWnd::s_commSwf(), kTalentButtonSize,
+                                                    kTalentButtonSize, static_cast<std::int32_t>(holder->x()),
+                                                    static_cast<std::int32_t>(holder->y()),
+                                                    "btntalent" + number, onTalent, this);
         }
     }
 }

@@ -78,7 +78,8 @@ void PilotStrengthenWnd::buildCardSide() {
     m_slider = std::make_shared<HorSwipePane>(platform::Point{0, 0}, static_cast<std::int32_t>(kCardWidth));
     holder->addQuiackChild(m_slider);
     addQuiackChild(holder);
-    m_swipe = std::make_unique<SwipeGesture>(protect(), [this](std::int32_t direction) { onSwipe(direction); });
+    m_swipe =
+        std::make_unique<SwipeGesture>(protect(), [this](std::int32_t direction) { onSwipe(direction); });
 }
 
 void PilotStrengthenWnd::buildUI() {
@@ -103,10 +104,12 @@ void PilotStrengthenWnd::setData(const std::vector<std::shared_ptr<PilotVO>>& pi
         m_txtName->setText(pilot ? pilot->name : std::string());
     }
     if (m_txtCount) {
-        m_txtCount->setText(pilot ? std::to_string(m_index + 1) + "/" + std::to_string(count) : std::string());
+        m_txtCount->setText(pilot ? std::to_string(m_index + 1) + "/" + std::to_string(count)
+                                  : std::string());
     }
     if (m_quality && pilot) {
-        m_quality->gotoAndStop(std::clamp(pilot->pilotRank - 1, 0, std::max(0, m_quality->totalFrames() - 1)));
+        m_quality->gotoAndStop(
+            std::clamp(pilot->pilotRank - 1, 0, std::max(0, m_quality->totalFrames() - 1)));
     }
     if (pilot) {
         auto card = std::make_shared<pilotstrong::Pilot>(*_swf, clickListener());

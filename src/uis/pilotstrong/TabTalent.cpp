@@ -65,7 +65,8 @@ TabTalent::TabTalent() {
     const SwfHelper& helper = SwfHelper::getInstance();
     m_gold = std::dynamic_pointer_cast<platform::Sprite>(helper.getChildByName(layout, "gold"));
     MySwf& common = s_commSwf();
-    m_copy = helper.createBlueBtn(common, GlobalString::BTNNAME_COPY, "copy", kCopyX, kButtonY, clickListener(), this);
+    m_copy = helper.createBlueBtn(common, GlobalString::BTNNAME_COPY, "copy", kCopyX, kButtonY,
+                                  clickListener(), this);
     m_upgrade = helper.createBlueBtn(common, GlobalString::BTNNAME_UPGRADE, "upgrade", kUpgradeX, kButtonY,
                                      clickListener(), this);
     m_change = helper.createBlueBtn(common, GlobalString::BTNNAME_CHANGE, "change", kChangeX, kButtonY,
@@ -94,7 +95,8 @@ void TabTalent::buildSlots(const std::shared_ptr<platform::Sprite>& layout) {
         m_group.append(slot.btn);
         slot.btn->triggered.add(clickListener());
         slot.spIcon = std::make_shared<IconProxy>();
-        if (const auto holder = helper.getChildByName(layout, "talent" + number); holder && holder->asContainer()) {
+        if (const auto holder = helper.getChildByName(layout, "talent" + number);
+            holder && holder->asContainer()) {
             holder->asContainer()->addQuiackChild(slot.spIcon);
         }
         slot.txtName = helper.getTextFieldByName(layout, "txtname" + number);
@@ -121,7 +123,8 @@ void TabTalent::setData(const std::shared_ptr<PilotVO>& pilot) {
     if (!pilot) {
         return;
     }
-    const auto positions = static_cast<std::size_t>(std::clamp(pilot->maxTalent, 0, static_cast<std::int32_t>(SLOT_COUNT)));
+    const auto positions =
+        static_cast<std::size_t>(std::clamp(pilot->maxTalent, 0, static_cast<std::int32_t>(SLOT_COUNT)));
     for (std::size_t i = 0; i < SLOT_COUNT; ++i) {
         const Talent& slot = m_slots[i];
         if (i >= positions) {

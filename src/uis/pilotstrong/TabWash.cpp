@@ -108,11 +108,11 @@ void TabWash::buildButtons() {
     const SwfHelper& helper = SwfHelper::getInstance();
     for (std::size_t k = 0; k < m_washButtons.size(); ++k) {
         const std::string count = std::to_string(kWashCounts[k]);
-        m_washButtons[k] = helper.createBlueBtn(common, GlobalString::BTNNAME_WASHCOUNT + count, "wash" + count,
-                                                kButtonX[k], kButtonY, clickListener(), this);
+        m_washButtons[k] = helper.createBlueBtn(common, GlobalString::BTNNAME_WASHCOUNT + count,
+                                                "wash" + count, kButtonX[k], kButtonY, clickListener(), this);
     }
-    m_keep = helper.createBlueBtn(common, GlobalString::BTNNAME_012, "keep", kButtonX[0], kButtonY, clickListener(),
-                                  this);
+    m_keep = helper.createBlueBtn(common, GlobalString::BTNNAME_012, "keep", kButtonX[0], kButtonY,
+                                  clickListener(), this);
     m_replace = helper.createBlueBtn(common, GlobalString::BTNNAME_013, "replace", kButtonX[2], kButtonY,
                                      clickListener(), this);
     m_keep->setVisible(false);

@@ -79,7 +79,8 @@ private:
     void buildModes();
     void buildButtons();
     WashOperVO operation(std::int32_t type, std::int32_t count) const;
-    static Column columnOf(const std::shared_ptr<platform::Sprite>& layout, const char* prefix, const char* suffix);
+    static Column columnOf(const std::shared_ptr<platform::Sprite>& layout, const char* prefix,
+                           const char* suffix);
     static void show(const std::shared_ptr<platform::TextField>& field, const BonusText& bonus);
     static void setNumber(const std::shared_ptr<platform::Sprite>& label, std::int32_t amount);
 

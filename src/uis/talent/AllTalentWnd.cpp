@@ -29,11 +29,13 @@ const std::string& captionOf(TalentListMode mode) {
 } // namespace
 
 AllTalentWnd::AllTalentWnd()
-    : WithReturnSwipWnd(nullptr, static_cast<std::int32_t>(CARD_COUNT), kListWidth, kListHeight, kListX, kListY) {
+    : WithReturnSwipWnd(nullptr, static_cast<std::int32_t>(CARD_COUNT), kListWidth, kListHeight, kListX,
+                        kListY) {
     _swf = createSwf(PilotStrengthenWnd::PILOT_LAYOUT);
     const SwfHelper& helper = SwfHelper::getInstance();
-    const auto header = helper.createSprite(s_commSwf(), "spr_tabbtn_disable", static_cast<std::int32_t>(kHeaderX),
-                                            static_cast<std::int32_t>(kHeaderY), this);
+    const auto header =
+        helper.createSprite(s_commSwf(), "spr_tabbtn_disable", static_cast<std::int32_t>(kHeaderX),
+                            static_cast<std::int32_t>(kHeaderY), this);
     header->setTouchable(false);
     if (const auto caption = helper.getTextFieldByName(header, "txtname")) {
         caption->setText(GlobalString::BTNNAME_TALENT);
@@ -80,7 +82,8 @@ void AllTalentWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
     if (place < 0 || static_cast<std::size_t>(place) >= CARD_COUNT) {
         return;
     }
-    const std::size_t index = static_cast<std::size_t>(_currPage) * CARD_COUNT + static_cast<std::size_t>(place);
+    const std::size_t index =
+        static_cast<std::size_t>(_currPage) * CARD_COUNT + static_cast<std::size_t>(place);
     if (index < m_record->vec.size() && m_record->vec[index]) {
         m_record->id = m_record->vec[index]->id;
         dispatchClick(click, CLICK_CHANGE, m_record);

@@ -22,8 +22,9 @@ constexpr int kQualityGap = 196;
 
 } // namespace
 
-TalentItem::TalentItem(const std::shared_ptr<platform::Sprite>& grid, platform::DisplayObjectContainer& page, int k,
-                       const std::string& caption, const std::function<void(platform::Button&)>& onTap) {
+TalentItem::TalentItem(const std::shared_ptr<platform::Sprite>& grid, platform::DisplayObjectContainer& page,
+                       int k, const std::string& caption,
+                       const std::function<void(platform::Button&)>& onTap) {
     const SwfHelper& helper = SwfHelper::getInstance();
     const std::string number = std::to_string(k);
     m_bg = helper.getChildByName(grid, "bg" + number);

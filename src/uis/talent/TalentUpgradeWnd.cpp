@@ -43,9 +43,11 @@ std::uint32_t qualityColour(const ItemBaseVO& item) {
     return GlobalVar::g_arrColor[index];
 }
 
-std::shared_ptr<IconProxy> iconIn(const std::shared_ptr<platform::Sprite>& layout, const std::string& holder) {
+std::shared_ptr<IconProxy> iconIn(const std::shared_ptr<platform::Sprite>& layout,
+                                  const std::string& holder) {
     auto icon = std::make_shared<IconProxy>();
-    if (const auto place = SwfHelper::getInstance().getChildByName(layout, holder); place && place->asContainer()) {
+    if (const auto place = SwfHelper::getInstance().getChildByName(layout, holder);
+        place && place->asContainer()) {
         place->asContainer()->addQuiackChild(icon);
     }
     return icon;
@@ -76,7 +78,8 @@ TalentUpgradeWnd::TalentUpgradeWnd() {
     m_myYueli = helper.createSprite(common, "spr_yueli", kMyYueliX, kMyYueliY, this);
     m_price = helper.createSprite(common, "spr_yueli", kPriceX, kPriceY, this);
     helper.createBlueBtn(common, GlobalString::BTNNAME_OK, "btnok", kOkX, kButtonY, clickListener(), this);
-    helper.createPinkBtn(common, GlobalString::BTNNAME_CANNEL, "btncancel", kCancelX, kButtonY, clickListener(), this);
+    helper.createPinkBtn(common, GlobalString::BTNNAME_CANNEL, "btncancel", kCancelX, kButtonY,
+                         clickListener(), this);
     platform::LayoutLibrary* rows = _swf.get();
     m_list = std::make_shared<platform::List>(juggler(), kListWidth, kListHeight, [rows] {
         return std::make_shared<talent::TalentListItemRenderer>(*rows);
@@ -94,7 +97,8 @@ std::string TalentUpgradeWnd::baseName(const std::string& name) {
 }
 
 void TalentUpgradeWnd::setPlayervo(const std::shared_ptr<PlayerVO>& player) {
-    if (const auto number = SwfHelper::getInstance().getTextFieldByName(m_myYueli, "txtnum"); number && player) {
+    if (const auto number = SwfHelper::getInstance().getTextFieldByName(m_myYueli, "txtnum");
+        number && player) {
         number->setText(std::to_string(player->yueli));
     }
 }
@@ -106,7 +110,8 @@ void TalentUpgradeWnd::setPackData(const std::shared_ptr<platform::ListCollectio
 void TalentUpgradeWnd::setData(const TalentUpgradeParam& data) {
     clearMaterials();
     m_data = data;
-    const auto show = [](const std::shared_ptr<platform::TextField>& field, const std::shared_ptr<ItemBaseVO>& item) {
+    const auto show = [](const std::shared_ptr<platform::TextField>& field,
+                         const std::shared_ptr<ItemBaseVO>& item) {
         if (field) {
             field->setText(item ? item->name : std::string());
             if (item) {
@@ -136,7 +141,8 @@ void TalentUpgradeWnd::setData(const TalentUpgradeParam& data) {
     if (const auto number = SwfHelper::getInstance().getTextFieldByName(m_price, "txtnum")) {
         number->setText(std::to_string(data.cost));
     }
-    raiseWithoutButton([this](const std::shared_ptr<ClickVO>& click) { dispatchClick(click, GET_LIST, m_data.talent); });
+    raiseWithoutButton(
+        [this](const std::shared_ptr<ClickVO>& click) { dispatchClick(click, GET_LIST, m_data.talent); });
 }
 
 void TalentUpgradeWnd::addMaterial(const ItemVO& item, std::int32_t slot) {
@@ -153,7 +159,8 @@ void TalentUpgradeWnd::clearMaterials() {
     raiseWithoutButton([this](const std::shared_ptr<ClickVO>& click) { dispatchClick(click, CLICK_CANCEL); });
 }
 
-void TalentUpgradeWnd::raiseWithoutButton(const std::function<void(const std::shared_ptr<ClickVO>&)>& dispatch) {
+void TalentUpgradeWnd::raiseWithoutButton(
+    const std::function<void(const std::shared_ptr<ClickVO>&)>& dispatch) {
     const auto keepAlive = protect();
     auto& pool = ObjectPool::getPool<ClickVO>();
     const std::shared_ptr<ClickVO> click = pool.borrowObject();
@@ -167,7 +174,8 @@ void TalentUpgradeWnd::onRowSelected() {
     if (index < 0) {
         return;
     }
-    raiseWithoutButton([this, index](const std::shared_ptr<ClickVO>& click) { dispatchClick(click, CLICK_ITEM, index); });
+    raiseWithoutButton(
+        [this, index](const std::shared_ptr<ClickVO>& click) { dispatchClick(click, CLICK_ITEM, index); });
     m_list->setSelectedIndex(-1);
 }
 

@@ -87,38 +87,44 @@ protected:
     }
 
     void listen(platform::EventDispatcher& events) {
-        events.addEventListener(EnumEventType::LOADGROUP_COMPLETE.name(), [this](const platform::Event&) { loaded = true; });
+        events.addEventListener(EnumEventType::LOADGROUP_COMPLETE.name(),
+                                [this](const platform::Event&) { loaded = true; });
         events.addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
             const auto& alert = *event.as(EnumEventType::SHOW_ALERT);
             raised.push_back("SHOW_ALERT " + alert->message);
             lastAlert = std::make_shared<vexar::MessageVO>(*alert);
         });
-        events.addEventListener(EnumProto::U2CHANEL_NMID_WashPilotAttr.name(), [this](const platform::Event& event) {
-            const auto& washing = *event.as(EnumProto::U2CHANEL_NMID_WashPilotAttr);
-            raised.push_back("wash " + std::to_string(washing.pilotDBID) + " mode " + std::to_string(washing.mode) +
-                             " type " + std::to_string(washing.type) + " count " + std::to_string(washing.count));
-        });
+        events.addEventListener(
+            EnumProto::U2CHANEL_NMID_WashPilotAttr.name(), [this](const platform::Event& event) {
+                const auto& washing = *event.as(EnumProto::U2CHANEL_NMID_WashPilotAttr);
+                raised.push_back("wash " + std::to_string(washing.pilotDBID) + " mode " +
+                                 std::to_string(washing.mode) + " type " + std::to_string(washing.type) +
+                                 " count " + std::to_string(washing.count));
+            });
         events.addEventListener(EnumEventType::SHOW_ALLTALENT.name(), [this](const platform::Event& event) {
             const auto& request = *event.as(EnumEventType::SHOW_ALLTALENT);
             raised.push_back(std::string("SHOW_ALLTALENT ") +
                              (request.type == vexar::TalentListMode::Change ? "change " : "learn ") +
                              std::to_string(request.pilot) + " " + std::to_string(request.src));
         });
-        events.addEventListener(EnumEventType::SHOW_TALENTUPGRADE.name(), [this](const platform::Event& event) {
-            upgrades.push_back(*event.as(EnumEventType::SHOW_TALENTUPGRADE));
-        });
-        events.addEventListener(EnumProto::U2CHANEL_NMID_LearnTalent.name(), [this](const platform::Event& event) {
-            raised.push_back("learn " + std::to_string((*event.as(EnumProto::U2CHANEL_NMID_LearnTalent))->id));
-        });
-        events.addEventListener(EnumProto::U2CHANEL_NMID_UpGradeTalent.name(), [this](const platform::Event&) {
-            raised.push_back("upgrade");
-        });
+        events.addEventListener(EnumEventType::SHOW_TALENTUPGRADE.name(),
+                                [this](const platform::Event& event) {
+                                    upgrades.push_back(*event.as(EnumEventType::SHOW_TALENTUPGRADE));
+                                });
+        events.addEventListener(
+            EnumProto::U2CHANEL_NMID_LearnTalent.name(), [this](const platform::Event& event) {
+                raised.push_back("learn " +
+                                 std::to_string((*event.as(EnumProto::U2CHANEL_NMID_LearnTalent))->id));
+            });
+        events.addEventListener(EnumProto::U2CHANEL_NMID_UpGradeTalent.name(),
+                                [this](const platform::Event&) { raised.push_back("upgrade"); });
     }
 
     void open(const std::string& pane, std::size_t pilot = 0) {
         auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
-        request->init("pilotgroup", platform::DeferredEvent::of(EnumEventType::SHOW_PILOTSTRENGTHEN,
-                                                                vexar::ShowPilotStrengthenParam{pane, player->pilotVec[pilot]}));
+        request->init("pilotgroup", platform::DeferredEvent::of(
+                                        EnumEventType::SHOW_PILOTSTRENGTHEN,
+                                        vexar::ShowPilotStrengthenParam{pane, player->pilotVec[pilot]}));
         client.container()->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
         ASSERT_TRUE(client.runUntil([this] { return window() && window()->stage(); }));
         raised.clear();
@@ -131,7 +137,9 @@ protected:
         client.container()->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
         ASSERT_TRUE(client.runUntil([this] { return loaded; }));
     }
-    std::shared_ptr<vexar::PilotStrengthenWnd> window() const { return vexar::cachedWindow<vexar::PilotStrengthenWnd>(); }
+    std::shared_ptr<vexar::PilotStrengthenWnd> window() const {
+        return vexar::cachedWindow<vexar::PilotStrengthenWnd>();
+    }
 
     std::shared_ptr<platform::DisplayObject> shown(const std::shared_ptr<platform::DisplayObject>& root,
                                                    std::string_view name) const {
@@ -158,7 +166,8 @@ protected:
         }
     }
     void giveBooks(std::int32_t id, std::int32_t count) {
-        auto stack = std::make_shared<vexar::ItemVO>(client.container()->find<vexar::ItemConfig>()->getItemByID(id).get());
+        auto stack = std::make_shared<vexar::ItemVO>(
+            client.container()->find<vexar::ItemConfig>()->getItemByID(id).get());
         stack->count = count;
         stack->dbID = static_cast<std::uint32_t>(id);
         client.container()->find<vexar::PackModel>()->addItem(stack);
@@ -198,10 +207,8 @@ TEST(TabWashFigures, BonusesReadRisingFallingOrFullAgainstTheCap) {
         std::string text;
         std::uint32_t colour;
     } cases[] = {
-        {12, 12, 40, "+12↑", TabWash::COLOUR_UP},
-        {13, 12, 40, "+13↑", TabWash::COLOUR_UP},
-        {11, 12, 40, "+11↓", TabWash::COLOUR_DOWN},
-        {40, 45, 40, "+40" + full, TabWash::COLOUR_FULL},
+        {12, 12, 40, "+12↑", TabWash::COLOUR_UP},         {13, 12, 40, "+13↑", TabWash::COLOUR_UP},
+        {11, 12, 40, "+11↓", TabWash::COLOUR_DOWN},       {40, 45, 40, "+40" + full, TabWash::COLOUR_FULL},
         {50, 10, 40, "+50" + full, TabWash::COLOUR_FULL},
     };
     for (const auto& expected : cases) {
@@ -248,7 +255,8 @@ TEST_F(PilotStrengthenWindowsTest, TheWashButtonsSendTheirOperationsAndTheVipGat
     ASSERT_TRUE(modes);
     tap(modes->tabAt(1));
     tap(shown(window(), "wash5"));
-    EXPECT_EQ(raised, (std::vector<std::string>{"wash 802 mode 0 type 0 count 10", "SHOW_ALERT VIP Level too low"}));
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"wash 802 mode 0 type 0 count 10", "SHOW_ALERT VIP Level too low"}));
 
     raised.clear();
     player->pilotVec[1]->nprewashshot = 3;
@@ -257,7 +265,8 @@ TEST_F(PilotStrengthenWindowsTest, TheWashButtonsSendTheirOperationsAndTheVipGat
     EXPECT_EQ(shown(window(), "wash1"), nullptr) << "a pending proposal offers keep and replace only";
     tap(shown(window(), "keep"));
     tap(shown(window(), "replace"));
-    EXPECT_EQ(raised, (std::vector<std::string>{"wash 802 mode 1 type 1 count 0", "wash 802 mode 1 type 2 count 0"}));
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"wash 802 mode 1 type 1 count 0", "wash 802 mode 1 type 2 count 0"}));
     EXPECT_EQ(text(window(), "txtwashshoot2"), "+3↑");
     EXPECT_EQ(text(window(), "txtwashfight2"), "+0↑") << "a proposal equal to the bonus reads as rising";
 }
@@ -324,8 +333,8 @@ TEST_F(PilotStrengthenWindowsTest, TheTalentListPagesTheBagsBooksAndLearnsAtOnce
         giveBooks(id, 1);
     }
     loadPilotLayouts();
-    client.container()->dispatcher().dispatch(EnumEventType::SHOW_ALLTALENT,
-                                              vexar::ShowAllTalentParam{vexar::TalentListMode::Learn, 801, 0});
+    client.container()->dispatcher().dispatch(
+        EnumEventType::SHOW_ALLTALENT, vexar::ShowAllTalentParam{vexar::TalentListMode::Learn, 801, 0});
     client.runFrame();
     raised.clear();
     const auto list = vexar::cachedWindow<vexar::AllTalentWnd>();
@@ -340,8 +349,8 @@ TEST_F(PilotStrengthenWindowsTest, TheTalentListPagesTheBagsBooksAndLearnsAtOnce
 
 TEST_F(PilotStrengthenWindowsTest, AnEmptyBagShowsOnePageOfEmptyPlaces) {
     loadPilotLayouts();
-    client.container()->dispatcher().dispatch(EnumEventType::SHOW_ALLTALENT,
-                                              vexar::ShowAllTalentParam{vexar::TalentListMode::Change, 801, 4101});
+    client.container()->dispatcher().dispatch(
+        EnumEventType::SHOW_ALLTALENT, vexar::ShowAllTalentParam{vexar::TalentListMode::Change, 801, 4101});
     client.runFrame();
     const auto list = vexar::cachedWindow<vexar::AllTalentWnd>();
     ASSERT_TRUE(list);
@@ -366,18 +375,22 @@ TEST(TalentItemFigures, ACardsNameAndQualityFrameFollowTheLanguageAndTheLevel) {
 TEST_F(PilotStrengthenWindowsTest, TheUpgradeWindowListsTheCopiesAndChecksKnowledgeBeforeMaterials) {
     giveBooks(4103, 3);
     loadPilotLayouts();
-    const auto item = [this](std::int32_t id) { return client.container()->find<vexar::ItemConfig>()->getItemByID(id); };
+    const auto item = [this](std::int32_t id) {
+        return client.container()->find<vexar::ItemConfig>()->getItemByID(id);
+    };
     const struct {
         std::int32_t pilot;
         std::size_t rows;
     } cases[] = {{801, 3}, {0, 2}};
     for (const auto& expected : cases) {
-        client.container()->dispatcher().dispatch(EnumEventType::SHOW_TALENTUPGRADE,
-                                                  vexar::TalentUpgradeParam{expected.pilot, item(4103), item(4104), 300});
+        client.container()->dispatcher().dispatch(
+            EnumEventType::SHOW_TALENTUPGRADE,
+            vexar::TalentUpgradeParam{expected.pilot, item(4103), item(4104), 300});
         client.runFrame();
         const auto upgrade = vexar::cachedWindow<vexar::TalentUpgradeWnd>();
         ASSERT_TRUE(upgrade);
-        EXPECT_EQ(upgrade->list().dataProvider()->length(), static_cast<std::int32_t>(expected.rows)) << expected.pilot;
+        EXPECT_EQ(upgrade->list().dataProvider()->length(), static_cast<std::int32_t>(expected.rows))
+            << expected.pilot;
     }
     const auto upgrade = vexar::cachedWindow<vexar::TalentUpgradeWnd>();
     EXPECT_EQ(text(upgrade, "txtName"), "Brawler");
@@ -386,7 +399,8 @@ TEST_F(PilotStrengthenWindowsTest, TheUpgradeWindowListsTheCopiesAndChecksKnowle
     tap(shown(upgrade, "btnok"));
     player->yueli = 300;
     tap(shown(upgrade, "btnok"));
-    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT Knowledge Not Enough", "SHOW_ALERT Insufficient Materials"}))
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT Knowledge Not Enough",
+                                                "SHOW_ALERT Insufficient Materials"}))
         << "knowledge first; exactly the price is enough";
 
     raised.clear();

@@ -29,7 +29,8 @@ void TalentUpgradeAckCMD::execute(const protocol::Channel2U_UpGradeTalent& answe
     }
     const auto& player = m_selfModel->playerVO;
     std::optional<std::int32_t> powerBefore;
-    if (answer.npilotdbid() != 0 && player->checkPoiltInMainTroop(platform::num::toUint32(answer.npilotdbid()))) {
+    if (answer.npilotdbid() != 0 &&
+        player->checkPoiltInMainTroop(platform::num::toUint32(answer.npilotdbid()))) {
         powerBefore = player->getTroopPower();
     }
     const auto pilot = answer.npilotdbid() != 0 ? player->getPilotByDBID(answer.npilotdbid()) : nullptr;

@@ -34,10 +34,14 @@ using vexar::EnumEventType;
 using vexar::EnumProto;
 
 const std::vector<std::string> kHeard = {
-    EnumEventType::SHOW_WAIT.name(),        EnumEventType::REMOVE_WAIT.name(),
-    EnumEventType::ERROR_CODE.name(),       EnumEventType::UPDATE_PILOTINFO.name(),
-    EnumEventType::NEXT_GUIDE.name(),       EnumEventType::UPDATE_VEXAR.name(),
-    EnumEventType::UPDATE_TALENT_UPGRADE.name(), EnumEventType::SHOW_ZHANLIEFFECT.name(),
+    EnumEventType::SHOW_WAIT.name(),
+    EnumEventType::REMOVE_WAIT.name(),
+    EnumEventType::ERROR_CODE.name(),
+    EnumEventType::UPDATE_PILOTINFO.name(),
+    EnumEventType::NEXT_GUIDE.name(),
+    EnumEventType::UPDATE_VEXAR.name(),
+    EnumEventType::UPDATE_TALENT_UPGRADE.name(),
+    EnumEventType::SHOW_ZHANLIEFFECT.name(),
 };
 
 constexpr std::int32_t kBench = 901;
@@ -56,12 +60,12 @@ protected:
         auto pair = std::make_shared<vexar::VexarWithPilotVO>();
         pair->pilotDBID = kInTroop;
         player->troopVec1[4] = pair;
-        client.container()->dispatcher().addEventListener(EnumEventType::UPDATE_PILOTINFO,
-                                                          [this](const platform::Event& event) {
-                                                              if (const auto* index = event.as(EnumEventType::UPDATE_PILOTINFO)) {
-                                                                  indexes.push_back(*index);
-                                                              }
-                                                          });
+        client.container()->dispatcher().addEventListener(
+            EnumEventType::UPDATE_PILOTINFO, [this](const platform::Event& event) {
+                if (const auto* index = event.as(EnumEventType::UPDATE_PILOTINFO)) {
+                    indexes.push_back(*index);
+                }
+            });
         sent();
         mark = client.journal().size();
     }
@@ -155,9 +159,7 @@ protocol::Channel2U_WashPilotAttr washAnswer(std::int32_t ret, std::int32_t oper
 }
 
 TEST_F(PilotStrengthenMessagesTest, AWashOperationGoesOutWithEveryFieldTheCountIncluded) {
-    const struct {
-        std::int32_t mode, type, count;
-    } cases[] = {{1, 0, 5}, {0, 1, 0}, {2, 2, 0}, {0, 0, 10}};
+    const struct { std::int32_t mode, type, count; } cases[] = {{1, 0, 5}, {0, 1, 0}, {2, 2, 0}, {0, 0, 10}};
     for (const auto& operation : cases) {
         raise(EnumProto::U2CHANEL_NMID_WashPilotAttr,
               vexar::WashOperVO{kBench, operation.mode, operation.type, operation.count});
@@ -177,7 +179,7 @@ TEST_F(PilotStrengthenMessagesTest, AWashOperationGoesOutWithEveryFieldTheCountI
 TEST_F(PilotStrengthenMessagesTest, WashKeepAndReplaceMoveThePendingBonusesAsTheOperationSays) {
     const struct {
         std::int32_t operation;
-        std::int32_t pending[3];  // fight, shot, agile
+        std::int32_t pending[3]; // fight, shot, agile
         std::int32_t washed[3];
     } cases[] = {
         {0, {10, 20, 30}, {5, 6, 7}},
@@ -192,7 +194,8 @@ TEST_F(PilotStrengthenMessagesTest, WashKeepAndReplaceMoveThePendingBonusesAsThe
         record->nprewashfight = record->nprewashshot = record->nprewashagile = 9;
         indexes.clear();
         receive(4159, washAnswer(0, expected.operation, kBench));
-        EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_PILOTINFO"})) << expected.operation;
+        EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_PILOTINFO"}))
+            << expected.operation;
         EXPECT_EQ(indexes, std::vector<std::int32_t>{0});
         EXPECT_EQ(record->nprewashfight, expected.pending[0]) << expected.operation;
         EXPECT_EQ(record->nprewashshot, expected.pending[1]);
@@ -247,7 +250,8 @@ TEST_F(PilotStrengthenMessagesTest, TheTalentRequestsGoOutWithThePilotAndTheTale
     EXPECT_EQ(copy.ntalentid(), 4105);
 }
 
-template <typename Answer> Answer talentAnswer(std::int32_t ret, std::int32_t pilot, const std::vector<std::int32_t>& ids) {
+template <typename Answer>
+Answer talentAnswer(std::int32_t ret, std::int32_t pilot, const std::vector<std::int32_t>& ids) {
     Answer answer;
     answer.set_nret(ret);
     answer.set_npilotdbid(pilot);
@@ -266,7 +270,11 @@ TEST_F(PilotStrengthenMessagesTest, AnAnswersTalentsAreWrittenByPositionOverWhat
         std::vector<std::int32_t> after;
     } cases[] = {
         {"learn into a free position", 4207, {4101}, {4101, 4201}, {4101, 4201}},
-        {"learn: a shorter list keeps the later positions", 4207, {4101, 4201, 4301}, {4102}, {4102, 4201, 4301}},
+        {"learn: a shorter list keeps the later positions",
+         4207,
+         {4101, 4201, 4301},
+         {4102},
+         {4102, 4201, 4301}},
         {"change: an unknown id is skipped", 4205, {4101, 4201}, {9999, 4301}, {4301, 4201}},
         {"upgrade: an empty list changes nothing", 4161, {4101, 4201}, {}, {4101, 4201}},
         {"upgrade one level", 4161, {4101, 4201}, {4101, 4202}, {4101, 4202}},
@@ -300,9 +308,15 @@ TEST_F(PilotStrengthenMessagesTest, EachTalentAnswerRaisesItsOwnEvents) {
         std::int32_t index;
     } cases[] = {
         {4207, kBench, {"REMOVE_WAIT", "UPDATE_PILOTINFO", "NEXT_GUIDE", "UPDATE_VEXAR"}, 0},
-        {4207, kInTroop, {"REMOVE_WAIT", "UPDATE_PILOTINFO", "NEXT_GUIDE", "UPDATE_VEXAR", "SHOW_ZHANLIEFFECT"}, 1},
+        {4207,
+         kInTroop,
+         {"REMOVE_WAIT", "UPDATE_PILOTINFO", "NEXT_GUIDE", "UPDATE_VEXAR", "SHOW_ZHANLIEFFECT"},
+         1},
         {4205, kInTroop, {"REMOVE_WAIT", "UPDATE_PILOTINFO"}, 1},
-        {4161, kInTroop, {"REMOVE_WAIT", "UPDATE_PILOTINFO", "UPDATE_TALENT_UPGRADE", "SHOW_ZHANLIEFFECT"}, 1},
+        {4161,
+         kInTroop,
+         {"REMOVE_WAIT", "UPDATE_PILOTINFO", "UPDATE_TALENT_UPGRADE", "SHOW_ZHANLIEFFECT"},
+         1},
         {4161, 0, {"REMOVE_WAIT", "UPDATE_PILOTINFO", "UPDATE_TALENT_UPGRADE"}, -1},
         {4163, kInTroop, {"REMOVE_WAIT", "UPDATE_PILOTINFO", "UPDATE_VEXAR"}, 1},
         {4205, 777, {"REMOVE_WAIT", "UPDATE_PILOTINFO"}, -1},
@@ -324,7 +338,8 @@ TEST_F(PilotStrengthenMessagesTest, EachTalentAnswerRaisesItsOwnEvents) {
             receive(4163, talentAnswer<protocol::Channel2U_RecordTalent>(0, expected.pilot, ids));
         }
         EXPECT_EQ(events(), expected.events) << expected.id << " for " << expected.pilot;
-        EXPECT_EQ(indexes, std::vector<std::int32_t>{expected.index}) << expected.id << " for " << expected.pilot;
+        EXPECT_EQ(indexes, std::vector<std::int32_t>{expected.index})
+            << expected.id << " for " << expected.pilot;
     }
 }
 
@@ -335,7 +350,7 @@ TEST_F(PilotStrengthenMessagesTest, ARefusedTalentAnswerShowsItsCodeAndChangesNo
     receive(4161, talentAnswer<protocol::Channel2U_UpGradeTalent>(10, kBench, {4301}));
     receive(4163, talentAnswer<protocol::Channel2U_RecordTalent>(10, kBench, {4301}));
     EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "ERROR_CODE", "REMOVE_WAIT", "ERROR_CODE",
-                                                   "REMOVE_WAIT", "ERROR_CODE", "REMOVE_WAIT", "ERROR_CODE"}));
+                                                  "REMOVE_WAIT", "ERROR_CODE", "REMOVE_WAIT", "ERROR_CODE"}));
     EXPECT_EQ(talentIds(kBench), (std::vector<std::int32_t>{4101, 4201}));
     EXPECT_TRUE(indexes.empty());
 }
