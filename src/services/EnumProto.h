@@ -270,6 +270,9 @@ class U2LS_RoleLogin;
 namespace vexar {
 
 class ChatSendVO;
+struct AllTalentData;
+struct TalentOperParam;
+struct WashOperVO;
 class AutoFightBattleVO;
 struct FinishRefrashParam;
 struct ComposeVexarParam;
@@ -350,14 +353,14 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_TakeVexarInTroop{"4155"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_ActiveSlotIndex{"4156", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_ActiveSlotIndex{"4157"};
-    static constexpr RequestId<protocol::U2Channel_WashPilotAttr> U2CHANEL_NMID_WashPilotAttr{"4158",
-                                                                                              Server::Game};
+    static constexpr RequestId<protocol::U2Channel_WashPilotAttr, WashOperVO> U2CHANEL_NMID_WashPilotAttr{
+        "4158", Server::Game};
     static constexpr MessageId<protocol::Channel2U_WashPilotAttr> CHANEL2U_NMID_WashPilotAttr{"4159"};
-    static constexpr RequestId<protocol::U2Channel_UpGradeTalent> U2CHANEL_NMID_UpGradeTalent{"4160",
-                                                                                              Server::Game};
+    static constexpr RequestId<protocol::U2Channel_UpGradeTalent, TalentOperParam>
+        U2CHANEL_NMID_UpGradeTalent{"4160", Server::Game};
     static constexpr MessageId<protocol::Channel2U_UpGradeTalent> CHANEL2U_NMID_UpGradeTalent{"4161"};
-    static constexpr RequestId<protocol::U2Channel_RecordTalent> U2CHANEL_NMID_RecordTalent{"4162",
-                                                                                            Server::Game};
+    static constexpr RequestId<protocol::U2Channel_RecordTalent, TalentOperParam> U2CHANEL_NMID_RecordTalent{
+        "4162", Server::Game};
     static constexpr MessageId<protocol::Channel2U_RecordTalent> CHANEL2U_NMID_RecordTalent{"4163"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_PilotFireLockSet{"4164", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_PilotFireLockSet{"4165"};
@@ -404,11 +407,11 @@ public:
     static constexpr MessageId<protocol::Channel2U_AddPilot> CHANEL2U_NMID_AddPilot{"4201"};
     static constexpr RequestId<protocol::U2Channel_SellItem> U2CHANEL_NMID_SellItem{"4202", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SellItem> CHANEL2U_NMID_SellItem{"4203"};
-    static constexpr RequestId<protocol::U2Channel_ChangeTalent> U2CHANEL_NMID_ChangeTalent{"4204",
-                                                                                            Server::Game};
+    static constexpr RequestId<protocol::U2Channel_ChangeTalent, std::shared_ptr<AllTalentData>>
+        U2CHANEL_NMID_ChangeTalent{"4204", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ChangeTalent> CHANEL2U_NMID_ChangeTalent{"4205"};
-    static constexpr RequestId<protocol::U2Channel_LearnTalent> U2CHANEL_NMID_LearnTalent{"4206",
-                                                                                          Server::Game};
+    static constexpr RequestId<protocol::U2Channel_LearnTalent, std::shared_ptr<AllTalentData>>
+        U2CHANEL_NMID_LearnTalent{"4206", Server::Game};
     static constexpr MessageId<protocol::Channel2U_LearnTalent> CHANEL2U_NMID_LearnTalent{"4207"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AllEggInfo{"4208"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_EggInfo{"4209"};

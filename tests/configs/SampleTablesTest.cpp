@@ -50,6 +50,7 @@
 #include "models/vo/PilotVO.h"
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/SkillLevelVO.h"
+#include "models/vo/TalentVO.h"
 #include "models/vo/TitleVO.h"
 #include "models/vo/VexarExpVO.h"
 #include "models/vo/VexarVO.h"
@@ -211,6 +212,9 @@ TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
             find<vexar::CrispConfig>()->getCrispByID(6102)->name,
             find<vexar::TitleConfig>()->getTitle(3)->name,
             find<vexar::PilotConfig>()->getPilotByID(1205)->name,
+            find<vexar::TalentConfig>()->getTalentByID(4102)->name,
+            find<vexar::TalentConfig>()->getTalentByID(4102)->nameNolv,
+            find<vexar::TalentConfig>()->getTalentByID(4102)->info,
             find<vexar::ErrorConfig>()->getErrorByID(9)->text,
             find<vexar::NameConfig>()->rows().at(2)->pos1,
             find<vexar::NameConfig>()->rows().at(2)->pos3,

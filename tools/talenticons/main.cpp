@@ -1,14 +1,13 @@
 // Draws the sample content's talent icons (content/res/talent/talentTYPE_BAND.png): our own
-// placeholder art, one picture per talent kind and level band, distinct and never blank. The
-// kind chooses the hue (spread around the colour wheel), the band how bright the disc is and how
-// many notches stand on its rim, and the kind's number is written in seven-segment digits in the
-// middle, so a screenshot tells the icons apart.
+// placeholder art, one picture per talent type and level band, distinct and never blank. The
+// type chooses the colour and the emblem (a bar for fight, a ring for shot, a diamond of dots
+// for agile, a disc for the ratings), the band the brightness and the number of pips along the
+// bottom, so a screenshot tells the talents and their levels apart.
 //
-//   vexar_talent_icons OUTPUT_FOLDER TYPE...
+//   vexar_talenticons OUTPUT_FOLDER TYPE:BANDS...
 //
-// Each kind is drawn in the five bands. The icons are checked in; run the build target
-// vexar_talent_icons_content after changing this drawing or the list of kinds in
-// tools/CMakeLists.txt.
+// The icons are checked in; run the build target vexar_talenticons_content after changing this
+// drawing or the list in tools/CMakeLists.txt.
 #include "picture/Picture.h"
 
 #include <cstdint>
@@ -20,28 +19,48 @@
 namespace {
 
 using vexar::tools::Colour;
-using vexar::tools::Picture;
 using vexar::tools::colourAt;
+using vexar::tools::Picture;
 
 constexpr int SIZE = 64;
-constexpr int BANDS = 5;
 
-Picture iconOf(std::uint32_t type, int band, std::uint32_t hue) {
-    Picture picture(SIZE, SIZE);
-    const auto brightness = static_cast<std::uint8_t>(120 + band * 27);
-    picture.fill(0, 0, SIZE, SIZE, colourAt(hue, 10, 40));
-    picture.ellipse(2, 2, SIZE - 4, SIZE - 4, colourAt(hue, 40, brightness));
-    picture.ellipse(12, 12, SIZE - 24, SIZE - 24, colourAt(hue + 180, 10, 60));
-    for (int notch = 0; notch < band; ++notch) {
-        picture.fill(8 + notch * 11, 54, 6, 6, Colour{255, 255, 255});
+std::uint32_t hueOf(std::uint32_t type) {
+    switch (type) {
+    case 1:
+        return 0;
+    case 2:
+        return 210;
+    case 3:
+        return 120;
+    default:
+        return 45 + type * 17;
     }
-    const std::string text = std::to_string(type);
-    const int width = 8;
-    const int gap = 3;
-    int x = (SIZE - static_cast<int>(text.size()) * (width + gap) + gap) / 2;
-    for (const char c : text) {
-        picture.digit(x, 24, width, 14, c - '0', Colour{255, 255, 255});
-        x += width + gap;
+}
+
+Picture iconOf(std::uint32_t type, std::uint32_t band) {
+    Picture picture(SIZE, SIZE);
+    const auto brightness = static_cast<std::uint8_t>(120 + band * 25);
+    const Colour frame = colourAt(hueOf(type), 40, brightness);
+    const Colour inside{20, 26, 36};
+    const Colour emblem = colourAt(hueOf(type) + 20, 80, 255);
+    picture.fill(0, 0, SIZE, SIZE, frame);
+    picture.fill(4, 4, SIZE - 8, SIZE - 8, inside);
+    if (type == 1) {
+        picture.fill(16, 14, 32, 10, emblem);
+        picture.fill(27, 14, 10, 30, emblem);
+    } else if (type == 2) {
+        picture.ellipse(14, 10, 36, 36, emblem);
+        picture.ellipse(22, 18, 20, 20, inside);
+    } else if (type == 3) {
+        picture.ellipse(27, 8, 10, 10, emblem);
+        picture.ellipse(15, 20, 10, 10, emblem);
+        picture.ellipse(39, 20, 10, 10, emblem);
+        picture.ellipse(27, 32, 10, 10, emblem);
+    } else {
+        picture.ellipse(16, 10, 32, 32, emblem);
+    }
+    for (std::uint32_t pip = 0; pip < band; ++pip) {
+        picture.fill(8 + static_cast<int>(pip) * 10, 50, 8, 6, Colour{250, 215, 80});
     }
     return picture;
 }
@@ -50,24 +69,26 @@ Picture iconOf(std::uint32_t type, int band, std::uint32_t hue) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::cerr << "usage: vexar_talent_icons OUTPUT_FOLDER TYPE...\n";
+        std::cerr << "usage: vexar_talenticons OUTPUT_FOLDER TYPE:BANDS...\n";
         return 2;
     }
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    const auto count = static_cast<std::uint32_t>(argc - 2);
     for (int argument = 2; argument < argc; ++argument) {
         const std::string_view text = argv[argument];
+        const std::size_t colon = text.find(':');
         std::uint32_t type = 0;
-        if (!vexar::tools::parseNumber(text, type)) {
-            std::cerr << "vexar_talent_icons: not a talent kind: " << text << "\n";
+        std::uint32_t bands = 0;
+        if (colon == std::string_view::npos || !vexar::tools::parseNumber(text.substr(0, colon), type) ||
+            !vexar::tools::parseNumber(text.substr(colon + 1), bands) || bands > 5) {
+            std::cerr << "vexar_talenticons: not TYPE:BANDS (bands 0 to 5): " << text << "\n";
             return 2;
         }
-        const auto hue = static_cast<std::uint32_t>(argument - 2) * 360u / count;
-        for (int band = 1; band <= BANDS; ++band) {
-            const auto file = folder / ("talent" + std::string(text) + "_" + std::to_string(band) + ".png");
-            if (!vexar::tools::writeFile(file, iconOf(type, band, hue).png())) {
-                std::cerr << "vexar_talent_icons: cannot write " << file << "\n";
+        for (std::uint32_t band = 1; band <= bands; ++band) {
+            const auto file =
+                folder / ("talent" + std::to_string(type) + "_" + std::to_string(band) + ".png");
+            if (!vexar::tools::writeFile(file, iconOf(type, band).png())) {
+                std::cerr << "vexar_talenticons: cannot write " << file << "\n";
                 return 1;
             }
         }

@@ -16,6 +16,7 @@
 #include "services/EnumProto.h"
 #include "uis/common/RurudParam.h"
 #include "uis/common/ShowAllEquipParam.h"
+#include "uis/common/ShowPilotStrengthenParam.h"
 
 namespace vexar {
 namespace {
@@ -48,7 +49,7 @@ FightLoseWndMediator::FightLoseWndMediator() {
     onClick(FightLoseWnd::CLICK_EGG,
             [this] { shortcut(0, "egggroup", platform::DeferredEvent::of(EnumEventType::SHOW_EGG, "0")); });
     onClick(FightLoseWnd::CLICK_WASH,
-            [this] { shortcut(10, PILOT_GROUP, platform::DeferredEvent(EnumEventType::SHOW_PILOTSTRENGTHEN)); });
+            [this] { shortcut(10, PILOT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_PILOTSTRENGTHEN, ShowPilotStrengthenParam{})); });
     onClick(FightLoseWnd::CLICK_ADVANCE, [this] {
         shortcut(0, GNAKU_GROUP,
                  platform::DeferredEvent::of(EnumEventType::SHOW_RURUD, RurudParam{nullptr, ADVANCED_PANE}));

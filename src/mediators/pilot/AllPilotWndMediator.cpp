@@ -12,8 +12,8 @@
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ComposeVexarParam.h"
-#include "uis/common/PilotStrengthenParam.h"
 #include "uis/common/ShowAllMSParam.h"
+#include "uis/common/ShowPilotStrengthenParam.h"
 
 namespace vexar {
 
@@ -25,7 +25,7 @@ AllPilotWndMediator::AllPilotWndMediator() {
     onClick(AllPilotWnd::CLICK_WASH, [this](const PilotWashVO& wash) {
         m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
         m_dispatcher->dispatch(EnumEventType::SHOW_PILOTSTRENGTHEN,
-                               PilotStrengthenParam{PilotStrengthenParam::WASH_PANE, wash.data});
+                               ShowPilotStrengthenParam{ShowPilotStrengthenParam::WASH_PANE, wash.data});
     });
     onClick(AllPilotWnd::CLICK_CHANGE, [this](const PilotChangeVO& change) { changePilot(change); });
     onClick(AllPilotWnd::CLICK_MS, [this](std::int32_t pilotDbid) { pickMech(pilotDbid); });

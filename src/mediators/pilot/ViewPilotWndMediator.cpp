@@ -12,8 +12,8 @@
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ComposeVexarParam.h"
-#include "uis/common/PilotStrengthenParam.h"
 #include "uis/common/ShowAllPilotParam.h"
+#include "uis/common/ShowPilotStrengthenParam.h"
 
 namespace vexar {
 namespace {
@@ -80,7 +80,7 @@ bool ViewPilotWndMediator::study(const PilotVO& pilot) {
     auto request = ObjectPool::borrow<LoadGroupVO>();
     request->init("pilotgroup",
                   platform::DeferredEvent::of(EnumEventType::SHOW_PILOTSTRENGTHEN,
-                                              PilotStrengthenParam{PilotStrengthenParam::WASH_PANE, view()->data()}));
+                                              ShowPilotStrengthenParam{ShowPilotStrengthenParam::WASH_PANE, view()->data()}));
     m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
     return true;
 }

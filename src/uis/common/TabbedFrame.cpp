@@ -110,5 +110,6 @@ template <typename Frame> platform::TabBarItem TabbedFrame<Frame>::tabItem(const
 
 template class TabbedFrame<CommonBGWnd>;
 template class TabbedFrame<WithReturnWnd>;
+template class TabbedFrame<WithReturnAndHelpWnd>;
 
 } // namespace vexar

@@ -7,12 +7,14 @@
 // first add, which makes one panel of each class (the list of panels is fixed from then on) and
 // attaches the navigator with the ordinary add, so the panels' mediators are bound while they
 // show. A tap on a tab calls navicatTo with the tab's index in decimal.
+// The pilot strengthening window builds its tabs on the return-and-help frame the same way.
 #pragma once
 
 #include "platform/ui/ScreenNavigator.h"
 #include "platform/ui/TabBar.h"
 #include "uis/common/CommonBGWnd.h"
 #include "uis/common/TabClass.h"
+#include "uis/common/WithReturnAndHelpWnd.h"
 #include "uis/common/WithReturnWnd.h"
 
 #include <any>
@@ -75,5 +77,6 @@ private:
 
 extern template class TabbedFrame<CommonBGWnd>;
 extern template class TabbedFrame<WithReturnWnd>;
+extern template class TabbedFrame<WithReturnAndHelpWnd>;
 
 } // namespace vexar

@@ -12,19 +12,20 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/Button.h"
-#include "protocol/pilot.pb.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
+#include "protocol/pilot.pb.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ComposeVexarParam.h"
-#include "uis/common/PilotStrengthenParam.h"
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ShowAllPilotParam.h"
+#include "uis/common/ShowPilotStrengthenParam.h"
 #include "uis/common/ViewPilotParam.h"
 #include "uis/pilot/AllPilotWnd.h"
+#include "uis/pilotstrong/PilotStrengthenWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -126,7 +127,7 @@ protected:
     }
 
     std::vector<vexar::ViewPilotParam> viewed;
-    std::vector<vexar::PilotStrengthenParam> strengthened;
+    std::vector<vexar::ShowPilotStrengthenParam> strengthened;
     std::vector<vexar::ComposeVexarParam> composed;
     std::vector<vexar::ShowAllMSParam> pickers;
     std::vector<std::string> loads;
@@ -179,6 +180,7 @@ TEST_F(AllPilotWndTest, StudyModeCardsViewWashAndPickAMech) {
     ASSERT_EQ(strengthened.size(), 1u);
     EXPECT_EQ(strengthened[0].idx, "0");
     EXPECT_EQ(strengthened[0].data, player->getPilotByDBID(2));
+    tap(*testsupport::childAt(vexar::cachedWindow<vexar::PilotStrengthenWnd>(), "btnreturn"));
 
     tap(*card(2).btnMS());
     ASSERT_EQ(pickers.size(), 1u);
