@@ -151,8 +151,8 @@ public:
     static constexpr Key<RurudParam> SHOW_RURUD{"SHOW_RURUD"};
     static constexpr Key<NoData> REMOVE_RURUD{"REMOVE_RURUD"};
     static constexpr Key<ViewMSParam> SHOW_VIEWMS{"SHOW_VIEWMS"};
-    static constexpr Key<NoData> SHOW_VIEWADVANCE{"SHOW_VIEWADVANCE"};
-    static constexpr Key<NoData> SHOW_SKILL{"SHOW_SKILL"};
+    static constexpr Key<std::shared_ptr<VexarVO>> SHOW_VIEWADVANCE{"SHOW_VIEWADVANCE"};
+    static constexpr Key<std::shared_ptr<VexarVO>> SHOW_SKILL{"SHOW_SKILL"};
     static constexpr Key<NoData> SHOW_EXCHANGE{"SHOW_EXCHANGE"};
     // The mech that advanced, or null.
     static constexpr Key<std::shared_ptr<VexarVO>> UPDATE_VEXAR{"UPDATE_VEXAR"};

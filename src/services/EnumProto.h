@@ -270,6 +270,7 @@ class U2LS_RoleLogin;
 namespace vexar {
 
 class ChatSendVO;
+class AdvanceRequestVO;
 class AutoFightBattleVO;
 class NameAndHeadVO;
 class RoleVO;
@@ -624,7 +625,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_ChangeComponent> U2CHANEL_NMID_ChangeComponent{
         "4421", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ChangeComponent> CHANEL2U_NMID_ChangeComponent{"4422"};
-    static constexpr RequestId<protocol::U2Channel_AdvancedOrganism> U2CHANEL_NMID_AdvancedOrganism{
+    static constexpr RequestId<protocol::U2Channel_AdvancedOrganism, AdvanceRequestVO> U2CHANEL_NMID_AdvancedOrganism{
         "4423", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AdvancedOrganism> CHANEL2U_NMID_AdvancedOrganism{"4424"};
     static constexpr RequestId<protocol::U2Channel_OpenUserEgg> U2CHANEL_NMID_OpenUserEgg{"4425",

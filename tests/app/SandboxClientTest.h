@@ -48,6 +48,8 @@ protected:
     void SetUp() override;
     // A test's own listeners on the client's dispatcher, added before the client starts up.
     virtual void listen(platform::Container&) {}
+    // A test's own sandbox settings (such as its own script folder), before the sandbox starts.
+    virtual void configure(vexar::sandbox::SandboxSettings&) {}
 
     bool runUntil(const std::function<bool()>& done);
     void runFor(std::int64_t ms);

@@ -4,6 +4,7 @@
 #include "platform/num/Number.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
+#include "uis/common/WithReturnAndHelpWnd.h"
 
 #include <algorithm>
 
@@ -110,5 +111,6 @@ template <typename Frame> platform::TabBarItem TabbedFrame<Frame>::tabItem(const
 
 template class TabbedFrame<CommonBGWnd>;
 template class TabbedFrame<WithReturnWnd>;
+template class TabbedFrame<WithReturnAndHelpWnd>;
 
 } // namespace vexar

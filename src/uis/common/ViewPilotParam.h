@@ -14,6 +14,9 @@ struct ViewPilotParam {
     std::int32_t ms = 0;
     std::shared_ptr<PilotVO> pilot;
     std::string middle;
+    // The captions of the left and right buttons, where the opener names its own.
+    std::string left = {};
+    std::string right = {};
 };
 
 } // namespace vexar

@@ -1,0 +1,173 @@
+// The mech detail window end to end: the desktop edition logged in to the sandbox, the hangar
+// opened from the city, a card's set button opening the detail window, swiped to a mech of the
+// main troop, each tab drawn off screen, and that mech advanced against the sandbox's scripted
+// answer after the confirmation; with a script that refuses, the advance changes nothing.
+#include "SandboxClientTest.h"
+#include "enums/EnumEventType.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/TabBar.h"
+#include "support/ChildPath.h"
+#include "support/Colours.h"
+#include "support/ContentFiles.h"
+#include "uis/rurud/RurudWnd.h"
+#include "views/WindowOpener.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexar::RurudWnd;
+
+// The sandbox's mech of the main troop that its advance table lets advance (quality 5, level 8).
+constexpr std::uint32_t ADVANCING = 3;
+
+class RurudEndToEndTest : public apptest::SandboxClientTest {
+protected:
+    std::shared_ptr<vexar::PlayerVO> player() const { return client->find<vexar::SelfModel>()->playerVO; }
+    std::shared_ptr<RurudWnd> window() const { return vexar::cachedWindow<RurudWnd>(); }
+    // The text at the path below the window ("spr_rurud_frame_en.txtname").
+    std::string textAt(const std::string& path) const {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(testsupport::childAt(window(), path));
+        return field ? field->text() : "(no " + path + ")";
+    }
+    std::string headerText(const std::string& name) const { return textAt("spr_rurud_frame_en." + name); }
+    // The advance tab's text of that name (its names are the window's only ones).
+    std::string advanceText(const std::string& name) const {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(shown(name));
+        return field ? field->text() : "(hidden " + name + ")";
+    }
+    static std::shared_ptr<platform::TabBar> tabBarBelow(const std::shared_ptr<platform::DisplayObject>& object) {
+        if (auto bar = std::dynamic_pointer_cast<platform::TabBar>(object)) {
+            return bar;
+        }
+        if (const auto* container = object ? object->asContainer() : nullptr) {
+            for (const auto& child : container->children()) {
+                if (auto bar = tabBarBelow(child)) {
+                    return bar;
+                }
+            }
+        }
+        return nullptr;
+    }
+    void swipeLeft() {
+        platform::Stage* stage = window()->stage();
+        ASSERT_NE(stage, nullptr);
+        stage->handleTouch(0, platform::TouchPhase::Began, {380, 300});
+        stage->handleTouch(0, platform::TouchPhase::Moved, {200, 300});
+        stage->handleTouch(0, platform::TouchPhase::Ended, {120, 300});
+        runFor(800);
+    }
+    // Into the game, the hangar from the city's mech button, then the first card's set button.
+    void openDetailFromHangar() {
+        logIn();
+        ASSERT_TRUE(runUntil([this] { return player()->vexarWithPilotVec.size() == 6; }));
+        tap(shown("btnms"));
+        ASSERT_TRUE(runUntil([this] { return shown("btnchange1") != nullptr; }));
+        tap(shown("btnchange1"));
+        ASSERT_TRUE(runUntil([this] { return shown("spr_rurud_frame_en") != nullptr; }));
+        runFor(300);
+    }
+    // Swipes on to the mech that can advance.
+    void showAdvancingMech() {
+        const auto& mechs = player()->vexarVec;
+        const auto at = std::find_if(mechs.begin(), mechs.end(), [](const auto& mech) { return mech->dbID == ADVANCING; });
+        ASSERT_NE(at, mechs.end());
+        for (auto steps = at - mechs.begin(); steps > 0; --steps) {
+            swipeLeft();
+        }
+        ASSERT_EQ(window()->currVexar()->dbID, ADVANCING);
+    }
+    void tapTab(int index) {
+        const auto tabs = tabBarBelow(window());
+        ASSERT_TRUE(tabs);
+        ASSERT_EQ(tabs->numTabs(), 3);
+        tap(tabs->tabAt(index));
+        runFor(200);
+    }
+    void advanceAndConfirm() {
+        tap(shown("btnadvanced"));
+        ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; })) << "the confirmation";
+        tap(shown("btnok"));
+    }
+    bool advanceAsked() const {
+        const auto lines = sandboxLog.lines();
+        return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return line.find("4423") != std::string::npos; });
+    }
+};
+
+TEST_F(RurudEndToEndTest, TheHangarsSetButtonOpensTheDetailWhoseMechAdvances) {
+    openDetailFromHangar();
+    const auto first = player()->vexarVec.front();
+    EXPECT_EQ(window()->currVexar(), first);
+    EXPECT_EQ(headerText("txtname"), first->name);
+    EXPECT_EQ(headerText("txtcount"), "1/8") << "the sandbox's ten mechs hold an experience and a silver mech";
+    const auto stats = screenshot("rurud-stats.png");
+    ASSERT_TRUE(stats);
+    EXPECT_GT(stats->colourCount(), 16u);
+    EXPECT_TRUE(testsupport::colourNear(stats->pixel(32, 300), 0x3A6EA5, 40)) << "the header's frame";
+    EXPECT_TRUE(testsupport::colourNear(stats->pixel(433, 300), 0x2C5A86, 40)) << "the tab's panel";
+    EXPECT_TRUE(testsupport::colourNear(stats->pixel(449, 500), 0x48C9B0, 40)) << "the first equipment slot";
+
+    showAdvancingMech();
+    tapTab(2);
+    const auto combo = screenshot("rurud-combo.png");
+    ASSERT_TRUE(combo);
+    EXPECT_TRUE(testsupport::colourNear(combo->pixel(446, 120), 0x3B4A63, 40) ||
+                testsupport::colourNear(combo->pixel(446, 120), 0x58D68D, 40))
+        << "the first combo row of the mech";
+
+    tapTab(1);
+    const auto advance = screenshot("rurud-advance.png");
+    ASSERT_TRUE(advance);
+    EXPECT_TRUE(testsupport::colourNear(advance->pixel(662, 200), 0xF5B041, 40)) << "the arrow between the columns";
+    EXPECT_EQ(advanceText("txtSiler"), "6000");
+
+    advanceAndConfirm();
+    ASSERT_TRUE(runUntil([this] { return player()->getVexarByDBID(ADVANCING)->plusLv == 1; }));
+    runFor(200);
+    EXPECT_TRUE(advanceAsked());
+    EXPECT_EQ(window()->currVexar()->dbID, ADVANCING);
+    EXPECT_EQ(headerText("txtplus"), "+1");
+    EXPECT_EQ(advanceText("txtLevel"), "+1");
+    EXPECT_EQ(advanceText("txtInfo"), "The Vexar can advance to Max Lv") << "the sample table ends at +1 for quality 5";
+}
+
+class RefusedAdvanceTest : public RurudEndToEndTest {
+protected:
+    // The sandbox's own scripts, but an advance is refused.
+    void configure(vexar::sandbox::SandboxSettings& settings) override {
+        const auto scripts = folders.path() / "scripts";
+        const auto own = testsupport::contentPath("sandbox");
+        std::filesystem::create_directories(scripts);
+        std::filesystem::copy(own / "login", scripts / "login", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(own / "game", scripts / "game", std::filesystem::copy_options::recursive);
+        std::ofstream(scripts / "game" / "4423.txt", std::ios::trunc)
+            << "reply 4424 { nret: 5 norgandbid: $REQUEST.norgandbid norganpluslv: 1 nmeterialorgan: 0 }\n";
+        settings.scriptFolder = scripts;
+    }
+};
+
+TEST_F(RefusedAdvanceTest, ARefusedAdvanceLeavesTheMechAsItWas) {
+    openDetailFromHangar();
+    showAdvancingMech();
+    tapTab(1);
+    const auto mechCount = player()->vexarVec.size();
+    alerts.clear();
+    advanceAndConfirm();
+    ASSERT_TRUE(runUntil([this] { return advanceAsked() && !alerts.empty(); })) << "the error's alert";
+    runFor(200);
+    EXPECT_EQ(player()->getVexarByDBID(ADVANCING)->plusLv, 0);
+    EXPECT_EQ(player()->vexarVec.size(), mechCount);
+    EXPECT_EQ(headerText("txtplus"), "");
+    EXPECT_EQ(advanceText("txtLevelNew"), "+1");
+}
+
+} // namespace
