@@ -270,6 +270,7 @@ class U2LS_RoleLogin;
 namespace vexar {
 
 class ChatSendVO;
+class AbsorbRequestVO;
 class AdvanceRequestVO;
 class AutoFightBattleVO;
 class NameAndHeadVO;
@@ -329,7 +330,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_Slot{"4137"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_OrganEvolution{"4138", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_OrganEvolution{"4139"};
-    static constexpr RequestId<protocol::U2Channel_OrganSuck> U2CHANEL_NMID_OrganSuck{"4140", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_OrganSuck, AbsorbRequestVO> U2CHANEL_NMID_OrganSuck{"4140", Server::Game};
     static constexpr MessageId<protocol::Channel2U_OrganSuck> CHANEL2U_NMID_OrganSuck{"4141"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_OrganInherit{"4142", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_OrganInherit{"4143"};

@@ -88,7 +88,7 @@ protected:
     void tapTab(int index) {
         const auto tabs = tabBarBelow(window());
         ASSERT_TRUE(tabs);
-        ASSERT_EQ(tabs->numTabs(), 3);
+        ASSERT_EQ(tabs->numTabs(), 4);
         tap(tabs->tabAt(index));
         runFor(200);
     }

@@ -33,6 +33,10 @@ struct ShowAllMSParam {
     std::array<std::vector<std::shared_ptr<VexarVO>>, 4> series = {};
     std::vector<std::int32_t> owned = {};
     std::vector<std::int32_t> see = {};
+    // For absorbing: the mech that absorbs and the materials chosen so far (the absorb tab's own
+    // list, which the picker leaves out).
+    std::shared_ptr<VexarVO> absorbVexar = nullptr;
+    std::shared_ptr<std::vector<std::shared_ptr<VexarVO>>> vecVexar = nullptr;
 };
 
 } // namespace vexar

@@ -14,6 +14,7 @@
 #include "uis/common/SwfHelper.h"
 #include "uis/common/SwipeGesture.h"
 #include "uis/rurud/RurudTabData.h"
+#include "uis/rurud/TabAbsorb.h"
 #include "uis/rurud/TabAdvanced.h"
 #include "uis/rurud/TabGroup.h"
 #include "uis/rurud/TabMS.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr double kTabBarX = 161;
 constexpr double kTabBarY = 11;
+// Four tabs closer together than the frame's, so that they end before the help button.
+constexpr double kTabGap = -100;
 constexpr double kSwipeX = 30;
 constexpr double kSwipeY = 70;
 constexpr const char* kLayout = "gnakulayout";
@@ -45,9 +48,11 @@ void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int64_t frame
 
 RurudWnd::RurudWnd() {
     _tabBar->setPosition(kTabBarX, kTabBarY);
+    _tabBar->setGap(kTabGap);
     addTab(GlobalString::BTNNAME_MS, TabClass::of<TabMS>());
     addTab(GlobalString::BTNNAME_ADVANCED, TabClass::of<TabAdvanced>());
     addTab(GlobalString::BTNNAME_GROUP, TabClass::of<TabGroup>());
+    addTab(GlobalString::BTNNAME_ABSORB, TabClass::of<TabAbsorb>());
     _swf = createSwf(kLayout);
     m_frame = _swf->createSprite(getResName("spr_rurud_frame"));
     m_frame->setTouchable(false);

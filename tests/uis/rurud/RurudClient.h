@@ -54,7 +54,9 @@ protected:
               EnumEventType::UPDATE_VEXAR.name(), EnumEventType::EFFECT_ADVANCE.name(),
               EnumEventType::UPDATE_PILOT_LIST.name(), EnumEventType::SHOW_VIEWADVANCE.name(),
               EnumEventType::SHOW_VIEWMS.name(), EnumEventType::SHOW_VIEWITEM.name(), EnumEventType::SHOW_SKILL.name(),
-              EnumEventType::SHOW_VIEWPILOT.name(), EnumEventType::SHOW_ALLEQUIP.name()}) {
+              EnumEventType::SHOW_VIEWPILOT.name(), EnumEventType::SHOW_ALLEQUIP.name(),
+              EnumEventType::START_ABSORB.name(), EnumEventType::ABSORB_SCUSS.name(),
+              EnumEventType::UPDATE_VEXAR_LIST.name()}) {
             events.addEventListener(name, [this, name](const platform::Event& event) {
                 raised.push_back(name);
                 lastData[name] = event.data;
@@ -156,6 +158,27 @@ protected:
         const auto object = testsupport::childAt(root, path);
         ASSERT_TRUE(object) << path;
         tap(*object);
+    }
+    // The visible object of that name anywhere on the stage, such as an alert's buttons.
+    std::shared_ptr<platform::DisplayObject> onStage(const std::string& name) {
+        return visibleNamed(client.engine().stage(), name);
+    }
+    static std::shared_ptr<platform::DisplayObject> visibleNamed(const platform::DisplayObjectContainer& container,
+                                                                 const std::string& name) {
+        for (const auto& child : container.children()) {
+            if (!child->visible()) {
+                continue;
+            }
+            if (child->name() == name) {
+                return child;
+            }
+            if (const auto* inner = child->asContainer()) {
+                if (auto found = visibleNamed(*inner, name)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
     }
     void swipe(double fromX, double toX) {
         auto& stage = client.engine().stage();
