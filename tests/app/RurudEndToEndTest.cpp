@@ -39,8 +39,8 @@ protected:
         return field ? field->text() : "(no " + path + ")";
     }
     std::string headerText(const std::string& name) const { return textAt("spr_rurud_frame_en." + name); }
-    // The advance tab's text of that name (its names are the window's only ones).
-    std::string advanceText(const std::string& name) const {
+    // The text of that name on the tab on show (no other part of the window has its names).
+    std::string tabText(const std::string& name) const {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(shown(name));
         return field ? field->text() : "(hidden " + name + ")";
     }
@@ -128,7 +128,7 @@ TEST_F(RurudEndToEndTest, TheHangarsSetButtonOpensTheDetailWhoseMechAdvances) {
     const auto advance = screenshot("rurud-advance.png");
     ASSERT_TRUE(advance);
     EXPECT_TRUE(testsupport::colourNear(advance->pixel(662, 200), 0xF5B041, 40)) << "the arrow between the columns";
-    EXPECT_EQ(advanceText("txtSiler"), "6000");
+    EXPECT_EQ(tabText("txtSiler"), "6000");
 
     advanceAndConfirm();
     ASSERT_TRUE(runUntil([this] { return player()->getVexarByDBID(ADVANCING)->plusLv == 1; }));
@@ -136,13 +136,38 @@ TEST_F(RurudEndToEndTest, TheHangarsSetButtonOpensTheDetailWhoseMechAdvances) {
     EXPECT_TRUE(advanceAsked());
     EXPECT_EQ(window()->currVexar()->dbID, ADVANCING);
     EXPECT_EQ(headerText("txtplus"), "+1");
-    EXPECT_EQ(advanceText("txtLevel"), "+1");
-    EXPECT_EQ(advanceText("txtInfo"), "The Vexar can advance to Max Lv") << "the sample table ends at +1 for quality 5";
+    EXPECT_EQ(tabText("txtLevel"), "+1");
+    EXPECT_EQ(tabText("txtInfo"), "The Vexar can advance to Max Lv") << "the sample table ends at +1 for quality 5";
+}
+
+TEST_F(RurudEndToEndTest, TheAbsorbTabFillsItselfAndAbsorbsAgainstTheSandbox) {
+    openDetailFromHangar();
+    const auto target = window()->currVexar();
+    const auto count = player()->vexarVec.size();
+    tapTab(3);
+    EXPECT_EQ(shown("txtExpP")->parent()->name(), "spr_absorb_en") << "the header's experience gives way to the tab's";
+    tap(shown("auto_add"));
+    runFor(300);
+    EXPECT_EQ(tabText("txtName_1"), player()->getVexarByDBID(4)->name) << "the sandbox's experience mech first";
+    EXPECT_EQ(tabText("txtName_2"), player()->getVexarByDBID(9)->name) << "then its idle mech of quality 3";
+    EXPECT_EQ(tabText("txtName_3"), "Add Vexar");
+    const auto absorb = screenshot("rurud-absorb.png");
+    ASSERT_TRUE(absorb);
+    EXPECT_TRUE(testsupport::colourNear(absorb->pixel(449, 130), 0xC39BD3, 40)) << "the first slot's frame";
+
+    tap(shown("absorb"));
+    ASSERT_TRUE(runUntil([&] { return player()->vexarVec.size() == count - 2; }));
+    runFor(200);
+    EXPECT_EQ(player()->getVexarByDBID(4), nullptr);
+    EXPECT_EQ(player()->getVexarByDBID(9), nullptr);
+    EXPECT_EQ(window()->currVexar(), target) << "the window keeps the mech that absorbed";
+    EXPECT_EQ(target->level, 12);
+    EXPECT_EQ(tabText("txtName_1"), "Add Vexar") << "the slots are empty again";
 }
 
 class RefusedAdvanceTest : public RurudEndToEndTest {
 protected:
-    // The sandbox's own scripts, but an advance is refused.
+    // The sandbox's own scripts, but an advance and an absorb are refused.
     void configure(vexar::sandbox::SandboxSettings& settings) override {
         const auto scripts = folders.path() / "scripts";
         const auto own = testsupport::contentPath("sandbox");
@@ -151,6 +176,8 @@ protected:
         std::filesystem::copy(own / "game", scripts / "game", std::filesystem::copy_options::recursive);
         std::ofstream(scripts / "game" / "4423.txt", std::ios::trunc)
             << "reply 4424 { nret: 5 norgandbid: $REQUEST.norgandbid norganpluslv: 1 nmeterialorgan: 0 }\n";
+        std::ofstream(scripts / "game" / "4140.txt", std::ios::trunc)
+            << "reply 4141 { nret: 5 ntargetorgandb: $REQUEST.ntargetorgandb vmeterials: $REQUEST.vmeterials }\n";
         settings.scriptFolder = scripts;
     }
 };
@@ -167,7 +194,22 @@ TEST_F(RefusedAdvanceTest, ARefusedAdvanceLeavesTheMechAsItWas) {
     EXPECT_EQ(player()->getVexarByDBID(ADVANCING)->plusLv, 0);
     EXPECT_EQ(player()->vexarVec.size(), mechCount);
     EXPECT_EQ(headerText("txtplus"), "");
-    EXPECT_EQ(advanceText("txtLevelNew"), "+1");
+    EXPECT_EQ(tabText("txtLevelNew"), "+1");
+}
+
+TEST_F(RefusedAdvanceTest, ARefusedAbsorbKeepsEveryMechAndTheChoice) {
+    openDetailFromHangar();
+    tapTab(3);
+    tap(shown("auto_add"));
+    runFor(300);
+    const auto count = player()->vexarVec.size();
+    alerts.clear();
+    tap(shown("absorb"));
+    ASSERT_TRUE(runUntil([this] { return !alerts.empty(); })) << "the error's alert";
+    runFor(200);
+    EXPECT_EQ(player()->vexarVec.size(), count);
+    EXPECT_NE(player()->getVexarByDBID(9), nullptr);
+    EXPECT_EQ(tabText("txtName_2"), player()->getVexarByDBID(9)->name) << "the choice stays";
 }
 
 } // namespace

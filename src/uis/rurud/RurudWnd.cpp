@@ -24,10 +24,11 @@
 namespace vexar {
 namespace {
 
-constexpr double kTabBarX = 161;
+// Four tabs, a little closer together than the frame's and starting just after the return button,
+// so that they end before the help button.
+constexpr double kTabBarX = 110;
 constexpr double kTabBarY = 11;
-// Four tabs closer together than the frame's, so that they end before the help button.
-constexpr double kTabGap = -100;
+constexpr double kTabGap = -90;
 constexpr double kSwipeX = 30;
 constexpr double kSwipeY = 70;
 constexpr const char* kLayout = "gnakulayout";
