@@ -44,6 +44,8 @@ public:
 
     // Makes the four tab panels and shows the stats tab. Once, after the first add.
     void buildUI();
+    // The frame's own setData stores nothing here: the window is filled by the one below.
+    using TabbedFrame<WithReturnAndHelpWnd>::setData;
     // Shows the mech at the index of the player's list (an index past the end shows the last
     // mech), its picture appended with the swipe pane's mode, and fills the selected tab.
     void setData(const std::shared_ptr<PlayerVO>& player, std::int32_t index, std::int32_t mode = 0);
