@@ -90,8 +90,11 @@ void TabAbsorbMediator::onRegister() {
     }
 }
 
+// Nothing of the tab's mech outlives its showing, so nothing of an account outlives quitting.
 void TabAbsorbMediator::onRemove() {
     m_materials->clear();
+    m_target.reset();
+    m_preview.reset();
 }
 
 void TabAbsorbMediator::changeTarget(const std::shared_ptr<VexarVO>& target) {

@@ -77,7 +77,12 @@ TEST_F(TabMSTest, AnExperienceMechShowsNoPilotAndNoSlotTexts) {
     for (int n = 1; n <= 5; ++n) {
         EXPECT_FALSE(shown("txtequip" + std::to_string(n))) << n;
     }
+    EXPECT_EQ(mechByDbid(1)->skill, nullptr);
+    EXPECT_FALSE(shown("txtskill")) << "a mech without a skill shows none";
+    EXPECT_FALSE(shown("txtskilllv"));
     openDetail(2);
+    EXPECT_TRUE(shown("txtskill"));
+    EXPECT_EQ(text("txtskilllv"), GlobalString::NOT_ACTIVE);
     EXPECT_TRUE(shown("txtpilot"));
     EXPECT_EQ(text("txtpilot"), GlobalString::EQUIP_PILOT);
     EXPECT_EQ(text("txtequip2"), GlobalString::EQUIP_NEARMECHA);
