@@ -116,6 +116,30 @@ TEST_F(RurudEndToEndTest, TheHangarsSetButtonOpensTheDetailWhoseMechAdvances) {
     EXPECT_TRUE(testsupport::colourNear(stats->pixel(433, 300), 0x2C5A86, 40)) << "the tab's panel";
     EXPECT_TRUE(testsupport::colourNear(stats->pixel(449, 500), 0x48C9B0, 40)) << "the first equipment slot";
 
+    tap(shown("btnskill"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_skill_dlg_en") != nullptr; })) << "the skill preview";
+    runFor(300);
+    const auto state = std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(shown("spr_skill_dlg_en"), "txtlevel"));
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->text(), "Activated") << "the first mech stands at +2";
+    const auto skill = screenshot("rurud-skill.png");
+    ASSERT_TRUE(skill);
+    EXPECT_GT(skill->colourCount(), 16u);
+    tap(apptest::visibleBelow(shown("spr_skill_dlg_en"), "btnclose"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_skill_dlg_en") == nullptr; }));
+
+    tapTab(1);
+    tap(shown("btnpotential"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_advance_dlg") != nullptr; })) << "the advance preview";
+    runFor(300);
+    const auto potentials = screenshot("rurud-potentials.png");
+    ASSERT_TRUE(potentials);
+    EXPECT_GT(potentials->colourCount(), 16u);
+    EXPECT_GT(testsupport::countNear(*potentials, 290, 230, 380, 120, 0x00FFFF, 40), 20)
+        << "the potentials' names in cyan";
+    tap(apptest::visibleBelow(shown("spr_advance_dlg"), "btnclose"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_advance_dlg") == nullptr; }));
+
     showAdvancingMech();
     tapTab(2);
     const auto combo = screenshot("rurud-combo.png");
