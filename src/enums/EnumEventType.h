@@ -158,8 +158,8 @@ public:
     static constexpr Key<RurudParam> SHOW_RURUD{"SHOW_RURUD"};
     static constexpr Key<NoData> REMOVE_RURUD{"REMOVE_RURUD"};
     static constexpr Key<ViewMSParam> SHOW_VIEWMS{"SHOW_VIEWMS"};
-    static constexpr Key<NoData> SHOW_VIEWADVANCE{"SHOW_VIEWADVANCE"};
-    static constexpr Key<NoData> SHOW_SKILL{"SHOW_SKILL"};
+    static constexpr Key<std::shared_ptr<VexarVO>> SHOW_VIEWADVANCE{"SHOW_VIEWADVANCE"};
+    static constexpr Key<std::shared_ptr<VexarVO>> SHOW_SKILL{"SHOW_SKILL"};
     static constexpr Key<NoData> SHOW_EXCHANGE{"SHOW_EXCHANGE"};
     // The mech that advanced, or null.
     static constexpr Key<std::shared_ptr<VexarVO>> UPDATE_VEXAR{"UPDATE_VEXAR"};
@@ -167,7 +167,7 @@ public:
     static constexpr Key<NoData> UPDATE_MS{"UPDATE_MS"};
     static constexpr Key<NoData> REMOVE_ALLPILOT{"REMOVE_ALLPILOT"};
     static constexpr Key<NoData> START_ABSORB{"START_ABSORB"};
-    static constexpr Key<NoData> ABSORB_UPDATE{"ABSORB_UPDATE"};
+    static constexpr Key<ViewMSParam> ABSORB_UPDATE{"ABSORB_UPDATE"};
     static constexpr Key<NoData> ABSORB_SCUSS{"ABSORB_SCUSS"};
     static constexpr Key<NoData> ABSORB_ADD_ONE_VEXAR{"ABSORB_ADD_ONE_VEXAR"};
     static constexpr Key<NoData> EFFECT_ADVANCE{"EFFECT_ADVANCE"};

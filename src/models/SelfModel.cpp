@@ -131,6 +131,36 @@ std::shared_ptr<TrainingVO> SelfModel::getFirstUnuse(const std::shared_ptr<Vexar
     return free;
 }
 
+std::shared_ptr<VexarVO> SelfModel::removeVexar(std::uint32_t dbid) {
+    const std::shared_ptr<VexarWithPilotVO> slot = playerVO->getVexarWithPilotByVexarDBID(dbid);
+    std::shared_ptr<VexarVO> removed = playerVO->removeVexarByDBID(dbid);
+    if (!removed) {
+        return nullptr;
+    }
+    for (const auto& training : vecTraining) {
+        if (slot && training && training->vexarWithPilot == slot) {
+            training->vexarWithPilot.reset();
+            training->endTime = 0;
+        }
+    }
+    for (const auto& piece : removed->vecEquip) {
+        if (piece && !isUnworn(piece)) {
+            lstEquips.addItem(piece);
+        }
+    }
+    return removed;
+}
+
+bool SelfModel::isUnworn(const std::shared_ptr<EquipVO>& piece) const {
+    for (std::int32_t i = 0; i < lstEquips.length(); ++i) {
+        const auto* listed = lstEquips.itemAs<std::shared_ptr<EquipVO>>(i);
+        if (listed && *listed == piece) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::int32_t SelfModel::getTroopMSCount() const {
     return countOf(playerVO->troopVec1, [](const VexarWithPilotVO&) { return true; });
 }

@@ -82,6 +82,11 @@ public:
 
     // Changes.
 
+    // The one way a mech leaves the player (sold, consumed by an advance, absorbed): out of the
+    // owned and gold-egg lists, its slot record out of the slot list, the troops and the training
+    // slots, and every piece it wore unlinked and listed among the unworn pieces. Returns the
+    // removed mech, or nothing (changing nothing) when the player owns no mech of that dbid.
+    std::shared_ptr<VexarVO> removeVexar(std::uint32_t dbid);
     // Quitting to the login screen: the chat lists, the smelting sources, the pilots and the
     // pilot school's slots are emptied and no chat message counts as sent.
     void quitGame();
@@ -139,6 +144,7 @@ public:
     platform::ListCollection lstChatSys;
 
 private:
+    bool isUnworn(const std::shared_ptr<EquipVO>& piece) const;
     // One level more with the experience split of the new level. False, changing nothing, when
     // the experience table cannot give it.
     bool levelUp(VexarVO& mech) const;

@@ -270,6 +270,8 @@ class U2LS_RoleLogin;
 namespace vexar {
 
 class ChatSendVO;
+class AbsorbRequestVO;
+class AdvanceRequestVO;
 struct AllTalentData;
 struct TalentOperParam;
 struct WashOperVO;
@@ -334,7 +336,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_Slot{"4137"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_OrganEvolution{"4138", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_OrganEvolution{"4139"};
-    static constexpr RequestId<protocol::U2Channel_OrganSuck> U2CHANEL_NMID_OrganSuck{"4140", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_OrganSuck, AbsorbRequestVO> U2CHANEL_NMID_OrganSuck{"4140", Server::Game};
     static constexpr MessageId<protocol::Channel2U_OrganSuck> CHANEL2U_NMID_OrganSuck{"4141"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_OrganInherit{"4142", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_OrganInherit{"4143"};
@@ -631,7 +633,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_ChangeComponent> U2CHANEL_NMID_ChangeComponent{
         "4421", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ChangeComponent> CHANEL2U_NMID_ChangeComponent{"4422"};
-    static constexpr RequestId<protocol::U2Channel_AdvancedOrganism> U2CHANEL_NMID_AdvancedOrganism{
+    static constexpr RequestId<protocol::U2Channel_AdvancedOrganism, AdvanceRequestVO> U2CHANEL_NMID_AdvancedOrganism{
         "4423", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AdvancedOrganism> CHANEL2U_NMID_AdvancedOrganism{"4424"};
     static constexpr RequestId<protocol::U2Channel_OpenUserEgg> U2CHANEL_NMID_OpenUserEgg{"4425",

@@ -206,6 +206,50 @@ TEST_F(SelfModelTest, TheFirstFreeTrainingSlotIsFoundAndOtherSlotsLetGoOfTheReco
     EXPECT_EQ(model->vecTraining[2]->vexarWithPilot, nullptr);
 }
 
+TEST_F(SelfModelTest, RemovingAMechTakesItOutOfEveryListAndFreesItsEquipment) {
+    const auto kept = mech(11, 7, 1, 1);
+    const auto gone = mech(12, 7, 1, 1);
+    const auto keptSlot = slot(1, kept, VexarWithPilotVO::MAIN_TROOP, 1);
+    const auto goneSlot = slot(2, gone, VexarWithPilotVO::MAIN_TROOP, 5);
+    player->vexarVec = {kept, gone};
+    player->vexarWithGoldVec = {gone};
+    player->vexarWithPilotVec = {keptSlot, goneSlot};
+    player->placeInTroop(keptSlot);
+    player->placeInTroop(goneSlot);
+    auto training = std::make_shared<TrainingVO>();
+    training->bOpen = true;
+    training->vexarWithPilot = goneSlot;
+    training->endTime = 900;
+    model->vecTraining[2] = training;
+    const auto worn = piece(501, 3, 1, 1);
+    worn->vexar = gone;
+    gone->vecEquip[EnumEquip::WEAPON] = worn;
+    const auto free = piece(502, 3, 1, 1);
+    player->equipVec[EnumEquip::ALL] = {worn, free};
+    model->lstEquips.setData({free});
+
+    EXPECT_EQ(model->removeVexar(12), gone);
+
+    EXPECT_EQ(player->vexarVec, List<VexarVO>{kept});
+    EXPECT_TRUE(player->vexarWithGoldVec.empty());
+    EXPECT_EQ(player->vexarWithPilotVec, List<VexarWithPilotVO>{keptSlot});
+    EXPECT_EQ(player->troopVec1[4], nullptr);
+    EXPECT_EQ(player->troopVec1[0], keptSlot);
+    EXPECT_EQ(training->vexarWithPilot, nullptr) << "the training slot is free again";
+    EXPECT_EQ(training->endTime, 0);
+    EXPECT_EQ(worn->vexar.lock(), nullptr);
+    ASSERT_EQ(model->lstEquips.length(), 2);
+    EXPECT_EQ(*model->lstEquips.itemAs<std::shared_ptr<EquipVO>>(1), worn);
+}
+
+TEST_F(SelfModelTest, RemovingAMechThePlayerDoesNotOwnChangesNothing) {
+    const auto kept = mech(11, 7, 1, 1);
+    player->vexarVec = {kept};
+    EXPECT_EQ(model->removeVexar(99), nullptr);
+    EXPECT_EQ(player->vexarVec, List<VexarVO>{kept});
+    EXPECT_EQ(model->lstEquips.length(), 0);
+}
+
 TEST_F(SelfModelTest, TheHoldingLimitTextNamesTheFirstListOverItsLimit) {
     struct Case {
         std::size_t mechs, pilots, pieces;

@@ -35,6 +35,10 @@ struct ShowAllMSParam {
     std::vector<std::int32_t> see = {};
     // The pilot to put into the mech picked in drive mode.
     std::int32_t pilot = 0;
+    // For absorbing: the mech that absorbs and the materials chosen so far (the absorb tab's own
+    // list, which the picker leaves out).
+    std::shared_ptr<VexarVO> absorbVexar = nullptr;
+    std::shared_ptr<std::vector<std::shared_ptr<VexarVO>>> vecVexar = nullptr;
 };
 
 } // namespace vexar

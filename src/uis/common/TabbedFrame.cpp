@@ -4,6 +4,7 @@
 #include "platform/num/Number.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
+#include "uis/common/WithReturnAndHelpWnd.h"
 
 #include <algorithm>
 

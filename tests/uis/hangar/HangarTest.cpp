@@ -34,6 +34,7 @@
 #include "uis/hangar/HangarWnd.h"
 #include "uis/hangar/MSItem.h"
 #include "uis/hangar/TabAllMS.h"
+#include "uis/rurud/RurudWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -274,6 +275,7 @@ TEST_F(HangarTest, TheCardsCarryTheirMechsAcrossAReSort) {
 
     tap(*card(1).btnView());
     tap(*card(1).btnChange());
+    tap(*testsupport::childAt(vexar::cachedWindow<vexar::RurudWnd>(), "btnreturn"));
     tap(*card(1).btnPilot());
 
     ASSERT_EQ(previewed.size(), 1u);

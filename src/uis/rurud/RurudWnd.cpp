@@ -1,0 +1,213 @@
+#include "uis/rurud/RurudWnd.h"
+
+#include "global/GlobalString.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
+#include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "tqfw/util/ObjectPool.h"
+#include "uis/common/HorSwipePane.h"
+#include "uis/common/IconProxy.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+#include "uis/common/SwipeGesture.h"
+#include "uis/rurud/RurudTabData.h"
+#include "uis/rurud/TabAbsorb.h"
+#include "uis/rurud/TabAdvanced.h"
+#include "uis/rurud/TabGroup.h"
+#include "uis/rurud/TabMS.h"
+
+#include <algorithm>
+
+namespace vexar {
+namespace {
+
+// Four tabs, a little closer together than the frame's and starting just after the return button,
+// so that they end before the help button.
+constexpr double kTabBarX = 110;
+constexpr double kTabBarY = 11;
+constexpr double kTabGap = -90;
+constexpr double kSwipeX = 30;
+constexpr double kSwipeY = 70;
+constexpr const char* kLayout = "gnakulayout";
+
+void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
+    if (field) {
+        field->setText(text);
+    }
+}
+
+void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int64_t frame) {
+    if (clip && frame >= 0 && frame < clip->totalFrames()) {
+        clip->gotoAndStop(static_cast<int>(frame));
+    }
+}
+
+} // namespace
+
+RurudWnd::RurudWnd() {
+    _tabBar->setPosition(kTabBarX, kTabBarY);
+    _tabBar->setGap(kTabGap);
+    addTab(GlobalString::BTNNAME_MS, TabClass::of<TabMS>());
+    addTab(GlobalString::BTNNAME_ADVANCED, TabClass::of<TabAdvanced>());
+    addTab(GlobalString::BTNNAME_GROUP, TabClass::of<TabGroup>());
+    addTab(GlobalString::BTNNAME_ABSORB, TabClass::of<TabAbsorb>());
+    _swf = createSwf(kLayout);
+    m_frame = _swf->createSprite(getResName("spr_rurud_frame"));
+    m_frame->setTouchable(false);
+    addQuiackChild(m_frame);
+    resolveHeader();
+    m_swipeArea = std::make_shared<platform::Sprite>();
+    m_swipeArea->setPosition(kSwipeX, kSwipeY);
+    const auto touch = s_commSwf().createImage("img_blank");
+    touch->setWidth(SWIPE_WIDTH);
+    touch->setHeight(SWIPE_HEIGHT);
+    m_swipeArea->addQuiackChild(touch);
+    addQuiackChild(m_swipeArea);
+    m_swipe = std::make_unique<SwipeGesture>(m_swipeArea, [this](std::int32_t direction) { onSwipe(direction); });
+}
+
+RurudWnd::~RurudWnd() = default;
+
+void RurudWnd::resolveHeader() {
+    const SwfHelper& swf = SwfHelper::getInstance();
+    m_txtName = swf.getTextFieldByName(m_frame, "txtname");
+    m_txtPlus = swf.getTextFieldByName(m_frame, "txtplus", false);
+    m_txtPower = swf.getTextFieldByName(m_frame, "txtpower", false);
+    m_txtLevel = swf.getTextFieldByName(m_frame, "txtlevel", false);
+    m_txtExp = swf.getTextFieldByName(m_frame, "txtExpP", false);
+    m_txtCount = swf.getTextFieldByName(m_frame, "txtcount", false);
+    m_txtPrefer = swf.getTextFieldByName(m_frame, "txtPrefer", false);
+    m_expBar = swf.getChildByName(m_frame, "mcPBar");
+    m_active = swf.getChildByName(m_frame, "active");
+    m_activePos = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "active.pos"));
+    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "quality"));
+    m_type = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "type"));
+    const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_frame, "ms"));
+    if (!holder) {
+        platform::logWarning("RurudWnd: not found: ms in spr_rurud_frame");
+        return;
+    }
+    // The holder's square stands on its origin, so a picture aligned on its base line fills it.
+    holder->setClipRect(platform::Rect{0, -PICTURE_SIZE, PICTURE_SIZE, PICTURE_SIZE});
+    m_picture = std::make_shared<HorSwipePane>(platform::Point{0, 0}, static_cast<std::int32_t>(PICTURE_SIZE));
+    holder->addQuiackChild(m_picture);
+}
+
+void RurudWnd::buildUI() {
+    buildTabs();
+    navicatTo(MS_PANE);
+}
+
+void RurudWnd::setData(const std::shared_ptr<PlayerVO>& player, std::int32_t index, std::int32_t mode) {
+    if (!player || player->vexarVec.empty()) {
+        return;
+    }
+    m_player = player;
+    const auto last = static_cast<std::int32_t>(player->vexarVec.size()) - 1;
+    m_currIndex = std::clamp(index, 0, last);
+    m_currVexar = player->vexarVec[static_cast<std::size_t>(m_currIndex)];
+    if (!m_currVexar) {
+        return;
+    }
+    fillHeader();
+    if (m_picture) {
+        auto icon = ObjectPool::borrow<IconProxy>();
+        icon->setUrl(m_currVexar->urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(m_currVexar->url),
+                     IconProxy::BOTTOM_LEFT);
+        m_picture->appendItem(icon, mode);
+    }
+    fillSelectedTab();
+}
+
+void RurudWnd::fillHeader() {
+    const VexarVO& mech = *m_currVexar;
+    std::shared_ptr<VexarWithPilotVO> pair = m_player->getVexarWithPilotByVexarDBID(mech.dbID);
+    const bool deployed = pair && m_player->checkVexarInMainTroop(mech.dbID);
+    if (m_active) {
+        m_active->setVisible(deployed);
+    }
+    if (deployed) {
+        stopAt(m_activePos, static_cast<std::int64_t>(pair->pos) - 1);
+    }
+    stopAt(m_quality, static_cast<std::int64_t>(mech.quality) - 1);
+    stopAt(m_type, static_cast<std::int64_t>(mech.kind) - 1);
+    show(m_txtName, mech.name);
+    show(m_txtPlus, mech.plusLv > 0 ? "+" + std::to_string(mech.plusLv) : std::string());
+    show(m_txtPower, std::to_string(mech.getZhanli(m_player.get())));
+    show(m_txtLevel, std::to_string(mech.level));
+    show(m_txtExp, std::to_string(mech.exp) + "/" + std::to_string(mech.maxExp));
+    show(m_txtPrefer, mech.prefer);
+    const auto fighting = std::count_if(m_player->vexarVec.begin(), m_player->vexarVec.end(),
+                                        [](const auto& other) { return other && fights(*other); });
+    show(m_txtCount, std::to_string(m_currIndex + 1) + "/" + std::to_string(fighting));
+    if (m_expBar) {
+        // A mech on the last row of the experience table has nothing left to fill: a full bar.
+        const double fill = mech.maxExp > 0 ? std::min(static_cast<double>(mech.exp) / mech.maxExp, 1.0) : 1.0;
+        m_expBar->setScaleX(std::max(fill, 0.0));
+    }
+}
+
+void RurudWnd::fillSelectedTab() {
+    const std::int32_t current = getCurrTab();
+    if (m_currVexar && current >= 0 && static_cast<std::size_t>(current) < _vecTabs.size()) {
+        passData(static_cast<std::size_t>(current), RurudTabData{m_player, m_currVexar});
+    }
+}
+
+void RurudWnd::navicatTo(const std::string& tabId) {
+    if (!showTab(tabId)) {
+        return;
+    }
+    const bool absorbing = getCurrTab() == ABSORB_INDEX;
+    for (const auto& part : {std::static_pointer_cast<platform::DisplayObject>(m_txtExp), m_expBar}) {
+        if (part) {
+            part->setVisible(!absorbing);
+        }
+    }
+    fillSelectedTab();
+}
+
+std::int32_t RurudWnd::getCurrTab() const {
+    return _tabBar->selectedIndex();
+}
+
+std::int32_t RurudWnd::presentIndex() const {
+    if (!m_player || !m_currVexar) {
+        return 0;
+    }
+    const auto& mechs = m_player->vexarVec;
+    const auto found = std::find(mechs.begin(), mechs.end(), m_currVexar);
+    return found == mechs.end() ? 0 : static_cast<std::int32_t>(found - mechs.begin());
+}
+
+bool RurudWnd::fights(const VexarVO& mech) {
+    return mech.kind != VexarBaseVO::KIND_EXP && mech.kind != VexarBaseVO::KIND_SILVER;
+}
+
+void RurudWnd::onSwipe(std::int32_t direction) {
+    if (!m_player || !m_currVexar) {
+        return;
+    }
+    const auto& mechs = m_player->vexarVec;
+    const std::int32_t next = m_currIndex + 1;
+    if (direction == SwipeGesture::SWIPE_LEFT && static_cast<std::size_t>(next) < mechs.size() &&
+        mechs[static_cast<std::size_t>(next)] && fights(*mechs[static_cast<std::size_t>(next)])) {
+        setData(m_player, next, HorSwipePane::APPEND_NEXT);
+    } else if (direction == SwipeGesture::SWIPE_RIGHT && m_currIndex > 0) {
+        setData(m_player, m_currIndex - 1, HorSwipePane::APPEND_PREV);
+    }
+}
+
+void RurudWnd::dispose() {
+    m_swipe.reset();
+    if (m_picture) {
+        m_picture->dispose();
+        m_picture.reset();
+    }
+    TabbedFrame<WithReturnAndHelpWnd>::dispose();
+}
+
+} // namespace vexar
