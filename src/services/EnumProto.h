@@ -271,6 +271,9 @@ namespace vexar {
 
 class ChatSendVO;
 class AutoFightBattleVO;
+struct ComposeVexarParam;
+struct HelpTroopVexarParam;
+struct TroopVexarParam;
 class NameAndHeadVO;
 class RoleVO;
 struct StoreReceipt;
@@ -310,7 +313,7 @@ public:
     static constexpr RequestId<NoBody> U2CHANEL_NMID_FightPlayer{"4121", Server::Game};
     static constexpr MessageId<protocol::Channel2U_FightPlayer> CHANEL2U_NMID_FightPlayer{"4122"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_TakeSnsAward{"4123"};
-    static constexpr RequestId<protocol::U2Channel_ComposeVexar> U2CHANEL_NMID_ComposeVexar{"4124",
+    static constexpr RequestId<protocol::U2Channel_ComposeVexar, ComposeVexarParam> U2CHANEL_NMID_ComposeVexar{"4124",
                                                                                             Server::Game};
     static constexpr MessageId<protocol::Channel2U_ComposeVexar> CHANEL2U_NMID_ComposeVexar{"4125"};
     static constexpr RequestId<protocol::U2Channel_SplitVexar> U2CHANEL_NMID_SplitVexar{"4126", Server::Game};
@@ -440,7 +443,7 @@ public:
                                                                                                 Server::Game};
     static constexpr MessageId<protocol::Channel2U_TakeBuildAward> CHANEL2U_NMID_TakeBuildAward{"4239"};
     static constexpr MessageId<protocol::Channel2U_BuildAwardCount> CHANEL2U_NMID_BuildAwardCount{"4240"};
-    static constexpr RequestId<protocol::U2Channel_TroopVexar> U2CHANEL_NMID_TroopVexar{"4241", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_TroopVexar, TroopVexarParam> U2CHANEL_NMID_TroopVexar{"4241", Server::Game};
     static constexpr MessageId<protocol::Channel2U_TroopVexar> CHANEL2U_NMID_TroopVexar{"4242"};
     static constexpr MessageId<protocol::Channel2U_VipLevel> CHANEL2U_NMID_VipLevel{"4243"};
     static constexpr RequestId<protocol::U2Channel_Signup> U2CHANEL_NMID_Signup{"4244", Server::Game};
@@ -685,7 +688,7 @@ public:
     static constexpr RequestId<NoBody> U2LS_NMID_Register{"4473", Server::Login};
     static constexpr MessageId<protocol::LS2U_Register> LS2U_NMID_Register{"4474"};
     static constexpr RequestId<protocol::U2LS_Login> U2LS_NMID_AccountLogin{"4475", Server::Login};
-    static constexpr RequestId<protocol::U2Channel_SetHelpTroopVexar> U2CHANEL_NMID_SetHelpTroopVexar{
+    static constexpr RequestId<protocol::U2Channel_SetHelpTroopVexar, HelpTroopVexarParam> U2CHANEL_NMID_SetHelpTroopVexar{
         "4476", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SetHelpTroopVexar> CHANEL2U_NMID_SetHelpTroopVexar{"4477"};
     static constexpr RequestId<protocol::U2Channel_ActiveHelpTroopPos> U2CHANEL_NMID_ActiveHelpTroopPos{
