@@ -272,6 +272,7 @@ namespace vexar {
 class ChatSendVO;
 class AutoFightBattleVO;
 struct ComposeVexarParam;
+struct ExchangeItemParam;
 struct HelpTroopVexarParam;
 struct TroopVexarParam;
 class NameAndHeadVO;
@@ -363,7 +364,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_PilotFireLockSet{"4165"};
     static constexpr RequestId<protocol::U2Channel_FirePilot> U2CHANEL_NMID_FirePilot{"4166", Server::Game};
     static constexpr MessageId<protocol::Channel2U_FirePilot> CHANEL2U_NMID_FirePilot{"4167"};
-    static constexpr RequestId<protocol::U2Channel_SellOrganism> U2CHANEL_NMID_SellOrganism{"4168",
+    static constexpr RequestId<protocol::U2Channel_SellOrganism, std::uint32_t> U2CHANEL_NMID_SellOrganism{"4168",
                                                                                             Server::Game};
     static constexpr MessageId<protocol::Channel2U_SellOrganism> CHANEL2U_NMID_SellOrganism{"4169"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_BuyOrganism{"4170", Server::Game};
@@ -711,7 +712,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AwardHello> CHANEL2U_NMID_AwardHello{"4492"};
     static constexpr MessageId<protocol::Channel2U_TodayBingoHello> CHANEL2U_NMID_TodayBingoHello{"4493"};
     static constexpr MessageId<protocol::Channel2U_GuildChatRec> CHANEL2U_NMID_GuildChatAck{"4494"};
-    static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem> U2CHANEL_NMID_ExChangeItem{"4495",
+    static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem, ExchangeItemParam> U2CHANEL_NMID_ExChangeItem{"4495",
                                                                                                 Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyHonorShopItem> CHANEL2U_NMID_ExChangeItem{"4496"};
     static constexpr MessageId<protocol::Channel2U_HonorShopInfo> CHANEL2U_NMID_ShopInfo{"4497"};

@@ -34,6 +34,7 @@
 #include "uis/hangar/HangarWnd.h"
 #include "uis/hangar/MSItem.h"
 #include "uis/hangar/TabAllMS.h"
+#include "uis/mechpicker/ViewMSWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,13 @@ protected:
         stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
         client.runFrame();
     }
+    // The preview a card opened is closed again, so that the next tap reaches the hangar.
+    void closePreview() {
+        const auto preview = vexar::cachedWindow<vexar::ViewMSWnd>();
+        ASSERT_TRUE(preview && preview->stage() && preview->visible());
+        tap(*testsupport::childAt(preview, vexar::BaseWnd::getResName("spr_ms_dlg") + ".btnclose"));
+        EXPECT_FALSE(preview->visible());
+    }
     void swipe(double fromX, double toX) {
         auto& stage = client.engine().stage();
         stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
@@ -273,6 +281,7 @@ TEST_F(HangarTest, TheCardsCarryTheirMechsAcrossAReSort) {
     std::swap(player->vexarVec[0], player->vexarVec[1]);
 
     tap(*card(1).btnView());
+    closePreview();
     tap(*card(1).btnChange());
     tap(*card(1).btnPilot());
 
@@ -451,6 +460,7 @@ TEST_F(BookTabTest, OwnedMechsShowInFullSeenOnesHalfAndUnmetOnesAsQuestionMarks)
     tap(*cell(1).button());
     ASSERT_EQ(previewed.size(), 1u);
     EXPECT_EQ(previewed[0]->id, 105u);
+    closePreview();
 
     tap(*std::dynamic_pointer_cast<platform::Button>(part("btnnext")));
     EXPECT_EQ(cellName(1)->text(), "????") << "series 2: never met";

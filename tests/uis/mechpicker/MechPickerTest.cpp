@@ -23,6 +23,7 @@
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ComposeVexarParam.h"
+#include "uis/common/ExchangeItemParam.h"
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ShowAllPilotParam.h"
 #include "uis/common/TroopVexarParam.h"
@@ -31,6 +32,7 @@
 #include "uis/hangar/MSItem.h"
 #include "uis/hangar/MSes.h"
 #include "uis/mechpicker/AllMSForAbsorbWnd.h"
+#include "uis/mechpicker/ViewMSWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -60,8 +62,16 @@ protected:
             raised.push_back("SHOW_VIEWMS");
         });
         events.addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
-            raised.push_back("SHOW_ALERT " + (*event.as(EnumEventType::SHOW_ALERT))->message);
+            const auto& alert = *event.as(EnumEventType::SHOW_ALERT);
+            raised.push_back("SHOW_ALERT " + alert->message);
+            const auto* ok = std::get_if<platform::DeferredEvent>(&alert->okEvtType);
+            confirmations.push_back(ok ? *ok : platform::DeferredEvent());
         });
+        for (const std::string name : {EnumEventType::SHOW_RURUD.name(), EnumEventType::UPDATE_TRAINING.name()}) {
+            events.addEventListener(name, [this, name](const platform::Event&) { raised.push_back(name); });
+        }
+        events.addEventListener(EnumProto::U2CHANEL_NMID_SellSilverOrgan.name(),
+                                [this](const platform::Event&) { raised.push_back("4514"); });
         events.addEventListener(EnumEventType::ABSORB_UPDATE.name(), [this](const platform::Event& event) {
             raised.push_back("ABSORB_UPDATE " + std::to_string((*event.as(EnumEventType::ABSORB_UPDATE))->dbID));
         });
@@ -77,9 +87,6 @@ protected:
             const auto& request = *event.as(EnumProto::U2CHANEL_NMID_ComposeVexar);
             raised.push_back("4124 ms " + std::to_string(request.ms) + " pilot " + std::to_string(request.pilot));
         });
-        for (const auto* key : {&EnumEventType::UPDATE_TRAINING}) {
-            events.addEventListener(key->name(), [this, key](const platform::Event&) { raised.push_back(key->name()); });
-        }
         events.addEventListener(EnumEventType::NEXT_GUIDE.name(),
                                 [this](const platform::Event&) { raised.push_back("NEXT_GUIDE"); });
         events.addEventListener(EnumEventType::LOADGROUP.name(), [this](const platform::Event& event) {
@@ -185,6 +192,7 @@ protected:
     std::vector<std::string> raised;
     std::vector<vexar::ViewMSParam> previews;
     std::vector<vexar::ShowAllPilotParam> pilotRequests;
+    std::vector<platform::DeferredEvent> confirmations;
 
 private:
     int m_touch = 1;
@@ -502,6 +510,209 @@ TEST_F(MechPickerTest, ClosingGoesToTheCityAndMovesTheTutorialBeforeTheFormation
     open(Mode::Drive);
     tap(*testsupport::childAt(picker(), "btnclose"));
     EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "LOADGROUP citygroup SHOW_CITY"}));
+}
+
+class MechPreviewTest : public MechPickerTest {
+protected:
+    void preview(vexar::ViewMSParam request) {
+        client.container()->dispatcher().dispatch(EnumEventType::SHOW_VIEWMS, request);
+        client.runFrame();
+        ASSERT_TRUE(previewShows());
+        raised.clear();
+        previews.clear();
+    }
+    std::shared_ptr<vexar::ViewMSWnd> popup() const { return vexar::cachedWindow<vexar::ViewMSWnd>(); }
+    bool previewShows() const { return popup() && popup()->stage() && popup()->visible(); }
+    std::shared_ptr<platform::DisplayObject> part(const std::string& name) const {
+        return testsupport::childAt(popup(), vexar::BaseWnd::getResName("spr_ms_dlg") + "." + name);
+    }
+    std::string text(const std::string& name) const {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(part(name));
+        return field ? field->text() : "(no " + name + ")";
+    }
+    // The captions of the buttons that show, left, middle, right.
+    std::vector<std::string> buttons() {
+        std::vector<std::string> shown;
+        for (const char* name : {"btnleft", "btnmiddle", "btnright"}) {
+            const auto button = std::dynamic_pointer_cast<platform::Button>(part(name));
+            if (button && button->visible()) {
+                shown.push_back(caption(*button));
+            }
+        }
+        return shown;
+    }
+    void press(const char* name) { tap(*part(name)); }
+    std::shared_ptr<vexar::VexarVO> configured(std::int32_t id) {
+        own({{1, id}});
+        return player->getVexarByDBID(1);
+    }
+};
+
+TEST_F(MechPreviewTest, TheButtonsFollowTheRequestAndTheMechsSeries) {
+    own({{1, 101}, {2, 104}, {3, 108}});
+    const struct {
+        std::uint32_t mech;
+        Action middle, left, right;
+        std::vector<std::string> shown;
+        const char* why;
+    } cases[] = {
+        {1, Action::None, Action::Sell, Action::Set, {GlobalString::BTNNAME_SELL, GlobalString::BTNNAME_SET}, "the hangar's"},
+        {3, Action::None, Action::Sell, Action::Set, {GlobalString::BTNNAME_SELL, GlobalString::BTNNAME_SELLSILVER},
+         "outside the series the right button sells the silver mechs"},
+        {1, Action::Drive, Action::None, Action::None, {GlobalString::BTNNAME_DRIVE}, "one middle button"},
+        {2, Action::Ok, Action::None, Action::None, {}, "series 0 hides the middle button"},
+        {2, Action::Absorb, Action::None, Action::None, {GlobalString::BTNNAME_ABSORB}, "but not to absorb"},
+        {1, Action::None, Action::None, Action::None, {}, "only the close button"},
+    };
+    for (const auto& c : cases) {
+        vexar::ViewMSParam request;
+        request.target = player->getVexarByDBID(c.mech);
+        request.setMiddle(c.middle);
+        request.setSides(c.left, c.right);
+        preview(request);
+        EXPECT_EQ(buttons(), c.shown) << c.why;
+        press("btnclose");
+        EXPECT_FALSE(previewShows()) << c.why;
+    }
+}
+
+TEST_F(MechPreviewTest, TheStatsReadAsTheStatModelGivesThem) {
+    const auto mech = configured(102);
+    mech->level = 40;
+    vexar::ViewMSParam request;
+    request.target = mech;
+    preview(request);
+    EXPECT_EQ(text("txtname"), "Falcon");
+    EXPECT_EQ(text("txtlevel"), "40");
+    EXPECT_EQ(text("txtmeleeatt"), "0") << "a ranged mech";
+    EXPECT_EQ(text("txtrangeatt"), std::to_string(static_cast<int>(std::lround(mech->getAttack(player.get())))));
+    EXPECT_EQ(text("txthp"), std::to_string(static_cast<int>(std::lround(mech->getHp(player.get())))));
+    EXPECT_EQ(text("txthit"), vexar::ViewMSWnd::ratingText(*mech, mech->getHit(player.get())));
+    EXPECT_NE(text("skilltext").find("Skill Name: "), std::string::npos);
+
+    const struct {
+        std::int32_t level;
+        double rating;
+        const char* shown;
+    } ratings[] = {{40, 12, "12(+9.0%)"}, {20, 12, "12(+13.0%)"}, {30, 0, "0(+0.0%)"}, {60, 25.7, "25(+12.8%)"}};
+    for (const auto& r : ratings) {
+        vexar::VexarVO rated;
+        rated.level = r.level;
+        EXPECT_EQ(vexar::ViewMSWnd::ratingText(rated, r.rating), r.shown) << r.level << " " << r.rating;
+    }
+}
+
+TEST_F(MechPreviewTest, AMechWithoutASkillTellsWhatItIsFor) {
+    own({{1, 104}, {2, 108}});
+    player->getVexarByDBID(1)->allLevelExp = 55;
+    vexar::ViewMSParam request;
+    request.target = player->getVexarByDBID(1);
+    preview(request);
+    EXPECT_EQ(text("skilltext"), "Include Vexar EXP 533, can be absorbed.");
+    EXPECT_FALSE(part("skillicon")->visible());
+    EXPECT_EQ(text("txtmeleeatt"), std::to_string(static_cast<int>(std::lround(request.target->getAttack(player.get())))));
+    press("btnclose");
+    request.target = player->getVexarByDBID(2);
+    preview(request);
+    EXPECT_EQ(text("skilltext"), "Sell Price: 5000");
+}
+
+TEST_F(MechPreviewTest, EachButtonRunsTheActionItNamesAfterHidingThePreview) {
+    own({{1, 101}, {2, 102}});
+    player->level = 5;
+    pair(30, 1, VexarWithPilotVO::MAIN_TROOP, 4);
+    const struct {
+        const char* button;
+        Action action;
+        std::int32_t troopid;
+        std::uint32_t mech;
+        std::vector<std::string> raised;
+        const char* confirmed;
+    } cases[] = {
+        {"btnmiddle", Action::Drive, 0, 2, {"4124 ms 2 pilot 7"}, ""},
+        {"btnmiddle", Action::Absorb, 0, 2, {"ABSORB_UPDATE 2"}, ""},
+        {"btnmiddle", Action::OnBattle, 0, 2, {"SHOW_ALERT " + GlobalString::NEED_PILOT}, ""},
+        {"btnmiddle", Action::Change, 0, 1, {"4241 idx 6 target 30"}, ""},
+        {"btnmiddle", Action::OnBattle, 3, 1, {"SHOW_ALERT " + GlobalString::VEXAR_IN_TROOP1}, ""},
+        {"btnmiddle", Action::Get, 0, 2, {"LOADGROUP egggroup SHOW_EGG"}, ""},
+        {"btnmiddle", Action::GuildExchange, 0, 2,
+         {"SHOW_ALERT Sure to exchange for [<font color=\"#0099ff\">Falcon</font>]?"}, "4495"},
+        {"btnmiddle", Action::Ok, 0, 2, {}, ""},
+        {"btnleft", Action::View, 0, 1, {"LOADGROUP gnakugroup SHOW_RURUD", "SHOW_RURUD"}, ""},
+        {"btnleft", Action::Sell, 0, 1,
+         {"SHOW_ALERT Are you sure to sell [<font color=\"#0099ff\">Iron Guard</font>]? You'll receive 1000 Sliver"}, "4168"},
+        {"btnright", Action::Set, 0, 1, {"SHOW_RURUD"}, ""},
+        {"btnright", Action::SellSilver, 0, 1, {"4514"}, ""},
+        {"btnright", Action::Change, 0, 1, {"LOADGROUP gnakugroup SHOW_ALLMS"}, ""},
+    };
+    for (const auto& c : cases) {
+        vexar::ViewMSParam request;
+        request.target = player->getVexarByDBID(c.mech);
+        request.idx = 6;
+        request.troopid = c.troopid;
+        request.ms = c.mech;
+        request.pilot = 7;
+        if (std::string(c.button) == "btnmiddle") {
+            request.setMiddle(c.action);
+        } else {
+            request.setSides(c.button == std::string("btnleft") ? c.action : Action::View,
+                             c.button == std::string("btnright") ? c.action : Action::Set);
+        }
+        preview(request);
+        confirmations.clear();
+        press(c.button);
+        EXPECT_FALSE(previewShows()) << c.button << " " << static_cast<int>(c.action);
+        EXPECT_EQ(raised, c.raised) << c.button << " " << static_cast<int>(c.action);
+        if (*c.confirmed) {
+            ASSERT_EQ(confirmations.size(), 1u);
+            EXPECT_EQ(confirmations[0].type(), c.confirmed);
+        }
+    }
+}
+
+TEST_F(MechPreviewTest, SellingConfirmsWithTheMechsIdAndExchangeWithItsConfiguration) {
+    own({{9, 102}});
+    vexar::ViewMSParam request;
+    request.target = player->getVexarByDBID(9);
+    request.setSides(Action::Sell, Action::Set);
+    preview(request);
+    press("btnleft");
+    ASSERT_EQ(confirmations.size(), 1u);
+    EXPECT_EQ(*confirmations[0].as(EnumProto::U2CHANEL_NMID_SellOrganism), 9u);
+
+    request.setSides(Action::None, Action::None);
+    request.setMiddle(Action::GuildExchange);
+    preview(request);
+    confirmations.clear();
+    press("btnmiddle");
+    ASSERT_EQ(confirmations.size(), 1u);
+    const auto& exchange = *confirmations[0].as(EnumProto::U2CHANEL_NMID_ExChangeItem);
+    EXPECT_EQ(exchange.id, 102);
+    EXPECT_EQ(exchange.num, 1);
+}
+
+TEST_F(MechPreviewTest, TheChangeButtonNeedsLevelThreeAndTheTrainingButtonFillsTheSlot) {
+    own({{1, 101}});
+    const auto slot = pair(30, 1, VexarWithPilotVO::MAIN_TROOP, 4);
+    player->level = 2;
+    vexar::ViewMSParam request;
+    request.pair = slot;
+    request.setSides(Action::View, Action::Change);
+    preview(request);
+    press("btnright");
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT Commander reaches Lv3 to activate"}));
+
+    for (auto& training : selfModel->vecTraining) {
+        training = std::make_shared<vexar::TrainingVO>();
+    }
+    vexar::ViewMSParam train;
+    train.pair = slot;
+    train.idx = 2;
+    train.setMiddle(Action::Training);
+    preview(train);
+    press("btnmiddle");
+    EXPECT_EQ(raised, (std::vector<std::string>{"UPDATE_TRAINING"}));
+    EXPECT_EQ(selfModel->vecTraining[2]->vexarWithPilot, slot);
 }
 
 } // namespace
