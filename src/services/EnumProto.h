@@ -317,7 +317,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_ComposeVexar, ComposeVexarParam> U2CHANEL_NMID_ComposeVexar{"4124",
                                                                                             Server::Game};
     static constexpr MessageId<protocol::Channel2U_ComposeVexar> CHANEL2U_NMID_ComposeVexar{"4125"};
-    static constexpr RequestId<protocol::U2Channel_SplitVexar> U2CHANEL_NMID_SplitVexar{"4126", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_SplitVexar, std::uint32_t> U2CHANEL_NMID_SplitVexar{"4126", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SplitVexar> CHANEL2U_NMID_SplitVexar{"4127"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_OpenEgg{"4128", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_OpenEgg{"4129"};
