@@ -76,6 +76,7 @@ void SandboxClientTest::SetUp() {
     settings.generatedFolder = testsupport::generatedContentPath();
     settings.catalogue = testsupport::sourcePath("src/protocol/messages.json");
     settings.resourceVersion = "2016061302";
+    prepareSandbox(settings);
     sandbox = vexar::sandbox::Sandbox::start(settings, sandboxLog, clock);
     ASSERT_TRUE(sandbox);
 

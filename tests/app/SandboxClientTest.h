@@ -48,6 +48,8 @@ protected:
     void SetUp() override;
     // A test's own listeners on the client's dispatcher, added before the client starts up.
     virtual void listen(platform::Container&) {}
+    // A test's own changes to the sandbox's settings (its scripts), before it starts.
+    virtual void prepareSandbox(vexar::sandbox::SandboxSettings&) {}
 
     bool runUntil(const std::function<bool()>& done);
     void runFor(std::int64_t ms);

@@ -24,6 +24,9 @@ namespace {
 
 using Action = ViewMSParam::Action;
 
+// Where the dialog stands on the 960 x 640 screen.
+constexpr double DIALOG_X = 180;
+constexpr double DIALOG_Y = 100;
 // The attack type whose attack counts as melee.
 constexpr std::int32_t MELEE_ATTACK = 1;
 
@@ -36,6 +39,7 @@ std::string wholeText(double value) {
 ViewMSWnd::ViewMSWnd() {
     const std::string symbol = getResName("spr_ms_dlg");
     m_dialog = s_commSwf().createSprite(symbol);
+    m_dialog->setPosition(DIALOG_X, DIALOG_Y);
     addQuiackChild(m_dialog);
     const SwfHelper& swf = SwfHelper::getInstance();
     const auto text = [&](const char* name, bool autoScale) { return swf.getTextFieldByName(m_dialog, name, autoScale); };
