@@ -79,8 +79,8 @@ TEST_F(MechPickerEndToEndTest, APilotIsSeatedFromThePreviewOfAPickedMech) {
     runFor(300);
     const auto preview = screenshot("preview.png");
     ASSERT_TRUE(preview);
-    EXPECT_TRUE(testsupport::colourNear(preview->pixel(182, 300), 0x5D8FC4, 40)) << "the preview's frame";
-    EXPECT_TRUE(testsupport::colourNear(preview->pixel(442, 182), 0x1E3350, 40)) << "the first stat's box";
+    EXPECT_TRUE(testsupport::colourNear(preview->pixel(184, 300), 0x5499C7, 40)) << "the preview's frame";
+    EXPECT_TRUE(testsupport::colourNear(preview->pixel(450, 190), 0x141C26, 40)) << "the first stat's box";
     const auto popup = vexar::cachedWindow<vexar::ViewMSWnd>();
     EXPECT_EQ(testsupport::childAs<platform::TextField>(popup, "spr_ms_dlg_en.txtname")->text(), mechs[1]->name);
 
