@@ -110,6 +110,10 @@ std::vector<std::shared_ptr<VexarVO>> AllMSForAbsorbWnd::absorbCandidates(const 
 }
 
 void AllMSForAbsorbWnd::fillCard(MSItem& card, std::size_t entry) {
+    // A page's first card starts the page, so the places past the list's end name nothing.
+    if (entry % MSes::CARD_COUNT == 0) {
+        m_shown.assign(MSes::CARD_COUNT, Entry{});
+    }
     const Entry& shown = m_entries[entry];
     const bool pilotEnabled = m_request.mode == Mode::OnBattle && shown.mech->series != 0;
     card.fill(*shown.mech, shown.pair.get(), *m_request.player, pilotEnabled);
