@@ -1,13 +1,17 @@
-// Selling end to end: the desktop edition logged in to the sandbox, the hangar opened from the
-// city, a card's preview selling its mech after the confirmation, a silver mech's preview selling
-// every silver mech, both through the sandbox's game server, and a refused sale that keeps the mech.
+// Selling and exchanging end to end: the desktop edition logged in to the sandbox, the hangar
+// opened from the city, a card's preview selling its mech after the confirmation, a silver mech's
+// preview selling every silver mech, both through the sandbox's game server, a refused sale that
+// keeps the mech, and an offered mech's preview exchanging for it after the confirmation.
 #include "SandboxClientTest.h"
+#include "configs/VexarConfig.h"
+#include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Stage.h"
 #include "support/ContentFiles.h"
+#include "uis/common/ViewMSParam.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -69,12 +73,29 @@ TEST_F(SellingEndToEndTest, AMechIsSoldAfterTheConfirmationAndTheSilverMechsAtOn
     EXPECT_EQ(player()->vexarVec.size(), 8u);
 }
 
+TEST_F(SellingEndToEndTest, AnOfferedMechIsExchangedAfterTheConfirmation) {
+    logIn();
+    ASSERT_TRUE(runUntil([this] { return inCity; }));
+    vexar::ViewMSParam offer;
+    offer.target = std::make_shared<vexar::VexarVO>(client->find<vexar::VexarConfig>()->getVexar(103).get());
+    offer.setMiddle(vexar::ViewMSParam::Action::GuildExchange);
+    client->dispatcher().dispatch(vexar::EnumEventType::SHOW_VIEWMS, offer);
+    ASSERT_TRUE(runUntil([this] { return shown("btnmiddle") != nullptr; }));
+    tap(shown("btnmiddle"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; })) << "the confirmation";
+    alerts.clear();
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([this] { return !alerts.empty(); })) << "the sandbox's answer";
+    EXPECT_EQ(alerts, std::vector<std::string>{"Exchange Successfully"});
+}
+
 class RefusedSaleTest : public SellingEndToEndTest {
 protected:
     void prepareSandbox(vexar::sandbox::SandboxSettings& settings) override {
         const auto scripts = folders.path() / "scripts";
         std::filesystem::copy(testsupport::contentPath() / "sandbox", scripts, std::filesystem::copy_options::recursive);
         std::ofstream(scripts / "game" / "4168.txt") << "reply 4169 { nret: 17 norgandbid: $REQUEST.norgandbid }\n";
+        std::ofstream(scripts / "game" / "4495.txt") << "reply 4496 { nret: 17 nitemid: $REQUEST.nitemid nnum: 1 }\n";
         settings.scriptFolder = scripts;
     }
 };
@@ -90,6 +111,22 @@ TEST_F(RefusedSaleTest, ARefusedSaleShowsTheErrorAndKeepsTheMech) {
     ASSERT_TRUE(runUntil([this] { return !alerts.empty(); })) << "the error text of the refusal";
     EXPECT_TRUE(owns(mech));
     EXPECT_EQ(player()->vexarVec.size(), 10u);
+}
+
+TEST_F(RefusedSaleTest, ARefusedExchangeShowsTheErrorInsteadOfTheSuccess) {
+    logIn();
+    ASSERT_TRUE(runUntil([this] { return inCity; }));
+    vexar::ViewMSParam offer;
+    offer.target = std::make_shared<vexar::VexarVO>(client->find<vexar::VexarConfig>()->getVexar(103).get());
+    offer.setMiddle(vexar::ViewMSParam::Action::GuildExchange);
+    client->dispatcher().dispatch(vexar::EnumEventType::SHOW_VIEWMS, offer);
+    ASSERT_TRUE(runUntil([this] { return shown("btnmiddle") != nullptr; }));
+    tap(shown("btnmiddle"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; }));
+    alerts.clear();
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));
+    EXPECT_EQ(std::count(alerts.begin(), alerts.end(), std::string("Exchange Successfully")), 0);
 }
 
 } // namespace
