@@ -167,7 +167,8 @@ public:
     static constexpr Key<NoData> UPDATE_MS{"UPDATE_MS"};
     static constexpr Key<NoData> REMOVE_ALLPILOT{"REMOVE_ALLPILOT"};
     static constexpr Key<NoData> START_ABSORB{"START_ABSORB"};
-    static constexpr Key<ViewMSParam> ABSORB_UPDATE{"ABSORB_UPDATE"};
+    // The material chosen in the mech picker or the preview, for the absorb tab.
+    static constexpr Key<std::shared_ptr<VexarVO>> ABSORB_UPDATE{"ABSORB_UPDATE"};
     static constexpr Key<NoData> ABSORB_SCUSS{"ABSORB_SCUSS"};
     static constexpr Key<NoData> ABSORB_ADD_ONE_VEXAR{"ABSORB_ADD_ONE_VEXAR"};
     static constexpr Key<NoData> EFFECT_ADVANCE{"EFFECT_ADVANCE"};

@@ -276,8 +276,11 @@ struct AllTalentData;
 struct TalentOperParam;
 struct WashOperVO;
 class AutoFightBattleVO;
-struct FinishRefrashParam;
 struct ComposeVexarParam;
+struct ExchangeItemParam;
+struct FinishRefrashParam;
+struct HelpTroopVexarParam;
+struct TroopVexarParam;
 class NameAndHeadVO;
 class RoleVO;
 struct StoreReceipt;
@@ -369,7 +372,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_FirePilot, std::int32_t> U2CHANEL_NMID_FirePilot{"4166",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_FirePilot> CHANEL2U_NMID_FirePilot{"4167"};
-    static constexpr RequestId<protocol::U2Channel_SellOrganism> U2CHANEL_NMID_SellOrganism{"4168",
+    static constexpr RequestId<protocol::U2Channel_SellOrganism, std::uint32_t> U2CHANEL_NMID_SellOrganism{"4168",
                                                                                             Server::Game};
     static constexpr MessageId<protocol::Channel2U_SellOrganism> CHANEL2U_NMID_SellOrganism{"4169"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_BuyOrganism{"4170", Server::Game};
@@ -449,7 +452,7 @@ public:
                                                                                                 Server::Game};
     static constexpr MessageId<protocol::Channel2U_TakeBuildAward> CHANEL2U_NMID_TakeBuildAward{"4239"};
     static constexpr MessageId<protocol::Channel2U_BuildAwardCount> CHANEL2U_NMID_BuildAwardCount{"4240"};
-    static constexpr RequestId<protocol::U2Channel_TroopVexar> U2CHANEL_NMID_TroopVexar{"4241", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_TroopVexar, TroopVexarParam> U2CHANEL_NMID_TroopVexar{"4241", Server::Game};
     static constexpr MessageId<protocol::Channel2U_TroopVexar> CHANEL2U_NMID_TroopVexar{"4242"};
     static constexpr MessageId<protocol::Channel2U_VipLevel> CHANEL2U_NMID_VipLevel{"4243"};
     static constexpr RequestId<protocol::U2Channel_Signup> U2CHANEL_NMID_Signup{"4244", Server::Game};
@@ -694,7 +697,7 @@ public:
     static constexpr RequestId<NoBody> U2LS_NMID_Register{"4473", Server::Login};
     static constexpr MessageId<protocol::LS2U_Register> LS2U_NMID_Register{"4474"};
     static constexpr RequestId<protocol::U2LS_Login> U2LS_NMID_AccountLogin{"4475", Server::Login};
-    static constexpr RequestId<protocol::U2Channel_SetHelpTroopVexar> U2CHANEL_NMID_SetHelpTroopVexar{
+    static constexpr RequestId<protocol::U2Channel_SetHelpTroopVexar, HelpTroopVexarParam> U2CHANEL_NMID_SetHelpTroopVexar{
         "4476", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SetHelpTroopVexar> CHANEL2U_NMID_SetHelpTroopVexar{"4477"};
     static constexpr RequestId<protocol::U2Channel_ActiveHelpTroopPos> U2CHANEL_NMID_ActiveHelpTroopPos{
@@ -717,7 +720,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AwardHello> CHANEL2U_NMID_AwardHello{"4492"};
     static constexpr MessageId<protocol::Channel2U_TodayBingoHello> CHANEL2U_NMID_TodayBingoHello{"4493"};
     static constexpr MessageId<protocol::Channel2U_GuildChatRec> CHANEL2U_NMID_GuildChatAck{"4494"};
-    static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem> U2CHANEL_NMID_ExChangeItem{"4495",
+    static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem, ExchangeItemParam> U2CHANEL_NMID_ExChangeItem{"4495",
                                                                                                 Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyHonorShopItem> CHANEL2U_NMID_ExChangeItem{"4496"};
     static constexpr MessageId<protocol::Channel2U_HonorShopInfo> CHANEL2U_NMID_ShopInfo{"4497"};

@@ -15,6 +15,7 @@
 #include "support/Colours.h"
 #include "uis/common/ViewMSParam.h"
 #include "uis/hangar/HangarWnd.h"
+#include "uis/mechpicker/ViewMSWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -112,6 +113,11 @@ TEST_F(HangarEndToEndTest, TheHangarShowsTheListedMechsInPowerOrderAndTheCityThe
     tap(shown("btnview2"));
     ASSERT_EQ(previewed.size(), 1u);
     EXPECT_EQ(previewed[0], mechs[1]) << "the preview gets the card's mech itself";
+    const auto preview = vexar::cachedWindow<vexar::ViewMSWnd>();
+    ASSERT_TRUE(preview && preview->visible());
+    tap(childAs<platform::DisplayObject>(preview, "spr_ms_dlg_en.btnclose"));
+    runFor(200);
+    ASSERT_FALSE(preview->visible()) << "the preview closed, the hangar shows again";
 
     const auto picture = screenshot("hangar.png");
     ASSERT_TRUE(picture);

@@ -1,6 +1,6 @@
 // Draws the sample content's mech pictures (content/res/vexar/): our own placeholder art, for
 // each art id its big card picture (vexarID_big.atf, PNG bytes under the name the mech table
-// gives) and its small icon (vexarID_small.png). The silhouette follows the mech's book series
+// gives), its preview picture (vexarID_cool.atf, the same) and its small icon (vexarID_small.png). The silhouette follows the mech's book series
 // (0 a squat drone, 1 a broad walker, 2 a slim flyer with wings, 3 a tank on treads, 4 and above
 // a heavy round frame), the colours follow the art id's place in the list, and the id is written in
 // seven-segment digits at the bottom, so a screenshot tells every mech and series apart.
@@ -132,6 +132,7 @@ int main(int argc, char** argv) {
         const auto hue = static_cast<std::uint32_t>(argument - 2) * 5u % count * 360u / count;
         const std::string base = "vexar" + std::to_string(id);
         if (!vexar::tools::writeFile(folder / (base + "_big.atf"), mechPicture(160, 200, id, series, hue)) ||
+            !vexar::tools::writeFile(folder / (base + "_cool.atf"), mechPicture(200, 210, id, series, hue)) ||
             !vexar::tools::writeFile(folder / (base + "_small.png"), mechPicture(80, 100, id, series, hue))) {
             std::cerr << "vexar_mechart: cannot write the pictures of " << base << "\n";
             return 1;

@@ -4,8 +4,8 @@
 #include "models/PackModel.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
-#include "platform/log/Log.h"
 #include "uis/hangar/HangarWnd.h"
+#include "uis/mechpicker/AllMSForAbsorbWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -21,23 +21,28 @@ void ShowAllMSCMD::inject(platform::Injector& injector) {
 }
 
 void ShowAllMSCMD::execute(const ShowAllMSParam& request) {
-    if (request.mode != ShowAllMSParam::Mode::Hangar) {
-        platform::logWarning("ShowAllMSCMD: the mech picker is not built; nothing opens for " + request.btn);
-        return;
+    ShowAllMSParam filled = request;
+    filled.player = m_selfModel->playerVO;
+    if (request.mode == ShowAllMSParam::Mode::Hangar) {
+        showHangar(filled);
+    } else {
+        openWindow<AllMSForAbsorbWnd>(*m_viewManager, {.modal = true},
+                                      [&](AllMSForAbsorbWnd& picker) { picker.setData(filled); });
     }
+}
+
+void ShowAllMSCMD::showHangar(ShowAllMSParam& request) {
     const bool isNew = !cachedWindow<HangarWnd>();
     const auto hangar = openWindow<HangarWnd>(*m_viewManager, {.modal = true});
     if (isNew) {
         hangar->buildUI();
     }
     hangar->navicatTo(request.idx);
-    ShowAllMSParam filled = request;
-    filled.player = m_selfModel->playerVO;
-    filled.fragments = m_packModel->fragments();
-    std::copy(m_vexarConf->vecSeries().begin(), m_vexarConf->vecSeries().end(), filled.series.begin());
-    filled.owned = m_selfModel->arrOwnedMS;
-    filled.see = m_selfModel->arrSeeMS;
-    hangar->setData(filled);
+    request.fragments = m_packModel->fragments();
+    std::copy(m_vexarConf->vecSeries().begin(), m_vexarConf->vecSeries().end(), request.series.begin());
+    request.owned = m_selfModel->arrOwnedMS;
+    request.see = m_selfModel->arrSeeMS;
+    hangar->setData(request);
 }
 
 } // namespace vexar

@@ -1,7 +1,8 @@
-// Opens the hangar on SHOW_ALLMS: the cached window (made and given its tabs on its first
-// showing), full screen over the hidden windows below it, switched to the pane the request names
-// and given the request with the player's record, the bag's fragments and the mech book's lists.
-// The mech picker's modes are not built yet; a request for one is logged and opens nothing.
+// Opens the hangar or the mech picker on SHOW_ALLMS, as the request's mode says, each the cached
+// window full screen over the hidden windows below it. The hangar (given its tabs on its first
+// showing) is switched to the pane the request names and given the request with the player's
+// record, the bag's fragments and the mech book's lists; the picker gets it with the player's
+// record.
 #pragma once
 
 #include "platform/container/TypedCommand.h"
@@ -22,6 +23,8 @@ public:
     void execute(const ShowAllMSParam& request) override;
 
 private:
+    void showHangar(ShowAllMSParam& request);
+
     std::shared_ptr<TQViewManager> m_viewManager;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PackModel> m_packModel;

@@ -19,8 +19,7 @@ TabAllMSMediator::TabAllMSMediator() {
     onClick(TabAllMS::CLICK_VIEW, [this](const std::shared_ptr<VexarVO>& mech) {
         ViewMSParam request;
         request.target = mech;
-        request.btnleft = GlobalString::BTNNAME_SELL;
-        request.btnright = GlobalString::BTNNAME_SET;
+        request.setSides(ViewMSParam::Action::Sell, ViewMSParam::Action::Set);
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWMS, request);
     });
     onClick(TabAllMS::CLICK_STRENGTHEN, [this](const std::shared_ptr<VexarVO>& mech) {

@@ -61,9 +61,9 @@ void TabAbsorbMediator::onInject(platform::Injector& injector) {
 }
 
 void TabAbsorbMediator::onWire(platform::Wiring& wiring) {
-    wiring.on(EnumEventType::ABSORB_UPDATE, [this](const ViewMSParam& chosen) {
-        if (chosen.target && m_materials->size() < kMostMaterials && !listed(*m_materials, chosen.target.get())) {
-            m_materials->push_back(chosen.target);
+    wiring.on(EnumEventType::ABSORB_UPDATE, [this](const std::shared_ptr<VexarVO>& chosen) {
+        if (chosen && m_materials->size() < kMostMaterials && !listed(*m_materials, chosen.get())) {
+            m_materials->push_back(chosen);
         }
         if (view()) {
             refill();
@@ -186,6 +186,7 @@ void TabAbsorbMediator::onSlot(const TabAbsorb::SlotChoice& choice) {
     ShowAllMSParam request;
     request.btn = GlobalString::BTNNAME_ABSORB;
     request.idx = std::to_string(choice.idx);
+    request.slot = choice.idx;
     request.mode = ShowAllMSParam::Mode::Absorb;
     request.absorbVexar = choice.target;
     request.vecVexar = m_materials;

@@ -1,4 +1,4 @@
-// What U2CHANEL_NMID_ComposeVexar carries to its request: the mech and the pilot to put into it.
+// What a request to seat a pilot in a mech carries: the mech's and the pilot's database ids.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,7 @@ namespace vexar {
 
 struct ComposeVexarParam {
     std::uint32_t ms = 0;
-    std::int32_t pilot = 0;
+    std::uint32_t pilot = 0;
 };
 
 } // namespace vexar

@@ -117,6 +117,10 @@ void MSItem::setVisible(bool visible) {
 }
 
 void MSItem::fill(const VexarVO& mech, const VexarWithPilotVO* pair, const PlayerVO& player) {
+    fill(mech, pair, player, mech.series != 0);
+}
+
+void MSItem::fill(const VexarVO& mech, const VexarWithPilotVO* pair, const PlayerVO& player, bool pilotEnabled) {
     setVisible(true);
     if (m_troop) {
         m_troop->setVisible(false);
@@ -136,7 +140,7 @@ void MSItem::fill(const VexarVO& mech, const VexarWithPilotVO* pair, const Playe
     }
     const bool inSeries = mech.series != 0;
     if (m_btnPilot) {
-        m_btnPilot->setEnabled(inSeries);
+        m_btnPilot->setEnabled(pilotEnabled);
     }
     if (pair && pair->troopID > 0 && m_troop) {
         m_troop->setVisible(true);
@@ -149,11 +153,15 @@ void MSItem::fill(const VexarVO& mech, const VexarWithPilotVO* pair, const Playe
         setPilotCaption(pair->pilot->name,
                         known ? GlobalVar::g_arrColor[static_cast<std::size_t>(rank - 1)] : NO_PILOT_COLOUR);
     } else {
-        setPilotCaption(inSeries ? GlobalString::CONFIG_PILOT : GlobalString::NOT_PILOT, NO_PILOT_COLOUR);
+        setPilotCaption(pilotEnabled ? GlobalString::CONFIG_PILOT : GlobalString::NOT_PILOT, NO_PILOT_COLOUR);
     }
-    SwfHelper::getInstance().setCaption(*m_btnChange, GlobalString::BTNNAME_SET);
-    m_btnChange->setEnabled(true);
-    m_btnChange->setVisible(inSeries);
+    setChange(inSeries, GlobalString::BTNNAME_SET, true);
+}
+
+void MSItem::setChange(bool visible, const std::string& caption, bool enabled) {
+    SwfHelper::getInstance().setCaption(*m_btnChange, caption);
+    m_btnChange->setEnabled(enabled);
+    m_btnChange->setVisible(visible);
 }
 
 void MSItem::attach(const BaseWnd::ButtonHandler& handler) {

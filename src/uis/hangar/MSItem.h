@@ -43,8 +43,13 @@ public:
     // Shows every part and hides the empty-place picture, or the other way round.
     void setVisible(bool visible);
     bool visible() const { return m_visible; }
-    // Shows the mech; the pair record (the mech's troop place and pilot) may be absent.
+    // Shows the mech; the pair record (the mech's troop place and pilot) may be absent. The pilot
+    // button is enabled for mechs of a series, the set button shows for them.
     void fill(const VexarVO& mech, const VexarWithPilotVO* pair, const PlayerVO& player);
+    // As fill, with the pilot button enabled or not; an empty one invites a pilot only when enabled.
+    void fill(const VexarVO& mech, const VexarWithPilotVO* pair, const PlayerVO& player, bool pilotEnabled);
+    // The set button with another caption, shown or not and enabled or not.
+    void setChange(bool visible, const std::string& caption, bool enabled);
     // Attaches the handler to the view, set and pilot buttons, or cuts it.
     void attach(const BaseWnd::ButtonHandler& handler);
     void detach();

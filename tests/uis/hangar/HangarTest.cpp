@@ -11,9 +11,6 @@
 #include "models/PackModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/ItemVO.h"
-#include "uis/hangar/TabBook.h"
-#include "uis/hangar/TabFragment.h"
-#include "services/EnumProto.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
@@ -25,6 +22,7 @@
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
 #include "protocol/vexar.pb.h"
+#include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/RurudParam.h"
@@ -34,6 +32,9 @@
 #include "uis/hangar/HangarWnd.h"
 #include "uis/hangar/MSItem.h"
 #include "uis/hangar/TabAllMS.h"
+#include "uis/hangar/TabBook.h"
+#include "uis/hangar/TabFragment.h"
+#include "uis/mechpicker/ViewMSWnd.h"
 #include "uis/rurud/RurudWnd.h"
 #include "views/WindowOpener.h"
 
@@ -160,6 +161,13 @@ protected:
         stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
         client.runFrame();
     }
+    // The preview a card opened is closed again, so that the next tap reaches the hangar.
+    void closePreview() {
+        const auto preview = vexar::cachedWindow<vexar::ViewMSWnd>();
+        ASSERT_TRUE(preview && preview->stage() && preview->visible());
+        tap(*testsupport::childAt(preview, vexar::BaseWnd::getResName("spr_ms_dlg") + ".btnclose"));
+        EXPECT_FALSE(preview->visible());
+    }
     void swipe(double fromX, double toX) {
         auto& stage = client.engine().stage();
         stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
@@ -274,6 +282,7 @@ TEST_F(HangarTest, TheCardsCarryTheirMechsAcrossAReSort) {
     std::swap(player->vexarVec[0], player->vexarVec[1]);
 
     tap(*card(1).btnView());
+    closePreview();
     tap(*card(1).btnChange());
     tap(*testsupport::childAt(vexar::cachedWindow<vexar::RurudWnd>(), "btnreturn"));
     tap(*card(1).btnPilot());
@@ -454,6 +463,7 @@ TEST_F(BookTabTest, OwnedMechsShowInFullSeenOnesHalfAndUnmetOnesAsQuestionMarks)
     tap(*cell(1).button());
     ASSERT_EQ(previewed.size(), 1u);
     EXPECT_EQ(previewed[0]->id, 105u);
+    closePreview();
 
     tap(*std::dynamic_pointer_cast<platform::Button>(part("btnnext")));
     EXPECT_EQ(cellName(1)->text(), "????") << "series 2: never met";

@@ -42,9 +42,7 @@ protected:
     }
     // A material as the picker hands it over.
     void choose(std::int32_t dbid) {
-        vexar::ViewMSParam chosen;
-        chosen.target = mechByDbid(dbid);
-        client.container()->dispatcher().dispatch(vexar::EnumEventType::ABSORB_UPDATE, chosen);
+        client.container()->dispatcher().dispatch(vexar::EnumEventType::ABSORB_UPDATE, mechByDbid(dbid));
         client.runFrame();
     }
     std::vector<std::uint32_t> chosenIds() {

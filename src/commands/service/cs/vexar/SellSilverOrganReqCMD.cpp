@@ -1,0 +1,17 @@
+#include "commands/service/cs/vexar/SellSilverOrganReqCMD.h"
+
+#include "platform/container/Injector.h"
+#include "services/EnumProto.h"
+#include "services/SocketService.h"
+
+namespace vexar {
+
+void SellSilverOrganReqCMD::inject(platform::Injector& injector) {
+    injector.inject(m_socketServ);
+}
+
+void SellSilverOrganReqCMD::execute() {
+    m_socketServ->send(EnumProto::U2CHANEL_NMID_SellSilverOrgan);
+}
+
+} // namespace vexar
