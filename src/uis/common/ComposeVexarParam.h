@@ -7,7 +7,7 @@ namespace vexar {
 
 struct ComposeVexarParam {
     std::uint32_t ms = 0;
-    std::uint32_t pilot = 0;
+    std::int32_t pilot = 0;
 };
 
 } // namespace vexar

@@ -52,7 +52,7 @@ struct ShowAllMSParam {
     std::shared_ptr<VexarVO> absorbVexar = nullptr;
     std::shared_ptr<std::vector<std::shared_ptr<VexarVO>>> vecVexar = nullptr;
     // Drive: the pilot to seat, and the chosen mech's database id.
-    std::uint32_t pilot = 0;
+    std::int32_t pilot = 0;
     std::uint32_t ms = 0;
     Target target = {};
     // On-battle: the chosen mech's pair stands at the served position and leaves it.

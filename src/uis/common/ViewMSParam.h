@@ -43,7 +43,7 @@ struct ViewMSParam {
     std::shared_ptr<PlayerVO> player = nullptr;
     // The mech and the pilot to seat (the picker's drive mode).
     std::uint32_t ms = 0;
-    std::uint32_t pilot = 0;
+    std::int32_t pilot = 0;
 };
 
 } // namespace vexar

@@ -206,4 +206,11 @@ std::shared_ptr<vexar::TQViewManager> ClientHarness::viewManager() {
     return built ? built->find<vexar::TQViewManager>() : nullptr;
 }
 
+void ClientHarness::closeWindowsAbove(const std::shared_ptr<platform::DisplayObject>& view) {
+    const auto views = viewManager();
+    while (views && !views->stackView().empty() && views->stackView().back().view != view) {
+        views->removeView(views->stackView().back().view, vexar::TQViewManager::UI_LAYER);
+    }
+}
+
 } // namespace testsupport

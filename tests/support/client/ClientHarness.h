@@ -32,6 +32,7 @@
 
 namespace platform {
 class Container;
+class DisplayObject;
 class DisplayEngine;
 class StoreFolder;
 } // namespace platform
@@ -121,6 +122,9 @@ public:
     // Null until the start-up chain ran.
     platform::Container* container();
     std::shared_ptr<vexar::TQViewManager> viewManager();
+    // Closes every window stacked above the view, as their close buttons would: for a test that
+    // taps on after a tap opened a window over the one it tests.
+    void closeWindowsAbove(const std::shared_ptr<platform::DisplayObject>& view);
 
     // The messages the client's debug console received at the level (none in store-review mode).
     std::vector<std::string> logged(platform::LogLevel level) const;

@@ -187,6 +187,7 @@ TEST_F(AllPilotWndTest, StudyModeCardsViewWashAndPickAMech) {
     EXPECT_EQ(pickers[0].mode, vexar::ShowAllMSParam::Mode::Drive);
     EXPECT_EQ(pickers[0].btn, "Drive");
     EXPECT_EQ(pickers[0].pilot, 2);
+    client.closeWindowsAbove(list());
     tap(*card(1).btnView());
     ASSERT_EQ(viewed.size(), 1u);
     EXPECT_EQ(viewed[0].pilot, player->getPilotByDBID(1));

@@ -119,6 +119,7 @@ TEST_F(RurudWndTest, CloseGoesToTheCityReturnHidesHelpOpensTheMechsPage) {
     openDetail(1);
     tapNamed(window(), "btnhelp");
     EXPECT_EQ(raised, (std::vector<std::string>{"LOADGROUP vipgroup SHOW_DIRECT"}));
+    client.closeWindowsAbove(window());
     raised.clear();
     tapNamed(window(), "btnclose");
     EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "LOADGROUP citygroup SHOW_CITY"}));

@@ -13,7 +13,9 @@
 #include "protocol/ProtoCodec.h"
 #include "protocol/mechgrowth.pb.h"
 #include "uis/common/ViewMSParam.h"
+#include "uis/rurud/RurudWnd.h"
 #include "uis/rurud/TabAdvanced.h"
+#include "views/WindowOpener.h"
 
 namespace mechtest {
 namespace {
@@ -128,6 +130,7 @@ TEST_F(TabAdvancedTest, TheTwinSlotCountsTwinsNotAboveTheMechsAdvance) {
     ASSERT_TRUE(preview.target);
     EXPECT_EQ(preview.target->id, 101u);
     EXPECT_EQ(preview.target->dbID, 0u) << "the configuration only";
+    client.closeWindowsAbove(vexar::cachedWindow<vexar::RurudWnd>());
     raised.clear();
     tapNamed(tab(), "btnMaterial1");
     EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_VIEWITEM"}));

@@ -7,14 +7,12 @@
 #include "global/GlobalString.h"
 #include "models/vo/BattleVO.h"
 #include "models/vo/CrispVO.h"
-#include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/ScrollContainer.h"
 #include "protocol/battle.pb.h"
 #include "uis/transcriptsel/AutoFightResultWnd.h"
 #include "uis/transcriptsel/ResultItem.h"
-#include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -56,13 +54,6 @@ protected:
         }
     }
     std::shared_ptr<AutoFightResultWnd> window() const { return vexar::cachedWindow<AutoFightResultWnd>(); }
-    // Closes what a touch opened over the window, as its close button would.
-    void closeWhatOpenedAbove() {
-        const auto views = client.container()->find<vexar::TQViewManager>();
-        while (!views->stackView().empty() && views->stackView().back().view != window()) {
-            views->removeView(views->stackView().back().view, vexar::TQViewManager::UI_LAYER);
-        }
-    }
     static std::string text(const std::shared_ptr<ResultItem>& row, std::string_view name) {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(
             part(row, "spr_autofight_result_item_en." + std::string(name)));
@@ -127,7 +118,7 @@ TEST_F(AutoFightResultWndTest, ATouchedRewardOpensItsPreview) {
     raised.clear();
     for (const auto& button : buttons) {
         tap(*button);
-        closeWhatOpenedAbove();
+        client.closeWindowsAbove(window());
     }
     EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_VIEWITEM", "SHOW_VIEWITEM", "SHOW_VIEWMS", "SHOW_VIEWPILOT",
                                                 "SHOW_VIEWEQUIP"}))

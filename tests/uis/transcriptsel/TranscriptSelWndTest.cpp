@@ -244,6 +244,7 @@ TEST_F(TranscriptSelWndTest, AnAwardSlotOpensThePreviewOfItsKind) {
     raised.clear();
     for (int slot = 1; slot <= 4; ++slot) {
         press("award" + std::to_string(slot) + ".iconbtn" + std::to_string(slot));
+        client.closeWindowsAbove(window());
     }
     EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_VIEWMS", "SHOW_VIEWEQUIP", "SHOW_VIEWITEM", "SHOW_VIEWITEM"}))
         << "a mech, a piece of equipment, an item and fragments, in the table's order";
