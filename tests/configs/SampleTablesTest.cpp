@@ -13,6 +13,7 @@
 #include "configs/ExAttrConfig.h"
 #include "configs/FateConfig.h"
 #include "configs/FightBgConfig.h"
+#include "configs/GuideConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
@@ -110,6 +111,7 @@ protected:
         add<vexar::NameConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
+        add<vexar::GuideConfig>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -117,7 +119,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 30u);
+    ASSERT_EQ(loaders.size(), 31u);
     LogCapture log;
     registerTables();
 
@@ -226,11 +228,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 30u);
+    EXPECT_EQ(log.count(LogLevel::Error), 31u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 30u);
+    EXPECT_EQ(source().released().size(), 31u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {
