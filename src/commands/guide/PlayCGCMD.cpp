@@ -67,6 +67,13 @@ void PlayCGCMD::execute() {
         return;
     }
     m_hold.hold(shared_from_this());
+    // Quitting to the login screen while the clip plays takes it away without entering the city.
+    m_listening += m_dispatcher->addEventListener(EnumEventType::QUIT_GAME.name(),
+                                                  [this](const platform::Event&) {
+        if (stop()) {
+            showPlatformEntry(true);
+        }
+    });
     showPlatformEntry(false);
     m_engine->setGpuLayerVisible(false);
     m_engine->stage().setVisible(false);
@@ -147,8 +154,17 @@ void PlayCGCMD::playChinese(const std::shared_ptr<platform::MovieClip>& clip) {
 
 // The same steps whether the clip ran out, was skipped or never loaded; they run once.
 void PlayCGCMD::end() {
-    if (m_ended) {
+    if (!stop()) {
         return;
+    }
+    m_selfModel->playerVO->freshtask = 1;
+    m_dispatcher->dispatch(EnumEventType::SHOW_CITY, std::shared_ptr<LoadGroupVO>());
+    showPlatformEntry(true);
+}
+
+bool PlayCGCMD::stop() {
+    if (m_ended) {
+        return false;
     }
     m_ended = true;
     // A skip ends the clip from inside the player's own signal, so the command, and its player
@@ -169,9 +185,7 @@ void PlayCGCMD::end() {
         m_engine->setGpuLayerVisible(true);
         m_engine->stage().setVisible(true);
     }
-    m_selfModel->playerVO->freshtask = 1;
-    m_dispatcher->dispatch(EnumEventType::SHOW_CITY, std::shared_ptr<LoadGroupVO>());
-    showPlatformEntry(true);
+    return true;
 }
 
 void PlayCGCMD::showPlatformEntry(bool shown) {

@@ -6,6 +6,7 @@
 // Chinese clip plays its first child to its last frame. Its end, or a skip, or a clip that cannot
 // load, takes everything off, shows the GPU display again, marks the clip as seen (step 1) and
 // enters the city again. The platform's own entry hides meanwhile, except on "pp" and "ky".
+// Quitting to the login screen meanwhile takes the clip away and enters nothing.
 #pragma once
 
 #include "platform/container/CommandHold.h"
@@ -55,6 +56,9 @@ private:
     void playWestern(const std::shared_ptr<platform::MovieClip>& clip);
     void playChinese(const std::shared_ptr<platform::MovieClip>& clip);
     void end();
+    // Takes the clip, its files and its listeners away and shows the GPU display again; false
+    // when that was done already.
+    bool stop();
     void showPlatformEntry(bool shown);
     platform::Rect screenBox() const;
 

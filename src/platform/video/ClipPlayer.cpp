@@ -73,7 +73,7 @@ void ClipPlayer::onButtonTouch(const Event& event) {
 }
 
 // Every touch bubbles up to the stage, so a release anywhere lets go of the button; one over it
-// is the click.
+// is the click (measured at the button's own size).
 void ClipPlayer::onStageTouch(const Event& event) {
     const auto* touch = TouchEvent::from(event);
     if (touch == nullptr || !m_pressed || !m_skipButton) {
@@ -87,7 +87,8 @@ void ClipPlayer::onStageTouch(const Event& event) {
     m_pressed = false;
     m_skipButton->setScaleX(1);
     m_skipButton->setScaleY(1);
-    if (touch->getTouch(*m_skipButton, TouchPhase::Ended)) {
+    // A touch keeps the target it began on, so where it ends decides the click.
+    if (m_skipButton->getBounds(&m_stage).contains(ended->global)) {
         m_skip.dispatch();
     }
 }

@@ -19,6 +19,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,10 @@ struct RuleCase {
     // Whether the guide arrow shows afterwards.
     bool arrow = false;
 };
+
+void PrintTo(const RuleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const std::vector<RuleCase> RULES = {
     {.name = "a plain step moves on", .step = 2, .stepAfter = 3, .shown = 3},
