@@ -169,7 +169,7 @@ bool PlayCGCMD::stop() {
     m_ended = true;
     // A skip ends the clip from inside the player's own signal, so the command, and its player
     // with it, lets go of itself only on the next frame.
-    BaseWnd::juggler().delayCall([keptAlive = m_hold.release()] {}, 0);
+    BaseWnd::juggler().delayCall([keptAlive = m_hold.release()]() mutable { keptAlive.reset(); }, 0);
     m_listening.disconnectAll();
     if (m_player) {
         m_player->close();
