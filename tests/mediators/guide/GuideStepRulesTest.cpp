@@ -2,6 +2,7 @@
 // has a rule, in the whole client with its step reports going out to a fake game server.
 #include "enums/EnumEquip.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
 #include "mediators/guide/GuideClient.h"
 #include "models/SelfModel.h"
 #include "models/vo/EquipVO.h"
@@ -253,6 +254,12 @@ TEST_F(GuideOverlayTest, TheReportAtTheEndOpensTheAnnouncementBoardOnceOutsideSt
     EXPECT_EQ(client.reports(), (std::vector<std::int32_t>{76, 76}));
     EXPECT_FALSE(client.self->bFirst);
     EXPECT_EQ(boards, 1);
+
+    GlobalConfig::g_bForAudit = true;
+    client.self->bFirst = true;
+    client.harness.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_FreshTask, 76);
+    EXPECT_FALSE(client.self->bFirst);
+    EXPECT_EQ(boards, 1) << "store review offers no board";
 }
 
 } // namespace
