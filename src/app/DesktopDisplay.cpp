@@ -75,7 +75,19 @@ bool DesktopDisplay::handleEvents() {
     if (!m_window) {
         return true;
     }
-    return m_engine ? m_window->handleEvents(m_engine->stage()) : m_window->handleEvents();
+    if (!m_engine) {
+        return m_window->handleEvents();
+    }
+    if (m_engine->gpuLayerVisible()) {
+        return m_window->handleEvents(m_engine->stage());
+    }
+    // The native layer takes the input while the GPU layer is hidden; it is in screen pixels, so
+    // the whole window maps onto it.
+    const auto& screen = m_engine->settings().screen;
+    m_window->setStageArea({0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height)});
+    const bool running = m_window->handleEvents(m_engine->nativeLayer());
+    m_window->setStageArea(m_engine->viewPort());
+    return running;
 }
 
 std::vector<platform::DisplayRenderer::Layer> DesktopDisplay::layers() const {

@@ -467,7 +467,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_ShowOrgan{"4254"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_SnsFriend{"4255", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AddSnsFriend{"4256"};
-    static constexpr RequestId<protocol::U2Channel_FrashTask> U2CHANEL_NMID_FreshTask{"4257", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_FrashTask, std::int32_t> U2CHANEL_NMID_FreshTask{"4257", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ChallengeAward> CHANEL2U_NMID_ChallengeAward{"4258"};
     static constexpr RequestId<protocol::U2Channel_ResetHeroBattle, std::int32_t>
         U2CHANEL_NMID_ResetHeroBattle{"4259", Server::Game};

@@ -24,6 +24,7 @@
 #include "tqfw/util/LoaderHelper.h"
 #include "uis/common/BaseWnd.h"
 #include "uis/common/MySwf.h"
+#include "uis/guide/GuideWnd.h"
 #include "views/TQViewManager.h"
 #include "views/ViewAnnouncer.h"
 
@@ -314,6 +315,7 @@ void GameRoot::registerSounds() {
 
 void GameRoot::buildContainer() {
     m_guideSwf = BaseWnd::createSwf(GUIDE_LAYOUT, GUIDE_FRAME_RATE);
+    GuideWnd::s_swf = m_guideSwf;
     const auto arrow = m_guideSwf->createMovieClip(ARROW);
     arrow->setTouchable(false);
     const auto viewManager = std::make_shared<TQViewManager>(

@@ -15,6 +15,7 @@
 #include "configs/ExAttrConfig.h"
 #include "configs/FateConfig.h"
 #include "configs/FightBgConfig.h"
+#include "configs/GuideConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
@@ -117,6 +118,7 @@ protected:
         add<vexar::ChargeConfig>();
         add<vexar::DirectConfig>();
         add<vexar::AnnounceConfig>();
+        add<vexar::GuideConfig>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -124,7 +126,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 33u);
+    ASSERT_EQ(loaders.size(), 34u);
     LogCapture log;
     registerTables();
 
@@ -238,11 +240,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 33u);
+    EXPECT_EQ(log.count(LogLevel::Error), 34u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 33u);
+    EXPECT_EQ(source().released().size(), 34u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

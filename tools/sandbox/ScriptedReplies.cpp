@@ -60,6 +60,58 @@ std::optional<std::uint16_t> requestIdOf(const std::filesystem::path& file) {
     return static_cast<std::uint16_t>(value);
 }
 
+// "4097.strname=recruit.txt": the script of request 4097 for the requests whose field strname
+// holds "recruit".
+struct VariantName {
+    std::uint16_t id = 0;
+    std::string field;
+    std::string value;
+};
+
+std::optional<VariantName> variantOf(const std::filesystem::path& file) {
+    const std::string stem = file.stem().string();
+    const std::size_t dot = stem.find('.');
+    const std::size_t equals = dot == std::string::npos ? std::string::npos : stem.find('=', dot);
+    if (equals == std::string::npos) {
+        return std::nullopt;
+    }
+    const auto id = requestIdOf(stem.substr(0, dot) + SCRIPT_EXTENSION);
+    VariantName name{id.value_or(0), stem.substr(dot + 1, equals - dot - 1), stem.substr(equals + 1)};
+    if (!id || name.field.empty() || name.value.empty()) {
+        return std::nullopt;
+    }
+    return name;
+}
+
+// A field a variant can be chosen by: one number, flag or text.
+bool isChoosable(const FieldDescriptor* field) {
+    return field != nullptr && !field->is_repeated() && field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
+}
+
+// The value of a choosable field as a variant's name writes it: a number in decimal, a flag as 1
+// or 0, a text as it stands.
+std::string fieldText(const Message& message, const FieldDescriptor& field) {
+    const auto& reflection = *message.GetReflection();
+    switch (field.cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+        return std::to_string(reflection.GetInt32(message, &field));
+    case FieldDescriptor::CPPTYPE_INT64:
+        return std::to_string(reflection.GetInt64(message, &field));
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return std::to_string(reflection.GetUInt32(message, &field));
+    case FieldDescriptor::CPPTYPE_UINT64:
+        return std::to_string(reflection.GetUInt64(message, &field));
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return reflection.GetBool(message, &field) ? "1" : "0";
+    case FieldDescriptor::CPPTYPE_ENUM:
+        return std::to_string(reflection.GetEnumValue(message, &field));
+    case FieldDescriptor::CPPTYPE_STRING:
+        return reflection.GetString(message, &field);
+    default:
+        return {};
+    }
+}
+
 // A body holds nothing but blanks and comments.
 bool isBlank(std::string_view body) {
     bool inComment = false;
@@ -190,6 +242,10 @@ ScriptedReplies::~ScriptedReplies() = default;
 ScriptedReplies::ScriptedReplies(ScriptedReplies&&) noexcept = default;
 
 void ScriptedReplies::loadScript(const std::filesystem::path& file) {
+    if (const auto variant = variantOf(file)) {
+        loadVariant(file, variant->id, variant->field, variant->value);
+        return;
+    }
     const std::string name = file.filename().string();
     const bool connection = name == CONNECTION_SCRIPT;
     const auto requestId = requestIdOf(file);
@@ -210,6 +266,24 @@ void ScriptedReplies::loadScript(const std::filesystem::path& file) {
         return;
     }
     m_log.write(m_serverName + ": left out the reply script " + name + ": " + error);
+}
+
+void ScriptedReplies::loadVariant(const std::filesystem::path& file, std::uint16_t id, const std::string& field,
+                                  const std::string& value) {
+    std::ifstream input(file, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    std::string error;
+    std::string ignored;
+    const auto request = m_catalogue.knows(id) ? m_catalogue.newMessage(id, ignored) : nullptr;
+    if (!input) {
+        error = "cannot be read";
+    } else if (request && !isChoosable(request->GetDescriptor()->FindFieldByName(field))) {
+        error = "request " + std::to_string(id) + " has no field " + field + " of one number, flag or text";
+    } else if (const auto script = ReplyScript::parse(text, error); script && checkScript(*script, id, error)) {
+        m_variants[id].push_back({field, value, *script});
+        return;
+    }
+    m_log.write(m_serverName + ": left out the reply script " + file.filename().string() + ": " + error);
 }
 
 bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::uint16_t> requestId,
@@ -311,6 +385,12 @@ std::vector<std::uint16_t> ScriptedReplies::scriptedIds() const {
     for (const auto& [id, script] : m_scripts) {
         ids.push_back(id);
     }
+    for (const auto& [id, variants] : m_variants) {
+        if (!m_scripts.contains(id)) {
+            ids.push_back(id);
+        }
+    }
+    std::sort(ids.begin(), ids.end());
     return ids;
 }
 
@@ -331,12 +411,32 @@ ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId,
     } else {
         described += " " + MessageText::oneLine(*request);
     }
-    const auto script = m_scripts.find(requestId);
-    Answer answer =
-        script == m_scripts.end() ? Answer{} : run(script->second, std::to_string(requestId), request);
+    std::string source = std::to_string(requestId);
+    const ReplyScript* script = request ? variantFor(requestId, *request, source) : nullptr;
+    if (script == nullptr) {
+        const auto found = m_scripts.find(requestId);
+        script = found == m_scripts.end() ? nullptr : &found->second;
+    }
+    Answer answer = script == nullptr ? Answer{} : run(*script, source, request);
     answer.request = std::move(described);
-    answer.scripted = script != m_scripts.end();
+    answer.scripted = script != nullptr;
     return answer;
+}
+
+const ReplyScript* ScriptedReplies::variantFor(std::uint16_t requestId, const Message& request,
+                                               std::string& source) const {
+    const auto variants = m_variants.find(requestId);
+    if (variants == m_variants.end()) {
+        return nullptr;
+    }
+    for (const Variant& variant : variants->second) {
+        const FieldDescriptor* field = request.GetDescriptor()->FindFieldByName(variant.field);
+        if (field != nullptr && fieldText(request, *field) == variant.value) {
+            source += "." + variant.field + "=" + variant.value;
+            return &variant.script;
+        }
+    }
+    return nullptr;
 }
 
 ScriptedReplies::Answer ScriptedReplies::send(const TimedPush& push) const {

@@ -15,6 +15,10 @@
 // from the request they answer. The one-line texts of request and replies, for the log, show
 // "***" for texts that carry credentials (fields named for passwords, tokens, signatures,
 // sessions, and "vparams").
+//
+// A script named "<id>.<field>=<value>.txt" ("4097.strname=recruit.txt") answers instead of
+// "<id>.txt" the requests whose field (one number, flag or text) holds that value; the first
+// such script in file-name order that matches is taken.
 #pragma once
 
 #include "sandbox/MessageCatalogue.h"
@@ -95,7 +99,19 @@ private:
         std::vector<std::string> notes;
     };
 
+    // A script kept for the requests whose field holds a value.
+    struct Variant {
+        std::string field;
+        std::string value;
+        ReplyScript script;
+    };
+
     void loadScript(const std::filesystem::path& file);
+    void loadVariant(const std::filesystem::path& file, std::uint16_t id, const std::string& field,
+                     const std::string& value);
+    // The variant script of the request, naming it in source; null when none matches.
+    const ReplyScript* variantFor(std::uint16_t requestId, const google::protobuf::Message& request,
+                                  std::string& source) const;
     bool checkScript(const ReplyScript& script, std::optional<std::uint16_t> requestId,
                      std::string& error) const;
     bool checkCount(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
@@ -116,6 +132,7 @@ private:
     Values m_values;
     SandboxLog& m_log;
     std::map<std::uint16_t, ReplyScript> m_scripts;
+    std::map<std::uint16_t, std::vector<Variant>> m_variants;
     std::optional<ReplyScript> m_connectionScript;
 };
 

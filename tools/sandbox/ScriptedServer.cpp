@@ -39,7 +39,8 @@ public:
           m_log(log), m_peer(peerOf(m_socket)) {}
 
     void start() {
-        // Each frame goes out at once, not held back until the last one is acknowledged.
+        // Each reply goes out at once: without this, a small push waits for the client's
+        // acknowledgement of the reply before it (Nagle), which its next message brings.
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
         m_log.write(m_name + ": connection from " + m_peer);

@@ -1,6 +1,7 @@
 #include "commands/city/ShowCityCMD.h"
 
 #include "common/LoadGroupVO.h"
+#include "configs/GuideConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
@@ -22,6 +23,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/chat/ChatPanel.h"
 #include "uis/city/CityWnd.h"
+#include "uis/guide/GuideWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -55,6 +57,7 @@ void ShowCityCMD::inject(platform::Injector& injector) {
     injector.inject(m_sounds);
     injector.inject(m_juggler);
     injector.inject(m_runtime);
+    injector.inject(m_guideConfig);
 }
 
 bool ShowCityCMD::canPlayIntro(std::string_view osType, std::string_view osText) {
@@ -88,6 +91,7 @@ void ShowCityCMD::execute(const std::shared_ptr<LoadGroupVO>& followUp) {
         openAnnouncements();
     }
     playCityMusic();
+    startGuide();
     m_fightModel->fightResult.reset();
     placeArrow(*city);
     if (followUp) {
@@ -123,13 +127,24 @@ bool ShowCityCMD::playsIntro() {
     return false;
 }
 
-// NOTE: the tutorial's guide window joins the system-information layer here with the tutorial.
 std::shared_ptr<CityWnd> ShowCityCMD::showCityWindow() {
     const auto city = openWindow<CityWnd>(*m_viewManager, {});
     const auto chat = cachedOrNewWindow<ChatPanel>();
     chat->setHasGuild(m_guildModel->userGuildVO != nullptr);
     city->initChat(chat);
     return city;
+}
+
+// A guide already cached stays where it is: the system-information layer is not cleared here.
+void ShowCityCMD::startGuide() {
+    if (m_selfModel->playerVO->freshtask >= GlobalVar::g_totalStep || GlobalConfig::g_bForAudit ||
+        cachedWindow<GuideWnd>()) {
+        return;
+    }
+    const auto guide = cachedOrNewWindow<GuideWnd>();
+    guide->initGuide(m_guideConfig->dict);
+    m_viewManager->addView(guide, TQViewManager::SYSINFO_LAYER);
+    m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, true);
 }
 
 void ShowCityCMD::openAnnouncements() {

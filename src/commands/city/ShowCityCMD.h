@@ -1,7 +1,8 @@
 // Takes the player to the city from wherever they are (the login, a fight, a feature window), on
 // SHOW_CITY: the login and fight windows close, every window of the user-interface layer is
 // hidden for reuse, the cached city window shows with the marquee and the shared chat panel, its
-// head-up display and its activity badge refreshed, the city music plays and the guide arrow is placed. Then it opens the
+// head-up display and its activity badge refreshed, the city music plays, the tutorial's overlay starts
+// while the tutorial runs and the guide arrow is placed. Then it opens the
 // follow-up window the event carries (a LoadGroupVO, which may chain further ones) or, without
 // one, trims the window cache once 20 or more windows are held. A new player's first entry plays
 // the intro clip instead, which comes back here when it ends.
@@ -27,6 +28,7 @@ namespace vexar {
 
 class CityWnd;
 class FightModel;
+class GuideConfig;
 class GuildModel;
 class LoadGroupVO;
 class SelfModel;
@@ -67,6 +69,8 @@ private:
     void closeEverything();
     bool playsIntro();
     std::shared_ptr<CityWnd> showCityWindow();
+    // The tutorial's overlay, made and started on the first entry of a login that has one.
+    void startGuide();
     void openAnnouncements();
     void playCityMusic();
     void placeArrow(CityWnd& city);
@@ -82,6 +86,7 @@ private:
     std::shared_ptr<platform::SoundManager> m_sounds;
     std::shared_ptr<platform::Juggler> m_juggler;
     std::shared_ptr<platform::AppRuntime> m_runtime;
+    std::shared_ptr<GuideConfig> m_guideConfig;
 };
 
 } // namespace vexar

@@ -19,7 +19,7 @@ DisplayEngine::DisplayEngine(Application& application, std::shared_ptr<TextureFa
     : m_application(application), m_settings(settings),
       m_assets(std::make_shared<TQAssetManager>(std::move(textures))),
       m_stage(std::make_shared<Stage>(settings.stageWidth, settings.stageHeight)),
-      m_nativeLayer(std::make_shared<Sprite>()) {
+      m_nativeLayer(std::make_shared<Stage>(settings.screen.width, settings.screen.height)) {
     m_frames = m_application.enterFrame().add([this](double seconds) { frame(seconds); });
     if (g_current == nullptr) {
         g_current = this;

@@ -1,7 +1,9 @@
 // The GPU display engine as the client sees it: a logical stage of the design size shown in a
 // view port fitted into the screen, the root view it makes once it runs, the frame clock
 // (Juggler) and the texture store every layout draws from, the fonts registered for text, and
-// a native layer drawn above the GPU layer for what must show while the GPU context is lost.
+// a native layer drawn above the GPU layer for what must show while the GPU context is lost or the
+// GPU layer is hidden. The native layer is a stage of its own in screen pixels, which takes the
+// input while the GPU layer is hidden.
 // The client makes one at start-up; code written against a global engine finds it through
 // current(). The renderer draws stage() into viewPort() and nativeLayer() over it.
 //
@@ -75,7 +77,7 @@ public:
     const std::shared_ptr<TQAssetManager>& assets() const { return m_assets; }
 
     // Drawn above the GPU layer, in screen pixels.
-    Sprite& nativeLayer() { return *m_nativeLayer; }
+    Stage& nativeLayer() { return *m_nativeLayer; }
     // The GPU layer's own switch, apart from the stage's visibility.
     bool gpuLayerVisible() const { return m_gpuLayerVisible; }
     void setGpuLayerVisible(bool visible) { m_gpuLayerVisible = visible; }
@@ -102,7 +104,7 @@ private:
     Juggler m_juggler;
     std::shared_ptr<TQAssetManager> m_assets;
     std::shared_ptr<Stage> m_stage;
-    std::shared_ptr<Sprite> m_nativeLayer;
+    std::shared_ptr<Stage> m_nativeLayer;
     RootFactory m_makeRoot;
     std::shared_ptr<DisplayObjectContainer> m_root;
     bool m_started = false;

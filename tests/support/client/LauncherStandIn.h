@@ -1,5 +1,6 @@
 // Stands in for the launcher's services to the client in tests: resource paths come back as
-// they are (as for paths the resource lists do not hold) with the size 1, nothing is written,
+// they are (as for paths the resource lists do not hold), or where locations puts them, with the
+// size 1, nothing is written,
 // the account record lives in memory (info), and each call on the loading screen is noted in
 // order. The publisher kit runs over fake native extensions (natives()).
 #pragma once
@@ -11,6 +12,7 @@
 #include "platform/native/FakeNativeExtensions.h"
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,7 +22,10 @@ class LauncherStandIn final : public vexar::ILauncher {
 public:
     LauncherStandIn();
 
-    std::string getUrl(const std::string& path) const override { return path; }
+    std::string getUrl(const std::string& path) const override {
+        const auto moved = locations.find(path);
+        return moved == locations.end() ? path : moved->second;
+    }
     std::int32_t getSize(const std::string&) const override { return 1; }
     bool writeFile(std::span<const std::uint8_t>, const std::string&) override { return false; }
     void deleteFile(const std::string&) override {}
@@ -54,6 +59,10 @@ public:
 
     // The contexts the kits opened, to play the kits' reports.
     platform::FakeNativeExtensions& natives() { return m_natives; }
+
+    // Resource paths that a test's resource list places elsewhere ("generated:/..." for files the
+    // build packs), as the launcher's lists do.
+    std::map<std::string, std::string> locations;
 
     // The host's HTTP client, when the test has one.
     platform::HttpClient* http = nullptr;

@@ -269,6 +269,26 @@ TEST_F(ScriptedRepliesTest, AMissingFolderLeavesTheServerWithoutScripts) {
     EXPECT_EQ(lines.front().rfind("login: no reply scripts: cannot read ", 0), 0u) << lines.front();
 }
 
+TEST_F(ScriptedRepliesTest, AScriptNamedForAFieldsValueAnswersTheRequestsThatHoldIt) {
+    script("100.txt", "reply 102 {}\n");
+    script("100.nitemid=7.txt", "reply 101 { nservertime: 7 }\n");
+    script("100.nnum=3.txt", "reply 104 { nitemid: $REQUEST.nitemid }\n");
+    script("100.nowhere=1.txt", "reply 102 {}\n");
+    script("105.nid=1.txt", "reply 102 {}\n");
+    const auto replies = load();
+    EXPECT_EQ(replies.scriptedIds(), (std::vector<std::uint16_t>{FALL_ITEM, ORGANISM}));
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_NE(lines.front().find("100.nowhere=1.txt: request 100 has no field nowhere"), std::string::npos)
+        << lines.front();
+
+    EXPECT_EQ(replies.answer(FALL_ITEM, fallItem(7, 3)).replies.front().id, SERVER_TIME) << "the first in name order";
+    EXPECT_EQ(replies.answer(FALL_ITEM, fallItem(8, 3)).replies.front().id, SHOP_INFO);
+    const auto plain = replies.answer(FALL_ITEM, fallItem(8, 4));
+    ASSERT_TRUE(plain.scripted);
+    EXPECT_EQ(plain.replies.front().id, NO_BODY) << "no variant holds: the plain script";
+}
+
 TEST(ScriptedReplies, TakesTheScriptsOfTheSandboxsOwnServers) {
     std::string error;
     const auto catalogue =

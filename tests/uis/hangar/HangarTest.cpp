@@ -304,8 +304,12 @@ TEST_F(HangarTest, ClosingGoesToTheCityAndMovesTheTutorialOnlyBeforeTheFormation
     const struct {
         std::int32_t step;
         std::vector<std::string> raised;
-    } cases[] = {{10, {"NEXT_GUIDE", "LOADGROUP citygroup SHOW_CITY"}}, {11, {"LOADGROUP citygroup SHOW_CITY"}}};
+    // The city then starts the tutorial's overlay, which shows its step again (the last NEXT_GUIDE);
+    // each case starts without one, so that no step's dimming takes the tap.
+    } cases[] = {{10, {"NEXT_GUIDE", "LOADGROUP citygroup SHOW_CITY", "NEXT_GUIDE"}},
+                 {11, {"LOADGROUP citygroup SHOW_CITY", "NEXT_GUIDE"}}};
     for (const auto& c : cases) {
+        client.container()->dispatcher().dispatch(EnumEventType::REMOVE_GUIDE);
         player->freshtask = c.step;
         openHangar();
         tap(*testsupport::childAt(hangar(), "btnclose"));
