@@ -44,6 +44,10 @@ void DailyBattleModel::load() {
     });
 }
 
+void DailyBattleModel::quitGame() {
+    dailyBattleData.fill(nullptr);
+}
+
 std::shared_ptr<DailyBattleVO> DailyBattleModel::getBattleByID(std::int32_t id) const {
     return lookup(m_dict, id);
 }

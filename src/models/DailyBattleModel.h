@@ -27,6 +27,8 @@ public:
     // The battle, or null.
     std::shared_ptr<DailyBattleVO> getBattleByID(std::int32_t id) const;
     const std::unordered_map<std::int32_t, std::shared_ptr<DailyBattleVO>>& dict() const { return m_dict; }
+    // Forgets the account's counters; the table stays.
+    void quitGame();
 
     std::array<std::shared_ptr<DailyBattleDataVO>, KIND_COUNT> dailyBattleData{};
 

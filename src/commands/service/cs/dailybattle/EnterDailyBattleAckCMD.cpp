@@ -46,7 +46,7 @@ void EnterDailyBattleAckCMD::execute(const protocol::Channel2U_EnterBattle& answ
 }
 
 void EnterDailyBattleAckCMD::prepareFight(const protocol::Channel2U_EnterBattle& answer) {
-    FightPrelude::closeCachedWindows(KEPT_WINDOWS);
+    FightPrelude::closeCachedWindowsExcept(KEPT_WINDOWS);
     FightPrelude::unloadGroups(*m_loaders, UNLOADED_GROUPS);
     m_fightModel->currBattle = nullptr;
     m_fightModel->bCanSkip = true;

@@ -28,8 +28,9 @@ class TQViewManager;
 
 class EnterDailyBattleAckCMD : public MessageCommand<protocol::Channel2U_EnterBattle> {
 public:
-    // The windows a daily fight keeps besides every fight's own.
-    static constexpr std::array<std::string_view, 2> KEPT_WINDOWS = {"ActivityWnd", "DailyBattleSelectWnd"};
+    // The windows a daily fight keeps; the campaign's are not among them.
+    static constexpr std::array<std::string_view, 7> KEPT_WINDOWS = {
+        "WaitWnd", "LoadingWnd", "GuideWnd", "CityWnd", "ChatPanel", "ActivityWnd", "DailyBattleSelectWnd"};
     // The groups a daily fight unloads; the activity window's "vipgroup" stays.
     static constexpr std::array<std::string_view, 8> UNLOADED_GROUPS = {
         "pilotgroup", "formationgroup", "egggroup",  "arenagroup",
