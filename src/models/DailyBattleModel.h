@@ -21,21 +21,23 @@ class DailyBattleModel : public ConfigReader {
 public:
     static constexpr const char* LOADER = "dailybattleconf";
     static constexpr std::size_t KIND_COUNT = 2;
+    using Dict = std::unordered_map<std::int32_t, std::shared_ptr<DailyBattleVO>>;
+    using Counters = std::array<std::shared_ptr<DailyBattleDataVO>, KIND_COUNT>;
 
     DailyBattleModel();
 
     // The battle, or null.
     std::shared_ptr<DailyBattleVO> getBattleByID(std::int32_t id) const;
-    const std::unordered_map<std::int32_t, std::shared_ptr<DailyBattleVO>>& dict() const { return m_dict; }
+    const Dict& dict() const { return m_dict; }
     // Forgets the account's counters; the table stays.
     void quitGame();
 
-    std::array<std::shared_ptr<DailyBattleDataVO>, KIND_COUNT> dailyBattleData{};
+    Counters dailyBattleData{};
 
 private:
     void load() override;
 
-    std::unordered_map<std::int32_t, std::shared_ptr<DailyBattleVO>> m_dict;
+    Dict m_dict;
 };
 
 } // namespace vexar
