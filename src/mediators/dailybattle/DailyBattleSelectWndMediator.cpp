@@ -4,6 +4,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
+#include "models/DailyBattleModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/DailyBattleDataVO.h"
 #include "models/vo/DailyBattleVO.h"
@@ -27,12 +28,13 @@ DailyBattleSelectWndMediator::DailyBattleSelectWndMediator() {
 
 void DailyBattleSelectWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_selfModel);
+    injector.inject(m_dailyBattleModel);
 }
 
 void DailyBattleSelectWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_DAILYBATTLE, [this] {
         if (view()) {
-            view()->update();
+            view()->update(m_dailyBattleModel->dailyBattleData);
         }
     });
     wiring.on(EnumEventType::UPDATE_SERVER_TIME, [this](double serverTime) {

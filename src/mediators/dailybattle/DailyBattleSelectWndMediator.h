@@ -11,6 +11,7 @@
 
 namespace vexar {
 
+class DailyBattleModel;
 class DailyBattleVO;
 class SelfModel;
 
@@ -26,6 +27,7 @@ private:
     void choose(const std::shared_ptr<DailyBattleVO>& battle);
 
     std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<DailyBattleModel> m_dailyBattleModel;
 };
 
 } // namespace vexar

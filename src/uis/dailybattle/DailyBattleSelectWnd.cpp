@@ -73,9 +73,7 @@ void DailyBattleSelectWnd::setData(const DailyBattleModel::Dict& dict, std::int3
         }
     }
     std::ranges::sort(m_battles, {}, &DailyBattleVO::id);
-    const auto counter = std::ranges::find_if(data, [type](const auto& slot) { return slot && slot->ntype == type; });
-    m_data = counter != data.end() ? *counter : nullptr;
-    update();
+    update(data);
     for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot) {
         const std::int32_t id = static_cast<std::int32_t>(slot) + 1 + (type == 1 ? 0 : KIND_TWO_OFFSET);
         const auto found = dict.find(id);
@@ -104,7 +102,10 @@ void DailyBattleSelectWnd::showPictures() {
     }
 }
 
-void DailyBattleSelectWnd::update() {
+void DailyBattleSelectWnd::update(const DailyBattleModel::Counters& data) {
+    const auto counter =
+        std::ranges::find_if(data, [this](const auto& slot) { return slot && slot->ntype == m_type; });
+    m_data = counter != data.end() ? *counter : nullptr;
     if (m_txtCount) {
         m_txtCount->setText(m_data ? GlobalString::generateString(GlobalString::COUNT_CI, m_data->nremaincount)
                                    : std::string());

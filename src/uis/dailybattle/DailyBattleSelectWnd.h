@@ -36,8 +36,9 @@ public:
 
     void setData(const DailyBattleModel::Dict& dict, std::int32_t type,
                  const DailyBattleModel::Counters& data, const std::shared_ptr<PlayerVO>& playervo);
-    // Redraws the battles left today.
-    void update();
+    // Takes the shown kind's record of the counters (there may be none before the server's first
+    // counter push) and redraws the battles left today.
+    void update(const DailyBattleModel::Counters& data);
     // Redraws the cooldown at the server time, in whole seconds.
     void downcount(std::int32_t serverSeconds);
 
