@@ -1,7 +1,8 @@
 // The daily battles: the table of the twelve battles (two kinds of six), read once from
 // "dailybattleconf", and the player's two counters, one per kind, empty until the server's first
-// counter push. The counter records are created once and updated in place, so a window that
-// keeps one always sees its current values; they follow the order of the push, not the kind.
+// counter push. The counter records are created once a login and updated in place, so a window
+// that keeps one always sees its current values; they follow the order of the push, not the kind,
+// and quitting the game empties them.
 #pragma once
 
 #include "configs/ConfigReader.h"

@@ -14,7 +14,6 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
