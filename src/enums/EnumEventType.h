@@ -215,8 +215,9 @@ public:
     static constexpr Key<NoData> UPGRADE_VEXARCHARGE{"UPGRADE_VEXARCHARGE"};
 
     // Daily battles and tower
-    static constexpr Key<NoData> SHOW_DAILYBATTLEINFO{"SHOW_DAILYBATTLEINFO"};
-    static constexpr Key<NoData> SHOW_DAILYBATTLESELECT{"SHOW_DAILYBATTLESELECT"};
+    // The kind, 1 or 2.
+    static constexpr Key<std::int32_t> SHOW_DAILYBATTLEINFO{"SHOW_DAILYBATTLEINFO"};
+    static constexpr Key<std::int32_t> SHOW_DAILYBATTLESELECT{"SHOW_DAILYBATTLESELECT"};
     static constexpr Key<NoData> UPDATE_DAILYBATTLE{"UPDATE_DAILYBATTLE"};
     static constexpr Key<NoData> SHOW_FLOORBATTLE{"SHOW_FLOORBATTLE"};
     static constexpr Key<NoData> SHOW_FLOORRANK{"SHOW_FLOORRANK"};

@@ -35,6 +35,14 @@ struct FamilyShape {
 constexpr std::array<FamilyShape, 4> kFamilies{{{1, 7}, {8, 6}, {14, 5}, {19, 7}}};
 constexpr std::array<const char*, 4> kReviewLabels{"第一部", "第二部", "第三部", "第四部"};
 constexpr std::int32_t kThreeStars = 3;
+constexpr std::int32_t kMarkSeconds = BattleModel::AUTO_CLIMB_FLOOR_SECONDS;
+
+// The 30-second mark at or above the seconds left: the one the countdown asks at.
+std::int32_t markOf(std::int32_t secondsLeft) {
+    const std::int32_t marks = secondsLeft > 0 ? (secondsLeft + kMarkSeconds - 1) / kMarkSeconds
+                                               : secondsLeft / kMarkSeconds;
+    return marks * kMarkSeconds;
+}
 
 struct EnergyStep {
     // The last purchase at this price.
@@ -80,6 +88,7 @@ BattleModel::~BattleModel() {
 }
 
 void BattleModel::stopAutoClimb() {
+    m_askedMark.reset();
     if (m_timers.check(AUTO_CLIMB_TIMER) >= 0) {
         m_timers.removeTimer(AUTO_CLIMB_TIMER);
     }
@@ -253,13 +262,16 @@ void BattleModel::checkAutoClimbFloor() {
         return;
     }
     const std::int32_t secondsLeft = autoClimbSecondsLeft();
-    if (secondsLeft <= 0) {
-        m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_ReqFloorData);
+    if (secondsLeft <= 0 && m_askedMark != markOf(secondsLeft)) {
+        askAtMark(secondsLeft);
         return;
     }
-    // A countdown that runs already goes on; the timer manager refuses the second one.
-    m_timers.registerTimer(AUTO_CLIMB_TIMER, AUTO_CLIMB_INTERVAL, secondsLeft,
-                           [this](const TimerManager::Arguments&) { autoClimbStep(); });
+    // Past the end the countdown runs on without end, asking at every mark until another mode.
+    const std::int32_t steps = secondsLeft > 0 ? secondsLeft : 0;
+    if (m_timers.check(AUTO_CLIMB_TIMER) < 0) {
+        m_timers.registerTimer(AUTO_CLIMB_TIMER, AUTO_CLIMB_INTERVAL, steps,
+                               [this](const TimerManager::Arguments&) { autoClimbStep(); });
+    }
     autoClimbStep();
 }
 
@@ -272,9 +284,22 @@ std::int32_t BattleModel::autoClimbSecondsLeft() const {
 }
 
 void BattleModel::autoClimbStep() {
-    if (climbFloorData && autoClimbSecondsLeft() % AUTO_CLIMB_FLOOR_SECONDS == 0) {
-        m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_ReqFloorData);
+    if (!climbFloorData) {
+        return;
     }
+    const std::int32_t secondsLeft = autoClimbSecondsLeft();
+    if (secondsLeft % AUTO_CLIMB_FLOOR_SECONDS == 0) {
+        askAtMark(secondsLeft);
+    }
+}
+
+void BattleModel::askAtMark(std::int32_t secondsLeft) {
+    const std::int32_t mark = markOf(secondsLeft);
+    if (m_askedMark == mark) {
+        return;
+    }
+    m_askedMark = mark;
+    m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_ReqFloorData);
 }
 
 } // namespace vexar

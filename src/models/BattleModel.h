@@ -89,8 +89,10 @@ public:
     std::shared_ptr<BattleVO> getBattleInfoByID(std::uint32_t id) const;
     // The list of a type, or null for another type.
     BattleList* battlesOfType(std::int32_t type);
-    // Starts the auto-climb countdown while the tower's mode is 0 (asking for the tower's data at
-    // once when the climb has ended), and stops it in any other mode. Needs climbFloorData.
+    // Starts the auto-climb countdown while the tower's mode is 0, and stops it in any other mode.
+    // The countdown asks for the tower's data once at each 30-second mark of the seconds left;
+    // once the climb has ended it asks at once, and then once every 30 seconds for as long as
+    // the answers still report the climb. Needs climbFloorData.
     void checkAutoClimbFloor();
 
     // The three type lists exist from construction on.
@@ -112,6 +114,8 @@ private:
     // Whole seconds left of the auto-climb, cut toward zero.
     std::int32_t autoClimbSecondsLeft() const;
     void autoClimbStep();
+    // Asks for the tower's data unless the mark of these seconds left was asked for already.
+    void askAtMark(std::int32_t secondsLeft);
     void stopAutoClimb();
 
     TimerManager& m_timers;
@@ -120,6 +124,8 @@ private:
     std::shared_ptr<BattleConfig> m_battleConf;
     std::shared_ptr<SelfModel> m_selfModel;
     std::optional<FamilyList> m_families;
+    // The 30-second mark of the seconds left last asked for during this climb.
+    std::optional<std::int32_t> m_askedMark;
 };
 
 } // namespace vexar

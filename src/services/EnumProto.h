@@ -6,6 +6,7 @@
 // every id, for the checks and tools that need them all.
 #pragma once
 
+#include "common/ClimbFloorReqVO.h"
 #include "services/MessageId.h"
 
 #include <cstdint>
@@ -650,7 +651,8 @@ public:
     static constexpr RequestId<protocol::U2Channel_StrongComponent> U2CHANEL_NMID_AutoStrong{"4432",
                                                                                              Server::Game};
     static constexpr MessageId<protocol::Channel2U_AutoStrongComponent> CHANEL2U_NMID_AutoStrong{"4433"};
-    static constexpr RequestId<protocol::U2Channel_ClimbFloor> U2CHANEL_NMID_ClimbFloor{"4434", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_ClimbFloor, ClimbFloorReqVO> U2CHANEL_NMID_ClimbFloor{"4434",
+                                                                                            Server::Game};
     static constexpr MessageId<protocol::Channel2U_ClimbFloor> CHANEL2U_NMID_ClimbFloor{"4435"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_ReqFloorData{"4436", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ClimbFloorData> CHANEL2U_NMID_FloorData{"4437"};
@@ -690,8 +692,8 @@ public:
     static constexpr MessageId<protocol::Channel2U_PayOrder> CHANEL2U_NMID_PayOrder{"4467"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_WorldBossInfo{"4468", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BossDownAward> CHANEL2U_NMID_BossDownAward{"4469"};
-    static constexpr RequestId<protocol::U2Channel_EnterBattle> U2CHANEL_NMID_EnterDailyBattle{"4470",
-                                                                                               Server::Game};
+    static constexpr RequestId<protocol::U2Channel_EnterBattle, std::int32_t> U2CHANEL_NMID_EnterDailyBattle{
+        "4470", Server::Game};
     static constexpr MessageId<protocol::Channel2U_DailyBattleData> CHANEL2U_NMID_DailyBattleData{"4471"};
     static constexpr MessageId<protocol::Channel2U_EnterBattle> CHANEL2U_NMID_EnterDailyBattle{"4472"};
     static constexpr RequestId<NoBody> U2LS_NMID_Register{"4473", Server::Login};

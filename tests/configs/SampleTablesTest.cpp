@@ -15,6 +15,7 @@
 #include "configs/ExAttrConfig.h"
 #include "configs/FateConfig.h"
 #include "configs/FightBgConfig.h"
+#include "configs/FloorBattleConfig.h"
 #include "configs/GuideConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
@@ -30,6 +31,7 @@
 #include "configs/VipConfig.h"
 #include "configs/WordFilterConfig.h"
 #include "enums/EnumEquip.h"
+#include "models/DailyBattleModel.h"
 #include "models/vo/AdvancePlanVO.h"
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
@@ -38,11 +40,13 @@
 #include "models/vo/ChargeQualityBaseVO.h"
 #include "models/vo/CostVO.h"
 #include "models/vo/CrispVO.h"
+#include "models/vo/DailyBattleVO.h"
 #include "models/vo/EquipBaseVO.h"
 #include "models/vo/ErrorVO.h"
 #include "models/vo/ExAttrVO.h"
 #include "models/vo/FateVO.h"
 #include "models/vo/FightBackgroudVO.h"
+#include "models/vo/FloorBattleVO.h"
 #include "models/vo/ItemBaseVO.h"
 #include "models/vo/ItemGroupVO.h"
 #include "models/vo/ItemVO.h"
@@ -119,6 +123,9 @@ protected:
         add<vexar::DirectConfig>();
         add<vexar::AnnounceConfig>();
         add<vexar::GuideConfig>();
+        add<vexar::FloorBattleConfig>();
+        // The one model that reads a table of its own, after every table.
+        add<vexar::DailyBattleModel>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -126,7 +133,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 34u);
+    ASSERT_EQ(loaders.size(), 36u);
     LogCapture log;
     registerTables();
 
@@ -184,6 +191,22 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(charges->getChargeByID(1)->vecLevel->size(), 3u);
     EXPECT_EQ(find<vexar::DirectConfig>()->vec.size(), 5u) << "a help topic for each help button";
     EXPECT_EQ(find<vexar::AnnounceConfig>()->vec.size(), 3u);
+    const auto daily = find<vexar::DailyBattleModel>();
+    ASSERT_EQ(daily->dict().size(), 12u);
+    for (std::int32_t id = 1; id <= 12; ++id) {
+        const auto battle = daily->getBattleByID(id);
+        ASSERT_NE(battle, nullptr) << "daily battle " << id;
+        EXPECT_EQ(battle->type, id <= 6 ? 1 : 2) << "daily battle " << id;
+    }
+    EXPECT_EQ(daily->getBattleByID(1)->day, "1,3,5,7");
+    EXPECT_EQ(daily->getBattleByID(7)->day, "2,4,6,7");
+    const auto& floors = find<vexar::FloorBattleConfig>()->vec();
+    ASSERT_EQ(floors.size(), 15u);
+    for (std::size_t at = 0; at < floors.size(); ++at) {
+        EXPECT_EQ(floors[at]->id, static_cast<std::int32_t>(at + 1)) << "the floors have no gap";
+        EXPECT_EQ(floors[at]->vecRobot.size(), 3u);
+        EXPECT_FALSE(floors[at]->arrAward.empty());
+    }
 }
 
 TEST_F(SampleTablesTest, TheSampleTablesHoldEveryLanguage) {
@@ -240,11 +263,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 34u);
+    EXPECT_EQ(log.count(LogLevel::Error), 36u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 34u);
+    EXPECT_EQ(source().released().size(), 36u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -292,6 +292,11 @@ protected:
             vexar::EnumProto::U2CHANEL_NMID_ReqFloorData.name(),
             [this](const platform::Event&) { requestedAt.push_back(secondsLeft()); });
     }
+    // The model goes while the timers it counts on still stand.
+    ~AutoClimbTest() override {
+        model.reset();
+        reset();
+    }
 
     std::int32_t secondsLeft() const {
         return platform::num::toInt32(std::trunc(1000 + 90 - pingModel->serverTime()));
@@ -349,6 +354,42 @@ TEST_F(AutoClimbTest, ASecondCheckKeepsTheRunningCountdownAndAnotherModeStopsIt)
     EXPECT_EQ(timers.check(BattleModel::AUTO_CLIMB_TIMER), -1);
     second();
     EXPECT_TRUE(requestedAt.empty());
+}
+
+TEST_F(AutoClimbTest, AnswersThatStillReportTheClimbAskOncePerMarkAndEvery30SecondsPastTheEnd) {
+    climb(0, 1000.5);
+    std::vector<double> askedAt;
+    std::size_t answered = 0;
+    for (int step = 0; step < 200; ++step) {
+        second();
+        // Each request is answered within the second, still in mode 0.
+        if (requestedAt.size() > answered) {
+            answered = requestedAt.size();
+            askedAt.push_back(pingModel->serverTime());
+            model->checkAutoClimbFloor();
+            EXPECT_EQ(requestedAt.size(), answered) << "an answer on a mark asks no second time";
+        }
+    }
+    // Seconds left are cut toward zero, so the last second of the climb lasts two.
+    EXPECT_EQ(requestedAt, (std::vector<std::int32_t>{60, 30, 0, -30, -60, -90}));
+    EXPECT_EQ(askedAt, (std::vector<double>{1029.5, 1059.5, 1089.5, 1120.5, 1150.5, 1180.5}));
+    model->climbFloorData->nmode = 2;
+    model->checkAutoClimbFloor();
+    EXPECT_EQ(timers.check(BattleModel::AUTO_CLIMB_TIMER), -1) << "another mode ends the asking";
+}
+
+TEST_F(AutoClimbTest, AnAnswerJustAfterTheEndDoesNotAskAgainWithinTheSecond) {
+    climb(0, 1090);
+    ASSERT_EQ(requestedAt.size(), 1u);
+    pingModel->serverTime(1090.4);
+    model->checkAutoClimbFloor();
+    EXPECT_EQ(requestedAt.size(), 1u);
+    for (int step = 0; step < 29; ++step) {
+        second();
+    }
+    EXPECT_EQ(requestedAt.size(), 1u) << "nothing until the next mark";
+    second();
+    EXPECT_EQ(requestedAt, (std::vector<std::int32_t>{0, -30}));
 }
 
 } // namespace

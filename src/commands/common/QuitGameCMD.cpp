@@ -10,6 +10,7 @@
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "models/BattleModel.h"
+#include "models/DailyBattleModel.h"
 #include "models/FightModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
@@ -53,6 +54,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
+    injector.inject(m_dailyBattleModel);
     injector.inject(m_platformModel);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
@@ -100,6 +102,7 @@ void QuitGameCMD::startSelfAnew() {
 void QuitGameCMD::resetCampaign() {
     m_battleModel->quitGame();
     m_fightModel->quitGame();
+    m_dailyBattleModel->quitGame();
 }
 
 void QuitGameCMD::stopPing() {

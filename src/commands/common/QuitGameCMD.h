@@ -27,6 +27,7 @@ namespace vexar {
 
 class GuildModel;
 class BattleModel;
+class DailyBattleModel;
 class FightModel;
 class LoginModel;
 class LotteryModel;
@@ -84,6 +85,7 @@ private:
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;
+    std::shared_ptr<DailyBattleModel> m_dailyBattleModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
     std::shared_ptr<platform::SoundManager> m_sounds;

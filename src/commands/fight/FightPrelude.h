@@ -22,6 +22,9 @@ public:
     // Disposes every cached window outside the base list and the extra names, emptying its entry
     // (the key stays).
     static void closeCachedWindows(std::span<const std::string_view> extraKept = {});
+    // Disposes every cached window outside the given list alone, for a fight that keeps none of
+    // the campaign's windows.
+    static void closeCachedWindowsExcept(std::span<const std::string_view> kept);
     // Unloads each group of the names the queue declares; the others are passed over.
     static void unloadGroups(platform::LoaderQueue& loaders, std::span<const std::string_view> names);
 };

@@ -25,6 +25,8 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TitleVO.h"
 #include "models/BattleModel.h"
+#include "models/DailyBattleModel.h"
+#include "models/vo/DailyBattleDataVO.h"
 #include "models/FightModel.h"
 #include "models/vo/FightResultVO.h"
 #include "models/vo/PlayerVO.h"
@@ -151,6 +153,7 @@ protected:
         add(platform::BeanAddition::of(std::make_shared<vexar::CrispConfig>()));
         add(platform::BeanAddition::of(std::make_shared<vexar::BattleConfig>()));
         add(platform::BeanAddition::of(battleModel));
+        add(platform::BeanAddition::of(dailyBattleModel));
     }
 
     std::shared_ptr<CountedWindow> cached(const std::string& name) {
@@ -184,6 +187,7 @@ protected:
     std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
     vexar::TimerManager timers;
     std::shared_ptr<vexar::BattleModel> battleModel = std::make_shared<vexar::BattleModel>(timers);
+    std::shared_ptr<vexar::DailyBattleModel> dailyBattleModel = std::make_shared<vexar::DailyBattleModel>();
     SoundStandIn soundOutput;
     std::shared_ptr<platform::SoundManager> sounds = std::make_shared<platform::SoundManager>(soundOutput);
     int logouts = 0;
@@ -369,6 +373,16 @@ TEST_F(QuitGameCMDTest, NothingOfTheAccountsCampaignStays) {
     EXPECT_EQ(battleModel->climbFloorData, nullptr);
     EXPECT_EQ(timers.check(vexar::BattleModel::AUTO_CLIMB_TIMER), -1);
     EXPECT_NE(battleModel->getBattleFamily()[0], families[0]) << "the families are built anew";
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsDailyBattleCountersAreForgotten) {
+    dailyBattleModel->dailyBattleData[0] = std::make_shared<vexar::DailyBattleDataVO>();
+    dailyBattleModel->dailyBattleData[1] = std::make_shared<vexar::DailyBattleDataVO>();
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_EQ(dailyBattleModel->dailyBattleData[0], nullptr);
+    EXPECT_EQ(dailyBattleModel->dailyBattleData[1], nullptr);
 }
 
 TEST_F(QuitGameCMDTest, TheAccountsMailIsForgotten) {

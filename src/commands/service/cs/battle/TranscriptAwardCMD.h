@@ -4,14 +4,13 @@
 // marks it passed with its best stars. The guide arrow leaves the screen on every award.
 #pragma once
 
+#include "commands/fight/FightAwardEntries.h"
 #include "services/MessageCommand.h"
 
 #include <memory>
-#include <optional>
 
 namespace protocol {
 class Channel2U_BattleAward;
-class msgFallItem;
 } // namespace protocol
 
 namespace platform {
@@ -21,21 +20,17 @@ class MovieClip;
 namespace vexar {
 
 class BattleModel;
-class CrispConfig;
-class EquipConfig;
 class FightModel;
-class ItemConfig;
 class SelfModel;
-class VexarConfig;
-struct FightAwardEntry;
 
 class TranscriptAwardCMD : public MessageCommand<protocol::Channel2U_BattleAward> {
 public:
     void inject(platform::Injector& injector) override;
     void execute(const protocol::Channel2U_BattleAward& award) override;
 
-    // The award entry of a dropped item, or none for an id of no known kind or without its row.
-    std::optional<FightAwardEntry> awardEntry(const protocol::msgFallItem& item) const;
+    // The ids a campaign award gives: mechs to 1000, equipment 2001 to 3000, items 3001 to 4000,
+    // fragments 6001 to 6999.
+    static constexpr FightAwardEntries::Ranges AWARD_RANGES = {1000, 2001, 3000, 3001, 4000, 6001, 6999};
 
 private:
     void passStage(const protocol::Channel2U_BattleAward& award);
@@ -44,10 +39,7 @@ private:
     std::shared_ptr<FightModel> m_fightModel;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<BattleModel> m_battleModel;
-    std::shared_ptr<ItemConfig> m_itemConfig;
-    std::shared_ptr<EquipConfig> m_equipConfig;
-    std::shared_ptr<VexarConfig> m_vexarConfig;
-    std::shared_ptr<CrispConfig> m_crispConfig;
+    FightAwardEntries m_entries;
     std::shared_ptr<platform::MovieClip> m_arrow;
 };
 

@@ -1,0 +1,113 @@
+#include "commands/service/cs/floorbattle/AutoFloorAwardCMD.h"
+
+#include "commands/service/cs/floorbattle/TowerState.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ItemConfig.h"
+#include "configs/PilotConfig.h"
+#include "configs/VexarConfig.h"
+#include "enums/EnumEventType.h"
+#include "enums/EnumGiftType.h"
+#include "global/GlobalString.h"
+#include "models/BattleModel.h"
+#include "models/vo/CrispVO.h"
+#include "models/vo/EquipBaseVO.h"
+#include "models/vo/GiftGroupVO.h"
+#include "models/vo/GiftItemVO.h"
+#include "models/vo/ItemBaseVO.h"
+#include "models/vo/ItemIdRange.h"
+#include "models/vo/PilotBaseVO.h"
+#include "models/vo/VexarBaseVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/floorbattle.pb.h"
+#include "uis/common/ViewGiftParam.h"
+
+namespace vexar {
+namespace {
+
+void appendAmount(GiftGroupVO& group, std::int32_t type, std::int32_t amount) {
+    if (amount > 0) {
+        auto gift = std::make_shared<GiftItemVO>();
+        gift->type = type;
+        gift->count = amount;
+        group.vecGift.push_back(std::move(gift));
+    }
+}
+
+template <typename Record>
+std::shared_ptr<GiftItemVO> gift(std::int32_t type, const std::shared_ptr<Record>& record, std::int32_t count) {
+    if (!record) {
+        return nullptr;
+    }
+    auto reward = std::make_shared<GiftItemVO>();
+    reward->type = type;
+    reward->count = count;
+    reward->item = record;
+    return reward;
+}
+
+} // namespace
+
+void AutoFloorAwardCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_battleModel);
+    injector.inject(m_vexarConfig);
+    injector.inject(m_pilotConfig);
+    injector.inject(m_equipConfig);
+    injector.inject(m_itemConfig);
+    injector.inject(m_crispConfig);
+}
+
+void AutoFloorAwardCMD::execute(const protocol::Channel2U_AutoFloorAward& award) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (award.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, award.nret());
+        return;
+    }
+    const auto& tower = m_battleModel->climbFloorData;
+    if (!tower) {
+        TowerState::dropBeforeState("AutoFloorAwardCMD");
+        return;
+    }
+    tower->baward = true;
+    if (award.naddexp() <= 0 && award.naddsilver() <= 0 && award.naddyueli() <= 0 && award.vfallitems().empty()) {
+        return;
+    }
+    m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(giftsOf(award), TextKey::FLOOR_AWARD));
+    m_dispatcher->dispatch(EnumEventType::UPDATE_FLOORDATA);
+}
+
+std::shared_ptr<GiftGroupVO> AutoFloorAwardCMD::giftsOf(const protocol::Channel2U_AutoFloorAward& award) const {
+    auto group = std::make_shared<GiftGroupVO>();
+    appendAmount(*group, EnumGiftType::EXP, award.naddexp());
+    appendAmount(*group, EnumGiftType::YUELI, award.naddyueli());
+    appendAmount(*group, EnumGiftType::SILVER, award.naddsilver());
+    for (const auto& item : award.vfallitems()) {
+        if (auto reward = giftOf(item)) {
+            group->vecGift.push_back(std::move(reward));
+        }
+    }
+    return group;
+}
+
+std::shared_ptr<GiftItemVO> AutoFloorAwardCMD::giftOf(const protocol::msgFallItem& item) const {
+    const std::int32_t id = item.nitemid();
+    const std::int32_t count = item.nnum();
+    if (id < ItemIdRange::PILOT_FIRST) {
+        const auto mech = id > 0 ? m_vexarConfig->getVexar(static_cast<std::uint32_t>(id)) : nullptr;
+        return gift(EnumGiftType::VEXAR, mech, count);
+    }
+    if (id <= ItemIdRange::PILOT_LAST) {
+        return gift(EnumGiftType::PILOT, m_pilotConfig->getPilotByID(id), count);
+    }
+    if (id <= ItemIdRange::EQUIP_LAST) {
+        return gift(EnumGiftType::EQUIP, m_equipConfig->getEquipByID(id), count);
+    }
+    if (id <= ItemIdRange::ITEM_LAST) {
+        return gift(EnumGiftType::ITEM, m_itemConfig->getItemByID(id), count);
+    }
+    return gift(EnumGiftType::CRISP, m_crispConfig->getCrispByID(static_cast<std::uint32_t>(id)), count);
+}
+
+} // namespace vexar

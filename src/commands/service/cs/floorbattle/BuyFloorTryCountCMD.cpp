@@ -1,0 +1,33 @@
+#include "commands/service/cs/floorbattle/BuyFloorTryCountCMD.h"
+
+#include "commands/service/cs/floorbattle/TowerState.h"
+#include "enums/EnumEventType.h"
+#include "models/BattleModel.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/floorbattle.pb.h"
+
+namespace vexar {
+
+void BuyFloorTryCountCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_battleModel);
+}
+
+void BuyFloorTryCountCMD::execute(const protocol::Channel2U_BuyFloorTryCount& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    const auto& tower = m_battleModel->climbFloorData;
+    if (!tower) {
+        TowerState::dropBeforeState("BuyFloorTryCountCMD");
+        return;
+    }
+    tower->ntryremain = answer.ntryremain();
+    tower->nbuytrycount = answer.nbuytrycount();
+    m_dispatcher->dispatch(EnumEventType::UPDATE_FLOORDATA);
+}
+
+} // namespace vexar

@@ -1,0 +1,17 @@
+#include "commands/service/cs/floorbattle/FloorDataReqCMD.h"
+
+#include "platform/container/Injector.h"
+#include "services/EnumProto.h"
+#include "services/SocketService.h"
+
+namespace vexar {
+
+void FloorDataReqCMD::inject(platform::Injector& injector) {
+    injector.inject(m_socketServ);
+}
+
+void FloorDataReqCMD::execute() {
+    m_socketServ->send(EnumProto::U2CHANEL_NMID_ReqFloorData);
+}
+
+} // namespace vexar

@@ -1,0 +1,233 @@
+// The daily battles' messages in the whole client: the counter push as it arrives on the
+// game-server connection, the entry request's bytes, and the refused and the successful answer.
+#include "enums/EnumEventType.h"
+#include "enums/EnumFightType.h"
+#include "global/GlobalVar.h"
+#include "models/DailyBattleModel.h"
+#include "models/FightModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/DailyBattleDataVO.h"
+#include "models/vo/FightInfoVO.h"
+#include "models/vo/FightResultVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarWithPilotVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/Sprite.h"
+#include "protocol/ProtoCodec.h"
+#include "protocol/battle.pb.h"
+#include "protocol/dailybattle.pb.h"
+#include "protocol/fight.pb.h"
+#include "services/EnumProto.h"
+#include "support/FakeSocket.h"
+#include "support/LogCapture.h"
+#include "support/ScriptedPeer.h"
+#include "support/client/ClientHarness.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace dailybattletest {
+namespace {
+
+using vexar::EnumEventType;
+using vexar::GlobalVar;
+
+const std::vector<std::string> kHeard = {
+    EnumEventType::SHOW_WAIT.name(),  EnumEventType::REMOVE_WAIT.name(),        EnumEventType::REMOVE_FIGHT.name(),
+    EnumEventType::ERROR_CODE.name(), EnumEventType::LOADGROUP.name(),          EnumEventType::UPDATE_DAILYBATTLE.name(),
+};
+
+struct Counter {
+    std::int32_t ntype;
+    std::int32_t count;
+    std::int32_t time;
+    bool operator==(const Counter&) const = default;
+};
+
+class DailyBattleMessagesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        client.hear(kHeard);
+        ASSERT_TRUE(client.startUp());
+        gameSocket = &client.connectFakeGameServer();
+        daily = client.container()->find<vexar::DailyBattleModel>();
+        fight = client.container()->find<vexar::FightModel>();
+        player = client.container()->find<vexar::SelfModel>()->playerVO;
+        player->dbID = 1001;
+        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
+        player->troopVec1[1]->pos = 2;
+        mark = client.journal().size();
+    }
+    void TearDown() override { GlobalVar::g_Views.clear(); }
+
+    void receive(std::uint16_t id, const google::protobuf::Message& message) {
+        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
+        for (int frame = 0; frame < 4; ++frame) {
+            client.runFrame();
+        }
+    }
+    void push(const std::vector<Counter>& records) {
+        protocol::Channel2U_DailyBattleData data;
+        for (const auto& record : records) {
+            auto* battle = data.add_vbattles();
+            battle->set_ntype(record.ntype);
+            battle->set_nremaincount(record.count);
+            battle->set_nlastattacktime(record.time);
+        }
+        receive(4471, data);
+    }
+    std::vector<Counter> counters() const {
+        std::vector<Counter> slots;
+        for (const auto& slot : daily->dailyBattleData) {
+            slots.push_back(slot ? Counter{slot->ntype, slot->nremaincount, slot->nlastattacktime} : Counter{});
+        }
+        return slots;
+    }
+    std::vector<std::string> events() {
+        const auto& journal = client.journal();
+        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
+        mark = journal.size();
+        return since;
+    }
+    static protocol::Channel2U_PKEnemy preview() {
+        protocol::Channel2U_PKEnemy enemy;
+        enemy.set_nflag(0);
+        enemy.set_nenemydbid(9001);
+        enemy.set_strname("Guardian");
+        enemy.set_nlevel(30);
+        enemy.set_npower(5000);
+        auto* unit = enemy.add_vvexars();
+        unit->set_nid(101);
+        unit->set_nlevel(3);
+        unit->set_npos(2);
+        unit->set_nhp(200);
+        unit->set_nsp(10);
+        unit->set_npilotid(1101);
+        unit->set_nmaxhp(250);
+        return enemy;
+    }
+    static protocol::Channel2U_EnterBattle answer(std::int32_t enterResult) {
+        protocol::Channel2U_EnterBattle entered;
+        entered.set_nenterret(enterResult);
+        entered.set_nfightret(0);
+        entered.set_nbattleid(7);
+        auto* frame = entered.add_vframes();
+        frame->set_nframe(1);
+        frame->set_nattackercsid(1001);
+        frame->set_nattackerpos(2);
+        auto* hit = frame->add_vdefence();
+        hit->set_ndefenderpos(2);
+        hit->set_ndamage(50);
+        hit->set_nhpleft(150);
+        return entered;
+    }
+    // A cached window under the name, shown on the stage.
+    std::shared_ptr<platform::Sprite> cache(const std::string& name) {
+        auto window = std::make_shared<platform::Sprite>();
+        GlobalVar::g_Views[name] = window;
+        return window;
+    }
+
+    testsupport::ClientHarness client;
+    testsupport::FakeSocket* gameSocket = nullptr;
+    std::shared_ptr<vexar::DailyBattleModel> daily;
+    std::shared_ptr<vexar::FightModel> fight;
+    std::shared_ptr<vexar::PlayerVO> player;
+    std::size_t mark = 0;
+};
+
+// The sample VIP table: level 0 has 3 battles a day with cooldown, level 2 has 5 without.
+TEST_F(DailyBattleMessagesTest, ThePushGivesTheBattlesLeftAtThePlayersVipLevel) {
+    const struct {
+        const char* what;
+        std::int32_t vipLevel;
+        std::vector<Counter> pushed;
+        std::vector<Counter> stored;
+    } cases[] = {
+        {"none fought at VIP 2", 2, {{1, 0, 500}, {2, 5, 600}}, {{1, 5, 0}, {2, 0, 0}}},
+        {"with cooldown at VIP 0", 0, {{1, 1, 500}, {2, 3, 600}}, {{1, 2, 500}, {2, 0, 600}}},
+        {"kind 2 first", 0, {{2, 1, 700}, {1, 2, 800}}, {{2, 2, 700}, {1, 1, 800}}},
+    };
+    for (const auto& c : cases) {
+        player->vipLevel = c.vipLevel;
+        push(c.pushed);
+        EXPECT_EQ(counters(), c.stored) << c.what;
+        EXPECT_EQ(events(), std::vector<std::string>{"UPDATE_DAILYBATTLE"}) << c.what;
+    }
+}
+
+TEST_F(DailyBattleMessagesTest, TheCounterRecordsAreUpdatedInPlace) {
+    push({{1, 0, 0}, {2, 0, 0}});
+    const auto first = daily->dailyBattleData[0];
+    push({{1, 2, 0}, {2, 1, 0}});
+    EXPECT_EQ(daily->dailyBattleData[0], first);
+    EXPECT_EQ(first->nremaincount, 1);
+}
+
+TEST_F(DailyBattleMessagesTest, APushOfOneRecordFillsTheFirstSlotAndKeepsTheOther) {
+    push({{1, 0, 0}, {2, 1, 0}});
+    testsupport::LogCapture log;
+    push({{1, 3, 900}});
+    EXPECT_EQ(counters(), (std::vector<Counter>{{1, 0, 900}, {2, 2, 0}}));
+    EXPECT_TRUE(log.containsAny("two expected"));
+
+    push({});
+    EXPECT_EQ(counters(), (std::vector<Counter>{{1, 0, 900}, {2, 2, 0}}));
+}
+
+TEST_F(DailyBattleMessagesTest, AVipLevelMissingFromTheTableIsLoggedAndKeepsTheCounters) {
+    push({{1, 0, 0}, {2, 1, 0}});
+    player->vipLevel = 9;
+    testsupport::LogCapture log;
+    push({{1, 2, 100}, {2, 2, 100}});
+    EXPECT_EQ(counters(), (std::vector<Counter>{{1, 3, 0}, {2, 2, 0}}));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Error, "no level 9"));
+}
+
+TEST_F(DailyBattleMessagesTest, EnteringSendsTheBattleIdBehindTheWaitWindow) {
+    const auto before = gameSocket->written().size();
+    client.container()->dispatcher().dispatch(vexar::EnumProto::U2CHANEL_NMID_EnterDailyBattle, 7);
+    client.runFrame();
+    const auto& bytes = gameSocket->written();
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(before), bytes.end()),
+              (std::vector<std::uint8_t>{0x04, 0x00, 0x76, 0x11, 0x08, 0x0E}));
+    EXPECT_EQ(events(), std::vector<std::string>{"SHOW_WAIT"});
+}
+
+TEST_F(DailyBattleMessagesTest, ARefusedEntryClearsTheFightSceneAndShowsItsErrorOnly) {
+    const auto selection = cache("DailyBattleSelectWnd");
+    const auto stage = cache("TranscriptWnd");
+    receive(4251, preview());
+    events();
+    receive(4472, answer(27));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "REMOVE_FIGHT", "REMOVE_WAIT", "ERROR_CODE"}));
+    EXPECT_FALSE(fight->fightResult);
+    EXPECT_EQ(GlobalVar::g_Views.at("DailyBattleSelectWnd"), selection);
+    EXPECT_EQ(GlobalVar::g_Views.at("TranscriptWnd"), stage) << "the cached windows stay untouched";
+}
+
+TEST_F(DailyBattleMessagesTest, ASuccessfulEntrySetsTheDailyFightUpAndLoadsIt) {
+    const auto selection = cache("DailyBattleSelectWnd");
+    const auto activity = cache("ActivityWnd");
+    cache("TranscriptWnd");
+    cache("MailWnd");
+    receive(4251, preview());
+    events();
+    receive(4472, answer(0));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "REMOVE_FIGHT", "LOADGROUP"}));
+    EXPECT_EQ(GlobalVar::g_Views.at("DailyBattleSelectWnd"), selection);
+    EXPECT_EQ(GlobalVar::g_Views.at("ActivityWnd"), activity);
+    EXPECT_EQ(GlobalVar::g_Views.at("TranscriptWnd"), nullptr) << "a daily fight keeps no campaign window";
+    EXPECT_EQ(GlobalVar::g_Views.at("MailWnd"), nullptr);
+    EXPECT_EQ(fight->currBattle, nullptr);
+    EXPECT_TRUE(fight->bCanSkip);
+    EXPECT_EQ(player->power, player->getTroopPower());
+    ASSERT_TRUE(fight->fightResult);
+    EXPECT_EQ(fight->fightResult->type, vexar::EnumFightType::DAILYBATTLE);
+    ASSERT_EQ(fight->vecFight.size(), 1u);
+    EXPECT_EQ(fight->vecFight[0]->attacker, player->troopVec1[1]);
+}
+
+} // namespace
+} // namespace dailybattletest
