@@ -319,7 +319,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_OpenEgg{"4129"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_JoinRank{"4130", Server::Game};
     static constexpr MessageId<protocol::Channel2U_JoinRank> CHANEL2U_NMID_JoinRank{"4131"};
-    static constexpr RequestId<protocol::U2Channel_Challenge> U2CHANEL_NMID_Challenge{"4132", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_Challenge, std::uint32_t> U2CHANEL_NMID_Challenge{"4132", Server::Game};
     static constexpr MessageId<protocol::Channel2U_Challenge> CHANEL2U_NMID_Challenge{"4133"};
     static constexpr RequestId<protocol::U2Channel_StrongComponent> U2CHANEL_NMID_Strong{"4134",
                                                                                          Server::Game};

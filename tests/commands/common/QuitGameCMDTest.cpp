@@ -18,6 +18,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
+#include "models/ArenaModel.h"
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
 #include "platform/ui/ListCollection.h"
@@ -121,6 +122,7 @@ protected:
         add(platform::BeanAddition::of(selfModel));
         add(platform::BeanAddition::of(guildModel));
         add(platform::BeanAddition::of(mailModel));
+        add(platform::BeanAddition::of(arenaModel));
         addCampaign();
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
@@ -179,6 +181,7 @@ protected:
     std::shared_ptr<vexar::FightModel> fightModel = std::make_shared<vexar::FightModel>();
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
+    std::shared_ptr<vexar::ArenaModel> arenaModel = std::make_shared<vexar::ArenaModel>();
     vexar::TimerManager timers;
     std::shared_ptr<vexar::BattleModel> battleModel = std::make_shared<vexar::BattleModel>(timers);
     SoundStandIn soundOutput;
