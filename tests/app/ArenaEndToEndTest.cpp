@@ -7,8 +7,10 @@
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "models/ArenaModel.h"
+#include "models/MailModel.h"
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/MailVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
@@ -17,7 +19,10 @@
 #include "support/ChildPath.h"
 #include "support/Colours.h"
 #include "tqfw/util/ObjectPool.h"
+#include "platform/ui/List.h"
 #include "uis/arena/ArenaWnd.h"
+#include "uis/mail/MailBoxWnd.h"
+#include "uis/mail/MailReadWnd.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>
@@ -61,17 +66,29 @@ protected:
         tap(shown("btnok"));
     }
 
+    // The city's arena button, then the arena with the sandbox's rank information.
+    void openArena() {
+        if (!shown("btnarena")) {
+            tap(shown("btnmenu"));
+        }
+        ASSERT_TRUE(runUntil([this] { return shown("btnarena") != nullptr; }));
+        tap(shown("btnarena"));
+        ASSERT_TRUE(runUntil([this] { return arenaShown() && text("txtname3") == "Mira Sol" && text("txtrank") == "412"; }));
+    }
+    // The list position of the arena reward mail, or -1.
+    std::int32_t rewardMailIndex() const {
+        const auto mails = client->find<vexar::MailModel>()->mails();
+        const auto found = std::ranges::find_if(
+            mails, [](const auto& mail) { return mail->id == vexar::MailModel::MAIL_ARENA; });
+        return found == mails.end() ? -1 : static_cast<std::int32_t>(found - mails.begin());
+    }
+
     int fightsOver = 0;
 };
 
 TEST_F(ArenaEndToEndTest, ChallengeThenClearTheCooldownChangeOpponentsAndBuyChallenges) {
     logIn();
-    if (!shown("btnarena")) {
-        tap(shown("btnmenu"));
-    }
-    ASSERT_TRUE(runUntil([this] { return shown("btnarena") != nullptr; }));
-    tap(shown("btnarena"));
-    ASSERT_TRUE(runUntil([this] { return arenaShown() && text("txtname3") == "Mira Sol"; }));
+    openArena();
     EXPECT_EQ(text("txtrank"), "412");
     EXPECT_EQ(text("txtcount"), "5/5");
     EXPECT_EQ(text("txttitle"), "Captain") << "the sample player's title";
@@ -125,6 +142,28 @@ TEST_F(ArenaEndToEndTest, ChallengeThenClearTheCooldownChangeOpponentsAndBuyChal
     ASSERT_TRUE(runUntil([this] { return text("txtcount") == "5/5"; })) << "five challenges bought";
     EXPECT_EQ(client->find<vexar::ArenaModel>()->nbuychallengecount, 1);
     EXPECT_EQ(funcCaption(), "Change");
+}
+
+TEST_F(ArenaEndToEndTest, TheRewardOfYesterdaysRankIsTakenFromTheMailBoxAndItsMailGoes) {
+    logIn();
+    openArena();
+    tap(shown("btnclose"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnmail") != nullptr && !arenaShown(); })) << "back in the city";
+    // The mail box builds its local mails at most every 30 s.
+    runFor(31000);
+    tap(shown("btnmail"));
+    ASSERT_TRUE(runUntil([this] { return vexar::cachedWindow<vexar::MailBoxWnd>() && rewardMailIndex() >= 0; }));
+    const auto box = vexar::cachedWindow<vexar::MailBoxWnd>();
+    ASSERT_TRUE(runUntil([&] { return box->list().rendererAt(rewardMailIndex()) != nullptr; }));
+    tap(box->list().rendererAt(rewardMailIndex()));
+    const auto reading = vexar::cachedWindow<vexar::MailReadWnd>();
+    ASSERT_TRUE(reading && reading->stage());
+    ASSERT_EQ(reading->button()->name(), "btnaward");
+    tap(reading->button());
+    ASSERT_TRUE(runUntil([this] { return rewardMailIndex() < 0; })) << "the claim's answer takes the mail away";
+    EXPECT_EQ(requestsOf("4179"), 1u);
+    EXPECT_TRUE(client->find<vexar::SelfModel>()->playerVO->bAwardPKRank);
+    EXPECT_EQ(client->find<vexar::ArenaModel>()->selfRank, 398);
 }
 
 } // namespace

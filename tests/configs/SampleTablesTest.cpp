@@ -16,6 +16,7 @@
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
+#include "configs/PVPAwardConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
@@ -29,6 +30,7 @@
 #include "models/vo/AdvancePlanVO.h"
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
+#include "models/vo/PVPAwardVO.h"
 #include "models/vo/BattleBaseVO.h"
 #include "models/vo/ChargePosVO.h"
 #include "models/vo/ChargeQualityBaseVO.h"
@@ -108,6 +110,7 @@ protected:
         add<vexar::FightBgConfig>();
         add<vexar::FateConfig>();
         add<vexar::NameConfig>();
+        add<vexar::PVPAwardConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
     }
@@ -117,7 +120,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 30u);
+    ASSERT_EQ(loaders.size(), 31u);
     LogCapture log;
     registerTables();
 
@@ -154,6 +157,7 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(4), 1200);
     EXPECT_EQ(find<vexar::VipConfig>()->highWashLevel(), 3);
     EXPECT_EQ(find<vexar::CostConfig>()->getCostByID("EGG_SS_X10")->count, 2500);
+    EXPECT_EQ(find<vexar::PVPAwardConfig>()->getAward(412)->silver, 15000);
     EXPECT_EQ(find<vexar::ErrorConfig>()->getErrorByID(10)->text, "道具不足");
     EXPECT_EQ(find<vexar::ItemConfig>()->getItemByID(3001)->level, 12);
     EXPECT_FALSE(find<vexar::WordFilterConfig>()->check("what an IDIOT"));
@@ -226,11 +230,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 30u);
+    EXPECT_EQ(log.count(LogLevel::Error), 31u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 30u);
+    EXPECT_EQ(source().released().size(), 31u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -9,6 +9,7 @@
 #include "configs/EquipConfig.h"
 #include "configs/ExAttrConfig.h"
 #include "configs/ItemConfig.h"
+#include "configs/PVPAwardConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/TableSource.h"
 #include "configs/VexarConfig.h"
@@ -121,6 +122,8 @@ protected:
         add(platform::BeanAddition::of(loginModel));
         add(platform::BeanAddition::of(selfModel));
         add(platform::BeanAddition::of(guildModel));
+        add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
+        add(platform::BeanAddition::of(arenaModel));
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(arenaModel));
         addCampaign();

@@ -2,16 +2,21 @@
 // as bytes on the game-server connection and changes the arena model, the player's record and the
 // fight model, with its events in order; each request goes out as the frame the server reads.
 #include "commands/service/cs/arena/AllChallengerCMD.h"
+#include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumFightType.h"
+#include "enums/EnumGiftType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "models/ArenaModel.h"
 #include "models/FightModel.h"
+#include "models/MailModel.h"
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/ChallengerVO.h"
+#include "models/vo/GiftItemVO.h"
 #include "models/vo/FightResultVO.h"
+#include "models/vo/MailVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
@@ -444,6 +449,86 @@ TEST_F(ArenaMessagesTest, QuittingTheGameLeavesNothingOfTheArenaForTheNextAccoun
     EXPECT_EQ(arena->nbuychallengecount, 0);
     EXPECT_EQ(arena->challengerVec, (std::array<std::shared_ptr<vexar::ChallengerVO>, 3>{}));
     EXPECT_EQ(given.use_count(), 2) << "the rows went back to their pool";
+}
+
+// The arena reward mail over the sample reward table, whose row 501 to 2000 gives 80 honour, 50
+// prestige and 8000 silver.
+class ArenaRewardMailTest : public ArenaMessagesTest {
+protected:
+    // The alert's text is read as it is raised: the box gives its record back to the pool.
+    void SetUp() override {
+        client.beforeStartUp = [this](platform::Container& container) {
+            container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+                alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
+            });
+        };
+        ArenaMessagesTest::SetUp();
+        mail = client.container()->find<vexar::MailModel>();
+    }
+
+    std::shared_ptr<vexar::MailVO> rewardMail() const {
+        for (const auto& one : mail->mails()) {
+            if (one->id == vexar::MailModel::MAIL_ARENA) {
+                return one;
+            }
+        }
+        return nullptr;
+    }
+
+    std::shared_ptr<vexar::MailModel> mail;
+    std::vector<std::string> alerts;
+};
+
+TEST_F(ArenaRewardMailTest, TheRewardOfYesterdaysRankIsOfferedUntilTaken) {
+    mail->getAllMail(true);
+    EXPECT_EQ(rewardMail(), nullptr) << "no rank of yesterday yet";
+    EXPECT_TRUE(alerts.empty()) << "and nothing said about it";
+    protocol::Channel2U_PKRankInfo info;
+    info.set_nrank(412);
+    info.set_nranktime(0);
+    info.set_nlastrank(530);
+    info.set_baward(0);
+    info.set_bautorank(0);
+    receive(4217, info);
+    mail->getAllMail(true);
+    const auto offered = rewardMail();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered->title, "Arena Rewards");
+    EXPECT_EQ(offered->content, "Congrats! Your yesterday's Rank is 530, rewards as below: ");
+    ASSERT_EQ(offered->vecAttach.size(), 3u);
+    EXPECT_EQ(offered->vecAttach[0]->type, vexar::EnumGiftType::HONOR);
+    EXPECT_EQ(offered->vecAttach[0]->count, 80);
+    EXPECT_EQ(offered->vecAttach[1]->type, vexar::EnumGiftType::PRESTIGE);
+    EXPECT_EQ(offered->vecAttach[1]->count, 50);
+    EXPECT_EQ(offered->vecAttach[2]->type, vexar::EnumGiftType::SILVER);
+    EXPECT_EQ(offered->vecAttach[2]->count, 8000);
+    EXPECT_TRUE(offered->time.ends_with("22:00:00")) << offered->time;
+    events();
+
+    protocol::Channel2U_AwardPKRank answer;
+    answer.set_nret(6);
+    answer.set_npkrank(12);
+    answer.set_nawardsilver(8000);
+    answer.set_nawardhoner(80);
+    receive(4180, answer);
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "ERROR_CODE"}));
+    EXPECT_NE(rewardMail(), nullptr) << "a refusal leaves the reward offered";
+    EXPECT_EQ(arena->selfRank, 412);
+
+    answer.set_nret(0);
+    receive(4180, answer);
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT"}));
+    EXPECT_TRUE(player->bAwardPKRank);
+    EXPECT_EQ(arena->selfRank, 12);
+    EXPECT_EQ(rewardMail(), nullptr) << "taken, the mail is gone at once";
+}
+
+TEST_F(ArenaRewardMailTest, ARankWithoutARewardRowOffersNoMailAndSaysSo) {
+    arena->lastRank = 20001;
+    alerts.clear();
+    mail->getAllMail(true);
+    EXPECT_EQ(rewardMail(), nullptr);
+    EXPECT_EQ(alerts, (std::vector<std::string>{"未找到排名20001相应的竞技场奖励"}));
 }
 
 } // namespace
