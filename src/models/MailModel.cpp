@@ -117,6 +117,7 @@ void MailModel::getAllMail(bool force) {
         m_lastLocalCheck = m_nowMs;
         rebuildArenaMail();
         rebuildTitleMail();
+        sortByTime();
     }
     if (m_lastNoticeCheck < 0 || m_nowMs - m_lastNoticeCheck > NOTICE_CHECK_MS) {
         m_lastNoticeCheck = m_nowMs;

@@ -152,8 +152,10 @@ TEST_F(ArenaEndToEndTest, TheRewardOfYesterdaysRankIsTakenFromTheMailBoxAndItsMa
     // The mail box builds its local mails at most every 30 s.
     runFor(31000);
     tap(shown("btnmail"));
-    ASSERT_TRUE(runUntil([this] { return vexar::cachedWindow<vexar::MailBoxWnd>() && rewardMailIndex() >= 0; }));
+    ASSERT_TRUE(runUntil(
+        [this] { return vexar::cachedWindow<vexar::MailBoxWnd>() && shown("mail") && rewardMailIndex() >= 0; }));
     const auto box = vexar::cachedWindow<vexar::MailBoxWnd>();
+    EXPECT_EQ(rewardMailIndex(), 1) << "newest first: after today's salary, before the notices";
     ASSERT_TRUE(runUntil([&] { return box->list().rendererAt(rewardMailIndex()) != nullptr; }));
     tap(box->list().rendererAt(rewardMailIndex()));
     const auto reading = vexar::cachedWindow<vexar::MailReadWnd>();
