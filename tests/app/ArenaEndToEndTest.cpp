@@ -12,6 +12,7 @@
 #include "models/SelfModel.h"
 #include "models/vo/MailVO.h"
 #include "models/vo/PlayerVO.h"
+#include "models/vo/TitleVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
@@ -21,6 +22,7 @@
 #include "tqfw/util/ObjectPool.h"
 #include "platform/ui/List.h"
 #include "uis/arena/ArenaWnd.h"
+#include "uis/arena/TitleUpgradeWnd.h"
 #include "uis/mail/MailBoxWnd.h"
 #include "uis/mail/MailReadWnd.h"
 #include "views/WindowOpener.h"
@@ -166,6 +168,43 @@ TEST_F(ArenaEndToEndTest, TheRewardOfYesterdaysRankIsTakenFromTheMailBoxAndItsMa
     EXPECT_EQ(requestsOf("4179"), 1u);
     EXPECT_TRUE(client->find<vexar::SelfModel>()->playerVO->bAwardPKRank);
     EXPECT_EQ(client->find<vexar::ArenaModel>()->selfRank, 398);
+}
+
+TEST_F(ArenaEndToEndTest, ATitleTooHighIsRefusedAtOnceAndOneWithinTheHonourIsTaken) {
+    logIn();
+    openArena();
+    tap(shown("btntitle"));
+    ASSERT_TRUE(runUntil([] {
+        const auto titles = vexar::cachedWindow<vexar::TitleUpgradeWnd>();
+        return titles && titles->stage() && titles->list().rendererAt(4) != nullptr;
+    }));
+    const auto titles = vexar::cachedWindow<vexar::TitleUpgradeWnd>();
+    EXPECT_EQ(text("txtcurrtitle"), "Captain");
+    EXPECT_EQ(titles->list().selectedIndex(), 3) << "the row at the held title's id";
+    runFor(100);
+    const auto picture = screenshot("titles.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(testsupport::countNear(*picture, 330, 80, 600, 520, 0x140C24, 30), 60000) << "the panel";
+    EXPECT_GT(testsupport::countNear(*picture, 40, 90, 260, 300, 0x1F2A44, 30), 20000) << "the rows";
+    EXPECT_GT(testsupport::countNear(*picture, 40, 90, 260, 400, 0x3B2A10, 30), 3000) << "the selected row";
+
+    tap(titles->list().rendererAt(4));
+    ASSERT_TRUE(runUntil([this] { return text("txtnewtitle") == "Colonel"; })) << text("txtnewtitle");
+    tap(shown("btnupgrade"));
+    EXPECT_EQ(alerts, (std::vector<std::string>{"Upgrade terms not meet"}));
+    EXPECT_EQ(requestsOf("4220"), 0u);
+
+    const auto player = client->find<vexar::SelfModel>()->playerVO;
+    player->honor = 6000;
+    tap(titles->list().rendererAt(2));
+    ASSERT_TRUE(runUntil([this] { return text("txtnewtitle") == "Sergeant"; }));
+    tap(titles->list().rendererAt(3));
+    ASSERT_TRUE(runUntil([this] { return text("txtnewtitle") == "Major"; }));
+    tap(shown("btnupgrade"));
+    ASSERT_TRUE(runUntil([&] { return player->title && player->title->id == 4; })) << "the upgrade's answer";
+    EXPECT_EQ(requestsOf("4220"), 1u);
+    ASSERT_TRUE(runUntil([this] { return text("txtcurrtitle") == "Major"; }));
+    EXPECT_FALSE(shown("btnupgrade")) << "the held title selected";
 }
 
 } // namespace
