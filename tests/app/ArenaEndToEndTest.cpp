@@ -15,6 +15,7 @@
 #include "models/vo/TitleVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/List.h"
 #include "uis/arena/ArenaWnd.h"
 #include "uis/arena/TitleUpgradeWnd.h"
+#include "uis/arena/TopTenWnd.h"
 #include "uis/mail/MailBoxWnd.h"
 #include "uis/mail/MailReadWnd.h"
 #include "views/WindowOpener.h"
@@ -83,6 +85,27 @@ protected:
         const auto found = std::ranges::find_if(
             mails, [](const auto& mail) { return mail->id == vexar::MailModel::MAIL_ARENA; });
         return found == mails.end() ? -1 : static_cast<std::int32_t>(found - mails.begin());
+    }
+
+    // A text of the top-ten dialog, wherever the view manager put it.
+    std::string topTenText(std::string_view name) const {
+        const auto arena = vexar::cachedWindow<ArenaWnd>();
+        const platform::Stage* stage = arena ? arena->stage() : nullptr;
+        const auto dialog = stage ? topTen(*stage) : nullptr;
+        const auto field = dialog ? std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(dialog, name)) : nullptr;
+        return field ? field->text() : "";
+    }
+    static std::shared_ptr<platform::DisplayObject> topTen(const platform::DisplayObject& root) {
+        const auto* container = root.asContainer();
+        for (const auto& child : container ? container->children() : decltype(container->children()){}) {
+            if (std::dynamic_pointer_cast<vexar::TopTenWnd>(child)) {
+                return child;
+            }
+            if (auto found = topTen(*child)) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     int fightsOver = 0;
@@ -205,6 +228,21 @@ TEST_F(ArenaEndToEndTest, ATitleTooHighIsRefusedAtOnceAndOneWithinTheHonourIsTak
     EXPECT_EQ(requestsOf("4220"), 1u);
     ASSERT_TRUE(runUntil([this] { return text("txtcurrtitle") == "Major"; }));
     EXPECT_FALSE(shown("btnupgrade")) << "the held title selected";
+}
+
+TEST_F(ArenaEndToEndTest, TheTopTenOfTwelveRowsShowsTen) {
+    logIn();
+    openArena();
+    tap(shown("btnlist"));
+    ASSERT_TRUE(runUntil([this] { return topTenText("txtname10") == "Jory Pike"; }));
+    EXPECT_EQ(topTenText("txtname1"), "Ayla Storm");
+    EXPECT_EQ(topTenText("txttitle1"), "Colonel");
+    EXPECT_EQ(topTenText("txttitle10"), "None") << "a title the table does not know";
+    EXPECT_EQ(topTenText("txtname11"), "") << "twelve rows sent, ten kept";
+    runFor(100);
+    const auto picture = screenshot("topten.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(testsupport::countNear(*picture, 190, 120, 580, 460, 0x1C2541, 30), 100000) << "ten rows";
 }
 
 } // namespace

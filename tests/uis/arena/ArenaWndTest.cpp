@@ -328,13 +328,18 @@ TEST_F(ArenaWndTest, ChangingOpponentsCostsFive) {
     EXPECT_EQ(arena.alerts[0].ok, "4225");
 }
 
-TEST_F(ArenaWndTest, TheSideButtonsOpenTheirWindowsAndCloseGoesBackToTheCity) {
-    for (const std::string button : {"btnlist", "btnexchange", "btntitle", "btnhelp", "btnclose"}) {
+// The top ten and the titles cover the arena, so each test opens at most one of them, last.
+TEST_F(ArenaWndTest, TheSideButtonsOpenTheirWindows) {
+    for (const std::string button : {"btnexchange", "btnhelp", "btntitle"}) {
         arena.tap(button);
     }
-    EXPECT_EQ(arena.raised, (std::vector<std::string>{"SHOW_TOPTEN", "SHOW_EXCHANGEAWARD", "SHOW_TITLE_UPGRADE",
-                                                      "LOADGROUP vipgroup SHOW_DIRECT",
-                                                      "LOADGROUP citygroup SHOW_CITY"}));
+    EXPECT_EQ(arena.raised, (std::vector<std::string>{"SHOW_EXCHANGEAWARD", "LOADGROUP vipgroup SHOW_DIRECT",
+                                                      "SHOW_TITLE_UPGRADE"}));
+}
+
+TEST_F(ArenaWndTest, CloseGoesBackToTheCity) {
+    arena.tap("btnclose");
+    EXPECT_EQ(arena.raised, (std::vector<std::string>{"LOADGROUP citygroup SHOW_CITY"}));
 }
 
 TEST_F(ArenaWndTest, ReturnHidesTheWindowForReuse) {
