@@ -17,11 +17,11 @@
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/ui/List.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "support/Colours.h"
 #include "tqfw/util/ObjectPool.h"
-#include "platform/ui/List.h"
 #include "uis/arena/ArenaWnd.h"
 #include "uis/arena/TitleUpgradeWnd.h"
 #include "uis/arena/TopTenWnd.h"
@@ -51,7 +51,8 @@ protected:
     }
     std::string funcCaption() const {
         const auto button = std::dynamic_pointer_cast<platform::Button>(shown("btnfunc"));
-        const auto caption = button ? testsupport::childAs<platform::TextField>(button->upSkin(), "txtname") : nullptr;
+        const auto caption =
+            button ? testsupport::childAs<platform::TextField>(button->upSkin(), "txtname") : nullptr;
         return caption ? caption->text() : "";
     }
     bool arenaShown() const {
@@ -77,7 +78,8 @@ protected:
         }
         ASSERT_TRUE(runUntil([this] { return shown("btnarena") != nullptr; }));
         tap(shown("btnarena"));
-        ASSERT_TRUE(runUntil([this] { return arenaShown() && text("txtname3") == "Mira Sol" && text("txtrank") == "412"; }));
+        ASSERT_TRUE(runUntil(
+            [this] { return arenaShown() && text("txtname3") == "Mira Sol" && text("txtrank") == "412"; }));
     }
     // The list position of the arena reward mail, or -1.
     std::int32_t rewardMailIndex() const {
@@ -92,7 +94,9 @@ protected:
         const auto arena = vexar::cachedWindow<ArenaWnd>();
         const platform::Stage* stage = arena ? arena->stage() : nullptr;
         const auto dialog = stage ? topTen(*stage) : nullptr;
-        const auto field = dialog ? std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(dialog, name)) : nullptr;
+        const auto field =
+            dialog ? std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(dialog, name))
+                   : nullptr;
         return field ? field->text() : "";
     }
     static std::shared_ptr<platform::DisplayObject> topTen(const platform::DisplayObject& root) {
@@ -126,10 +130,14 @@ TEST_F(ArenaEndToEndTest, ChallengeThenClearTheCooldownChangeOpponentsAndBuyChal
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->colourCount(), 8u);
     EXPECT_GT(testsupport::countNear(*picture, 40, 80, 880, 96, 0x1A1030, 30), 20000) << "the header";
-    EXPECT_GT(testsupport::countNear(*picture, 60, 190, 870, 250, 0x22143A, 30), 60000) << "the challengers' cards";
-    EXPECT_GT(testsupport::countNear(*picture, 760, 548, 130, 50, 0xC2185B, 40), 500) << "the function button";
-    EXPECT_GT(testsupport::countNear(*picture, 125, 450, 130, 50, 0x2874A6, 40), 500) << "the first challenge button";
-    EXPECT_GT(testsupport::countNear(*picture, 725, 450, 130, 50, 0x2874A6, 40), 500) << "the third challenge button";
+    EXPECT_GT(testsupport::countNear(*picture, 60, 190, 870, 250, 0x22143A, 30), 60000)
+        << "the challengers' cards";
+    EXPECT_GT(testsupport::countNear(*picture, 760, 548, 130, 50, 0xC2185B, 40), 500)
+        << "the function button";
+    EXPECT_GT(testsupport::countNear(*picture, 125, 450, 130, 50, 0x2874A6, 40), 500)
+        << "the first challenge button";
+    EXPECT_GT(testsupport::countNear(*picture, 725, 450, 130, 50, 0x2874A6, 40), 500)
+        << "the third challenge button";
 
     tap(shown("btnchallenge1"));
     ASSERT_TRUE(runUntil([this] { return fightsOver == 1; })) << "the challenge's fight plays to its end";
@@ -137,7 +145,8 @@ TEST_F(ArenaEndToEndTest, ChallengeThenClearTheCooldownChangeOpponentsAndBuyChal
     const double ended = client->find<vexar::PingModel>()->serverTime();
     EXPECT_EQ(client->find<vexar::ArenaModel>()->selfRank, 398);
     EXPECT_EQ(player->pkcount, 4);
-    EXPECT_NEAR(static_cast<double>(player->pktime), ended + 600, 2) << "the cooldown from the end of the fight";
+    EXPECT_NEAR(static_cast<double>(player->pktime), ended + 600, 2)
+        << "the cooldown from the end of the fight";
 
     // What the win window's continue button raises: the city, then the arena over it.
     auto arena = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
@@ -173,12 +182,14 @@ TEST_F(ArenaEndToEndTest, TheRewardOfYesterdaysRankIsTakenFromTheMailBoxAndItsMa
     logIn();
     openArena();
     tap(shown("btnclose"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnmail") != nullptr && !arenaShown(); })) << "back in the city";
+    ASSERT_TRUE(runUntil([this] { return shown("btnmail") != nullptr && !arenaShown(); }))
+        << "back in the city";
     // The mail box builds its local mails at most every 30 s.
     runFor(31000);
     tap(shown("btnmail"));
-    ASSERT_TRUE(runUntil(
-        [this] { return vexar::cachedWindow<vexar::MailBoxWnd>() && shown("mail") && rewardMailIndex() >= 0; }));
+    ASSERT_TRUE(runUntil([this] {
+        return vexar::cachedWindow<vexar::MailBoxWnd>() && shown("mail") && rewardMailIndex() >= 0;
+    }));
     const auto box = vexar::cachedWindow<vexar::MailBoxWnd>();
     EXPECT_EQ(rewardMailIndex(), 1) << "newest first: after today's salary, before the notices";
     ASSERT_TRUE(runUntil([&] { return box->list().rendererAt(rewardMailIndex()) != nullptr; }));
@@ -187,7 +198,8 @@ TEST_F(ArenaEndToEndTest, TheRewardOfYesterdaysRankIsTakenFromTheMailBoxAndItsMa
     ASSERT_TRUE(reading && reading->stage());
     ASSERT_EQ(reading->button()->name(), "btnaward");
     tap(reading->button());
-    ASSERT_TRUE(runUntil([this] { return rewardMailIndex() < 0; })) << "the claim's answer takes the mail away";
+    ASSERT_TRUE(runUntil([this] { return rewardMailIndex() < 0; }))
+        << "the claim's answer takes the mail away";
     EXPECT_EQ(requestsOf("4179"), 1u);
     EXPECT_TRUE(client->find<vexar::SelfModel>()->playerVO->bAwardPKRank);
     EXPECT_EQ(client->find<vexar::ArenaModel>()->selfRank, 398);

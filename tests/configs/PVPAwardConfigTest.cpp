@@ -1,7 +1,8 @@
 // The arena's rank reward table: ranges read from "min,max", the first row in file order holding
 // a rank wins, a range of one number covers nothing, and no table gives no rows.
-#include "TableTest.h"
 #include "configs/PVPAwardConfig.h"
+
+#include "TableTest.h"
 #include "models/vo/PVPAwardVO.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,8 @@ TEST_F(PVPAwardConfigTest, TheFirstRowInFileOrderHoldingTheRankGivesItsReward) {
         std::int32_t rank;
         std::int32_t silver;
     };
-    for (const Case c : {Case{1, 100000}, Case{7, 60000}, Case{15, 20000}, Case{10, 60000}, Case{20, 20000}}) {
+    for (const Case c :
+         {Case{1, 100000}, Case{7, 60000}, Case{15, 20000}, Case{10, 60000}, Case{20, 20000}}) {
         const auto award = awards->getAward(c.rank);
         ASSERT_NE(award, nullptr) << c.rank;
         EXPECT_EQ(award->silver, c.silver) << c.rank;

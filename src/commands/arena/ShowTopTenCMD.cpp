@@ -14,7 +14,8 @@ void ShowTopTenCMD::inject(platform::Injector& injector) {
 }
 
 void ShowTopTenCMD::execute() {
-    m_viewManager->addView(std::make_shared<TopTenWnd>(), TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    m_viewManager->addView(std::make_shared<TopTenWnd>(), TQViewManager::UI_LAYER,
+                           {.modal = true, .hideOthers = false});
     m_socketServ->send(EnumProto::U2CHANEL_NMID_PKRankTen);
 }
 

@@ -43,8 +43,9 @@ ArenaWndMediator::ArenaWndMediator() {
     onClick(ArenaWnd::CLICK_LIST, [this] { m_dispatcher->dispatch(EnumEventType::SHOW_TOPTEN); });
     onClick(ArenaWnd::CLICK_EXCHANGE, [this] { m_dispatcher->dispatch(EnumEventType::SHOW_EXCHANGEAWARD); });
     onClick(ArenaWnd::CLICK_TITLE, [this] { m_dispatcher->dispatch(EnumEventType::SHOW_TITLE_UPGRADE); });
-    onClick(ArenaWnd::CLICK_CHALLENGE,
-            [this](std::uint32_t userdbid) { m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_Challenge, userdbid); });
+    onClick(ArenaWnd::CLICK_CHALLENGE, [this](std::uint32_t userdbid) {
+        m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_Challenge, userdbid);
+    });
     onClick(ArenaWnd::CLICK_FUNC, [this](ArenaWnd::FuncMode mode) {
         if (auto message = confirmation(mode)) {
             m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, message);
@@ -72,9 +73,10 @@ void ArenaWndMediator::onWire(platform::Wiring& wiring) {
 std::shared_ptr<MessageVO> ArenaWndMediator::confirmation(ArenaWnd::FuncMode mode) const {
     switch (mode) {
     case ArenaWnd::FuncMode::Buy:
-        return confirming(GlobalString::generateString(GlobalString::BUY_CHALLENGE,
-                                                       ArenaWnd::purchasePrice(m_arenaModel->nbuychallengecount)),
-                          platform::DeferredEvent(EnumProto::U2CHANEL_NMID_AddPKCount));
+        return confirming(
+            GlobalString::generateString(GlobalString::BUY_CHALLENGE,
+                                         ArenaWnd::purchasePrice(m_arenaModel->nbuychallengecount)),
+            platform::DeferredEvent(EnumProto::U2CHANEL_NMID_AddPKCount));
     case ArenaWnd::FuncMode::Change:
         return confirming(GlobalString::generateString(GlobalString::REFRESH_CHANLLENGER, CHANGE_PRICE),
                           platform::DeferredEvent(EnumProto::U2CHANEL_NMID_RefrashPKRank));

@@ -51,7 +51,8 @@ void setText(const std::shared_ptr<platform::TextField>& field, const std::strin
 
 void ArenaWnd::Challenger::setVisible(bool visible) const {
     for (const std::shared_ptr<platform::DisplayObject>& part :
-         {std::static_pointer_cast<platform::DisplayObject>(head), std::static_pointer_cast<platform::DisplayObject>(txtName),
+         {std::static_pointer_cast<platform::DisplayObject>(head),
+          std::static_pointer_cast<platform::DisplayObject>(txtName),
           std::static_pointer_cast<platform::DisplayObject>(txtRank),
           std::static_pointer_cast<platform::DisplayObject>(txtPower),
           std::static_pointer_cast<platform::DisplayObject>(btnChallenge)}) {
@@ -100,13 +101,13 @@ void ArenaWnd::buildChallenger(std::size_t slot, const std::shared_ptr<platform:
     place.txtName = helper.getTextFieldByName(frame, "txtname" + digit);
     place.txtPower = helper.getTextFieldByName(frame, "txtpower" + digit);
     place.txtRank = helper.getTextFieldByName(frame, "txtrank" + digit);
-    place.btnChallenge = addButton("btn_blue", ("btnchallenge" + digit).c_str(), GlobalString::BTNNAME_CHALLENGE,
-                                   CHALLENGE_X[slot], CHALLENGE_Y);
+    place.btnChallenge = addButton("btn_blue", ("btnchallenge" + digit).c_str(),
+                                   GlobalString::BTNNAME_CHALLENGE, CHALLENGE_X[slot], CHALLENGE_Y);
     place.setVisible(false);
 }
 
-std::shared_ptr<platform::Button> ArenaWnd::addButton(const char* skin, const char* name, const std::string& caption,
-                                                      double x, double y) {
+std::shared_ptr<platform::Button> ArenaWnd::addButton(const char* skin, const char* name,
+                                                      const std::string& caption, double x, double y) {
     auto button = s_commSwf().createButton(skin);
     button->setName(name);
     SwfHelper::getInstance().setCaption(*button, caption);
@@ -133,7 +134,8 @@ void ArenaWnd::setData(const std::shared_ptr<PlayerVO>& player, std::int32_t ran
     if (player->pkcount == 0) {
         setMode(FuncMode::Buy);
         if (m_txtBrief) {
-            m_txtBrief->setText(GlobalString::generateString(GlobalString::BUY_CHALLENGE_TIPS, purchasePrice(purchases)));
+            m_txtBrief->setText(
+                GlobalString::generateString(GlobalString::BUY_CHALLENGE_TIPS, purchasePrice(purchases)));
             m_txtBrief->setVisible(true);
         }
         return;
@@ -189,7 +191,8 @@ std::string ArenaWnd::funcLabel(FuncMode mode) {
     case FuncMode::Buy:
         return GlobalString::BTNNAME_BUY_CHALLENGE;
     case FuncMode::ClearCooldown:
-        return GlobalConfig::g_language == "en" ? std::string(CLEAR_CD_EN) : std::string(GlobalString::BTNNAME_REFRESH);
+        return GlobalConfig::g_language == "en" ? std::string(CLEAR_CD_EN)
+                                                : std::string(GlobalString::BTNNAME_REFRESH);
     case FuncMode::Change:
         break;
     }

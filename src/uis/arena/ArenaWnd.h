@@ -79,8 +79,8 @@ protected:
 
 private:
     void buildChallenger(std::size_t slot, const std::shared_ptr<platform::DisplayObject>& frame);
-    std::shared_ptr<platform::Button> addButton(const char* skin, const char* name, const std::string& caption,
-                                                double x, double y);
+    std::shared_ptr<platform::Button> addButton(const char* skin, const char* name,
+                                                const std::string& caption, double x, double y);
     void setMode(FuncMode mode);
     void showCooldown(double remaining);
 

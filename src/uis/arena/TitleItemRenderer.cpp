@@ -16,7 +16,8 @@ constexpr double LABEL_SIZE = 24;
 
 std::string labelFont() {
     const std::string& language = GlobalConfig::g_language;
-    return language == "en" || language == "de" || language == "es" ? "Arial Rounded MT Bold" : MySwf::fallbackFont();
+    return language == "en" || language == "de" || language == "es" ? "Arial Rounded MT Bold"
+                                                                    : MySwf::fallbackFont();
 }
 
 std::shared_ptr<platform::Scale9Image> skin(platform::LayoutLibrary& layout, const char* symbol) {
@@ -33,7 +34,8 @@ TitleItemRenderer::TitleItemRenderer(platform::LayoutLibrary& arenaLayout) {
     m_selectedSkin = skin(arenaLayout, "s9_arena_itemsel");
     m_selectedSkin->setVisible(false);
     addQuiackChild(m_selectedSkin);
-    m_label = std::make_shared<platform::TextField>(ROW_WIDTH, ROW_HEIGHT, "", labelFont(), LABEL_SIZE, WHITE);
+    m_label =
+        std::make_shared<platform::TextField>(ROW_WIDTH, ROW_HEIGHT, "", labelFont(), LABEL_SIZE, WHITE);
     m_label->setHAlign(platform::HAlign::Center);
     m_label->setVAlign(platform::VAlign::Center);
     m_label->setName("txtname");

@@ -65,9 +65,10 @@ TitleUpgradeWnd::TitleUpgradeWnd() : m_titles(std::make_shared<platform::ListCol
     m_btnUpgrade->triggered.add(clickListener());
     addQuiackChild(m_btnUpgrade);
     platform::LayoutLibrary* arenaLayout = _swf.get();
-    m_list = std::make_shared<platform::List>(juggler(), TitleItemRenderer::ROW_WIDTH, LIST_HEIGHT, [arenaLayout] {
-        return std::make_shared<TitleItemRenderer>(*arenaLayout);
-    });
+    m_list =
+        std::make_shared<platform::List>(juggler(), TitleItemRenderer::ROW_WIDTH, LIST_HEIGHT, [arenaLayout] {
+            return std::make_shared<TitleItemRenderer>(*arenaLayout);
+        });
     m_list->setName("lsttitles");
     m_list->setPosition(LIST_X, LIST_Y);
     m_list->setGap(ROW_GAP);
@@ -84,7 +85,8 @@ std::shared_ptr<platform::TextField> TitleUpgradeWnd::badge(double x, double y) 
 }
 
 void TitleUpgradeWnd::setTitles(const std::vector<std::shared_ptr<TitleVO>>& titles) {
-    m_titles = std::make_shared<platform::ListCollection>(std::vector<std::any>(titles.begin(), titles.end()));
+    m_titles =
+        std::make_shared<platform::ListCollection>(std::vector<std::any>(titles.begin(), titles.end()));
     m_list->setDataProvider(m_titles);
     selectRow(0);
 }

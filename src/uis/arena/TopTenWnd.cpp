@@ -28,7 +28,8 @@ void setText(const std::shared_ptr<platform::TextField>& field, const std::strin
 
 void TopTenWnd::RankItem::setVisible(bool visible) const {
     for (const std::shared_ptr<platform::DisplayObject>& part :
-         {std::static_pointer_cast<platform::DisplayObject>(btnItem), std::static_pointer_cast<platform::DisplayObject>(txtRank),
+         {std::static_pointer_cast<platform::DisplayObject>(btnItem),
+          std::static_pointer_cast<platform::DisplayObject>(txtRank),
           std::static_pointer_cast<platform::DisplayObject>(txtName),
           std::static_pointer_cast<platform::DisplayObject>(txtLevel),
           std::static_pointer_cast<platform::DisplayObject>(txtTitle)}) {

@@ -2,6 +2,8 @@
 // arena button opens it, its header and function button after the count and the cooldown, the
 // countdown, the challengers, the confirmations with their prices in every edition, and the
 // events its buttons raise.
+#include "uis/arena/ArenaWnd.h"
+
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
@@ -25,7 +27,6 @@
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
-#include "uis/arena/ArenaWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,8 @@ public:
     }
     std::string funcCaption() const {
         const auto button = std::dynamic_pointer_cast<platform::Button>(part("btnfunc"));
-        const auto caption = button ? testsupport::childAs<platform::TextField>(button->upSkin(), "txtname") : nullptr;
+        const auto caption =
+            button ? testsupport::childAs<platform::TextField>(button->upSkin(), "txtname") : nullptr;
         return caption ? caption->text() : "<missing caption>";
     }
 
@@ -120,7 +122,8 @@ public:
         stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
         client.runFrame();
     }
-    static std::shared_ptr<platform::DisplayObject> named(const platform::DisplayObject& root, const std::string& name) {
+    static std::shared_ptr<platform::DisplayObject> named(const platform::DisplayObject& root,
+                                                          const std::string& name) {
         const auto* container = root.asContainer();
         for (const auto& child : container ? container->children() : decltype(container->children()){}) {
             if (child->name() == name && child->visible()) {
@@ -183,13 +186,15 @@ private:
             const auto* ok = std::get_if<platform::DeferredEvent>(&message.okEvtType);
             alerts.push_back({message.message, ok ? ok->type() : "<none>", message.bConfirm});
         });
-        for (const std::string name : {EnumEventType::SHOW_TOPTEN.name(), EnumEventType::SHOW_EXCHANGEAWARD.name(),
-                                       EnumEventType::SHOW_TITLE_UPGRADE.name(), EnumEventType::SHOW_WAIT.name()}) {
+        for (const std::string name :
+             {EnumEventType::SHOW_TOPTEN.name(), EnumEventType::SHOW_EXCHANGEAWARD.name(),
+              EnumEventType::SHOW_TITLE_UPGRADE.name(), EnumEventType::SHOW_WAIT.name()}) {
             events.addEventListener(name, [this, name](const platform::Event&) { raised.push_back(name); });
         }
-        events.addEventListener(EnumProto::U2CHANEL_NMID_Challenge.name(), [this](const platform::Event& event) {
-            raised.push_back("4132 " + std::to_string(*event.as(EnumProto::U2CHANEL_NMID_Challenge)));
-        });
+        events.addEventListener(
+            EnumProto::U2CHANEL_NMID_Challenge.name(), [this](const platform::Event& event) {
+                raised.push_back("4132 " + std::to_string(*event.as(EnumProto::U2CHANEL_NMID_Challenge)));
+            });
     }
 
     int m_touch = 0;
@@ -240,7 +245,8 @@ TEST_F(ArenaWndTest, TheFunctionButtonFollowsTheCountAndTheCooldown) {
         std::string tipText;
     };
     const std::vector<Case> cases = {
-        {0, 10300, 0, ArenaWnd::FuncMode::Buy, "Purchase 5 times", true, "Cost 50 Diamond to purchase 5 times"},
+        {0, 10300, 0, ArenaWnd::FuncMode::Buy, "Purchase 5 times", true,
+         "Cost 50 Diamond to purchase 5 times"},
         {0, 0, 1, ArenaWnd::FuncMode::Buy, "Purchase 5 times", true, "Cost 100 Diamond to purchase 5 times"},
         {3, 10000, 0, ArenaWnd::FuncMode::Change, "Change", false, ""},
         {3, 9000, 0, ArenaWnd::FuncMode::Change, "Change", false, ""},
@@ -314,10 +320,11 @@ TEST_F(ArenaWndTest, PurchasesCostFiftyMoreForEachCountedOneAndARefusalKeepsTheP
         answer.set_eret(result);
         arena.receive(4228, answer);
     }
-    EXPECT_EQ(prices, (std::vector<std::string>{"You sure to cost 50 Diamond to purchase 5 challenge times?",
-                                                "You sure to cost 100 Diamond to purchase 5 challenge times?",
-                                                "You sure to cost 150 Diamond to purchase 5 challenge times?",
-                                                "You sure to cost 150 Diamond to purchase 5 challenge times?"}));
+    EXPECT_EQ(prices,
+              (std::vector<std::string>{"You sure to cost 50 Diamond to purchase 5 challenge times?",
+                                        "You sure to cost 100 Diamond to purchase 5 challenge times?",
+                                        "You sure to cost 150 Diamond to purchase 5 challenge times?",
+                                        "You sure to cost 150 Diamond to purchase 5 challenge times?"}));
 }
 
 TEST_F(ArenaWndTest, ChangingOpponentsCostsFive) {

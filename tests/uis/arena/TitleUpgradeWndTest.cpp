@@ -1,6 +1,8 @@
 // The titles window in the whole client over the sample tables and layouts (titles 1, 3, 2, 4, 5
 // in file order): the held and the selected title, the row chosen for the held title, the
 // upgrade button, the local honour check, the request's bytes and the upgrade's answer.
+#include "uis/arena/TitleUpgradeWnd.h"
+
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "configs/TitleConfig.h"
@@ -23,7 +25,6 @@
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
-#include "uis/arena/TitleUpgradeWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -40,12 +41,15 @@ class TitleUpgradeWndTest : public testing::Test {
 protected:
     void SetUp() override {
         client.beforeStartUp = [this](platform::Container& container) {
-            container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
-                raised.push_back("ALERT " + (*event.as(EnumEventType::SHOW_ALERT))->message);
-            });
-            for (const std::string name : {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(),
-                                           EnumEventType::ERROR_CODE.name(), EnumEventType::UPDATE_TITLE.name()}) {
-                container.dispatcher().addEventListener(name, [this, name](const platform::Event&) { raised.push_back(name); });
+            container.dispatcher().addEventListener(
+                EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+                    raised.push_back("ALERT " + (*event.as(EnumEventType::SHOW_ALERT))->message);
+                });
+            for (const std::string name :
+                 {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(),
+                  EnumEventType::ERROR_CODE.name(), EnumEventType::UPDATE_TITLE.name()}) {
+                container.dispatcher().addEventListener(
+                    name, [this, name](const platform::Event&) { raised.push_back(name); });
             }
         };
         ASSERT_TRUE(client.startUp());
@@ -198,8 +202,9 @@ TEST_F(TitleUpgradeWndTest, AnUpgradeAnswerGivesTheTitleAndItsSalaryFlag) {
     answer.set_ntitle(4);
     answer.set_bcanaward(0);
     receive(answer);
-    EXPECT_EQ(raised, (std::vector<std::string>{"REMOVE_WAIT", "ALERT Congrats! Your M.Rank has upgraded to [Major]",
-                                                "UPDATE_TITLE"}));
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"REMOVE_WAIT", "ALERT Congrats! Your M.Rank has upgraded to [Major]",
+                                        "UPDATE_TITLE"}));
     EXPECT_EQ(player->title, titles->getTitle(4));
     EXPECT_FALSE(player->bAwardTitle);
     EXPECT_EQ(text("txtcurrtitle"), "Major") << "the window redraws";

@@ -1,6 +1,8 @@
 // The top ten in the whole client over the sample tables and layouts: opened from the arena's
 // "Hall Of Honor" button, asked for without a wait, its first ten rows shown with their titles,
 // fewer rows hiding the rest, store-review names, and the dialog disposed when closed.
+#include "uis/arena/TopTenWnd.h"
+
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
@@ -19,7 +21,6 @@
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/arena/ArenaWnd.h"
-#include "uis/arena/TopTenWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "commands/service/cs/arena/AddChallengeCountAckCMD.h"
 
 #include "enums/EnumEventType.h"
-#include "platform/container/Injector.h"
-#include "platform/events/EventDispatcher.h"
-#include "protocol/arena.pb.h"
 #include "models/ArenaModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/arena.pb.h"
 
 namespace vexar {
 

@@ -24,7 +24,8 @@ class ChallengerVO;
 class AllChallengerCMD : public MessageCommand<protocol::Channel2U_AllChallenger> {
 public:
     // The head pictures of store-review mode, chosen by the head number modulo their count.
-    static constexpr std::array<std::string_view, 6> REVIEW_HEADS = {"1101", "1201", "1996", "1997", "1998", "1999"};
+    static constexpr std::array<std::string_view, 6> REVIEW_HEADS = {"1101", "1201", "1996",
+                                                                     "1997", "1998", "1999"};
 
     void inject(platform::Injector& injector) override;
     void execute(const protocol::Channel2U_AllChallenger& answer) override;

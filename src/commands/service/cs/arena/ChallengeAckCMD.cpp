@@ -1,17 +1,17 @@
 #include "commands/service/cs/arena/ChallengeAckCMD.h"
 
-#include "enums/EnumEventType.h"
-#include "platform/container/Injector.h"
-#include "platform/events/EventDispatcher.h"
-#include "protocol/arena.pb.h"
 #include "common/LoadGroupVO.h"
+#include "enums/EnumEventType.h"
 #include "enums/EnumFightType.h"
 #include "models/ArenaModel.h"
 #include "models/FightModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/FightResultVO.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
+#include "protocol/arena.pb.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -1,12 +1,12 @@
 #include "commands/service/cs/arena/ChallengeAwardCMD.h"
 
 #include "enums/EnumEventType.h"
-#include "platform/container/Injector.h"
-#include "platform/events/EventDispatcher.h"
-#include "protocol/arena.pb.h"
 #include "models/FightModel.h"
 #include "models/vo/FightResultVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
+#include "protocol/arena.pb.h"
 
 namespace vexar {
 

@@ -1,10 +1,10 @@
 #include "commands/service/cs/arena/JoinRankAckCMD.h"
 
 #include "enums/EnumEventType.h"
+#include "models/ArenaModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/arena.pb.h"
-#include "models/ArenaModel.h"
 
 namespace vexar {
 

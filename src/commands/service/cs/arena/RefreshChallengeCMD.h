@@ -19,7 +19,6 @@ public:
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;
-
 };
 
 } // namespace vexar

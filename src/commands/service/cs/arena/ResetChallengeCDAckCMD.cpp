@@ -1,11 +1,11 @@
 #include "commands/service/cs/arena/ResetChallengeCDAckCMD.h"
 
 #include "enums/EnumEventType.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/arena.pb.h"
-#include "models/SelfModel.h"
-#include "models/vo/PlayerVO.h"
 
 namespace vexar {
 

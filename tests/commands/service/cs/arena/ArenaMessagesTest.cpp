@@ -14,8 +14,8 @@
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/ChallengerVO.h"
-#include "models/vo/GiftItemVO.h"
 #include "models/vo/FightResultVO.h"
+#include "models/vo/GiftItemVO.h"
 #include "models/vo/MailVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"
@@ -39,9 +39,12 @@ using vexar::EnumEventType;
 using vexar::EnumProto;
 
 const std::vector<std::string> kHeard = {
-    EnumEventType::SHOW_WAIT.name(),          EnumEventType::REMOVE_WAIT.name(),
-    EnumEventType::ERROR_CODE.name(),         EnumEventType::LOADGROUP.name(),
-    EnumEventType::UPDATE_CHALLENGEINFO.name(), EnumEventType::UPDATE_CHALLENGERLIST.name(),
+    EnumEventType::SHOW_WAIT.name(),
+    EnumEventType::REMOVE_WAIT.name(),
+    EnumEventType::ERROR_CODE.name(),
+    EnumEventType::LOADGROUP.name(),
+    EnumEventType::UPDATE_CHALLENGEINFO.name(),
+    EnumEventType::UPDATE_CHALLENGERLIST.name(),
     EnumEventType::UPDATE_FIGHTRESULT.name(),
 };
 
@@ -256,10 +259,11 @@ TEST(ChallengerHead, IsThePaddedHeadOrInStoreReviewOneOfSixPictures) {
         std::int32_t head;
         std::string path;
     };
-    for (const Case& c : {Case{false, 7, "res/pilot/pilot007.png"}, Case{false, 1234, "res/pilot/pilot1234.png"},
-                          Case{true, 5, "res/pilot/pilot1999.png"}, Case{true, 6, "res/pilot/pilot1101.png"},
-                          Case{true, 8, "res/pilot/pilot1996.png"}, Case{true, -1, "res/pilot/pilot1999.png"},
-                          Case{true, -6, "res/pilot/pilot1101.png"}}) {
+    for (const Case& c :
+         {Case{false, 7, "res/pilot/pilot007.png"}, Case{false, 1234, "res/pilot/pilot1234.png"},
+          Case{true, 5, "res/pilot/pilot1999.png"}, Case{true, 6, "res/pilot/pilot1101.png"},
+          Case{true, 8, "res/pilot/pilot1996.png"}, Case{true, -1, "res/pilot/pilot1999.png"},
+          Case{true, -6, "res/pilot/pilot1101.png"}}) {
         vexar::GlobalConfig::g_bForAudit = c.review;
         EXPECT_EQ(vexar::AllChallengerCMD::headPath(c.head), c.path) << c.review << " " << c.head;
     }
@@ -293,8 +297,9 @@ TEST_F(ArenaMessagesTest, TheBodylessRequestsGoOutAsTheirIdsBehindTheWait) {
         const platform::EventKey<platform::NoData>& key;
         std::uint8_t low;
     };
-    for (const Case& c : {Case{EnumProto::U2CHANEL_NMID_RefrashPKRank, 0x81}, Case{EnumProto::U2CHANEL_NMID_AddPKCount, 0x83},
-                          Case{EnumProto::U2CHANEL_NMID_ClearPKCDTime, 0x85}}) {
+    for (const Case& c :
+         {Case{EnumProto::U2CHANEL_NMID_RefrashPKRank, 0x81}, Case{EnumProto::U2CHANEL_NMID_AddPKCount, 0x83},
+          Case{EnumProto::U2CHANEL_NMID_ClearPKCDTime, 0x85}}) {
         client.container()->dispatcher().dispatch(c.key);
         client.runFrame();
         EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_WAIT"}));
@@ -339,10 +344,12 @@ TEST_F(ArenaMessagesTest, ChallengeAnswersZeroAndTwentyPlayTheFightAndOthersTake
         EXPECT_EQ(arena->selfRank, 398) << "result " << c.result;
         if (c.fought) {
             EXPECT_EQ(player->pkcount, 4) << "result " << c.result;
-            EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "LOADGROUP"})) << "result " << c.result;
+            EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "LOADGROUP"}))
+                << "result " << c.result;
         } else {
             EXPECT_EQ(player->pkcount, 5) << "result " << c.result;
-            EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_CHALLENGEINFO", "ERROR_CODE"}))
+            EXPECT_EQ(events(),
+                      (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_CHALLENGEINFO", "ERROR_CODE"}))
                 << "result " << c.result;
         }
     }
@@ -458,9 +465,10 @@ protected:
     // The alert's text is read as it is raised: the box gives its record back to the pool.
     void SetUp() override {
         client.beforeStartUp = [this](platform::Container& container) {
-            container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
-                alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
-            });
+            container.dispatcher().addEventListener(
+                EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+                    alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
+                });
         };
         ArenaMessagesTest::SetUp();
         mail = client.container()->find<vexar::MailModel>();
