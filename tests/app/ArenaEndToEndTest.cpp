@@ -101,7 +101,10 @@ protected:
     }
     static std::shared_ptr<platform::DisplayObject> topTen(const platform::DisplayObject& root) {
         const auto* container = root.asContainer();
-        for (const auto& child : container ? container->children() : decltype(container->children()){}) {
+        if (!container) {
+            return nullptr;
+        }
+        for (const auto& child : container->children()) {
             if (std::dynamic_pointer_cast<vexar::TopTenWnd>(child)) {
                 return child;
             }

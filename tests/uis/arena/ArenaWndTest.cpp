@@ -125,7 +125,10 @@ public:
     static std::shared_ptr<platform::DisplayObject> named(const platform::DisplayObject& root,
                                                           const std::string& name) {
         const auto* container = root.asContainer();
-        for (const auto& child : container ? container->children() : decltype(container->children()){}) {
+        if (!container) {
+            return nullptr;
+        }
+        for (const auto& child : container->children()) {
             if (child->name() == name && child->visible()) {
                 return child;
             }

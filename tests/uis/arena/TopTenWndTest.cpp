@@ -55,7 +55,10 @@ protected:
     std::shared_ptr<TopTenWnd> dialog() { return find(client.engine().stage()); }
     static std::shared_ptr<TopTenWnd> find(const platform::DisplayObject& root) {
         const auto* container = root.asContainer();
-        for (const auto& child : container ? container->children() : decltype(container->children()){}) {
+        if (!container) {
+            return nullptr;
+        }
+        for (const auto& child : container->children()) {
             if (auto found = std::dynamic_pointer_cast<TopTenWnd>(child)) {
                 return found;
             }
