@@ -85,7 +85,7 @@ std::string GlobalVar::auditContainedName(std::string_view name) {
         // Byte search is safe on UTF-8: a whole character sequence can only match at a
         // character boundary.
         const auto at = result.find(g_arrNameSrc[row]);
-        if (at != std::string::npos) {
+        if (!g_arrNameSrc[row].empty() && at != std::string::npos) {
             result.replace(at, g_arrNameSrc[row].size(), g_arrNameDst[row]);
             break;
         }

@@ -1,5 +1,7 @@
 #include "models/MailModel.h"
 
+#include "common/MessageVO.h"
+#include "configs/PVPAwardConfig.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumGiftType.h"
 #include "global/GlobalConfig.h"
@@ -8,10 +10,12 @@
 #include "global/ILauncher.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
+#include "models/ArenaModel.h"
 #include "models/NoticeFile.h"
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/MailVO.h"
+#include "models/vo/PVPAwardVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TitleVO.h"
 #include "platform/anim/Juggler.h"
@@ -23,6 +27,7 @@
 #include "platform/time/Clock.h"
 #include "platform/ui/ListCollection.h"
 #include "services/HTTPLoader.h"
+#include "tqfw/util/ObjectPool.h"
 #include "tqfw/util/Cookie.h"
 
 #include <pugixml.hpp>
@@ -36,6 +41,8 @@ namespace vexar {
 namespace {
 
 constexpr std::int32_t SALARY_HOUR = 5;
+// The arena's daily rank reward is dated at this hour.
+constexpr std::int32_t ARENA_REWARD_HOUR = 22;
 constexpr double SECONDS_PER_DAY = 86400;
 
 std::vector<std::string> splitIds(const std::string& text) {
@@ -90,6 +97,8 @@ void MailModel::inject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_loginModel);
     injector.inject(m_pingModel);
+    injector.inject(m_arenaModel);
+    injector.inject(m_pvpAwardConfig);
 }
 
 void MailModel::wire(platform::Wiring& wiring) {
@@ -106,7 +115,9 @@ void MailModel::getAllMail(bool force) {
     }
     if (force || m_lastLocalCheck < 0 || m_nowMs - m_lastLocalCheck > LOCAL_CHECK_MS) {
         m_lastLocalCheck = m_nowMs;
+        rebuildArenaMail();
         rebuildTitleMail();
+        sortByTime();
     }
     if (m_lastNoticeCheck < 0 || m_nowMs - m_lastNoticeCheck > NOTICE_CHECK_MS) {
         m_lastNoticeCheck = m_nowMs;
@@ -175,6 +186,45 @@ void MailModel::loadReadIds() {
 
 // Built while the player holds a title whose salary of today is not taken; its date moves on at
 // 05:00, which gives it a new text but leaves its read mark.
+// A rank that no row of the reward table covers offers no mail; its alert is a fixed text that no
+// edition's texts hold a key for.
+void MailModel::rebuildArenaMail() {
+    const auto& player = m_selfModel->playerVO;
+    const std::int32_t rank = m_arenaModel->lastRank;
+    if (!player || player->bAwardPKRank || rank <= 0) {
+        removeMail(MAIL_ARENA);
+        return;
+    }
+    const auto award = m_pvpAwardConfig->getAward(rank);
+    if (!award) {
+        removeMail(MAIL_ARENA);
+        auto alert = ObjectPool::borrow<MessageVO>();
+        alert->init("未找到排名" + std::to_string(rank) + "相应的竞技场奖励");
+        m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
+        return;
+    }
+    const std::int32_t index = indexOf(MAIL_ARENA);
+    const auto mail = index >= 0 ? mailAt(index) : std::make_shared<MailVO>();
+    mail->id = MAIL_ARENA;
+    mail->time = dateOfLast(ARENA_REWARD_HOUR);
+    mail->title = GlobalString::MAIL_ARENA_TITLE;
+    mail->content = GlobalString::generateString(GlobalString::MAIL_ARENA_CONTENT, rank);
+    mail->vecAttach.clear();
+    for (const auto& [type, count] : {std::pair{EnumGiftType::HONOR, award->honor},
+                                      std::pair{EnumGiftType::PRESTIGE, award->prestige},
+                                      std::pair{EnumGiftType::SILVER, award->silver}}) {
+        auto gift = std::make_shared<GiftItemVO>();
+        gift->type = type;
+        gift->count = count;
+        mail->vecAttach.push_back(std::move(gift));
+    }
+    if (index < 0) {
+        lstMail->addItem(mail);
+    } else {
+        lstMail->updateItemAt(index);
+    }
+}
+
 void MailModel::rebuildTitleMail() {
     const auto& player = m_selfModel->playerVO;
     if (!player || !player->title || player->bAwardTitle) {

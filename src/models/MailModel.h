@@ -1,5 +1,5 @@
-// The mail box's list: the server's notices and the title salary mail that the client builds
-// from the player's state, newest first. A refresh rebuilds the salary mail at most every 30 s
+// The mail box's list: the server's notices and the arena reward and title salary mails that the
+// client builds from the player's state, newest first. A refresh rebuilds the local mails at most every 30 s
 // (unless forced) and checks the notices at most every 3 s: the language's small version file
 // first, the notice file only when that version text grows. The ids of read mails are kept in
 // the account's own local store, so the read marks survive a restart. Every refresh ends with
@@ -28,11 +28,13 @@ class xml_document;
 
 namespace vexar {
 
+class ArenaModel;
 class Cookie;
 class HTTPLoader;
 class LoginModel;
 class MailVO;
 class PingModel;
+class PVPAwardConfig;
 class SelfModel;
 
 class MailModel : public platform::Bean,
@@ -74,6 +76,7 @@ public:
 
 private:
     void loadReadIds();
+    void rebuildArenaMail();
     void rebuildTitleMail();
     void checkNotices();
     void onVersion(const std::string& version);
@@ -94,6 +97,8 @@ private:
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<PingModel> m_pingModel;
+    std::shared_ptr<ArenaModel> m_arenaModel;
+    std::shared_ptr<PVPAwardConfig> m_pvpAwardConfig;
     double m_nowMs = 0;
     double m_lastLocalCheck = -1;
     double m_lastNoticeCheck = -1;

@@ -331,7 +331,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_OpenEgg{"4129"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_JoinRank{"4130", Server::Game};
     static constexpr MessageId<protocol::Channel2U_JoinRank> CHANEL2U_NMID_JoinRank{"4131"};
-    static constexpr RequestId<protocol::U2Channel_Challenge> U2CHANEL_NMID_Challenge{"4132", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_Challenge, std::uint32_t> U2CHANEL_NMID_Challenge{"4132", Server::Game};
     static constexpr MessageId<protocol::Channel2U_Challenge> CHANEL2U_NMID_Challenge{"4133"};
     static constexpr RequestId<protocol::U2Channel_StrongComponent> U2CHANEL_NMID_Strong{"4134",
                                                                                          Server::Game};
@@ -430,7 +430,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_PKRankInfo> CHANEL2U_NMID_PKRankInfo{"4217"};
     static constexpr RequestId<protocol::U2Channel_RankInfo> U2CHANEL_NMID_Rank_Req{"4218", Server::Game};
     static constexpr MessageId<protocol::Channel2U_RankInfo> CHANEL2U_NMID_Rank_Ack{"4219"};
-    static constexpr RequestId<protocol::U2Channel_UpTitle> U2CHANEL_NMID_UpTitle{"4220", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_UpTitle, std::int32_t> U2CHANEL_NMID_UpTitle{"4220", Server::Game};
     static constexpr MessageId<protocol::Channel2U_UpTitle> CHANEL2U_NMID_UpTitle{"4221"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_AwardTitle{"4222", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AwardTitle> CHANEL2U_NMID_AwardTitle{"4223"};

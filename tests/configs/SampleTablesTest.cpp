@@ -20,6 +20,7 @@
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
+#include "configs/PVPAwardConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/TalentConfig.h"
@@ -35,6 +36,7 @@
 #include "models/vo/AdvancePlanVO.h"
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
+#include "models/vo/PVPAwardVO.h"
 #include "models/vo/BattleBaseVO.h"
 #include "models/vo/ChargePosVO.h"
 #include "models/vo/ChargeQualityBaseVO.h"
@@ -118,6 +120,7 @@ protected:
         add<vexar::FightBgConfig>();
         add<vexar::FateConfig>();
         add<vexar::NameConfig>();
+        add<vexar::PVPAwardConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
         add<vexar::DirectConfig>();
@@ -133,7 +136,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 36u);
+    ASSERT_EQ(loaders.size(), 37u);
     LogCapture log;
     registerTables();
 
@@ -170,6 +173,7 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(4), 1200);
     EXPECT_EQ(find<vexar::VipConfig>()->highWashLevel(), 3);
     EXPECT_EQ(find<vexar::CostConfig>()->getCostByID("EGG_SS_X10")->count, 2500);
+    EXPECT_EQ(find<vexar::PVPAwardConfig>()->getAward(412)->silver, 15000);
     EXPECT_EQ(find<vexar::ErrorConfig>()->getErrorByID(10)->text, "道具不足");
     EXPECT_EQ(find<vexar::ItemConfig>()->getItemByID(3001)->level, 12);
     EXPECT_FALSE(find<vexar::WordFilterConfig>()->check("what an IDIOT"));
@@ -263,11 +267,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 36u);
+    EXPECT_EQ(log.count(LogLevel::Error), 37u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 36u);
+    EXPECT_EQ(source().released().size(), 37u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

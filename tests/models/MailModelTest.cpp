@@ -3,12 +3,14 @@
 // marks kept per account across a restart, and the title salary mail with its daily date.
 #include "models/MailModel.h"
 
+#include "configs/PVPAwardConfig.h"
 #include "configs/TableSource.h"
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
+#include "models/ArenaModel.h"
 #include "models/NoticeFile.h"
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
@@ -94,6 +96,8 @@ public:
         GlobalConfig::g_noticeServer = server.url("n");
         container->addBean(platform::BeanAddition::as<vexar::TableSource>(std::make_shared<NoTables>()));
         container->addBean(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
+        container->addBean(platform::BeanAddition::of(pvpAwards));
+        container->addBean(platform::BeanAddition::of(arena));
         container->addBean(platform::BeanAddition::of(selfModel));
         container->addBean(platform::BeanAddition::of(loginModel));
         container->addBean(platform::BeanAddition::of(std::make_shared<vexar::PingModel>()));
@@ -141,6 +145,8 @@ public:
     std::shared_ptr<platform::ManualWallClock> wallClock;
     std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>();
+    std::shared_ptr<vexar::PVPAwardConfig> pvpAwards = std::make_shared<vexar::PVPAwardConfig>();
+    std::shared_ptr<vexar::ArenaModel> arena = std::make_shared<vexar::ArenaModel>();
     std::shared_ptr<MailModel> model;
     std::unique_ptr<platform::Container> container;
     testsupport::EventLog events;

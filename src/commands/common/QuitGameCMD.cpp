@@ -6,6 +6,7 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
+#include "models/ArenaModel.h"
 #include "models/GuildModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
@@ -51,6 +52,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_mailModel);
     injector.inject(m_lotteryModel);
+    injector.inject(m_arenaModel);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
@@ -113,6 +115,7 @@ void QuitGameCMD::quitSelf() {
     m_selfModel->quitGame();
     m_mailModel->quitGame();
     m_lotteryModel->quitGame();
+    m_arenaModel->quitGame();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {

@@ -2,7 +2,7 @@
 // had just started, without restarting the process. Code, tables, the container, the timers and
 // the wait and loading windows stay; the login's state of the session (the fight speed and the
 // guild-war waits), the player's first-visit flag, guild, smelting sources and chat, the
-// campaign, pinging, the guide arrow, both window layers, the sounds playing, the connections,
+// arena, the campaign, pinging, the guide arrow, both window layers, the sounds playing, the connections,
 // every other cached window, the windows that no cache holds (made anew at each login, as the
 // login and character-creation windows are), the feature groups and whatever registered in
 // NewLoginHooks are reset. Data true also logs out of the platform kit. Raised by the settings
@@ -25,6 +25,7 @@ class SoundManager;
 
 namespace vexar {
 
+class ArenaModel;
 class GuildModel;
 class BattleModel;
 class DailyBattleModel;
@@ -82,6 +83,7 @@ private:
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<LotteryModel> m_lotteryModel;
+    std::shared_ptr<ArenaModel> m_arenaModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;

@@ -9,6 +9,7 @@
 #include "configs/EquipConfig.h"
 #include "configs/ExAttrConfig.h"
 #include "configs/ItemConfig.h"
+#include "configs/PVPAwardConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/TableSource.h"
 #include "configs/VexarConfig.h"
@@ -18,6 +19,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
+#include "models/ArenaModel.h"
 #include "models/GuildModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
@@ -123,6 +125,8 @@ protected:
         add(platform::BeanAddition::of(loginModel));
         add(platform::BeanAddition::of(selfModel));
         add(platform::BeanAddition::of(guildModel));
+        add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
+        add(platform::BeanAddition::of(arenaModel));
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(lotteryModel));
         addCampaign();
@@ -185,6 +189,7 @@ protected:
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
+    std::shared_ptr<vexar::ArenaModel> arenaModel = std::make_shared<vexar::ArenaModel>();
     vexar::TimerManager timers;
     std::shared_ptr<vexar::BattleModel> battleModel = std::make_shared<vexar::BattleModel>(timers);
     std::shared_ptr<vexar::DailyBattleModel> dailyBattleModel = std::make_shared<vexar::DailyBattleModel>();

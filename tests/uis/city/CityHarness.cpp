@@ -3,6 +3,7 @@
 #include "commands/city/ShowViewUpgradeCMD.h"
 #include "commands/city/ShowZhanliEffectCMD.h"
 #include "commands/init/RegMediatorsCMD.h"
+#include "configs/PVPAwardConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "login/LoginModel.h"
 #include "services/SocketService.h"
@@ -13,6 +14,7 @@
 #include "mediators/city/CityWndMediator.h"
 #include "mediators/city/MarqueePanelMediator.h"
 #include "mediators/city/ViewUpgradeWndMeidator.h"
+#include "models/ArenaModel.h"
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
 #include "models/PingModel.h"
@@ -105,12 +107,14 @@ void CityHarness::addBeans() {
     tables->put(vexar::VexarExpConfig::LOADER, "<exps/>");
     windows.add(platform::BeanAddition::as<vexar::TableSource>(tables));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
     tables->put(vexar::LoginModel::LOADER, "<servers/>");
     windows.add(platform::BeanAddition::of(loginModel));
     selfModel = std::make_shared<vexar::SelfModel>();
     windows.add(platform::BeanAddition::of(selfModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::SocketService>()));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PingModel>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::ArenaModel>()));
     windows.add(platform::BeanAddition::of(mailModel));
     windows.add(platform::BeanAddition::of(guildModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(

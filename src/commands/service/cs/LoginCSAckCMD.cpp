@@ -11,6 +11,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "login/RoleEntry.h"
+#include "models/ArenaModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -66,12 +67,13 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
     injector.inject(m_platformModel);
     injector.inject(m_viewManager);
     injector.inject(m_errorConfig);
+    injector.inject(m_arenaModel);
 }
 
 // NOTE: the parts of the snapshot whose models are not in the client yet take their places here
 // when those arrive: after the counters, the market rows of the bought VIP packs (ShopConfig by
-// goods id), the troop technology (TechConfig) and the arena's bought challenges (ArenaModel);
-// after closing the login-server socket, BossWarModel's refresh.
+// goods id) and the troop technology (TechConfig); after closing the login-server socket,
+// BossWarModel's refresh.
 void LoginCSAckCMD::execute(const protocol::Channel2U_Login& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     if (answer.bret() != static_cast<std::int32_t>(EnumServerError::errorcode_success)) {
@@ -166,6 +168,7 @@ void LoginCSAckCMD::writeCounters(const protocol::Channel2U_Login& answer, Playe
     player.ncasinocount = answer.ncasinocount();
     player.noriserverid = answer.noriserverid();
     m_selfModel->chatCount = answer.nchatcount();
+    m_arenaModel->nbuychallengecount = static_cast<std::int32_t>(answer.nbuychallengecount());
 }
 
 void LoginCSAckCMD::enterCity() {

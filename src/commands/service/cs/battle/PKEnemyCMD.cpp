@@ -3,7 +3,6 @@
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/VexarConfig.h"
-#include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "models/FightModel.h"
@@ -35,24 +34,13 @@ void PKEnemyCMD::inject(platform::Injector& injector) {
     injector.inject(m_battleShowConfig);
 }
 
-std::string PKEnemyCMD::reviewName(std::string name) {
-    for (std::size_t row = 0; row < GlobalVar::g_arrNameSrc.size(); ++row) {
-        const std::string_view source = GlobalVar::g_arrNameSrc[row];
-        if (const auto at = name.find(source); !source.empty() && at != std::string::npos) {
-            name.replace(at, source.size(), GlobalVar::g_arrNameDst[row]);
-            break;
-        }
-    }
-    return name;
-}
-
 void PKEnemyCMD::execute(const protocol::Channel2U_PKEnemy& preview) {
     auto enemy = std::make_shared<PlayerVO>();
     enemy->dbID = static_cast<std::uint32_t>(preview.nenemydbid());
     enemy->level = preview.nlevel();
     enemy->name = preview.nflag() == BOSS_FLAG ? GlobalString::BOSS_NAME : preview.strname();
-    if (GlobalConfig::g_bForAudit && preview.nflag() == ARENA_FLAG) {
-        enemy->name = reviewName(enemy->name);
+    if (preview.nflag() == ARENA_FLAG) {
+        enemy->name = GlobalVar::auditContainedName(enemy->name);
     }
     enemy->power = preview.npower();
     for (const auto& record : preview.vvexars()) {

@@ -30,9 +30,6 @@ public:
     void inject(platform::Injector& injector) override;
     void execute(const protocol::Channel2U_PKEnemy& preview) override;
 
-    // The name with the first review name it holds replaced once by its counterpart.
-    static std::string reviewName(std::string name);
-
 private:
     void addEnemyUnit(PlayerVO& enemy, const protocol::msgBattleVexar& record, std::int32_t flag) const;
     void updateOwnUnit(const protocol::msgBattleVexar& record) const;

@@ -1,0 +1,12 @@
+// Buys challenges ("4227") behind the wait window; raised by the OK of the arena's purchase
+// confirmation.
+#pragma once
+
+#include "commands/service/cs/arena/ArenaRequestCMD.h"
+#include "services/EnumProto.h"
+
+namespace vexar {
+
+class AddChallengeCountReqCMD : public ArenaRequestCMD<EnumProto::U2CHANEL_NMID_AddPKCount> {};
+
+} // namespace vexar

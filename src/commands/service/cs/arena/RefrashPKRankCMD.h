@@ -1,0 +1,12 @@
+// Asks for other challengers ("4225") behind the wait window; raised by the OK of the arena's
+// change-opponents confirmation.
+#pragma once
+
+#include "commands/service/cs/arena/ArenaRequestCMD.h"
+#include "services/EnumProto.h"
+
+namespace vexar {
+
+class RefrashPKRankCMD : public ArenaRequestCMD<EnumProto::U2CHANEL_NMID_RefrashPKRank> {};
+
+} // namespace vexar

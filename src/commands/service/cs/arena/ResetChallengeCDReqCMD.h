@@ -1,0 +1,12 @@
+// Asks to clear the challenge cooldown ("4229") behind the wait window; raised by the OK of the
+// arena's cooldown-clearing confirmation.
+#pragma once
+
+#include "commands/service/cs/arena/ArenaRequestCMD.h"
+#include "services/EnumProto.h"
+
+namespace vexar {
+
+class ResetChallengeCDReqCMD : public ArenaRequestCMD<EnumProto::U2CHANEL_NMID_ClearPKCDTime> {};
+
+} // namespace vexar
