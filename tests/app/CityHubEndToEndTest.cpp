@@ -16,6 +16,7 @@
 #include "platform/ui/ListCollection.h"
 #include "support/ChildPath.h"
 #include "support/Colours.h"
+#include "uis/arena/ArenaWnd.h"
 #include "uis/board/Activity35yearWnd.h"
 #include "uis/common/IconProxy.h"
 #include "uis/help/DirectWnd.h"
@@ -153,6 +154,9 @@ TEST_F(CityHubEndToEndTest, TheDailyShortcutsOpenFromTheSettingsAndEachButtonHid
     tap(apptest::visibleBelow(shortcuts->buttons(), "btnarena"));
     EXPECT_FALSE(shortcuts->visible());
     EXPECT_TRUE(alerts.empty()) << "a level-12 player reaches the arena";
+    ASSERT_TRUE(runUntilOpen<vexar::ArenaWnd>());
+    tap(apptest::visibleBelow(cachedWindow<vexar::ArenaWnd>(), "btnclose"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnset") != nullptr; })) << "back in the city";
     openSettings();
     tap(setButton("btn7"));
     ASSERT_TRUE(runUntilOpen<vexar::FiveWorkWnd>());

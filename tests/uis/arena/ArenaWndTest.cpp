@@ -342,6 +342,7 @@ TEST_F(ArenaWndTest, ChangingOpponentsCostsFive) {
 TEST_F(ArenaWndTest, TheSideButtonsOpenTheirWindows) {
     for (const std::string button : {"btnexchange", "btnhelp", "btntitle"}) {
         arena.tap(button);
+        arena.client.closeWindowsAbove(arena.window());
     }
     EXPECT_EQ(arena.raised, (std::vector<std::string>{"SHOW_EXCHANGEAWARD", "LOADGROUP vipgroup SHOW_DIRECT",
                                                       "SHOW_TITLE_UPGRADE"}));

@@ -510,7 +510,8 @@ TEST_F(MechPickerTest, ClosingGoesToTheCityAndMovesTheTutorialBeforeTheFormation
     player->freshtask = 10;
     open(Mode::Drive);
     tap(*testsupport::childAt(picker(), "btnclose"));
-    EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "LOADGROUP citygroup SHOW_CITY"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "LOADGROUP citygroup SHOW_CITY", "NEXT_GUIDE"}))
+        << "the city's guide shows the step it has reached";
 }
 
 class MechPreviewTest : public MechPickerTest {

@@ -29,6 +29,10 @@ void CampaignRoadClient::SetUp() {
     battleModel = client.container()->find<vexar::BattleModel>();
     player = client.container()->find<vexar::SelfModel>()->playerVO;
     ASSERT_TRUE(battleModel && player);
+    // Past the tutorial, and greeted by the board already: the city opens without its guide or
+    // its board.
+    player->freshtask = vexar::GlobalVar::g_totalStep;
+    client.container()->find<vexar::SelfModel>()->bFirst = false;
     player->level = 12;
     player->currHP = 60;
     player->maxHP = 80;

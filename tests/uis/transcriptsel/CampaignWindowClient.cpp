@@ -1,10 +1,11 @@
 #include "CampaignWindowClient.h"
 
+#include "commands/common/ShowAlertCMD.h"
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
-#include "commands/common/ShowAlertCMD.h"
 #include "enums/EnumBattleState.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalVar.h"
 #include "models/BattleModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/BattleVO.h"
@@ -62,6 +63,8 @@ void CampaignWindowClient::SetUp() {
     gameSocket = &client.connectFakeGameServer();
     battleModel = client.container()->find<vexar::BattleModel>();
     player = client.container()->find<vexar::SelfModel>()->playerVO;
+    // Past the tutorial: the city opens without its guide.
+    player->freshtask = vexar::GlobalVar::g_totalStep;
     player->level = 12;
     player->gold = 500;
     player->currHP = 60;
