@@ -1,6 +1,5 @@
 #include "commands/service/cs/vexar/SellOrganismCMD.h"
 
-#include "commands/service/cs/vexar/OwnedMechRemoval.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
@@ -20,7 +19,7 @@ void SellOrganismCMD::execute(const protocol::Channel2U_SellOrganism& answer) {
         m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
         return;
     }
-    removeOwnedMech(*m_selfModel, static_cast<std::uint32_t>(answer.norgandbid()));
+    m_selfModel->removeVexar(static_cast<std::uint32_t>(answer.norgandbid()));
     m_dispatcher->dispatch(EnumEventType::UPDATE_PILOT_LIST);
 }
 

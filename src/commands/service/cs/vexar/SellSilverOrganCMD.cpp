@@ -1,6 +1,5 @@
 #include "commands/service/cs/vexar/SellSilverOrganCMD.h"
 
-#include "commands/service/cs/vexar/OwnedMechRemoval.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -32,7 +31,7 @@ void SellSilverOrganCMD::execute() {
         }
     }
     for (const std::uint32_t dbid : sold) {
-        removeOwnedMech(*m_selfModel, dbid);
+        m_selfModel->removeVexar(dbid);
     }
     m_dispatcher->dispatch(EnumEventType::UPDATE_VEXAR_LIST);
 }
