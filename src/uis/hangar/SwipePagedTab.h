@@ -1,61 +1,18 @@
-// A hangar tab whose cards come in pages of four that a swipe turns (TabAllMS, TabFragment): the
-// frame from the layout with its page counter, an invisible picture over the cards so that a
-// swipe between them reaches the gesture, the swipe pane the pages slide in, and two arrow marks
-// that only show whether there is a page before or after.
+// A hangar tab whose cards come in pages of four that a swipe turns (TabAllMS, TabFragment, the
+// mech picker's pages): the pager of uis/common/SwipePager.h over the tab, the swipe reaching
+// the band between the tab bar and the page counter.
 #pragma once
 
-#include "uis/common/BaseWnd.h"
-#include "uis/common/SwipeGesture.h"
+#include "uis/common/SwipePager.h"
 
-#include <cstdint>
 #include <memory>
-
-namespace platform {
-class DisplayObject;
-class Image;
-class TextField;
-} // namespace platform
 
 namespace vexar {
 
-class HorSwipePane;
-
-class SwipePagedTab : public BaseWnd {
-public:
-    static constexpr std::int32_t PAGE_SIZE = 4;
-    static constexpr std::int32_t PAGE_INTERVAL = 960;
-
-    std::int32_t currentPage() const { return m_currPage; }
-    std::int32_t pageCount() const { return m_pageCount; }
-
+class SwipePagedTab : public SwipePager<BaseWnd> {
 protected:
-    // Puts the frame, the touch area, the swipe pane and the arrow marks into the tab, in that
-    // order; the frame takes no touches.
+    // Puts the frame, the touch band, the swipe pane and the arrow marks into the tab.
     void buildPager(const std::shared_ptr<platform::Sprite>& frame);
-    // The swipe gesture, made once, with the first request shown.
-    void listenToSwipes();
-    // The page count for that many cards; the current page is kept within it and the counter shows both.
-    void countPages(std::int64_t cards);
-    // The page slides in with the swipe pane's append mode; the arrow marks follow the current page.
-    void appendPage(const std::shared_ptr<platform::DisplayObject>& page, std::int32_t mode);
-    // What the swipe pane shows, or nullptr before the first page.
-    std::shared_ptr<platform::DisplayObject> currentItem() const;
-    // Ends the gesture and disposes the swipe pane with the pages in it.
-    void disposePager();
-
-private:
-    // Shows the current page, slid in with the swipe pane's append mode.
-    virtual void showPage(std::int32_t mode) = 0;
-    void onSwipe(std::int32_t direction);
-
-    std::int32_t m_currPage = 0;
-    std::int32_t m_pageCount = 1;
-    std::shared_ptr<platform::TextField> m_txtPage;
-    std::shared_ptr<platform::Image> m_imgTouch;
-    std::shared_ptr<platform::Image> m_imgPrev;
-    std::shared_ptr<platform::Image> m_imgNext;
-    std::shared_ptr<HorSwipePane> m_slider;
-    std::unique_ptr<SwipeGesture> m_swipe;
 };
 
 } // namespace vexar

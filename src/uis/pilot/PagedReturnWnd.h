@@ -1,64 +1,20 @@
 // A full-screen return frame whose cards come in pages of four that a swipe turns (AllPilotWnd,
-// PilotSchoolWnd): the title tab, the frame from the feature's layout with its page counter, an
-// invisible picture over the cards so that a swipe between them reaches the gesture, the swipe
-// pane the pages slide in, and two arrow marks that only show whether there is a page before or
-// after. The current page survives refills and is pulled back only when the list has shrunk.
+// PilotSchoolWnd): the title tab, then the pager of uis/common/SwipePager.h, the swipe reaching
+// everything below the title.
 #pragma once
 
-#include "uis/common/SwipeGesture.h"
-#include "uis/common/WithReturnWnd.h"
+#include "uis/common/SwipePager.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
-namespace platform {
-class DisplayObject;
-class Image;
-class Sprite;
-class TextField;
-} // namespace platform
-
 namespace vexar {
 
-class HorSwipePane;
-
-class PagedReturnWnd : public WithReturnWnd {
-public:
-    static constexpr std::int32_t PAGE_SIZE = 4;
-    static constexpr std::int32_t PAGE_INTERVAL = 960;
-
-    std::int32_t currentPage() const { return m_currPage; }
-    std::int32_t pageCount() const { return m_pageCount; }
-
+class PagedReturnWnd : public SwipePager<WithReturnWnd> {
 protected:
-    // The title tab showing the text, then the frame (which takes no touches), the touch area,
+    // The title tab showing the text, then the frame (which takes no touches), the touch band,
     // the swipe pane and the arrow marks, in that order.
     void buildPager(const std::string& title, const std::shared_ptr<platform::Sprite>& frame);
-    // The swipe gesture, made once, with the first filling.
-    void listenToSwipes();
-    // The page count for that many cards; the current page is kept within it and the counter
-    // shows both.
-    void countPages(std::int64_t cards);
-    // The page slides in with the swipe pane's append mode; the arrow marks follow the page.
-    void appendPage(const std::shared_ptr<platform::DisplayObject>& page, std::int32_t mode);
-    // What the swipe pane shows, or nullptr before the first page.
-    std::shared_ptr<platform::DisplayObject> currentItem() const;
-    // Ends the gesture and disposes the swipe pane with the pages in it.
-    void disposePager();
-
-private:
-    // Shows the current page, slid in with the swipe pane's append mode.
-    virtual void showPage(std::int32_t mode) = 0;
-    void onSwipe(std::int32_t direction);
-
-    std::int32_t m_currPage = 0;
-    std::int32_t m_pageCount = 1;
-    std::shared_ptr<platform::TextField> m_txtPage;
-    std::shared_ptr<platform::Image> m_imgPrev;
-    std::shared_ptr<platform::Image> m_imgNext;
-    std::shared_ptr<HorSwipePane> m_slider;
-    std::unique_ptr<SwipeGesture> m_swipe;
 };
 
 } // namespace vexar
