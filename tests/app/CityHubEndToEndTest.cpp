@@ -136,7 +136,7 @@ TEST_F(CityHubEndToEndTest, TheSettingsTutorialButtonOpensTheHelpPagesAtTheFirst
     tap(apptest::visibleBelow(help, "btnclose"));
     EXPECT_FALSE(help->visible());
     EXPECT_TRUE(cityShown());
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(alerts.empty()) << testing::PrintToString(alerts);
 }
 
 TEST_F(CityHubEndToEndTest, TheDailyShortcutsOpenFromTheSettingsAndEachButtonHidesThem) {

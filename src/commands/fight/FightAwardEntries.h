@@ -3,9 +3,12 @@
 // it gives; an id outside them, or without its table row, gives no entry.
 #pragma once
 
+#include "models/vo/FightResultVO.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace protocol {
 class msgFallItem;
@@ -21,7 +24,6 @@ class CrispConfig;
 class EquipConfig;
 class ItemConfig;
 class VexarConfig;
-struct FightAwardEntry;
 
 class FightAwardEntries {
 public:
@@ -39,6 +41,16 @@ public:
     void inject(platform::Injector& injector);
 
     std::optional<FightAwardEntry> entry(const protocol::msgFallItem& item, const Ranges& ranges) const;
+    // The entries of the dropped items in their order, those without one left out.
+    template <typename Items> std::vector<FightAwardEntry> entries(const Items& items, const Ranges& ranges) const {
+        std::vector<FightAwardEntry> listed;
+        for (const auto& item : items) {
+            if (auto found = entry(item, ranges)) {
+                listed.push_back(std::move(*found));
+            }
+        }
+        return listed;
+    }
 
 private:
     std::shared_ptr<ItemConfig> m_itemConfig;

@@ -38,18 +38,13 @@ void TranscriptAwardCMD::execute(const protocol::Channel2U_BattleAward& award) {
     result->yueli = award.naddyueli();
     result->rank = award.ncomment();
     result->silver = award.naddsilver();
-    result->vecAward.emplace();
     if (m_fightModel->enemyVO) {
         m_fightModel->enemyVO->power = 0;
     }
     if (m_selfModel->playerVO) {
         m_selfModel->playerVO->power = 0;
     }
-    for (const auto& item : award.vfallitems()) {
-        if (auto entry = m_entries.entry(item, AWARD_RANGES)) {
-            result->vecAward->push_back(std::move(*entry));
-        }
-    }
+    result->vecAward = m_entries.entries(award.vfallitems(), AWARD_RANGES);
     m_dispatcher->dispatch(EnumEventType::UPDATE_FIGHTRESULT, result);
     passStage(award);
 }

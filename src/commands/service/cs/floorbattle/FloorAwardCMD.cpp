@@ -28,18 +28,13 @@ void FloorAwardCMD::execute(const protocol::Channel2U_AutoBattleAward& award) {
     result->silver = award.naddsilver();
     result->rank = 0;
     result->honour = 0;
-    result->vecAward.emplace();
     if (m_fightModel->enemyVO) {
         m_fightModel->enemyVO->power = 0;
     }
     if (m_selfModel->playerVO) {
         m_selfModel->playerVO->power = 0;
     }
-    for (const auto& item : award.vfallitems()) {
-        if (auto entry = m_entries.entry(item, AWARD_RANGES)) {
-            result->vecAward->push_back(std::move(*entry));
-        }
-    }
+    result->vecAward = m_entries.entries(award.vfallitems(), AWARD_RANGES);
     m_dispatcher->dispatch(EnumEventType::UPDATE_FIGHTRESULT, result);
 }
 
