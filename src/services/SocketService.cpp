@@ -125,6 +125,7 @@ void SocketService::sendMessage(std::uint32_t index, std::string_view id,
         return;
     }
     if (index == GlobalVar::g_idCS && !isConnectedSocket(GlobalVar::g_idCS)) {
+        platform::logWarning("SocketService.sendMessage: 0x" + hex(*number) + " not sent; the game server is not connected");
         if (m_dispatcher) {
             alertLostConnection(*m_dispatcher);
         }

@@ -99,6 +99,7 @@ void SandboxClientTest::SetUp() {
             EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
                 if (const auto* alert = event.dataAs<std::shared_ptr<vexar::MessageVO>>(); alert && *alert) {
                     alerts.push_back((*alert)->message);
+                    std::cerr << "alert raised: " << (*alert)->message << '\n';
                 }
             });
         listen(container);

@@ -65,6 +65,14 @@ void TcpSocket::connect(const std::string& host, std::int32_t port) {
 }
 
 void TcpSocket::startConnect(const std::string& host, std::uint16_t port) {
+    asio::error_code notAnAddress;
+    const auto address = asio::ip::make_address(host, notAnAddress);
+    if (!notAnAddress) {
+        // A numeric address needs no resolver, and so no wait on the resolver's thread.
+        const std::array endpoints{asio::ip::tcp::endpoint(address, port)};
+        connectTo(endpoints);
+        return;
+    }
     m_impl->resolver.async_resolve(
         host, std::to_string(port), asio::ip::tcp::resolver::numeric_service,
         m_impl->current([this](const asio::error_code& error, const asio::ip::tcp::resolver::results_type& results) {
@@ -72,17 +80,22 @@ void TcpSocket::startConnect(const std::string& host, std::uint16_t port) {
                 failAttempt(false);
                 return;
             }
-            asio::async_connect(m_impl->socket, results,
-                                m_impl->current([this](const asio::error_code& connectError, const auto&) {
-                                    if (connectError) {
-                                        failAttempt(isPolicyRefusal(connectError));
-                                        return;
-                                    }
-                                    m_impl->state = State::Connected;
-                                    startRead();
-                                    onConnect.dispatch();
-                                }));
+            connectTo(results);
         }));
+}
+
+template <typename Endpoints>
+void TcpSocket::connectTo(const Endpoints& endpoints) {
+    asio::async_connect(m_impl->socket, endpoints,
+                        m_impl->current([this](const asio::error_code& connectError, const auto&) {
+                            if (connectError) {
+                                failAttempt(isPolicyRefusal(connectError));
+                                return;
+                            }
+                            m_impl->state = State::Connected;
+                            startRead();
+                            onConnect.dispatch();
+                        }));
 }
 
 void TcpSocket::startRead() {

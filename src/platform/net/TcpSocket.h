@@ -1,7 +1,7 @@
 // The TCP connection under the game's login and game sockets, over Asio without blocking: the
 // frame loop calls poll(), which runs whatever completed since. Host names are resolved on
 // Asio's own resolver thread and the answer comes back through poll(), so a slow name server
-// never holds up a frame.
+// never holds up a frame; a numeric address is connected to at once.
 #pragma once
 
 #include "platform/net/Socket.h"
@@ -26,6 +26,8 @@ private:
     struct Impl;
 
     void startConnect(const std::string& host, std::uint16_t port);
+    template <typename Endpoints>
+    void connectTo(const Endpoints& endpoints);
     void startRead();
     void startWrite();
     void failAttempt(bool refusedByPolicy);
