@@ -12,6 +12,7 @@
 #include "configs/CrispConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ErrorConfig.h"
+#include "configs/ExchangeVexConfig.h"
 #include "configs/ExAttrConfig.h"
 #include "configs/FateConfig.h"
 #include "configs/FightBgConfig.h"
@@ -127,6 +128,7 @@ protected:
         add<vexar::AnnounceConfig>();
         add<vexar::GuideConfig>();
         add<vexar::FloorBattleConfig>();
+        add<vexar::ExchangeVexConfig>();
         // The one model that reads a table of its own, after every table.
         add<vexar::DailyBattleModel>();
     }
@@ -136,7 +138,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 37u);
+    ASSERT_EQ(loaders.size(), 38u);
     LogCapture log;
     registerTables();
 
@@ -267,11 +269,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 37u);
+    EXPECT_EQ(log.count(LogLevel::Error), 38u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 37u);
+    EXPECT_EQ(source().released().size(), 38u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

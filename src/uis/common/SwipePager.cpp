@@ -52,8 +52,9 @@ template <typename Base> void SwipePager<Base>::listenToSwipes() {
     }
 }
 
-template <typename Base> void SwipePager<Base>::countPages(std::int64_t cards) {
-    m_pageCount = static_cast<std::int32_t>(std::max<std::int64_t>(1, (cards + PAGE_SIZE - 1) / PAGE_SIZE));
+template <typename Base> void SwipePager<Base>::countPages(std::int64_t cards, std::int32_t cardsPerPage) {
+    const std::int64_t perPage = std::max(cardsPerPage, 1);
+    m_pageCount = static_cast<std::int32_t>(std::max<std::int64_t>(1, (cards + perPage - 1) / perPage));
     m_currPage = std::min(m_currPage, m_pageCount - 1);
     if (m_txtPage) {
         m_txtPage->setText(std::to_string(m_currPage + 1) + "/" + std::to_string(m_pageCount));
