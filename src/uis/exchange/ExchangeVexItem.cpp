@@ -43,6 +43,9 @@ ExchangeVexItem::ExchangeVexItem(MySwf& layout) {
         holder->addQuiackChild(m_icon);
     }
     m_txtName = parts.find<platform::TextField>("txtName");
+    if (m_txtName) {
+        m_txtName->setAutoScale(true);
+    }
     const auto badge = BaseWnd::s_commSwf().createSprite("spr_ss_card");
     badge->setTouchable(false);
     addQuiackChild(badge);

@@ -10,9 +10,9 @@ namespace vexar {
 namespace {
 
 // Where the first card stands and how far the next one in its row and the next row are.
-constexpr double FIRST_X = 26;
+constexpr double FIRST_X = 54;
 constexpr double FIRST_Y = 96;
-constexpr double STEP_X = 154;
+constexpr double STEP_X = 143;
 constexpr double STEP_Y = 226;
 
 } // namespace
