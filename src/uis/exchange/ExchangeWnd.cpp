@@ -4,6 +4,8 @@
 #include "uis/common/TabClass.h"
 #include "uis/exchange/TabExchangeVexar.h"
 
+#include <string>
+
 namespace vexar {
 
 ExchangeWnd::ExchangeWnd() {
@@ -21,13 +23,6 @@ void ExchangeWnd::setData(const std::any& data) {
 
 void ExchangeWnd::update() {
     navicatTo(std::to_string(getCurrTab()));
-}
-
-void ExchangeWnd::navicatTo(const std::string& tabId) {
-    const auto shown = showTab(tabId);
-    if (shown && *shown == 0 && _data.has_value()) {
-        passData(0, _data);
-    }
 }
 
 } // namespace vexar

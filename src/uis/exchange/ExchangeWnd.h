@@ -7,7 +7,6 @@
 #include "uis/common/WithReturnTabWnd.h"
 
 #include <any>
-#include <string>
 
 namespace vexar {
 
@@ -18,10 +17,8 @@ public:
     // Keeps the offers (TabExchangeVexar::Offers), selects the first tab when none is, then
     // updates.
     void setData(const std::any& data) override;
-    // Shows the selected tab again with the offers.
+    // Shows the selected tab again, handing it the offers.
     void update();
-    // A non-negative index selects that tab; the first tab is handed the offers.
-    void navicatTo(const std::string& tabId) override;
 };
 
 } // namespace vexar

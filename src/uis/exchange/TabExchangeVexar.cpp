@@ -51,6 +51,7 @@ void TabExchangeVexar::showPage(std::int32_t mode) {
 }
 
 void TabExchangeVexar::press(const std::shared_ptr<ExchangeVexarVO>& offer) {
+    playSound("button");
     auto& pool = ObjectPool::getPool<ClickVO>();
     const std::shared_ptr<ClickVO> click = pool.borrowObject();
     dispatchClick(click, CLICK_EXCHANGE, offer);
