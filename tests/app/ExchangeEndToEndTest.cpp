@@ -1,13 +1,16 @@
 // The mech exchange end to end: the desktop edition logged in to the sandbox, the exchange opened
 // as the bag's exchange item opens it, drawn off screen, a mech card's preview exchanging for the
-// mech after the confirmation, an offer the sandbox refuses showing its error instead, and an
-// offer the bag cannot pay for stopping at the alert.
+// mech after the confirmation (the server's push then adds it), an offer the sandbox refuses
+// showing its error instead, and an offer the bag cannot pay for stopping at the alert.
 #include "SandboxClientTest.h"
 #include "common/LoadGroupVO.h"
 #include "configs/ItemConfig.h"
 #include "enums/EnumEventType.h"
 #include "models/PackModel.h"
+#include "models/SelfModel.h"
 #include "models/vo/ItemVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
 #include "support/Colours.h"
 #include "tqfw/util/ObjectPool.h"
@@ -29,9 +32,12 @@ using vexar::EnumEventType;
 constexpr std::size_t FALCON_CARD = 1;
 constexpr std::size_t IRON_GUARD_CARD = 2;
 constexpr std::int32_t CHIP = 3003;
+// The sandbox's record of the Iron Guard it hands out for the exchange.
+constexpr std::uint32_t EXCHANGED_MECH = 21;
 
 class ExchangeEndToEndTest : public apptest::SandboxClientTest {
 protected:
+    std::shared_ptr<vexar::PlayerVO> player() const { return client->find<vexar::SelfModel>()->playerVO; }
     // NOTE: the sandbox sends no bag yet, so the test puts the chips into the bag itself.
     void holdChips(std::int32_t count) {
         auto stack = std::make_shared<vexar::ItemVO>(client->find<vexar::ItemConfig>()->getItemByID(CHIP).get());
@@ -90,6 +96,10 @@ TEST_F(ExchangeEndToEndTest, TheExchangeShowsItsOffersAndExchangesForAMech) {
     holdChips(100);
     exchangeAt(IRON_GUARD_CARD);
     EXPECT_EQ(alerts, std::vector<std::string>{"Exchange Successfully"});
+    ASSERT_TRUE(runUntil([this] { return player()->getVexarByDBID(EXCHANGED_MECH) != nullptr; }))
+        << "the mech arrives by the server's push";
+    EXPECT_EQ(player()->getVexarByDBID(EXCHANGED_MECH)->id, 101u);
+    EXPECT_EQ(player()->vexarVec.size(), 11u);
 
     const auto preview = vexar::cachedWindow<vexar::ViewMSWnd>();
     ASSERT_TRUE(runUntil([&] { return !preview->visible() || !preview->stage(); })) << "the preview closes";
