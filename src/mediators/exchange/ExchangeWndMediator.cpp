@@ -4,6 +4,7 @@
 #include "enums/EnumEventType.h"
 #include "platform/events/EventDispatcher.h"
 #include "tqfw/util/ObjectPool.h"
+#include "views/WindowOpener.h"
 
 namespace vexar {
 
@@ -17,8 +18,11 @@ ExchangeWndMediator::ExchangeWndMediator() {
     onClick(ExchangeWnd::CLICK_RETURN, [this] { closeView({.keepHidden = true}); });
 }
 
+// The window leaves the display for good: its tab goes, and so does the cached window, so that
+// the next opening builds a whole one.
 void ExchangeWndMediator::onRemove() {
     view()->removeAllTabs();
+    forgetWindow<ExchangeWnd>();
 }
 
 } // namespace vexar

@@ -36,6 +36,7 @@
 #include "uis/exchange/ExchangeWnd.h"
 #include "uis/exchange/TabExchangeVexar.h"
 #include "uis/pilot/ViewPilotWnd.h"
+#include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>
@@ -401,6 +402,31 @@ TEST_F(ExchangeTest, ReturnHidesTheWindowWithItsPageAndCloseGoesToTheCity) {
     raised.clear();
     tap(*testsupport::childAt(window(), "btnclose"));
     EXPECT_EQ(raised, std::vector<std::string>{"LOADGROUP citygroup SHOW_CITY"});
+}
+
+TEST_F(ExchangeTest, AfterTheCityTheExchangeOpensAgainWithItsOffers) {
+    openExchange();
+    tap(*testsupport::childAt(window(), "btnclose"));
+    ASSERT_TRUE(client.runUntil([this] { return !window()->visible(); })) << "the city takes the screen";
+
+    openExchange();
+
+    ASSERT_EQ(cards().size(), 12u);
+    EXPECT_EQ(pageText(), "1/2");
+}
+
+TEST_F(ExchangeTest, AWindowRemovedForGoodIsBuiltAnewOnTheNextOpening) {
+    openExchange();
+    const auto first = window();
+    client.container()->find<vexar::TQViewManager>()->removeView(first, vexar::TQViewManager::UI_LAYER,
+                                                                 {.release = true});
+    client.runFrame();
+    EXPECT_EQ(window(), nullptr) << "the cache lets it go";
+
+    openExchange();
+
+    EXPECT_NE(window(), first);
+    EXPECT_EQ(cards().size(), 12u);
 }
 
 } // namespace
