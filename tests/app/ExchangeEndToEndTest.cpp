@@ -12,6 +12,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/Stage.h"
 #include "support/Colours.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/exchange/ExchangeVexItem.h"
@@ -106,6 +107,22 @@ TEST_F(ExchangeEndToEndTest, TheExchangeShowsItsOffersAndExchangesForAMech) {
     exchangeAt(FALCON_CARD);
     EXPECT_EQ(std::count(alerts.begin(), alerts.end(), std::string("Exchange Successfully")), 0);
     EXPECT_EQ(alerts, std::vector<std::string>{"Not enough items."}) << "the refusal's error text";
+}
+
+TEST_F(ExchangeEndToEndTest, ASwipeTurnsToTheLastTwoOffers) {
+    openExchange();
+    platform::Stage* stage = tab()->stage();
+    ASSERT_NE(stage, nullptr);
+    stage->handleTouch(0, platform::TouchPhase::Began, {700, 300});
+    stage->handleTouch(0, platform::TouchPhase::Moved, {400, 300});
+    stage->handleTouch(0, platform::TouchPhase::Ended, {300, 300});
+    runFor(800);
+
+    ASSERT_EQ(tab()->cards().size(), 2u);
+    const auto picture = screenshot("exchange-page2.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(testsupport::countNear(*picture, 54, 96, 280, 210, 0x163A33, 20), 8000) << "two cards";
+    EXPECT_LT(testsupport::countNear(*picture, 340, 96, 560, 430, 0x163A33, 20), 100) << "and no more";
 }
 
 TEST_F(ExchangeEndToEndTest, AnOfferTheBagCannotPayForStopsAtTheAlert) {
