@@ -1,7 +1,8 @@
 // The mech exchange end to end: the desktop edition logged in to the sandbox, the exchange opened
-// as the bag's exchange item opens it, drawn off screen, a mech card's preview exchanging for the
-// mech after the confirmation (the server's push then adds it), an offer the sandbox refuses
-// showing its error instead, and an offer the bag cannot pay for stopping at the alert.
+// as the bag's exchange item opens it, both its pages drawn off screen, a mech card's preview
+// exchanging for the mech after the confirmation (the server's push then adds it), an offer the
+// sandbox refuses showing its error instead, and an offer the bag cannot pay for stopping at the
+// alert.
 #include "SandboxClientTest.h"
 #include "common/LoadGroupVO.h"
 #include "configs/ItemConfig.h"
