@@ -17,8 +17,11 @@
 #include "models/vo/ItemBaseVO.h"
 #include "models/vo/PilotBaseVO.h"
 #include "models/vo/VexarBaseVO.h"
+#include "support/ContentFiles.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 
 namespace configtest {
@@ -119,6 +122,27 @@ TEST_F(HonorShopConfigTest, EveryEntryKeepsItsValuesInTableOrderAndAMissingOneRe
 TEST_F(HonorShopConfigTest, WithoutItsTableTheShopHasNoEntries) {
     addGoodsTables();
     EXPECT_TRUE(add<HonorShopConfig>()->vec.empty());
+}
+
+TEST_F(HonorShopConfigTest, TheSampleShopFillsThreePagesWithEveryKindOfGoodsUnderBothLimits) {
+    for (const auto& file : std::filesystem::directory_iterator(testsupport::generatedContentPath("config"))) {
+        if (file.path().extension() == ".bin") {
+            source().putBytes(file.path().stem().string(), testsupport::readBytes(file.path()));
+        }
+    }
+    addGoodsTables();
+    const auto shop = add<HonorShopConfig>();
+    EXPECT_GT(shop->vec.size(), 8u) << "more than two pages of four";
+    EXPECT_LE(shop->vec.size(), 12u) << "at most three pages";
+    std::set<Kind> kinds;
+    std::set<bool> limits;
+    for (const auto& entry : shop->vec) {
+        EXPECT_TRUE(entry->hasGoods()) << entry->id;
+        kinds.insert(goodsOf(*entry).first);
+        limits.insert(entry->totalTime > 0);
+    }
+    EXPECT_EQ(kinds, (std::set<Kind>{Kind::Mech, Kind::Pilot, Kind::Equip, Kind::Item}));
+    EXPECT_EQ(limits, (std::set<bool>{false, true})) << "daily and total limits";
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/AnnounceConfig.h"
-#include "configs/ChargeConfig.h"
-#include "configs/DirectConfig.h"
 #include "configs/BattleConfig.h"
+#include "configs/ChargeConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
+#include "configs/DirectConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ErrorConfig.h"
 #include "configs/ExAttrConfig.h"
@@ -17,15 +17,16 @@
 #include "configs/FightBgConfig.h"
 #include "configs/FloorBattleConfig.h"
 #include "configs/GuideConfig.h"
+#include "configs/HonorShopConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
-#include "configs/TalentConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
+#include "configs/TalentConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
@@ -121,6 +122,7 @@ protected:
         add<vexar::FateConfig>();
         add<vexar::NameConfig>();
         add<vexar::PVPAwardConfig>();
+        add<vexar::HonorShopConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
         add<vexar::DirectConfig>();
@@ -136,7 +138,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 37u);
+    ASSERT_EQ(loaders.size(), 38u);
     LogCapture log;
     registerTables();
 
