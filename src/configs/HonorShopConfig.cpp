@@ -46,7 +46,8 @@ void HonorShopConfig::load() {
 HonorShopGoods HonorShopConfig::goodsOf(std::int32_t itemid) const {
     if (itemid <= LAST_VEXAR_ID) {
         // A negative id names no mech; the mech table's ids are unsigned.
-        return itemid < 0 ? HonorShopGoods{} : goods(m_vexarConfig->getVexar(static_cast<std::uint32_t>(itemid)));
+        return itemid < 0 ? HonorShopGoods{}
+                          : goods(m_vexarConfig->getVexar(static_cast<std::uint32_t>(itemid)));
     }
     if (itemid <= LAST_PILOT_ID) {
         return goods(m_pilotConfig->getPilotByID(itemid));

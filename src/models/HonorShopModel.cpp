@@ -30,7 +30,8 @@ void HonorShopModel::initParam(const BuyCounts& counts) {
 }
 
 std::shared_ptr<HonorShopVO> HonorShopModel::getHonorShopItemByID(std::int32_t id) const {
-    const auto found = std::ranges::find_if(data, [id](const auto& entry) { return entry && entry->id == id; });
+    const auto found =
+        std::ranges::find_if(data, [id](const auto& entry) { return entry && entry->id == id; });
     return found == data.end() ? nullptr : *found;
 }
 

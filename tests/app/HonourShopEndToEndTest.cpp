@@ -5,16 +5,16 @@
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/HonorShopModel.h"
+#include "models/vo/EquipVO.h"
 #include "models/vo/HonorShopVO.h"
+#include "models/vo/ItemBaseVO.h"
+#include "models/vo/PilotVO.h"
+#include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "support/Colours.h"
 #include "uis/arena/ArenaWnd.h"
-#include "models/vo/EquipVO.h"
-#include "models/vo/ItemBaseVO.h"
-#include "models/vo/PilotVO.h"
-#include "models/vo/VexarVO.h"
 #include "uis/common/ViewEquipParam.h"
 #include "uis/common/ViewItemParam.h"
 #include "uis/common/ViewMSParam.h"
@@ -55,8 +55,9 @@ protected:
     }
     std::string pageText() const {
         const auto window = vexar::cachedWindow<ExchangeAwardWnd>();
-        const auto field = window ? std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(window, "txtPage"))
-                                  : nullptr;
+        const auto field =
+            window ? std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(window, "txtPage"))
+                   : nullptr;
         return field ? field->text() : "";
     }
     static bool visibleWindow(const std::shared_ptr<platform::DisplayObject>& window) {
@@ -114,7 +115,8 @@ TEST_F(HonourShopEndToEndTest, ExchangeBrowseAndPreviewTheShopsGoods) {
     const auto picture = screenshot("honourshop.png");
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->colourCount(), 8u);
-    EXPECT_GT(testsupport::countNear(*picture, 180, 18, 600, 64, 0x3B1F0B, 30), 15000) << "the frame's header";
+    EXPECT_GT(testsupport::countNear(*picture, 180, 18, 600, 64, 0x3B1F0B, 30), 15000)
+        << "the frame's header";
     EXPECT_GT(testsupport::countNear(*picture, 600, 34, 32, 32, 0x16A085, 30), 400) << "the prestige badge";
     for (int card = 0; card < 4; ++card) {
         EXPECT_GT(testsupport::countNear(*picture, 40 + card * 225, 100, 205, 430, 0x1B2631, 30), 20000)
@@ -122,10 +124,13 @@ TEST_F(HonourShopEndToEndTest, ExchangeBrowseAndPreviewTheShopsGoods) {
         EXPECT_GT(testsupport::countNear(*picture, 77 + card * 225, 450, 130, 50, 0x2874A6, 40), 1500)
             << "the exchange button of card " << card + 1;
     }
-    EXPECT_GT(testsupport::countNear(*picture, 410, 556, 140, 40, 0x4A235A, 30), 2000) << "the page text's ground";
-    EXPECT_GT(testsupport::countNear(*picture, 910, 295, 40, 70, 0xF7DC6F, 30), 1200) << "the next-page arrow";
+    EXPECT_GT(testsupport::countNear(*picture, 410, 556, 140, 40, 0x4A235A, 30), 2000)
+        << "the page text's ground";
+    EXPECT_GT(testsupport::countNear(*picture, 910, 295, 40, 70, 0xF7DC6F, 30), 1200)
+        << "the next-page arrow";
     EXPECT_LT(testsupport::countNear(*picture, 10, 295, 40, 70, 0xF7DC6F, 30), 100) << "no previous page";
-    EXPECT_EQ(vexar::cachedWindow<ExchangeAwardWnd>()->txtPrestige()->text(), "5400") << "the player's prestige";
+    EXPECT_EQ(vexar::cachedWindow<ExchangeAwardWnd>()->txtPrestige()->text(), "5400")
+        << "the player's prestige";
 
     exchange(4);
     ASSERT_TRUE(runUntil([this] { return text("txtinfo4") == "Still can exchange for 6 time(s) today"; }))
@@ -157,15 +162,19 @@ TEST_F(HonourShopEndToEndTest, ExchangeBrowseAndPreviewTheShopsGoods) {
             ASSERT_TRUE(runUntil([this] { return shown("btnmiddle") == nullptr; }));
         }
     }
-    EXPECT_EQ(previews, (std::vector<std::string>{"item Chip", "mech Thunder", "pilot Lina", "equipment Rail Cannon"}));
+    EXPECT_EQ(previews,
+              (std::vector<std::string>{"item Chip", "mech Thunder", "pilot Lina", "equipment Rail Cannon"}));
 
     tap(shown("btnreturn"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnchallenge1") != nullptr && !shopShown(); })) << "back in the arena";
+    ASSERT_TRUE(runUntil([this] { return shown("btnchallenge1") != nullptr && !shopShown(); }))
+        << "back in the arena";
     tap(shown("btnexchange"));
-    ASSERT_TRUE(runUntil([this] { return shopShown() && pageText() == "1/3"; })) << "reopened on the page it showed last";
+    ASSERT_TRUE(runUntil([this] { return shopShown() && pageText() == "1/3"; }))
+        << "reopened on the page it showed last";
     tap(shown("btnclose"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnmenu") != nullptr && !shopShown() && !shown("btnchallenge1"); }))
-        << "back in the city";
+    ASSERT_TRUE(runUntil([this] {
+        return shown("btnmenu") != nullptr && !shopShown() && !shown("btnchallenge1");
+    })) << "back in the city";
 }
 
 } // namespace

@@ -31,8 +31,10 @@ using vexar::HonorShopConfig;
 
 // One record of each kind on both sides of every bound, so a bound off by one names another table.
 constexpr std::string_view kVexars = R"(<vexars><vexar id="1000" name="千"/></vexars>)";
-constexpr std::string_view kPilots = R"(<pilots><pilot pilotId="1001" name="艾伦"/><pilot pilotId="2000" name="莉娜"/></pilots>)";
-constexpr std::string_view kWeapons = R"(<weapons><weapon id="2001" name="剑"/><weapon id="3000" name="炮"/></weapons>)";
+constexpr std::string_view kPilots =
+    R"(<pilots><pilot pilotId="1001" name="艾伦"/><pilot pilotId="2000" name="莉娜"/></pilots>)";
+constexpr std::string_view kWeapons =
+    R"(<weapons><weapon id="2001" name="剑"/><weapon id="3000" name="炮"/></weapons>)";
 constexpr std::string_view kItems = R"(<items><item id="3001" name="石"/></items>)";
 
 class HonorShopConfigTest : public TableTest {
@@ -125,7 +127,8 @@ TEST_F(HonorShopConfigTest, WithoutItsTableTheShopHasNoEntries) {
 }
 
 TEST_F(HonorShopConfigTest, TheSampleShopFillsThreePagesWithEveryKindOfGoodsUnderBothLimits) {
-    for (const auto& file : std::filesystem::directory_iterator(testsupport::generatedContentPath("config"))) {
+    for (const auto& file :
+         std::filesystem::directory_iterator(testsupport::generatedContentPath("config"))) {
         if (file.path().extension() == ".bin") {
             source().putBytes(file.path().stem().string(), testsupport::readBytes(file.path()));
         }

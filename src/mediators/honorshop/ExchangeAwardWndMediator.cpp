@@ -27,7 +27,7 @@
 #include "uis/common/ViewPilotParam.h"
 #include "uis/honorshop/GoodsFace.h"
 
-#include <type_traits>
+#include <variant>
 
 namespace vexar {
 
@@ -70,38 +70,56 @@ void ExchangeAwardWndMediator::onWire(platform::Wiring& wiring) {
 
 void ExchangeAwardWndMediator::confirmExchange(const HonorShopVO& entry) {
     auto confirm = ObjectPool::borrow<MessageVO>();
-    confirm->init(GlobalString::generateString(GlobalString::EXCHAGE_AWARD, GoodsFace::of(entry.item).colouredName()), true,
-                  platform::DeferredEvent::of(EnumProto::U2CHANEL_NMID_BuyHonorShopItem, ExchangeItemParam{entry.id, 1}));
+    confirm->init(
+        GlobalString::generateString(GlobalString::EXCHAGE_AWARD, GoodsFace::of(entry.item).colouredName()),
+        true,
+        platform::DeferredEvent::of(EnumProto::U2CHANEL_NMID_BuyHonorShopItem,
+                                    ExchangeItemParam{entry.id, 1}));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, confirm);
 }
 
 void ExchangeAwardWndMediator::preview(const HonorShopVO& entry) {
-    std::visit(
-        [this](const auto& record) {
-            using Record = std::decay_t<decltype(record)>;
-            if constexpr (!std::is_same_v<Record, std::monostate>) {
-                if (!record) {
-                    return;
-                }
-                if constexpr (std::is_same_v<Record, std::shared_ptr<VexarBaseVO>>) {
-                    ViewMSParam request;
-                    request.setMiddle(ViewMSParam::Action::Ok);
-                    request.target = std::make_shared<VexarVO>(record.get());
-                    m_dispatcher->dispatch(EnumEventType::SHOW_VIEWMS, request);
-                } else if constexpr (std::is_same_v<Record, std::shared_ptr<PilotBaseVO>>) {
-                    m_dispatcher->dispatch(EnumEventType::SHOW_VIEWPILOT,
-                                           ViewPilotParam{.ms = 0,
-                                                          .pilot = std::make_shared<PilotVO>(record.get()),
-                                                          .middle = GlobalString::BTNNAME_OK});
-                } else if constexpr (std::is_same_v<Record, std::shared_ptr<EquipBaseVO>>) {
-                    m_dispatcher->dispatch(EnumEventType::SHOW_VIEWEQUIP,
-                                           ViewEquipParam{std::make_shared<EquipVO>(record.get()), GlobalString::BTNNAME_OK});
-                } else {
-                    m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{record, GlobalString::BTNNAME_OK});
-                }
-            }
-        },
-        entry.item);
+    std::visit([this](const auto& goods) { showPreview(goods); }, entry.item);
+}
+
+void ExchangeAwardWndMediator::showPreview(const std::monostate&) {}
+
+void ExchangeAwardWndMediator::showPreview(const std::shared_ptr<VexarBaseVO>& mech) {
+    if (mech) {
+        ViewMSParam request;
+        request.setMiddle(ViewMSParam::Action::Ok);
+        request.target = std::make_shared<VexarVO>(mech.get());
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWMS, request);
+    }
+}
+
+void ExchangeAwardWndMediator::showPreview(const std::shared_ptr<PilotBaseVO>& pilot) {
+    if (pilot) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWPILOT,
+                               ViewPilotParam{.ms = 0,
+                                              .pilot = std::make_shared<PilotVO>(pilot.get()),
+                                              .middle = GlobalString::BTNNAME_OK});
+    }
+}
+
+void ExchangeAwardWndMediator::showPreview(const std::shared_ptr<EquipBaseVO>& equip) {
+    if (equip) {
+        m_dispatcher->dispatch(
+            EnumEventType::SHOW_VIEWEQUIP,
+            ViewEquipParam{std::make_shared<EquipVO>(equip.get()), GlobalString::BTNNAME_OK});
+    }
+}
+
+void ExchangeAwardWndMediator::showPreview(const std::shared_ptr<ItemBaseVO>& item) {
+    if (item) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{item, GlobalString::BTNNAME_OK});
+    }
+}
+
+void ExchangeAwardWndMediator::showPreview(const std::shared_ptr<CrispVO>& crisp) {
+    if (crisp) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{crisp, GlobalString::BTNNAME_OK});
+    }
 }
 
 } // namespace vexar

@@ -7,11 +7,17 @@
 #include "uis/honorshop/ExchangeAwardWnd.h"
 
 #include <memory>
+#include <variant>
 
 namespace vexar {
 
+class CrispVO;
+class EquipBaseVO;
 class HonorShopVO;
+class ItemBaseVO;
+class PilotBaseVO;
 class SelfModel;
+class VexarBaseVO;
 
 class ExchangeAwardWndMediator : public WndMediator<ExchangeAwardWnd> {
 public:
@@ -24,6 +30,13 @@ protected:
 private:
     void confirmExchange(const HonorShopVO& entry);
     void preview(const HonorShopVO& entry);
+    // The preview of each kind of goods, with Confirm as its one button; none for no goods.
+    void showPreview(const std::monostate&);
+    void showPreview(const std::shared_ptr<VexarBaseVO>& mech);
+    void showPreview(const std::shared_ptr<PilotBaseVO>& pilot);
+    void showPreview(const std::shared_ptr<EquipBaseVO>& equip);
+    void showPreview(const std::shared_ptr<ItemBaseVO>& item);
+    void showPreview(const std::shared_ptr<CrispVO>& crisp);
 
     std::shared_ptr<SelfModel> m_selfModel;
 };

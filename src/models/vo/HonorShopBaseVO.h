@@ -15,8 +15,9 @@ class PilotBaseVO;
 class VexarBaseVO;
 
 // The table record of what an entry gives; empty when the tables have no record of its id.
-using HonorShopGoods = std::variant<std::monostate, std::shared_ptr<VexarBaseVO>, std::shared_ptr<PilotBaseVO>,
-                                    std::shared_ptr<EquipBaseVO>, std::shared_ptr<ItemBaseVO>, std::shared_ptr<CrispVO>>;
+using HonorShopGoods =
+    std::variant<std::monostate, std::shared_ptr<VexarBaseVO>, std::shared_ptr<PilotBaseVO>,
+                 std::shared_ptr<EquipBaseVO>, std::shared_ptr<ItemBaseVO>, std::shared_ptr<CrispVO>>;
 
 class HonorShopBaseVO {
 public:

@@ -34,7 +34,8 @@ std::int32_t placeOf(std::string_view name, std::string_view prefix) {
 
 ExchangeAwardWnd::ExchangeAwardWnd() {
     _swf = createSwf(ARENA_LAYOUT);
-    buildPager(_swf->createSprite(getResName("spr_exchane_frame")), {.y = TOUCH_Y, .height = TOUCH_HEIGHT}, "txtPage");
+    buildPager(_swf->createSprite(getResName("spr_exchane_frame")), {.y = TOUCH_Y, .height = TOUCH_HEIGHT},
+               "txtPage");
     const SwfHelper& swf = SwfHelper::getInstance();
     const auto badge = swf.createSprite(s_commSwf(), "spr_prestige", PRESTIGE_X, PRESTIGE_Y, this);
     m_txtPrestige = swf.getTextFieldByName(badge, "txtnum");
@@ -46,7 +47,8 @@ void ExchangeAwardWnd::setPlayervo(const std::shared_ptr<PlayerVO>& player) {
     }
 }
 
-void ExchangeAwardWnd::setData(const std::vector<std::shared_ptr<HonorShopVO>>& entries, std::int32_t appendMode) {
+void ExchangeAwardWnd::setData(const std::vector<std::shared_ptr<HonorShopVO>>& entries,
+                               std::int32_t appendMode) {
     m_entries = entries;
     listenToSwipes();
     showPage(appendMode);
@@ -61,7 +63,8 @@ void ExchangeAwardWnd::showPage(std::int32_t appendMode) {
     countPages(count);
     const auto page = ExchangeItemes::createExchangeItemes(m_pool, *_swf);
     for (std::size_t k = 0; k < ExchangeItemes::CARD_COUNT; ++k) {
-        const std::int64_t index = static_cast<std::int64_t>(currentPage()) * PAGE_SIZE + static_cast<std::int64_t>(k);
+        const std::int64_t index =
+            static_cast<std::int64_t>(currentPage()) * PAGE_SIZE + static_cast<std::int64_t>(k);
         ExchangeItem& card = page->card(k);
         card.attach(clickListener());
         if (index >= count || !m_entries[static_cast<std::size_t>(index)]) {
@@ -87,13 +90,15 @@ bool ExchangeAwardWnd::onCurrentPage(const platform::DisplayObject* control) con
     return false;
 }
 
-std::shared_ptr<HonorShopVO> ExchangeAwardWnd::entryOf(const std::string& controlName, std::string_view prefix) const {
+std::shared_ptr<HonorShopVO> ExchangeAwardWnd::entryOf(const std::string& controlName,
+                                                       std::string_view prefix) const {
     const std::int32_t place = placeOf(controlName, prefix);
     if (place == 0) {
         return nullptr;
     }
     const std::int64_t index = static_cast<std::int64_t>(currentPage()) * PAGE_SIZE + place - 1;
-    return index < static_cast<std::int64_t>(m_entries.size()) ? m_entries[static_cast<std::size_t>(index)] : nullptr;
+    return index < static_cast<std::int64_t>(m_entries.size()) ? m_entries[static_cast<std::size_t>(index)]
+                                                               : nullptr;
 }
 
 void ExchangeAwardWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {

@@ -34,9 +34,9 @@ constexpr double CHANGE_DY = 350;
 // The text colour of a name whose quality has none.
 constexpr std::uint32_t PLAIN_COLOUR = 0xFFFFFF;
 
-const std::array<const std::string*, 5> kEquipTypes = {&GlobalString::EQUIP_TYPE_WEAPON, &GlobalString::EQUIP_TYPE_NEARMECHA,
-                                                       &GlobalString::EQUIP_TYPE_FARMECHA, &GlobalString::EQUIP_TYPE_POWER,
-                                                       &GlobalString::EQUIP_TYPE_ENERGY};
+const std::array<const std::string*, 5> kEquipTypes = {
+    &GlobalString::EQUIP_TYPE_WEAPON, &GlobalString::EQUIP_TYPE_NEARMECHA, &GlobalString::EQUIP_TYPE_FARMECHA,
+    &GlobalString::EQUIP_TYPE_POWER, &GlobalString::EQUIP_TYPE_ENERGY};
 
 template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
     auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
@@ -99,12 +99,13 @@ ExchangeItem::ExchangeItem(platform::Sprite& grid, std::int32_t place) {
     m_txtPrice = swf.getTextFieldByName(m_price, "txtnum");
     m_btnViewArea = swf.createUnvisibleBtn(common, VIEW_WIDTH, VIEW_HEIGHT, at(left + VIEW_AREA_DX),
                                            at(top + VIEW_AREA_DY), "btnview" + k, {}, &grid);
-    m_btnView = swf.createBtn(common, "btn_view", "btnview" + k, at(left + VIEW_BUTTON_DX), at(top + VIEW_BUTTON_DY), {},
-                              &grid);
-    m_btnChange = swf.createBlueBtn(common, GlobalString::BTNNAME_GUILDEXCHANGE, "btnchange" + k, at(left + CHANGE_DX),
-                                    at(top + CHANGE_DY), {}, &grid);
+    m_btnView = swf.createBtn(common, "btn_view", "btnview" + k, at(left + VIEW_BUTTON_DX),
+                              at(top + VIEW_BUTTON_DY), {}, &grid);
+    m_btnChange = swf.createBlueBtn(common, GlobalString::BTNNAME_GUILDEXCHANGE, "btnchange" + k,
+                                    at(left + CHANGE_DX), at(top + CHANGE_DY), {}, &grid);
     for (const auto& picture : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
-             m_spBG, m_spIcon, frameHolder, m_mcQuality, m_txtType, m_txtName, m_txtInfo, m_txtCount, m_price}) {
+             m_spBG, m_spIcon, frameHolder, m_mcQuality, m_txtType, m_txtName, m_txtInfo, m_txtCount,
+             m_price}) {
         if (picture) {
             picture->setTouchable(false);
             m_parts.push_back(picture);
@@ -130,9 +131,9 @@ void ExchangeItem::fill(const HonorShopVO& entry) {
     showGoods(entry);
     setText(m_txtCount, "×" + std::to_string(entry.number));
     setText(m_txtPrice, std::to_string(entry.costHonor));
-    setText(m_txtInfo, GlobalString::generateString(
-                           entry.hasDailyLimit() ? GlobalString::EXCHANGE_DAILY : GlobalString::EXCHANGE_TOTAL,
-                           entry.timesLeft()));
+    setText(m_txtInfo, GlobalString::generateString(entry.hasDailyLimit() ? GlobalString::EXCHANGE_DAILY
+                                                                          : GlobalString::EXCHANGE_TOTAL,
+                                                    entry.timesLeft()));
 }
 
 void ExchangeItem::showGoods(const HonorShopVO& entry) {

@@ -14,7 +14,8 @@ class MySwf;
 class ExchangeItemes : public PooledPage<ExchangeItemes, ExchangeItem, 4> {
 public:
     // A page from the pool, or a new one built from the layout when the pool is empty.
-    static std::shared_ptr<ExchangeItemes> createExchangeItemes(const std::shared_ptr<Pool>& pool, MySwf& layout) {
+    static std::shared_ptr<ExchangeItemes> createExchangeItemes(const std::shared_ptr<Pool>& pool,
+                                                                MySwf& layout) {
         return fromPool(pool, layout);
     }
 

@@ -22,7 +22,10 @@ GoodsFace faceOf(const VexarBaseVO& mech) {
 }
 
 GoodsFace faceOf(const PilotBaseVO& pilot) {
-    return {.name = pilot.name, .quality = pilot.pilotRank, .url = pilot.url, .loaderName = "Pilot" + std::to_string(pilot.id)};
+    return {.name = pilot.name,
+            .quality = pilot.pilotRank,
+            .url = pilot.url,
+            .loaderName = "Pilot" + std::to_string(pilot.id)};
 }
 
 GoodsFace faceOf(const EquipBaseVO& equip) {
@@ -34,7 +37,10 @@ GoodsFace faceOf(const EquipBaseVO& equip) {
 }
 
 GoodsFace faceOf(const ItemBaseVO& item) {
-    return {.name = item.name, .quality = item.quality, .url = item.url, .loaderName = "Item" + std::to_string(item.id)};
+    return {.name = item.name,
+            .quality = item.quality,
+            .url = item.url,
+            .loaderName = "Item" + std::to_string(item.id)};
 }
 
 GoodsFace faceOf(const CrispVO& crisp) {
@@ -77,8 +83,8 @@ std::string GoodsFace::colouredName() const {
     if (!frame) {
         return escaped;
     }
-    return "<font color='" + std::string(GlobalVar::g_arrColorStr[static_cast<std::size_t>(*frame)]) + "'>" + escaped +
-           "</font>";
+    return "<font color='" + std::string(GlobalVar::g_arrColorStr[static_cast<std::size_t>(*frame)]) + "'>" +
+           escaped + "</font>";
 }
 
 } // namespace vexar

@@ -1,6 +1,8 @@
 // The honour shop in the whole client over the sample tables and layouts: opened over the arena's
 // layout group, its pages and cards for each kind of goods and each limit, paging from its own
 // pool, the exchange after its confirmation, the previews, and the redraws the mediator follows.
+#include "uis/honorshop/ExchangeAwardWnd.h"
+
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
@@ -36,7 +38,6 @@
 #include "uis/common/ViewItemParam.h"
 #include "uis/common/ViewMSParam.h"
 #include "uis/common/ViewPilotParam.h"
-#include "uis/honorshop/ExchangeAwardWnd.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ using vexar::ExchangeItem;
 using vexar::HonorShopVO;
 using Events = std::vector<std::string>;
 
-const Events kHeard = {EnumEventType::SHOW_WAIT.name(),     EnumEventType::SHOW_ALERT.name(),
-                       EnumEventType::SHOW_VIEWMS.name(),   EnumEventType::SHOW_VIEWPILOT.name(),
+const Events kHeard = {EnumEventType::SHOW_WAIT.name(),      EnumEventType::SHOW_ALERT.name(),
+                       EnumEventType::SHOW_VIEWMS.name(),    EnumEventType::SHOW_VIEWPILOT.name(),
                        EnumEventType::SHOW_VIEWEQUIP.name(), EnumEventType::SHOW_VIEWITEM.name(),
                        EnumEventType::LOADGROUP.name()};
 
@@ -99,7 +100,8 @@ protected:
         auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
         request->init(group, EnumEventType::SHOW_EXCHANGEAWARD);
         client.container()->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
-        ASSERT_TRUE(client.runUntil([this] { return shopWindow() && shopWindow()->stage() && shopWindow()->visible(); }));
+        ASSERT_TRUE(client.runUntil(
+            [this] { return shopWindow() && shopWindow()->stage() && shopWindow()->visible(); }));
         client.closeWindowsAbove(shopWindow());
         loads.clear();
         mark = client.journal().size();
@@ -133,7 +135,9 @@ protected:
 
     static std::shared_ptr<ExchangeAwardWnd> shopWindow() { return vexar::cachedWindow<ExchangeAwardWnd>(); }
     ExchangeItem& card(std::size_t place) { return shopWindow()->currentCards()->card(place - 1); }
-    static std::string text(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : "none"; }
+    static std::string text(const std::shared_ptr<platform::TextField>& field) {
+        return field ? field->text() : "none";
+    }
     std::string pageText() const {
         return text(testsupport::childAs<platform::TextField>(shopWindow(), "spr_exchane_frame_en.txtPage"));
     }
@@ -242,10 +246,13 @@ TEST_F(ExchangeAwardWndTest, ACardShowsItsGoodsByKindWithPriceCountAndLimit) {
     };
     const auto& colours = vexar::GlobalVar::g_arrColor;
     const Case cases[] = {
-        {1, "Thunder", colours[4], "VexarSmallIcon_vexar103", "", "×1", "3000", "Still can exchange for 0 time(s) today"},
+        {1, "Thunder", colours[4], "VexarSmallIcon_vexar103", "", "×1", "3000",
+         "Still can exchange for 0 time(s) today"},
         {2, "Lina", colours[3], "Pilot1205", "", "×1", "2000", "Can exchange for 1 time(s) in total"},
-        {3, "Rail Cannon", colours[2], "Equip2002", "Weapon", "×1", "800", "Still can exchange for 2 time(s) today"},
-        {4, "Upgrade Stone 12-3", colours[1], "Item3001", "", "×5", "50", "Still can exchange for 10 time(s) today"},
+        {3, "Rail Cannon", colours[2], "Equip2002", "Weapon", "×1", "800",
+         "Still can exchange for 2 time(s) today"},
+        {4, "Upgrade Stone 12-3", colours[1], "Item3001", "", "×5", "50",
+         "Still can exchange for 10 time(s) today"},
     };
     for (const Case& c : cases) {
         const ExchangeItem& shown = card(c.place);
@@ -279,7 +286,8 @@ TEST_F(ExchangeAwardWndTest, TheLimitTextCountsWhatIsLeftUnderTheEntrysOwnLimit)
                           {3, 4, 1, "Can exchange for 3 time(s) in total"}};
     shop->data.clear();
     for (const Case& c : cases) {
-        shop->data.push_back(entry(static_cast<std::int32_t>(shop->data.size() + 1), c.dailyTime, c.totalTime, c.buycount));
+        shop->data.push_back(
+            entry(static_cast<std::int32_t>(shop->data.size() + 1), c.dailyTime, c.totalTime, c.buycount));
     }
     open();
     for (std::size_t at = 0; at < std::size(cases); ++at) {
@@ -315,7 +323,8 @@ TEST_F(ExchangeAwardWndTest, AnExchangeAsksFirstThenSendsAndTheAnswerRedrawsTheC
     answer.set_nnum(1);
     receive(4445, answer);
     EXPECT_EQ(shop->data[0]->buycount, 3);
-    EXPECT_EQ(text(card(1).txtInfo()), "Still can exchange for -1 time(s) today") << "the page redrawn at once";
+    EXPECT_EQ(text(card(1).txtInfo()), "Still can exchange for -1 time(s) today")
+        << "the page redrawn at once";
     EXPECT_EQ(text(shopWindow()->txtPrestige()), "4200") << "the prestige follows the player's push only";
     player->prestige = 1200;
     client.container()->dispatcher().dispatch(EnumEventType::UPDATE_SELFINFO, player);
@@ -414,7 +423,8 @@ TEST_F(ExchangeAwardWndTest, TurningPagesReusesTwoPagesAndDisposingEmptiesThePoo
     EXPECT_EQ(shown.size(), 2u) << "two pages take turns";
     EXPECT_EQ(shopWindow()->pooledPages(), 1u) << "one page shown, the other waiting";
     client.container()->dispatcher().dispatch(EnumEventType::UPDATE_HONORSHOP);
-    EXPECT_EQ(shopWindow()->pooledPages(), 1u) << "a redraw takes the waiting page and gives back the shown one";
+    EXPECT_EQ(shopWindow()->pooledPages(), 1u)
+        << "a redraw takes the waiting page and gives back the shown one";
     const auto window = shopWindow();
     window->removeFromParent();
     window->dispose();

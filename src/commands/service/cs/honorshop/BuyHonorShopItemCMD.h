@@ -6,6 +6,7 @@
 
 #include "services/MessageCommand.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace protocol {

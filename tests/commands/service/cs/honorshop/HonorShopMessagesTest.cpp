@@ -36,7 +36,8 @@ const std::vector<std::string> kHeard = {EnumEventType::SHOW_WAIT.name(), EnumEv
                                          EnumEventType::ERROR_CODE.name(), EnumEventType::SHOW_ALERT.name(),
                                          EnumEventType::UPDATE_HONORSHOP.name()};
 
-protocol::Channel2U_HonorShopInfo countsOf(std::initializer_list<std::pair<std::int32_t, std::int32_t>> counts) {
+protocol::Channel2U_HonorShopInfo
+countsOf(std::initializer_list<std::pair<std::int32_t, std::int32_t>> counts) {
     protocol::Channel2U_HonorShopInfo list;
     for (const auto& [entry, count] : counts) {
         auto* record = list.add_vshoprec();
@@ -59,9 +60,10 @@ protected:
     void SetUp() override {
         client.hear(kHeard);
         client.beforeStartUp = [this](platform::Container& container) {
-            container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
-                alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
-            });
+            container.dispatcher().addEventListener(
+                EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+                    alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
+                });
         };
         ASSERT_TRUE(client.startUp());
         gameSocket = &client.connectFakeGameServer();
@@ -105,26 +107,28 @@ private:
 };
 
 TEST_F(HonorShopMessagesTest, APurchaseLeavesAsTheSameFrameUnderEachOfItsThreeIds) {
-    client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_BuyHonorShopItem, vexar::ExchangeItemParam{12, 1});
+    client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_BuyHonorShopItem,
+                                              vexar::ExchangeItemParam{12, 1});
     EXPECT_EQ(sent(), (Bytes{0x06, 0x00, 0x5C, 0x11, 0x08, 0x18, 0x10, 0x02}));
     EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_WAIT"}));
 
     protocol::U2Channel_BuyHonorShopItem guildShop;
     guildShop.set_nitemid(12);
     guildShop.set_nnum(1);
-    client.container()->find<vexar::SocketService>()->send(EnumProto::U2CHANEL_NMID_BuyGuildShopItem, guildShop);
+    client.container()->find<vexar::SocketService>()->send(EnumProto::U2CHANEL_NMID_BuyGuildShopItem,
+                                                           guildShop);
     EXPECT_EQ(sent(), (Bytes{0x06, 0x00, 0x82, 0x11, 0x08, 0x18, 0x10, 0x02}));
 
-    client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_ExChangeItem, vexar::ExchangeItemParam{12, 1});
+    client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_ExChangeItem,
+                                              vexar::ExchangeItemParam{12, 1});
     EXPECT_EQ(sent(), (Bytes{0x06, 0x00, 0x8F, 0x11, 0x08, 0x18, 0x10, 0x02}));
 }
 
 TEST_F(HonorShopMessagesTest, TheListAndTheAnswerAreReadUnderEveryIdTheyArriveUnder) {
     std::map<std::string, platform::Event> heard;
     for (const char* id : {"4443", "4497", "4445", "4483", "4496"}) {
-        client.container()->dispatcher().addEventListener(id, [&heard](const platform::Event& event) {
-            heard.insert_or_assign(event.type, event);
-        });
+        client.container()->dispatcher().addEventListener(
+            id, [&heard](const platform::Event& event) { heard.insert_or_assign(event.type, event); });
     }
     for (const std::uint8_t high : {0x5B, 0x91}) {
         deliver({0x08, 0x00, high, 0x11, 0x0A, 0x04, 0x08, 0x18, 0x10, 0x04});
@@ -185,8 +189,8 @@ TEST_F(HonorShopMessagesTest, EachSuccessfulAnswerCountsOneExchangeWhateverItsCo
     receive(4445, answerOf(0, 4, 5));
     receive(4445, answerOf(0, 4, 0));
     EXPECT_EQ(countOf(4), 5) << "3 and two exchanges";
-    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_HONORSHOP", "SHOW_ALERT", "REMOVE_WAIT",
-                                                  "UPDATE_HONORSHOP", "SHOW_ALERT"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_HONORSHOP", "SHOW_ALERT",
+                                                  "REMOVE_WAIT", "UPDATE_HONORSHOP", "SHOW_ALERT"}));
     EXPECT_EQ(alerts, (std::vector<std::string>{"Exchange Successfully", "Exchange Successfully"}));
 }
 
