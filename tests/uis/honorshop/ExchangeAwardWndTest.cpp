@@ -67,7 +67,10 @@ protected:
         ASSERT_TRUE(client.startUp());
         gameSocket = &client.connectFakeGameServer();
         shop = client.container()->find<vexar::HonorShopModel>();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
+        const auto self = client.container()->find<vexar::SelfModel>();
+        self->bFirst = false;
+        player = self->playerVO;
+        player->freshtask = vexar::GlobalVar::g_totalStep;
         player->prestige = 4200;
         load("arenagroup");
     }
