@@ -662,7 +662,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AwardBingoEgg> CHANEL2U_NMID_AwardBingoEgg{"4441"};
     static constexpr MessageId<protocol::Channel2U_AddComponent> CHANEL2U_NMID_AddComponent{"4442"};
     static constexpr MessageId<protocol::Channel2U_HonorShopInfo> CHANEL2U_NMID_HonorShopInfo{"4443"};
-    static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem> U2CHANEL_NMID_BuyHonorShopItem{
+    static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem, ExchangeItemParam> U2CHANEL_NMID_BuyHonorShopItem{
         "4444", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyHonorShopItem> CHANEL2U_NMID_BuyHonorShopItem{"4445"};
     static constexpr RequestId<protocol::U2Channel_ComposeComponent> U2CHANEL_NMID_ComposeComponent{

@@ -5,11 +5,11 @@
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/AnnounceConfig.h"
-#include "configs/ChargeConfig.h"
-#include "configs/DirectConfig.h"
 #include "configs/BattleConfig.h"
+#include "configs/ChargeConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
+#include "configs/DirectConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ErrorConfig.h"
 #include "configs/ExchangeVexConfig.h"
@@ -18,15 +18,16 @@
 #include "configs/FightBgConfig.h"
 #include "configs/FloorBattleConfig.h"
 #include "configs/GuideConfig.h"
+#include "configs/HonorShopConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
-#include "configs/TalentConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
+#include "configs/TalentConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
@@ -122,6 +123,7 @@ protected:
         add<vexar::FateConfig>();
         add<vexar::NameConfig>();
         add<vexar::PVPAwardConfig>();
+        add<vexar::HonorShopConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
         add<vexar::DirectConfig>();
@@ -138,7 +140,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 38u);
+    ASSERT_EQ(loaders.size(), 39u);
     LogCapture log;
     registerTables();
 
@@ -269,11 +271,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 38u);
+    EXPECT_EQ(log.count(LogLevel::Error), 39u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 38u);
+    EXPECT_EQ(source().released().size(), 39u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -22,10 +22,11 @@ constexpr double TOUCH_WIDTH = 960;
 } // namespace
 
 template <typename Base>
-void SwipePager<Base>::buildPager(const std::shared_ptr<platform::Sprite>& frame, TouchBand band) {
+void SwipePager<Base>::buildPager(const std::shared_ptr<platform::Sprite>& frame, TouchBand band,
+                                  const std::string& pageTextName) {
     frame->setTouchable(false);
     this->addQuiackChild(frame);
-    m_txtPage = SwfHelper::getInstance().getTextFieldByName(frame, "txtpage");
+    m_txtPage = SwfHelper::getInstance().getTextFieldByName(frame, pageTextName);
     MySwf& common = Base::s_commSwf();
     auto touch = common.createImage("img_blank");
     touch->setPosition(0, band.y);

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 class DisplayObject;
@@ -41,8 +42,9 @@ protected:
     };
 
     // Puts the frame, the touch band, the swipe pane and the arrow marks into the window, in
-    // that order; the frame takes no touches.
-    void buildPager(const std::shared_ptr<platform::Sprite>& frame, TouchBand band);
+    // that order; the frame takes no touches and shows the page counter in its text of that name.
+    void buildPager(const std::shared_ptr<platform::Sprite>& frame, TouchBand band,
+                    const std::string& pageTextName = "txtpage");
     // The swipe gesture, made once, with the first filling.
     void listenToSwipes();
     // The page count for that many cards, so many to a page; the current page is kept within it
