@@ -15,6 +15,7 @@
 #include "configs/ExAttrConfig.h"
 #include "configs/FateConfig.h"
 #include "configs/FightBgConfig.h"
+#include "configs/EmbattleConfig.h"
 #include "configs/FloorBattleConfig.h"
 #include "configs/GuideConfig.h"
 #include "configs/ItemConfig.h"
@@ -24,6 +25,7 @@
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/TalentConfig.h"
+#include "configs/TechConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/TitleConfig.h"
@@ -127,6 +129,8 @@ protected:
         add<vexar::AnnounceConfig>();
         add<vexar::GuideConfig>();
         add<vexar::FloorBattleConfig>();
+        add<vexar::TechConfig>();
+        add<vexar::EmbattleConfig>();
         // The one model that reads a table of its own, after every table.
         add<vexar::DailyBattleModel>();
     }
@@ -136,7 +140,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 37u);
+    ASSERT_EQ(loaders.size(), 39u);
     LogCapture log;
     registerTables();
 
@@ -267,11 +271,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 37u);
+    EXPECT_EQ(log.count(LogLevel::Error), 39u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 37u);
+    EXPECT_EQ(source().released().size(), 39u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

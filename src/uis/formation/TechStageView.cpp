@@ -29,6 +29,12 @@ std::string holeName(std::int32_t number) {
     return name;
 }
 
+void extinguish(platform::ParticleEmitter& fire) {
+    fire.stop();
+    fire.kill();
+    fire.removeFromParent(true);
+}
+
 } // namespace
 
 TechStageView::TechStageView(MySwf& swf, platform::DisplayObjectContainer& holder, double x, double y)
@@ -49,9 +55,7 @@ void TechStageView::show(std::int32_t level) {
 
 void TechStageView::clear() {
     for (const auto& fire : m_fires) {
-        fire->stop();
-        fire->kill();
-        fire->removeFromParent(true);
+        extinguish(*fire);
     }
     m_fires.clear();
     m_holes.clear();
@@ -78,6 +82,10 @@ void TechStageView::build(std::int32_t stage) {
 }
 
 void TechStageView::light(std::int32_t count) {
+    while (litCount() > count) {
+        extinguish(*m_fires.back());
+        m_fires.pop_back();
+    }
     while (litCount() < count) {
         const auto fire = makeFire();
         if (!fire) {
