@@ -148,4 +148,27 @@ TEST_F(FormationEndToEndTest, TheTechnologyUpgradeCrossesIntoTheNextStageAndShow
     EXPECT_GT(shot->colourCount(), 16u);
 }
 
+TEST_F(FormationEndToEndTest, ASupportPositionIsBoughtAtLevelFifty) {
+    openFormation();
+    // The sandbox's commander is level 12; the client's own checks are what this level passes.
+    player()->level = 50;
+    player()->gold = 300;
+    player()->troopVec3ActivePos = 4;
+    const auto tabs = tabBarBelow(window());
+    ASSERT_TRUE(tabs);
+    tap(tabs->tabAt(2));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_support_en") != nullptr; }));
+    runFor(300);
+    const auto shot = screenshot("formation-support.png");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(shot->colourCount(), 16u);
+
+    tap(shown("btnpartner5"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; })) << "the confirmation";
+    EXPECT_EQ(alerts.back(), "You sure to spend 200 to unlock?");
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([this] { return player()->troopVec3ActivePos == 5; }));
+    EXPECT_TRUE(sandboxHeard("4478"));
+}
+
 } // namespace

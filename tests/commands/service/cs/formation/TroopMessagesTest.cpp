@@ -3,6 +3,7 @@
 // two requests and answers, and the technology answer.
 #include "FormationClient.h"
 
+#include "commands/common/NewLoginHooks.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -250,6 +251,31 @@ TEST_F(TroopMessagesTest, TheTechnologyEffectGetsThePowerBeforeTheRise) {
     receive(4402, answer);
     EXPECT_EQ(powerEffects(), (std::vector<std::int32_t>{before}));
     EXPECT_GT(player->getTroopPower(), before) << "level 1 raises the front row's HP";
+}
+
+TEST_F(TroopMessagesTest, AHalfReceivedTroopPushIsDroppedAtANewLogin) {
+    protocol::Channel2U_AllVexar part;
+    auto* first = part.add_vvexars();
+    first->set_ndbid(11);
+    first->set_epos(5);
+    first->set_ntroopid(1);
+    part.set_bfinished(0);
+    receive(4109, part);
+    ASSERT_EQ(mainTroop()[4], 11u);
+
+    vexar::NewLoginHooks::runAll();
+    protocol::Channel2U_AllVexar next;
+    auto* second = next.add_vvexars();
+    second->set_ndbid(12);
+    second->set_epos(3);
+    second->set_ntroopid(2);
+    next.set_bfinished(1);
+    receive(4109, next);
+
+    ASSERT_EQ(player->vexarWithPilotVec.size(), 1u) << "the earlier login's part is gone";
+    EXPECT_EQ(player->vexarWithPilotVec[0]->dbID, 12u);
+    EXPECT_EQ(mainTroop(), (Ids{0, 0, 0, 0, 0, 0, 0, 0, 0})) << "the new series starts with empty troops";
+    EXPECT_EQ(helpTroop(), (Ids{0, 0, 0, 0, 0, 0, 0})) << "troop 2 has no slots: listed, in none";
 }
 
 } // namespace
