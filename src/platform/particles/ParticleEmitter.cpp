@@ -90,13 +90,13 @@ void ParticleEmitter::advanceTime(double seconds) {
         particle.x += particle.velocityX * seconds;
         particle.y += particle.velocityY * seconds;
     }
-    const auto dead = std::ranges::remove_if(m_particles, [this](const Particle& particle) {
-        return particle.age >= m_description.lifespan;
+    const auto alive = std::stable_partition(m_particles.begin(), m_particles.end(), [this](const Particle& particle) {
+        return particle.age < m_description.lifespan;
     });
-    for (auto it = dead.begin(); it != dead.end(); ++it) {
+    for (auto it = alive; it != m_particles.end(); ++it) {
         removeChild(it->image.get());
     }
-    m_particles.erase(dead.begin(), dead.end());
+    m_particles.erase(alive, m_particles.end());
     if (m_emitting) {
         m_pending += seconds * m_description.emitRate;
         while (m_pending >= 1 && static_cast<std::int32_t>(m_particles.size()) < m_description.maxParticles) {

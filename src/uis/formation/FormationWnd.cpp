@@ -9,7 +9,7 @@
 namespace vexar {
 namespace {
 
-constexpr double kTabBarX = 300;
+constexpr double kTabBarX = 130;
 constexpr double kTabBarY = 11;
 
 } // namespace

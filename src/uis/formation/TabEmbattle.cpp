@@ -139,7 +139,7 @@ std::int32_t TabEmbattle::slotOf(const platform::DisplayObject* holder) const {
 
 void TabEmbattle::onIconClick(const std::shared_ptr<DragableIcon>& icon) {
     const std::int32_t slot = slotOf(icon->parent());
-    if (slot >= 0 && hasCell(slot + 1)) {
+    if (slot >= 0) {
         raise(icon, CLICK_MS, slot);
     }
 }

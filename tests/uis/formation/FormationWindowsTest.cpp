@@ -194,6 +194,22 @@ TEST_F(FormationWindowsTest, EachOpeningShowsThePaneItNames) {
     player->freshtask = vexar::EnumGuideStep::CLICK_TECH;
     open(FormationWnd::TECH_PANE);
     EXPECT_EQ(window()->getCurrTab(), 0) << "the tutorial's technology step starts on the embattle pane";
+    window()->navicatTo(FormationWnd::TECH_PANE);
+    client.runFrame();
+    EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE"})) << "showing the technology pane moves the tutorial on";
+}
+
+TEST_F(FormationWindowsTest, HelpOpensTheFormationsTopicAndClosingGoesBackToTheCity) {
+    open(FormationWnd::EMBATTLE_PANE);
+    tap(findShown(window(), "btnhelp"));
+    EXPECT_EQ(raised, (std::vector<std::string>{"LOADGROUP vipgroup SHOW_DIRECT"}));
+    client.runFrame(500);
+    client.closeWindowsAbove(window());
+    raised.clear();
+    tap(findShown(window(), "btnclose"));
+    ASSERT_FALSE(raised.empty());
+    EXPECT_EQ(raised.front(), "NEXT_GUIDE");
+    EXPECT_EQ(raised.at(1), "LOADGROUP citygroup SHOW_CITY");
 }
 
 TEST_F(FormationWindowsTest, TheEmbattlePaneCountsAgainstTheLevelsAllowance) {
