@@ -9,6 +9,7 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/num/Number.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/DragableIcon.h"
 #include "uis/common/MySwf.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr double kStageX = 40;
 constexpr double kStageY = 220;
+// How far the layout sets the picture holder in from the cell's left edge.
+constexpr double kPictureInset = 11;
 
 } // namespace
 
@@ -53,7 +56,13 @@ void TabEmbattle::buildCells() {
         if (!hasCell(slot + 1) || !cell.holder) {
             continue;
         }
-        auto icon = std::make_shared<DragableIcon>(uiUtils::createRect(CELL_WIDTH, CELL_HEIGHT, 0xFFFFFF, 0));
+        // The layout scales the holder to fit the big picture into the cell; the touch area still
+        // covers the whole cell.
+        const double scale = cell.holder->scaleX() > 0 ? cell.holder->scaleX() : 1.0;
+        const auto area = uiUtils::createRect(platform::num::toInt32(CELL_WIDTH / scale),
+                                              platform::num::toInt32(CELL_HEIGHT / scale), 0xFFFFFF, 0,
+                                              platform::num::toInt32(-kPictureInset / scale));
+        auto icon = std::make_shared<DragableIcon>(area);
         icon->setName("ms" + pos);
         DragableIcon* raw = icon.get();
         icon->addEventListener(DragableIcon::CLICK, [this, raw](const platform::Event&) {
