@@ -50,7 +50,10 @@ void TabSupportMediator::onCellTapped(std::int32_t slot) {
     }
     const TabSupport::Opening& opening = TabSupport::OPENINGS[static_cast<std::size_t>(slot)];
     if (pos < TabSupport::BOUGHT_FROM) {
-        check(false, GlobalString::generateString(GlobalString::LEVEL_UNLOCK_AUTO, opening.level));
+        // These open by level alone, with the next player-data push.
+        auto alert = ObjectPool::borrow<MessageVO>();
+        alert->init(GlobalString::generateString(GlobalString::LEVEL_UNLOCK_AUTO, opening.level));
+        m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
     } else if (check(player.level >= opening.level,
                      GlobalString::generateString(GlobalString::LEVEL_UNLOCK_1, opening.level)) &&
                check(player.gold >= opening.gold, GlobalString::GOLD_NOT_ENOUGH)) {
