@@ -8,7 +8,6 @@
 #include "uis/common/WithReturnAndHelpWnd.h"
 
 #include <cstdint>
-#include <string>
 
 namespace vexar {
 
