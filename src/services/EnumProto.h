@@ -702,7 +702,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_SetHelpTroopVexar, HelpTroopVexarParam> U2CHANEL_NMID_SetHelpTroopVexar{
         "4476", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SetHelpTroopVexar> CHANEL2U_NMID_SetHelpTroopVexar{"4477"};
-    static constexpr RequestId<protocol::U2Channel_ActiveHelpTroopPos> U2CHANEL_NMID_ActiveHelpTroopPos{
+    static constexpr RequestId<protocol::U2Channel_ActiveHelpTroopPos, std::int32_t> U2CHANEL_NMID_ActiveHelpTroopPos{
         "4478", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ActiveHelpTroopPos> CHANEL2U_NMID_ActiveHelpTroopPos{
         "4479"};
