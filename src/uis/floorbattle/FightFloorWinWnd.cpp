@@ -47,7 +47,8 @@ FightFloorWinWnd::FightFloorWinWnd() {
 }
 
 void FightFloorWinWnd::setData(const std::shared_ptr<FightResultVO>& result) {
-    const FightResultVO shown = result ? *result : FightResultVO();
+    static const FightResultVO nothingWon;
+    const FightResultVO& shown = result ? *result : nothingWon;
     if (m_txtYueli) {
         m_txtYueli->setText(std::to_string(shown.yueli));
     }
