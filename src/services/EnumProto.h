@@ -428,7 +428,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AllChallenger> CHANEL2U_NMID_AllChallenger{"4215"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_PKRankInfo{"4216", Server::Game};
     static constexpr MessageId<protocol::Channel2U_PKRankInfo> CHANEL2U_NMID_PKRankInfo{"4217"};
-    static constexpr RequestId<protocol::U2Channel_RankInfo> U2CHANEL_NMID_Rank_Req{"4218", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_RankInfo, std::int32_t> U2CHANEL_NMID_Rank_Req{"4218", Server::Game};
     static constexpr MessageId<protocol::Channel2U_RankInfo> CHANEL2U_NMID_Rank_Ack{"4219"};
     static constexpr RequestId<protocol::U2Channel_UpTitle, std::int32_t> U2CHANEL_NMID_UpTitle{"4220", Server::Game};
     static constexpr MessageId<protocol::Channel2U_UpTitle> CHANEL2U_NMID_UpTitle{"4221"};
