@@ -198,6 +198,7 @@ void SelfModel::quitGame() {
     lastChatTime = -1;
     playerVO->pilotVec.clear();
     vecRecruit.clear();
+    vecTraining.fill(nullptr);
 }
 
 void SelfModel::orderVexarByPower() {

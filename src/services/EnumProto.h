@@ -282,6 +282,9 @@ struct ExchangeItemParam;
 struct FinishRefrashParam;
 struct HelpTroopVexarParam;
 struct TroopVexarParam;
+struct TrainingFinishVO;
+struct TrainingStartVO;
+struct TrainingUnlockVO;
 class NameAndHeadVO;
 class RoleVO;
 struct StoreReceipt;
@@ -349,10 +352,10 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AllSkill{"4146"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_UpGradeSkill{"4147", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_UpGradeSkill{"4148"};
-    static constexpr RequestId<protocol::U2Channel_ActiveTrainIndex> U2CHANEL_NMID_ActiveTrainIndex{
+    static constexpr RequestId<protocol::U2Channel_ActiveTrainIndex, TrainingUnlockVO> U2CHANEL_NMID_ActiveTrainIndex{
         "4149", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ActiveTrainIndex> CHANEL2U_NMID_ActiveTrainIndex{"4150"};
-    static constexpr RequestId<protocol::U2Channel_TrainVexar> U2CHANEL_NMID_TrainVexar{"4151", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_TrainVexar, TrainingStartVO> U2CHANEL_NMID_TrainVexar{"4151", Server::Game};
     static constexpr MessageId<protocol::Channel2U_TrainVexar> CHANEL2U_NMID_TrainVexar{"4152"};
     static constexpr MessageId<protocol::Channel2U_Packet> CHANEL2U_NMID_Packet{"4153"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_TakeVexarInTroop{"4154", Server::Game};
@@ -383,7 +386,7 @@ public:
     static constexpr RequestId<NoBody> U2CHANEL_NMID_ExtraPacket{"4174", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_ExtraPacket{"4175"};
     static constexpr MessageId<protocol::Channel2U_PacketItemInfo> CHANEL2U_NMID_PacketItemInfo{"4176"};
-    static constexpr RequestId<protocol::U2Channel_FinishTrain> U2CHANEL_NMID_FinishTrain{"4177",
+    static constexpr RequestId<protocol::U2Channel_FinishTrain, TrainingFinishVO> U2CHANEL_NMID_FinishTrain{"4177",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_FinishTrain> CHANEL2U_NMID_FinishTrain{"4178"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_AwardPKRank{"4179", Server::Game};

@@ -6,6 +6,7 @@
 #include "configs/AdvanceidConfig.h"
 #include "configs/AnnounceConfig.h"
 #include "configs/ChargeConfig.h"
+#include "configs/TrainingConfig.h"
 #include "configs/DirectConfig.h"
 #include "configs/BattleConfig.h"
 #include "configs/CostConfig.h"
@@ -119,6 +120,7 @@ protected:
         add<vexar::VexarExpConfig>();
         add<vexar::FightBgConfig>();
         add<vexar::FateConfig>();
+        add<vexar::TrainingConfig>();
         add<vexar::NameConfig>();
         add<vexar::PVPAwardConfig>();
         add<vexar::PilotBattleShowConfig>();
@@ -136,7 +138,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 37u);
+    ASSERT_EQ(loaders.size(), 38u);
     LogCapture log;
     registerTables();
 
@@ -267,11 +269,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 37u);
+    EXPECT_EQ(log.count(LogLevel::Error), 38u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 37u);
+    EXPECT_EQ(source().released().size(), 38u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -53,7 +53,11 @@ template <typename Base> void SwipePager<Base>::listenToSwipes() {
 }
 
 template <typename Base> void SwipePager<Base>::countPages(std::int64_t cards) {
-    m_pageCount = static_cast<std::int32_t>(std::max<std::int64_t>(1, (cards + PAGE_SIZE - 1) / PAGE_SIZE));
+    countPages(cards, PAGE_SIZE);
+}
+
+template <typename Base> void SwipePager<Base>::countPages(std::int64_t cards, std::int64_t pageSize) {
+    m_pageCount = static_cast<std::int32_t>(std::max<std::int64_t>(1, (cards + pageSize - 1) / pageSize));
     m_currPage = std::min(m_currPage, m_pageCount - 1);
     if (m_txtPage) {
         m_txtPage->setText(std::to_string(m_currPage + 1) + "/" + std::to_string(m_pageCount));

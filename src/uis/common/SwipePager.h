@@ -47,6 +47,8 @@ protected:
     // The page count for that many cards; the current page is kept within it and the counter
     // shows both.
     void countPages(std::int64_t cards);
+    // The same for pages of pageSize cards.
+    void countPages(std::int64_t cards, std::int64_t pageSize);
     // The page slides in with the swipe pane's append mode; the arrow marks follow the page.
     void appendPage(const std::shared_ptr<platform::DisplayObject>& page, std::int32_t mode);
     // What the swipe pane shows, or nullptr before the first page.
