@@ -1,5 +1,6 @@
 #include "EvolutionClient.h"
 
+#include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "configs/TrainingConfig.h"
 #include "enums/EnumEventType.h"
@@ -11,7 +12,12 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/engine/DisplayEngine.h"
 #include "protocol/ProtoCodec.h"
+#include "tqfw/util/ObjectPool.h"
+#include "uis/evolution/EvolutionChamberWnd.h"
+#include "views/WindowOpener.h"
 
 namespace evolutiontest {
 
@@ -31,6 +37,13 @@ void EvolutionClient::SetUp() {
         container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
             if (const auto* alert = event.dataAs<std::shared_ptr<vexar::MessageVO>>(); alert && *alert) {
                 m_alerts.push_back((*alert)->message);
+                const auto* ok = std::get_if<platform::DeferredEvent>(&(*alert)->okEvtType);
+                m_oks.push_back(ok ? *ok : platform::DeferredEvent());
+            }
+        });
+        container.dispatcher().addEventListener(EnumEventType::LOADGROUP.name(), [this](const platform::Event& event) {
+            if (const auto* request = event.dataAs<std::shared_ptr<vexar::LoadGroupVO>>(); request && *request) {
+                m_loads.push_back((*request)->groupName + " " + (*request)->evtAfterLoading.type());
             }
         });
     };
@@ -112,6 +125,35 @@ std::shared_ptr<vexar::TrainingVO> EvolutionClient::slot(std::int32_t index, boo
 
 void EvolutionClient::serverTime(double seconds) {
     ping->serverTime(seconds);
+}
+
+bool EvolutionClient::confirmLast() {
+    if (m_oks.empty() || m_oks.back().empty()) {
+        return false;
+    }
+    m_oks.back().raiseOn(client.container()->dispatcher());
+    client.runFrame();
+    return true;
+}
+
+void EvolutionClient::openChamber(std::int32_t pane) {
+    auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
+    request->init("pilotgroup", platform::DeferredEvent::of(EnumEventType::SHOW_EVOLUTION, pane));
+    client.container()->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
+    ASSERT_TRUE(client.runUntil([] {
+        const auto chamber = vexar::cachedWindow<vexar::EvolutionChamberWnd>();
+        return chamber && chamber->stage() && chamber->visible();
+    }));
+    client.runFrame();
+}
+
+void EvolutionClient::tap(const platform::DisplayObject& object) {
+    const platform::Rect bounds = object.getBounds(nullptr);
+    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    auto& stage = client.engine().stage();
+    stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
+    stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
+    client.runFrame();
 }
 
 } // namespace evolutiontest

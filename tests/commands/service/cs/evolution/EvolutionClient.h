@@ -6,6 +6,7 @@
 
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/events/DeferredEvent.h"
 #include "platform/events/EventKey.h"
 #include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
@@ -18,6 +19,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace platform {
+class DisplayObject;
+}
 
 namespace vexar {
 class PingModel;
@@ -47,6 +52,10 @@ protected:
         client.container()->dispatcher().dispatch(key, std::move(data));
         client.runFrame();
     }
+    void raise(const platform::EventKey<platform::NoData>& key) {
+        client.container()->dispatcher().dispatch(key);
+        client.runFrame();
+    }
     // A pair of a new mech of the player's (quality, level, experience within the level).
     std::shared_ptr<vexar::VexarWithPilotVO> pair(std::uint32_t dbid, std::uint32_t mechDbid, std::uint32_t quality = 3,
                                                   std::int32_t level = 3, bool inMainTroop = false);
@@ -56,6 +65,14 @@ protected:
                                             double endTime = 0);
     void serverTime(double seconds);
     const std::vector<std::string>& alerts() const { return m_alerts; }
+    // Each loader group asked for: its name and the event after it ("citygroup SHOW_CITY").
+    const std::vector<std::string>& loads() const { return m_loads; }
+    // Raises the OK event of the last alert shown; false when it has none.
+    bool confirmLast();
+    // Loads the pilot group and opens the chamber on the pane, as the city does.
+    void openChamber(std::int32_t pane);
+    // A finger down and up at the centre of the object, then a frame.
+    void tap(const platform::DisplayObject& object);
 
     // The events the journal notes.
     virtual std::vector<std::string> heard() const;
@@ -70,6 +87,9 @@ private:
     std::size_t m_read = 0;
     std::size_t m_mark = 0;
     std::vector<std::string> m_alerts;
+    std::vector<std::string> m_loads;
+    std::vector<platform::DeferredEvent> m_oks;
+    int m_touch = 1;
 };
 
 } // namespace evolutiontest
