@@ -282,6 +282,8 @@ struct ExchangeItemParam;
 struct FinishRefrashParam;
 struct HelpTroopVexarParam;
 struct TroopVexarParam;
+struct ChargeLevelUpVO;
+struct ChargeSlotVO;
 struct TrainingFinishVO;
 struct TrainingStartVO;
 struct TrainingUnlockVO;
@@ -751,13 +753,13 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_GooglePay{"4513"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_SellSilverOrgan{"4514", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_SellSilverOrgan{"4515"};
-    static constexpr RequestId<protocol::U2Channel_LevelUpSlot> U2CHANEL_NMID_LevelUpSlot{"4516",
+    static constexpr RequestId<protocol::U2Channel_LevelUpSlot, ChargeLevelUpVO> U2CHANEL_NMID_LevelUpSlot{"4516",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_LevelUpSlot> CHANEL2U_NMID_LevelUpSlot{"4517"};
-    static constexpr RequestId<protocol::U2Channel_TransformSlot> U2CHANEL_NMID_TransformSlot{"4518",
+    static constexpr RequestId<protocol::U2Channel_TransformSlot, ChargeSlotVO> U2CHANEL_NMID_TransformSlot{"4518",
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_TransformSlot> CHANEL2U_NMID_TransformSlot{"4519"};
-    static constexpr RequestId<protocol::U2Channel_ActiveSlotPos> U2CHANEL_NMID_ActiveSlotPos{"4520",
+    static constexpr RequestId<protocol::U2Channel_ActiveSlotPos, ChargeSlotVO> U2CHANEL_NMID_ActiveSlotPos{"4520",
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_ActiveSlotPos> CHANEL2U_NMID_ActiveSlotPos{"4521"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_BetCasino{"4522", Server::Game};

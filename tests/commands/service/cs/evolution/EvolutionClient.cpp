@@ -28,7 +28,8 @@ std::vector<std::string> EvolutionClient::heard() const {
             EnumEventType::ERROR_CODE.name(),        EnumEventType::UPDATE_TRAINING.name(),
             EnumEventType::SHOW_ZHANLIEFFECT.name(), EnumEventType::SHOW_ALERT.name(),
             EnumEventType::NEXT_GUIDE.name(),        EnumEventType::LOADGROUP.name(),
-            EnumEventType::SHOW_VIEWMS.name()};
+            EnumEventType::SHOW_VIEWMS.name(),       EnumEventType::UPDATE_VEXARCHARGE.name(),
+            EnumEventType::UPGRADE_VEXARCHARGE.name()};
 }
 
 void EvolutionClient::SetUp() {
