@@ -174,6 +174,30 @@ TEST_F(TrainingTabTest, TheModesAboveThePlayersVipLevelHideTheirTextsAndShowThei
     EXPECT_EQ(text(0, "txtinfo3"), "8 Hour 150% Effect");
 }
 
+TEST_F(TrainingTabTest, SwipesTurnThePagesWithinTheThreeAndARefillKeepsThePage) {
+    openChamber(0);
+    const auto page = [this] {
+        const auto field =
+            std::dynamic_pointer_cast<platform::TextField>(testsupport::childAt(tab(), "spr_training_frame_en.txtpage"));
+        return field ? field->text() : std::string("no page text");
+    };
+    const auto shownSlots = [this] { return std::make_pair(card(0).slot()->id, card(1).slot()->id); };
+    swipe(300, 700);
+    EXPECT_EQ(page(), "1/3") << "nothing before the first page";
+    swipe(700, 300);
+    EXPECT_EQ(page(), "2/3");
+    EXPECT_EQ(shownSlots(), std::make_pair(2, 3));
+    raise(EnumEventType::UPDATE_TRAINING);
+    EXPECT_EQ(page(), "2/3") << "a refill keeps the page";
+    EXPECT_EQ(shownSlots(), std::make_pair(2, 3));
+    swipe(700, 300);
+    swipe(700, 300);
+    EXPECT_EQ(page(), "3/3") << "nothing after the last page";
+    EXPECT_EQ(shownSlots(), std::make_pair(4, 5));
+    swipe(300, 700);
+    EXPECT_EQ(shownSlots(), std::make_pair(2, 3));
+}
+
 TEST_F(TrainingTabTest, AnIdleCardShowsItsMechAndTheSilverOfTheSelectedMode) {
     const auto chosen = pair(106, 9);
     chosen->vexar->exp = 40;

@@ -157,4 +157,14 @@ void EvolutionClient::tap(const platform::DisplayObject& object) {
     client.runFrame();
 }
 
+void EvolutionClient::swipe(double fromX, double toX) {
+    auto& stage = client.engine().stage();
+    stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
+    stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, 300});
+    stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, 300});
+    for (int frame = 0; frame < 60; ++frame) {
+        client.runFrame();
+    }
+}
+
 } // namespace evolutiontest

@@ -73,6 +73,8 @@ protected:
     void openChamber(std::int32_t pane);
     // A finger down and up at the centre of the object, then a frame.
     void tap(const platform::DisplayObject& object);
+    // A finger moved across the screen at mid height, then a second of frames.
+    void swipe(double fromX, double toX);
 
     // The events the journal notes.
     virtual std::vector<std::string> heard() const;
