@@ -5,11 +5,14 @@
 #include "SandboxClientTest.h"
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/ChargeQualityVO.h"
 #include "models/vo/TrainingVO.h"
+#include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/TabBar.h"
 #include "support/ChildPath.h"
@@ -74,6 +77,15 @@ protected:
         ASSERT_TRUE(runUntil([this] { return card(0) && caption(0) != "<none>"; }));
         runFor(500);
     }
+    // A finger drawn leftwards over the charge pane's mech.
+    void swipeLeft() {
+        platform::Stage* stage = chamber()->stage();
+        ASSERT_NE(stage, nullptr);
+        stage->handleTouch(0, platform::TouchPhase::Began, {300, 300});
+        stage->handleTouch(0, platform::TouchPhase::Moved, {100, 300});
+        stage->handleTouch(0, platform::TouchPhase::Ended, {100, 300});
+        runFor(1000);
+    }
     void confirm() {
         ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; }));
         tap(shown("btnok"));
@@ -127,6 +139,23 @@ TEST_F(EvolutionEndToEndTest, APairTrainsEndsOnceAtItsTimeIsClearedForGoldAndThe
     ASSERT_NE(bar, nullptr);
     tap(bar->tabAt(3));
     ASSERT_TRUE(runUntil([this] { return findBelow<vexar::TabCharge>(chamber()) != nullptr; })) << "a sandbox mech is advanced";
+    const auto boost = findBelow<vexar::TabCharge>(chamber());
+    ASSERT_TRUE(runUntil([&] { return boost->currentMech() != nullptr; }));
+    if (boost->currentMech()->dictCharge.contains(0)) {
+        swipeLeft();
+    }
+    const auto mech = boost->currentMech();
+    ASSERT_FALSE(mech->dictCharge.contains(0)) << "the advanced mech without charges";
+    tap(shown("btnupgrade"));
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return mech->dictCharge.contains(0); }));
+    EXPECT_EQ(requestsOf("4520"), 1u);
+    EXPECT_EQ(mech->dictCharge.at(0)->effectType, 104) << "the sandbox's HP charge";
+    runFor(300);
+    EXPECT_TRUE(shown("mc_charge_item1_en")) << "drawn in its art";
+    const auto boosted = screenshot("evolution-charge.png");
+    ASSERT_TRUE(boosted);
+    EXPECT_GT(testsupport::countNear(*boosted, 450, 150, 80, 80, 0xC0392B, 20), 2000) << "the HP art on the first position";
 }
 
 } // namespace
