@@ -8,6 +8,7 @@
 #include "platform/container/Injector.h"
 #include "uis/evolution/EvolutionChamberData.h"
 #include "uis/evolution/EvolutionChamberWnd.h"
+#include "uis/evolution/TabCharge.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -36,7 +37,7 @@ void ShowEvolutionCMD::execute(const std::int32_t& pane) {
     record->middle = m_vipConf->middleTrainLevel();
     record->high = m_vipConf->highTrainLevel();
     record->top = m_vipConf->topTrainLevel();
-    record->item = m_packModel->getItemByID(TRANSFORMER_ITEM);
+    record->item = m_packModel->getItemByID(TabCharge::TRANSFORMER_ITEM);
     record->time = m_pingModel->serverTime();
     record->expConf = m_vexarExpConf;
     record->tabIndex = pane >= 0 ? pane : chamber->getCurrTab();

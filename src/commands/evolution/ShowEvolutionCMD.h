@@ -20,9 +20,6 @@ class VipConfig;
 
 class ShowEvolutionCMD : public platform::TypedCommand<std::int32_t> {
 public:
-    // The transformer of the charge pane.
-    static constexpr std::int32_t TRANSFORMER_ITEM = 3512;
-
     void inject(platform::Injector& injector) override;
     void execute(const std::int32_t& pane) override;
 

@@ -57,7 +57,7 @@ void TabChargeMediator::onInject(platform::Injector& injector) {
 void TabChargeMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_PACK, [this] {
         if (view()) {
-            view()->setTranceformItem(m_packModel->getItemByID(TRANSFORMER_ITEM));
+            view()->setTranceformItem(m_packModel->getItemByID(TabCharge::TRANSFORMER_ITEM));
         }
     });
     for (const auto& key : {EnumEventType::UPDATE_VEXARCHARGE, EnumEventType::UPGRADE_VEXARCHARGE}) {
@@ -70,7 +70,7 @@ void TabChargeMediator::onWire(platform::Wiring& wiring) {
 }
 
 void TabChargeMediator::transform(const ChargeSlotVO& slot) {
-    if (!m_packModel->getItemByID(TRANSFORMER_ITEM)) {
+    if (!m_packModel->getItemByID(TabCharge::TRANSFORMER_ITEM)) {
         alert(GlobalString::CHARGE_TRANSFORM_1);
         return;
     }

@@ -19,8 +19,6 @@ class SelfModel;
 
 class TabChargeMediator : public WndMediator<TabCharge> {
 public:
-    static constexpr std::int32_t TRANSFORMER_ITEM = 3512;
-
     TabChargeMediator();
 
 protected:

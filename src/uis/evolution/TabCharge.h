@@ -35,6 +35,8 @@ class VexarVO;
 class TabCharge : public BaseWnd {
 public:
     static constexpr std::int32_t POSITION_COUNT = 8;
+    // The bag item that transforms a charge.
+    static constexpr std::int32_t TRANSFORMER_ITEM = 3512;
 
     static constexpr ClickKind<ChargeSlotVO> CLICK_TRANCEFORM{"CLICK_TRANCEFORM"};
     static constexpr ClickKind<ChargeSlotVO> CLICK_UPGRADE{"CLICK_UPGRADE"};
