@@ -123,6 +123,9 @@ void TrainingItem::fill(const std::shared_ptr<TrainingVO>& slot, const std::shar
                         const VipGates& gates, double now, const BaseWnd::ButtonHandler& handler) {
     m_slot = slot;
     m_player = player;
+    if (!player) {
+        return;
+    }
     for (const auto& child : m_item->children()) {
         child->setVisible(true);
     }
@@ -142,7 +145,7 @@ void TrainingItem::fill(const std::shared_ptr<TrainingVO>& slot, const std::shar
             m_vip[j]->gotoAndStop(badges[j]);
         }
     }
-    if (!slot || !player || !slot->isUsable()) {
+    if (!slot || !slot->isUsable()) {
         showLocked(*player);
         return;
     }

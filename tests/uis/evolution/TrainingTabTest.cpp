@@ -151,6 +151,17 @@ TEST_F(TrainingTabTest, ALockedSlotOffersTheEarlyUnlockBelowItsLevelAndTheSilver
     }
 }
 
+TEST_F(TrainingTabTest, AnOpenSlotWithoutTheTablesFourModesShowsLocked) {
+    auto rowless = std::make_shared<vexar::TrainingVO>();
+    rowless->id = 1;
+    rowless->bOpen = true;
+    selfModel->vecTraining[1] = rowless;
+    openChamber(0);
+    EXPECT_TRUE(visible(1, "lock"));
+    EXPECT_FALSE(card(1).btnMs()->visible());
+    EXPECT_EQ(caption(0), "Start") << "the slot beside it is as it was";
+}
+
 TEST_F(TrainingTabTest, TheModesAboveThePlayersVipLevelHideTheirTextsAndShowTheirBadges) {
     struct Case {
         std::int32_t vip;
