@@ -33,6 +33,7 @@ struct ShowActivityParam;
 struct ShowAllEquipParam;
 struct RurudParam;
 struct ShowAllMSParam;
+struct ChargeSlotVO;
 struct ShowAllPilotParam;
 struct ShowAllTalentParam;
 struct ShowBattleChapterParam;
@@ -206,7 +207,7 @@ public:
 
     // Evolution chamber
     static constexpr Key<std::int32_t> SHOW_EVOLUTION{"SHOW_EVOLUTION"};
-    static constexpr Key<NoData> SHOW_CHARGEUPGRADE{"SHOW_CHARGEUPGRADE"};
+    static constexpr Key<ChargeSlotVO> SHOW_CHARGEUPGRADE{"SHOW_CHARGEUPGRADE"};
     static constexpr Key<NoData> UPDATE_TRAINING{"UPDATE_TRAINING"};
     static constexpr Key<NoData> UPDATE_SMELT{"UPDATE_SMELT"};
     static constexpr Key<NoData> EQUIP_SMELT{"EQUIP_SMELT"};

@@ -200,6 +200,7 @@ void SelfModel::quitGame() {
     vecRecruit.clear();
     rankListDict.clear();
     rankListTimeDict.clear();
+    vecTraining.fill(nullptr);
 }
 
 bool SelfModel::isRankListFresh(std::int32_t rankType, double serverTime) const {

@@ -87,8 +87,9 @@ public:
     // slots, and every piece it wore unlinked and listed among the unworn pieces. Returns the
     // removed mech, or nothing (changing nothing) when the player owns no mech of that dbid.
     std::shared_ptr<VexarVO> removeVexar(std::uint32_t dbid);
-    // Quitting to the login screen: the chat lists, the smelting sources, the pilots and the
-    // pilot school's slots and the rank lists are emptied and no chat message counts as sent.
+    // Quitting to the login screen: the chat lists, the smelting sources, the pilots, the pilot
+    // school's slots, the training slots and the rank lists are emptied and no chat message
+    // counts as sent.
     void quitGame();
     // Mechs (the owned and the gold-egg list): main-troop mechs first, then higher combat power,
     // then higher quality. Slot records: higher combat power of their mech first.

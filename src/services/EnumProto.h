@@ -282,6 +282,11 @@ struct ExchangeItemParam;
 struct FinishRefrashParam;
 struct HelpTroopVexarParam;
 struct TroopVexarParam;
+struct ChargeLevelUpVO;
+struct ChargeSlotVO;
+struct TrainingFinishVO;
+struct TrainingStartVO;
+struct TrainingUnlockVO;
 class NameAndHeadVO;
 class RoleVO;
 struct StoreReceipt;
@@ -349,10 +354,10 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AllSkill{"4146"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_UpGradeSkill{"4147", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_UpGradeSkill{"4148"};
-    static constexpr RequestId<protocol::U2Channel_ActiveTrainIndex> U2CHANEL_NMID_ActiveTrainIndex{
+    static constexpr RequestId<protocol::U2Channel_ActiveTrainIndex, TrainingUnlockVO> U2CHANEL_NMID_ActiveTrainIndex{
         "4149", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ActiveTrainIndex> CHANEL2U_NMID_ActiveTrainIndex{"4150"};
-    static constexpr RequestId<protocol::U2Channel_TrainVexar> U2CHANEL_NMID_TrainVexar{"4151", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_TrainVexar, TrainingStartVO> U2CHANEL_NMID_TrainVexar{"4151", Server::Game};
     static constexpr MessageId<protocol::Channel2U_TrainVexar> CHANEL2U_NMID_TrainVexar{"4152"};
     static constexpr MessageId<protocol::Channel2U_Packet> CHANEL2U_NMID_Packet{"4153"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_TakeVexarInTroop{"4154", Server::Game};
@@ -383,7 +388,7 @@ public:
     static constexpr RequestId<NoBody> U2CHANEL_NMID_ExtraPacket{"4174", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_ExtraPacket{"4175"};
     static constexpr MessageId<protocol::Channel2U_PacketItemInfo> CHANEL2U_NMID_PacketItemInfo{"4176"};
-    static constexpr RequestId<protocol::U2Channel_FinishTrain> U2CHANEL_NMID_FinishTrain{"4177",
+    static constexpr RequestId<protocol::U2Channel_FinishTrain, TrainingFinishVO> U2CHANEL_NMID_FinishTrain{"4177",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_FinishTrain> CHANEL2U_NMID_FinishTrain{"4178"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_AwardPKRank{"4179", Server::Game};
@@ -748,13 +753,13 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_GooglePay{"4513"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_SellSilverOrgan{"4514", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_SellSilverOrgan{"4515"};
-    static constexpr RequestId<protocol::U2Channel_LevelUpSlot> U2CHANEL_NMID_LevelUpSlot{"4516",
+    static constexpr RequestId<protocol::U2Channel_LevelUpSlot, ChargeLevelUpVO> U2CHANEL_NMID_LevelUpSlot{"4516",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_LevelUpSlot> CHANEL2U_NMID_LevelUpSlot{"4517"};
-    static constexpr RequestId<protocol::U2Channel_TransformSlot> U2CHANEL_NMID_TransformSlot{"4518",
+    static constexpr RequestId<protocol::U2Channel_TransformSlot, ChargeSlotVO> U2CHANEL_NMID_TransformSlot{"4518",
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_TransformSlot> CHANEL2U_NMID_TransformSlot{"4519"};
-    static constexpr RequestId<protocol::U2Channel_ActiveSlotPos> U2CHANEL_NMID_ActiveSlotPos{"4520",
+    static constexpr RequestId<protocol::U2Channel_ActiveSlotPos, ChargeSlotVO> U2CHANEL_NMID_ActiveSlotPos{"4520",
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_ActiveSlotPos> CHANEL2U_NMID_ActiveSlotPos{"4521"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_BetCasino{"4522", Server::Game};

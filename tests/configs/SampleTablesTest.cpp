@@ -31,6 +31,7 @@
 #include "configs/TalentConfig.h"
 #include "configs/TechConfig.h"
 #include "configs/TitleConfig.h"
+#include "configs/TrainingConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "configs/VipConfig.h"
@@ -123,6 +124,7 @@ protected:
         add<vexar::VexarExpConfig>();
         add<vexar::FightBgConfig>();
         add<vexar::FateConfig>();
+        add<vexar::TrainingConfig>();
         add<vexar::NameConfig>();
         add<vexar::PVPAwardConfig>();
         add<vexar::HonorShopConfig>();
@@ -144,7 +146,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 41u);
+    ASSERT_EQ(loaders.size(), 42u);
     LogCapture log;
     registerTables();
 
@@ -275,11 +277,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 41u);
+    EXPECT_EQ(log.count(LogLevel::Error), 42u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 41u);
+    EXPECT_EQ(source().released().size(), 42u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

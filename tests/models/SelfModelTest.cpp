@@ -270,7 +270,7 @@ TEST_F(SelfModelTest, TheHoldingLimitTextNamesTheFirstListOverItsLimit) {
     }
 }
 
-TEST_F(SelfModelTest, QuittingEmptiesChatAndSmeltingSourcesOnly) {
+TEST_F(SelfModelTest, QuittingEmptiesChatSmeltingSourcesAndTrainingSlotsOnly) {
     model->lstChatWorld.push(1);
     model->lstChatGuild.push(2);
     model->lstChatSys.push(3);
@@ -278,6 +278,8 @@ TEST_F(SelfModelTest, QuittingEmptiesChatAndSmeltingSourcesOnly) {
     model->vecSmeltSrc = {piece(2, 2001, 1, 0)};
     model->lastChatTime = 123;
     model->chatCount = 4;
+    model->vecTraining[0] = std::make_shared<TrainingVO>();
+    model->vecTraining[5] = std::make_shared<TrainingVO>();
     model->quitGame();
     EXPECT_EQ(model->lstChatWorld.length(), 0);
     EXPECT_EQ(model->lstChatGuild.length(), 0);
@@ -286,6 +288,9 @@ TEST_F(SelfModelTest, QuittingEmptiesChatAndSmeltingSourcesOnly) {
     EXPECT_EQ(model->lastChatTime, -1);
     EXPECT_EQ(model->lstEquips.length(), 1);
     EXPECT_EQ(model->chatCount, 4);
+    for (const auto& training : model->vecTraining) {
+        EXPECT_EQ(training, nullptr) << "no training slot of the account is left to the next one";
+    }
 }
 
 TEST_F(SelfModelTest, MechsOfTheMainTroopComeFirstThenPowerThenQuality) {

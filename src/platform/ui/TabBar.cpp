@@ -98,11 +98,24 @@ void TabBar::select(int index, bool evenIfSame) {
     change.dispatch(*this);
 }
 
-void TabBar::layoutTabs() {
-    double x = 0.0;
+void TabBar::setVertical(bool vertical) {
+    m_vertical = vertical;
     for (const auto& tab : m_tabs) {
-        tab->setX(x);
-        x += tab->width() + m_gap;
+        tab->setPosition(0, 0);
+    }
+    layoutTabs();
+}
+
+void TabBar::layoutTabs() {
+    double along = 0.0;
+    for (const auto& tab : m_tabs) {
+        if (m_vertical) {
+            tab->setY(along);
+            along += tab->height() + m_gap;
+        } else {
+            tab->setX(along);
+            along += tab->width() + m_gap;
+        }
     }
 }
 

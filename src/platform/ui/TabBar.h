@@ -30,6 +30,9 @@ public:
 
     double gap() const { return m_gap; }
     void setGap(double gap);
+    // Tabs from top to bottom instead of from left to right.
+    bool vertical() const { return m_vertical; }
+    void setVertical(bool vertical);
 
     void addTab(TabBarItem item);
     // An index outside 0..numTabs() is logged and clamped.
@@ -54,6 +57,7 @@ private:
 
     std::vector<std::shared_ptr<ToggleButton>> m_tabs;
     double m_gap = 0.0;
+    bool m_vertical = false;
     int m_selectedIndex = -1;
 };
 

@@ -53,6 +53,20 @@ TEST_F(TabBarTest, TabsFollowEachOtherByTheirWidthAndTheGap) {
     EXPECT_EQ(tabXs(), (std::vector<double>{0, 220, 440}));
 }
 
+TEST_F(TabBarTest, AVerticalBarStacksItsTabsByTheirHeightAndTheGap) {
+    for (const char* name : {"low", "middle", "high"}) {
+        bar->addTab(tab(name));
+    }
+    bar->setGap(4);
+    bar->setVertical(true);
+    for (int i = 0; i < bar->numTabs(); ++i) {
+        EXPECT_EQ(bar->tabAt(i)->x(), 0) << "tab " << i;
+        EXPECT_EQ(bar->tabAt(i)->y(), 64.0 * i) << "tab " << i;
+    }
+    bar->addTab(tab("top"));
+    EXPECT_EQ(bar->tabAt(3)->y(), 192) << "a tab added later joins the column";
+}
+
 TEST_F(TabBarTest, TheFirstTabIsSelectedAndATapSelectsAnother) {
     bar->addTab(tab("world"));
     bar->addTab(tab("sys"));

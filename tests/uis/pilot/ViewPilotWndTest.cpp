@@ -24,6 +24,7 @@
 #include "uis/common/ComposeVexarParam.h"
 #include "uis/common/ShowAllPilotParam.h"
 #include "uis/common/ViewPilotParam.h"
+#include "uis/pilot/AllPilotWnd.h"
 #include "uis/pilot/ViewPilotWnd.h"
 #include "views/WindowOpener.h"
 
@@ -222,6 +223,8 @@ TEST_F(ViewPilotWndTest, ChangeOpensTheListForTheMechAndTheMiddleChangeComposes)
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].mode, vexar::ShowAllPilotParam::Mode::Change);
     EXPECT_EQ(lists[0].ms, 7u);
+    // The list opens once its group has loaded, before the preview is asked for again.
+    ASSERT_TRUE(client.runUntil([] { return vexar::cachedWindow<vexar::AllPilotWnd>() != nullptr; }));
 
     open({.ms = 7, .pilot = player->getPilotByDBID(2), .middle = GlobalString::BTNNAME_CHANGE,
           .middleAction = Action::Compose});

@@ -1,0 +1,34 @@
+// The answer to an activation ("4521", Channel2U_ActiveSlotPos): the position takes a new charge of
+// the kind and level the server names, the charges refresh and, for a mech of the main troop,
+// the combat-power effect shows.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <memory>
+
+namespace protocol {
+class Channel2U_ActiveSlotPos;
+}
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class ChargeConfig;
+class SelfModel;
+
+class ActiveSlotPosCMD : public MessageCommand<protocol::Channel2U_ActiveSlotPos> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_ActiveSlotPos& answer) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<ChargeConfig> m_chargeConf;
+};
+
+} // namespace vexar

@@ -1,0 +1,26 @@
+#include "commands/service/cs/evolution/TransformSlotCMD.h"
+
+#include "commands/service/cs/evolution/ChargeAnswer.h"
+#include "models/SelfModel.h"
+#include "platform/container/Injector.h"
+#include "protocol/evolution.pb.h"
+
+namespace vexar {
+
+void TransformSlotCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+    injector.inject(m_chargeConf);
+}
+
+void TransformSlotCMD::execute(const protocol::Channel2U_TransformSlot& answer) {
+    const auto checked =
+        ChargeAnswer::read(answer, "TransformSlotCMD", *m_dispatcher, *m_selfModel->playerVO, *m_chargeConf, true);
+    if (!checked) {
+        return;
+    }
+    checked->storeCharge();
+    m_dispatcher->dispatch(EnumEventType::UPDATE_VEXARCHARGE);
+}
+
+} // namespace vexar

@@ -1,0 +1,161 @@
+// The evolution chamber end to end: the desktop edition logged in to the sandbox, whose login
+// pushes the training slots after the troops; the chamber opened from the city's building and its
+// training pane drawn off screen; a pair trained, its end asked for once when the clock passes
+// it, trained again and cleared for gold; the next slot unlocked; the charge pane opened.
+#include "SandboxClientTest.h"
+#include "models/PingModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/ChargeQualityVO.h"
+#include "models/vo/TrainingVO.h"
+#include "models/vo/VexarVO.h"
+#include "models/vo/VexarWithPilotVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/Button.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/TabBar.h"
+#include "support/ChildPath.h"
+#include "support/Colours.h"
+#include "uis/evolution/EvolutionChamberWnd.h"
+#include "uis/evolution/TabCharge.h"
+#include "uis/evolution/TabTraining.h"
+#include "uis/evolution/TrainingItem.h"
+#include "uis/evolution/Trainings.h"
+#include "views/WindowOpener.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexar::EvolutionChamberWnd;
+
+template <typename T> std::shared_ptr<T> findBelow(const std::shared_ptr<platform::DisplayObject>& object) {
+    if (auto found = std::dynamic_pointer_cast<T>(object)) {
+        return found;
+    }
+    if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
+        for (const auto& child : container->children()) {
+            if (auto found = findBelow<T>(child)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class EvolutionEndToEndTest : public apptest::SandboxClientTest {
+protected:
+    std::shared_ptr<EvolutionChamberWnd> chamber() const { return vexar::cachedWindow<EvolutionChamberWnd>(); }
+    std::shared_ptr<vexar::TabTraining> training() const { return chamber() ? findBelow<vexar::TabTraining>(chamber()) : nullptr; }
+    vexar::TrainingItem* card(std::size_t k) const {
+        const auto tab = training();
+        const auto page = tab ? tab->currentCards() : nullptr;
+        return page ? &page->card(k) : nullptr;
+    }
+    std::string caption(std::size_t k) const {
+        const auto* item = card(k);
+        const auto field = item ? testsupport::childAs<platform::TextField>(item->btnFunc()->upSkin(), "txtname") : nullptr;
+        return field ? field->text() : "<none>";
+    }
+    std::size_t requestsOf(std::string_view id) const {
+        const std::string prefix = "game <- " + std::string(id);
+        return static_cast<std::size_t>(std::ranges::count_if(
+            sandboxLog.lines(), [&](const std::string& line) { return line.starts_with(prefix); }));
+    }
+    std::ptrdiff_t lineOf(std::string_view start) const {
+        const auto lines = sandboxLog.lines();
+        const auto found = std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+        return found == lines.end() ? -1 : found - lines.begin();
+    }
+    std::shared_ptr<vexar::TrainingVO> slot(std::size_t index) const {
+        return client->find<vexar::SelfModel>()->vecTraining[index];
+    }
+    void openChamber() {
+        tap(shown("btnevolution"));
+        ASSERT_TRUE(runUntil([this] { return card(0) && caption(0) != "<none>"; }));
+        runFor(500);
+    }
+    // A finger drawn leftwards over the charge pane's mech.
+    void swipeLeft() {
+        platform::Stage* stage = chamber()->stage();
+        ASSERT_NE(stage, nullptr);
+        stage->handleTouch(0, platform::TouchPhase::Began, {300, 300});
+        stage->handleTouch(0, platform::TouchPhase::Moved, {100, 300});
+        stage->handleTouch(0, platform::TouchPhase::Ended, {100, 300});
+        runFor(1000);
+    }
+    void confirm() {
+        ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; }));
+        tap(shown("btnok"));
+    }
+};
+
+TEST_F(EvolutionEndToEndTest, APairTrainsEndsOnceAtItsTimeIsClearedForGoldAndTheNextSlotUnlocks) {
+    logIn();
+    const std::ptrdiff_t troops = lineOf("game -> 4109");
+    const std::ptrdiff_t slots = lineOf("game -> 4172");
+    ASSERT_GE(troops, 0);
+    EXPECT_GT(slots, troops) << "the slots come after the troops they name";
+    ASSERT_TRUE(runUntil([this] { return slot(0) != nullptr; }));
+    ASSERT_NE(slot(0)->vexarWithPilot, nullptr);
+    EXPECT_EQ(slot(0)->vexarWithPilot->dbID, 106u);
+
+    openChamber();
+    EXPECT_EQ(caption(0), "Start");
+    EXPECT_EQ(caption(1), "Unlock");
+    tap(card(0)->btnFunc());
+    ASSERT_TRUE(runUntil([this] { return caption(0) == "Clear CD"; }));
+    EXPECT_EQ(requestsOf("4151"), 1u);
+    runFor(300);
+    const auto picture = screenshot("evolution-training.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 8u);
+    EXPECT_GT(testsupport::countNear(*picture, 95, 285, 140, 50, 0x2E86C1, 20), 4000) << "the selected mode";
+    EXPECT_GT(testsupport::countNear(*picture, 95, 478, 140, 50, 0x6E2C00, 20), 4000) << "the last mode's tab";
+    EXPECT_GT(testsupport::countNear(*picture, 650, 290, 80, 80, 0x7B241C, 20), 3000) << "the second card's lock";
+    EXPECT_GT(testsupport::countNear(*picture, 165, 15, 150, 40, 0x7F8C8D, 60), 1000) << "the tabs";
+
+    const auto ping = client->find<vexar::PingModel>();
+    ping->serverTime(slot(0)->endTime + 1);
+    ASSERT_TRUE(runUntil([this] { return caption(0) == "Start"; }));
+    runFor(2000);
+    EXPECT_EQ(requestsOf("4177"), 1u) << "one end at the end time";
+
+    tap(card(0)->btnFunc());
+    ASSERT_TRUE(runUntil([this] { return caption(0) == "Clear CD"; }));
+    tap(card(0)->btnFunc());
+    confirm();
+    ASSERT_TRUE(runUntil([this] { return caption(0) == "Start"; }));
+    EXPECT_EQ(requestsOf("4177"), 2u);
+
+    tap(card(1)->btnFunc());
+    ASSERT_TRUE(runUntil([this] { return slot(1)->bOpen; }));
+    EXPECT_EQ(requestsOf("4149"), 1u);
+    ASSERT_TRUE(runUntil([this] { return caption(1) == "Start"; }));
+
+    const auto bar = findBelow<platform::TabBar>(chamber());
+    ASSERT_NE(bar, nullptr);
+    tap(bar->tabAt(3));
+    ASSERT_TRUE(runUntil([this] { return findBelow<vexar::TabCharge>(chamber()) != nullptr; })) << "a sandbox mech is advanced";
+    const auto boost = findBelow<vexar::TabCharge>(chamber());
+    ASSERT_TRUE(runUntil([&] { return boost->currentMech() != nullptr; }));
+    if (boost->currentMech()->dictCharge.contains(0)) {
+        swipeLeft();
+    }
+    const auto mech = boost->currentMech();
+    ASSERT_FALSE(mech->dictCharge.contains(0)) << "the advanced mech without charges";
+    tap(shown("btnupgrade"));
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return mech->dictCharge.contains(0); }));
+    EXPECT_EQ(requestsOf("4520"), 1u);
+    EXPECT_EQ(mech->dictCharge.at(0)->effectType, 104) << "the sandbox's HP charge";
+    runFor(300);
+    EXPECT_TRUE(shown("mc_charge_item1_en")) << "drawn in its art";
+    const auto boosted = screenshot("evolution-charge.png");
+    ASSERT_TRUE(boosted);
+    EXPECT_GT(testsupport::countNear(*boosted, 450, 150, 80, 80, 0xC0392B, 20), 2000) << "the HP art on the first position";
+}
+
+} // namespace
