@@ -29,6 +29,7 @@ class PlayerVO;
 class RoleVO;
 class TaskVO;
 class VexarVO;
+struct EquipFirmParam;
 struct ShowAllEquipParam;
 struct RurudParam;
 struct ShowAllMSParam;
@@ -195,13 +196,13 @@ public:
     static constexpr Key<ShowAllEquipParam> SHOW_ALLEQUIP{"SHOW_ALLEQUIP"};
     static constexpr Key<NoData> REMOVE_ALLEQUIP{"REMOVE_ALLEQUIP"};
     static constexpr Key<ViewEquipParam> SHOW_VIEWEQUIP{"SHOW_VIEWEQUIP"};
-    static constexpr Key<NoData> SHOW_EQUIPFIRM{"SHOW_EQUIPFIRM"};
+    static constexpr Key<EquipFirmParam> SHOW_EQUIPFIRM{"SHOW_EQUIPFIRM"};
     static constexpr Key<NoData> SHOW_AUTOSTRONG{"SHOW_AUTOSTRONG"};
     static constexpr Key<NoData> AUTO_STRONG{"AUTO_STRONG"};
     static constexpr Key<std::shared_ptr<EquipVO>> UPDATE_EQUIP{"UPDATE_EQUIP"};
     static constexpr Key<NoData> UPDATE_EQUIP_LIST{"UPDATE_EQUIP_LIST"};
-    static constexpr Key<NoData> EFFECT_STRONG{"EFFECT_STRONG"};
-    static constexpr Key<NoData> EFFECT_STRONG_CRIT{"EFFECT_STRONG_CRIT"};
+    static constexpr Key<std::int32_t> EFFECT_STRONG{"EFFECT_STRONG"};
+    static constexpr Key<std::int32_t> EFFECT_STRONG_CRIT{"EFFECT_STRONG_CRIT"};
 
     // Evolution chamber
     static constexpr Key<std::int32_t> SHOW_EVOLUTION{"SHOW_EVOLUTION"};

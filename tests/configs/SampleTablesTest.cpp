@@ -26,6 +26,7 @@
 #include "configs/TalentConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
+#include "configs/StrongConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
@@ -127,6 +128,7 @@ protected:
         add<vexar::AnnounceConfig>();
         add<vexar::GuideConfig>();
         add<vexar::FloorBattleConfig>();
+        add<vexar::StrongConfig>();
         // The one model that reads a table of its own, after every table.
         add<vexar::DailyBattleModel>();
     }
@@ -136,7 +138,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 37u);
+    ASSERT_EQ(loaders.size(), 39u);
     LogCapture log;
     registerTables();
 
@@ -267,11 +269,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 37u);
+    EXPECT_EQ(log.count(LogLevel::Error), 39u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 37u);
+    EXPECT_EQ(source().released().size(), 39u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {
