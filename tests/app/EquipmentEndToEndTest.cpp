@@ -142,4 +142,33 @@ TEST_F(EquipmentEndToEndTest, AMechsWeaponSlotEquipsAWeaponOfItsAttackTypeAndUnl
     EXPECT_TRUE(asked("4421"));
 }
 
+TEST_F(EquipmentEndToEndTest, ACardsPopupSellsAFreePieceOutOfAllItsLists) {
+    enterWithPieces();
+    tap(shown("btnequip"));
+    ASSERT_TRUE(runUntil([this] { return windowShown() && shown("txtname1") != nullptr; }));
+    runFor(300);
+    const auto sold = window()->currentTab()->shownList().front();
+    const auto dbid = sold->dbID;
+    tap(shown("btnview1"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_view_equip") != nullptr; })) << "the detail popup";
+    runFor(300);
+    EXPECT_EQ(text("txtlevel"), "Lv: 1");
+    const auto popup = screenshot("viewequip.png");
+    ASSERT_TRUE(popup);
+    EXPECT_GT(popup->colourCount(), 16u);
+    EXPECT_TRUE(testsupport::colourNear(popup->pixel(202, 300), 0x5DADE2, 40)) << "the popup's frame";
+
+    tap(shown("btnleft"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; })) << "the confirmation";
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([&] { return player()->getEquipByDBID(dbid) == nullptr; }));
+    runFor(300);
+    EXPECT_TRUE(asked("4453"));
+    EXPECT_EQ(player()->equipVec[EnumEquip::ALL].size(), 11u);
+    EXPECT_EQ(player()->equipVec[EnumEquip::WEAPON].size(), 6u);
+    EXPECT_EQ(self()->lstEquips.length(), 11);
+    EXPECT_NE(window()->currentTab()->shownList().front(), sold) << "the open window shows the refreshed page";
+    EXPECT_EQ(text("txtpage"), "1/2");
+}
+
 } // namespace

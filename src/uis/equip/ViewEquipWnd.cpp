@@ -27,7 +27,7 @@ constexpr std::int32_t BUTTON_Y = 340;
 constexpr std::int32_t LEFT_X = 90;
 constexpr std::int32_t RIGHT_X = 340;
 constexpr std::int32_t MIDDLE_X = 215;
-constexpr std::int32_t CLOSE_X = 520;
+constexpr std::int32_t CLOSE_X = 530;
 constexpr std::int32_t CLOSE_Y = -16;
 
 std::string fixed(double value, int decimals) {
