@@ -22,6 +22,7 @@ class CollectVO;
 class EquipVO;
 class FightInfoVO;
 class FightResultVO;
+class AutoStrongVO;
 class GoChapterVO;
 class LoadGroupVO;
 class MessageVO;
@@ -197,7 +198,7 @@ public:
     static constexpr Key<NoData> REMOVE_ALLEQUIP{"REMOVE_ALLEQUIP"};
     static constexpr Key<ViewEquipParam> SHOW_VIEWEQUIP{"SHOW_VIEWEQUIP"};
     static constexpr Key<EquipFirmParam> SHOW_EQUIPFIRM{"SHOW_EQUIPFIRM"};
-    static constexpr Key<NoData> SHOW_AUTOSTRONG{"SHOW_AUTOSTRONG"};
+    static constexpr Key<std::vector<AutoStrongVO>> SHOW_AUTOSTRONG{"SHOW_AUTOSTRONG"};
     static constexpr Key<NoData> AUTO_STRONG{"AUTO_STRONG"};
     static constexpr Key<std::shared_ptr<EquipVO>> UPDATE_EQUIP{"UPDATE_EQUIP"};
     static constexpr Key<NoData> UPDATE_EQUIP_LIST{"UPDATE_EQUIP_LIST"};

@@ -4,6 +4,8 @@
 #include "enums/EnumEquip.h"
 #include "models/vo/EquipBaseVO.h"
 #include "models/vo/EquipVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
 #include "platform/log/Log.h"
 #include "platform/ui/ListCollection.h"
 #include "protocol/equip.pb.h"
@@ -42,6 +44,11 @@ bool removeEquipByDBID(platform::ListCollection& pieces, std::uint32_t dbid) {
         }
     }
     return false;
+}
+
+bool wornInMainTroop(const PlayerVO& player, const EquipVO& piece) {
+    const auto wearer = piece.vexar.lock();
+    return wearer && player.checkVexarInMainTroop(wearer->dbID);
 }
 
 } // namespace vexar

@@ -18,6 +18,7 @@ namespace vexar {
 
 class EquipConfig;
 class EquipVO;
+class PlayerVO;
 
 // The piece, or nullptr (logged) when the tables do not know it.
 std::shared_ptr<EquipVO> equipFromRecord(const protocol::msgComponent& record, const EquipConfig& equips);
@@ -25,5 +26,8 @@ std::shared_ptr<EquipVO> equipFromRecord(const protocol::msgComponent& record, c
 // Takes the piece of that database id out of a list of pieces (std::shared_ptr<EquipVO> items);
 // false when the list does not hold it.
 bool removeEquipByDBID(platform::ListCollection& pieces, std::uint32_t dbid);
+
+// Whether a mech of the player's main troop wears the piece.
+bool wornInMainTroop(const PlayerVO& player, const EquipVO& piece);
 
 } // namespace vexar

@@ -8,6 +8,7 @@
 #include "enums/EnumEquip.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
+#include "models/vo/AutoStrongVO.h"
 #include "models/vo/EquipVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
@@ -38,6 +39,8 @@ const std::vector<std::string> kHeard = {
     EnumEventType::ERROR_CODE.name(),      EnumEventType::UPDATE_EQUIP_LIST.name(),
     EnumEventType::REMOVE_ALLEQUIP.name(), EnumEventType::UPDATE_MS.name(),
     EnumEventType::NEXT_GUIDE.name(),      EnumEventType::SHOW_ZHANLIEFFECT.name(),
+    EnumEventType::UPDATE_EQUIP.name(),    EnumEventType::EFFECT_STRONG.name(),
+    EnumEventType::EFFECT_STRONG_CRIT.name(), EnumEventType::SHOW_AUTOSTRONG.name(),
 };
 
 struct Piece {
@@ -77,6 +80,17 @@ class EquipMessagesTest : public testing::Test {
 protected:
     void SetUp() override {
         client.hear(kHeard);
+        client.beforeStartUp = [this](platform::Container& container) {
+            auto& events = container.dispatcher();
+            for (const auto* key : {&EnumEventType::EFFECT_STRONG, &EnumEventType::EFFECT_STRONG_CRIT}) {
+                events.addEventListener(key->name(), [this, key](const platform::Event& event) {
+                    effects.push_back(std::string(key->name()) + " " + std::to_string(*event.as(*key)));
+                });
+            }
+            events.addEventListener(EnumEventType::SHOW_AUTOSTRONG.name(), [this](const platform::Event& event) {
+                runs.push_back(*event.as(EnumEventType::SHOW_AUTOSTRONG));
+            });
+        };
         ASSERT_TRUE(client.startUp());
         gameSocket = &client.connectFakeGameServer();
         self = client.container()->find<vexar::SelfModel>();
@@ -151,6 +165,8 @@ protected:
     std::shared_ptr<vexar::SelfModel> self;
     std::shared_ptr<vexar::PlayerVO> player;
     std::size_t mark = 0;
+    std::vector<std::string> effects;
+    std::vector<std::vector<vexar::AutoStrongVO>> runs;
 
 private:
     std::size_t m_read = 0;
@@ -225,7 +241,11 @@ TEST_F(EquipMessagesTest, TheEquipRequestsGoOutAsTheServerReadsThem) {
     EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x08, 0x00, 0x45, 0x11, 0x08, 0x0E, 0x10, 0x02, 0x18, 0x00}));
     client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_SellComponent, 300u);
     EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x05, 0x00, 0x65, 0x11, 0x08, 0xD8, 0x04}));
-    EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_WAIT", "SHOW_WAIT"}));
+    client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_Strong, 300u);
+    EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x05, 0x00, 0x26, 0x10, 0x08, 0xD8, 0x04}));
+    client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_AutoStrong, 300u);
+    EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x05, 0x00, 0x50, 0x11, 0x08, 0xD8, 0x04}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_WAIT", "SHOW_WAIT", "SHOW_WAIT", "SHOW_WAIT"}));
 }
 
 TEST_F(EquipMessagesTest, PuttingOnMovesThePieceIntoTheSlotAndTheReplacedPieceBackAmongTheUnworn) {
@@ -302,6 +322,111 @@ TEST_F(EquipMessagesTest, ASoldPieceLeavesEveryListAndEveryAnswerButARefusalRefr
     receive(4454, answer);
     EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "ERROR_CODE"}));
     EXPECT_EQ(player->equipVec[EnumEquip::ALL].size(), 3u);
+}
+
+protocol::Channel2U_StrongComponent strongAnswer(std::int32_t dbid, std::int32_t level, std::int32_t crit,
+                                                std::int32_t result = 0) {
+    protocol::Channel2U_StrongComponent answer;
+    answer.set_nret(result);
+    answer.set_ncomponentdbid(dbid);
+    answer.set_nstronglevel(level);
+    answer.set_ncrite(crit);
+    return answer;
+}
+
+protocol::Channel2U_AutoStrongComponent autoAnswer(std::int32_t dbid, std::int32_t level, std::vector<std::int32_t> gains,
+                                                  std::int32_t result = 0) {
+    protocol::Channel2U_AutoStrongComponent answer;
+    answer.set_nret(result);
+    answer.set_ncomponentdbid(dbid);
+    answer.set_nstronglevel(level);
+    answer.set_ntotalcost(999);
+    for (const std::int32_t gain : gains) {
+        answer.add_vstrongs(gain);
+    }
+    return answer;
+}
+
+TEST_F(EquipMessagesTest, AStrengthenAnswerSetsTheLevelAndPlaysTheEffectItsCriticalMarkNames) {
+    ownMechsAndPieces();
+    struct Case {
+        std::int32_t from;
+        std::int32_t to;
+        std::int32_t crit;
+        std::string effect;
+    };
+    for (const Case& c : {Case{4, 6, 2, "EFFECT_STRONG_CRIT 2"}, Case{4, 5, 1, "EFFECT_STRONG 1"},
+                          Case{4, 5, 0, "EFFECT_STRONG 1"}, Case{0, 12, 3, "EFFECT_STRONG_CRIT 12"}}) {
+        player->getEquipByDBID(302)->level = c.from;
+        effects.clear();
+        receive(4135, strongAnswer(302, c.to, c.crit));
+        EXPECT_EQ(player->equipVec[EnumEquip::WEAPON][2]->level, c.to) << "the same record in its kind's list";
+        EXPECT_EQ(effects, (std::vector<std::string>{c.effect}));
+        EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_EQUIP", c.effect.substr(0, c.effect.find(' '))}))
+            << "an unworn piece shows no power effect";
+    }
+}
+
+TEST_F(EquipMessagesTest, OnlyAPieceWornInTheMainTroopShowsTheCombatPowerEffect) {
+    ownMechsAndPieces();
+    answerChange(7, 1, 300);
+    answerChange(8, 2, 303);
+    events();
+    receive(4135, strongAnswer(300, 1, 1));
+    EXPECT_EQ(events().back(), "SHOW_ZHANLIEFFECT");
+    receive(4135, strongAnswer(303, 1, 1));
+    EXPECT_EQ(events().back(), "EFFECT_STRONG") << "mech 8 stands outside the main troop";
+    receive(4433, autoAnswer(300, 3, {1, 1}));
+    EXPECT_EQ(events().back(), "SHOW_ZHANLIEFFECT");
+}
+
+TEST_F(EquipMessagesTest, AnAutoRunListsOneRowPerStepAndPlaysThePlainEffectWithTheWholeGain) {
+    ownMechsAndPieces();
+    const auto piece = player->getEquipByDBID(300);
+    piece->level = 5;
+    receive(4433, autoAnswer(300, 9, {1, 2, 1}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "NEXT_GUIDE", "EFFECT_STRONG", "UPDATE_EQUIP",
+                                                  "SHOW_AUTOSTRONG"}));
+    EXPECT_EQ(effects, (std::vector<std::string>{"EFFECT_STRONG 4"}));
+    EXPECT_EQ(piece->level, 9);
+    ASSERT_EQ(runs.size(), 1u);
+    struct Row {
+        std::int32_t shownFrom;
+        std::int32_t shownTo;
+        std::int32_t gain;
+    };
+    const std::vector<Row> expected{{6, 7, 1}, {7, 9, 2}, {9, 10, 1}};
+    ASSERT_EQ(runs[0].size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const vexar::AutoStrongVO& row = runs[0][i];
+        EXPECT_EQ(row.count, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(row.lastLevel + 1, expected[i].shownFrom) << i;
+        EXPECT_EQ(row.level + 1, expected[i].shownTo) << i;
+        EXPECT_EQ(row.level - row.lastLevel, expected[i].gain) << i;
+    }
+    // The beam sword: 20 + 3 per level; quality 2 doubles the sample prices of rows 6, 7 and 9.
+    EXPECT_EQ(runs[0][1].lastPower, 38);
+    EXPECT_EQ(runs[0][1].power, 44);
+    EXPECT_EQ(runs[0][0].silver, 1600) << "the price of the press that made the step";
+    EXPECT_EQ(runs[0][1].silver, 2000);
+    EXPECT_EQ(runs[0][2].silver, 3000);
+
+    receive(4433, autoAnswer(300, 9, {}));
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_TRUE(runs[1].empty()) << "an empty run still opens the result";
+}
+
+TEST_F(EquipMessagesTest, StrengthenAnswersThatCannotApplyChangeNothing) {
+    ownMechsAndPieces();
+    receive(4135, strongAnswer(300, 5, 2, 9));
+    receive(4433, autoAnswer(300, 5, {5}, 9));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "ERROR_CODE", "REMOVE_WAIT", "ERROR_CODE"}));
+    receive(4135, strongAnswer(999, 5, 2));
+    receive(4433, autoAnswer(999, 5, {5}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "REMOVE_WAIT"})) << "a piece not held";
+    EXPECT_EQ(player->getEquipByDBID(300)->level, 0);
+    EXPECT_TRUE(runs.empty());
+    EXPECT_TRUE(effects.empty());
 }
 
 } // namespace
