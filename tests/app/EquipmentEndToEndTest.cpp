@@ -14,6 +14,8 @@
 #include "platform/display/TextField.h"
 #include "support/Colours.h"
 #include "uis/equip/AllEquipWnd.h"
+#include "uis/equip/EquipFirmWnd.h"
+#include "uis/equip/TabStrengtn.h"
 #include "uis/equip/TabEquip.h"
 #include "uis/rurud/RurudWnd.h"
 #include "views/WindowOpener.h"
@@ -169,6 +171,42 @@ TEST_F(EquipmentEndToEndTest, ACardsPopupSellsAFreePieceOutOfAllItsLists) {
     EXPECT_EQ(self()->lstEquips.length(), 11);
     EXPECT_NE(window()->currentTab()->shownList().front(), sold) << "the open window shows the refreshed page";
     EXPECT_EQ(text("txtpage"), "1/2");
+}
+
+TEST_F(EquipmentEndToEndTest, ACardsReinforceOpensTheFirmWhichStrengthensCriticallyAndAutomatically) {
+    enterWithPieces();
+    tap(shown("btnequip"));
+    ASSERT_TRUE(runUntil([this] { return windowShown() && shown("txtname4") != nullptr; }));
+    runFor(300);
+    const auto sword = player()->getEquipByDBID(300);
+    ASSERT_EQ(window()->currentTab()->shownList().at(3), sword) << "the beam sword at stored level 4 is fourth";
+    tap(shown("btnchange4"));
+    const auto firm = [] { return vexar::cachedWindow<vexar::EquipFirmWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return firm() && firm()->stage() && firm()->visible(); })) << "the firm";
+    runFor(300);
+    EXPECT_EQ(firm()->shownPiece(), sword);
+    EXPECT_EQ(text("txtcount"), "4/7") << "the weapons, from the sword";
+    EXPECT_EQ(text("txtEquipName"), "Beam Sword");
+    EXPECT_EQ(text("txtMaxLevel"), "Lv36");
+    EXPECT_EQ(text("txtPrice"), "1200") << "row 5 (600) times the quality-2 magnifier";
+    const auto shot = screenshot("equipfirm.png");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(shot->colourCount(), 16u);
+    EXPECT_TRUE(testsupport::colourNear(shot->pixel(32, 300), 0x3A6EA5, 40)) << "the firm's frame";
+
+    tap(shown("strengthen"));
+    ASSERT_TRUE(runUntil([&] { return sword->level == 6; })) << "the sandbox's critical strengthening";
+    EXPECT_TRUE(apptest::visibleBelow(firm(), "mc_strong_crit_eff_en")) << "the critical effect plays";
+    runFor(300);
+    const auto crit = screenshot("equipfirm-crit.png");
+    ASSERT_TRUE(crit);
+    EXPECT_EQ(text("txtPrice"), "2000") << "priced again at the new level";
+    runFor(2000);
+    EXPECT_FALSE(apptest::visibleBelow(firm(), "mc_strong_crit_eff_en")) << "played once, then gone";
+
+    tap(shown("auto_strengthen"));
+    ASSERT_TRUE(runUntil([&] { return sword->level == 9; })) << "the sandbox's run of 1, 2 and 1";
+    EXPECT_TRUE(asked("4432"));
 }
 
 } // namespace
