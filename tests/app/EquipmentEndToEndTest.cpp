@@ -16,6 +16,7 @@
 #include "uis/equip/AllEquipWnd.h"
 #include "uis/equip/EquipFirmWnd.h"
 #include "uis/equip/TabStrengtn.h"
+#include "uis/equip/ViewAutoStrongWnd.h"
 #include "uis/equip/TabEquip.h"
 #include "uis/rurud/RurudWnd.h"
 #include "views/WindowOpener.h"
@@ -207,6 +208,25 @@ TEST_F(EquipmentEndToEndTest, ACardsReinforceOpensTheFirmWhichStrengthensCritica
     tap(shown("auto_strengthen"));
     ASSERT_TRUE(runUntil([&] { return sword->level == 9; })) << "the sandbox's run of 1, 2 and 1";
     EXPECT_TRUE(asked("4432"));
+    const auto result = [] { return vexar::cachedWindow<vexar::ViewAutoStrongWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return result() && result()->stage() && result()->visible(); })) << "the run's rows";
+    runFor(300);
+    const auto rows = result()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto rowText = [&](std::size_t row, const char* name) {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(rows[row]->getChildByName(name));
+        return field ? field->text() : std::string("(none)");
+    };
+    EXPECT_EQ(rowText(0, "txtLevel") + ">" + rowText(0, "txtNextLevel"), "7>8");
+    EXPECT_EQ(rowText(1, "txtLevel") + ">" + rowText(1, "txtNextLevel"), "8>10");
+    EXPECT_EQ(rowText(1, "txtCrit"), "2");
+    const auto run = screenshot("autostrong.png");
+    ASSERT_TRUE(run);
+    EXPECT_GT(run->colourCount(), 16u);
+
+    tap(shown("btnsimbut"));
+    ASSERT_TRUE(runUntil([&] { return !result()->visible() && firm()->visible(); })) << "confirm closes it";
+    EXPECT_EQ(text("txtcount"), "4/7");
 }
 
 } // namespace
