@@ -43,10 +43,6 @@ public:
     void detach();
 
     const std::shared_ptr<platform::Button>& btnChange() const { return m_btnChange; }
-    const std::shared_ptr<platform::Button>& btnView() const { return m_btnView; }
-    const std::shared_ptr<platform::TextField>& txtLevel() const { return m_txtLevel; }
-    const std::shared_ptr<platform::TextField>& txtAttr() const { return m_txtAttr; }
-    const std::shared_ptr<platform::TextField>& txtEquiped() const { return m_txtEquiped; }
     const std::shared_ptr<IconProxy>& icon() const { return m_icon; }
 
 private:

@@ -12,8 +12,6 @@
 #include "uis/equip/EquipTexts.h"
 #include "uis/hangar/TabAllMS.h"
 
-#include <array>
-#include <cstdio>
 #include <vector>
 
 namespace vexar {
@@ -44,15 +42,6 @@ EquipShow::EquipShow() {
     }
 }
 
-std::string EquipShow::exAttrLine(const std::string& name, std::int32_t percentOrNumber, std::int32_t param) {
-    if (percentOrNumber != 1) {
-        return name + "+" + std::to_string(param);
-    }
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.1f", param * 0.01);
-    return name + "+" + text.data() + "%";
-}
-
 void EquipShow::setData(const EquipVO& piece) {
     const SwfHelper& swf = SwfHelper::getInstance();
     const auto show = [&](const char* name, const std::string& text) {
@@ -67,7 +56,7 @@ void EquipShow::setData(const EquipVO& piece) {
     std::vector<std::string> lines;
     for (const auto& attr : *piece.exAttr) {
         if (attr) {
-            lines.push_back(exAttrLine(attr->name, attr->percentOrNumber, attr->param));
+            lines.push_back(EquipTexts::exAttrLine(attr->name, attr->percentOrNumber, attr->param));
         }
     }
     show("txtAttr", lines.size() > 0 ? lines[0] : "");

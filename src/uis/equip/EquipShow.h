@@ -24,10 +24,6 @@ public:
 
     void setData(const EquipVO& piece);
 
-    // One line of an extra attribute: the name, "+", and the value (one decimal and "%" for a
-    // percentage).
-    static std::string exAttrLine(const std::string& name, std::int32_t percentOrNumber, std::int32_t param);
-
 private:
     std::shared_ptr<platform::Sprite> m_card;
     std::shared_ptr<platform::MovieClip> m_quality;

@@ -53,6 +53,15 @@ std::uint32_t EquipTexts::qualityColour(std::int32_t quality) {
                : kWhite;
 }
 
+std::string EquipTexts::exAttrLine(const std::string& name, std::int32_t percentOrNumber, std::int32_t param) {
+    if (percentOrNumber != 1) {
+        return name + "+" + std::to_string(param);
+    }
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f", param * 0.01);
+    return name + "+" + text.data() + "%";
+}
+
 std::string EquipTexts::colouredName(const EquipBaseVO& piece) {
     std::array<char, 8> hex{};
     std::snprintf(hex.data(), hex.size(), "%06X", qualityColour(piece.quality) & 0xFFFFFFu);

@@ -24,6 +24,9 @@ public:
     static std::int32_t attrValue(const EquipBaseVO& piece, std::int32_t level);
     // The quality's colour; white for a quality outside 1 to 5.
     static std::uint32_t qualityColour(std::int32_t quality);
+    // One extra attribute: the name, "+", and the value, a percentage (percentOrNumber 1) as
+    // param x 0.01 with one decimal and "%" (250 reads 2.5%), else the whole value.
+    static std::string exAttrLine(const std::string& name, std::int32_t percentOrNumber, std::int32_t param);
     // The piece's name in its quality's colour, escaped, as markup: <font color='#RRGGBB'>name</font>.
     static std::string colouredName(const EquipBaseVO& piece);
 };

@@ -39,7 +39,6 @@ public:
     void showEff(std::int32_t kind, std::int32_t count);
 
     const std::shared_ptr<EquipVO>& data() const { return m_piece; }
-    const std::shared_ptr<PlayerVO>& player() const { return m_player; }
 
     platform::Signal<std::shared_ptr<EquipVO>> dataChange{"data_change"};
 

@@ -109,8 +109,7 @@ std::string ViewEquipWnd::exAttrText(const EquipVO& piece) {
         if (!attr) {
             continue;
         }
-        const std::string value = attr->percentOrNumber == 1 ? fixed(attr->param * 0.01, 1) + "%" : std::to_string(attr->param);
-        text += attr->name + "+" + value + "  ";
+        text += EquipTexts::exAttrLine(attr->name, attr->percentOrNumber, attr->param) + "  ";
     }
     return text;
 }

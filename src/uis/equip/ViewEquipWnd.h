@@ -31,9 +31,8 @@ public:
 
     // Fills the popup; a request without a piece changes nothing.
     void setData(const ViewEquipParam& request);
-    const ViewEquipParam& data() const { return m_data; }
 
-    // "Bonus Attribute: " with each extra attribute, a percentage with one decimal.
+    // "Bonus Attribute: " with each extra attribute.
     static std::string exAttrText(const EquipVO& piece);
 
 protected:
