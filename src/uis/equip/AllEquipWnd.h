@@ -41,7 +41,6 @@ public:
     const std::string& btnName() const { return m_btnName; }
     // Hands the caption at once to the selected tab.
     void setBtnName(const std::string& caption);
-    ShowAllEquipParam::Action action() const { return m_action; }
     void setAction(ShowAllEquipParam::Action action);
     const std::shared_ptr<VexarVO>& targetMS() const { return m_targetMS; }
     void setTargetMS(std::shared_ptr<VexarVO> mech) { m_targetMS = std::move(mech); }

@@ -45,7 +45,6 @@ public:
     const std::string& btnName() const { return m_btnName; }
     // Refreshes the tab when it has a player.
     void setBtnName(const std::string& caption);
-    Action action() const { return m_action; }
     void setAction(Action action) { m_action = action; }
     const std::shared_ptr<VexarVO>& targetMS() const { return m_targetMS; }
     void setTargetMS(std::shared_ptr<VexarVO> mech) { m_targetMS = std::move(mech); }
