@@ -9,6 +9,7 @@
 #include "models/SelfModel.h"
 #include "models/vo/EquipVO.h"
 #include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
@@ -173,6 +174,26 @@ TEST_F(EquipWindowsTest, TheActionButtonShowsByTheOpenersActionWhateverItsCaptio
         openList(c.action, c.caption);
         EXPECT_EQ(tab()->currentCards()->card(0).btnChange()->visible(), c.shown) << c.caption;
     }
+}
+
+TEST_F(EquipWindowsTest, OnlyTheWeaponTabAimedAtAMechFiltersByAttackTypeAndTheCityClearsTheAim) {
+    ownWeapons({0, 0, 0});
+    player->equipVec[EnumEquip::WEAPON][1]->attackType = 2;
+    auto mech = std::make_shared<vexar::VexarVO>();
+    mech->dbID = 7;
+    mech->attackType = 2;
+    load(platform::DeferredEvent::of(EnumEventType::SHOW_ALLEQUIP,
+                                     vexar::ShowAllEquipParam{"0", false, "Equip.", mech, Action::Equip}));
+    ASSERT_TRUE(client.runUntil([this] { return list() && list()->stage() && tab() && tab()->currentCards(); }));
+    ASSERT_EQ(tab()->shownList().size(), 1u);
+    EXPECT_EQ(tab()->shownList()[0]->dbID, 301u);
+    EXPECT_FALSE(list()->tabsEnabled());
+
+    load(platform::DeferredEvent::of(EnumEventType::SHOW_ALLEQUIP,
+                                     vexar::ShowAllEquipParam{"-1", true, "Reinforce", nullptr, Action::Strengthen}));
+    ASSERT_TRUE(client.runUntil([this] { return list()->tabsEnabled(); }));
+    EXPECT_EQ(tab()->shownList().size(), 3u) << "the city's opening lists every weapon";
+    EXPECT_EQ(tab()->targetMS(), nullptr);
 }
 
 TEST_F(EquipWindowsTest, StrengtheningBelowPlayerLevelFiveIsRefused) {
