@@ -22,6 +22,7 @@ class CollectVO;
 class EquipVO;
 class FightInfoVO;
 class FightResultVO;
+class AutoStrongVO;
 class GoChapterVO;
 class LoadGroupVO;
 class MessageVO;
@@ -30,6 +31,7 @@ class RoleVO;
 class TaskVO;
 class VexarVO;
 struct ShowActivityParam;
+struct EquipFirmParam;
 struct ShowAllEquipParam;
 struct RurudParam;
 struct ShowAllMSParam;
@@ -197,13 +199,13 @@ public:
     static constexpr Key<ShowAllEquipParam> SHOW_ALLEQUIP{"SHOW_ALLEQUIP"};
     static constexpr Key<NoData> REMOVE_ALLEQUIP{"REMOVE_ALLEQUIP"};
     static constexpr Key<ViewEquipParam> SHOW_VIEWEQUIP{"SHOW_VIEWEQUIP"};
-    static constexpr Key<NoData> SHOW_EQUIPFIRM{"SHOW_EQUIPFIRM"};
-    static constexpr Key<NoData> SHOW_AUTOSTRONG{"SHOW_AUTOSTRONG"};
+    static constexpr Key<EquipFirmParam> SHOW_EQUIPFIRM{"SHOW_EQUIPFIRM"};
+    static constexpr Key<std::vector<AutoStrongVO>> SHOW_AUTOSTRONG{"SHOW_AUTOSTRONG"};
     static constexpr Key<NoData> AUTO_STRONG{"AUTO_STRONG"};
     static constexpr Key<std::shared_ptr<EquipVO>> UPDATE_EQUIP{"UPDATE_EQUIP"};
     static constexpr Key<NoData> UPDATE_EQUIP_LIST{"UPDATE_EQUIP_LIST"};
-    static constexpr Key<NoData> EFFECT_STRONG{"EFFECT_STRONG"};
-    static constexpr Key<NoData> EFFECT_STRONG_CRIT{"EFFECT_STRONG_CRIT"};
+    static constexpr Key<std::int32_t> EFFECT_STRONG{"EFFECT_STRONG"};
+    static constexpr Key<std::int32_t> EFFECT_STRONG_CRIT{"EFFECT_STRONG_CRIT"};
 
     // Evolution chamber
     static constexpr Key<std::int32_t> SHOW_EVOLUTION{"SHOW_EVOLUTION"};

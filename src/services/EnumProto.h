@@ -6,6 +6,7 @@
 // every id, for the checks and tools that need them all.
 #pragma once
 
+#include "common/ChangeEquipReqVO.h"
 #include "common/ClimbFloorReqVO.h"
 #include "services/MessageId.h"
 
@@ -338,7 +339,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_JoinRank> CHANEL2U_NMID_JoinRank{"4131"};
     static constexpr RequestId<protocol::U2Channel_Challenge, std::uint32_t> U2CHANEL_NMID_Challenge{"4132", Server::Game};
     static constexpr MessageId<protocol::Channel2U_Challenge> CHANEL2U_NMID_Challenge{"4133"};
-    static constexpr RequestId<protocol::U2Channel_StrongComponent> U2CHANEL_NMID_Strong{"4134",
+    static constexpr RequestId<protocol::U2Channel_StrongComponent, std::uint32_t> U2CHANEL_NMID_Strong{"4134",
                                                                                          Server::Game};
     static constexpr MessageId<protocol::Channel2U_StrongComponent> CHANEL2U_NMID_Strong{"4135"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_Slot{"4136", Server::Game};
@@ -639,7 +640,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_SnsFriendInfo_Ack{"4414"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_FinishInvite{"4415", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AllComponent> CHANEL2U_NMID_AllComponent{"4420"};
-    static constexpr RequestId<protocol::U2Channel_ChangeComponent> U2CHANEL_NMID_ChangeComponent{
+    static constexpr RequestId<protocol::U2Channel_ChangeComponent, ChangeEquipReqVO> U2CHANEL_NMID_ChangeComponent{
         "4421", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ChangeComponent> CHANEL2U_NMID_ChangeComponent{"4422"};
     static constexpr RequestId<protocol::U2Channel_AdvancedOrganism, AdvanceRequestVO> U2CHANEL_NMID_AdvancedOrganism{
@@ -653,7 +654,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_PKRankTen> CHANEL2U_NMID_PKRankTen{"4429"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_PKRankTenUser{"4430", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_PKRankTenUser{"4431"};
-    static constexpr RequestId<protocol::U2Channel_StrongComponent> U2CHANEL_NMID_AutoStrong{"4432",
+    static constexpr RequestId<protocol::U2Channel_StrongComponent, std::uint32_t> U2CHANEL_NMID_AutoStrong{"4432",
                                                                                              Server::Game};
     static constexpr MessageId<protocol::Channel2U_AutoStrongComponent> CHANEL2U_NMID_AutoStrong{"4433"};
     static constexpr RequestId<protocol::U2Channel_ClimbFloor, ClimbFloorReqVO> U2CHANEL_NMID_ClimbFloor{"4434",
@@ -678,7 +679,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AutoBattleAward> CHANEL2U_NMID_FloorAward{"4450"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_AutoFloorAward{"4451", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AutoFloorAward> CHANEL2U_NMID_AutoFloorAward{"4452"};
-    static constexpr RequestId<protocol::U2Channel_SellComponent> U2CHANEL_NMID_SellComponent{"4453",
+    static constexpr RequestId<protocol::U2Channel_SellComponent, std::uint32_t> U2CHANEL_NMID_SellComponent{"4453",
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_SellComponent> CHANEL2U_NMID_SellComponent{"4454"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_StopAutoFloor{"4455", Server::Game};

@@ -28,6 +28,7 @@
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
+#include "configs/StrongConfig.h"
 #include "configs/TalentConfig.h"
 #include "configs/TechConfig.h"
 #include "configs/TitleConfig.h"
@@ -137,6 +138,7 @@ protected:
         add<vexar::ExchangeVexConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
+        add<vexar::StrongConfig>();
         // The one model that reads a table of its own, after every table.
         add<vexar::DailyBattleModel>();
     }
@@ -146,7 +148,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 42u);
+    ASSERT_EQ(loaders.size(), 44u);
     LogCapture log;
     registerTables();
 
@@ -277,11 +279,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 42u);
+    EXPECT_EQ(log.count(LogLevel::Error), 44u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 42u);
+    EXPECT_EQ(source().released().size(), 44u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -79,7 +79,8 @@ void TabExchangeVexarMediator::preview(const ExchangeVexarVO& offer) {
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWMS, request);
     } else if (const auto* equip = std::get_if<std::shared_ptr<EquipBaseVO>>(&offer.item)) {
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWEQUIP,
-                               ViewEquipParam{std::make_shared<EquipVO>(equip->get()), caption});
+                               ViewEquipParam{std::make_shared<EquipVO>(equip->get()), caption,
+                                              ViewEquipParam::Middle::Exchange});
     } else if (const auto* crisp = std::get_if<std::shared_ptr<CrispVO>>(&offer.item)) {
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{*crisp, caption});
     } else {

@@ -104,6 +104,7 @@ void TabMSMediator::onEquip(ShowAllEquipParam request) {
     }
     request.btn = mech->vecEquip[place] ? GlobalString::BTNNAME_CHANGE : GlobalString::BTNNAME_EQUIP;
     request.all = false;
+    request.action = ShowAllEquipParam::Action::Equip;
     m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
     m_dispatcher->dispatch(EnumEventType::SHOW_ALLEQUIP, request);
 }

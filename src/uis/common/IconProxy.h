@@ -46,6 +46,8 @@ public:
     // and loads nothing.
     void setUrl(const std::string& url, const std::string& name, std::int32_t align = TOP_LEFT,
                 bool crisp = false, bool upgrade = false);
+    // Whether the picture shows with the upgrade badge.
+    bool upgrade() const { return _bUpgrade; }
     // Stops waiting for the request (cancelling its load when no other proxy waits for it), forgets
     // it and hides the picture.
     void clear();

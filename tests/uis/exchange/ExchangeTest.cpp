@@ -94,7 +94,9 @@ protected:
         });
         events.addEventListener(EnumEventType::SHOW_VIEWEQUIP.name(), [this](const platform::Event& event) {
             const auto& request = *event.dataAs<vexar::ViewEquipParam>();
-            raised.push_back("SHOW_VIEWEQUIP " + std::to_string(request.data ? request.data->id : 0) + " " + request.btnmiddle);
+            raised.push_back("SHOW_VIEWEQUIP " + std::to_string(request.data ? request.data->id : 0) + " " +
+                             request.btnmiddle.value_or("") +
+                             (request.middle == vexar::ViewEquipParam::Middle::Exchange ? " exchange" : ""));
         });
         events.addEventListener(EnumEventType::SHOW_VIEWITEM.name(), [this](const platform::Event& event) {
             const auto& request = *event.dataAs<vexar::ViewItemParam>();
@@ -310,7 +312,7 @@ TEST_F(ExchangeTest, ACardOpensThePreviewOfItsKindWithTheExchangeButton) {
         std::string raised;
     } cases[] = {
         {103, "SHOW_VIEWMS 103 Exchange exchange"},    {1205, "SHOW_VIEWPILOT 1205 Exchange exchange"},
-        {2001, "SHOW_VIEWEQUIP 2001 Exchange"},       {3001, "SHOW_VIEWITEM 3001 Exchange"},
+        {2001, "SHOW_VIEWEQUIP 2001 Exchange exchange"},       {3001, "SHOW_VIEWITEM 3001 Exchange"},
         {6102, "SHOW_VIEWITEM 6102 Exchange"},        {4001, "SHOW_ALERT Sure to exchange for [铁卫套装]?"},
     };
     for (const auto& c : cases) {

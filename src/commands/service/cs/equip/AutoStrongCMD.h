@@ -1,0 +1,44 @@
+// The automatic run's answer ("4433", Channel2U_AutoStrongComponent): the tutorial moves on, the
+// strengthen tab plays the plain effect with the whole gain, the piece takes the final stored
+// level (UPDATE_EQUIP), the result window lists one row per step, and a piece worn in the main
+// troop shows the combat-power effect from the power before. A step's silver is the price of the
+// press that made it, the one-level price at its starting level. A piece the player does not hold
+// is logged and changes nothing.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace protocol {
+class Channel2U_AutoStrongComponent;
+}
+
+namespace vexar {
+
+class AutoStrongVO;
+class EquipVO;
+class SelfModel;
+class StrongConfig;
+
+class AutoStrongCMD : public MessageCommand<protocol::Channel2U_AutoStrongComponent> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_AutoStrongComponent& answer) override;
+
+    // The rows of a run that started at the piece's stored level `from`.
+    static std::vector<AutoStrongVO> steps(const EquipVO& piece, std::int32_t from,
+                                           const std::vector<std::int32_t>& gains, const StrongConfig& prices);
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<StrongConfig> m_strongConf;
+};
+
+} // namespace vexar

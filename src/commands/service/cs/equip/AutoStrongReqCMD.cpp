@@ -1,0 +1,24 @@
+#include "commands/service/cs/equip/AutoStrongReqCMD.h"
+
+#include "enums/EnumEventType.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/equip.pb.h"
+#include "services/EnumProto.h"
+#include "services/SocketService.h"
+
+namespace vexar {
+
+void AutoStrongReqCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_socketServ);
+}
+
+void AutoStrongReqCMD::execute(const std::uint32_t& pieceDBID) {
+    m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
+    protocol::U2Channel_StrongComponent message;
+    message.set_ncomponentdbid(static_cast<std::int32_t>(pieceDBID));
+    m_socketServ->send(EnumProto::U2CHANEL_NMID_AutoStrong, message);
+}
+
+} // namespace vexar

@@ -1,0 +1,45 @@
+#include "commands/service/cs/equip/StrongComponentCMD.h"
+
+#include "commands/service/cs/equip/EquipRecords.h"
+#include "enums/EnumEventType.h"
+#include "models/SelfModel.h"
+#include "models/vo/EquipVO.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/log/Log.h"
+#include "protocol/equip.pb.h"
+
+#include <string>
+
+namespace vexar {
+
+void StrongComponentCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+}
+
+void StrongComponentCMD::execute(const protocol::Channel2U_StrongComponent& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    const PlayerVO& player = *m_selfModel->playerVO;
+    const auto piece = player.getEquipByDBID(static_cast<std::uint32_t>(answer.ncomponentdbid()));
+    if (!piece) {
+        platform::logWarning("strengthen answer for piece " + std::to_string(answer.ncomponentdbid()) +
+                             ", which the player does not hold; ignored");
+        return;
+    }
+    const std::int32_t powerBefore = player.getTroopPower();
+    const std::int32_t gained = answer.nstronglevel() - piece->level;
+    piece->level = answer.nstronglevel();
+    m_dispatcher->dispatch(EnumEventType::UPDATE_EQUIP, piece);
+    m_dispatcher->dispatch(answer.ncrite() > 1 ? EnumEventType::EFFECT_STRONG_CRIT : EnumEventType::EFFECT_STRONG, gained);
+    if (wornInMainTroop(player, *piece)) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_ZHANLIEFFECT, powerBefore);
+    }
+}
+
+} // namespace vexar

@@ -1,0 +1,140 @@
+#include "uis/equip/EquipItem.h"
+
+#include "global/GlobalString.h"
+#include "models/vo/EquipVO.h"
+#include "platform/display/Button.h"
+#include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "uis/common/IconProxy.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+#include "uis/equip/EquipTexts.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace vexar {
+namespace {
+
+// Where the buttons stand from the card's background.
+constexpr double CHANGE_DX = 35;
+constexpr double CHANGE_DY = 262;
+constexpr double ICON_DX = 60;
+constexpr double ICON_DY = 14;
+constexpr std::int32_t ICON_SIZE = 100;
+constexpr std::int32_t VIEW_WIDTH = 180;
+constexpr std::int32_t VIEW_HEIGHT = 120;
+constexpr double VIEW_DY = 120;
+
+template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
+    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
+    if (!found) {
+        platform::logWarning("EquipItem: not found: " + name + " in " + grid.name());
+    }
+    return found;
+}
+
+void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
+    if (field) {
+        field->setText(text);
+    }
+}
+
+void frameOf(const std::shared_ptr<platform::MovieClip>& clip, std::int32_t frame) {
+    if (clip && frame >= 0 && frame < clip->totalFrames()) {
+        clip->gotoAndStop(frame);
+    }
+}
+
+} // namespace
+
+EquipItem::EquipItem(platform::Sprite& grid, std::int32_t place) {
+    const std::string k = std::to_string(place);
+    m_bg = part<platform::Sprite>(grid, "bg" + k);
+    m_qualityBg = part<platform::MovieClip>(grid, "qualitybg" + k);
+    m_iconHolder = part<platform::Sprite>(grid, "icon" + k);
+    if (m_iconHolder) {
+        m_icon = std::make_shared<IconProxy>();
+        m_iconHolder->addQuiackChild(m_icon);
+    }
+    m_quality = part<platform::MovieClip>(grid, "quality" + k);
+    m_type = part<platform::MovieClip>(grid, "type" + k);
+    m_txtType = part<platform::TextField>(grid, "txttype" + k);
+    m_txtName = part<platform::TextField>(grid, "txtname" + k);
+    m_txtLevel = part<platform::TextField>(grid, "txtlevel" + k);
+    m_txtAttr = part<platform::TextField>(grid, "txtattr" + k);
+    m_txtPrice = part<platform::TextField>(grid, "txtprice" + k);
+    m_txtEquiped = part<platform::TextField>(grid, "txtequiped" + k);
+    for (const auto& field : {m_txtName, m_txtPrice, m_txtEquiped}) {
+        if (field) {
+            field->setAutoScale(true);
+        }
+    }
+    const double left = m_bg ? m_bg->x() : 0;
+    const double top = m_bg ? m_bg->y() : 0;
+    const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
+    const SwfHelper& swf = SwfHelper::getInstance();
+    m_btnIcon = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), ICON_SIZE, ICON_SIZE, at(left + ICON_DX),
+                                       at(top + ICON_DY), "btnicon" + k, {}, &grid);
+    m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, at(left), at(top + VIEW_DY),
+                                       "btnview" + k, {}, &grid);
+    m_btnChange = swf.createBlueBtn(BaseWnd::s_commSwf(), "", "btnchange" + k, at(left + CHANGE_DX),
+                                    at(top + CHANGE_DY), {}, &grid);
+    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), at(left), at(top), &grid);
+    m_empty->setTouchable(false);
+    setVisible(false);
+}
+
+void EquipItem::setVisible(bool visible) {
+    m_visible = visible;
+    for (const auto& object : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
+             m_bg, m_qualityBg, m_iconHolder, m_quality, m_type, m_txtType, m_txtName, m_txtLevel, m_txtAttr,
+             m_txtPrice, m_txtEquiped, m_btnView, m_btnIcon, m_btnChange}) {
+        if (object) {
+            object->setVisible(visible);
+        }
+    }
+    m_empty->setVisible(!visible);
+}
+
+void EquipItem::fill(const EquipVO& piece, const Extras& extras, const BaseWnd::ButtonHandler& handler) {
+    setVisible(true);
+    detach();
+    show(m_txtName, piece.name);
+    if (m_txtName) {
+        m_txtName->setColour(EquipTexts::qualityColour(piece.quality));
+    }
+    show(m_txtLevel, GlobalString::Lv + std::to_string(piece.level + 1));
+    show(m_txtAttr, EquipTexts::attrName(piece.type) + "+" + std::to_string(EquipTexts::attrValue(piece, piece.level)));
+    show(m_txtPrice, GlobalString::generateString(GlobalString::PRICE, piece.sellSilver));
+    show(m_txtEquiped, GlobalString::generateString(GlobalString::SOMEONE_EQUIPED, extras.wearer));
+    if (m_txtEquiped) {
+        m_txtEquiped->setVisible(!extras.wearer.empty());
+    }
+    show(m_txtType, EquipTexts::kindName(piece.type));
+    showFrames(piece.quality, piece.type);
+    if (m_icon) {
+        const bool upgrade = piece.level + 1 < 3 * extras.playerLevel;
+        m_icon->setUrl(piece.url, "EquipIcon_" + std::to_string(piece.type) + "_" + std::to_string(piece.id),
+                       IconProxy::TOP_LEFT, false, upgrade);
+    }
+    SwfHelper::getInstance().setCaption(*m_btnChange, extras.action);
+    m_btnChange->setVisible(extras.showAction);
+    for (const auto& button : {m_btnView, m_btnIcon, m_btnChange}) {
+        m_handlers += button->triggered.add(handler);
+    }
+}
+
+void EquipItem::detach() {
+    m_handlers.disconnectAll();
+}
+
+void EquipItem::showFrames(std::int32_t quality, std::int32_t kind) {
+    frameOf(m_quality, quality - 1);
+    frameOf(m_qualityBg, quality - 1);
+    frameOf(m_type, kind);
+}
+
+} // namespace vexar

@@ -1,0 +1,65 @@
+// The strengthening prices over small tables: the row above the stored level times the kind's
+// magnifier of the quality, 0 where the level has no row above it, and NaN, which every caller's
+// cut to an integer makes 0, where no magnifier exists.
+#include "configs/StrongConfig.h"
+#include "TableTest.h"
+#include "enums/EnumEquip.h"
+#include "platform/num/Number.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace configtest {
+namespace {
+
+using vexar::EnumEquip;
+using vexar::StrongConfig;
+
+class StrongConfigTest : public TableTest {
+protected:
+    std::shared_ptr<StrongConfig> load() { return add<StrongConfig>(); }
+
+    // The price as the callers show it.
+    static std::int32_t shown(double price) { return platform::num::toInt32(price); }
+};
+
+TEST_F(StrongConfigTest, APriceIsTheRowAboveTheStoredLevelTimesTheMagnifierOfKindAndQuality) {
+    table(StrongConfig::LOADER, R"(<t><strong lv="1" costSilver="100"/><strong lv="2" costSilver="200"/>
+        <strong lv="3" costSilver="300"/><strong lv="5" costSilver="500"/><strong lv="3" costSilver="330"/></t>)");
+    table(StrongConfig::MAG_LOADER, R"(<t><mag type="0" qualityDic="1,2,3,4,5"/><mag type="2" qualityDic="2.9,x,1.5"/>
+        <mag type="4" qualityDic="1,1,1,1,1,7"/></t>)");
+    const auto prices = load();
+    struct Case {
+        const char* what;
+        std::int32_t level;
+        std::int32_t kind;
+        std::int32_t quality;
+        std::int32_t price;
+    };
+    for (const Case& c : {Case{"a new piece is priced from row 1", 0, EnumEquip::WEAPON, 1, 100},
+                          Case{"quality 3 takes the third magnifier", 1, EnumEquip::WEAPON, 3, 600},
+                          Case{"a later row of the same level wins", 2, EnumEquip::WEAPON, 1, 330},
+                          Case{"a gap in the rows costs 0", 3, EnumEquip::WEAPON, 5, 0},
+                          Case{"beyond the last row costs 0", 5, EnumEquip::WEAPON, 5, 0},
+                          Case{"a magnifier of 2.9 counts 2", 0, EnumEquip::FARMECHA, 1, 200},
+                          Case{"a non-numeric magnifier counts 0", 0, EnumEquip::FARMECHA, 2, 0},
+                          Case{"a magnifier of 1.5 counts 1", 0, EnumEquip::FARMECHA, 3, 100},
+                          Case{"three numbers: quality 4 costs 0", 0, EnumEquip::FARMECHA, 4, 0},
+                          Case{"three numbers: quality 5 costs 0", 0, EnumEquip::FARMECHA, 5, 0},
+                          Case{"a sixth entry is never read", 0, EnumEquip::ENERGY, 5, 100},
+                          Case{"a kind without magnifiers shows 0", 0, EnumEquip::NEARMECHA, 1, 0},
+                          Case{"a quality outside 1 to 5 shows 0", 0, EnumEquip::WEAPON, 6, 0},
+                          Case{"quality 0 shows 0", 0, EnumEquip::WEAPON, 0, 0}}) {
+        EXPECT_EQ(shown(prices->getCostSilver(c.level, c.kind, c.quality)), c.price) << c.what;
+    }
+    EXPECT_TRUE(std::isnan(prices->getCostSilver(0, EnumEquip::NEARMECHA, 1)));
+}
+
+TEST_F(StrongConfigTest, WithoutTheLevelTableEveryPriceIsZero) {
+    table(StrongConfig::MAG_LOADER, R"(<t><mag type="0" qualityDic="1,2,3,4,5"/></t>)");
+    EXPECT_EQ(load()->getCostSilver(0, EnumEquip::WEAPON, 1), 0);
+}
+
+} // namespace
+} // namespace configtest
