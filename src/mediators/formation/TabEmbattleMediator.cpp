@@ -1,20 +1,17 @@
 #include "mediators/formation/TabEmbattleMediator.h"
 
-#include "common/LoadGroupVO.h"
+#include "mediators/formation/TroopPositionTap.h"
+
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumTroopID.h"
-#include "global/GlobalString.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "services/EnumProto.h"
-#include "tqfw/util/ObjectPool.h"
-#include "uis/common/ShowAllMSParam.h"
 #include "uis/common/TroopVexarParam.h"
-#include "uis/common/ViewMSParam.h"
 
 namespace vexar {
 
@@ -61,26 +58,8 @@ void TabEmbattleMediator::onCellTapped(std::int32_t slot) {
     if (slot < 0 || static_cast<std::size_t>(slot) >= troop.size()) {
         return;
     }
-    if (const auto& pair = troop[static_cast<std::size_t>(slot)]) {
-        ViewMSParam preview;
-        preview.idx = slot;
-        preview.pair = pair;
-        preview.troopid = EnumTroopID::troopid_main;
-        preview.player = m_selfModel->playerVO;
-        preview.setMiddle(ViewMSParam::Action::OnBattle);
-        preview.setSides(ViewMSParam::Action::View, ViewMSParam::Action::Change);
-        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWMS, preview);
-        return;
-    }
-    m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
-    ShowAllMSParam request;
-    request.btn = GlobalString::BTNNAME_ONBATTLE;
-    request.mode = ShowAllMSParam::Mode::OnBattle;
-    request.slot = slot;
-    request.troopid = EnumTroopID::troopid_main;
-    auto load = ObjectPool::borrow<LoadGroupVO>();
-    load->init("gnakugroup", platform::DeferredEvent::of(EnumEventType::SHOW_ALLMS, request));
-    m_dispatcher->dispatch(EnumEventType::LOADGROUP, load);
+    openTroopPosition(*m_dispatcher, m_selfModel->playerVO, troop[static_cast<std::size_t>(slot)], slot,
+                      EnumTroopID::troopid_main);
 }
 
 void TabEmbattleMediator::onDropped(const TabEmbattle::DropVO& drop) {

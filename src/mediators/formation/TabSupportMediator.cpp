@@ -1,6 +1,7 @@
 #include "mediators/formation/TabSupportMediator.h"
 
-#include "common/LoadGroupVO.h"
+#include "mediators/formation/TroopPositionTap.h"
+
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumTroopID.h"
@@ -11,8 +12,6 @@
 #include "platform/events/EventDispatcher.h"
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
-#include "uis/common/ShowAllMSParam.h"
-#include "uis/common/ViewMSParam.h"
 
 namespace vexar {
 
@@ -45,7 +44,8 @@ void TabSupportMediator::onCellTapped(std::int32_t slot) {
     }
     const std::int32_t pos = slot + 1;
     if (pos <= player.troopVec3ActivePos) {
-        openPosition(slot);
+        openTroopPosition(*m_dispatcher, m_selfModel->playerVO,
+                          player.troopVec3[static_cast<std::size_t>(slot)], slot, EnumTroopID::troopid_help);
         return;
     }
     const TabSupport::Opening& opening = TabSupport::OPENINGS[static_cast<std::size_t>(slot)];
@@ -59,30 +59,6 @@ void TabSupportMediator::onCellTapped(std::int32_t slot) {
                check(player.gold >= opening.gold, GlobalString::GOLD_NOT_ENOUGH)) {
         offerPosition(pos);
     }
-}
-
-void TabSupportMediator::openPosition(std::int32_t slot) {
-    const auto& pair = m_selfModel->playerVO->troopVec3[static_cast<std::size_t>(slot)];
-    if (pair) {
-        ViewMSParam preview;
-        preview.idx = slot;
-        preview.pair = pair;
-        preview.troopid = EnumTroopID::troopid_help;
-        preview.player = m_selfModel->playerVO;
-        preview.setMiddle(ViewMSParam::Action::OnBattle);
-        preview.setSides(ViewMSParam::Action::View, ViewMSParam::Action::Change);
-        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWMS, preview);
-        return;
-    }
-    m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
-    ShowAllMSParam request;
-    request.btn = GlobalString::BTNNAME_ONBATTLE;
-    request.mode = ShowAllMSParam::Mode::OnBattle;
-    request.slot = slot;
-    request.troopid = EnumTroopID::troopid_help;
-    auto load = ObjectPool::borrow<LoadGroupVO>();
-    load->init("gnakugroup", platform::DeferredEvent::of(EnumEventType::SHOW_ALLMS, request));
-    m_dispatcher->dispatch(EnumEventType::LOADGROUP, load);
 }
 
 void TabSupportMediator::offerPosition(std::int32_t pos) {

@@ -25,7 +25,6 @@ protected:
 private:
     void redraw();
     void onCellTapped(std::int32_t slot);
-    void openPosition(std::int32_t slot);
     void offerPosition(std::int32_t pos);
 
     std::shared_ptr<SelfModel> m_selfModel;
