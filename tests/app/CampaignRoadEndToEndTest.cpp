@@ -1,7 +1,8 @@
-// The campaign road end to end: the desktop edition logged in to the sandbox, whose stage list
-// after the login (content/sandbox/game/4102.txt) the player walks by taps from the city's
-// campaign building through the family, chapter and stage map windows to a stage, whose stage
-// window is asked for with the stage's record; each window is drawn off screen on the way.
+// The campaign road end to end in one pass: the desktop edition logged in to the sandbox, whose
+// stage list after the login (content/sandbox/game/4102.txt) the player walks by taps from the
+// city's campaign building through the family, chapter and stage map windows to a stage's window,
+// starts its fight, watches it to the victory window and continues, back through the city, the
+// families and the chapters to the stage map; each window is drawn off screen on the way.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/vo/BattleVO.h"
@@ -12,7 +13,10 @@
 #include "uis/transcript/TranscriptWnd.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -39,15 +43,23 @@ protected:
                                                 [this](const platform::Event& event) {
                                                     asked.push_back(*event.as(EnumEventType::SHOW_TRANSCRIPTSEL));
                                                 });
+        for (const std::string name : {EnumEventType::SHOW_CITY.name(), EnumEventType::SHOW_BATTLEFAMILY.name(),
+                                       EnumEventType::SHOW_BATTLECHAPTER.name(),
+                                       EnumEventType::SHOW_TRANSCRIPT.name()}) {
+            container.dispatcher().addEventListener(name,
+                                                    [this, name](const platform::Event&) { heard.push_back(name); });
+        }
     }
     int near(const apptest::Screenshot& picture, int x, int y, int width, int height, std::uint32_t colour) {
         return testsupport::countNear(picture, x, y, width, height, colour, 12);
     }
 
     std::vector<std::shared_ptr<vexar::BattleVO>> asked;
+    // The openings of the city and the campaign's windows, in order.
+    std::vector<std::string> heard;
 };
 
-TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughFamiliesChaptersAndTheMapToAStage) {
+TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToTheMap) {
     logIn();
     ASSERT_TRUE(runUntil([this] { return inCity && shown("btnbattle") != nullptr; }));
 
@@ -98,6 +110,29 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughFamiliesChaptersAndTheMapToAS
     ASSERT_EQ(asked.size(), 1u);
     ASSERT_TRUE(asked[0]);
     EXPECT_EQ(asked[0]->id, 401u) << "the stage's record, not its caption";
+
+    ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_sel_en") != nullptr; })) << "the stage window";
+    tap(shown("btnstart"));
+    ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") != nullptr && shown("btnright") != nullptr; }))
+        << "the fight played to the victory window";
+    EXPECT_TRUE(std::ranges::any_of(sandboxLog.lines(), [](const std::string& line) {
+        return line.starts_with("game <- 4112");
+    })) << "the stage entered on the game server";
+
+    heard.clear();
+    tap(shown("btnright"));
+    ASSERT_TRUE(runUntil([&] {
+        return std::ranges::count(heard, EnumEventType::SHOW_TRANSCRIPT.name()) == 1 &&
+               shown("spr_transcript_en") != nullptr;
+    })) << testing::PrintToString(heard);
+    EXPECT_EQ(heard, (std::vector<std::string>{EnumEventType::SHOW_CITY.name(), EnumEventType::SHOW_BATTLEFAMILY.name(),
+                                               EnumEventType::SHOW_BATTLECHAPTER.name(),
+                                               EnumEventType::SHOW_TRANSCRIPT.name()}))
+        << "back through the city, the families and the chapters";
+    EXPECT_EQ(shown("mc_win_en"), nullptr) << "the victory window is gone";
+    EXPECT_EQ(shown("spr_transcript_sel_en"), nullptr) << "the stage window is not over the map";
+    EXPECT_EQ(vexar::cachedWindow<vexar::TranscriptWnd>(), map);
+    EXPECT_EQ(map->currChapterID, 4) << "the map where the player left it";
 }
 
 } // namespace
