@@ -38,9 +38,10 @@ std::string readText(const std::filesystem::path& path) {
     return text.str();
 }
 
-platform::LocalFiles contentFiles() {
+platform::LocalFiles contentFiles(const std::filesystem::path& fixtureFolder) {
     platform::LocalFiles files(contentPath(""));
     files.addRoot("generated", generatedContentPath(""));
+    files.addRoot("fixture", fixtureFolder);
     return files;
 }
 
@@ -49,7 +50,7 @@ platform::LocalFiles contentFiles() {
 ClientHarness::ClientHarness()
     : stores(std::make_shared<platform::StoreFolder>(storesFolder.path())),
       wallClock(std::make_shared<platform::ManualWallClock>(1.5e9)),
-      loaders(std::make_unique<platform::LoaderQueue>(nullptr, contentFiles())),
+      loaders(std::make_unique<platform::LoaderQueue>(nullptr, contentFiles(fixtureFiles.path()))),
       libraries(std::make_shared<vexar::LinkedClassLibraries>()) {
     loaderConfig = readText(contentPath(LOADER_CONFIG));
     vexar::Cookie::setup(stores, wallClock);

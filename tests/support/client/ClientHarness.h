@@ -135,6 +135,9 @@ public:
     const std::vector<std::string>& journal() const { return m_journal; }
 
     TempFolder storesFolder;
+    // Files of a test's own that the loader configuration names under "fixture:/" (a table
+    // packed by the test in place of the sample one).
+    TempFolder fixtureFiles;
     platform::ManualClock clock;
     platform::Application application{clock};
     platform::FakeAppRuntime runtime;
