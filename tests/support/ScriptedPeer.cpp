@@ -42,6 +42,11 @@ struct ScriptedPeer::Impl {
                 return;
             }
             dropClient();
+            // Without Nagle's delay: a small frame sent while the one before awaits its
+            // acknowledgement would otherwise be held back up to 40 ms, past the polls of a test
+            // that does not wait.
+            asio::error_code ignored;
+            socket->set_option(tcp::no_delay(true), ignored);
             client = socket;
             ++connections;
             clientOpen = true;

@@ -16,13 +16,10 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/battle.pb.h"
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -42,15 +39,14 @@ const std::vector<std::string> kHeard = {
     EnumProto::U2CHANEL_NMID_ShowFightOver.name(),
 };
 
-class FightMessagesTest : public testing::Test {
+class FightMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         fight = client.container()->find<vexar::FightModel>();
         battles = client.container()->find<vexar::BattleModel>();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
         player->dbID = 1001;
         player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
         player->troopVec1[1]->pos = 2;
@@ -62,21 +58,9 @@ protected:
         stage->set_bfight(1);
         all.set_bfinished(1);
         receive(4110, all);
-        mark = client.journal().size();
+        events();
     }
 
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
     static protocol::Channel2U_PKEnemy preview(std::int32_t flag) {
         protocol::Channel2U_PKEnemy enemy;
         enemy.set_nflag(flag);
@@ -121,12 +105,8 @@ protected:
         return entered;
     }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::FightModel> fight;
     std::shared_ptr<vexar::BattleModel> battles;
-    std::shared_ptr<vexar::PlayerVO> player;
-    std::size_t mark = 0;
 };
 
 TEST_F(FightMessagesTest, ThePreviewBuildsTheOpponentAndTheOwnTroopsStart) {

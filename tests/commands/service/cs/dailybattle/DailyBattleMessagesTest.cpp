@@ -13,15 +13,12 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Sprite.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/battle.pb.h"
 #include "protocol/dailybattle.pb.h"
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
 #include "support/LogCapture.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -45,28 +42,20 @@ struct Counter {
     bool operator==(const Counter&) const = default;
 };
 
-class DailyBattleMessagesTest : public testing::Test {
+class DailyBattleMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         daily = client.container()->find<vexar::DailyBattleModel>();
         fight = client.container()->find<vexar::FightModel>();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
         player->dbID = 1001;
         player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
         player->troopVec1[1]->pos = 2;
-        mark = client.journal().size();
     }
     void TearDown() override { GlobalVar::g_Views.clear(); }
 
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
     void push(const std::vector<Counter>& records) {
         protocol::Channel2U_DailyBattleData data;
         for (const auto& record : records) {
@@ -83,12 +72,6 @@ protected:
             slots.push_back(slot ? Counter{slot->ntype, slot->nremaincount, slot->nlastattacktime} : Counter{});
         }
         return slots;
-    }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
     }
     static protocol::Channel2U_PKEnemy preview() {
         protocol::Channel2U_PKEnemy enemy;
@@ -129,12 +112,8 @@ protected:
         return window;
     }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::DailyBattleModel> daily;
     std::shared_ptr<vexar::FightModel> fight;
-    std::shared_ptr<vexar::PlayerVO> player;
-    std::size_t mark = 0;
 };
 
 // The sample VIP table: level 0 has 3 battles a day with cooldown, level 2 has 5 without.
@@ -186,12 +165,8 @@ TEST_F(DailyBattleMessagesTest, AVipLevelMissingFromTheTableIsLoggedAndKeepsTheC
 }
 
 TEST_F(DailyBattleMessagesTest, EnteringSendsTheBattleIdBehindTheWaitWindow) {
-    const auto before = gameSocket->written().size();
-    client.container()->dispatcher().dispatch(vexar::EnumProto::U2CHANEL_NMID_EnterDailyBattle, 7);
-    client.runFrame();
-    const auto& bytes = gameSocket->written();
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(before), bytes.end()),
-              (std::vector<std::uint8_t>{0x04, 0x00, 0x76, 0x11, 0x08, 0x0E}));
+    raise(vexar::EnumProto::U2CHANEL_NMID_EnterDailyBattle, 7);
+    EXPECT_EQ(sentBytes(), (std::vector<std::uint8_t>{0x04, 0x00, 0x76, 0x11, 0x08, 0x0E}));
     EXPECT_EQ(events(), std::vector<std::string>{"SHOW_WAIT"});
 }
 
