@@ -5,15 +5,24 @@
 // families and the chapters to the stage map; each window is drawn off screen on the way.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
+#include "enums/EnumGuideStep.h"
+#include "global/GlobalVar.h"
 #include "models/vo/BattleVO.h"
 #include "models/BattleModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "support/Colours.h"
+#include "support/ContentFiles.h"
+#include "uis/guide/GuideWnd.h"
 #include "uis/transcript/TranscriptChapterWnd.h"
 #include "uis/transcript/TranscriptWnd.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -35,6 +44,8 @@ constexpr std::uint32_t GUIDE_ARROW = 0xFFD700;
 constexpr std::uint32_t MAP_OF_TWO = 0x1B2631;
 constexpr std::uint32_t STAGE_NODE = 0xA04000;
 constexpr std::uint32_t ENERGY_BAND = 0x0E2F44;
+// The guide overlay's frame around its hole.
+constexpr std::uint32_t GUIDE_HOLE = 0xFFD700;
 
 class CampaignRoadEndToEndTest : public apptest::SandboxClientTest {
 protected:
@@ -133,6 +144,73 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToThe
     EXPECT_EQ(shown("spr_transcript_sel_en"), nullptr) << "the stage window is not over the map";
     EXPECT_EQ(vexar::cachedWindow<vexar::TranscriptWnd>(), map);
     EXPECT_EQ(map->currChapterID, 4) << "the map where the player left it";
+}
+
+// The sandbox's scripts with the campaign cut at the first boss: six normal stages after the
+// login, the sixth open and not yet won.
+class CampaignBossGuideEndToEndTest : public CampaignRoadEndToEndTest {
+protected:
+    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
+        const auto scripts = folders.path() / "scripts";
+        std::filesystem::copy(testsupport::contentPath() / "sandbox", scripts, std::filesystem::copy_options::recursive);
+        const auto login = scripts / "game" / "4102.txt";
+        std::stringstream text;
+        text << std::ifstream(login).rdbuf();
+        std::string script = text.str();
+        const std::string boss = "nbattleid: 302 ebattlestate: 2";
+        const auto bossAt = script.find(boss);
+        ASSERT_NE(bossAt, std::string::npos);
+        script.replace(bossAt, boss.size(), "nbattleid: 302 ebattlestate: 1");
+        const auto next = script.find("  vbattleid { nbattleid: 401");
+        ASSERT_NE(next, std::string::npos);
+        const auto nextEnd = script.find("}\n", next);
+        ASSERT_NE(nextEnd, std::string::npos);
+        script.erase(next, nextEnd + 2 - next);
+        std::ofstream(login, std::ios::trunc) << script;
+        settings.scriptFolder = scripts;
+    }
+    std::int32_t step() const { return client->find<vexar::SelfModel>()->playerVO->freshtask; }
+};
+
+TEST_F(CampaignBossGuideEndToEndTest, TheMapAtTheFirstBossShowsTheBossGuideOverItUntilItsLastTap) {
+    logIn();
+    ASSERT_TRUE(runUntil([this] { return inCity && shown("btnbattle") != nullptr; }));
+    const auto campaign = client->find<vexar::BattleModel>();
+    ASSERT_TRUE(runUntil([&] { return campaign->dictBattleInfo.at(1).size() == 6; }))
+        << "the cut stage list after the login";
+    ASSERT_EQ(step(), vexar::GlobalVar::g_totalStep) << "the sandbox's player is past the tutorial";
+
+    tap(shown("btnbattle"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnselect1") != nullptr; }));
+    tap(shown("btnselect1"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnchapter3") != nullptr; }));
+    tap(shown("btnchapter3"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_en") != nullptr; }));
+    runFor(600);
+
+    const auto guide = vexar::cachedWindow<vexar::GuideWnd>();
+    ASSERT_TRUE(guide && guide->stage() && guide->visible()) << "the boss guide over the map";
+    EXPECT_EQ(step(), vexar::EnumGuideStep::GUIDE_BOSS);
+    EXPECT_EQ(client->find<vexar::SelfModel>()->oldStep, vexar::GlobalVar::g_totalStep);
+    const auto picture = screenshot("bossguide.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(testsupport::countNear(*picture, 476, 176, 108, 108, GUIDE_HOLE, 16), 600)
+        << "the hole's frame around the boss stage";
+    EXPECT_GT(testsupport::countNear(*picture, 490, 190, 80, 80, STAGE_NODE, 40), 3000)
+        << "the boss stage inside it, under the frame's tint";
+
+    tap(shown("btnbattle2"));
+    ASSERT_EQ(asked.size(), 1u) << "the boss stage takes the touch through the hole";
+    ASSERT_TRUE(asked[0]);
+    EXPECT_EQ(asked[0]->id, 302u);
+    EXPECT_EQ(step(), vexar::EnumGuideStep::GUIDE_BOSS + 1) << "the boss guide's last step";
+    ASSERT_TRUE(runUntil([this] { return shown("btn") != nullptr; })) << "a tap anywhere ends it";
+    tap(shown("btn"));
+    EXPECT_FALSE(guide->visible());
+    EXPECT_EQ(step(), vexar::GlobalVar::g_totalStep) << "back at the finished tutorial";
+    EXPECT_TRUE(std::ranges::none_of(sandboxLog.lines(), [](const std::string& line) {
+        return line.starts_with("game <- 4257");
+    })) << "the boss guide's steps are not reported";
 }
 
 } // namespace
