@@ -19,6 +19,7 @@
 #include "protocol/battle.pb.h"
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
+#include "support/client/FightMessages.h"
 #include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
@@ -47,9 +48,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         fight = client.container()->find<vexar::FightModel>();
         battles = client.container()->find<vexar::BattleModel>();
-        player->dbID = 1001;
-        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
-        player->troopVec1[1]->pos = 2;
+        testsupport::placeOwnFighter(*player);
         protocol::Channel2U_AllBattle all;
         auto* stage = all.add_vbattleid();
         stage->set_nbattleid(101);
@@ -69,14 +68,7 @@ protected:
         enemy.set_nlevel(7);
         enemy.set_npower(4321);
         for (const auto& [pos, mech] : {std::pair{2, 101}, std::pair{12, 102}, std::pair{5, 999}}) {
-            auto* unit = enemy.add_vvexars();
-            unit->set_nid(mech);
-            unit->set_nlevel(3);
-            unit->set_npos(pos);
-            unit->set_nhp(200);
-            unit->set_nsp(10);
-            unit->set_npilotid(1101);
-            unit->set_nmaxhp(250);
+            testsupport::addEnemyMech(*enemy.mutable_vvexars(), pos, mech);
         }
         auto* own = enemy.add_vselfvexars();
         own->set_npos(2);
@@ -90,18 +82,7 @@ protected:
         entered.set_nenterret(enterResult);
         entered.set_nfightret(fightResult);
         entered.set_nbattleid(101);
-        auto* frame = entered.add_vframes();
-        frame->set_nframe(1);
-        frame->set_nattackercsid(1001);
-        frame->set_nattackerpos(2);
-        frame->set_nattackskill(0);
-        frame->set_nattacksp(30);
-        auto* hit = frame->add_vdefence();
-        hit->set_ndefenderpos(2);
-        hit->set_nattackstate(1);
-        hit->set_ndefencesp(0);
-        hit->set_ndamage(50);
-        hit->set_nhpleft(150);
+        testsupport::addOpeningHit(*entered.mutable_vframes());
         return entered;
     }
 

@@ -23,6 +23,7 @@
 #include "protocol/arena.pb.h"
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
+#include "support/client/FightMessages.h"
 #include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
@@ -86,14 +87,7 @@ protocol::Channel2U_PKEnemy arenaOpponent() {
     enemy.set_strname("Kestrel");
     enemy.set_nlevel(14);
     enemy.set_npower(5400);
-    auto* unit = enemy.add_vvexars();
-    unit->set_nid(101);
-    unit->set_nlevel(3);
-    unit->set_npos(2);
-    unit->set_nhp(200);
-    unit->set_nsp(10);
-    unit->set_npilotid(1101);
-    unit->set_nmaxhp(250);
+    testsupport::addEnemyMech(*enemy.mutable_vvexars());
     return enemy;
 }
 
@@ -102,19 +96,8 @@ protocol::Channel2U_FightPlayer fightOf(std::int32_t flag, std::int32_t enterRes
     fight.set_nflag(flag);
     fight.set_nenterret(enterResult);
     fight.set_nfightret(0);
-    fight.set_nplayerdbid(1001);
-    auto* frame = fight.add_vframes();
-    frame->set_nframe(1);
-    frame->set_nattackercsid(1001);
-    frame->set_nattackerpos(2);
-    frame->set_nattackskill(0);
-    frame->set_nattacksp(30);
-    auto* hit = frame->add_vdefence();
-    hit->set_ndefenderpos(2);
-    hit->set_nattackstate(1);
-    hit->set_ndefencesp(0);
-    hit->set_ndamage(50);
-    hit->set_nhpleft(150);
+    fight.set_nplayerdbid(testsupport::OWN_FIGHTER_DBID);
+    testsupport::addOpeningHit(*fight.mutable_vframes());
     return fight;
 }
 
@@ -127,9 +110,7 @@ protected:
         arena = client.container()->find<vexar::ArenaModel>();
         fight = client.container()->find<vexar::FightModel>();
         ASSERT_NE(arena, nullptr);
-        player->dbID = 1001;
-        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
-        player->troopVec1[1]->pos = 2;
+        testsupport::placeOwnFighter(*player);
     }
 
     // The opponent and the fight of an accepted challenge, as the server sends them first.

@@ -18,6 +18,7 @@
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
 #include "support/LogCapture.h"
+#include "support/client/FightMessages.h"
 #include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         daily = client.container()->find<vexar::DailyBattleModel>();
         fight = client.container()->find<vexar::FightModel>();
-        player->dbID = 1001;
-        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
-        player->troopVec1[1]->pos = 2;
+        testsupport::placeOwnFighter(*player);
     }
     void TearDown() override { GlobalVar::g_Views.clear(); }
 
@@ -80,14 +79,7 @@ protected:
         enemy.set_strname("Guardian");
         enemy.set_nlevel(30);
         enemy.set_npower(5000);
-        auto* unit = enemy.add_vvexars();
-        unit->set_nid(101);
-        unit->set_nlevel(3);
-        unit->set_npos(2);
-        unit->set_nhp(200);
-        unit->set_nsp(10);
-        unit->set_npilotid(1101);
-        unit->set_nmaxhp(250);
+        testsupport::addEnemyMech(*enemy.mutable_vvexars());
         return enemy;
     }
     static protocol::Channel2U_EnterBattle answer(std::int32_t enterResult) {
@@ -95,14 +87,7 @@ protected:
         entered.set_nenterret(enterResult);
         entered.set_nfightret(0);
         entered.set_nbattleid(7);
-        auto* frame = entered.add_vframes();
-        frame->set_nframe(1);
-        frame->set_nattackercsid(1001);
-        frame->set_nattackerpos(2);
-        auto* hit = frame->add_vdefence();
-        hit->set_ndefenderpos(2);
-        hit->set_ndamage(50);
-        hit->set_nhpleft(150);
+        testsupport::addOpeningHit(*entered.mutable_vframes());
         return entered;
     }
     // A cached window under the name, shown on the stage.

@@ -25,6 +25,7 @@
 #include "protocol/floorbattle.pb.h"
 #include "services/EnumProto.h"
 #include "support/LogCapture.h"
+#include "support/client/FightMessages.h"
 #include "support/client/GameServerMessages.h"
 #include "tqfw/util/TimerManager.h"
 #include "uis/common/ViewGiftParam.h"
@@ -56,9 +57,7 @@ protected:
         battles = client.container()->find<vexar::BattleModel>();
         fight = client.container()->find<vexar::FightModel>();
         ping = client.container()->find<vexar::PingModel>();
-        player->dbID = 1001;
-        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
-        player->troopVec1[1]->pos = 2;
+        testsupport::placeOwnFighter(*player);
         listeners += client.container()->dispatcher().addEventListener(
             EnumEventType::SHOW_VIEWGIFT.name(),
             [this](const platform::Event& event) { shownGifts = event.as(EnumEventType::SHOW_VIEWGIFT)->gift; });
@@ -88,14 +87,7 @@ protected:
         answer.set_nfightret(fightResult);
         answer.set_nmode(mode);
         answer.set_nfloorid(floor);
-        auto* frame = answer.add_vframes();
-        frame->set_nframe(1);
-        frame->set_nattackercsid(1001);
-        frame->set_nattackerpos(2);
-        auto* hit = frame->add_vdefence();
-        hit->set_ndefenderpos(2);
-        hit->set_ndamage(50);
-        hit->set_nhpleft(150);
+        testsupport::addOpeningHit(*answer.mutable_vframes());
         return answer;
     }
     void preview() {
@@ -104,13 +96,7 @@ protected:
         enemy.set_strname("Warden");
         enemy.set_nlevel(30);
         enemy.set_npower(5000);
-        auto* unit = enemy.add_vvexars();
-        unit->set_nid(101);
-        unit->set_nlevel(3);
-        unit->set_npos(2);
-        unit->set_nhp(200);
-        unit->set_npilotid(1101);
-        unit->set_nmaxhp(250);
+        testsupport::addEnemyMech(*enemy.mutable_vvexars());
         receive(4251, enemy);
         events();
     }
