@@ -214,4 +214,10 @@ void ClientHarness::closeWindowsAbove(const std::shared_ptr<platform::DisplayObj
     }
 }
 
+std::vector<std::string> ClientHarness::journalSince(std::size_t& mark) const {
+    const auto from = m_journal.begin() + static_cast<std::ptrdiff_t>(std::min(mark, m_journal.size()));
+    mark = m_journal.size();
+    return {from, m_journal.end()};
+}
+
 } // namespace testsupport

@@ -33,10 +33,7 @@ void GameServerMessages::raise(const platform::EventKey<platform::NoData>& key) 
 }
 
 std::vector<std::string> GameServerMessages::events() {
-    const auto& journal = client.journal();
-    std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(m_mark), journal.end());
-    m_mark = journal.size();
-    return since;
+    return client.journalSince(m_mark);
 }
 
 testing::AssertionResult GameServerMessages::beganWith(const std::vector<std::string>& first) {
