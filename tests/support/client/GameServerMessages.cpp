@@ -55,21 +55,7 @@ std::vector<std::uint8_t> GameServerMessages::sentBytes() {
     return since;
 }
 
-std::vector<PeerFrame> GameServerMessages::sentFrames() {
-    std::vector<PeerFrame> frames;
-    const auto& bytes = gameSocket->written();
-    while (m_read + 4 <= bytes.size()) {
-        const std::size_t length = bytes[m_read] | (bytes[m_read + 1] << 8);
-        if (length < 2 || m_read + 2 + length > bytes.size()) {
-            break;
-        }
-        const auto id = static_cast<std::uint16_t>(bytes[m_read + 2] | (bytes[m_read + 3] << 8));
-        const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(m_read + 4);
-        frames.push_back({id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
-        m_read += 2 + length;
-    }
-    return frames;
-}
+std::vector<PeerFrame> GameServerMessages::sentFrames() { return wholeFrames(gameSocket->written(), m_read); }
 
 platform::EventDispatcher& GameServerMessages::dispatcher() { return client.container()->dispatcher(); }
 
