@@ -29,6 +29,7 @@ class PlayerVO;
 class RoleVO;
 class TaskVO;
 class VexarVO;
+struct ShowActivityParam;
 struct ShowAllEquipParam;
 struct RurudParam;
 struct ShowAllMSParam;
@@ -222,7 +223,7 @@ public:
     static constexpr Key<NoData> SHOW_FLOORBATTLE{"SHOW_FLOORBATTLE"};
     static constexpr Key<NoData> SHOW_FLOORRANK{"SHOW_FLOORRANK"};
     static constexpr Key<NoData> UPDATE_FLOORDATA{"UPDATE_FLOORDATA"};
-    static constexpr Key<NoData> UPDATE_RANKLIST{"UPDATE_RANKLIST"};
+    static constexpr Key<std::int32_t> UPDATE_RANKLIST{"UPDATE_RANKLIST"};
 
     // Arena, rankings and titles
     static constexpr Key<NoData> SHOW_ARENA{"SHOW_ARENA"};
@@ -356,7 +357,7 @@ public:
     static constexpr Key<std::shared_ptr<TaskVO>> UPDATE_TASK{"UPDATE_TASK"};
     static constexpr Key<NoData> TASK_NEW{"TASK_NEW"};
     static constexpr Key<NoData> TASK_FINISH{"TASK_FINISH"};
-    static constexpr Key<NoData> SHOW_ACTIVITY{"SHOW_ACTIVITY"};
+    static constexpr Key<ShowActivityParam> SHOW_ACTIVITY{"SHOW_ACTIVITY"};
     static constexpr Key<NoData> SHOW_NEWSERVACT{"SHOW_NEWSERVACT"};
     static constexpr Key<NoData> UPDATE_NEWSERVACT{"UPDATE_NEWSERVACT"};
     static constexpr Key<NoData> UPDATE_NEWSERVER{"UPDATE_NEWSERVER"};

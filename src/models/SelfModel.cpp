@@ -198,6 +198,14 @@ void SelfModel::quitGame() {
     lastChatTime = -1;
     playerVO->pilotVec.clear();
     vecRecruit.clear();
+    rankListDict.clear();
+    rankListTimeDict.clear();
+}
+
+bool SelfModel::isRankListFresh(std::int32_t rankType, double serverTime) const {
+    const auto stored = rankListTimeDict.find(rankType);
+    return rankListDict.contains(rankType) && stored != rankListTimeDict.end() &&
+           serverTime - stored->second <= RANK_LIST_SECONDS;
 }
 
 void SelfModel::orderVexarByPower() {

@@ -88,7 +88,7 @@ public:
     // removed mech, or nothing (changing nothing) when the player owns no mech of that dbid.
     std::shared_ptr<VexarVO> removeVexar(std::uint32_t dbid);
     // Quitting to the login screen: the chat lists, the smelting sources, the pilots and the
-    // pilot school's slots are emptied and no chat message counts as sent.
+    // pilot school's slots and the rank lists are emptied and no chat message counts as sent.
     void quitGame();
     // Mechs (the owned and the gold-egg list): main-troop mechs first, then higher combat power,
     // then higher quality. Slot records: higher combat power of their mech first.
@@ -134,6 +134,10 @@ public:
     // The last list of each EnumRankType received, and the server second it came.
     std::map<std::int32_t, List<RankInfoVO>> rankListDict;
     std::map<std::int32_t, std::int32_t> rankListTimeDict;
+    // How long a rank list received is shown without asking again, in seconds.
+    static constexpr double RANK_LIST_SECONDS = 300;
+    // Whether a list of the type is kept and at most RANK_LIST_SECONDS older than the time.
+    bool isRankListFresh(std::int32_t rankType, double serverTime) const;
     // The pieces no mech wears (std::shared_ptr<EquipVO> items).
     platform::ListCollection lstEquips;
     // The smelting sources chosen, at most 4.

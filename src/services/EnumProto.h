@@ -428,7 +428,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AllChallenger> CHANEL2U_NMID_AllChallenger{"4215"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_PKRankInfo{"4216", Server::Game};
     static constexpr MessageId<protocol::Channel2U_PKRankInfo> CHANEL2U_NMID_PKRankInfo{"4217"};
-    static constexpr RequestId<protocol::U2Channel_RankInfo> U2CHANEL_NMID_Rank_Req{"4218", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_RankInfo, std::int32_t> U2CHANEL_NMID_Rank_Req{"4218", Server::Game};
     static constexpr MessageId<protocol::Channel2U_RankInfo> CHANEL2U_NMID_Rank_Ack{"4219"};
     static constexpr RequestId<protocol::U2Channel_UpTitle, std::int32_t> U2CHANEL_NMID_UpTitle{"4220", Server::Game};
     static constexpr MessageId<protocol::Channel2U_UpTitle> CHANEL2U_NMID_UpTitle{"4221"};
@@ -662,7 +662,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AwardBingoEgg> CHANEL2U_NMID_AwardBingoEgg{"4441"};
     static constexpr MessageId<protocol::Channel2U_AddComponent> CHANEL2U_NMID_AddComponent{"4442"};
     static constexpr MessageId<protocol::Channel2U_HonorShopInfo> CHANEL2U_NMID_HonorShopInfo{"4443"};
-    static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem> U2CHANEL_NMID_BuyHonorShopItem{
+    static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem, ExchangeItemParam> U2CHANEL_NMID_BuyHonorShopItem{
         "4444", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyHonorShopItem> CHANEL2U_NMID_BuyHonorShopItem{"4445"};
     static constexpr RequestId<protocol::U2Channel_ComposeComponent> U2CHANEL_NMID_ComposeComponent{
@@ -702,7 +702,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_SetHelpTroopVexar, HelpTroopVexarParam> U2CHANEL_NMID_SetHelpTroopVexar{
         "4476", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SetHelpTroopVexar> CHANEL2U_NMID_SetHelpTroopVexar{"4477"};
-    static constexpr RequestId<protocol::U2Channel_ActiveHelpTroopPos> U2CHANEL_NMID_ActiveHelpTroopPos{
+    static constexpr RequestId<protocol::U2Channel_ActiveHelpTroopPos, std::int32_t> U2CHANEL_NMID_ActiveHelpTroopPos{
         "4478", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ActiveHelpTroopPos> CHANEL2U_NMID_ActiveHelpTroopPos{
         "4479"};

@@ -5,27 +5,31 @@
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/AnnounceConfig.h"
-#include "configs/ChargeConfig.h"
-#include "configs/DirectConfig.h"
 #include "configs/BattleConfig.h"
+#include "configs/ChargeConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
+#include "configs/DirectConfig.h"
+#include "configs/EmbattleConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ErrorConfig.h"
 #include "configs/ExAttrConfig.h"
+#include "configs/ExchangeVexConfig.h"
 #include "configs/FateConfig.h"
 #include "configs/FightBgConfig.h"
 #include "configs/FloorBattleConfig.h"
 #include "configs/GuideConfig.h"
+#include "configs/HonorShopConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
-#include "configs/TalentConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
+#include "configs/TalentConfig.h"
+#include "configs/TechConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
@@ -36,7 +40,6 @@
 #include "models/vo/AdvancePlanVO.h"
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
-#include "models/vo/PVPAwardVO.h"
 #include "models/vo/BattleBaseVO.h"
 #include "models/vo/ChargePosVO.h"
 #include "models/vo/ChargeQualityBaseVO.h"
@@ -53,8 +56,9 @@
 #include "models/vo/ItemGroupVO.h"
 #include "models/vo/ItemVO.h"
 #include "models/vo/NameVO.h"
-#include "models/vo/PlayerVO.h"
+#include "models/vo/PVPAwardVO.h"
 #include "models/vo/PilotVO.h"
+#include "models/vo/PlayerVO.h"
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/SkillLevelVO.h"
 #include "models/vo/TalentVO.h"
@@ -121,12 +125,16 @@ protected:
         add<vexar::FateConfig>();
         add<vexar::NameConfig>();
         add<vexar::PVPAwardConfig>();
+        add<vexar::HonorShopConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
         add<vexar::DirectConfig>();
         add<vexar::AnnounceConfig>();
         add<vexar::GuideConfig>();
         add<vexar::FloorBattleConfig>();
+        add<vexar::ExchangeVexConfig>();
+        add<vexar::TechConfig>();
+        add<vexar::EmbattleConfig>();
         // The one model that reads a table of its own, after every table.
         add<vexar::DailyBattleModel>();
     }
@@ -136,7 +144,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 37u);
+    ASSERT_EQ(loaders.size(), 41u);
     LogCapture log;
     registerTables();
 
@@ -267,11 +275,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 37u);
+    EXPECT_EQ(log.count(LogLevel::Error), 41u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 37u);
+    EXPECT_EQ(source().released().size(), 41u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -248,7 +248,8 @@ def shortcut_button(name, caption):
             "down": [image("shortcut_" + name[3:], 0, 2), dict(label, y=100)]}
 
 
-result_symbols = {"mc_win_rank": win_rank, "mc_win_item": win_item}
+# The tower's victory window lays its award cells out with the same frames.
+result_symbols = {"mc_win_rank": win_rank, "mc_win_item": win_item, "mc_items": win_item}
 for suffix, words in RESULT_WORDS.items():
     result_symbols["mc_win" + suffix] = result_clip(words, True)
     result_symbols["mc_lose" + suffix] = result_clip(words, False)

@@ -8,6 +8,7 @@
 #include "login/LoginModel.h"
 #include "models/ArenaModel.h"
 #include "models/GuildModel.h"
+#include "models/HonorShopModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "models/BattleModel.h"
@@ -53,6 +54,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_mailModel);
     injector.inject(m_lotteryModel);
     injector.inject(m_arenaModel);
+    injector.inject(m_honorShopModel);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
@@ -116,6 +118,7 @@ void QuitGameCMD::quitSelf() {
     m_mailModel->quitGame();
     m_lotteryModel->quitGame();
     m_arenaModel->quitGame();
+    m_honorShopModel->quitGame();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {

@@ -26,6 +26,7 @@ class SoundManager;
 namespace vexar {
 
 class ArenaModel;
+class HonorShopModel;
 class GuildModel;
 class BattleModel;
 class DailyBattleModel;
@@ -84,6 +85,7 @@ private:
     std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<LotteryModel> m_lotteryModel;
     std::shared_ptr<ArenaModel> m_arenaModel;
+    std::shared_ptr<HonorShopModel> m_honorShopModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;

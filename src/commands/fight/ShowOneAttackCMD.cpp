@@ -1,22 +1,27 @@
 #include "commands/fight/ShowOneAttackCMD.h"
 
+#include "configs/FloorBattleConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "enums/EnumBattleState.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumFightResult.h"
 #include "enums/EnumFightType.h"
+#include "models/BattleModel.h"
 #include "models/FightModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/BattleVO.h"
+#include "models/vo/ClimbFloorDataVO.h"
+#include "models/vo/FightInfoVO.h"
 #include "models/vo/FightResultVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "platform/sound/SoundManager.h"
 #include "services/EnumProto.h"
 #include "uis/fight/FightLoseWnd.h"
 #include "uis/fight/FightWinWnd.h"
+#include "uis/floorbattle/FightFloorLoseWnd.h"
+#include "uis/floorbattle/FightFloorWinWnd.h"
 #include "views/TQViewManager.h"
 
 namespace vexar {
@@ -28,6 +33,8 @@ void ShowOneAttackCMD::inject(platform::Injector& injector) {
     injector.inject(m_playerExpConfig);
     injector.inject(m_sounds);
     injector.inject(m_viewManager);
+    injector.inject(m_battleModel);
+    injector.inject(m_floorBattleConfig);
 }
 
 void ShowOneAttackCMD::execute() {
@@ -66,7 +73,7 @@ void ShowOneAttackCMD::endFight() {
 
 void ShowOneAttackCMD::openResultWindow(const std::shared_ptr<FightResultVO>& result, bool lost) {
     if (result->type == EnumFightType::CLIMBFLOOR) {
-        platform::logWarning("ShowOneAttackCMD: the tower's result windows are not built; none opens");
+        openTowerResultWindow(result, lost);
         return;
     }
     const AddViewOptions options{.modal = true, .hideOthers = false};
@@ -79,6 +86,32 @@ void ShowOneAttackCMD::openResultWindow(const std::shared_ptr<FightResultVO>& re
         window->setData(result);
         m_viewManager->addView(window, TQViewManager::UI_LAYER, options);
     }
+}
+
+void ShowOneAttackCMD::openTowerResultWindow(const std::shared_ptr<FightResultVO>& result, bool lost) {
+    const AddViewOptions options{.modal = true, .hideOthers = false};
+    if (lost) {
+        const auto window = std::make_shared<FightFloorLoseWnd>();
+        window->setData(towerDefeat());
+        m_viewManager->addView(window, TQViewManager::UI_LAYER, options);
+    } else {
+        const auto window = std::make_shared<FightFloorWinWnd>();
+        window->setData(result);
+        m_viewManager->addView(window, TQViewManager::UI_LAYER, options);
+    }
+}
+
+FightFloorLoseData ShowOneAttackCMD::towerDefeat() const {
+    FightFloorLoseData defeat;
+    const auto& steps = m_fightModel->vecFight;
+    if (!steps.empty() && steps.back()) {
+        defeat.round = steps.back()->round;
+    }
+    defeat.survive = m_selfModel->getTroopSurvive();
+    if (const auto& tower = m_battleModel->climbFloorData) {
+        defeat.floor = m_floorBattleConfig->getFloorBattleByID(tower->nculfloor);
+    }
+    return defeat;
 }
 
 void ShowOneAttackCMD::addRewards() {

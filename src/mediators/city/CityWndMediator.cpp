@@ -19,6 +19,7 @@
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
 #include "views/WindowOpener.h"
+#include "uis/activity/ShowActivityParam.h"
 #include "uis/chat/ChatPanel.h"
 #include "uis/common/ShowAllEquipParam.h"
 #include "uis/common/ShowAllMSParam.h"
@@ -82,7 +83,7 @@ CityWndMediator::CityWndMediator() {
     route(CityWnd::CLICK_SHOP, {}, UNGUIDED, [this] { loadGroup("gnakugroup", DeferredEvent(EnumEventType::SHOW_MARKET)); });
     route(CityWnd::CLICK_TASK, {TASK_LEVEL}, GUIDED, [this] { loadGroup("pilotgroup", DeferredEvent(EnumEventType::SHOW_TASK)); });
     route(CityWnd::CLICK_ACTIVITY, {}, GUIDED,
-          [this] { loadGroup("vipgroup", DeferredEvent(EnumEventType::SHOW_ACTIVITY)); });
+          [this] { loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, ShowActivityParam{})); });
     route(CityWnd::CLICK_SET, {}, UNGUIDED, [this] {
         if (GlobalConfig::g_bForAudit || level() > SET_ABOVE_LEVEL) {
             m_dispatcher->dispatch(EnumEventType::SHOW_SETPANEL);

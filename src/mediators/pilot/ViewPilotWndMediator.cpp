@@ -4,14 +4,17 @@
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
+#include "global/GlobalVar.h"
 #include "models/SelfModel.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ComposeVexarParam.h"
+#include "uis/common/ExchangeItemParam.h"
 #include "uis/common/ShowAllPilotParam.h"
 #include "uis/common/ShowPilotStrengthenParam.h"
 
@@ -23,6 +26,15 @@ constexpr std::int32_t HIGH_RANK = 3;
 
 std::string gradeOf(std::int32_t rank) {
     return rank == 4 ? "S" : "SS";
+}
+
+// The pilot's name in the colour of its rank.
+std::string colouredName(const PilotVO& pilot) {
+    const auto& colours = GlobalVar::g_arrColorStr;
+    const std::size_t rank = pilot.pilotRank >= 1 && static_cast<std::size_t>(pilot.pilotRank) <= colours.size()
+                                 ? static_cast<std::size_t>(pilot.pilotRank - 1)
+                                 : 0;
+    return "<font color=\"" + std::string(colours[rank]) + "\">" + platform::escapeMarkup(pilot.name) + "</font>";
 }
 
 } // namespace
@@ -65,6 +77,13 @@ void ViewPilotWndMediator::act(ViewPilotParam::Action action) {
     case ViewPilotParam::Action::Compose:
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_ComposeVexar, ComposeVexarParam{mech, pilot->dbid});
         break;
+    case ViewPilotParam::Action::Exchange: {
+        auto confirm = ObjectPool::borrow<MessageVO>();
+        confirm->init(GlobalString::generateString(GlobalString::EXCHAGE_AWARD, colouredName(*pilot)), true,
+                      platform::DeferredEvent::of(EnumProto::U2CHANEL_NMID_ExChangeItem, ExchangeItemParam{pilot->id, 1}));
+        m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, confirm);
+        break;
+    }
     case ViewPilotParam::Action::None:
         break;
     }

@@ -2,7 +2,8 @@
 // for the only pilot and for a pilot in the main or help troop, else confirmed with the text its
 // washes, talents and rank call for), opening the pilot list in change mode for the preview's
 // mech, opening the wash pane (refused for the default pilot and below level 10, when the preview
-// stays open), or putting the pilot into the mech. After an action the preview hides for reuse.
+// stays open), putting the pilot into the mech, or asking to confirm an exchange for it. After
+// an action the preview hides for reuse.
 #pragma once
 
 #include "mediators/WndMediator.h"

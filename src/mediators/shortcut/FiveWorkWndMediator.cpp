@@ -9,6 +9,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/activity/ShowActivityParam.h"
 #include "uis/transcript/GoChapterVO.h"
 
 namespace vexar {
@@ -36,7 +37,7 @@ FiveWorkWndMediator::FiveWorkWndMediator() {
     });
     // NOTE: the activity window is not built, so its opening event carries no data yet; the
     // panel (BOSS_PANEL) goes with it once the window reads one.
-    shortcut(FiveWorkWnd::CLICK_BOSS, [this] { loadGroup("vipgroup", DeferredEvent(EnumEventType::SHOW_ACTIVITY)); });
+    shortcut(FiveWorkWnd::CLICK_BOSS, [this] { loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, ShowActivityParam{})); });
     shortcut(FiveWorkWnd::CLICK_CLOSE, [] {});
 }
 

@@ -1,15 +1,29 @@
-// One entry of a shop table (honour shop, guild shop): what one exchange costs and how often it
-// may be made. NOTE: the goods the entry gives come with the shops.
+// One entry of a shop table (honour shop, guild shop): what one exchange gives, what it costs and
+// how often it may be made.
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <variant>
 
 namespace vexar {
+
+class CrispVO;
+class EquipBaseVO;
+class ItemBaseVO;
+class PilotBaseVO;
+class VexarBaseVO;
+
+// The table record of what an entry gives; empty when the tables have no record of its id.
+using HonorShopGoods =
+    std::variant<std::monostate, std::shared_ptr<VexarBaseVO>, std::shared_ptr<PilotBaseVO>,
+                 std::shared_ptr<EquipBaseVO>, std::shared_ptr<ItemBaseVO>, std::shared_ptr<CrispVO>>;
 
 class HonorShopBaseVO {
 public:
     // The entry's id, sent to buy it and carried by its buy count.
     std::int32_t id = 0;
+    HonorShopGoods item;
     std::int32_t costHonor = 0;
     // Exchanges allowed per day, for an entry with a daily limit.
     std::int32_t dailyTime = 0;
@@ -19,6 +33,8 @@ public:
     std::int32_t number = 0;
     // The guild shop building level from which the entry can be bought.
     std::int32_t level = 0;
+
+    bool hasGoods() const { return !std::holds_alternative<std::monostate>(item); }
 };
 
 } // namespace vexar

@@ -22,10 +22,11 @@ constexpr double TOUCH_WIDTH = 960;
 } // namespace
 
 template <typename Base>
-void SwipePager<Base>::buildPager(const std::shared_ptr<platform::Sprite>& frame, TouchBand band) {
+void SwipePager<Base>::buildPager(const std::shared_ptr<platform::Sprite>& frame, TouchBand band,
+                                  const std::string& pageTextName) {
     frame->setTouchable(false);
     this->addQuiackChild(frame);
-    m_txtPage = SwfHelper::getInstance().getTextFieldByName(frame, "txtpage");
+    m_txtPage = SwfHelper::getInstance().getTextFieldByName(frame, pageTextName);
     MySwf& common = Base::s_commSwf();
     auto touch = common.createImage("img_blank");
     touch->setPosition(0, band.y);
@@ -52,8 +53,9 @@ template <typename Base> void SwipePager<Base>::listenToSwipes() {
     }
 }
 
-template <typename Base> void SwipePager<Base>::countPages(std::int64_t cards) {
-    m_pageCount = static_cast<std::int32_t>(std::max<std::int64_t>(1, (cards + PAGE_SIZE - 1) / PAGE_SIZE));
+template <typename Base> void SwipePager<Base>::countPages(std::int64_t cards, std::int32_t cardsPerPage) {
+    const std::int64_t perPage = std::max(cardsPerPage, 1);
+    m_pageCount = static_cast<std::int32_t>(std::max<std::int64_t>(1, (cards + perPage - 1) / perPage));
     m_currPage = std::min(m_currPage, m_pageCount - 1);
     if (m_txtPage) {
         m_txtPage->setText(std::to_string(m_currPage + 1) + "/" + std::to_string(m_pageCount));

@@ -1,5 +1,6 @@
-// Cards in pages of four that a swipe turns, over a window base of the caller's choice (the
-// hangar's tabs over BaseWnd, the pilot windows over WithReturnWnd): the frame from the layout
+// Cards in pages (of four unless a window says otherwise) that a swipe turns, over a window base
+// of the caller's choice (the hangar's tabs over BaseWnd, the pilot windows over WithReturnWnd,
+// the exchange's tab with twelve to a page): the frame from the layout
 // with its page counter, an invisible picture over the cards so that a swipe between them reaches
 // the gesture, the swipe pane the pages slide in, and two arrow marks that only show whether
 // there is a page before or after. The current page survives refills and is pulled back only
@@ -12,6 +13,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 class DisplayObject;
@@ -40,13 +42,14 @@ protected:
     };
 
     // Puts the frame, the touch band, the swipe pane and the arrow marks into the window, in
-    // that order; the frame takes no touches.
-    void buildPager(const std::shared_ptr<platform::Sprite>& frame, TouchBand band);
+    // that order; the frame takes no touches and shows the page counter in its text of that name.
+    void buildPager(const std::shared_ptr<platform::Sprite>& frame, TouchBand band,
+                    const std::string& pageTextName = "txtpage");
     // The swipe gesture, made once, with the first filling.
     void listenToSwipes();
-    // The page count for that many cards; the current page is kept within it and the counter
-    // shows both.
-    void countPages(std::int64_t cards);
+    // The page count for that many cards, so many to a page; the current page is kept within it
+    // and the counter shows both.
+    void countPages(std::int64_t cards, std::int32_t cardsPerPage = PAGE_SIZE);
     // The page slides in with the swipe pane's append mode; the arrow marks follow the page.
     void appendPage(const std::shared_ptr<platform::DisplayObject>& page, std::int32_t mode);
     // What the swipe pane shows, or nullptr before the first page.

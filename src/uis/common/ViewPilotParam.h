@@ -24,6 +24,8 @@ struct ViewPilotParam {
         Study,
         // Puts the pilot into the mech.
         Compose,
+        // Asks to confirm exchanging bag items for the pilot.
+        Exchange,
     };
 
     std::int32_t ms = 0;

@@ -20,6 +20,8 @@
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
 #include "models/ArenaModel.h"
+#include "models/HonorShopModel.h"
+#include "models/vo/HonorShopVO.h"
 #include "models/GuildModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
@@ -127,6 +129,7 @@ protected:
         add(platform::BeanAddition::of(guildModel));
         add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
         add(platform::BeanAddition::of(arenaModel));
+        add(platform::BeanAddition::of(honorShopModel));
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(lotteryModel));
         addCampaign();
@@ -190,6 +193,7 @@ protected:
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
     std::shared_ptr<vexar::ArenaModel> arenaModel = std::make_shared<vexar::ArenaModel>();
+    std::shared_ptr<vexar::HonorShopModel> honorShopModel = std::make_shared<vexar::HonorShopModel>();
     vexar::TimerManager timers;
     std::shared_ptr<vexar::BattleModel> battleModel = std::make_shared<vexar::BattleModel>(timers);
     std::shared_ptr<vexar::DailyBattleModel> dailyBattleModel = std::make_shared<vexar::DailyBattleModel>();
@@ -410,6 +414,20 @@ TEST_F(QuitGameCMDTest, TheAccountsLotteryRecordIsForgotten) {
 
     EXPECT_EQ(lotteryModel->lotteryvo.nremaincount, 0);
     EXPECT_EQ(lotteryModel->lotteryvo.nfirsthellobonus, 0);
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsHonourShopCountsAreForgotten) {
+    auto record = std::make_shared<vexar::HonorShopBaseVO>();
+    record->id = 4;
+    honorShopModel->init({record});
+    honorShopModel->data[0]->buycount = 3;
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_TRUE(honorShopModel->data.empty());
+    honorShopModel->init({record});
+    ASSERT_EQ(honorShopModel->data.size(), 1u) << "the next login's first list makes the entries anew";
+    EXPECT_EQ(honorShopModel->data[0]->buycount, 0);
 }
 
 TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettingsStay) {

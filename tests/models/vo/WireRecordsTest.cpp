@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -289,6 +290,13 @@ TEST_F(SlotRecordTest, AMechStartsWithFullHpAndNoSkillPoints) {
     const auto second = VexarWithPilotVO::fromWire(wire(12, 0), player, defaultPilot);
     EXPECT_EQ(second->maxHP, 199) << "199.9 cut off";
     EXPECT_EQ(second->maxSP, 0) << "no skill";
+}
+
+TEST_F(SlotRecordTest, AGrowthThatIsNoNumberGivesNoHp) {
+    player.vexarVec[0]->hpGrowth = std::numeric_limits<double>::quiet_NaN();
+    const auto slot = VexarWithPilotVO::fromWire(wire(11, 0), player, defaultPilot);
+    EXPECT_EQ(slot->maxHP, 0);
+    EXPECT_EQ(slot->currHP, 0);
 }
 
 TEST_F(SlotRecordTest, PilotZeroGetsTheDefaultPilotAndUnknownIdsGetNothing) {

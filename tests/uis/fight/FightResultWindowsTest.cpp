@@ -264,6 +264,8 @@ TEST_F(FightResultWindowsTest, TheDefeatShortcutsOpenTheirFeatureOnlyFromTheirLe
                           Case{"btnadvance", 0}}) {
         SCOPED_TRACE(c.button);
         const auto window = openShown<vexar::FightLoseWnd>(result(EnumFightType::TRANSCRIPT));
+        // The feature an earlier shortcut opened may have come up over the defeat window.
+        client.closeWindowsAbove(window);
         tap(*part(window, "mc_lose_en.panels.transcript." + std::string(c.button)));
         if (c.gate > 0) {
             EXPECT_EQ(alerts, std::vector<std::string>{GlobalString::generateString(GlobalString::NEED_PLYAER_LEVEL, c.gate)});

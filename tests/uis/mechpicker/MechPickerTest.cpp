@@ -350,6 +350,8 @@ TEST_F(MechPickerTest, OnBattleChoicesSendTheTroopRequestsAfterTheirChecks) {
     pair(31, 2, VexarWithPilotVO::MAIN_TROOP, 2);
     pair(32, 3, VexarWithPilotVO::HELP_TROOP, 1);
     pair(33, 4);
+    // High enough for the troop level table to allow every count below.
+    player->level = 30;
     const struct {
         std::int32_t troopid;
         std::int32_t slot;

@@ -4,6 +4,7 @@
 #include "configs/ErrorConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
+#include "configs/TechConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/VipConfig.h"
 #include "enums/EnumEventType.h"
@@ -62,6 +63,7 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
     injector.inject(m_playerExpConfig);
     injector.inject(m_vipConfig);
     injector.inject(m_pilotConfig);
+    injector.inject(m_techConfig);
     injector.inject(m_pingModel);
     injector.inject(m_socketServ);
     injector.inject(m_platformModel);
@@ -159,6 +161,7 @@ void LoginCSAckCMD::writeCounters(const protocol::Channel2U_Login& answer, Playe
     player.regTime = static_cast<double>(answer.nregistertime()) * 1000;
     m_selfModel->arrVipItems = listOf(answer.vvipitems());
     player.troopVec3ActivePos = answer.nhelptrooppos();
+    player.techVO = m_techConfig->getTechByID(answer.ntechlv());
     player.nbuyenergycount = answer.nbuyenergycount();
     player.refreshPilotCount = answer.nrefrashpilotcount();
     player.smeltCount = answer.ncomposecomponentcount();

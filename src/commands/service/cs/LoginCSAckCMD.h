@@ -30,6 +30,7 @@ class ArenaModel;
 class ErrorConfig;
 class LoginModel;
 class PilotConfig;
+class TechConfig;
 class PingModel;
 class PlatformModel;
 class PlayerExpConfig;
@@ -69,6 +70,7 @@ private:
     std::shared_ptr<PlayerExpConfig> m_playerExpConfig;
     std::shared_ptr<VipConfig> m_vipConfig;
     std::shared_ptr<PilotConfig> m_pilotConfig;
+    std::shared_ptr<TechConfig> m_techConfig;
     std::shared_ptr<PingModel> m_pingModel;
     std::shared_ptr<SocketService> m_socketServ;
     std::shared_ptr<PlatformModel> m_platformModel;

@@ -1,6 +1,6 @@
 // The game server's login answer one case at a time: a refusal that changes nothing, and the
 // values the player's record keeps in another form (experience within the level, the folded
-// sign-in day, the tutorial's first step).
+// sign-in day, the tutorial's first step, the technology level's row).
 #include "commands/service/cs/LoginCSAckCMD.h"
 #include "configs/PlayerExpConfig.h"
 #include "enums/EnumEventType.h"
@@ -8,6 +8,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginHarness.h"
 #include "models/vo/PlayerVO.h"
+#include "models/vo/TechVO.h"
 #include "platform/container/Container.h"
 #include "protocol/login.pb.h"
 #include "services/EnumProto.h"
@@ -117,6 +118,18 @@ TEST_F(LoginCSAckCMDTest, OnlyTheTutorialsFirstStepIsSetBackToTheOpening) {
         auto answer = accepted();
         answer.set_nfreshtask(step);
         EXPECT_EQ(enter(answer).freshtask, kept) << step;
+    }
+}
+
+TEST_F(LoginCSAckCMDTest, TheTechnologyLevelBecomesItsTableRowOrNone) {
+    for (const auto& [level, row] : std::vector<std::pair<std::int32_t, bool>>{{13, true}, {0, false}, {999, false}}) {
+        auto answer = accepted();
+        answer.set_ntechlv(level);
+        const auto& tech = enter(answer).techVO;
+        EXPECT_EQ(tech != nullptr, row) << level;
+        if (tech) {
+            EXPECT_EQ(tech->id, level);
+        }
     }
 }
 

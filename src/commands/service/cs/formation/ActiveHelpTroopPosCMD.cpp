@@ -1,0 +1,35 @@
+#include "commands/service/cs/formation/ActiveHelpTroopPosCMD.h"
+
+#include "enums/EnumEventType.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/log/Log.h"
+#include "protocol/formation.pb.h"
+
+#include <string>
+
+namespace vexar {
+
+void ActiveHelpTroopPosCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+}
+
+void ActiveHelpTroopPosCMD::execute(const protocol::Channel2U_ActiveHelpTroopPos& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    if (answer.npos() < 1 || answer.npos() > static_cast<std::int32_t>(PlayerVO::HELP_TROOP_SIZE)) {
+        platform::logWarning("ActiveHelpTroopPosCMD: help position " + std::to_string(answer.npos()) +
+                             " does not exist; the answer is skipped");
+        return;
+    }
+    m_selfModel->playerVO->troopVec3ActivePos = answer.npos();
+    m_dispatcher->dispatch(EnumEventType::UPDATE_FORMATION_HELP);
+}
+
+} // namespace vexar

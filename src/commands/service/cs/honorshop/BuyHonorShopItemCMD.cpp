@@ -1,0 +1,43 @@
+#include "commands/service/cs/honorshop/BuyHonorShopItemCMD.h"
+
+#include "common/MessageVO.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
+#include "models/HonorShopModel.h"
+#include "models/vo/HonorShopVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/num/Number.h"
+#include "protocol/honorshop.pb.h"
+#include "tqfw/util/ObjectPool.h"
+
+namespace vexar {
+
+void BuyHonorShopItemCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_honorShopModel);
+}
+
+void BuyHonorShopItemCMD::execute(const protocol::Channel2U_BuyHonorShopItem& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    countPurchase(answer.nitemid());
+    auto alert = ObjectPool::borrow<MessageVO>();
+    alert->init(GlobalString::EXCHANGE_OK);
+    m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
+}
+
+void BuyHonorShopItemCMD::countPurchase(std::int32_t entryId) {
+    const auto entry = m_honorShopModel->getHonorShopItemByID(entryId);
+    if (!entry) {
+        return;
+    }
+    // Counted on like the runtime's numbers, so a count at the top cannot overflow.
+    entry->buycount = platform::num::toInt32(entry->buycount + 1.0);
+    m_dispatcher->dispatch(EnumEventType::UPDATE_HONORSHOP);
+}
+
+} // namespace vexar

@@ -1,0 +1,36 @@
+// The answer to an honour-shop purchase ("4445", Channel2U_BuyHonorShopItem): on success one more
+// exchange counted for the entry (whatever count the answer names) with UPDATE_HONORSHOP, and the
+// success text; otherwise the result code's error text. The prestige spent and the goods gained
+// come by their own pushes.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace protocol {
+class Channel2U_BuyHonorShopItem;
+}
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class HonorShopModel;
+
+class BuyHonorShopItemCMD : public MessageCommand<protocol::Channel2U_BuyHonorShopItem> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_BuyHonorShopItem& answer) override;
+
+private:
+    void countPurchase(std::int32_t entryId);
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<HonorShopModel> m_honorShopModel;
+};
+
+} // namespace vexar

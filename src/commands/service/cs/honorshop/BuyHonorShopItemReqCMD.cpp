@@ -1,0 +1,25 @@
+#include "commands/service/cs/honorshop/BuyHonorShopItemReqCMD.h"
+
+#include "enums/EnumEventType.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/honorshop.pb.h"
+#include "services/EnumProto.h"
+#include "services/SocketService.h"
+
+namespace vexar {
+
+void BuyHonorShopItemReqCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_socketServ);
+}
+
+void BuyHonorShopItemReqCMD::execute(const ExchangeItemParam& request) {
+    m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
+    protocol::U2Channel_BuyHonorShopItem message;
+    message.set_nitemid(request.id);
+    message.set_nnum(request.num);
+    m_socketServ->send(EnumProto::U2CHANEL_NMID_BuyHonorShopItem, message);
+}
+
+} // namespace vexar

@@ -1,0 +1,16 @@
+#include "mediators/floorbattle/TowerReturn.h"
+
+#include "enums/EnumEventType.h"
+#include "mediators/fight/FightReturn.h"
+#include "uis/activity/ShowActivityParam.h"
+
+namespace vexar {
+
+void TowerReturn::throughCity(platform::EventDispatcher& dispatcher) {
+    const auto tower = FightReturn::link("floorbattlegroup", platform::DeferredEvent(EnumEventType::SHOW_FLOORBATTLE));
+    const ShowActivityParam activity{.group = tower, .idx = ACTIVITY_TOWER_IDX};
+    FightReturn::throughCity(dispatcher,
+                             FightReturn::link("vipgroup", platform::DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, activity)));
+}
+
+} // namespace vexar

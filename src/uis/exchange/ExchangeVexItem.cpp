@@ -1,0 +1,113 @@
+#include "uis/exchange/ExchangeVexItem.h"
+
+#include "models/vo/CrispVO.h"
+#include "models/vo/EquipBaseVO.h"
+#include "models/vo/ExchangeVexarVO.h"
+#include "models/vo/ItemBaseVO.h"
+#include "models/vo/ItemGroupVO.h"
+#include "models/vo/ItemVO.h"
+#include "models/vo/PilotBaseVO.h"
+#include "models/vo/VexarBaseVO.h"
+#include "models/vo/VexarVO.h"
+#include "platform/display/TextField.h"
+#include "uis/common/BaseWnd.h"
+#include "uis/common/BlankButton.h"
+#include "uis/common/IconProxy.h"
+#include "uis/common/MySwf.h"
+#include "uis/login/LayoutParts.h"
+
+#include <string>
+
+namespace vexar {
+namespace {
+
+void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
+    if (field) {
+        field->setText(text);
+    }
+}
+
+void showMech(IconProxy& icon, const VexarBaseVO& mech, bool crisp) {
+    icon.setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url), IconProxy::TOP_LEFT, crisp);
+}
+
+} // namespace
+
+ExchangeVexItem::ExchangeVexItem(MySwf& layout) {
+    const auto card = layout.createSprite("spr_exchangevex_item");
+    card->setTouchable(false);
+    addQuiackChild(card);
+    const LayoutParts parts(card, "ExchangeVexItem");
+    if (const auto holder = parts.find<platform::Sprite>("iconbox")) {
+        m_icon = std::make_shared<IconProxy>();
+        holder->addQuiackChild(m_icon);
+    }
+    m_txtName = parts.find<platform::TextField>("txtName");
+    if (m_txtName) {
+        m_txtName->setAutoScale(true);
+    }
+    const auto badge = BaseWnd::s_commSwf().createSprite("spr_ss_card");
+    badge->setTouchable(false);
+    addQuiackChild(badge);
+    m_txtNum = LayoutParts(badge, "ExchangeVexItem").find<platform::TextField>("txtnum");
+    const auto button = std::make_shared<BlankButton>(WIDTH, HEIGHT);
+    button->setName("btnexchange");
+    button->triggered.add([this](platform::Button&) {
+        const auto keepAlive = protect();
+        if (m_offer) {
+            clickSig.dispatch(m_offer);
+        }
+    });
+    addQuiackChild(button);
+}
+
+void ExchangeVexItem::setData(std::shared_ptr<ExchangeVexarVO> offer) {
+    m_offer = offer && offer->hasItem() ? std::move(offer) : nullptr;
+    setVisible(m_offer != nullptr);
+    if (!m_offer) {
+        return;
+    }
+    show(m_txtName, m_offer->itemName());
+    show(m_txtNum, std::to_string(m_offer->costNum));
+    if (m_icon) {
+        showPicture(*m_offer);
+    }
+}
+
+// NOTE: an item group has no picture of its own; its card shows the first mech of the group,
+// else its first item.
+void ExchangeVexItem::showPicture(const ExchangeVexarVO& offer) {
+    const std::string id = std::to_string(offer.itemId());
+    if (const auto* mech = std::get_if<std::shared_ptr<VexarBaseVO>>(&offer.item)) {
+        showMech(*m_icon, **mech, false);
+    } else if (const auto* pilot = std::get_if<std::shared_ptr<PilotBaseVO>>(&offer.item)) {
+        m_icon->setUrl((*pilot)->url, "Pilot" + id);
+    } else if (const auto* equip = std::get_if<std::shared_ptr<EquipBaseVO>>(&offer.item)) {
+        m_icon->setUrl((*equip)->url, "Equip" + id);
+    } else if (const auto* item = std::get_if<std::shared_ptr<ItemBaseVO>>(&offer.item)) {
+        m_icon->setUrl((*item)->url, "Item" + id);
+    } else if (const auto* crisp = std::get_if<std::shared_ptr<CrispVO>>(&offer.item)) {
+        if ((*crisp)->vexar) {
+            showMech(*m_icon, *(*crisp)->vexar, true);
+        } else {
+            m_icon->clear();
+        }
+    } else if (const auto* group = std::get_if<std::shared_ptr<ItemGroupVO>>(&offer.item)) {
+        if (!(*group)->vexarVec.empty() && (*group)->vexarVec.front()) {
+            showMech(*m_icon, *(*group)->vexarVec.front(), false);
+        } else if (!(*group)->itemVec.empty() && (*group)->itemVec.front()) {
+            const auto& first = *(*group)->itemVec.front();
+            m_icon->setUrl(first.url, "Item" + std::to_string(first.id));
+        } else {
+            m_icon->clear();
+        }
+    }
+}
+
+void ExchangeVexItem::dispose() {
+    clickSig.removeAll();
+    m_offer.reset();
+    platform::Sprite::dispose();
+}
+
+} // namespace vexar
