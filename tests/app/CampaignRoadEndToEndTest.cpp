@@ -13,16 +13,12 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "support/Colours.h"
-#include "support/ContentFiles.h"
 #include "uis/guide/GuideWnd.h"
 #include "uis/transcript/TranscriptChapterWnd.h"
 #include "uis/transcript/TranscriptWnd.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -151,23 +147,17 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToThe
 class CampaignBossGuideEndToEndTest : public CampaignRoadEndToEndTest {
 protected:
     void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
-        const auto scripts = folders.path() / "scripts";
-        std::filesystem::copy(testsupport::contentPath() / "sandbox", scripts, std::filesystem::copy_options::recursive);
-        const auto login = scripts / "game" / "4102.txt";
-        std::stringstream text;
-        text << std::ifstream(login).rdbuf();
-        std::string script = text.str();
-        const std::string boss = "nbattleid: 302 ebattlestate: 2";
-        const auto bossAt = script.find(boss);
-        ASSERT_NE(bossAt, std::string::npos);
-        script.replace(bossAt, boss.size(), "nbattleid: 302 ebattlestate: 1");
-        const auto next = script.find("  vbattleid { nbattleid: 401");
-        ASSERT_NE(next, std::string::npos);
-        const auto nextEnd = script.find("}\n", next);
-        ASSERT_NE(nextEnd, std::string::npos);
-        script.erase(next, nextEnd + 2 - next);
-        std::ofstream(login, std::ios::trunc) << script;
-        settings.scriptFolder = scripts;
+        useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
+            const std::string boss = "nbattleid: 302 ebattlestate: 2";
+            const auto bossAt = script.find(boss);
+            ASSERT_NE(bossAt, std::string::npos);
+            script.replace(bossAt, boss.size(), "nbattleid: 302 ebattlestate: 1");
+            const auto next = script.find("  vbattleid { nbattleid: 401");
+            ASSERT_NE(next, std::string::npos);
+            const auto nextEnd = script.find("}\n", next);
+            ASSERT_NE(nextEnd, std::string::npos);
+            script.erase(next, nextEnd + 2 - next);
+        });
     }
     std::int32_t step() const { return client->find<vexar::SelfModel>()->playerVO->freshtask; }
 };

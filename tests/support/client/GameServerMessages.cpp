@@ -21,7 +21,11 @@ void GameServerMessages::SetUp() {
 }
 
 void GameServerMessages::receive(std::uint16_t id, const google::protobuf::Message& message) {
-    gameSocket->deliver(frameBytes(id, vexar::ProtoCodec::encode(message)));
+    deliver(frameBytes(id, vexar::ProtoCodec::encode(message)));
+}
+
+void GameServerMessages::deliver(const std::vector<std::uint8_t>& bytes) {
+    gameSocket->deliver(bytes);
     for (int frame = 0; frame < 4; ++frame) {
         client.runFrame();
     }

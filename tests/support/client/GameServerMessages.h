@@ -35,6 +35,8 @@ protected:
 
     // The message arrives on the game-server connection and is handled (four frames run).
     void receive(std::uint16_t id, const google::protobuf::Message& message);
+    // The bytes arrive as they stand (a frame written by hand, a damaged one), then four frames.
+    void deliver(const std::vector<std::uint8_t>& bytes);
     // The event raised on the client's dispatcher, then one frame.
     template <typename T> void raise(const platform::EventKey<T>& key, T data) {
         dispatcher().dispatch(key, std::move(data));
