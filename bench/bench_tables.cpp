@@ -1,9 +1,9 @@
 // Loading every table of the start-up chain from a generated set of about 20 MB of XML,
 // against inflating (zlib, into buffers of the known sizes) and parsing (pugixml) the same packed
 // files without building records.
-// "ratio" is loading over that baseline, measured just before a case's rounds; the fresh-process
-// case measures each once in a child process forked before any table was read, so that neither
-// finds memory or caches left warm by the other.
+// "ratio" is loading over that baseline, measured in each round just before the loading; the
+// fresh-process case measures each once in a child process forked before any table was read, so
+// that neither finds memory or caches left warm by the other.
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
@@ -28,7 +28,6 @@
 #include "platform/events/EventDispatcher.h"
 #include "tablepack/TablePack.h"
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <map>
@@ -435,27 +434,21 @@ void BM_LoadTablesFreshProcess(benchmark::State& state) {
     reportRatio(state, loading, baseline, set.xmlBytes());
 }
 
-// The median of a few baseline rounds, measured before the rounds of a case.
-double baselineMedian(const TableSet& set) {
-    std::vector<double> rounds;
-    for (int round = 0; round < 5; ++round) {
-        rounds.push_back(baselineOnce(set));
-    }
-    std::sort(rounds.begin(), rounds.end());
-    return rounds[rounds.size() / 2];
-}
-
+// The baseline runs in each round just before the loading, so that both meet the heap in the same
+// state: a baseline measured once before the rounds meets pages the allocator has not reused yet,
+// and spends most of its time on the system filling them with zeros.
 void BM_LoadTables(benchmark::State& state) {
     const TableSet& set = tableSet();
     const auto source = std::make_shared<BenchTableSource>(set);
-    const double baseline = baselineMedian(set);
     double loading = 0;
+    double baseline = 0;
     for (auto _ : state) {
+        baseline += baselineOnce(set);
         const double seconds = loadOnce(source);
         loading += seconds;
         state.SetIterationTime(seconds);
     }
-    reportRatio(state, loading, baseline * static_cast<double>(state.iterations()), set.xmlBytes());
+    reportRatio(state, loading, baseline, set.xmlBytes());
 }
 
 void BM_InflateAndParseSameFiles(benchmark::State& state) {

@@ -99,12 +99,13 @@ vxrClient::~vxrClient() {
 }
 
 void vxrClient::disposeLeftWindows() {
-    for (auto& [name, window] : GlobalVar::g_Views) {
-        if (const auto disposed = std::exchange(window, nullptr)) {
-            disposed->removeFromParent(true);
+    // Taken out of the cache first: a window's mediator may forget its entry while it goes.
+    const auto windows = std::exchange(GlobalVar::g_Views, {});
+    for (const auto& [name, window] : windows) {
+        if (window) {
+            window->removeFromParent(true);
         }
     }
-    GlobalVar::g_Views.clear();
     auto& toasts = ObjectPool::getPool<SysInfoText>();
     while (toasts.size() > 0) {
         toasts.borrowObject()->dispose();

@@ -4,6 +4,7 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "platform/console/DebugConsole.h"
+#include "platform/display/Sprite.h"
 #include "platform/engine/DisplayEngine.h"
 #include "support/LogCapture.h"
 #include "support/TraceCapture.h"
@@ -132,6 +133,34 @@ TEST(vxrClient, InStoreReviewThereIsNoConsoleAndNothingIsLogged) {
     harness.stop();
     platform::logInfo("after the client");
     EXPECT_TRUE(log.containsAny("after the client"));
+}
+
+// A window whose going forgets its own cache entry, as windows built anew at each opening do.
+class ForgettingWindow : public platform::Sprite {
+public:
+    ForgettingWindow(std::string key, int& disposed) : m_key(std::move(key)), m_disposed(disposed) {}
+    void dispose() override {
+        GlobalVar::g_Views.erase(m_key);
+        ++m_disposed;
+        platform::Sprite::dispose();
+    }
+
+private:
+    std::string m_key;
+    int& m_disposed;
+};
+
+TEST(vxrClient, AtTheEndEveryCachedWindowGoesEvenOnesThatForgetTheirEntryWhileGoing) {
+    ClientHarness harness;
+    ASSERT_TRUE(harness.startUp());
+    int disposed = 0;
+    for (const std::string key : {"a", "b", "c"}) {
+        GlobalVar::g_Views[key] = std::make_shared<ForgettingWindow>(key, disposed);
+    }
+
+    harness.stop();
+    EXPECT_EQ(disposed, 3);
+    EXPECT_TRUE(GlobalVar::g_Views.empty());
 }
 
 } // namespace

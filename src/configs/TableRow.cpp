@@ -17,6 +17,23 @@ const char* TableRow::find(const char* name) const {
     return m_node.attribute(name, m_hint).value();
 }
 
+namespace {
+
+// Attribute names are short: a loop beats a call to memcmp.
+bool sameName(std::string_view candidate, std::string_view name) {
+    if (candidate.size() != name.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        if (candidate[i] != name[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 const char* TableRow::findScanned(std::string_view name) const {
     const std::span<const TableScanner::Attribute> attributes = m_table->attributes(m_table->element(m_element));
     const auto count = static_cast<std::uint32_t>(attributes.size());
@@ -28,8 +45,7 @@ const char* TableRow::findScanned(std::string_view name) const {
         if (index >= count) {
             index = 0;
         }
-        const std::string_view candidate = attributes[index].name;
-        if (candidate.size() == name.size() && candidate.front() == name.front() && candidate == name) {
+        if (sameName(attributes[index].name, name)) {
             m_nextAttribute = index + 1;
             return attributes[index].value;
         }
@@ -51,7 +67,7 @@ void TableRow::forEachChild(const char* name, const std::function<void(const Tab
     const std::string_view wanted(name);
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
-        if (m_table->element(child).name == wanted) {
+        if (sameName(m_table->element(child).name, wanted)) {
             visit(TableRow(*m_table, child));
         }
     }
@@ -64,7 +80,7 @@ TableRow TableRow::child(const char* name) const {
     const std::string_view wanted(name);
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
-        if (m_table->element(child).name == wanted) {
+        if (sameName(m_table->element(child).name, wanted)) {
             return TableRow(*m_table, child);
         }
     }

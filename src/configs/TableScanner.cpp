@@ -3,6 +3,10 @@
 #include <array>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vexar {
 namespace {
 
@@ -256,10 +260,37 @@ private:
         return true;
     }
 
+#if defined(__SSE2__)
+    // Moves sixteen bytes at a time up to the first byte that may end the plain run of a value.
+    void skipPlainBlocks() {
+        const __m128i quotes = _mm_set1_epi8('"');
+        const __m128i apostrophes = _mm_set1_epi8('\'');
+        const __m128i ampersands = _mm_set1_epi8('&');
+        // Tab, line feed and carriage return are 9, 10 and 13: below 14 and not a byte of text.
+        const __m128i belowFourteen = _mm_set1_epi8(14);
+        while (m_end - m_at >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_at));
+            const __m128i stops =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, apostrophes)),
+                             _mm_or_si128(_mm_cmpeq_epi8(block, ampersands),
+                                          _mm_and_si128(_mm_cmplt_epi8(block, belowFourteen),
+                                                        _mm_cmpgt_epi8(block, _mm_set1_epi8(-1)))));
+            if (const int found = _mm_movemask_epi8(stops); found != 0) {
+                m_at += __builtin_ctz(static_cast<unsigned>(found));
+                return;
+            }
+            m_at += 16;
+        }
+    }
+#else
+    void skipPlainBlocks() {}
+#endif
+
     // Decodes the value from the cursor up to the quote in place, ends it with a NUL and moves
     // past the quote.
     bool decodeValue(char quote) {
         // Most values hold nothing to decode: they stay where they are up to the quote.
+        skipPlainBlocks();
         while (m_at != m_end) {
             if (!hasClass(*m_at, VALUE_STOP)) {
                 ++m_at;

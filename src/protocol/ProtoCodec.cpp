@@ -24,6 +24,8 @@ using google::protobuf::internal::WireFormatLite;
 
 // As deep as the protobuf parser itself goes.
 constexpr int kMaxNesting = 100;
+// A 64-bit value in 7-bit groups.
+constexpr std::ptrdiff_t kMaxVarintBytes = 10;
 
 std::string unreadable(const Descriptor& descriptor) {
     return "Bad data format: " + descriptor.name() + " is cut short or malformed.";
@@ -60,8 +62,21 @@ struct FieldTable {
         return nullptr;
     }
 
-    // The table of the class, made on first use; the client is single-threaded.
+    // The table of the class, made on first use; the client is single-threaded. The classes met
+    // lately are found in a small cache by address before the map is searched.
     static const FieldTable& of(const Descriptor& descriptor) {
+        static const FieldTable* recent[kRecentSlots] = {};
+        const FieldTable*& slot = recent[(reinterpret_cast<std::uintptr_t>(&descriptor) >> 4) % kRecentSlots];
+        if (!slot || slot->descriptor != &descriptor) {
+            slot = &made(descriptor);
+        }
+        return *slot;
+    }
+
+private:
+    static constexpr std::size_t kRecentSlots = 64;
+
+    static const FieldTable& made(const Descriptor& descriptor) {
         static std::unordered_map<const Descriptor*, std::unique_ptr<FieldTable>> tables;
         auto& table = tables[&descriptor];
         if (!table) {
@@ -72,7 +87,6 @@ struct FieldTable {
         return *table;
     }
 
-private:
     // Numbers up to this many are looked up directly; the protocol's run from 1 to a few dozen.
     static constexpr std::uint32_t kMaxDense = 256;
 
@@ -111,7 +125,7 @@ private:
     }
 };
 
-// The singular fields seen so far in one message: bits on the stack for the usual sizes.
+// The singular fields seen so far in one message: one word on the stack for the usual sizes.
 class SeenFields {
 public:
     explicit SeenFields(std::int32_t count) {
@@ -127,15 +141,15 @@ public:
             m_more[i] = true;
             return fresh;
         }
-        const std::uint64_t bit = std::uint64_t{1} << (i % 64);
-        const bool fresh = (m_bits[i / 64] & bit) == 0;
-        m_bits[i / 64] |= bit;
+        const std::uint64_t bit = std::uint64_t{1} << i;
+        const bool fresh = (m_bits & bit) == 0;
+        m_bits |= bit;
         return fresh;
     }
 
 private:
-    static constexpr std::size_t kInlineBits = 256;
-    std::uint64_t m_bits[kInlineBits / 64] = {};
+    static constexpr std::size_t kInlineBits = 64;
+    std::uint64_t m_bits = 0;
     std::vector<bool> m_more;
 };
 
@@ -155,11 +169,27 @@ public:
 
 private:
     bool readVarint(const std::uint8_t* end, std::uint64_t& value) {
+        // Tags and lengths of the protocol's messages mostly fit in one byte.
+        if (m_at != end && *m_at < 0x80) {
+            value = *m_at++;
+            return true;
+        }
         value = 0;
         for (int shift = 0; shift < 64 && m_at != end; shift += 7) {
             const std::uint8_t byte = *m_at++;
             value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
             if ((byte & 0x80) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // Past a varint whose value nothing needs: as many bytes as readVarint takes.
+    bool skipVarint(const std::uint8_t* end) {
+        const std::uint8_t* last = m_at + std::min<std::ptrdiff_t>(end - m_at, kMaxVarintBytes);
+        while (m_at != last) {
+            if ((*m_at++ & 0x80) == 0) {
                 return true;
             }
         }
@@ -197,7 +227,9 @@ private:
                             " cannot be set twice.");
             }
             const bool read = field->record ? walkRecord(*field->record, end, depth)
-                                            : skipValue(wireType, number, end, depth);
+                              : wireType == WireFormatLite::WIRETYPE_VARINT
+                                  ? skipVarint(end)
+                                  : skipValue(wireType, number, end, depth);
             if (!read) {
                 return m_error.empty() ? fail(unreadable(*table.descriptor)) : false;
             }
@@ -218,7 +250,7 @@ private:
         std::uint64_t value = 0;
         switch (wireType) {
         case WireFormatLite::WIRETYPE_VARINT:
-            return readVarint(end, value);
+            return skipVarint(end);
         case WireFormatLite::WIRETYPE_FIXED64:
             return skipBytes(end, 8);
         case WireFormatLite::WIRETYPE_LENGTH_DELIMITED:

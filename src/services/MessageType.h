@@ -29,8 +29,9 @@ public:
     bool hasBody() const { return m_read != nullptr; }
     // The class read into; null without a body.
     const google::protobuf::Descriptor* descriptor() const { return m_descriptor ? m_descriptor() : nullptr; }
-    // Decodes the payload into data as the class; on failure data is left as it was. Only for a
-    // type with a body.
+    // Decodes the payload into data as the class. A message of the class that data holds alone
+    // (no reader kept it) is decoded into again, reusing the room of its strings and lists;
+    // otherwise data gets a new one. On failure data is emptied. Only for a type with a body.
     ProtoCodec::Result read(std::span<const std::uint8_t> payload, std::any& data) const {
         return m_read(payload, data);
     }
@@ -44,22 +45,24 @@ private:
 
     template <typename M>
     static ProtoCodec::Result read(std::span<const std::uint8_t> payload, std::any& data) {
-        std::shared_ptr<M> message = reusable<M>();
+        M* message = reusable<M>(data);
         auto result = ProtoCodec::decode(payload, *message);
-        if (result.ok()) {
-            data = std::shared_ptr<const M>(std::move(message));
+        if (!result.ok()) {
+            data.reset();
         }
         return result;
     }
 
-    // The message read last when nothing holds it any more (its event is over and no reader
-    // kept it), otherwise a new one: decoding into it reuses the room of its strings and lists.
-    template <typename M> static std::shared_ptr<M> reusable() {
-        static std::shared_ptr<M> last;
-        if (!last || last.use_count() > 1) {
-            last = std::make_shared<M>();
+    // The message data holds when nothing else holds it, otherwise a new one put into data.
+    template <typename M> static M* reusable(std::any& data) {
+        if (auto* held = std::any_cast<std::shared_ptr<const M>>(&data); held && held->use_count() == 1) {
+            // Every message put into data is made here as a mutable M.
+            return const_cast<M*>(held->get());
         }
-        return last;
+        auto message = std::make_shared<M>();
+        M* mutableMessage = message.get();
+        data = std::shared_ptr<const M>(std::move(message));
+        return mutableMessage;
     }
 
     Reader m_read = nullptr;

@@ -71,6 +71,9 @@ SocketService::~SocketService() = default;
 
 void SocketService::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
+    for (auto& [id, handler] : m_handlersDict) {
+        handler.channel = nullptr;
+    }
     std::shared_ptr<platform::Application> application;
     injector.inject(application);
     pollOn(*application);
@@ -113,7 +116,12 @@ void SocketService::registerHandler(std::string_view id, MessageType type) {
                            "\" is no message id of a server; not registered");
         return;
     }
-    m_handlersDict[*number] = type;
+    const auto [entry, added] =
+        m_handlersDict.try_emplace(*number, Handler{type, platform::Event(std::to_string(*number))});
+    if (!added) {
+        // The event stays, as a dispatch of it may be running.
+        entry->second.type = type;
+    }
 }
 
 void SocketService::sendMessage(std::uint32_t index, std::string_view id,
@@ -140,17 +148,21 @@ void SocketService::parsePkg() {
     if (!m_dispatcher) {
         return;
     }
-    const auto taken = takeEntry();
+    auto taken = takeEntry();
     if (!taken) {
         return;
     }
-    const Bytes& entry = taken->body;
-    const auto body = ProtoCodec::readBody(entry);
+    handle(*taken);
+    recycle(std::move(taken->body));
+}
+
+void SocketService::handle(const SocketLocator::QueuedEntry& entry) {
+    const auto body = ProtoCodec::readBody(entry.body);
     if (!body) {
         return;
     }
     if (const auto handler = m_handlersDict.find(body->id); handler != m_handlersDict.end()) {
-        raiseMessage(body->id, handler->second, body->payload);
+        raiseMessage(handler->second, body->id, body->payload);
     } else if (body->id < BaseProtocols::MSG_COUNT) {
         raiseSocketEvent(body->id, body->payload);
     } else {
@@ -158,20 +170,32 @@ void SocketService::parsePkg() {
     }
 }
 
-void SocketService::raiseMessage(std::uint16_t id, MessageType type, std::span<const std::uint8_t> payload) {
+void SocketService::raiseMessage(Handler& handler, std::uint16_t id, std::span<const std::uint8_t> payload) {
     if (logs(id)) {
         platform::logInfo("Protocol 0x" + hex(id) + " has been processed");
     }
-    if (!type.hasBody()) {
-        m_dispatcher->dispatch(std::to_string(id));
+    if (handler.raising) {
+        platform::Event nested(handler.event.type);
+        raise(handler, nested, id, payload);
         return;
     }
-    std::any message;
-    if (const auto result = type.read(payload, message); !result.ok()) {
+    handler.raising = true;
+    raise(handler, handler.event, id, payload);
+    handler.raising = false;
+}
+
+void SocketService::raise(Handler& handler, platform::Event& event, std::uint16_t id,
+                          std::span<const std::uint8_t> payload) {
+    if (!handler.type.hasBody()) {
+        event.data.reset();
+    } else if (const auto result = handler.type.read(payload, event.data); !result.ok()) {
         platform::logWarning("SocketService: dropped message " + std::to_string(id) + ": " + result.error);
         return;
     }
-    m_dispatcher->dispatch(std::to_string(id), std::move(message));
+    if (!handler.channel) {
+        handler.channel = &m_dispatcher->channel(event.type);
+    }
+    handler.channel->dispatch(event);
 }
 
 void SocketService::raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload) {

@@ -16,6 +16,7 @@
 
 #include "platform/container/Bean.h"
 #include "platform/events/Event.h"
+#include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "platform/signal/Connection.h"
 #include "services/MessageId.h"
@@ -38,7 +39,6 @@ class Message;
 
 namespace platform {
 class Application;
-class EventDispatcher;
 class Socket;
 class Timer;
 } // namespace platform
@@ -110,15 +110,30 @@ public:
     static void alertLostConnection(platform::EventDispatcher& dispatcher);
 
 private:
+    // A registered id: its class and the event it is raised as. The event is kept and raised
+    // again for the id's next message, on the channel of its name, its data's message decoded
+    // into again while no reader kept it.
+    struct Handler {
+        MessageType type;
+        platform::Event event;
+        platform::EventDispatcher::Channel* channel = nullptr;
+        // While its event is being raised; a message of the id handled meanwhile (by a listener
+        // of it) is raised as an event of its own.
+        bool raising = false;
+    };
+
     static std::uint32_t socketOf(Server server);
     void pollOn(platform::Application& application);
-    void raiseMessage(std::uint16_t id, MessageType type, std::span<const std::uint8_t> payload);
+    void handle(const SocketLocator::QueuedEntry& entry);
+    void raiseMessage(Handler& handler, std::uint16_t id, std::span<const std::uint8_t> payload);
+    void raise(Handler& handler, platform::Event& event, std::uint16_t id,
+               std::span<const std::uint8_t> payload);
     void raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload);
     bool logs(std::uint16_t id) const { return platform::logIsOn() && !m_noLogProtoDict.contains(id); }
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::set<std::uint16_t> m_noLogProtoDict;
-    std::unordered_map<std::uint16_t, MessageType> m_handlersDict;
+    std::unordered_map<std::uint16_t, Handler> m_handlersDict;
     std::unique_ptr<platform::Timer> m_detectTimer;
     platform::ConnectionBag m_socketEvents;
     platform::ConnectionBag m_loop;

@@ -106,6 +106,20 @@ TEST(TableScannerTest, DecodesValuesAndPassesOverWhatIsNoElement) {
     EXPECT_EQ(scannedLines(text)[2], " r id=2 txt=机体 AB other=x");
 }
 
+// Plain runs of a value are passed over many bytes at a time: whatever ends one is found at
+// every place, near the start, the middle and the end of such a stretch.
+TEST(TableScannerTest, DecodesWhatEndsAPlainRunWhereverItStands) {
+    const std::string marks[] = {"&amp;", "&#x4F53;", "\t", "\n", "\r\n", "'", "机", "\x01"};
+    for (const std::string& mark : marks) {
+        std::string text = "<t>";
+        for (std::size_t before = 0; before < 40; ++before) {
+            text += "<r txt=\"" + std::string(before, 'a') + mark + "b\" id=\"" + std::to_string(before) + "\"/>";
+        }
+        text += "</t>";
+        EXPECT_EQ(scannedLines(text), parsedLines(text)) << mark;
+    }
+}
+
 TEST(TableScannerTest, FindsChildrenBySkippingSubtrees) {
     const auto scanned = scan(R"(<t><r id="1"><lv id="10"><x/></lv><fx n="1"/><lv id="11"/></r><r id="2"/></t>)");
     ASSERT_TRUE(scanned->ok);

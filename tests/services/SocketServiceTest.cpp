@@ -223,6 +223,50 @@ TEST_F(SocketServiceTest, EveryFrameGetsANewMessageObject) {
     EXPECT_NE(first.get(), &protocol::Channel2U_ServerTime::default_instance());
 }
 
+TEST_F(SocketServiceTest, AMessageAReaderKeepsIsNotOverwrittenByTheNextOfItsId) {
+    connected(1);
+    using Received = std::shared_ptr<const protocol::Channel2U_ServerTime>;
+    std::vector<Received> kept;
+    std::vector<std::uint32_t> seenWhileRaised;
+    const auto reader = dispatcher().addEventListener("20486", [&](const platform::Event& event) {
+        const Received message = *event.as(vexar::EnumProto::S2U_NMID_ServerTime);
+        seenWhileRaised.push_back(message->nservertime());
+        if (message->nservertime() % 2 == 1) {
+            kept.push_back(message);
+        }
+    });
+    game->deliver(joined({serverTimeFrame(1), serverTimeFrame(2), serverTimeFrame(3), serverTimeFrame(4)}));
+    for (int i = 0; i < 4; ++i) {
+        displayFrame();
+    }
+    EXPECT_EQ(seenWhileRaised, (std::vector<std::uint32_t>{1, 2, 3, 4}));
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0]->nservertime(), 1u);
+    EXPECT_EQ(kept[1]->nservertime(), 3u);
+}
+
+TEST_F(SocketServiceTest, AMessageOfTheSameIdHandledByItsListenerLeavesTheOuterEventAsItWas) {
+    connected(1);
+    std::vector<std::uint32_t> outerBeforeAndAfter;
+    bool nestedDone = false;
+    const auto reader = dispatcher().addEventListener("20486", [&](const platform::Event& event) {
+        if (nestedDone) {
+            return;
+        }
+        nestedDone = true;
+        const auto& message = *event.as(vexar::EnumProto::S2U_NMID_ServerTime);
+        outerBeforeAndAfter.push_back(message->nservertime());
+        service->parsePkg();
+        outerBeforeAndAfter.push_back((*event.as(vexar::EnumProto::S2U_NMID_ServerTime))->nservertime());
+    });
+    game->deliver(joined({serverTimeFrame(10), serverTimeFrame(20)}));
+    displayFrame();
+    EXPECT_EQ(outerBeforeAndAfter, (std::vector<std::uint32_t>{10, 10}));
+    ASSERT_EQ(events.entries().size(), 2u);
+    EXPECT_EQ(serverTimeOf(events.entries()[0]), 10u);
+    EXPECT_EQ(serverTimeOf(events.entries()[1]), 20u) << "the nested message is raised whole";
+}
+
 TEST_F(SocketServiceTest, AMessageIsReadOnlyThroughItsOwnIdAndClass) {
     const std::shared_ptr<const protocol::Channel2U_ServerTime> time =
         std::make_shared<protocol::Channel2U_ServerTime>(serverTime(5));

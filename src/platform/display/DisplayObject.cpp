@@ -62,6 +62,12 @@ void DisplayObject::setRotation(double radians) {
     }
 }
 
+void DisplayObject::coverChanged() {
+    if (m_parent != nullptr) {
+        m_parent->growCover(*this);
+    }
+}
+
 void DisplayObject::setAlpha(double alpha) {
     changeTo(m_alpha, alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0);
 }

@@ -148,8 +148,11 @@ protected:
 
     // The size of ownArea() for quads and pictures.
     void setOwnSize(double width, double height) {
-        changeTo(m_ownWidth, width);
-        changeTo(m_ownHeight, height);
+        if (width != m_ownWidth || height != m_ownHeight) {
+            changeTo(m_ownWidth, width);
+            changeTo(m_ownHeight, height);
+            coverChanged();
+        }
     }
     // Sets a field that shows on screen, counting the change when the value differs.
     template <typename T> static void changeTo(T& field, const T& value) {
@@ -177,7 +180,10 @@ private:
     void invalidateTransform() {
         m_transformValid = false;
         DisplayRevision::advance();
+        coverChanged();
     }
+    // Tells the parent that where this object may be hit has moved or grown.
+    void coverChanged();
     // A point of the parent's coordinates in this object's, or none when the object is squashed
     // to nothing.
     std::optional<Point> fromParent(Point point) const {

@@ -4,12 +4,18 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace platform {
 namespace {
 
 std::string quoted(const DisplayObject& object) { return "\"" + object.name() + "\""; }
+
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+           inner.bottom() <= outer.bottom();
+}
 
 } // namespace
 
@@ -87,6 +93,7 @@ void DisplayObjectContainer::insertQuietly(const std::shared_ptr<DisplayObject>&
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(at), held);
     held->m_parent = this;
     DisplayRevision::advance();
+    growCover(*held);
 }
 
 void DisplayObjectContainer::detachQuietly(const DisplayObject* child) {
@@ -201,6 +208,9 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
     if (!passesHitFilter(local)) {
         return nullptr;
     }
+    if (const Cover& area = cover(); !area.unbounded && (area.empty || !area.area.contains(local))) {
+        return nullptr;
+    }
     for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
         DisplayObject& candidate = **child;
         if (!candidate.m_visible || !candidate.m_touchable) {
@@ -222,6 +232,67 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
         }
     }
     return nullptr;
+}
+
+const DisplayObjectContainer::Cover& DisplayObjectContainer::cover() const {
+    if (!m_cover.known) {
+        m_cover.known = true;
+        m_cover.unbounded = hitsBeyondChildren();
+        for (const auto& child : m_children) {
+            if (m_cover.unbounded) {
+                break;
+            }
+            include(coverOf(*child));
+        }
+    }
+    return m_cover;
+}
+
+std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) const {
+    Rect own;
+    if (child.m_hitsOwnSize) {
+        own = {0.0, 0.0, child.m_ownWidth, child.m_ownHeight};
+    } else if (const DisplayObjectContainer* container = child.asContainer()) {
+        const Cover& inner = container->cover();
+        if (inner.unbounded) {
+            return std::nullopt;
+        }
+        own = inner.empty ? Rect{} : inner.area;
+    } else {
+        return std::nullopt;
+    }
+    return own.isEmpty() ? Rect{} : child.transformationMatrix().transformBounds(own);
+}
+
+bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
+    if (m_cover.unbounded) {
+        return false;
+    }
+    if (!area) {
+        m_cover.unbounded = true;
+        return true;
+    }
+    if (area->isEmpty() || (!m_cover.empty && holds(m_cover.area, *area))) {
+        return false;
+    }
+    // A little more than the area, so that a point the child's own test finds on its edge after
+    // rounding is never outside.
+    const double margin = 1e-9 * (1.0 + std::abs(area->x) + std::abs(area->y) + area->width + area->height);
+    const Rect widened{area->x - margin, area->y - margin, area->width + 2 * margin,
+                       area->height + 2 * margin};
+    if (m_cover.empty) {
+        m_cover.area = widened;
+        m_cover.empty = false;
+        return true;
+    }
+    m_cover.area = m_cover.area.united(widened);
+    return true;
+}
+
+void DisplayObjectContainer::growCover(const DisplayObject& child) {
+    if (m_cover.known && !m_cover.unbounded && include(coverOf(child))) {
+        coverChanged();
+    }
 }
 
 void DisplayObjectContainer::dispose() {

@@ -62,6 +62,9 @@ public:
     void dispose() override;
 
 protected:
+    // Whether a hit test may find something where no child lies (a scroller's view). Such a
+    // container is always tested child by child.
+    virtual bool hitsBeyondChildren() const { return false; }
     Rect boundsUnder(const Matrix& toTarget) const override;
     // Attach and detach without any notification, for containers that manage children of
     // their own (the frames of a movie clip).
@@ -70,6 +73,26 @@ protected:
     void detachQuietly(const DisplayObject* child);
 
 private:
+    friend class DisplayObject;
+
+    // Where a hit test may find something inside, in the container's own coordinates: a
+    // rectangle holding the hit area of every child wherever it has been since the first hit
+    // test, which only ever grows, so that a test outside it skips the whole subtree; or unbounded
+    // once something inside is hit by a test of its own (a text field, a scroller).
+    struct Cover {
+        bool known = false;
+        bool unbounded = false;
+        bool empty = true;
+        Rect area;
+    };
+    const Cover& cover() const;
+    // The child's hit area in this container's coordinates; none when it is unbounded.
+    std::optional<Rect> coverOf(const DisplayObject& child) const;
+    // Whether the cover grew to hold the area.
+    bool include(const std::optional<Rect>& area) const;
+    // Grows the cover, and the parent's with it, to hold where the child may now be hit.
+    void growCover(const DisplayObject& child);
+
     bool mayAdopt(const std::shared_ptr<DisplayObject>& child, const char* operation) const;
     void attach(const std::shared_ptr<DisplayObject>& child, std::optional<int> index);
     void announceAdded(const std::shared_ptr<DisplayObject>& child);
@@ -77,6 +100,7 @@ private:
     std::size_t clampedIndex(int index, std::size_t size, const char* operation) const;
 
     std::vector<std::shared_ptr<DisplayObject>> m_children;
+    mutable Cover m_cover;
 };
 
 } // namespace platform

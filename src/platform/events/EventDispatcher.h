@@ -44,8 +44,13 @@ public:
     }
     void dispatch(const EventKey<NoData>& key) { dispatchEvent(Event(key.name())); }
 
+    // The listeners of one type, for a sender that raises it often: dispatching an event of that
+    // type on it is dispatchEvent without the look-up. It lives as long as the dispatcher.
+    using Channel = Signal<const Event&>;
+    Channel& channel(const std::string& type) { return signalFor(type); }
+
 private:
-    using TypeSignal = Signal<const Event&>;
+    using TypeSignal = Channel;
     TypeSignal& signalFor(const std::string& type);
 
     // Entries are never erased, so a signal outlives every dispatch running on it.

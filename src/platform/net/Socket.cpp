@@ -7,15 +7,20 @@
 namespace platform {
 
 std::vector<std::uint8_t> Socket::readBytes(std::size_t count) {
+    std::vector<std::uint8_t> bytes;
+    readBytesInto(count, bytes);
+    return bytes;
+}
+
+void Socket::readBytesInto(std::size_t count, std::vector<std::uint8_t>& out) {
     const std::size_t taken = std::min(count, bytesAvailable());
     const auto first = m_input.begin() + static_cast<std::ptrdiff_t>(m_readOffset);
-    std::vector<std::uint8_t> bytes(first, first + static_cast<std::ptrdiff_t>(taken));
+    out.assign(first, first + static_cast<std::ptrdiff_t>(taken));
     m_readOffset += taken;
     if (m_readOffset == m_input.size()) {
         m_input.clear();
         m_readOffset = 0;
     }
-    return bytes;
 }
 
 std::uint16_t Socket::readUnsignedShort() {

@@ -38,6 +38,8 @@ public:
     std::size_t bytesAvailable() const { return m_input.size() - m_readOffset; }
     // Takes up to count received bytes.
     std::vector<std::uint8_t> readBytes(std::size_t count);
+    // The same into out, which it replaces, reusing its room.
+    void readBytesInto(std::size_t count, std::vector<std::uint8_t>& out);
     // Takes two received bytes in the socket's byte order; with fewer available it logs an
     // error and returns 0.
     std::uint16_t readUnsignedShort();

@@ -41,24 +41,32 @@ public:
         for (auto& slot : m_slots) {
             slot->connected = false;
         }
-        m_slots.clear();
+        if (m_dispatching == 0) {
+            m_slots.clear();
+        }
     }
 
     void dispatch(Args... args) {
-        if (m_slots.empty()) {
+        // The listeners present at the start are called in place: slots are only appended while a
+        // dispatch runs and erased once the outermost one is over, so each stays where it is.
+        const std::size_t count = m_slots.size();
+        if (count == 0) {
             return;
         }
-        const auto snapshot = m_slots;
-        for (const auto& slot : snapshot) {
-            if (!slot->connected) {
+        ++m_dispatching;
+        for (std::size_t i = 0; i < count; ++i) {
+            Slot& slot = *m_slots[i];
+            if (!slot.connected) {
                 continue;
             }
-            if (slot->once) {
-                slot->connected = false;
+            if (slot.once) {
+                slot.connected = false;
             }
-            invoke(*slot, args...);
+            invoke(slot, args...);
         }
-        prune();
+        if (--m_dispatching == 0) {
+            prune();
+        }
     }
 
     std::size_t numListeners() const {
@@ -74,7 +82,9 @@ private:
     };
 
     Connection connect(Listener listener, bool once) {
-        prune();
+        if (m_dispatching == 0) {
+            prune();
+        }
         auto slot = std::make_shared<Slot>();
         slot->listener = std::move(listener);
         slot->once = once;
@@ -83,10 +93,8 @@ private:
     }
 
     void invoke(Slot& slot, Args&... args) {
-        // Keep the callable alive even if the listener disconnects itself.
-        const Listener listener = slot.listener;
         try {
-            listener(args...);
+            slot.listener(args...);
         } catch (...) {
             detail::reportListenerFailure(m_name, std::current_exception());
         }
@@ -98,6 +106,8 @@ private:
 
     std::string m_name;
     std::vector<std::shared_ptr<Slot>> m_slots;
+    // How many dispatches of this signal are running (a listener may dispatch it again).
+    int m_dispatching = 0;
 };
 
 } // namespace platform

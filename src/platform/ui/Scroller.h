@@ -72,6 +72,7 @@ public:
     void dispose() override;
 
 protected:
+    bool hitsBeyondChildren() const override { return true; }
     // The size of what is scrolled.
     virtual double contentWidth() const = 0;
     virtual double contentHeight() const = 0;

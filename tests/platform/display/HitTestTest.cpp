@@ -94,6 +94,66 @@ TEST_F(HitTest, MirroredAndScaledObjectsAreHitWhereTheyAreDrawn) {
     EXPECT_EQ(at(100, 100), "bg");
 }
 
+// A hit test that found nothing in a window leaves nothing behind that keeps it from finding
+// what moves or grows there afterwards, however deep.
+TEST_F(HitTest, WhatMovesOrGrowsAfterAMissIsHitWhereItNowIs) {
+    struct Case {
+        const char* what;
+        void (*change)(Sprite& panel, Quad& item, Sprite& window);
+    };
+    const Case cases[] = {
+        {"the item moves", [](Sprite&, Quad& item, Sprite&) { item.setPosition(-200, 400); }},
+        {"the item grows by scale",
+         [](Sprite&, Quad& item, Sprite&) {
+             item.setPosition(-200, 0);
+             item.setScale(45);
+         }},
+        {"the item turns half round about its origin",
+         [](Sprite&, Quad& item, Sprite&) {
+             item.setRotation(3.14159265358979);
+             item.setPosition(-190, 410);
+         }},
+        {"the panel moves", [](Sprite& panel, Quad&, Sprite&) { panel.setPosition(300, 400); }},
+        {"a new item is added to the panel",
+         [](Sprite& panel, Quad&, Sprite&) { panel.addChild(quad("item", -200, 400, 10, 10)); }},
+        {"the item moves to another parent",
+         [](Sprite&, Quad& item, Sprite& window) { window.addChild(item.protect()); }},
+    };
+    for (const Case& c : cases) {
+        auto panel = std::make_shared<Sprite>();
+        panel->setPosition(500, 0);
+        auto item = quad("item", 0, 0, 10, 10);
+        panel->addChild(item);
+        auto group = std::make_shared<Sprite>();
+        group->addChild(panel);
+        stage->addChild(group);
+        ASSERT_EQ(at(305, 405), "stage") << c.what;
+        c.change(*panel, *item, *window);
+        if (item->parent() == window.get()) {
+            item->setPosition(300, 400);
+        }
+        EXPECT_EQ(at(305, 405), "item") << c.what;
+        group->removeFromParent();
+        item->removeFromParent();
+    }
+}
+
+TEST_F(HitTest, ANestedItemIsHitOnEveryEdgeItsOwnTestFinds) {
+    auto panel = std::make_shared<Sprite>();
+    panel->setPosition(0.1, 0.7);
+    panel->setScale(3);
+    auto item = quad("item", 1.0 / 3, 2.0 / 3, 7.0 / 3, 1.0 / 7);
+    panel->addChild(item);
+    stage->addChild(panel);
+    const Point corners[] = {item->localToGlobal({0, 0}),
+                             item->localToGlobal({7.0 / 3 - 1e-9, 1.0 / 7 - 1e-9})};
+    for (const Point& corner : corners) {
+        EXPECT_EQ(hitName(item->hitTest(item->globalToLocal(corner))) == "item",
+                  at(corner.x, corner.y) == "item")
+            << corner.x << ", " << corner.y;
+    }
+}
+
 TEST_F(HitTest, AStageThatTakesNoTouchesHitsNothing) {
     stage->setTouchable(false);
     EXPECT_EQ(at(120, 110), "nothing");

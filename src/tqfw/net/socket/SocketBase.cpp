@@ -12,6 +12,7 @@ SocketBase::SocketBase(std::uint32_t id, std::unique_ptr<platform::Socket> socke
     for (const char* name : {SIGNAL_DATA, SIGNAL_CONNECT, SIGNAL_IO_ERROR, SIGNAL_SECURITY_ERROR, SIGNAL_CLOSE}) {
         initSignal(name);
     }
+    m_dataSignal = &_signals.get(SIGNAL_DATA);
     listenToSocket();
 }
 
@@ -69,15 +70,13 @@ void SocketBase::send(std::span<const std::uint8_t> bytes) {
 
 void SocketBase::poll() { m_socket->poll(); }
 
-void SocketBase::decode(std::vector<std::uint8_t> body) {
-    if (!m_frameSink) {
-        dispatchSignals(SIGNAL_DATA, std::move(body));
-        return;
-    }
-    if (hasSignalListener(SIGNAL_DATA)) {
+void SocketBase::decode(std::vector<std::uint8_t>& body) {
+    if (m_dataSignal->numListeners() > 0) {
         dispatchSignals(SIGNAL_DATA, body);
     }
-    m_frameSink(std::move(body));
+    if (m_frameSink) {
+        m_frameSink(body);
+    }
 }
 
 void SocketBase::onSocketData() {
@@ -101,9 +100,9 @@ void SocketBase::onSocketData() {
             }
             return;
         }
-        auto body = m_socket->readBytes(m_expectedLength);
+        m_socket->readBytesInto(m_expectedLength, m_body);
         resetFrame();
-        decode(std::move(body));
+        decode(m_body);
         if (m_socket->bytesAvailable() == 0) {
             return;
         }

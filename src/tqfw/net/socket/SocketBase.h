@@ -59,13 +59,14 @@ public:
     void poll();
 
     // Takes each complete frame body as it is cut, without a copy: the socket table's receive
-    // queue. SIGNAL_DATA is still raised with a copy while it has listeners.
-    using FrameSink = std::function<void(std::vector<std::uint8_t>&& body)>;
+    // queue, which takes the body's bytes and leaves in their place an empty buffer that the next
+    // frame is read into. SIGNAL_DATA is still raised with a copy while it has listeners.
+    using FrameSink = std::function<void(std::vector<std::uint8_t>& body)>;
     void setFrameSink(FrameSink sink) { m_frameSink = std::move(sink); }
 
 protected:
     // Receives each complete frame body; hands it to the frame sink, or raises SIGNAL_DATA with it.
-    virtual void decode(std::vector<std::uint8_t> body);
+    virtual void decode(std::vector<std::uint8_t>& body);
 
 private:
     void listenToSocket();
@@ -85,6 +86,9 @@ private:
     std::unique_ptr<platform::Socket> m_socket;
     platform::ConnectionBag m_socketListeners;
     FrameSink m_frameSink;
+    const platform::SignalTable::NamedSignal* m_dataSignal = nullptr;
+    // The body being cut; its room is reused from frame to frame.
+    std::vector<std::uint8_t> m_body;
 };
 
 } // namespace vexar

@@ -5,6 +5,7 @@
 #include "tqfw/net/socket/Enviroment.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace vexar {
 
@@ -14,7 +15,7 @@ void SocketLocator::sockets(SocketTable table) {
     m_sockets = std::move(table);
     for (std::uint32_t index = 0; index < m_sockets.size(); ++index) {
         if (m_sockets[index]) {
-            m_sockets[index]->setFrameSink([this, index](Bytes&& body) { onDataRecv(index, std::move(body)); });
+            m_sockets[index]->setFrameSink([this, index](Bytes& body) { onDataRecv(index, body); });
         }
     }
 }
@@ -103,7 +104,7 @@ void SocketLocator::pollSockets() {
     }
 }
 
-void SocketLocator::onDataRecv(std::uint32_t index, Bytes&& body) {
+void SocketLocator::onDataRecv(std::uint32_t index, Bytes& body) {
     if (body.size() < 2) {
         platform::logWarning("SocketLocator: dropped a frame of " + std::to_string(body.size()) +
                              " bytes without a message id from socket " + std::to_string(index));
@@ -119,7 +120,22 @@ void SocketLocator::onDataRecv(std::uint32_t index, Bytes&& body) {
         cutOff(index);
         return;
     }
-    queueEntry({index, std::move(body)});
+    Bytes spare;
+    if (!m_spareBodies.empty()) {
+        spare = std::move(m_spareBodies.back());
+        m_spareBodies.pop_back();
+        m_spareBytes -= spare.capacity();
+    }
+    queueEntry({index, std::exchange(body, std::move(spare))});
+}
+
+void SocketLocator::recycle(Bytes&& body) {
+    if (m_spareBytes + body.capacity() > MAX_SPARE_BYTES) {
+        return;
+    }
+    body.clear();
+    m_spareBytes += body.capacity();
+    m_spareBodies.push_back(std::move(body));
 }
 
 void SocketLocator::queueEntry(QueuedEntry entry) {

@@ -45,6 +45,8 @@ public:
     // server that waits for the client (a login's snapshot is a few hundred entries).
     static constexpr std::size_t MAX_QUEUED_ENTRIES = 4096;
     static constexpr std::size_t MAX_QUEUED_BYTES = 8u * 1024u * 1024u;
+    // The room of handled bodies kept for later frames: enough for a login's burst of entries.
+    static constexpr std::size_t MAX_SPARE_BYTES = 256u * 1024u;
 
     SocketLocator() = default;
     virtual ~SocketLocator();
@@ -73,13 +75,17 @@ public:
     void pollSockets();
 
 protected:
-    // Copies a body from the wire onto the receive queue, unless it is malformed or claims a
-    // local event id, or the socket's connection is past its bound.
-    void onDataRecv(std::uint32_t index, Bytes&& body);
+    // Takes a body from the wire onto the receive queue, leaving a spare buffer in its place,
+    // unless it is malformed or claims a local event id, or the socket's connection is past its
+    // bound.
+    void onDataRecv(std::uint32_t index, Bytes& body);
     // Appends an entry made by the client itself (a local socket event) behind what is queued.
     void queueEntry(QueuedEntry entry);
     // Takes the oldest entry off the queue; nothing when it is empty.
     std::optional<QueuedEntry> takeEntry();
+    // Gives back the body of a taken entry once it is handled, so that a later frame is read
+    // into its room.
+    void recycle(Bytes&& body);
     const std::deque<QueuedEntry>& receiveQueue() const { return m_receiveQueue; }
 
 private:
@@ -98,6 +104,8 @@ private:
     SocketTable m_sockets;
     std::deque<QueuedEntry> m_receiveQueue;
     std::vector<QueuedLoad> m_queuedLoads;
+    std::vector<Bytes> m_spareBodies;
+    std::size_t m_spareBytes = 0;
 };
 
 } // namespace vexar
