@@ -1,10 +1,9 @@
 // The arena end to end: the desktop edition logged in to the sandbox at level 12, the city's arena
 // button opening the arena with the sandbox's rank and three challengers, a challenge played
-// through to the end of its fight, the way back through the city into a running cooldown, the
-// cooldown cleared, the opponents changed and challenges bought once none are left; the window
-// is drawn off screen.
+// through to its win window, whose continue button leads back through the city into a running
+// cooldown, the cooldown cleared, the opponents changed and challenges bought once none are left;
+// the window is drawn off screen.
 #include "SandboxClientTest.h"
-#include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "models/ArenaModel.h"
 #include "models/MailModel.h"
@@ -21,7 +20,6 @@
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "support/Colours.h"
-#include "tqfw/util/ObjectPool.h"
 #include "uis/arena/ArenaWnd.h"
 #include "uis/arena/TitleUpgradeWnd.h"
 #include "uis/arena/TopTenWnd.h"
@@ -43,6 +41,9 @@ protected:
     void listen(platform::Container& container) override {
         container.dispatcher().addEventListener(EnumProto::U2CHANEL_NMID_ShowFightOver.name(),
                                                 [this](const platform::Event&) { ++fightsOver; });
+        for (const std::string name : {EnumEventType::SHOW_CITY.name(), EnumEventType::SHOW_ARENA.name()}) {
+            container.dispatcher().addEventListener(name, [this, name](const platform::Event&) { heard.push_back(name); });
+        }
     }
 
     std::string text(std::string_view name) const {
@@ -116,6 +117,8 @@ protected:
     }
 
     int fightsOver = 0;
+    // The city's and the arena's openings, in order.
+    std::vector<std::string> heard;
 };
 
 TEST_F(ArenaEndToEndTest, ChallengeThenClearTheCooldownChangeOpponentsAndBuyChallenges) {
@@ -151,14 +154,16 @@ TEST_F(ArenaEndToEndTest, ChallengeThenClearTheCooldownChangeOpponentsAndBuyChal
     EXPECT_NEAR(static_cast<double>(player->pktime), ended + 600, 2)
         << "the cooldown from the end of the fight";
 
-    // What the win window's continue button raises: the city, then the arena over it.
-    auto arena = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
-    arena->init("arenagroup", platform::DeferredEvent(EnumEventType::SHOW_ARENA));
-    auto city = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
-    city->init("citygroup", platform::DeferredEvent::of(EnumEventType::SHOW_CITY, arena));
-    client->dispatcher().dispatch(EnumEventType::LOADGROUP, city);
+    ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") && shown("btnmiddle"); }))
+        << "the win window with its one continue button";
+    heard.clear();
+    tap(shown("btnmiddle"));
     ASSERT_TRUE(runUntil([this] { return arenaShown() && shown("txtbrief") && text("txtrank") == "412"; }))
         << "the arena again, with the sandbox's rank information";
+    EXPECT_EQ(shown("mc_win_en"), nullptr) << "the win window is gone";
+    const std::vector<std::string> wayBack{"SHOW_CITY", "SHOW_ARENA"};
+    EXPECT_FALSE(std::ranges::search(heard, wayBack).empty()) << "through the city into the arena: "
+                                                     << testing::PrintToString(heard);
     EXPECT_EQ(text("txtcount"), "4/5");
     EXPECT_EQ(funcCaption(), "Clear CD");
     EXPECT_TRUE(text("txtbrief").starts_with("00:09:") || text("txtbrief") == "00:10:00") << text("txtbrief");

@@ -10,17 +10,13 @@
 #include "models/vo/BattleVO.h"
 #include "platform/container/Container.h"
 #include "support/Colours.h"
-#include "support/ContentFiles.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/transcript/ShowBattleChapterParam.h"
 #include "uis/transcriptsel/AutoFightResultWnd.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace {
 
@@ -178,17 +174,11 @@ class CampaignDefeatEndToEndTest : public CampaignEndToEndTest {
 protected:
     // The sandbox's scripts, with the stage's fight lost.
     void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
-        const auto scripts = folders.path() / "scripts";
-        std::filesystem::copy(testsupport::contentPath() / "sandbox", scripts, std::filesystem::copy_options::recursive);
-        const auto fight = scripts / "game" / "4112.txt";
-        std::stringstream text;
-        text << std::ifstream(fight).rdbuf();
-        std::string script = text.str();
-        const auto won = script.find("nfightret: 0");
-        ASSERT_NE(won, std::string::npos);
-        script.replace(won, 12, "nfightret: 1");
-        std::ofstream(fight, std::ios::trunc) << script;
-        settings.scriptFolder = scripts;
+        useSampleScriptsWith(settings, "game/4112.txt", [](std::string& script) {
+            const auto won = script.find("nfightret: 0");
+            ASSERT_NE(won, std::string::npos);
+            script.replace(won, 12, "nfightret: 1");
+        });
     }
 };
 

@@ -1,18 +1,27 @@
-// The campaign road end to end: the desktop edition logged in to the sandbox, whose stage list
-// after the login (content/sandbox/game/4102.txt) the player walks by taps from the city's
-// campaign building through the family, chapter and stage map windows to a stage, whose stage
-// window is asked for with the stage's record; each window is drawn off screen on the way.
+// The campaign road end to end in one pass: the desktop edition logged in to the sandbox, whose
+// stage list after the login (content/sandbox/game/4102.txt) the player walks by taps from the
+// city's campaign building through the family, chapter and stage map windows to a stage's window,
+// starts its fight, watches it to the victory window and continues, back through the city, the
+// families and the chapters to the stage map; each window is drawn off screen on the way.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
+#include "enums/EnumGuideStep.h"
+#include "global/GlobalVar.h"
 #include "models/vo/BattleVO.h"
 #include "models/BattleModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "support/Colours.h"
+#include "uis/guide/GuideWnd.h"
 #include "uis/transcript/TranscriptChapterWnd.h"
 #include "uis/transcript/TranscriptWnd.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +40,8 @@ constexpr std::uint32_t GUIDE_ARROW = 0xFFD700;
 constexpr std::uint32_t MAP_OF_TWO = 0x1B2631;
 constexpr std::uint32_t STAGE_NODE = 0xA04000;
 constexpr std::uint32_t ENERGY_BAND = 0x0E2F44;
+// The guide overlay's frame around its hole.
+constexpr std::uint32_t GUIDE_HOLE = 0xFFD700;
 
 class CampaignRoadEndToEndTest : public apptest::SandboxClientTest {
 protected:
@@ -39,15 +50,23 @@ protected:
                                                 [this](const platform::Event& event) {
                                                     asked.push_back(*event.as(EnumEventType::SHOW_TRANSCRIPTSEL));
                                                 });
+        for (const std::string name : {EnumEventType::SHOW_CITY.name(), EnumEventType::SHOW_BATTLEFAMILY.name(),
+                                       EnumEventType::SHOW_BATTLECHAPTER.name(),
+                                       EnumEventType::SHOW_TRANSCRIPT.name()}) {
+            container.dispatcher().addEventListener(name,
+                                                    [this, name](const platform::Event&) { heard.push_back(name); });
+        }
     }
     int near(const apptest::Screenshot& picture, int x, int y, int width, int height, std::uint32_t colour) {
         return testsupport::countNear(picture, x, y, width, height, colour, 12);
     }
 
     std::vector<std::shared_ptr<vexar::BattleVO>> asked;
+    // The openings of the city and the campaign's windows, in order.
+    std::vector<std::string> heard;
 };
 
-TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughFamiliesChaptersAndTheMapToAStage) {
+TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToTheMap) {
     logIn();
     ASSERT_TRUE(runUntil([this] { return inCity && shown("btnbattle") != nullptr; }));
 
@@ -98,6 +117,90 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughFamiliesChaptersAndTheMapToAS
     ASSERT_EQ(asked.size(), 1u);
     ASSERT_TRUE(asked[0]);
     EXPECT_EQ(asked[0]->id, 401u) << "the stage's record, not its caption";
+
+    ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_sel_en") != nullptr; })) << "the stage window";
+    tap(shown("btnstart"));
+    ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") != nullptr && shown("btnright") != nullptr; }))
+        << "the fight played to the victory window";
+    EXPECT_TRUE(std::ranges::any_of(sandboxLog.lines(), [](const std::string& line) {
+        return line.starts_with("game <- 4112");
+    })) << "the stage entered on the game server";
+
+    heard.clear();
+    tap(shown("btnright"));
+    ASSERT_TRUE(runUntil([&] {
+        return std::ranges::count(heard, EnumEventType::SHOW_TRANSCRIPT.name()) == 1 &&
+               shown("spr_transcript_en") != nullptr;
+    })) << testing::PrintToString(heard);
+    EXPECT_EQ(heard, (std::vector<std::string>{EnumEventType::SHOW_CITY.name(), EnumEventType::SHOW_BATTLEFAMILY.name(),
+                                               EnumEventType::SHOW_BATTLECHAPTER.name(),
+                                               EnumEventType::SHOW_TRANSCRIPT.name()}))
+        << "back through the city, the families and the chapters";
+    EXPECT_EQ(shown("mc_win_en"), nullptr) << "the victory window is gone";
+    EXPECT_EQ(shown("spr_transcript_sel_en"), nullptr) << "the stage window is not over the map";
+    EXPECT_EQ(vexar::cachedWindow<vexar::TranscriptWnd>(), map);
+    EXPECT_EQ(map->currChapterID, 4) << "the map where the player left it";
+}
+
+// The sandbox's scripts with the campaign cut at the first boss: six normal stages after the
+// login, the sixth open and not yet won.
+class CampaignBossGuideEndToEndTest : public CampaignRoadEndToEndTest {
+protected:
+    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
+        useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
+            const std::string boss = "nbattleid: 302 ebattlestate: 2";
+            const auto bossAt = script.find(boss);
+            ASSERT_NE(bossAt, std::string::npos);
+            script.replace(bossAt, boss.size(), "nbattleid: 302 ebattlestate: 1");
+            const auto next = script.find("  vbattleid { nbattleid: 401");
+            ASSERT_NE(next, std::string::npos);
+            const auto nextEnd = script.find("}\n", next);
+            ASSERT_NE(nextEnd, std::string::npos);
+            script.erase(next, nextEnd + 2 - next);
+        });
+    }
+    std::int32_t step() const { return client->find<vexar::SelfModel>()->playerVO->freshtask; }
+};
+
+TEST_F(CampaignBossGuideEndToEndTest, TheMapAtTheFirstBossShowsTheBossGuideOverItUntilItsLastTap) {
+    logIn();
+    ASSERT_TRUE(runUntil([this] { return inCity && shown("btnbattle") != nullptr; }));
+    const auto campaign = client->find<vexar::BattleModel>();
+    ASSERT_TRUE(runUntil([&] { return campaign->dictBattleInfo.at(1).size() == 6; }))
+        << "the cut stage list after the login";
+    ASSERT_EQ(step(), vexar::GlobalVar::g_totalStep) << "the sandbox's player is past the tutorial";
+
+    tap(shown("btnbattle"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnselect1") != nullptr; }));
+    tap(shown("btnselect1"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnchapter3") != nullptr; }));
+    tap(shown("btnchapter3"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_en") != nullptr; }));
+    runFor(600);
+
+    const auto guide = vexar::cachedWindow<vexar::GuideWnd>();
+    ASSERT_TRUE(guide && guide->stage() && guide->visible()) << "the boss guide over the map";
+    EXPECT_EQ(step(), vexar::EnumGuideStep::GUIDE_BOSS);
+    EXPECT_EQ(client->find<vexar::SelfModel>()->oldStep, vexar::GlobalVar::g_totalStep);
+    const auto picture = screenshot("bossguide.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(testsupport::countNear(*picture, 476, 176, 108, 108, GUIDE_HOLE, 16), 600)
+        << "the hole's frame around the boss stage";
+    EXPECT_GT(testsupport::countNear(*picture, 490, 190, 80, 80, STAGE_NODE, 40), 3000)
+        << "the boss stage inside it, under the frame's tint";
+
+    tap(shown("btnbattle2"));
+    ASSERT_EQ(asked.size(), 1u) << "the boss stage takes the touch through the hole";
+    ASSERT_TRUE(asked[0]);
+    EXPECT_EQ(asked[0]->id, 302u);
+    EXPECT_EQ(step(), vexar::EnumGuideStep::GUIDE_BOSS + 1) << "the boss guide's last step";
+    ASSERT_TRUE(runUntil([this] { return shown("btn") != nullptr; })) << "a tap anywhere ends it";
+    tap(shown("btn"));
+    EXPECT_FALSE(guide->visible());
+    EXPECT_EQ(step(), vexar::GlobalVar::g_totalStep) << "back at the finished tutorial";
+    EXPECT_TRUE(std::ranges::none_of(sandboxLog.lines(), [](const std::string& line) {
+        return line.starts_with("game <- 4257");
+    })) << "the boss guide's steps are not reported";
 }
 
 } // namespace

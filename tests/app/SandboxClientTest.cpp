@@ -17,6 +17,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace apptest {
 
@@ -164,6 +166,19 @@ void SandboxClientTest::enterCity() {
     tap(shown("btnitem"));
     tap(shown("btnok"));
     ASSERT_TRUE(runUntil([this] { return inCity; }));
+}
+
+void SandboxClientTest::useSampleScriptsWith(vexar::sandbox::SandboxSettings& settings, const std::string& script,
+                                             const std::function<void(std::string& text)>& edit) {
+    const auto scripts = folders.path() / "scripts";
+    std::filesystem::copy(testsupport::contentPath() / "sandbox", scripts, std::filesystem::copy_options::recursive);
+    const auto file = scripts / script;
+    std::stringstream read;
+    read << std::ifstream(file).rdbuf();
+    std::string text = read.str();
+    edit(text);
+    std::ofstream(file, std::ios::trunc) << text;
+    settings.scriptFolder = scripts;
 }
 
 std::optional<Screenshot> SandboxClientTest::screenshot(const std::string& name) {

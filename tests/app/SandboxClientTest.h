@@ -50,6 +50,11 @@ protected:
     virtual void listen(platform::Container&) {}
     // A test's own changes to the sandbox's settings, before the sandbox starts.
     virtual void configureSandbox(vexar::sandbox::SandboxSettings&) {}
+    // For configureSandbox: the sample scripts copied into the test's folder, the text of one of
+    // them (a path below the scripts, "game/4112.txt") changed by edit, and the sandbox set to
+    // answer from the copy.
+    void useSampleScriptsWith(vexar::sandbox::SandboxSettings& settings, const std::string& script,
+                              const std::function<void(std::string& text)>& edit);
 
     bool runUntil(const std::function<bool()>& done);
     void runFor(std::int64_t ms);

@@ -16,6 +16,21 @@ std::vector<std::uint8_t> frameBytes(std::uint16_t id, std::span<const std::uint
     return bytes;
 }
 
+std::vector<PeerFrame> wholeFrames(std::span<const std::uint8_t> bytes, std::size_t& offset) {
+    std::vector<PeerFrame> frames;
+    while (offset + 4 <= bytes.size()) {
+        const std::size_t length = bytes[offset] | (bytes[offset + 1] << 8);
+        if (length < 2 || offset + 2 + length > bytes.size()) {
+            break;
+        }
+        const auto id = static_cast<std::uint16_t>(bytes[offset + 2] | (bytes[offset + 3] << 8));
+        const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(offset + 4);
+        frames.push_back({id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
+        offset += 2 + length;
+    }
+    return frames;
+}
+
 struct ScriptedPeer::Impl {
     ScriptedPeer& owner;
     asio::io_context io;
@@ -42,6 +57,11 @@ struct ScriptedPeer::Impl {
                 return;
             }
             dropClient();
+            // Without Nagle's delay: a small frame sent while the one before awaits its
+            // acknowledgement would otherwise be held back up to 40 ms, past the polls of a test
+            // that does not wait.
+            asio::error_code ignored;
+            socket->set_option(tcp::no_delay(true), ignored);
             client = socket;
             ++connections;
             clientOpen = true;

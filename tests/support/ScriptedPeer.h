@@ -5,6 +5,7 @@
 // client (see pollUntil).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,6 +22,9 @@ struct PeerFrame {
 
 // The bytes of one frame: length of id and payload, id, payload.
 std::vector<std::uint8_t> frameBytes(std::uint16_t id, std::span<const std::uint8_t> payload = {});
+// The whole frames written in the bytes from the offset on, which moves past them; a frame not
+// written whole yet stays for the next call.
+std::vector<PeerFrame> wholeFrames(std::span<const std::uint8_t> bytes, std::size_t& offset);
 
 class ScriptedPeer {
 public:

@@ -1,21 +1,30 @@
 #include "commands/transcript/ShowTranscriptCMD.h"
 
 #include "configs/BattleConfig.h"
+#include "configs/GuideConfig.h"
+#include "enums/EnumBattleState.h"
 #include "enums/EnumEventType.h"
+#include "enums/EnumGuideStep.h"
+#include "global/GlobalConfig.h"
+#include "global/GlobalVar.h"
 #include "models/BattleModel.h"
 #include "models/FightModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/BattleChapterVO.h"
 #include "models/vo/BattleFamilyVO.h"
+#include "models/vo/BattleVO.h"
+#include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loader/LoaderGroup.h"
 #include "platform/loader/LoaderQueue.h"
+#include "uis/guide/GuideWnd.h"
 #include "uis/transcript/GoChapterVO.h"
 #include "uis/transcript/TranscriptWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace vexar {
@@ -28,6 +37,7 @@ void ShowTranscriptCMD::inject(platform::Injector& injector) {
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
     injector.inject(m_selfModel);
+    injector.inject(m_guideConfig);
 }
 
 void ShowTranscriptCMD::execute(const std::shared_ptr<GoChapterVO>& choice) {
@@ -60,8 +70,34 @@ void ShowTranscriptCMD::execute(const std::shared_ptr<GoChapterVO>& choice) {
     if (choice) {
         showPosterOfFreshChapter(*map, choice->chapterID);
     }
-    // NOTE: the tutorial's boss step (the sixth normal stage open and not yet won) starts here
-    // once the tutorial's guide window and its steps are in the client.
+    if (bossStageAwaits(map->getCurrTab())) {
+        startBossGuide();
+    }
+}
+
+// The sixth normal stage is the first boss: while it is the newest, not yet won, normal stage,
+// every showing of the normal tab points the player at it.
+bool ShowTranscriptCMD::bossStageAwaits(std::int32_t tab) {
+    if (GlobalConfig::g_bForAudit || tab != 0) {
+        return false;
+    }
+    const auto* normal = m_battleModel->battlesOfType(BattleModel::TYPE_NORMAL);
+    return normal && normal->size() == BOSS_STAGE_COUNT && normal->back() &&
+           normal->back()->state == EnumBattleState::battlestate_active;
+}
+
+// The guide overlay is made when none is cached; the main tutorial resumes at the step noted here
+// when the boss guide ends.
+void ShowTranscriptCMD::startBossGuide() {
+    if (!cachedWindow<GuideWnd>()) {
+        const auto guide = cachedOrNewWindow<GuideWnd>();
+        guide->initGuide(m_guideConfig->dict);
+        m_viewManager->addView(guide, TQViewManager::SYSINFO_LAYER);
+    }
+    PlayerVO& player = *m_selfModel->playerVO;
+    m_selfModel->oldStep = std::min(player.freshtask, GlobalVar::g_totalStep);
+    player.freshtask = EnumGuideStep::GUIDE_BOSS;
+    m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, true);
 }
 
 // The fight window closes, the fight's scene and layout go, and the last fight's map files.

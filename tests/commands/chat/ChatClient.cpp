@@ -78,18 +78,8 @@ void ChatClient::deliver(std::uint16_t id, const google::protobuf::Message& mess
 }
 
 std::vector<testsupport::PeerFrame> ChatClient::sent() const {
-    std::vector<testsupport::PeerFrame> frames;
-    const auto& bytes = m_gameSocket->written();
-    std::size_t at = 0;
-    while (at + 4 <= bytes.size()) {
-        const std::size_t length = bytes[at] | (bytes[at + 1] << 8);
-        const auto id = static_cast<std::uint16_t>(bytes[at + 2] | (bytes[at + 3] << 8));
-        const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(at + 4);
-        frames.push_back(
-            {id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
-        at += 2 + length;
-    }
-    return frames;
+    std::size_t from = 0;
+    return testsupport::wholeFrames(m_gameSocket->written(), from);
 }
 
 void ChatClient::advance(std::int64_t ms, std::int64_t frameMs) {

@@ -16,13 +16,11 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/battle.pb.h"
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/FightMessages.h"
+#include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -42,18 +40,15 @@ const std::vector<std::string> kHeard = {
     EnumProto::U2CHANEL_NMID_ShowFightOver.name(),
 };
 
-class FightMessagesTest : public testing::Test {
+class FightMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         fight = client.container()->find<vexar::FightModel>();
         battles = client.container()->find<vexar::BattleModel>();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
-        player->dbID = 1001;
-        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
-        player->troopVec1[1]->pos = 2;
+        testsupport::placeOwnFighter(*player);
         protocol::Channel2U_AllBattle all;
         auto* stage = all.add_vbattleid();
         stage->set_nbattleid(101);
@@ -62,21 +57,9 @@ protected:
         stage->set_bfight(1);
         all.set_bfinished(1);
         receive(4110, all);
-        mark = client.journal().size();
+        events();
     }
 
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
     static protocol::Channel2U_PKEnemy preview(std::int32_t flag) {
         protocol::Channel2U_PKEnemy enemy;
         enemy.set_nflag(flag);
@@ -85,14 +68,7 @@ protected:
         enemy.set_nlevel(7);
         enemy.set_npower(4321);
         for (const auto& [pos, mech] : {std::pair{2, 101}, std::pair{12, 102}, std::pair{5, 999}}) {
-            auto* unit = enemy.add_vvexars();
-            unit->set_nid(mech);
-            unit->set_nlevel(3);
-            unit->set_npos(pos);
-            unit->set_nhp(200);
-            unit->set_nsp(10);
-            unit->set_npilotid(1101);
-            unit->set_nmaxhp(250);
+            testsupport::addEnemyMech(*enemy.mutable_vvexars(), pos, mech);
         }
         auto* own = enemy.add_vselfvexars();
         own->set_npos(2);
@@ -106,27 +82,12 @@ protected:
         entered.set_nenterret(enterResult);
         entered.set_nfightret(fightResult);
         entered.set_nbattleid(101);
-        auto* frame = entered.add_vframes();
-        frame->set_nframe(1);
-        frame->set_nattackercsid(1001);
-        frame->set_nattackerpos(2);
-        frame->set_nattackskill(0);
-        frame->set_nattacksp(30);
-        auto* hit = frame->add_vdefence();
-        hit->set_ndefenderpos(2);
-        hit->set_nattackstate(1);
-        hit->set_ndefencesp(0);
-        hit->set_ndamage(50);
-        hit->set_nhpleft(150);
+        testsupport::addOpeningHit(*entered.mutable_vframes());
         return entered;
     }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::FightModel> fight;
     std::shared_ptr<vexar::BattleModel> battles;
-    std::shared_ptr<vexar::PlayerVO> player;
-    std::size_t mark = 0;
 };
 
 TEST_F(FightMessagesTest, ThePreviewBuildsTheOpponentAndTheOwnTroopsStart) {

@@ -38,9 +38,10 @@ std::string readText(const std::filesystem::path& path) {
     return text.str();
 }
 
-platform::LocalFiles contentFiles() {
+platform::LocalFiles contentFiles(const std::filesystem::path& fixtureFolder) {
     platform::LocalFiles files(contentPath(""));
     files.addRoot("generated", generatedContentPath(""));
+    files.addRoot("fixture", fixtureFolder);
     return files;
 }
 
@@ -49,7 +50,7 @@ platform::LocalFiles contentFiles() {
 ClientHarness::ClientHarness()
     : stores(std::make_shared<platform::StoreFolder>(storesFolder.path())),
       wallClock(std::make_shared<platform::ManualWallClock>(1.5e9)),
-      loaders(std::make_unique<platform::LoaderQueue>(nullptr, contentFiles())),
+      loaders(std::make_unique<platform::LoaderQueue>(nullptr, contentFiles(fixtureFiles.path()))),
       libraries(std::make_shared<vexar::LinkedClassLibraries>()) {
     loaderConfig = readText(contentPath(LOADER_CONFIG));
     vexar::Cookie::setup(stores, wallClock);
@@ -211,6 +212,12 @@ void ClientHarness::closeWindowsAbove(const std::shared_ptr<platform::DisplayObj
     while (views && !views->stackView().empty() && views->stackView().back().view != view) {
         views->removeView(views->stackView().back().view, vexar::TQViewManager::UI_LAYER);
     }
+}
+
+std::vector<std::string> ClientHarness::journalSince(std::size_t& mark) const {
+    const auto from = m_journal.begin() + static_cast<std::ptrdiff_t>(std::min(mark, m_journal.size()));
+    mark = m_journal.size();
+    return {from, m_journal.end()};
 }
 
 } // namespace testsupport

@@ -133,8 +133,14 @@ public:
 
     // The start-up as it happened: the events heard and the launcher's loading-screen calls.
     const std::vector<std::string>& journal() const { return m_journal; }
+    // The journal's entries from the mark on, the mark moved past them: what a test heard since
+    // it last looked.
+    std::vector<std::string> journalSince(std::size_t& mark) const;
 
     TempFolder storesFolder;
+    // Files of a test's own that the loader configuration names under "fixture:/" (a table
+    // packed by the test in place of the sample one).
+    TempFolder fixtureFiles;
     platform::ManualClock clock;
     platform::Application application{clock};
     platform::FakeAppRuntime runtime;

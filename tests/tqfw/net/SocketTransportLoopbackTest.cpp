@@ -129,3 +129,25 @@ TEST_F(SocketTransportLoopbackTest, ASocketClosedWhileConnectingNeverConnectsLat
     EXPECT_TRUE(signals.empty());
     EXPECT_FALSE(locator.isConnectedSocket(1));
 }
+
+// Turns as the message tests drive them: the client asks, the server answers with two frames,
+// and a few polls follow without any waiting. Both answers are there after their own turn's
+// polls: a client that has just written delays its acknowledgement, so a peer with Nagle's
+// delay held the second small frame back until after the test had looked.
+TEST_F(SocketTransportLoopbackTest, AnswersSentInTurnsArriveWithinTheirTurnWithoutWaiting) {
+    connectBoth();
+    const auto polls = [this] {
+        for (int poll = 0; poll < 8; ++poll) {
+            pollAll();
+        }
+    };
+    for (std::uint8_t turn = 1; turn <= 5; ++turn) {
+        locator.sendBytes(1, Bytes{0x08, 0x10});
+        polls();
+        gameServer.sendFrame(0x1010, Bytes{turn});
+        gameServer.sendFrame(0x1011, Bytes{turn});
+        polls();
+        ASSERT_EQ(locator.queued().size(), 2u * turn) << "turn " << int{turn};
+        EXPECT_EQ(locator.queued().back(), (Bytes{0x11, 0x10, turn}));
+    }
+}

@@ -19,12 +19,14 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
+#include "platform/log/Log.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/arena.pb.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
+#include "support/ZlibXmlBuilder.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "views/WindowOpener.h"
@@ -387,6 +389,36 @@ INSTANTIATE_TEST_SUITE_P(Editions, ArenaEditionTest,
                          testing::Values(Edition{"en", "Clear CD"}, Edition{"de", "Aktualisieren"},
                                          Edition{"es", "Actualizar"}, Edition{"cn_s", ""}),
                          [](const testing::TestParamInfo<Edition>& info) { return info.param.language; });
+
+// The price list without the clearing's row: the button in cooldown mode logs the missing row
+// and neither asks nor sends; the other modes keep working.
+TEST(ArenaMissingCostTest, WithoutTheClearingsRowTheCooldownButtonLogsItAndSendsNothing) {
+    ArenaClient arena;
+    testsupport::ZlibXmlBuilder costs("costs");
+    testsupport::ZlibXmlBuilder::add(costs.root(), "cost", {{"id", "SKIP_LIMIT"}, {"type", "1"}, {"count", "3"}});
+    arena.client.fixtureFiles.write("costconfig.bin", costs.compressed());
+    const std::string sampleCosts = "generated:/config/costconfig.bin";
+    auto& loaderConfig = arena.client.loaderConfig;
+    const auto at = loaderConfig.find(sampleCosts);
+    ASSERT_NE(at, std::string::npos);
+    loaderConfig.replace(at, sampleCosts.size(), "fixture:/costconfig.bin");
+    ASSERT_TRUE(arena.start());
+    arena.player->pktime = 10300;
+    ASSERT_TRUE(arena.open());
+    ASSERT_EQ(arena.window()->mode(), ArenaWnd::FuncMode::ClearCooldown);
+    const auto sentBefore = arena.gameSocket->written().size();
+
+    arena.tap("btnfunc");
+    EXPECT_TRUE(arena.alerts.empty());
+    EXPECT_EQ(arena.gameSocket->written().size(), sentBefore);
+    EXPECT_TRUE(arena.client.logged(platform::LogLevel::Error, "the cost table has no row SKIP_ARENA_CD"));
+
+    arena.player->pktime = 0;
+    arena.redraw();
+    arena.tap("btnfunc");
+    ASSERT_EQ(arena.alerts.size(), 1u) << "changing opponents needs no row";
+    EXPECT_EQ(arena.alerts[0].ok, "4225");
+}
 
 TEST(ArenaStoreReviewTest, HasNoHelpButton) {
     ArenaClient arena("en", true);

@@ -110,7 +110,7 @@ protected:
     }
     std::vector<std::int32_t> refreshesSent() {
         std::vector<std::int32_t> indexes;
-        for (const auto& frame : sent()) {
+        for (const auto& frame : sentFrames()) {
             if (frame.id == 4197) {
                 indexes.push_back(decoded<protocol::U2Channel_RefrashPilot>(frame).nindex());
             }
@@ -191,7 +191,7 @@ TEST_F(PilotSchoolWndTest, RecruitAndFinishSendTheirSlots) {
     tap(*card(1).btnRecruit());
     tap(*card(2).btnFinish());
 
-    const auto frames = sent();
+    const auto frames = sentFrames();
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(decoded<protocol::U2Channel_RecruitPilot>(frames[0]).nindex(), 0);
     EXPECT_EQ(decoded<protocol::U2Channel_FinishRefrash>(frames[1]).nindex(), 1);

@@ -192,7 +192,7 @@ TEST_F(ViewPilotWndTest, TheOnlyPilotAndPilotsInATroopAreNotDismissed) {
     tap(*button("btnleft"));
     EXPECT_EQ(alerts().back(), "Cannot dismiss the only Pilot.");
     EXPECT_FALSE(shownPreview());
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(sentFrames().empty());
 }
 
 TEST_F(ViewPilotWndTest, StudyIsRefusedForTheDefaultPilotAndBelowLevelTenWithThePreviewOpen) {

@@ -4,6 +4,11 @@
 #include "CampaignRoadClient.h"
 
 #include "enums/EnumEventType.h"
+#include "enums/EnumGuideStep.h"
+#include "global/GlobalVar.h"
+#include "models/SelfModel.h"
+#include "views/TQViewManager.h"
+#include "uis/guide/GuideWnd.h"
 #include "global/GlobalConfig.h"
 #include "models/BattleModel.h"
 #include "models/FightModel.h"
@@ -19,6 +24,8 @@
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <vector>
 
 namespace campaignroad {
 namespace {
@@ -214,6 +221,80 @@ TEST_F(TranscriptWndTest, PostersShowOnlyInTheChineseEditionsForTheirChapters) {
     EXPECT_FALSE((client.loaders->loader("poster3") != nullptr)) << "chapter 3 has none";
     window->showPoster(4);
     EXPECT_TRUE((client.loaders->loader("poster4") != nullptr));
+}
+
+// The first six normal stages with the sixth, the first boss, open and not yet won (an elite
+// stage of chapter 1 besides); with `extra` the normal stages that follow it.
+std::vector<Stage> stagesUpToTheBoss(std::int32_t bossState, std::vector<Stage> extra = {}) {
+    std::vector<Stage> list{{101, 2, 3}, {102, 2, 3}, {103, 1, 0}, {201, 2, 3},
+                            {202, 2, 3}, {301, 2, 3}, {302, bossState, 0}};
+    list.insert(list.end(), extra.begin(), extra.end());
+    return list;
+}
+
+struct BossGuideCase {
+    const char* name;
+    std::vector<Stage> list;
+    std::int32_t type;
+    bool audit;
+    bool starts;
+    friend void PrintTo(const BossGuideCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class TranscriptBossGuideTest : public TranscriptWndTest, public testing::WithParamInterface<BossGuideCase> {};
+
+TEST_P(TranscriptBossGuideTest, StartsOnlyOnTheNormalTabWhileTheSixthNormalStageIsTheNewestAndOpen) {
+    const BossGuideCase& c = GetParam();
+    vexar::GlobalConfig::g_bForAudit = c.audit;
+    stages(c.list);
+    openMap(c.type, 1);
+
+    const auto guide = vexar::cachedWindow<vexar::GuideWnd>();
+    EXPECT_EQ(guide && guide->visible(), c.starts) << "the overlay made and shown";
+    EXPECT_EQ(player->freshtask, c.starts ? vexar::EnumGuideStep::GUIDE_BOSS : vexar::GlobalVar::g_totalStep);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, TranscriptBossGuideTest,
+    testing::Values(BossGuideCase{"SixthOpen", stagesUpToTheBoss(1), 1, false, true},
+                    BossGuideCase{"SixthWon", stagesUpToTheBoss(2), 1, false, false},
+                    BossGuideCase{"SeventhOpen", stagesUpToTheBoss(2, {{401, 1, 0}}), 1, false, false},
+                    BossGuideCase{"FiveOnly", {{101, 2, 3}, {102, 2, 3}, {201, 2, 3}, {202, 2, 3}, {301, 1, 0}},
+                                  1, false, false},
+                    BossGuideCase{"EliteTab", stagesUpToTheBoss(1), 2, false, false},
+                    BossGuideCase{"StoreReview", stagesUpToTheBoss(1), 1, true, false}),
+    [](const testing::TestParamInfo<BossGuideCase>& info) { return std::string(info.param.name); });
+
+TEST_F(TranscriptWndTest, TheBossGuideShowsOverTheMapAndReturnsToTheTutorialStepItInterrupted) {
+    player->freshtask = 20;
+    stages(stagesUpToTheBoss(1));
+    openMap(1, 1);
+
+    const auto guide = vexar::cachedWindow<vexar::GuideWnd>();
+    ASSERT_TRUE(guide);
+    EXPECT_TRUE(guide->visible());
+    EXPECT_EQ(guide->parent(), client.viewManager()->layer(vexar::TQViewManager::SYSINFO_LAYER).get());
+    EXPECT_EQ(client.container()->find<vexar::SelfModel>()->oldStep, 20);
+
+    client.container()->dispatcher().dispatch(EnumEventType::NEXT_GUIDE, false);
+    client.container()->dispatcher().dispatch(EnumEventType::NEXT_GUIDE, false);
+    EXPECT_EQ(player->freshtask, 20) << "the boss guide's two steps over";
+    EXPECT_FALSE(guide->visible());
+}
+
+TEST_F(TranscriptWndTest, AShowingWithTheBossGuideCachedReusesItsOverlayAndNotesTheFinishedTutorial) {
+    stages(stagesUpToTheBoss(1));
+    openMap(1, 1);
+    const auto first = vexar::cachedWindow<vexar::GuideWnd>();
+    client.container()->dispatcher().dispatch(EnumEventType::NEXT_GUIDE, false);
+    client.container()->dispatcher().dispatch(EnumEventType::NEXT_GUIDE, false);
+    ASSERT_EQ(player->freshtask, vexar::GlobalVar::g_totalStep);
+
+    openMap();
+    EXPECT_EQ(vexar::cachedWindow<vexar::GuideWnd>(), first);
+    EXPECT_EQ(player->freshtask, vexar::EnumGuideStep::GUIDE_BOSS) << "started again on each showing";
+    EXPECT_EQ(client.container()->find<vexar::SelfModel>()->oldStep, vexar::GlobalVar::g_totalStep);
+    EXPECT_TRUE(first->visible());
 }
 
 } // namespace

@@ -20,13 +20,11 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/arena.pb.h"
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/FightMessages.h"
+#include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -89,14 +87,7 @@ protocol::Channel2U_PKEnemy arenaOpponent() {
     enemy.set_strname("Kestrel");
     enemy.set_nlevel(14);
     enemy.set_npower(5400);
-    auto* unit = enemy.add_vvexars();
-    unit->set_nid(101);
-    unit->set_nlevel(3);
-    unit->set_npos(2);
-    unit->set_nhp(200);
-    unit->set_nsp(10);
-    unit->set_npilotid(1101);
-    unit->set_nmaxhp(250);
+    testsupport::addEnemyMech(*enemy.mutable_vvexars());
     return enemy;
 }
 
@@ -105,59 +96,21 @@ protocol::Channel2U_FightPlayer fightOf(std::int32_t flag, std::int32_t enterRes
     fight.set_nflag(flag);
     fight.set_nenterret(enterResult);
     fight.set_nfightret(0);
-    fight.set_nplayerdbid(1001);
-    auto* frame = fight.add_vframes();
-    frame->set_nframe(1);
-    frame->set_nattackercsid(1001);
-    frame->set_nattackerpos(2);
-    frame->set_nattackskill(0);
-    frame->set_nattacksp(30);
-    auto* hit = frame->add_vdefence();
-    hit->set_ndefenderpos(2);
-    hit->set_nattackstate(1);
-    hit->set_ndefencesp(0);
-    hit->set_ndamage(50);
-    hit->set_nhpleft(150);
+    fight.set_nplayerdbid(testsupport::OWN_FIGHTER_DBID);
+    testsupport::addOpeningHit(*fight.mutable_vframes());
     return fight;
 }
 
-class ArenaMessagesTest : public testing::Test {
+class ArenaMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         arena = client.container()->find<vexar::ArenaModel>();
         fight = client.container()->find<vexar::FightModel>();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
         ASSERT_NE(arena, nullptr);
-        player->dbID = 1001;
-        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
-        player->troopVec1[1]->pos = 2;
-        sent();
-        mark = client.journal().size();
-    }
-
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
-
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
-
-    // The bytes the client wrote on the game-server connection since the last call.
-    std::vector<std::uint8_t> sent() {
-        const auto& bytes = gameSocket->written();
-        std::vector<std::uint8_t> since(bytes.begin() + static_cast<std::ptrdiff_t>(m_read), bytes.end());
-        m_read = bytes.size();
-        return since;
+        testsupport::placeOwnFighter(*player);
     }
 
     // The opponent and the fight of an accepted challenge, as the server sends them first.
@@ -167,15 +120,8 @@ protected:
         events();
     }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::ArenaModel> arena;
     std::shared_ptr<vexar::FightModel> fight;
-    std::shared_ptr<vexar::PlayerVO> player;
-    std::size_t mark = 0;
-
-private:
-    std::size_t m_read = 0;
 };
 
 TEST_F(ArenaMessagesTest, TheRankInformationFillsTheRanksAndTheRewardFlagWithoutClosingTheWait) {
@@ -289,7 +235,7 @@ TEST_F(ArenaMessagesTest, AChallengeGoesOutBehindTheWaitWithTheIdWrappedToSigned
     client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_Challenge, std::uint32_t{4294967295u});
     client.runFrame();
     EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_WAIT"}));
-    EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x04, 0x00, 0x24, 0x10, 0x08, 0x01}));
+    EXPECT_EQ(sentBytes(), (std::vector<std::uint8_t>{0x04, 0x00, 0x24, 0x10, 0x08, 0x01}));
 }
 
 TEST_F(ArenaMessagesTest, TheBodylessRequestsGoOutAsTheirIdsBehindTheWait) {
@@ -303,7 +249,7 @@ TEST_F(ArenaMessagesTest, TheBodylessRequestsGoOutAsTheirIdsBehindTheWait) {
         client.container()->dispatcher().dispatch(c.key);
         client.runFrame();
         EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_WAIT"}));
-        EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0x00, c.low, 0x10}));
+        EXPECT_EQ(sentBytes(), (std::vector<std::uint8_t>{0x02, 0x00, c.low, 0x10}));
     }
 }
 

@@ -20,13 +20,11 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/battle.pb.h"
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
 #include "support/FakeSocket.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/GameServerMessages.h"
 
 #include <algorithm>
 #include <google/protobuf/message.h>
@@ -64,72 +62,14 @@ protocol::msgBattleInfo* stageInfo(protocol::Channel2U_AllBattle& part, std::int
     return info;
 }
 
-class CampaignMessagesTest : public testing::Test {
+class CampaignMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         battleModel = client.container()->find<BattleModel>();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
         ASSERT_NE(battleModel, nullptr);
-        sent();
-        mark = client.journal().size();
-    }
-
-    // The message arrives on the game-server connection and is handled.
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        const auto body = vexar::ProtoCodec::encode(message);
-        gameSocket->deliver(testsupport::frameBytes(id, body));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
-
-    template <typename T> void raise(const platform::EventKey<T>& key, T data) {
-        client.container()->dispatcher().dispatch(key, std::move(data));
-    }
-
-    // The events since the last call, in order.
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
-
-    // The frames the client wrote on the game-server connection since the last call.
-    std::vector<testsupport::PeerFrame> sent() {
-        std::vector<testsupport::PeerFrame> frames;
-        const auto& bytes = gameSocket->written();
-        while (m_read + 4 <= bytes.size()) {
-            const std::size_t length = bytes[m_read] | (bytes[m_read + 1] << 8);
-            const auto id = static_cast<std::uint16_t>(bytes[m_read + 2] | (bytes[m_read + 3] << 8));
-            const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(m_read + 4);
-            frames.push_back(
-                {id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
-            m_read += 2 + length;
-        }
-        return frames;
-    }
-
-    // The events since the last call begin with these.
-    ::testing::AssertionResult beganWith(const std::vector<std::string>& first) {
-        const auto raised = events();
-        if (raised.size() >= first.size() && std::equal(first.begin(), first.end(), raised.begin())) {
-            return ::testing::AssertionSuccess();
-        }
-        std::string text;
-        for (const auto& name : raised) {
-            text += name + " ";
-        }
-        return ::testing::AssertionFailure() << "raised: " << text;
-    }
-
-    template <typename M> static M decoded(const testsupport::PeerFrame& frame) {
-        M message;
-        EXPECT_TRUE(message.ParseFromArray(frame.payload.data(), static_cast<int>(frame.payload.size())));
-        return message;
     }
 
     std::vector<std::uint32_t> ids(std::int32_t type) const {
@@ -151,14 +91,7 @@ protected:
         events();
     }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<BattleModel> battleModel;
-    std::shared_ptr<vexar::PlayerVO> player;
-    std::size_t mark = 0;
-
-private:
-    std::size_t m_read = 0;
 };
 
 TEST_F(CampaignMessagesTest, AListInTwoPartsIsOneListAndTheNextListReplacesIt) {
@@ -255,7 +188,7 @@ TEST_F(CampaignMessagesTest, TheEnergyPushSetsTheEnergyWithoutAnAlert) {
 
 TEST_F(CampaignMessagesTest, BuyingEnergyShowsTheGainAndCountsThePurchase) {
     client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_BuyEnergy);
-    const auto request = sent();
+    const auto request = sentFrames();
     ASSERT_EQ(request.size(), 1u);
     EXPECT_EQ(request[0].id, 4261);
     EXPECT_TRUE(request[0].payload.empty());
@@ -283,7 +216,7 @@ TEST_F(CampaignMessagesTest, ACountPurchaseGivesTheStageAFreshDay) {
     loggedIn();
     battleModel->getBattleInfoByID(102)->ndayreset = 2;
     raise(EnumProto::U2CHANEL_NMID_ResetHeroBattle, std::int32_t{102});
-    const auto request = sent();
+    const auto request = sentFrames();
     ASSERT_EQ(request.size(), 1u);
     EXPECT_EQ(request[0].id, 4259);
     EXPECT_EQ(decoded<protocol::U2Channel_ResetHeroBattle>(request[0]).nchapterid(), 102);
@@ -311,7 +244,7 @@ TEST_F(CampaignMessagesTest, ACountPurchaseGivesTheStageAFreshDay) {
 TEST_F(CampaignMessagesTest, ASweepStartsItsSeriesAndOpensTheResult) {
     loggedIn();
     raise(EnumProto::U2CHANEL_NMID_AutoFightBattle, vexar::AutoFightBattleVO{101, 3});
-    const auto request = sent();
+    const auto request = sentFrames();
     ASSERT_EQ(request.size(), 1u);
     EXPECT_EQ(request[0].id, 4186);
     const auto sweep = decoded<protocol::U2Channel_AutoFightBattle>(request[0]);
@@ -428,7 +361,7 @@ TEST_F(CampaignMessagesTest, ARoundAwardOfAStageTheCampaignLacksIsDropped) {
 
 TEST_F(CampaignMessagesTest, EnteringAStageSendsItsId) {
     raise(EnumProto::U2CHANEL_NMID_EnterBattle, std::int32_t{305});
-    const auto request = sent();
+    const auto request = sentFrames();
     ASSERT_EQ(request.size(), 1u);
     EXPECT_EQ(request[0].id, 4112);
     EXPECT_EQ(decoded<protocol::U2Channel_EnterBattle>(request[0]).nbattleid(), 305);

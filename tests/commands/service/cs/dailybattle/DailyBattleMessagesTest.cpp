@@ -13,15 +13,13 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Sprite.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/battle.pb.h"
 #include "protocol/dailybattle.pb.h"
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
 #include "support/LogCapture.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/FightMessages.h"
+#include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -45,28 +43,18 @@ struct Counter {
     bool operator==(const Counter&) const = default;
 };
 
-class DailyBattleMessagesTest : public testing::Test {
+class DailyBattleMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         daily = client.container()->find<vexar::DailyBattleModel>();
         fight = client.container()->find<vexar::FightModel>();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
-        player->dbID = 1001;
-        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
-        player->troopVec1[1]->pos = 2;
-        mark = client.journal().size();
+        testsupport::placeOwnFighter(*player);
     }
     void TearDown() override { GlobalVar::g_Views.clear(); }
 
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
     void push(const std::vector<Counter>& records) {
         protocol::Channel2U_DailyBattleData data;
         for (const auto& record : records) {
@@ -84,12 +72,6 @@ protected:
         }
         return slots;
     }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
     static protocol::Channel2U_PKEnemy preview() {
         protocol::Channel2U_PKEnemy enemy;
         enemy.set_nflag(0);
@@ -97,14 +79,7 @@ protected:
         enemy.set_strname("Guardian");
         enemy.set_nlevel(30);
         enemy.set_npower(5000);
-        auto* unit = enemy.add_vvexars();
-        unit->set_nid(101);
-        unit->set_nlevel(3);
-        unit->set_npos(2);
-        unit->set_nhp(200);
-        unit->set_nsp(10);
-        unit->set_npilotid(1101);
-        unit->set_nmaxhp(250);
+        testsupport::addEnemyMech(*enemy.mutable_vvexars());
         return enemy;
     }
     static protocol::Channel2U_EnterBattle answer(std::int32_t enterResult) {
@@ -112,14 +87,7 @@ protected:
         entered.set_nenterret(enterResult);
         entered.set_nfightret(0);
         entered.set_nbattleid(7);
-        auto* frame = entered.add_vframes();
-        frame->set_nframe(1);
-        frame->set_nattackercsid(1001);
-        frame->set_nattackerpos(2);
-        auto* hit = frame->add_vdefence();
-        hit->set_ndefenderpos(2);
-        hit->set_ndamage(50);
-        hit->set_nhpleft(150);
+        testsupport::addOpeningHit(*entered.mutable_vframes());
         return entered;
     }
     // A cached window under the name, shown on the stage.
@@ -129,12 +97,8 @@ protected:
         return window;
     }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::DailyBattleModel> daily;
     std::shared_ptr<vexar::FightModel> fight;
-    std::shared_ptr<vexar::PlayerVO> player;
-    std::size_t mark = 0;
 };
 
 // The sample VIP table: level 0 has 3 battles a day with cooldown, level 2 has 5 without.
@@ -186,12 +150,8 @@ TEST_F(DailyBattleMessagesTest, AVipLevelMissingFromTheTableIsLoggedAndKeepsTheC
 }
 
 TEST_F(DailyBattleMessagesTest, EnteringSendsTheBattleIdBehindTheWaitWindow) {
-    const auto before = gameSocket->written().size();
-    client.container()->dispatcher().dispatch(vexar::EnumProto::U2CHANEL_NMID_EnterDailyBattle, 7);
-    client.runFrame();
-    const auto& bytes = gameSocket->written();
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(before), bytes.end()),
-              (std::vector<std::uint8_t>{0x04, 0x00, 0x76, 0x11, 0x08, 0x0E}));
+    raise(vexar::EnumProto::U2CHANEL_NMID_EnterDailyBattle, 7);
+    EXPECT_EQ(sentBytes(), (std::vector<std::uint8_t>{0x04, 0x00, 0x76, 0x11, 0x08, 0x0E}));
     EXPECT_EQ(events(), std::vector<std::string>{"SHOW_WAIT"});
 }
 

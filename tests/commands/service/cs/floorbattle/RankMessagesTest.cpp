@@ -8,12 +8,9 @@
 #include "models/vo/RankInfoVO.h"
 #include "models/vo/TitleVO.h"
 #include "platform/container/Container.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/rank.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -41,43 +38,23 @@ void addRow(protocol::Channel2U_RankInfo& answer, std::int32_t type, std::int32_
     row.set_strguildname("Corps");
 }
 
-class RankMessagesTest : public testing::Test {
+class RankMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override {
+        return {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(), EnumEventType::UPDATE_RANKLIST.name(),
+                EnumProto::U2CHANEL_NMID_Rank_Req.name()};
+    }
+
     void SetUp() override {
-        client.hear({EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(),
-                     EnumEventType::UPDATE_RANKLIST.name(), EnumProto::U2CHANEL_NMID_Rank_Req.name()});
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         self = client.container()->find<vexar::SelfModel>();
         GlobalVar::g_ServerTime = 1000;
-        mark = client.journal().size();
-        written = gameSocket->written().size();
     }
 
-    void receive(const protocol::Channel2U_RankInfo& answer) {
-        gameSocket->deliver(testsupport::frameBytes(4219, vexar::ProtoCodec::encode(answer)));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
-    std::vector<std::uint8_t> sentBytes() {
-        const auto& bytes = gameSocket->written();
-        std::vector<std::uint8_t> since(bytes.begin() + static_cast<std::ptrdiff_t>(written), bytes.end());
-        written = bytes.size();
-        return since;
-    }
+    // The rank list's answer arrives.
+    void receive(const protocol::Channel2U_RankInfo& answer) { GameServerMessages::receive(4219, answer); }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::SelfModel> self;
-    std::size_t mark = 0;
-    std::size_t written = 0;
 };
 
 TEST_F(RankMessagesTest, TheRequestAsksForItsTypeBehindTheWaitWindow) {

@@ -20,15 +20,13 @@
 #include "platform/container/Container.h"
 #include "platform/display/Sprite.h"
 #include "platform/signal/Connection.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/battle.pb.h"
 #include "protocol/fight.pb.h"
 #include "protocol/floorbattle.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
 #include "support/LogCapture.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/FightMessages.h"
+#include "support/client/GameServerMessages.h"
 #include "tqfw/util/TimerManager.h"
 #include "uis/common/ViewGiftParam.h"
 
@@ -50,45 +48,22 @@ const std::vector<std::string> kHeard = {
     EnumEventType::SHOW_VIEWGIFT.name(),      EnumProto::U2CHANEL_NMID_ReqFloorData.name(),
 };
 
-class TowerMessagesTest : public testing::Test {
+class TowerMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         battles = client.container()->find<vexar::BattleModel>();
         fight = client.container()->find<vexar::FightModel>();
         ping = client.container()->find<vexar::PingModel>();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
-        player->dbID = 1001;
-        player->troopVec1[1] = std::make_shared<vexar::VexarWithPilotVO>();
-        player->troopVec1[1]->pos = 2;
+        testsupport::placeOwnFighter(*player);
         listeners += client.container()->dispatcher().addEventListener(
             EnumEventType::SHOW_VIEWGIFT.name(),
             [this](const platform::Event& event) { shownGifts = event.as(EnumEventType::SHOW_VIEWGIFT)->gift; });
-        mark = client.journal().size();
-        written = gameSocket->written().size();
     }
     void TearDown() override { GlobalVar::g_Views.clear(); }
 
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
-    std::vector<std::uint8_t> sentBytes() {
-        const auto& bytes = gameSocket->written();
-        std::vector<std::uint8_t> since(bytes.begin() + static_cast<std::ptrdiff_t>(written), bytes.end());
-        written = bytes.size();
-        return since;
-    }
     // The tower on floor 12 of 20, with two tries and an award collected, not climbing.
     void floorData(std::int32_t mode = 1, std::int32_t award = 1) {
         protocol::Channel2U_ClimbFloorData data;
@@ -112,14 +87,7 @@ protected:
         answer.set_nfightret(fightResult);
         answer.set_nmode(mode);
         answer.set_nfloorid(floor);
-        auto* frame = answer.add_vframes();
-        frame->set_nframe(1);
-        frame->set_nattackercsid(1001);
-        frame->set_nattackerpos(2);
-        auto* hit = frame->add_vdefence();
-        hit->set_ndefenderpos(2);
-        hit->set_ndamage(50);
-        hit->set_nhpleft(150);
+        testsupport::addOpeningHit(*answer.mutable_vframes());
         return answer;
     }
     void preview() {
@@ -128,13 +96,7 @@ protected:
         enemy.set_strname("Warden");
         enemy.set_nlevel(30);
         enemy.set_npower(5000);
-        auto* unit = enemy.add_vvexars();
-        unit->set_nid(101);
-        unit->set_nlevel(3);
-        unit->set_npos(2);
-        unit->set_nhp(200);
-        unit->set_npilotid(1101);
-        unit->set_nmaxhp(250);
+        testsupport::addEnemyMech(*enemy.mutable_vvexars());
         receive(4251, enemy);
         events();
     }
@@ -151,16 +113,11 @@ protected:
     }
     const vexar::ClimbFloorDataVO& tower() const { return *battles->climbFloorData; }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::BattleModel> battles;
     std::shared_ptr<vexar::FightModel> fight;
     std::shared_ptr<vexar::PingModel> ping;
-    std::shared_ptr<vexar::PlayerVO> player;
     std::shared_ptr<vexar::GiftGroupVO> shownGifts;
     platform::ConnectionBag listeners;
-    std::size_t mark = 0;
-    std::size_t written = 0;
 };
 
 TEST_F(TowerMessagesTest, TheRequestsSendTheirBytes) {

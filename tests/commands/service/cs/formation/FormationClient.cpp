@@ -6,25 +6,26 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/formation.pb.h"
 #include "protocol/vexar.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
 
 namespace formationtest {
 
 using vexar::EnumEventType;
 using vexar::EnumProto;
 
+std::vector<std::string> FormationClient::heard() const {
+    return {EnumEventType::SHOW_WAIT.name(),         EnumEventType::REMOVE_WAIT.name(),
+            EnumEventType::ERROR_CODE.name(),        EnumEventType::SHOW_ALERT.name(),
+            EnumEventType::UPDATE_FORMATION.name(),  EnumEventType::UPDATE_FORMATION_HELP.name(),
+            EnumEventType::UPDATE_TECH.name(),       EnumEventType::NEXT_GUIDE.name(),
+            EnumEventType::SHOW_ZHANLIEFFECT.name(), EnumProto::U2CHANEL_NMID_TroopVexar.name(),
+            EnumProto::U2CHANEL_NMID_SetHelpTroopVexar.name(),
+            EnumProto::U2CHANEL_NMID_ActiveHelpTroopPos.name()};
+}
+
 void FormationClient::SetUp() {
-    client.hear({EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(),
-                 EnumEventType::ERROR_CODE.name(), EnumEventType::SHOW_ALERT.name(),
-                 EnumEventType::UPDATE_FORMATION.name(), EnumEventType::UPDATE_FORMATION_HELP.name(),
-                 EnumEventType::UPDATE_TECH.name(), EnumEventType::NEXT_GUIDE.name(),
-                 EnumEventType::SHOW_ZHANLIEFFECT.name(), EnumProto::U2CHANEL_NMID_TroopVexar.name(),
-                 EnumProto::U2CHANEL_NMID_SetHelpTroopVexar.name(),
-                 EnumProto::U2CHANEL_NMID_ActiveHelpTroopPos.name()});
     client.beforeStartUp = [this](platform::Container& container) {
         container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
             if (const auto* alert = event.dataAs<std::shared_ptr<vexar::MessageVO>>(); alert && *alert) {
@@ -35,20 +36,8 @@ void FormationClient::SetUp() {
             m_powers.push_back(*event.as(EnumEventType::SHOW_ZHANLIEFFECT));
         });
     };
-    ASSERT_TRUE(client.startUp());
-    gameSocket = &client.connectFakeGameServer();
+    ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
     selfModel = client.container()->find<vexar::SelfModel>();
-    ASSERT_NE(selfModel, nullptr);
-    player = selfModel->playerVO;
-    events();
-    sent();
-}
-
-void FormationClient::receive(std::uint16_t id, const google::protobuf::Message& message) {
-    gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-    for (int frame = 0; frame < 4; ++frame) {
-        client.runFrame();
-    }
 }
 
 void FormationClient::receivePairs(std::initializer_list<Pair> pairs) {
@@ -72,26 +61,6 @@ void FormationClient::receivePairs(std::initializer_list<Pair> pairs) {
     receive(4108, mechs);
     receive(4109, troops);
     events();
-}
-
-std::vector<testsupport::PeerFrame> FormationClient::sent() {
-    std::vector<testsupport::PeerFrame> frames;
-    const auto& bytes = gameSocket->written();
-    while (m_read + 4 <= bytes.size()) {
-        const std::size_t length = bytes[m_read] | (bytes[m_read + 1] << 8);
-        const auto id = static_cast<std::uint16_t>(bytes[m_read + 2] | (bytes[m_read + 3] << 8));
-        const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(m_read + 4);
-        frames.push_back({id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
-        m_read += 2 + length;
-    }
-    return frames;
-}
-
-std::vector<std::string> FormationClient::events() {
-    const auto& journal = client.journal();
-    std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(m_mark), journal.end());
-    m_mark = journal.size();
-    return since;
 }
 
 namespace {

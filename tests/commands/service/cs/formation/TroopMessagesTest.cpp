@@ -33,7 +33,7 @@ protected:
     }
     // The ids of the one main-troop request sent since the last call, or none.
     Ids requestedTroop() {
-        const auto frames = sent();
+        const auto frames = sentFrames();
         if (frames.size() != 1 || frames[0].id != 4241) {
             ADD_FAILURE() << frames.size() << " frames sent";
             return {};
@@ -100,7 +100,7 @@ TEST_F(TroopMessagesTest, AMemberCountAboveTheLevelsIsRefusedWithoutSending) {
 
     raise(EnumProto::U2CHANEL_NMID_TroopVexar, TroopVexarParam{1, 13});
 
-    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(sentFrames().empty());
     EXPECT_EQ(events(), (Events{"4241", "SHOW_ALERT"}));
     ASSERT_FALSE(alerts().empty());
     EXPECT_EQ(alerts().back(), "Lv5 player can put 3 Vexar at Formation");
@@ -113,7 +113,7 @@ TEST_F(TroopMessagesTest, ASlotOutsideTheGridSendsNothing) {
     receivePairs({{.dbid = 11, .pos = 5, .troop = 1}});
     for (const std::int32_t idx : {-1, 9, 100}) {
         raise(EnumProto::U2CHANEL_NMID_TroopVexar, TroopVexarParam{idx, 11});
-        EXPECT_TRUE(sent().empty()) << idx;
+        EXPECT_TRUE(sentFrames().empty()) << idx;
         EXPECT_EQ(events(), (Events{"4241"})) << idx;
     }
 }
@@ -214,7 +214,7 @@ TEST_F(TroopMessagesTest, TheHelpRequestsGoOutBehindTheWaitWindowForRealPosition
     raise(EnumProto::U2CHANEL_NMID_ActiveHelpTroopPos, 0);
 
     EXPECT_EQ(events(), (Events{"4476", "SHOW_WAIT", "4478", "SHOW_WAIT", "4476", "4478"}));
-    const auto frames = sent();
+    const auto frames = sentFrames();
     ASSERT_EQ(frames.size(), 2u);
     const auto set = decoded<protocol::U2Channel_SetHelpTroopVexar>(frames[0]);
     EXPECT_EQ(set.npos(), 3);

@@ -11,13 +11,11 @@
 #include "models/vo/HonorShopVO.h"
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/honorshop.pb.h"
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
 #include "support/FakeSocket.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/GameServerMessages.h"
 #include "uis/common/ExchangeItemParam.h"
 
 #include <gtest/gtest.h>
@@ -55,61 +53,32 @@ protocol::Channel2U_BuyHonorShopItem answerOf(std::int32_t result, std::int32_t 
     return answer;
 }
 
-class HonorShopMessagesTest : public testing::Test {
+class HonorShopMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
         client.beforeStartUp = [this](platform::Container& container) {
             container.dispatcher().addEventListener(
                 EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
                     alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
                 });
         };
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         shop = client.container()->find<vexar::HonorShopModel>();
         ASSERT_NE(shop, nullptr);
-        sent();
-        mark = client.journal().size();
     }
 
-    void deliver(const Bytes& frame) {
-        gameSocket->deliver(frame);
-        for (int step = 0; step < 4; ++step) {
-            client.runFrame();
-        }
-    }
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-    }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
-    Bytes sent() {
-        const auto& bytes = gameSocket->written();
-        Bytes since(bytes.begin() + static_cast<std::ptrdiff_t>(m_read), bytes.end());
-        m_read = bytes.size();
-        return since;
-    }
     std::int32_t countOf(std::int32_t entry) const { return shop->getHonorShopItemByID(entry)->buycount; }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::HonorShopModel> shop;
     std::vector<std::string> alerts;
-    std::size_t mark = 0;
-
-private:
-    std::size_t m_read = 0;
 };
 
 TEST_F(HonorShopMessagesTest, APurchaseLeavesAsTheSameFrameUnderEachOfItsThreeIds) {
     client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_BuyHonorShopItem,
                                               vexar::ExchangeItemParam{12, 1});
-    EXPECT_EQ(sent(), (Bytes{0x06, 0x00, 0x5C, 0x11, 0x08, 0x18, 0x10, 0x02}));
+    EXPECT_EQ(sentBytes(), (Bytes{0x06, 0x00, 0x5C, 0x11, 0x08, 0x18, 0x10, 0x02}));
     EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_WAIT"}));
 
     protocol::U2Channel_BuyHonorShopItem guildShop;
@@ -117,11 +86,11 @@ TEST_F(HonorShopMessagesTest, APurchaseLeavesAsTheSameFrameUnderEachOfItsThreeId
     guildShop.set_nnum(1);
     client.container()->find<vexar::SocketService>()->send(EnumProto::U2CHANEL_NMID_BuyGuildShopItem,
                                                            guildShop);
-    EXPECT_EQ(sent(), (Bytes{0x06, 0x00, 0x82, 0x11, 0x08, 0x18, 0x10, 0x02}));
+    EXPECT_EQ(sentBytes(), (Bytes{0x06, 0x00, 0x82, 0x11, 0x08, 0x18, 0x10, 0x02}));
 
     client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_ExChangeItem,
                                               vexar::ExchangeItemParam{12, 1});
-    EXPECT_EQ(sent(), (Bytes{0x06, 0x00, 0x8F, 0x11, 0x08, 0x18, 0x10, 0x02}));
+    EXPECT_EQ(sentBytes(), (Bytes{0x06, 0x00, 0x8F, 0x11, 0x08, 0x18, 0x10, 0x02}));
 }
 
 TEST_F(HonorShopMessagesTest, TheListAndTheAnswerAreReadUnderEveryIdTheyArriveUnder) {

@@ -8,10 +8,8 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/pilot.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
 
 namespace pilottest {
 
@@ -48,7 +46,6 @@ std::vector<std::string> PilotClient::heard() const {
 }
 
 void PilotClient::SetUp() {
-    client.hear(heard());
     client.beforeStartUp = [this, own = std::move(client.beforeStartUp)](platform::Container& container) {
         if (own) {
             own(container);
@@ -59,20 +56,8 @@ void PilotClient::SetUp() {
             }
         });
     };
-    ASSERT_TRUE(client.startUp());
-    gameSocket = &client.connectFakeGameServer();
+    ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
     selfModel = client.container()->find<vexar::SelfModel>();
-    ASSERT_NE(selfModel, nullptr);
-    player = selfModel->playerVO;
-    events();
-    sent();
-}
-
-void PilotClient::receive(std::uint16_t id, const google::protobuf::Message& message) {
-    gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-    for (int frame = 0; frame < 4; ++frame) {
-        client.runFrame();
-    }
 }
 
 void PilotClient::receiveRoster(std::initializer_list<Pilot> pilots, std::int32_t finished) {
@@ -82,31 +67,6 @@ void PilotClient::receiveRoster(std::initializer_list<Pilot> pilots, std::int32_
     }
     part.set_bfinished(finished);
     receive(4107, part);
-}
-
-std::vector<testsupport::PeerFrame> PilotClient::sent() {
-    std::vector<testsupport::PeerFrame> frames;
-    const auto& bytes = gameSocket->written();
-    while (m_read + 4 <= bytes.size()) {
-        const std::size_t length = bytes[m_read] | (bytes[m_read + 1] << 8);
-        const auto id = static_cast<std::uint16_t>(bytes[m_read + 2] | (bytes[m_read + 3] << 8));
-        const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(m_read + 4);
-        frames.push_back({id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
-        m_read += 2 + length;
-    }
-    return frames;
-}
-
-std::vector<std::string> PilotClient::events() {
-    const auto& journal = client.journal();
-    std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(m_mark), journal.end());
-    m_mark = journal.size();
-    return since;
-}
-
-void PilotClient::raise(const platform::EventKey<platform::NoData>& key) {
-    client.container()->dispatcher().dispatch(key);
-    client.runFrame();
 }
 
 std::vector<std::int32_t> PilotClient::pilotIds() const {

@@ -29,7 +29,7 @@ protected:
         // Sorted by rank: 1 (1205), 3 (1310), 2 (1001).
         receiveRoster({{.dbid = 1, .id = 1205}, {.dbid = 2, .id = 1001}, {.dbid = 3, .id = 1310}}, 1);
         events();
-        sent();
+        sentFrames();
     }
 
     void answer(std::int32_t result, std::int32_t pilotDbid) {
@@ -44,7 +44,7 @@ TEST_F(PilotFiringTest, TheRequestSendsThePilotBehindTheWaitWindow) {
     raise(EnumProto::U2CHANEL_NMID_FirePilot, 3);
 
     EXPECT_EQ(events(), (Events{"4166", "SHOW_WAIT"}));
-    const auto frames = sent();
+    const auto frames = sentFrames();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].id, 4166);
     EXPECT_EQ(decoded<protocol::U2Channel_FirePilot>(frames[0]).npilotdbid(), 3);

@@ -77,7 +77,7 @@ TEST_F(PilotSchoolMessagesTest, TheRequestsGoOutBehindTheWaitWindow) {
     raise(EnumProto::U2CHANEL_NMID_FinishRefrash, vexar::FinishRefrashParam{2, 1});
 
     EXPECT_EQ(events(), (Events{"4193", "SHOW_WAIT", "4197", "SHOW_WAIT", "4199", "SHOW_WAIT"}));
-    const auto frames = sent();
+    const auto frames = sentFrames();
     ASSERT_EQ(frames.size(), 3u);
     EXPECT_EQ(frames[0].id, 4193);
     EXPECT_EQ(decoded<protocol::U2Channel_RecruitPilot>(frames[0]).nindex(), 1);

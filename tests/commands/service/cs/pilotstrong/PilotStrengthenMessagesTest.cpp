@@ -12,12 +12,9 @@
 #include "models/vo/WashOperVO.h"
 #include "platform/container/Container.h"
 #include "platform/events/Event.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/pilotstrong.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/GameServerMessages.h"
 #include "uis/common/ShowAllTalentParam.h"
 #include "uis/common/TalentUpgradeParam.h"
 
@@ -47,13 +44,12 @@ const std::vector<std::string> kHeard = {
 constexpr std::int32_t kBench = 901;
 constexpr std::int32_t kInTroop = 902;
 
-class PilotStrengthenMessagesTest : public testing::Test {
+class PilotStrengthenMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
     void SetUp() override {
-        client.hear(kHeard);
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
-        player = client.container()->find<vexar::SelfModel>()->playerVO;
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         talents = client.container()->find<vexar::TalentConfig>();
         ASSERT_NE(talents, nullptr);
         player->pilotVec = {pilot(kBench), pilot(kInTroop)};
@@ -66,8 +62,6 @@ protected:
                     indexes.push_back(*index);
                 }
             });
-        sent();
-        mark = client.journal().size();
     }
 
     static std::shared_ptr<vexar::PilotVO> pilot(std::int32_t dbid) {
@@ -78,46 +72,6 @@ protected:
         record->washShot = 6;
         record->washAgile = 7;
         return record;
-    }
-
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        const auto body = vexar::ProtoCodec::encode(message);
-        gameSocket->deliver(testsupport::frameBytes(id, body));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
-
-    template <typename T> void raise(const platform::EventKey<T>& key, T data) {
-        client.container()->dispatcher().dispatch(key, std::move(data));
-        client.runFrame();
-    }
-
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
-
-    std::vector<testsupport::PeerFrame> sent() {
-        std::vector<testsupport::PeerFrame> frames;
-        const auto& bytes = gameSocket->written();
-        while (m_read + 4 <= bytes.size()) {
-            const std::size_t length = bytes[m_read] | (bytes[m_read + 1] << 8);
-            const auto id = static_cast<std::uint16_t>(bytes[m_read + 2] | (bytes[m_read + 3] << 8));
-            const auto payload = bytes.begin() + static_cast<std::ptrdiff_t>(m_read + 4);
-            frames.push_back(
-                {id, std::vector<std::uint8_t>(payload, payload + static_cast<std::ptrdiff_t>(length - 2))});
-            m_read += 2 + length;
-        }
-        return frames;
-    }
-
-    template <typename M> static M decoded(const testsupport::PeerFrame& frame) {
-        M message;
-        EXPECT_TRUE(message.ParseFromArray(frame.payload.data(), static_cast<int>(frame.payload.size())));
-        return message;
     }
 
     std::vector<std::int32_t> talentIds(std::int32_t dbid) const {
@@ -136,15 +90,8 @@ protected:
         }
     }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
-    std::shared_ptr<vexar::PlayerVO> player;
     std::shared_ptr<vexar::TalentConfig> talents;
     std::vector<std::int32_t> indexes;
-    std::size_t mark = 0;
-
-private:
-    std::size_t m_read = 0;
 };
 
 protocol::Channel2U_WashPilotAttr washAnswer(std::int32_t ret, std::int32_t operation, std::int32_t pilot) {
@@ -164,7 +111,7 @@ TEST_F(PilotStrengthenMessagesTest, AWashOperationGoesOutWithEveryFieldTheCountI
         raise(EnumProto::U2CHANEL_NMID_WashPilotAttr,
               vexar::WashOperVO{kBench, operation.mode, operation.type, operation.count});
         EXPECT_EQ(events(), std::vector<std::string>{"SHOW_WAIT"});
-        const auto frames = sent();
+        const auto frames = sentFrames();
         ASSERT_EQ(frames.size(), 1u);
         EXPECT_EQ(frames[0].id, 4158);
         const auto request = decoded<protocol::U2Channel_WashPilotAttr>(frames[0]);
@@ -232,7 +179,7 @@ TEST_F(PilotStrengthenMessagesTest, TheTalentRequestsGoOutWithThePilotAndTheTale
     raise(EnumProto::U2CHANEL_NMID_UpGradeTalent, vexar::TalentOperParam{kBench, 4102});
     raise(EnumProto::U2CHANEL_NMID_RecordTalent, vexar::TalentOperParam{0, 4105});
     EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_WAIT", "SHOW_WAIT", "SHOW_WAIT", "SHOW_WAIT"}));
-    const auto frames = sent();
+    const auto frames = sentFrames();
     ASSERT_EQ(frames.size(), 4u);
     EXPECT_EQ(frames[0].id, 4206);
     const auto learn = decoded<protocol::U2Channel_LearnTalent>(frames[0]);

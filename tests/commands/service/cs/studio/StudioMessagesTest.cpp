@@ -7,12 +7,9 @@
 #include "models/SelfModel.h"
 #include "models/vo/CollectVO.h"
 #include "platform/container/Container.h"
-#include "protocol/ProtoCodec.h"
 #include "protocol/studio.pb.h"
 #include "services/EnumProto.h"
-#include "support/FakeSocket.h"
-#include "support/ScriptedPeer.h"
-#include "support/client/ClientHarness.h"
+#include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -25,34 +22,23 @@ namespace {
 using vexar::EnumEventType;
 using vexar::EnumProto;
 
-class StudioMessagesTest : public testing::Test {
+class StudioMessagesTest : public testsupport::GameServerMessages {
 protected:
+    std::vector<std::string> heard() const override {
+        return {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(), EnumEventType::ERROR_CODE.name(),
+                EnumEventType::UPDATE_COLLECT.name()};
+    }
+
     void SetUp() override {
-        client.hear({EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(),
-                     EnumEventType::ERROR_CODE.name(), EnumEventType::UPDATE_COLLECT.name()});
-        ASSERT_TRUE(client.startUp());
-        gameSocket = &client.connectFakeGameServer();
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         self = client.container()->find<vexar::SelfModel>();
         lottery = client.container()->find<vexar::LotteryModel>();
         ASSERT_TRUE(self && lottery);
         self->collectVO->count = 2;
         self->collectVO->maxCount = 10;
         lottery->lotteryvo.nremaincount = 1;
-        mark = client.journal().size();
     }
 
-    void receive(std::uint16_t id, const google::protobuf::Message& message) {
-        gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
-        for (int frame = 0; frame < 4; ++frame) {
-            client.runFrame();
-        }
-    }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(mark), journal.end());
-        mark = journal.size();
-        return since;
-    }
     static protocol::Channel2U_TakeBuildAward answer(std::int32_t result, std::int32_t draws, std::int32_t levies) {
         protocol::Channel2U_TakeBuildAward levy;
         levy.set_nret(result);
@@ -63,22 +49,15 @@ protected:
         return levy;
     }
 
-    testsupport::ClientHarness client;
-    testsupport::FakeSocket* gameSocket = nullptr;
     std::shared_ptr<vexar::SelfModel> self;
     std::shared_ptr<vexar::LotteryModel> lottery;
-    std::size_t mark = 0;
 };
 
 TEST_F(StudioMessagesTest, ALevyGoesOutForTheStudioBehindTheWaitWindow) {
-    const std::size_t before = gameSocket->written().size();
-    client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_TakeBuildAward);
+    dispatcher().dispatch(EnumProto::U2CHANEL_NMID_TakeBuildAward);
     EXPECT_EQ(events(), std::vector<std::string>{EnumEventType::SHOW_WAIT.name()});
-    const auto& bytes = gameSocket->written();
     // Length 6 (id and body), id 4238, then nbuildtype 1 (zigzag 2) and ntaketype 0.
-    const std::vector<std::uint8_t> frame{0x06, 0x00, 0x8E, 0x10, 0x08, 0x02, 0x10, 0x00};
-    ASSERT_EQ(bytes.size(), before + frame.size());
-    EXPECT_EQ(std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(before), bytes.end()), frame);
+    EXPECT_EQ(sentBytes(), (std::vector<std::uint8_t>{0x06, 0x00, 0x8E, 0x10, 0x08, 0x02, 0x10, 0x00}));
 }
 
 TEST_F(StudioMessagesTest, AGrantedLevyTakesTheLeviesMadeAndTheDrawsLeftAndRefreshesTheStudio) {

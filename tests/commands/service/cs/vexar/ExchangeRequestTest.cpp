@@ -29,13 +29,7 @@ protected:
             });
         };
         MechClient::SetUp();
-        m_mark = client.journal().size();
-    }
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(m_mark), journal.end());
-        m_mark = journal.size();
-        return since;
+        events();
     }
     static protocol::Channel2U_BuyHonorShopItem answer(std::int32_t ret) {
         protocol::Channel2U_BuyHonorShopItem message;
@@ -46,9 +40,6 @@ protected:
     }
 
     std::vector<std::string> texts;
-
-private:
-    std::size_t m_mark = 0;
 };
 
 TEST_F(ExchangeRequestTest, TheRequestNamesTheThingAndOneUnitBehindTheWaitWindow) {

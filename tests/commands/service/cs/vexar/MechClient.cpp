@@ -70,6 +70,10 @@ std::vector<testsupport::PeerFrame> MechClient::sent() {
     return since;
 }
 
+std::vector<std::string> MechClient::events() {
+    return client.journalSince(m_mark);
+}
+
 std::vector<std::uint32_t> MechClient::mechIds() const {
     std::vector<std::uint32_t> ids;
     for (const auto& mech : player->vexarVec) {

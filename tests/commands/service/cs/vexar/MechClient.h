@@ -49,6 +49,9 @@ protected:
     void receivePage(std::initializer_list<Organism> mechs, std::int32_t finished);
     // The frames the client wrote on the game-server connection since the last call.
     std::vector<testsupport::PeerFrame> sent();
+    // The events the journal noted since the last call (those named by client.hear before the
+    // start-up), in order.
+    std::vector<std::string> events();
     // The database ids of the player's mechs, in list order.
     std::vector<std::uint32_t> mechIds() const;
 
@@ -60,6 +63,7 @@ protected:
 
 private:
     std::size_t m_read = 0;
+    std::size_t m_mark = 0;
 };
 
 } // namespace mechtest

@@ -58,15 +58,9 @@ protected:
         pilot->dbid = 7;
         pilot->name = "Kestrel";
         player->pilotVec.push_back(pilot);
-        m_mark = client.journal().size();
+        events();
     }
 
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(m_mark), journal.end());
-        m_mark = journal.size();
-        return since;
-    }
     std::shared_ptr<vexar::VexarWithPilotVO> placedPair(std::uint32_t dbid, std::uint32_t mech, std::int32_t pos) {
         auto pair = std::make_shared<vexar::VexarWithPilotVO>();
         pair->dbID = dbid;
@@ -78,9 +72,6 @@ protected:
         player->placeInTroop(pair);
         return pair;
     }
-
-private:
-    std::size_t m_mark = 0;
 };
 
 TEST_F(PilotIntoMechTest, TheComposeRequestGoesOutBehindTheWaitWindow) {

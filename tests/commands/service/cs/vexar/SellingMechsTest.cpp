@@ -34,15 +34,9 @@ protected:
         receivePage({{.dbid = 1, .id = 101}, {.dbid = 2, .id = 108}, {.dbid = 3, .id = 108}, {.dbid = 4, .id = 102},
                      {.dbid = 5, .id = 108}},
                     1);
-        m_mark = client.journal().size();
+        events();
     }
 
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(m_mark), journal.end());
-        m_mark = journal.size();
-        return since;
-    }
     std::shared_ptr<vexar::VexarWithPilotVO> placedPair(std::uint32_t dbid, std::uint32_t mech, std::int32_t pos) {
         auto pilot = std::make_shared<vexar::PilotVO>();
         pilot->dbid = static_cast<std::int32_t>(dbid + 100);
@@ -83,9 +77,6 @@ protected:
         answer.set_norgandbid(mech);
         return answer;
     }
-
-private:
-    std::size_t m_mark = 0;
 };
 
 TEST_F(SellingMechsTest, TheSaleRequestNamesTheMechBehindTheWaitWindow) {

@@ -39,18 +39,8 @@ protected:
                      {.dbid = 2, .id = 101, .level = 1},
                      {.dbid = 3, .id = 102, .quality = 4, .level = 2}},
                     1);
-        m_mark = client.journal().size();
+        events();
     }
-
-    std::vector<std::string> events() {
-        const auto& journal = client.journal();
-        std::vector<std::string> since(journal.begin() + static_cast<std::ptrdiff_t>(m_mark), journal.end());
-        m_mark = journal.size();
-        return since;
-    }
-
-private:
-    std::size_t m_mark = 0;
 };
 
 TEST_F(TroopPushTest, PartsPlaceTheirPairsAndTheLastReplacesThePairList) {
