@@ -6,7 +6,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -28,45 +28,25 @@ constexpr std::int32_t VIEW_WIDTH = 180;
 constexpr std::int32_t VIEW_HEIGHT = 120;
 constexpr double VIEW_DY = 120;
 
-template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
-    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
-    if (!found) {
-        platform::logWarning("EquipItem: not found: " + name + " in " + grid.name());
-    }
-    return found;
-}
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
-
-void frameOf(const std::shared_ptr<platform::MovieClip>& clip, std::int32_t frame) {
-    if (clip && frame >= 0 && frame < clip->totalFrames()) {
-        clip->gotoAndStop(frame);
-    }
-}
-
 } // namespace
 
 EquipItem::EquipItem(platform::Sprite& grid, std::int32_t place) {
     const std::string k = std::to_string(place);
-    m_bg = part<platform::Sprite>(grid, "bg" + k);
-    m_qualityBg = part<platform::MovieClip>(grid, "qualitybg" + k);
-    m_iconHolder = part<platform::Sprite>(grid, "icon" + k);
+    m_bg = cardPart<platform::Sprite>(grid, "bg" + k);
+    m_qualityBg = cardPart<platform::MovieClip>(grid, "qualitybg" + k);
+    m_iconHolder = cardPart<platform::Sprite>(grid, "icon" + k);
     if (m_iconHolder) {
         m_icon = std::make_shared<IconProxy>();
         m_iconHolder->addQuiackChild(m_icon);
     }
-    m_quality = part<platform::MovieClip>(grid, "quality" + k);
-    m_type = part<platform::MovieClip>(grid, "type" + k);
-    m_txtType = part<platform::TextField>(grid, "txttype" + k);
-    m_txtName = part<platform::TextField>(grid, "txtname" + k);
-    m_txtLevel = part<platform::TextField>(grid, "txtlevel" + k);
-    m_txtAttr = part<platform::TextField>(grid, "txtattr" + k);
-    m_txtPrice = part<platform::TextField>(grid, "txtprice" + k);
-    m_txtEquiped = part<platform::TextField>(grid, "txtequiped" + k);
+    m_quality = cardPart<platform::MovieClip>(grid, "quality" + k);
+    m_type = cardPart<platform::MovieClip>(grid, "type" + k);
+    m_txtType = cardPart<platform::TextField>(grid, "txttype" + k);
+    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
+    m_txtLevel = cardPart<platform::TextField>(grid, "txtlevel" + k);
+    m_txtAttr = cardPart<platform::TextField>(grid, "txtattr" + k);
+    m_txtPrice = cardPart<platform::TextField>(grid, "txtprice" + k);
+    m_txtEquiped = cardPart<platform::TextField>(grid, "txtequiped" + k);
     for (const auto& field : {m_txtName, m_txtPrice, m_txtEquiped}) {
         if (field) {
             field->setAutoScale(true);
@@ -102,18 +82,18 @@ void EquipItem::setVisible(bool visible) {
 void EquipItem::fill(const EquipVO& piece, const Extras& extras, const BaseWnd::ButtonHandler& handler) {
     setVisible(true);
     detach();
-    show(m_txtName, piece.name);
+    setText(m_txtName, piece.name);
     if (m_txtName) {
         m_txtName->setColour(EquipTexts::qualityColour(piece.quality));
     }
-    show(m_txtLevel, GlobalString::Lv + std::to_string(piece.level + 1));
-    show(m_txtAttr, EquipTexts::attrName(piece.type) + "+" + std::to_string(EquipTexts::attrValue(piece, piece.level)));
-    show(m_txtPrice, GlobalString::generateString(GlobalString::PRICE, piece.sellSilver));
-    show(m_txtEquiped, GlobalString::generateString(GlobalString::SOMEONE_EQUIPED, extras.wearer));
+    setText(m_txtLevel, GlobalString::Lv + std::to_string(piece.level + 1));
+    setText(m_txtAttr, EquipTexts::attrName(piece.type) + "+" + std::to_string(EquipTexts::attrValue(piece, piece.level)));
+    setText(m_txtPrice, GlobalString::generateString(GlobalString::PRICE, piece.sellSilver));
+    setText(m_txtEquiped, GlobalString::generateString(GlobalString::SOMEONE_EQUIPED, extras.wearer));
     if (m_txtEquiped) {
         m_txtEquiped->setVisible(!extras.wearer.empty());
     }
-    show(m_txtType, EquipTexts::kindName(piece.type));
+    setText(m_txtType, EquipTexts::kindName(piece.type));
     showFrames(piece.quality, piece.type);
     if (m_icon) {
         const bool upgrade = piece.level + 1 < 3 * extras.playerLevel;
@@ -132,9 +112,9 @@ void EquipItem::detach() {
 }
 
 void EquipItem::showFrames(std::int32_t quality, std::int32_t kind) {
-    frameOf(m_quality, quality - 1);
-    frameOf(m_qualityBg, quality - 1);
-    frameOf(m_type, kind);
+    stopAt(m_quality, quality - 1);
+    stopAt(m_qualityBg, quality - 1);
+    stopAt(m_type, kind);
 }
 
 } // namespace vexar

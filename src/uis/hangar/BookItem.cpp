@@ -3,7 +3,7 @@
 #include "models/vo/VexarVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -12,28 +12,17 @@
 #include <string>
 
 namespace vexar {
-namespace {
-
-template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
-    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
-    if (!found) {
-        platform::logWarning("BookItem: not found: " + name + " in " + grid.name());
-    }
-    return found;
-}
-
-} // namespace
 
 BookItem::BookItem(platform::Sprite& grid, std::int32_t place) {
     const std::string k = std::to_string(place);
-    m_bg = part<platform::DisplayObject>(grid, "imgbg" + k);
-    m_none = part<platform::DisplayObject>(grid, "imgnone" + k);
-    m_iconHolder = part<platform::Sprite>(grid, "icon" + k);
+    m_bg = cardPart<platform::DisplayObject>(grid, "imgbg" + k);
+    m_none = cardPart<platform::DisplayObject>(grid, "imgnone" + k);
+    m_iconHolder = cardPart<platform::Sprite>(grid, "icon" + k);
     if (m_iconHolder) {
         m_icon = std::make_shared<IconProxy>();
         m_iconHolder->addQuiackChild(m_icon);
     }
-    m_txtName = part<platform::TextField>(grid, "txtname" + k);
+    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
     if (m_txtName) {
         m_txtName->setAutoScale(true);
     }

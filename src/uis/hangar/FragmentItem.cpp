@@ -7,7 +7,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
@@ -23,14 +23,6 @@ namespace {
 constexpr double CHANGE_DX = 35;
 constexpr double CHANGE_DY = 230;
 
-template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
-    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
-    if (!found) {
-        platform::logWarning("FragmentItem: not found: " + name + " in " + grid.name());
-    }
-    return found;
-}
-
 void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
     if (field) {
         field->setText(text);
@@ -41,20 +33,20 @@ void show(const std::shared_ptr<platform::TextField>& field, const std::string& 
 
 FragmentItem::FragmentItem(platform::Sprite& grid, std::int32_t place) {
     const std::string k = std::to_string(place);
-    m_bg = part<platform::Sprite>(grid, "bg" + k);
+    m_bg = cardPart<platform::Sprite>(grid, "bg" + k);
     if (m_bg) {
         m_shuQuality = std::make_shared<ShuQuality>();
         m_bg->addQuiackChildAt(m_shuQuality, 0);
     }
-    m_iconHolder = part<platform::Sprite>(grid, "icon" + k);
+    m_iconHolder = cardPart<platform::Sprite>(grid, "icon" + k);
     if (m_iconHolder) {
         m_icon = std::make_shared<IconProxy>();
         m_iconHolder->addQuiackChild(m_icon);
     }
-    m_quality = part<platform::MovieClip>(grid, "quality" + k);
-    m_txtName = part<platform::TextField>(grid, "txtname" + k);
-    m_txtInfo = part<platform::TextField>(grid, "txtinfo" + k);
-    m_txtCount = part<platform::TextField>(grid, "txtcount" + k);
+    m_quality = cardPart<platform::MovieClip>(grid, "quality" + k);
+    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
+    m_txtInfo = cardPart<platform::TextField>(grid, "txtinfo" + k);
+    m_txtCount = cardPart<platform::TextField>(grid, "txtcount" + k);
     for (const auto& field : {m_txtName, m_txtInfo, m_txtCount}) {
         if (field) {
             field->setAutoScale(true);

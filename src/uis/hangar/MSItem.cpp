@@ -9,7 +9,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
@@ -24,16 +24,6 @@ namespace {
 constexpr double CHANGE_DX = 35;
 constexpr double CHANGE_DY = 410;
 
-// The card's part of that name, or nullptr after logging that the grid lacks it.
-template <typename Part>
-std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
-    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
-    if (!found) {
-        platform::logWarning("MSItem: not found: " + name + " in " + grid.name());
-    }
-    return found;
-}
-
 void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
     if (field) {
         field->setText(text);
@@ -43,12 +33,6 @@ void show(const std::shared_ptr<platform::TextField>& field, const std::string& 
 void shrinking(const std::shared_ptr<platform::TextField>& field) {
     if (field) {
         field->setAutoScale(true);
-    }
-}
-
-void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int64_t frame) {
-    if (clip && frame >= 0 && frame < clip->totalFrames()) {
-        clip->gotoAndStop(static_cast<int>(frame));
     }
 }
 
@@ -67,30 +51,30 @@ template <typename Visit> void forEachCaption(platform::Button& button, Visit&& 
 
 MSItem::MSItem(platform::Sprite& grid, std::int32_t place) {
     const std::string k = std::to_string(place);
-    m_bg = part<platform::Sprite>(grid, "bg" + k);
+    m_bg = cardPart<platform::Sprite>(grid, "bg" + k);
     if (m_bg) {
         m_shuQuality = std::make_shared<ShuQuality>();
         m_bg->addQuiackChildAt(m_shuQuality, 0);
     }
-    m_iconHolder = part<platform::Sprite>(grid, "pilot" + k);
+    m_iconHolder = cardPart<platform::Sprite>(grid, "pilot" + k);
     if (m_iconHolder) {
         m_icon = std::make_shared<IconProxy>();
         m_iconHolder->addQuiackChild(m_icon);
     }
-    m_type = part<platform::MovieClip>(grid, "type" + k);
-    m_troop = part<platform::MovieClip>(grid, "troop" + k);
-    m_quality = part<platform::MovieClip>(grid, "quality" + k);
-    m_txtName = part<platform::TextField>(grid, "txtname" + k);
-    m_txtLevel = part<platform::TextField>(grid, "txtlevel" + k);
-    m_txtMS = part<platform::TextField>(grid, "txtms" + k);
-    m_txtPrefer = part<platform::TextField>(grid, "txtPrefer" + k);
+    m_type = cardPart<platform::MovieClip>(grid, "type" + k);
+    m_troop = cardPart<platform::MovieClip>(grid, "troop" + k);
+    m_quality = cardPart<platform::MovieClip>(grid, "quality" + k);
+    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
+    m_txtLevel = cardPart<platform::TextField>(grid, "txtlevel" + k);
+    m_txtMS = cardPart<platform::TextField>(grid, "txtms" + k);
+    m_txtPrefer = cardPart<platform::TextField>(grid, "txtPrefer" + k);
     shrinking(m_txtName);
     shrinking(m_txtMS);
-    m_btnPilot = part<platform::Button>(grid, "btnpilot" + k);
+    m_btnPilot = cardPart<platform::Button>(grid, "btnpilot" + k);
     if (m_btnPilot) {
         forEachCaption(*m_btnPilot, [](platform::TextField& caption) { caption.setAutoScale(true); });
     }
-    m_view = part<platform::DisplayObject>(grid, "view" + k);
+    m_view = cardPart<platform::DisplayObject>(grid, "view" + k);
     const SwfHelper& swf = SwfHelper::getInstance();
     const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
     m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, m_view ? at(m_view->x()) : 0,

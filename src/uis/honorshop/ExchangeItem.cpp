@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
@@ -38,26 +39,6 @@ const std::array<const std::string*, 5> kEquipTypes = {
     &GlobalString::EQUIP_TYPE_WEAPON, &GlobalString::EQUIP_TYPE_NEARMECHA, &GlobalString::EQUIP_TYPE_FARMECHA,
     &GlobalString::EQUIP_TYPE_POWER, &GlobalString::EQUIP_TYPE_ENERGY};
 
-template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
-    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
-    if (!found) {
-        platform::logWarning("ExchangeItem: not found: " + name + " in " + grid.name());
-    }
-    return found;
-}
-
-void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int32_t frame) {
-    if (clip && frame < clip->totalFrames()) {
-        clip->gotoAndStop(frame);
-    }
-}
-
-void setText(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
-
 std::int32_t at(double value) {
     return static_cast<std::int32_t>(std::lround(value));
 }
@@ -68,26 +49,26 @@ ExchangeItem::ExchangeItem(platform::Sprite& grid, std::int32_t place) {
     const std::string k = std::to_string(place);
     MySwf& common = BaseWnd::s_commSwf();
     const SwfHelper& swf = SwfHelper::getInstance();
-    m_spBG = part<platform::Sprite>(grid, "bg" + k);
+    m_spBG = cardPart<platform::Sprite>(grid, "bg" + k);
     if (m_spBG) {
         m_shuQuality = std::make_shared<ShuQuality>();
         m_shuQuality->setPosition(FRAME_PAIR_DX, FRAME_PAIR_DY);
         m_spBG->addQuiackChildAt(m_shuQuality, 0);
     }
-    m_spIcon = part<platform::Sprite>(grid, "equip" + k);
+    m_spIcon = cardPart<platform::Sprite>(grid, "equip" + k);
     if (m_spIcon) {
         m_icon = std::make_shared<IconProxy>();
         m_spIcon->addQuiackChild(m_icon);
     }
-    const auto frameHolder = part<platform::Sprite>(grid, "equipbg" + k);
+    const auto frameHolder = cardPart<platform::Sprite>(grid, "equipbg" + k);
     if (frameHolder) {
         m_mcFrame = swf.createMovieclip(common, "mc_rec_quality", 0, 0, frameHolder.get());
     }
-    m_mcQuality = part<platform::MovieClip>(grid, "quality" + k);
-    m_txtType = part<platform::TextField>(grid, "equiptype" + k);
-    m_txtName = part<platform::TextField>(grid, "txtname" + k);
-    m_txtInfo = part<platform::TextField>(grid, "txtinfo" + k);
-    m_txtCount = part<platform::TextField>(grid, "_txtCount" + k);
+    m_mcQuality = cardPart<platform::MovieClip>(grid, "quality" + k);
+    m_txtType = cardPart<platform::TextField>(grid, "equiptype" + k);
+    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
+    m_txtInfo = cardPart<platform::TextField>(grid, "txtinfo" + k);
+    m_txtCount = cardPart<platform::TextField>(grid, "_txtCount" + k);
     for (const auto& field : {m_txtName, m_txtInfo}) {
         if (field) {
             field->setAutoScale(true);

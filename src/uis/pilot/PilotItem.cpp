@@ -9,7 +9,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
@@ -30,20 +30,6 @@ constexpr double WASH_DX = 35;
 constexpr double WASH_DY = 340;
 constexpr double RECRUIT_DX = 35;
 constexpr double RECRUIT_DY = 260;
-
-template <typename Part> std::shared_ptr<Part> part(platform::Sprite& grid, const std::string& name) {
-    auto found = std::dynamic_pointer_cast<Part>(grid.getChildByName(name));
-    if (!found) {
-        platform::logWarning("PilotItem: not found: " + name + " in " + grid.name());
-    }
-    return found;
-}
-
-void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int64_t frame) {
-    if (clip && frame >= 0 && frame < clip->totalFrames()) {
-        clip->gotoAndStop(static_cast<int>(frame));
-    }
-}
 
 std::int32_t at(double value) {
     return static_cast<std::int32_t>(std::lround(value));
@@ -66,26 +52,26 @@ PilotItem::PilotItem(platform::Sprite& grid, std::int32_t place) {
     const std::string k = std::to_string(place);
     MySwf& common = BaseWnd::s_commSwf();
     const SwfHelper& swf = SwfHelper::getInstance();
-    m_spBG = part<platform::Sprite>(grid, "bg" + k);
+    m_spBG = cardPart<platform::Sprite>(grid, "bg" + k);
     if (m_spBG) {
         m_shuQuality = std::make_shared<ShuQuality>();
         m_spBG->addQuiackChildAt(m_shuQuality, 0);
     }
-    m_spIcon = part<platform::Sprite>(grid, "pilot" + k);
+    m_spIcon = cardPart<platform::Sprite>(grid, "pilot" + k);
     if (m_spIcon) {
         m_icon = std::make_shared<IconProxy>();
         m_spIcon->addQuiackChild(m_icon);
     }
-    m_mcQuality = part<platform::MovieClip>(grid, "quality" + k);
-    if (const auto holder = part<platform::Sprite>(grid, "equipbg" + k)) {
+    m_mcQuality = cardPart<platform::MovieClip>(grid, "quality" + k);
+    if (const auto holder = cardPart<platform::Sprite>(grid, "equipbg" + k)) {
         m_mcBG = swf.createMovieclip(common, "mc_rec_quality", 0, 0, holder.get());
     }
-    m_txtName = part<platform::TextField>(grid, "txtname" + k);
+    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
     if (m_txtName) {
         m_txtName->setAutoScale(true);
     }
-    m_txtLevel = part<platform::TextField>(grid, "txtlevel" + k);
-    m_btnMS = part<platform::Button>(grid, "btnms" + k);
+    m_txtLevel = cardPart<platform::TextField>(grid, "txtlevel" + k);
+    m_btnMS = cardPart<platform::Button>(grid, "btnms" + k);
     if (m_btnMS) {
         forEachCaption(*m_btnMS, [](platform::TextField& caption) { caption.setAutoScale(true); });
     }
