@@ -91,7 +91,7 @@ TEST_F(TabFramesTest, TheCentredBarStandsHalfItsTabsLeftOfTheMiddle) {
     }
 }
 
-TEST_F(TabFramesTest, TabsShowTheirCaptionInBothIcons) {
+TEST_F(TabFramesTest, TabsShowTheirCaptionInBothIconsWithinThePartTheNextTabLeavesVisible) {
     const auto window = std::make_shared<ReturnTabsWnd>();
     const auto tab = window->tabBar()->tabAt(1);
     for (const auto& icon : {tab->defaultSkin(), tab->selectedSkin()}) {
@@ -99,6 +99,8 @@ TEST_F(TabFramesTest, TabsShowTheirCaptionInBothIcons) {
             std::dynamic_pointer_cast<platform::TextField>(icon->asContainer()->getChildByName("txtname"));
         ASSERT_TRUE(caption);
         EXPECT_EQ(caption->text(), "second");
+        EXPECT_LE(caption->x() + caption->width(), window->tabBar()->tabAt(2)->x() - tab->x())
+            << "centred on what the next tab does not cover";
     }
     EXPECT_EQ(window->tabBar()->x(), 161);
     EXPECT_EQ(window->tabBar()->y(), 11);
