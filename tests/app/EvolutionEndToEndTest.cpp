@@ -17,6 +17,7 @@
 #include "platform/ui/TabBar.h"
 #include "support/ChildPath.h"
 #include "support/Colours.h"
+#include "uis/evolution/ChargeUpgradeWnd.h"
 #include "uis/evolution/EvolutionChamberWnd.h"
 #include "uis/evolution/TabCharge.h"
 #include "uis/evolution/TabTraining.h"
@@ -156,6 +157,22 @@ TEST_F(EvolutionEndToEndTest, APairTrainsEndsOnceAtItsTimeIsClearedForGoldAndThe
     const auto boosted = screenshot("evolution-charge.png");
     ASSERT_TRUE(boosted);
     EXPECT_GT(testsupport::countNear(*boosted, 450, 150, 80, 80, 0xC0392B, 20), 2000) << "the HP art on the first position";
+
+    tap(shown("btnupgrade"));
+    ASSERT_TRUE(runUntil([] {
+        const auto window = vexar::cachedWindow<vexar::ChargeUpgradeWnd>();
+        return window && window->stage() != nullptr;
+    })) << "a charge below its maximum level opens the upgrade window";
+    runFor(300);
+    const auto count = std::dynamic_pointer_cast<platform::TextField>(shown("txtCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "0/120") << "the HP charge's first level needs 120";
+    const auto upgrade = screenshot("evolution-charge-upgrade.png");
+    ASSERT_TRUE(upgrade);
+    EXPECT_GT(testsupport::countNear(*upgrade, 30, 348, 40, 40, 0xF39C12, 20), 800) << "the energy marker at the start of its track";
+    tap(shown("btnreturn"));
+    ASSERT_TRUE(runUntil([this] { return chamber()->stage() != nullptr && shown("btnupgrade") != nullptr; }))
+        << "the return goes back to the chamber";
 }
 
 } // namespace

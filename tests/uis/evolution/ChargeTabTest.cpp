@@ -235,6 +235,7 @@ TEST_F(ChargeTabTest, TransformNeedsATransformerAndUpgradeStopsAtTheMaximumLevel
     ASSERT_EQ(upgrades.size(), 1u) << "level 2 of 3 opens the upgrade window";
     EXPECT_EQ(upgrades[0].vexar, boosted);
     EXPECT_EQ(upgrades[0].pos, 0);
+    client.closeWindowsAbove(vexar::cachedWindow<vexar::EvolutionChamberWnd>());
     boosted->dictCharge.at(0)->level = 3;
     pressUpgrade();
     EXPECT_EQ(alerts().back(), GlobalString::CHARGE_LEVEL_MAX);
