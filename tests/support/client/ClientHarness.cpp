@@ -6,6 +6,7 @@
 #include "platform/console/DebugConsole.h"
 #include "platform/container/BeanAddition.h"
 #include "platform/container/Container.h"
+#include "platform/display/Stage.h"
 #include "platform/engine/DisplayEngine.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
 #include "platform/store/StoreFolder.h"
@@ -30,6 +31,8 @@ namespace testsupport {
 namespace {
 
 constexpr const char* LOADER_CONFIG = "config/LoaderConfig_and_eur.xml";
+// Frames after a swipe for the pages to finish sliding.
+constexpr int SETTLING_FRAMES = 60;
 
 std::string readText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
@@ -136,6 +139,25 @@ vexar::vxrClient& ClientHarness::start() {
 void ClientHarness::runFrame(std::int64_t ms) {
     clock.advance(ms);
     application.runFrame();
+}
+
+void ClientHarness::tap(const platform::DisplayObject& object) {
+    const platform::Rect bounds = object.getBounds(nullptr);
+    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    auto& stage = engine().stage();
+    stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
+    stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
+    runFrame();
+}
+
+void ClientHarness::swipe(double fromX, double toX, double y) {
+    auto& stage = engine().stage();
+    stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, y});
+    stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, y});
+    stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, y});
+    for (int frame = 0; frame < SETTLING_FRAMES; ++frame) {
+        runFrame();
+    }
 }
 
 bool ClientHarness::runUntil(const std::function<bool()>& done, std::int64_t frameMs, int maxFrames) {

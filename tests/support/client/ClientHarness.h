@@ -109,6 +109,10 @@ public:
     // Starts and runs until the container has been built (the start-up chain ran).
     bool startUp();
     void runFrame(std::int64_t ms = 16);
+    // A finger pressed and lifted at the object's centre on the stage, then one frame.
+    void tap(const platform::DisplayObject& object);
+    // A finger drawn across the stage at height y, then a second of frames for the pages to settle.
+    void swipe(double fromX, double toX, double y = 300);
     // Ends the client now (what the destructor does first).
     void stop();
     // After the start-up: a socket service over fake sockets in the client, every message
@@ -164,6 +168,8 @@ private:
     platform::ConnectionBag m_listeners;
     std::shared_ptr<vexar::vxrClient> m_client;
     std::shared_ptr<vexar::SocketService> m_fakeService;
+    // Each touch gets its own finger.
+    int m_touch = 1;
 };
 
 } // namespace testsupport

@@ -184,23 +184,8 @@ protected:
         stack->dbID = static_cast<std::uint32_t>(++m_stacks);
         client.container()->find<vexar::PackModel>()->addItem(stack);
     }
-    void tap(const platform::DisplayObject& object) {
-        const platform::Rect bounds = object.getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
-        client.runFrame();
-    }
-    void swipe(double fromX, double toX) {
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
-        stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, 300});
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, 300});
-        for (int frame = 0; frame < 60; ++frame) {
-            client.runFrame();
-        }
-    }
+    void tap(const platform::DisplayObject& object) { client.tap(object); }
+    void swipe(double fromX, double toX) { client.swipe(fromX, toX); }
     // The exchange requests written since the last call, as {thing, count}.
     std::vector<std::pair<std::int32_t, std::int32_t>> exchangesSent() {
         std::vector<std::pair<std::int32_t, std::int32_t>> asked;
@@ -226,7 +211,6 @@ protected:
     std::vector<platform::DeferredEvent> confirmations;
 
 private:
-    int m_touch = 1;
     int m_stacks = 0;
 };
 

@@ -153,14 +153,7 @@ protected:
         }
         return {shown.at(0), shown.at(1)};
     }
-    void tap(const platform::DisplayObject& object) {
-        const platform::Rect bounds = object.getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
-        client.runFrame();
-    }
+    void tap(const platform::DisplayObject& object) { client.tap(object); }
     // The preview a card opened is closed again, so that the next tap reaches the hangar.
     void closePreview() {
         const auto preview = vexar::cachedWindow<vexar::ViewMSWnd>();
@@ -168,23 +161,12 @@ protected:
         tap(*testsupport::childAt(preview, vexar::BaseWnd::getResName("spr_ms_dlg") + ".btnclose"));
         EXPECT_FALSE(preview->visible());
     }
-    void swipe(double fromX, double toX) {
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
-        stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, 300});
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, 300});
-        for (int frame = 0; frame < 60; ++frame) {
-            client.runFrame();
-        }
-    }
+    void swipe(double fromX, double toX) { client.swipe(fromX, toX); }
 
     std::vector<std::string> raised;
     std::vector<std::shared_ptr<vexar::VexarVO>> previewed;
     std::vector<vexar::RurudParam> detailed;
     std::vector<vexar::ShowAllPilotParam> pilotRequests;
-
-private:
-    int m_touch = 1;
 };
 
 TEST_F(HangarTest, WithoutMechsThereIsOnePageOfEmptyPlacesAndNoArrow) {

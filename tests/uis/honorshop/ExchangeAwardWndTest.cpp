@@ -159,23 +159,8 @@ protected:
         return request ? request->name() : "";
     }
 
-    void tap(const platform::DisplayObject& object) {
-        const platform::Rect bounds = object.getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
-        client.runFrame();
-    }
-    void swipe(double fromX, double toX) {
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
-        stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, 300});
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, 300});
-        for (int frame = 0; frame < 60; ++frame) {
-            client.runFrame();
-        }
-    }
+    void tap(const platform::DisplayObject& object) { client.tap(object); }
+    void swipe(double fromX, double toX) { client.swipe(fromX, toX); }
     // The entry as a test gives it, with goods of the test's own.
     static std::shared_ptr<HonorShopVO> entry(std::int32_t id, std::int32_t dailyTime, std::int32_t totalTime,
                                               std::int32_t buycount, vexar::HonorShopGoods goods = {}) {
@@ -202,9 +187,6 @@ protected:
     std::vector<vexar::ViewItemParam> itemViews;
     Events loads;
     std::size_t mark = 0;
-
-private:
-    int m_touch = 1;
 };
 
 TEST_F(ExchangeAwardWndTest, PagesHoldFourCardsWithArrowsOnlyTowardsOtherPages) {

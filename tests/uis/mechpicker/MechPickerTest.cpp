@@ -158,23 +158,8 @@ protected:
     std::string pageText() {
         return testsupport::childAs<platform::TextField>(picker(), "pages.spr_all_ms.txtpage")->text();
     }
-    void tap(const platform::DisplayObject& object) {
-        const platform::Rect bounds = object.getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
-        client.runFrame();
-    }
-    void swipe(double fromX, double toX) {
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
-        stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, 300});
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, 300});
-        for (int frame = 0; frame < 60; ++frame) {
-            client.runFrame();
-        }
-    }
+    void tap(const platform::DisplayObject& object) { client.tap(object); }
+    void swipe(double fromX, double toX) { client.swipe(fromX, toX); }
     void swipeToNext() { swipe(600, 300); }
     // Swipes until the page (from 0) shows.
     void turnTo(std::int32_t page) {
@@ -193,9 +178,6 @@ protected:
     std::vector<vexar::ViewMSParam> previews;
     std::vector<vexar::ShowAllPilotParam> pilotRequests;
     std::vector<platform::DeferredEvent> confirmations;
-
-private:
-    int m_touch = 1;
 };
 
 TEST_F(MechPickerTest, TheAbsorbModeListsOnlyMechsThatMayBeAbsorbed) {

@@ -103,23 +103,8 @@ protected:
         return text ? text->text() : "no page text";
     }
 
-    void tap(const platform::DisplayObject& object) {
-        const platform::Rect bounds = object.getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
-        client.runFrame();
-    }
-    void swipe(double fromX, double toX) {
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
-        stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, 300});
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, 300});
-        for (int frame = 0; frame < 60; ++frame) {
-            client.runFrame();
-        }
-    }
+    void tap(const platform::DisplayObject& object) { client.tap(object); }
+    void swipe(double fromX, double toX) { client.swipe(fromX, toX); }
     static std::string caption(const platform::Button& button) {
         const auto face = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(button.upSkin());
         const auto text = face ? std::dynamic_pointer_cast<platform::TextField>(face->getChildByName("txtname")) : nullptr;
@@ -131,9 +116,6 @@ protected:
     std::vector<vexar::ComposeVexarParam> composed;
     std::vector<vexar::ShowAllMSParam> pickers;
     std::vector<std::string> loads;
-
-private:
-    int m_touch = 1;
 };
 
 TEST_F(AllPilotWndTest, PagesHoldFourPilotsAndTheLastOffersRecruitingInItsFreePlaces) {

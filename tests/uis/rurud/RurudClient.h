@@ -146,14 +146,7 @@ protected:
         const auto object = testsupport::childAt(root, path);
         return object && object->visible();
     }
-    void tap(const platform::DisplayObject& object) {
-        const platform::Rect bounds = object.getBounds(nullptr);
-        const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
-        client.runFrame();
-    }
+    void tap(const platform::DisplayObject& object) { client.tap(object); }
     void tapNamed(const std::shared_ptr<platform::DisplayObject>& root, const std::string& path) {
         const auto object = testsupport::childAt(root, path);
         ASSERT_TRUE(object) << path;
@@ -180,24 +173,13 @@ protected:
         }
         return nullptr;
     }
-    void swipe(double fromX, double toX) {
-        auto& stage = client.engine().stage();
-        stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
-        stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, 300});
-        stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, 300});
-        for (int frame = 0; frame < 60; ++frame) {
-            client.runFrame();
-        }
-    }
+    void swipe(double fromX, double toX) { client.swipe(fromX, toX); }
 
     std::vector<std::string> raised;
     std::map<std::string, std::any> lastData;
     std::vector<std::string> alerts;
     bool lastAlertConfirms = false;
     vexar::MessageVO::Action lastAlertOk;
-
-private:
-    int m_touch = 1;
 };
 
 } // namespace mechtest

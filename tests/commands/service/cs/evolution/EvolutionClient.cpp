@@ -149,22 +149,11 @@ void EvolutionClient::openChamber(std::int32_t pane) {
 }
 
 void EvolutionClient::tap(const platform::DisplayObject& object) {
-    const platform::Rect bounds = object.getBounds(nullptr);
-    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    auto& stage = client.engine().stage();
-    stage.handleTouch(m_touch, platform::TouchPhase::Began, centre);
-    stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
-    client.runFrame();
+    client.tap(object);
 }
 
 void EvolutionClient::swipe(double fromX, double toX) {
-    auto& stage = client.engine().stage();
-    stage.handleTouch(m_touch, platform::TouchPhase::Began, {fromX, 300});
-    stage.handleTouch(m_touch, platform::TouchPhase::Moved, {toX, 300});
-    stage.handleTouch(m_touch++, platform::TouchPhase::Ended, {toX, 300});
-    for (int frame = 0; frame < 60; ++frame) {
-        client.runFrame();
-    }
+    client.swipe(fromX, toX);
 }
 
 } // namespace evolutiontest

@@ -91,7 +91,6 @@ private:
     std::vector<std::string> m_alerts;
     std::vector<std::string> m_loads;
     std::vector<platform::DeferredEvent> m_oks;
-    int m_touch = 1;
 };
 
 } // namespace evolutiontest
