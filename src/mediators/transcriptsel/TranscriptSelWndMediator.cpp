@@ -3,29 +3,19 @@
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
+#include "mediators/common/BattleAwardPreview.h"
 #include "models/BattleModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/BattleVO.h"
-#include "models/vo/CrispVO.h"
-#include "models/vo/EquipBaseVO.h"
-#include "models/vo/EquipVO.h"
-#include "models/vo/ItemBaseVO.h"
 #include "models/vo/PlayerVO.h"
-#include "models/vo/VexarBaseVO.h"
-#include "models/vo/VexarVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/DeferredEvent.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
-#include "uis/common/ViewEquipParam.h"
-#include "uis/common/ViewItemParam.h"
-#include "uis/common/ViewMSParam.h"
 
 #include <string>
-#include <type_traits>
-#include <variant>
 
 namespace vexar {
 
@@ -138,24 +128,7 @@ void TranscriptSelWndMediator::buyEnergy() {
 }
 
 void TranscriptSelWndMediator::previewAward(const BattleAward& award) {
-    const std::string& ok = GlobalString::BTNNAME_OK;
-    std::visit(
-        [this, &ok](const auto& record) {
-            using Record = typename std::decay_t<decltype(record)>::element_type;
-            if (!record) {
-                return;
-            }
-            if constexpr (std::is_same_v<Record, ItemBaseVO> || std::is_same_v<Record, CrispVO>) {
-                m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{record, ok});
-            } else if constexpr (std::is_same_v<Record, VexarBaseVO>) {
-                m_dispatcher->dispatch(EnumEventType::SHOW_VIEWMS,
-                                       ViewMSParam{0, ok, std::make_shared<VexarVO>(record.get())});
-            } else {
-                m_dispatcher->dispatch(EnumEventType::SHOW_VIEWEQUIP,
-                                       ViewEquipParam{std::make_shared<EquipVO>(record.get()), ok});
-            }
-        },
-        award);
+    previewBattleAward(*m_dispatcher, award);
 }
 
 } // namespace vexar
