@@ -11,6 +11,7 @@
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/equip/EquipTexts.h"
+#include "uis/login/LayoutParts.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -31,22 +32,23 @@ constexpr double VIEW_DY = 120;
 } // namespace
 
 EquipItem::EquipItem(platform::Sprite& grid, std::int32_t place) {
+    const LayoutParts parts(grid.shared_from_this(), "EquipItem");
     const std::string k = std::to_string(place);
-    m_bg = cardPart<platform::Sprite>(grid, "bg" + k);
-    m_qualityBg = cardPart<platform::MovieClip>(grid, "qualitybg" + k);
-    m_iconHolder = cardPart<platform::Sprite>(grid, "icon" + k);
+    m_bg = parts.find<platform::Sprite>("bg" + k);
+    m_qualityBg = parts.find<platform::MovieClip>("qualitybg" + k);
+    m_iconHolder = parts.find<platform::Sprite>("icon" + k);
     if (m_iconHolder) {
         m_icon = std::make_shared<IconProxy>();
         m_iconHolder->addQuiackChild(m_icon);
     }
-    m_quality = cardPart<platform::MovieClip>(grid, "quality" + k);
-    m_type = cardPart<platform::MovieClip>(grid, "type" + k);
-    m_txtType = cardPart<platform::TextField>(grid, "txttype" + k);
-    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
-    m_txtLevel = cardPart<platform::TextField>(grid, "txtlevel" + k);
-    m_txtAttr = cardPart<platform::TextField>(grid, "txtattr" + k);
-    m_txtPrice = cardPart<platform::TextField>(grid, "txtprice" + k);
-    m_txtEquiped = cardPart<platform::TextField>(grid, "txtequiped" + k);
+    m_quality = parts.find<platform::MovieClip>("quality" + k);
+    m_type = parts.find<platform::MovieClip>("type" + k);
+    m_txtType = parts.find<platform::TextField>("txttype" + k);
+    m_txtName = parts.find<platform::TextField>("txtname" + k);
+    m_txtLevel = parts.find<platform::TextField>("txtlevel" + k);
+    m_txtAttr = parts.find<platform::TextField>("txtattr" + k);
+    m_txtPrice = parts.find<platform::TextField>("txtprice" + k);
+    m_txtEquiped = parts.find<platform::TextField>("txtequiped" + k);
     for (const auto& field : {m_txtName, m_txtPrice, m_txtEquiped}) {
         if (field) {
             field->setAutoScale(true);

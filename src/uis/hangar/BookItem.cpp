@@ -3,10 +3,10 @@
 #include "models/vo/VexarVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
+#include "uis/login/LayoutParts.h"
 
 #include <cmath>
 #include <string>
@@ -14,15 +14,16 @@
 namespace vexar {
 
 BookItem::BookItem(platform::Sprite& grid, std::int32_t place) {
+    const LayoutParts parts(grid.shared_from_this(), "BookItem");
     const std::string k = std::to_string(place);
-    m_bg = cardPart<platform::DisplayObject>(grid, "imgbg" + k);
-    m_none = cardPart<platform::DisplayObject>(grid, "imgnone" + k);
-    m_iconHolder = cardPart<platform::Sprite>(grid, "icon" + k);
+    m_bg = parts.find<platform::DisplayObject>("imgbg" + k);
+    m_none = parts.find<platform::DisplayObject>("imgnone" + k);
+    m_iconHolder = parts.find<platform::Sprite>("icon" + k);
     if (m_iconHolder) {
         m_icon = std::make_shared<IconProxy>();
         m_iconHolder->addQuiackChild(m_icon);
     }
-    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
+    m_txtName = parts.find<platform::TextField>("txtname" + k);
     if (m_txtName) {
         m_txtName->setAutoScale(true);
     }

@@ -7,11 +7,11 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
 #include "uis/common/SwfHelper.h"
+#include "uis/login/LayoutParts.h"
 
 #include <cmath>
 #include <string>
@@ -32,21 +32,22 @@ void show(const std::shared_ptr<platform::TextField>& field, const std::string& 
 } // namespace
 
 FragmentItem::FragmentItem(platform::Sprite& grid, std::int32_t place) {
+    const LayoutParts parts(grid.shared_from_this(), "FragmentItem");
     const std::string k = std::to_string(place);
-    m_bg = cardPart<platform::Sprite>(grid, "bg" + k);
+    m_bg = parts.find<platform::Sprite>("bg" + k);
     if (m_bg) {
         m_shuQuality = std::make_shared<ShuQuality>();
         m_bg->addQuiackChildAt(m_shuQuality, 0);
     }
-    m_iconHolder = cardPart<platform::Sprite>(grid, "icon" + k);
+    m_iconHolder = parts.find<platform::Sprite>("icon" + k);
     if (m_iconHolder) {
         m_icon = std::make_shared<IconProxy>();
         m_iconHolder->addQuiackChild(m_icon);
     }
-    m_quality = cardPart<platform::MovieClip>(grid, "quality" + k);
-    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
-    m_txtInfo = cardPart<platform::TextField>(grid, "txtinfo" + k);
-    m_txtCount = cardPart<platform::TextField>(grid, "txtcount" + k);
+    m_quality = parts.find<platform::MovieClip>("quality" + k);
+    m_txtName = parts.find<platform::TextField>("txtname" + k);
+    m_txtInfo = parts.find<platform::TextField>("txtinfo" + k);
+    m_txtCount = parts.find<platform::TextField>("txtcount" + k);
     for (const auto& field : {m_txtName, m_txtInfo, m_txtCount}) {
         if (field) {
             field->setAutoScale(true);

@@ -14,6 +14,7 @@
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
 #include "uis/common/SwfHelper.h"
+#include "uis/login/LayoutParts.h"
 
 #include <cmath>
 
@@ -50,31 +51,32 @@ template <typename Visit> void forEachCaption(platform::Button& button, Visit&& 
 } // namespace
 
 MSItem::MSItem(platform::Sprite& grid, std::int32_t place) {
+    const LayoutParts parts(grid.shared_from_this(), "MSItem");
     const std::string k = std::to_string(place);
-    m_bg = cardPart<platform::Sprite>(grid, "bg" + k);
+    m_bg = parts.find<platform::Sprite>("bg" + k);
     if (m_bg) {
         m_shuQuality = std::make_shared<ShuQuality>();
         m_bg->addQuiackChildAt(m_shuQuality, 0);
     }
-    m_iconHolder = cardPart<platform::Sprite>(grid, "pilot" + k);
+    m_iconHolder = parts.find<platform::Sprite>("pilot" + k);
     if (m_iconHolder) {
         m_icon = std::make_shared<IconProxy>();
         m_iconHolder->addQuiackChild(m_icon);
     }
-    m_type = cardPart<platform::MovieClip>(grid, "type" + k);
-    m_troop = cardPart<platform::MovieClip>(grid, "troop" + k);
-    m_quality = cardPart<platform::MovieClip>(grid, "quality" + k);
-    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
-    m_txtLevel = cardPart<platform::TextField>(grid, "txtlevel" + k);
-    m_txtMS = cardPart<platform::TextField>(grid, "txtms" + k);
-    m_txtPrefer = cardPart<platform::TextField>(grid, "txtPrefer" + k);
+    m_type = parts.find<platform::MovieClip>("type" + k);
+    m_troop = parts.find<platform::MovieClip>("troop" + k);
+    m_quality = parts.find<platform::MovieClip>("quality" + k);
+    m_txtName = parts.find<platform::TextField>("txtname" + k);
+    m_txtLevel = parts.find<platform::TextField>("txtlevel" + k);
+    m_txtMS = parts.find<platform::TextField>("txtms" + k);
+    m_txtPrefer = parts.find<platform::TextField>("txtPrefer" + k);
     shrinking(m_txtName);
     shrinking(m_txtMS);
-    m_btnPilot = cardPart<platform::Button>(grid, "btnpilot" + k);
+    m_btnPilot = parts.find<platform::Button>("btnpilot" + k);
     if (m_btnPilot) {
         forEachCaption(*m_btnPilot, [](platform::TextField& caption) { caption.setAutoScale(true); });
     }
-    m_view = cardPart<platform::DisplayObject>(grid, "view" + k);
+    m_view = parts.find<platform::DisplayObject>("view" + k);
     const SwfHelper& swf = SwfHelper::getInstance();
     const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
     m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, m_view ? at(m_view->x()) : 0,

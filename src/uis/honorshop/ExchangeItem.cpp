@@ -13,6 +13,7 @@
 #include "uis/common/ShuQuality.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/honorshop/GoodsFace.h"
+#include "uis/login/LayoutParts.h"
 
 #include <array>
 #include <cmath>
@@ -46,29 +47,30 @@ std::int32_t at(double value) {
 } // namespace
 
 ExchangeItem::ExchangeItem(platform::Sprite& grid, std::int32_t place) {
+    const LayoutParts parts(grid.shared_from_this(), "ExchangeItem");
     const std::string k = std::to_string(place);
     MySwf& common = BaseWnd::s_commSwf();
     const SwfHelper& swf = SwfHelper::getInstance();
-    m_spBG = cardPart<platform::Sprite>(grid, "bg" + k);
+    m_spBG = parts.find<platform::Sprite>("bg" + k);
     if (m_spBG) {
         m_shuQuality = std::make_shared<ShuQuality>();
         m_shuQuality->setPosition(FRAME_PAIR_DX, FRAME_PAIR_DY);
         m_spBG->addQuiackChildAt(m_shuQuality, 0);
     }
-    m_spIcon = cardPart<platform::Sprite>(grid, "equip" + k);
+    m_spIcon = parts.find<platform::Sprite>("equip" + k);
     if (m_spIcon) {
         m_icon = std::make_shared<IconProxy>();
         m_spIcon->addQuiackChild(m_icon);
     }
-    const auto frameHolder = cardPart<platform::Sprite>(grid, "equipbg" + k);
+    const auto frameHolder = parts.find<platform::Sprite>("equipbg" + k);
     if (frameHolder) {
         m_mcFrame = swf.createMovieclip(common, "mc_rec_quality", 0, 0, frameHolder.get());
     }
-    m_mcQuality = cardPart<platform::MovieClip>(grid, "quality" + k);
-    m_txtType = cardPart<platform::TextField>(grid, "equiptype" + k);
-    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
-    m_txtInfo = cardPart<platform::TextField>(grid, "txtinfo" + k);
-    m_txtCount = cardPart<platform::TextField>(grid, "_txtCount" + k);
+    m_mcQuality = parts.find<platform::MovieClip>("quality" + k);
+    m_txtType = parts.find<platform::TextField>("equiptype" + k);
+    m_txtName = parts.find<platform::TextField>("txtname" + k);
+    m_txtInfo = parts.find<platform::TextField>("txtinfo" + k);
+    m_txtCount = parts.find<platform::TextField>("_txtCount" + k);
     for (const auto& field : {m_txtName, m_txtInfo}) {
         if (field) {
             field->setAutoScale(true);

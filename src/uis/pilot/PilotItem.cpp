@@ -14,6 +14,7 @@
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
 #include "uis/common/SwfHelper.h"
+#include "uis/login/LayoutParts.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -49,29 +50,30 @@ template <typename Visit> void forEachCaption(const platform::Button& button, Vi
 } // namespace
 
 PilotItem::PilotItem(platform::Sprite& grid, std::int32_t place) {
+    const LayoutParts parts(grid.shared_from_this(), "PilotItem");
     const std::string k = std::to_string(place);
     MySwf& common = BaseWnd::s_commSwf();
     const SwfHelper& swf = SwfHelper::getInstance();
-    m_spBG = cardPart<platform::Sprite>(grid, "bg" + k);
+    m_spBG = parts.find<platform::Sprite>("bg" + k);
     if (m_spBG) {
         m_shuQuality = std::make_shared<ShuQuality>();
         m_spBG->addQuiackChildAt(m_shuQuality, 0);
     }
-    m_spIcon = cardPart<platform::Sprite>(grid, "pilot" + k);
+    m_spIcon = parts.find<platform::Sprite>("pilot" + k);
     if (m_spIcon) {
         m_icon = std::make_shared<IconProxy>();
         m_spIcon->addQuiackChild(m_icon);
     }
-    m_mcQuality = cardPart<platform::MovieClip>(grid, "quality" + k);
-    if (const auto holder = cardPart<platform::Sprite>(grid, "equipbg" + k)) {
+    m_mcQuality = parts.find<platform::MovieClip>("quality" + k);
+    if (const auto holder = parts.find<platform::Sprite>("equipbg" + k)) {
         m_mcBG = swf.createMovieclip(common, "mc_rec_quality", 0, 0, holder.get());
     }
-    m_txtName = cardPart<platform::TextField>(grid, "txtname" + k);
+    m_txtName = parts.find<platform::TextField>("txtname" + k);
     if (m_txtName) {
         m_txtName->setAutoScale(true);
     }
-    m_txtLevel = cardPart<platform::TextField>(grid, "txtlevel" + k);
-    m_btnMS = cardPart<platform::Button>(grid, "btnms" + k);
+    m_txtLevel = parts.find<platform::TextField>("txtlevel" + k);
+    m_btnMS = parts.find<platform::Button>("btnms" + k);
     if (m_btnMS) {
         forEachCaption(*m_btnMS, [](platform::TextField& caption) { caption.setAutoScale(true); });
     }
