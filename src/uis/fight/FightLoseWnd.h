@@ -4,21 +4,16 @@
 // again. Made new for every such fight and disposed when it closes; FightLoseWndMediator decides.
 #pragma once
 
-#include "uis/common/BaseWnd.h"
+#include "uis/fight/FightResultDialog.h"
 
 #include <array>
 #include <memory>
-
-namespace platform {
-class MovieClip;
-class TextField;
-} // namespace platform
 
 namespace vexar {
 
 class FightResultVO;
 
-class FightLoseWnd : public BaseWnd {
+class FightLoseWnd : public FightResultDialog {
 public:
     // Each click kind is the name of its button.
     static constexpr ClickKind<> CLICK_LEFT{"btnleft"};
@@ -45,19 +40,10 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
-    std::shared_ptr<platform::TextField> addLine(const std::string& symbol, const std::string& name, double y);
-
     std::shared_ptr<FightResultVO> m_result;
-    std::shared_ptr<platform::MovieClip> m_clip;
-    std::shared_ptr<platform::Sprite> m_transcript;
-    std::shared_ptr<platform::Sprite> m_arena;
-    std::shared_ptr<platform::Sprite> m_boss;
-    std::shared_ptr<platform::Button> m_btnLeft;
-    std::shared_ptr<platform::Button> m_btnRight;
-    std::shared_ptr<platform::Button> m_btnMiddle;
-    std::shared_ptr<platform::TextField> m_txtExp;
-    std::shared_ptr<platform::TextField> m_txtSilver;
-    std::shared_ptr<platform::TextField> m_txtHonor;
+    ValueLine m_exp;
+    ValueLine m_silver;
+    ValueLine m_honor;
 };
 
 } // namespace vexar

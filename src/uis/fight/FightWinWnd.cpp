@@ -2,10 +2,8 @@
 
 #include "common/ClickVO.h"
 #include "enums/EnumFightType.h"
-#include "global/GlobalString.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
-#include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
@@ -13,7 +11,6 @@
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 
 #include <algorithm>
 #include <string>
@@ -21,12 +18,6 @@
 namespace vexar {
 namespace {
 
-constexpr double kFrameRate = 30;
-constexpr std::int32_t kButtonY = 320;
-constexpr std::int32_t kLeftX = 90;
-constexpr std::int32_t kRightX = 364;
-constexpr std::int32_t kMiddleX = 227;
-constexpr double kLineX = 60;
 constexpr double kRevealShift = 200;
 constexpr double kRevealSeconds = 0.5;
 constexpr double kRevealStep = 0.2;
@@ -36,42 +27,15 @@ std::string plus(std::int32_t value) {
     return "+" + std::to_string(value);
 }
 
-void show(const std::shared_ptr<platform::DisplayObject>& part, bool shown) {
-    if (part) {
-        part->setVisible(shown);
-    }
-}
-
 } // namespace
 
-FightWinWnd::FightWinWnd() {
-    _swf = createSwf(FIGHT_LAYOUT, kFrameRate);
-    m_clip = _swf->createMovieClip(getResName("mc_win"));
-    m_clip->setLoop(false);
-    m_clip->gotoAndStop(0);
-    addQuiackChild(m_clip);
-    const LayoutParts parts(m_clip, "FightWinWnd");
-    const SwfHelper& helper = SwfHelper::getInstance();
-    if (const auto bg = parts.find<platform::Sprite>("bg")) {
-        const auto picture = s_commSwf().createImage("img_dlg_bg");
-        picture->setTouchable(false);
-        bg->addQuiackChildAt(picture, 0);
-        m_btnLeft = helper.createBtn(s_commSwf(), "btn_left", "btnleft", kLeftX, kButtonY, clickListener(), bg.get());
-        m_btnRight = helper.createBtn(s_commSwf(), "btn_right", "btnright", kRightX, kButtonY, clickListener(), bg.get());
-        m_btnMiddle = helper.createBtn(s_commSwf(), "btn_middle", "btnmiddle", kMiddleX, kButtonY, clickListener(), bg.get());
-        helper.setCaption(*m_btnLeft, GlobalString::BTNNAME_AGAIN);
-        helper.setCaption(*m_btnRight, GlobalString::BTNNAME_OK);
-        helper.setCaption(*m_btnMiddle, GlobalString::BTNNAME_OK);
-    }
-    m_transcript = parts.find<platform::Sprite>("panels.transcript");
-    m_arena = parts.find<platform::Sprite>("panels.arena");
-    m_boss = parts.find<platform::Sprite>("panels.boss");
+FightWinWnd::FightWinWnd() : FightResultDialog("mc_win", "FightWinWnd") {
     if (m_transcript) {
         m_yueli = addLine(m_transcript, "spr_yueli", "yueli", 20);
         m_silver = addLine(m_transcript, "spr_silver", "silver", 56);
         m_exp = addLine(m_transcript, "spr_exp", "exp", 92);
-        m_rank = parts.find<platform::MovieClip>("panels.transcript.rank");
-        m_items = parts.find<platform::MovieClip>("panels.transcript.item");
+        m_rank = parts().find<platform::MovieClip>("panels.transcript.rank");
+        m_items = parts().find<platform::MovieClip>("panels.transcript.item");
     }
     if (m_rank) {
         m_rank->addEventListener("rank_end", [this](const platform::Event&) { m_rank->stop(); });
@@ -87,34 +51,14 @@ FightWinWnd::FightWinWnd() {
     }
 }
 
-FightWinWnd::ValueLine FightWinWnd::addLine(const std::shared_ptr<platform::Sprite>& panel, const std::string& symbol,
-                                            const std::string& name, double y) {
-    const SwfHelper& helper = SwfHelper::getInstance();
-    ValueLine value;
-    value.line = helper.createSprite(s_commSwf(), symbol, static_cast<std::int32_t>(kLineX), static_cast<std::int32_t>(y),
-                                     panel.get());
-    value.line->setName(name);
-    value.number = helper.getTextFieldByName(value.line, "txtnum", true);
-    return value;
-}
-
 void FightWinWnd::setData(std::shared_ptr<FightResultVO> result) {
     m_result = std::move(result);
-    m_clip->gotoAndPlay(0);
-    for (const auto& part : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
-             m_transcript, m_arena, m_boss, m_btnLeft, m_btnRight, m_btnMiddle}) {
-        show(part, false);
-    }
+    restart();
     if (!m_result) {
         platform::logWarning("FightWinWnd: filled without a fight result");
         return;
     }
     const FightResultVO& shown = *m_result;
-    const auto write = [](const ValueLine& value, const std::string& text) {
-        if (value.number) {
-            value.number->setText(text);
-        }
-    };
     switch (shown.type) {
     case EnumFightType::TRANSCRIPT:
         show(m_btnLeft, true);

@@ -7,7 +7,7 @@
 
 #include "models/vo/FightResultVO.h"
 #include "platform/signal/Connection.h"
-#include "uis/common/BaseWnd.h"
+#include "uis/fight/FightResultDialog.h"
 
 #include <array>
 #include <memory>
@@ -15,19 +15,17 @@
 namespace platform {
 struct Event;
 class MovieClip;
-class TextField;
 } // namespace platform
 
 namespace vexar {
 
 class IconProxy;
 
-class FightWinWnd : public BaseWnd {
+class FightWinWnd : public FightResultDialog {
 public:
     static constexpr ClickKind<> CLICK_LEFT{"CLICK_LEFT"};
     static constexpr ClickKind<> CLICK_RIGHT{"CLICK_RIGHT"};
     static constexpr ClickKind<FightAwardEntry> CLICK_AWARD{"CLICK_AWARD"};
-    static constexpr const char* FIGHT_LAYOUT = "fightlayout";
     static constexpr const char* MC_EVENT = "MC_EVENT";
     static constexpr const char* SHOW_RESULT = "showresult";
     static constexpr std::size_t AWARD_SLOTS = 4;
@@ -43,17 +41,11 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
-    struct ValueLine {
-        std::shared_ptr<platform::Sprite> line;
-        std::shared_ptr<platform::TextField> number;
-    };
     struct AwardSlot {
         std::shared_ptr<platform::Sprite> slot;
         std::shared_ptr<IconProxy> icon;
     };
 
-    ValueLine addLine(const std::shared_ptr<platform::Sprite>& panel, const std::string& symbol,
-                      const std::string& name, double y);
     void fillTranscript(const FightResultVO& result);
     void fillAwards(const FightResultVO& result);
     AwardSlot& slotAt(std::size_t index);
@@ -61,15 +53,8 @@ private:
     void reveal();
 
     std::shared_ptr<FightResultVO> m_result;
-    std::shared_ptr<platform::MovieClip> m_clip;
-    std::shared_ptr<platform::Sprite> m_transcript;
-    std::shared_ptr<platform::Sprite> m_arena;
-    std::shared_ptr<platform::Sprite> m_boss;
     std::shared_ptr<platform::MovieClip> m_rank;
     std::shared_ptr<platform::MovieClip> m_items;
-    std::shared_ptr<platform::Button> m_btnLeft;
-    std::shared_ptr<platform::Button> m_btnRight;
-    std::shared_ptr<platform::Button> m_btnMiddle;
     ValueLine m_yueli;
     ValueLine m_silver;
     ValueLine m_exp;
