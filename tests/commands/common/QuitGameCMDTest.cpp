@@ -21,6 +21,7 @@
 #include "login/ZoneVO.h"
 #include "models/ArenaModel.h"
 #include "models/HonorShopModel.h"
+#include "models/PackModel.h"
 #include "models/vo/HonorShopVO.h"
 #include "models/GuildModel.h"
 #include "models/LotteryModel.h"
@@ -130,6 +131,7 @@ protected:
         add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
         add(platform::BeanAddition::of(arenaModel));
         add(platform::BeanAddition::of(honorShopModel));
+        add(platform::BeanAddition::of(std::make_shared<vexar::PackModel>()));
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(lotteryModel));
         addCampaign();
