@@ -25,6 +25,9 @@ constexpr double TOUCH_DY = 10;
 constexpr std::int32_t TOUCH_SIZE = 120;
 constexpr double CHANGE_DX = 66;
 constexpr double CHANGE_DY = 330;
+// The quality marks stand inside the card's border.
+constexpr double SHU_INSET = 6;
+constexpr std::int32_t SHU_GAP = 176;
 
 void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
     if (field) {
@@ -63,8 +66,9 @@ Item::Item(platform::Sprite& grid, std::int32_t place) {
     const std::string k = std::to_string(place);
     m_bg = parts.find<platform::Sprite>("bg" + k);
     if (m_bg) {
-        m_shuQuality = std::make_shared<ShuQuality>();
-        m_bg->addQuiackChildAt(m_shuQuality, 0);
+        m_shuQuality = std::make_shared<ShuQuality>(SHU_GAP);
+        m_shuQuality->setPosition(SHU_INSET, SHU_INSET);
+        m_bg->addQuiackChild(m_shuQuality);
     }
     m_quality = parts.find<platform::MovieClip>("quality" + k);
     m_iconHolder = parts.find<platform::Sprite>("mcIcon" + k);
