@@ -58,9 +58,7 @@ protected:
     void openBag() {
         logIn();
         ASSERT_TRUE(runUntil([this] { return inCity && shown("btnstorehouse"); }));
-        // The bag's two pages come last of the login's pushes, a frame each; the talent book is on
-        // the second.
-        ASSERT_TRUE(runUntil([this] { return client->find<vexar::PackModel>()->getItemByID(TALENT_BOOK) != nullptr; }));
+        waitForTheBag();
         tap(shown("btnstorehouse"));
         ASSERT_TRUE(runUntil([this] { return shown("btnchange1") != nullptr && shown("txtName1") != nullptr; }));
         runFor(300);

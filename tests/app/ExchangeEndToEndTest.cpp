@@ -42,6 +42,7 @@ protected:
     std::shared_ptr<vexar::PlayerVO> player() const { return client->find<vexar::SelfModel>()->playerVO; }
     // The bag holds only these chips, in place of the sandbox's sample bag.
     void holdChips(std::int32_t count) {
+        waitForTheBag();
         client->find<vexar::PackModel>()->clearPack();
         auto stack = std::make_shared<vexar::ItemVO>(client->find<vexar::ItemConfig>()->getItemByID(CHIP).get());
         stack->count = count;

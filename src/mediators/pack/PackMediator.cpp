@@ -19,6 +19,7 @@
 #include "uis/common/TalentUpgradeParam.h"
 #include "uis/common/ViewItemParam.h"
 #include "uis/pack/Item.h"
+#include "views/WindowOpener.h"
 
 #include <algorithm>
 #include <array>
@@ -73,8 +74,11 @@ void PackMediator::onWire(platform::Wiring& wiring) {
     });
 }
 
+// The window leaves the display for good: its tabs and pages go, and so does the cached window,
+// so that the next opening builds a whole one.
 void PackMediator::onRemove() {
     view()->removeAllTabs();
+    forgetWindow<PackWnd>();
 }
 
 void PackMediator::use(const std::shared_ptr<ItemVO>& stack) {

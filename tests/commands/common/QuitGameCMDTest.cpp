@@ -131,10 +131,10 @@ protected:
         add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
         add(platform::BeanAddition::of(arenaModel));
         add(platform::BeanAddition::of(honorShopModel));
-        add(platform::BeanAddition::of(std::make_shared<vexar::PackModel>()));
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(lotteryModel));
         addCampaign();
+        add(platform::BeanAddition::of(std::make_shared<vexar::PackModel>()));
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
                 return std::make_unique<KitStandIn>([this] {
