@@ -280,6 +280,8 @@ struct WashOperVO;
 class AutoFightBattleVO;
 struct ComposeVexarParam;
 struct ExchangeItemParam;
+struct OpenItemExParam;
+class ItemVO;
 struct FinishRefrashParam;
 struct HelpTroopVexarParam;
 struct TroopVexarParam;
@@ -553,7 +555,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AwakePilot{"4324"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_GuildComposeOrgan{"4325", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_GuildComposeOrgan{"4326"};
-    static constexpr RequestId<protocol::U2Channel_OpenVipItem> U2CHANEL_NMID_OpenVipItem{"4327",
+    static constexpr RequestId<protocol::U2Channel_OpenVipItem, std::shared_ptr<ItemVO>> U2CHANEL_NMID_OpenVipItem{"4327",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenVipItem> CHANEL2U_NMID_OpenVipItem{"4328"};
     static constexpr RequestId<protocol::U2Channel_CDKey> U2CHANEL_NMID_CDKey{"4329", Server::Game};
@@ -717,7 +719,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem> U2CHANEL_NMID_BuyGuildShopItem{
         "4482", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyHonorShopItem> CHANEL2U_NMID_BuyGuildShopItem{"4483"};
-    static constexpr RequestId<protocol::U2Channel_OpenItemEx> U2CHANEL_NMID_OpenItemEx{"4484", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_OpenItemEx, OpenItemExParam> U2CHANEL_NMID_OpenItemEx{"4484", Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenItemEx> CHANEL2U_NMID_OpenItemEx{"4485"};
     static constexpr RequestId<NoBody> U2LS_NMID_AutoRegister{"4486", Server::Login};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_HelloInfo{"4487", Server::Game};
