@@ -41,6 +41,12 @@ void TabSmeltMediator::onWire(platform::Wiring& wiring) {
         }
     });
     wiring.on(EnumEventType::UPDATE_SERVER_TIME, [this](const double&) { tick(); });
+    // A source equipped or sold elsewhere has left the sources.
+    wiring.on(EnumEventType::UPDATE_EQUIP_LIST, [this] {
+        if (view()) {
+            view()->updateSrcIcons();
+        }
+    });
     wiring.on(EnumEventType::UPDATE_SMELT, [this] {
         if (view()) {
             view()->updateSrcIcons();

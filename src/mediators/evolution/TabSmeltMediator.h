@@ -1,7 +1,7 @@
 // What the smelting pane does: a smelt is confirmed first when a source is of grade S or SS,
 // then plays the pane's animation and sends the sources as they stand at its end. While the
-// pane shows, each second regains the uses due and redraws the countdown, and a smelt answer
-// redraws the sources and the uses.
+// pane shows, each second regains the uses due and redraws the countdown, a smelt answer redraws
+// the sources and the uses, and a change of the equipment lists redraws the sources.
 #pragma once
 
 #include "mediators/WndMediator.h"
