@@ -19,6 +19,7 @@ EquipItemRenderer::EquipItemRenderer(platform::LayoutLibrary& layout, IsChosen i
     addQuiackChild(row);
     const SwfHelper& helper = SwfHelper::getInstance();
     m_icon = std::make_shared<IconProxy>();
+    m_icon->setScale(ICON_SCALE);
     if (const auto holder = helper.getChildByName(row, "sprIcon"); holder && holder->asContainer()) {
         holder->asContainer()->addQuiackChild(m_icon);
     }

@@ -21,6 +21,8 @@ class IconProxy;
 class EquipItemRenderer : public platform::ListItemRenderer {
 public:
     static constexpr double ROW_HEIGHT = 66;
+    // The pieces' 100-pixel icons fit the row.
+    static constexpr double ICON_SCALE = 0.58;
     using IsChosen = std::function<bool(const std::shared_ptr<EquipVO>&)>;
 
     EquipItemRenderer(platform::LayoutLibrary& layout, IsChosen isChosen);
