@@ -162,7 +162,11 @@ void TabReset::setResetData(const ResetReturnVO& forecast) {
     const bool item = forecast.itemcount != 0;
     if (m_itemSlot) {
         m_itemSlot->setVisible(item);
-        m_itemIcon->setUrl(forecast.itemurl, "Item3511");
+        if (item) {
+            m_itemIcon->setUrl(forecast.itemurl, "Item3511");
+        } else {
+            m_itemIcon->clear();
+        }
         setText(m_itemSlot, "txtitem", "x" + std::to_string(forecast.itemcount));
     }
     if (m_mechSlot) {
