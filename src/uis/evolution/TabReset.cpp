@@ -22,7 +22,6 @@
 namespace vexar {
 namespace {
 
-constexpr std::uint32_t kGradeS = 4;
 constexpr std::uint32_t kGradeSS = 5;
 // The mech's picture, clipped to its frame, and the band a swipe reaches.
 constexpr double kPictureX = 70;
