@@ -40,7 +40,23 @@ std::vector<std::shared_ptr<T>> copyIf(const std::vector<std::shared_ptr<T>>& li
 
 } // namespace
 
-SelfModel::SelfModel() : collectVO(std::make_shared<CollectVO>()) {}
+// NOTE: a chosen smelting source that leaves the unworn pieces (equipped, sold) leaves the
+// sources too, so a smelt never names a piece the player no longer has free.
+SelfModel::SelfModel() : collectVO(std::make_shared<CollectVO>()) {
+    lstEquips.change.add([this] { dropTakenSmeltSources(); });
+}
+
+void SelfModel::dropTakenSmeltSources() {
+    std::erase_if(vecSmeltSrc, [this](const std::shared_ptr<EquipVO>& source) {
+        for (std::int32_t index = 0; index < lstEquips.length(); ++index) {
+            const auto* piece = lstEquips.itemAs<std::shared_ptr<EquipVO>>(index);
+            if (piece && *piece == source) {
+                return false;
+            }
+        }
+        return true;
+    });
+}
 
 void SelfModel::inject(platform::Injector& injector) {
     injector.inject(m_vexarExpConf);

@@ -141,7 +141,7 @@ public:
     bool isRankListFresh(std::int32_t rankType, double serverTime) const;
     // The pieces no mech wears (std::shared_ptr<EquipVO> items).
     platform::ListCollection lstEquips;
-    // The smelting sources chosen, at most 4.
+    // The smelting sources chosen, at most 4; a source that leaves lstEquips leaves them.
     List<EquipVO> vecSmeltSrc;
     // World, guild and system chat, newest first (pooled chat records).
     platform::ListCollection lstChatWorld;
@@ -150,6 +150,8 @@ public:
 
 private:
     bool isUnworn(const std::shared_ptr<EquipVO>& piece) const;
+    // The smelting sources that are no longer among the unworn pieces leave the sources.
+    void dropTakenSmeltSources();
     // One level more with the experience split of the new level. False, changing nothing, when
     // the experience table cannot give it.
     bool levelUp(VexarVO& mech) const;

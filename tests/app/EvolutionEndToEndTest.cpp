@@ -1,10 +1,17 @@
 // The evolution chamber end to end: the desktop edition logged in to the sandbox, whose login
 // pushes the training slots after the troops; the chamber opened from the city's building and its
 // training pane drawn off screen; a pair trained, its end asked for once when the clock passes
-// it, trained again and cleared for gold; the next slot unlocked; the charge pane opened.
+// it, trained again and cleared for gold; the next slot unlocked; the charge pane opened; free
+// pieces smelted and a mech reset, both panes drawn off screen; a charge upgraded with a mech of
+// the hangar and fragments.
 #include "SandboxClientTest.h"
 #include "models/PingModel.h"
+#include "enums/EnumEquip.h"
+#include "models/PackModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/EquipVO.h"
+#include "models/vo/ItemVO.h"
+#include "models/vo/PlayerVO.h"
 #include "models/vo/ChargeQualityVO.h"
 #include "models/vo/TrainingVO.h"
 #include "models/vo/VexarVO.h"
@@ -19,7 +26,11 @@
 #include "support/Colours.h"
 #include "uis/evolution/ChargeUpgradeWnd.h"
 #include "uis/evolution/EvolutionChamberWnd.h"
+#include "platform/ui/List.h"
+#include "platform/ui/ListItemRenderer.h"
 #include "uis/evolution/TabCharge.h"
+#include "uis/evolution/TabReset.h"
+#include "uis/evolution/TabSmelt.h"
 #include "uis/evolution/TabTraining.h"
 #include "uis/evolution/TrainingItem.h"
 #include "uis/evolution/Trainings.h"
@@ -39,6 +50,20 @@ template <typename T> std::shared_ptr<T> findBelow(const std::shared_ptr<platfor
     if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
         for (const auto& child : container->children()) {
             if (auto found = findBelow<T>(child)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::shared_ptr<platform::DisplayObject> named(const std::shared_ptr<platform::DisplayObject>& object, const std::string& name) {
+    if (object->name() == name) {
+        return object;
+    }
+    if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
+        for (const auto& child : container->children()) {
+            if (auto found = named(child, name)) {
                 return found;
             }
         }
@@ -90,6 +115,29 @@ protected:
     void confirm() {
         ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; }));
         tap(shown("btnok"));
+    }
+    void showPane(int pane) {
+        const auto bar = findBelow<platform::TabBar>(chamber());
+        ASSERT_NE(bar, nullptr);
+        tap(bar->tabAt(pane));
+        runFor(500);
+    }
+    vexar::PlayerVO& player() const { return *client->find<vexar::SelfModel>()->playerVO; }
+    std::string textOf(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) const {
+        const auto field = testsupport::childAs<platform::TextField>(root, path);
+        return field ? field->text() : "<none>";
+    }
+    // Taps the cell of the upgrade window's list on show.
+    void pickCell(const char* list, int cell) {
+        const auto window = vexar::cachedWindow<vexar::ChargeUpgradeWnd>();
+        const auto pane = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(window->getChildByName(list));
+        ASSERT_NE(pane, nullptr);
+        ASSERT_GT(pane->numChildren(), 0);
+        const auto page = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(pane->getChildAt(pane->numChildren() - 1));
+        const auto button = page ? named(page, "btnCell" + std::to_string(cell)) : nullptr;
+        ASSERT_NE(button, nullptr);
+        tap(button);
+        runFor(100);
     }
 };
 
@@ -173,6 +221,139 @@ TEST_F(EvolutionEndToEndTest, APairTrainsEndsOnceAtItsTimeIsClearedForGoldAndThe
     tap(shown("btnreturn"));
     ASSERT_TRUE(runUntil([this] { return chamber()->stage() != nullptr && shown("btnupgrade") != nullptr; }))
         << "the return goes back to the chamber";
+}
+
+TEST_F(EvolutionEndToEndTest, FreePiecesAreSmeltedAndAGradeSMechIsReset) {
+    logIn();
+    openChamber();
+    showPane(1);
+    const auto smelt = findBelow<vexar::TabSmelt>(chamber());
+    ASSERT_NE(smelt, nullptr);
+    const auto freePieces = client->find<vexar::SelfModel>()->lstEquips.length();
+    ASSERT_GE(freePieces, 3) << "the sample's unworn pieces";
+    for (int row = 0; row < 3; ++row) {
+        const auto renderer = smelt->list()->rendererAt(row);
+        ASSERT_NE(renderer, nullptr);
+        tap(renderer);
+    }
+    ASSERT_EQ(client->find<vexar::SelfModel>()->vecSmeltSrc.size(), 3u);
+    runFor(500);
+    const auto chosen = screenshot("evolution-smelt.png");
+    ASSERT_TRUE(chosen);
+    EXPECT_GT(chosen->colourCount(), 8u);
+    EXPECT_GT(testsupport::countNear(*chosen, 530, 136, 360, 200, 0x7E5109, 20), 3000) << "the chosen rows";
+    EXPECT_GT(testsupport::countNear(*chosen, 396, 165, 100, 100, 0x2C1E12, 20), 5000) << "the empty fourth source slot";
+
+    tap(shown("btnsmelt"));
+    confirm();
+    ASSERT_TRUE(runUntil([this] { return requestsOf("4446") == 1; })) << "after the animation";
+    ASSERT_TRUE(runUntil([this] { return client->find<vexar::SelfModel>()->vecSmeltSrc.empty(); }));
+    ASSERT_TRUE(runUntil([&] { return client->find<vexar::SelfModel>()->lstEquips.length() == freePieces - 2; }))
+        << "three consumed, one new";
+    EXPECT_EQ(player().smeltCount, 14);
+    EXPECT_NE(std::find_if(alerts.begin(), alerts.end(),
+                           [](const std::string& text) { return text.starts_with("Smelt Successfully! Congrats to obtain [Rail Cannon]"); }),
+              alerts.end());
+    runFor(1200);
+    EXPECT_TRUE(testsupport::childAt(smelt->frame(), "txttime")->visible()) << "the next use is on its way back";
+    EXPECT_TRUE(textOf(smelt->frame(), "txttime").starts_with("00:")) << textOf(smelt->frame(), "txttime");
+
+    showPane(2);
+    const auto reset = findBelow<vexar::TabReset>(chamber());
+    ASSERT_NE(reset, nullptr);
+    ASSERT_TRUE(runUntil([&] { return reset->currentMech() != nullptr; }));
+    const auto mech = reset->currentMech();
+    ASSERT_GT(mech->level, 1);
+    runFor(500);
+    EXPECT_NE(textOf(reset->frame(), "spr_silver.txtnum"), "0");
+    const auto before = screenshot("evolution-reset.png");
+    ASSERT_TRUE(before);
+    EXPECT_GT(before->colourCount(), 8u);
+    EXPECT_GT(testsupport::countNear(*before, 560, 345, 240, 110, 0x102A22, 20), 2000) << "the return slots";
+
+    tap(shown("btnreset"));
+    confirm();
+    ASSERT_TRUE(runUntil([this] { return requestsOf("4448") == 1; })) << "after the animation";
+    ASSERT_TRUE(runUntil([&] { return mech->level == 1; }));
+    EXPECT_EQ(mech->plusLv, 0);
+    EXPECT_NE(std::find(alerts.begin(), alerts.end(), "Reset Vexar Successfully!"), alerts.end());
+    ASSERT_TRUE(runUntil([&] { return reset->currentMech() != mech; })) << "the pane shows the next mech";
+    EXPECT_EQ(std::ranges::count(reset->mechs(), mech), 0);
+}
+
+TEST_F(EvolutionEndToEndTest, AChargeIsUpgradedWithAMechOfTheHangarAndFragments) {
+    logIn();
+    // NOTE: the bag's login push is not part of this client yet, so the test gives the bag the
+    // fragments it would bring.
+    auto stack = std::make_shared<vexar::ItemVO>();
+    stack->id = 6102;
+    stack->type = vexar::PackModel::TYPE_CRISP;
+    stack->name = "Falcon Fragment";
+    stack->count = 2;
+    stack->dbID = 7001;
+    client->find<vexar::PackModel>()->addItem(stack);
+    // The sample's mechs wear nothing: the material mech is given a free piece, which the
+    // upgrade frees again.
+    auto& self = *client->find<vexar::SelfModel>();
+    const auto materialOf = [&]() -> std::shared_ptr<vexar::VexarVO> {
+        for (const auto& owned : player().vexarVec) {
+            if (owned->dbID == 10) {
+                return owned;
+            }
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return materialOf() != nullptr && self.lstEquips.length() > 0; }))
+        << "the sample's free grade S mech and free pieces";
+    const auto material = materialOf();
+    const auto piece = *self.lstEquips.itemAs<std::shared_ptr<vexar::EquipVO>>(0);
+    self.lstEquips.removeItemAt(0);
+    material->vecEquip[static_cast<std::size_t>(piece->type)] = piece;
+    piece->vexar = material;
+
+    openChamber();
+    showPane(3);
+    const auto boost = findBelow<vexar::TabCharge>(chamber());
+    ASSERT_NE(boost, nullptr);
+    ASSERT_TRUE(runUntil([&] { return boost->currentMech() != nullptr; }));
+    if (!boost->currentMech()->dictCharge.contains(0)) {
+        swipeLeft();
+    }
+    const auto target = boost->currentMech();
+    ASSERT_TRUE(target->dictCharge.contains(0)) << "the sample's boosted mech";
+    ASSERT_EQ(target->dictCharge.at(0)->level, 2);
+    tap(shown("btnupgrade"));
+    ASSERT_TRUE(runUntil([] {
+        const auto window = vexar::cachedWindow<vexar::ChargeUpgradeWnd>();
+        return window && window->stage() != nullptr;
+    }));
+    runFor(300);
+    const auto window = vexar::cachedWindow<vexar::ChargeUpgradeWnd>();
+    const auto offered = window->mechs();
+    const auto at = std::ranges::find_if(offered, [&](const vexar::ChargeMaterial& entry) { return entry.vexar == material; });
+    ASSERT_NE(at, offered.end()) << "a free mech the table gives energy";
+    pickCell(vexar::ChargeUpgradeWnd::MECH_LIST, static_cast<int>(at - offered.begin()));
+    ASSERT_EQ(window->fragments().size(), 1u);
+    pickCell(vexar::ChargeUpgradeWnd::FRAGMENT_LIST, 0);
+    pickCell(vexar::ChargeUpgradeWnd::FRAGMENT_LIST, 0);
+    const auto count = std::dynamic_pointer_cast<platform::TextField>(shown("txtCount"));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "200/200") << "80 for the mech, 60 for each piece";
+
+    tap(shown("btnupgrade"));
+    confirm();
+    ASSERT_TRUE(runUntil([&] { return target->dictCharge.at(0)->level == 3; }));
+    EXPECT_EQ(requestsOf("4516"), 1u);
+    EXPECT_EQ(materialOf(), nullptr) << "the mech left the hangar";
+    EXPECT_TRUE(piece->vexar.expired());
+    bool freed = false;
+    for (std::int32_t index = 0; index < self.lstEquips.length(); ++index) {
+        freed = freed || *self.lstEquips.itemAs<std::shared_ptr<vexar::EquipVO>>(index) == piece;
+    }
+    EXPECT_TRUE(freed) << "its piece is free again";
+    ASSERT_EQ(window->fragments().size(), 1u);
+    EXPECT_EQ(window->fragments()[0].item->count, 2) << "the bag's count until the server's push lowers it";
+    EXPECT_EQ(stack->count, 2) << "the client does not lower it itself";
 }
 
 } // namespace

@@ -23,7 +23,7 @@ void ShowChargeUpgradeCMD::execute(const ChargeSlotVO& slot) {
     data.vexar = slot.vexar;
     data.pos = slot.pos;
     data.self = m_selfModel;
-    data.fragments.assign(m_packModel->fragments().begin(), m_packModel->fragments().end());
+    data.pack = m_packModel;
     data.chargeConf = m_chargeConf;
     window->setData(std::move(data));
 }

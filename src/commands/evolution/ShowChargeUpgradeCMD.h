@@ -1,5 +1,5 @@
 // Opens the charge upgrade window on SHOW_CHARGEUPGRADE: the cached window full screen over the
-// hidden chamber, given the mech, the position, the player and the bag's fragments.
+// hidden chamber, given the mech, the position, the player and the bag, whose fragments it lists.
 #pragma once
 
 #include "models/vo/ChargeSlotVO.h"

@@ -55,6 +55,13 @@ void ChargeUpgradeWndMediator::onWire(platform::Wiring& wiring) {
             view()->update();
         }
     });
+    // NOTE: the bag's fragments fall only by the server's item pushes, which may come after the
+    // upgrade's answer; the window then shows the counts they leave.
+    wiring.on(EnumEventType::UPDATE_PACK, [this] {
+        if (view()) {
+            view()->refreshFragments();
+        }
+    });
 }
 
 void ChargeUpgradeWndMediator::onRegister() { clearSelection(); }

@@ -1,6 +1,7 @@
 // The charge upgrade's picks: each picked material adds its energy; an upgrade with enough energy
 // asks for confirmation (with a warning for a grade SS mech) and sends the picks. A successful
-// upgrade takes the mechs the request named out of the player's holdings, like a sold mech.
+// upgrade takes the mechs the request named out of the player's holdings, like a sold mech; the
+// window's fragments follow the bag's pushes.
 #pragma once
 
 #include "mediators/WndMediator.h"

@@ -3,6 +3,7 @@
 #include "common/ClickVO.h"
 #include "configs/ChargeConfig.h"
 #include "global/GlobalString.h"
+#include "models/PackModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/ChargeQualityVO.h"
 #include "models/vo/ItemVO.h"
@@ -128,20 +129,35 @@ void ChargeUpgradeWnd::update() {
 
 void ChargeUpgradeWnd::reset() {
     m_mechs.entries.clear();
-    m_parts.entries.clear();
+    m_pickedParts.clear();
     if (m_data.self && m_data.chargeConf) {
         for (const auto& mech : m_data.self->playerVO->vexarVec) {
             if (mech && offered(*mech)) {
                 m_mechs.entries.push_back({mech, nullptr});
             }
         }
-        for (const auto& fragment : m_data.fragments) {
-            if (fragment && m_data.chargeConf->getItemEnergyByID(fragment->id) > 0) {
-                m_parts.entries.push_back({nullptr, std::make_shared<ItemVO>(*fragment)});
+    }
+    showPage(m_mechs, SwipePane::APPEND_IMMEDIATE);
+    refreshFragments();
+}
+
+void ChargeUpgradeWnd::refreshFragments() {
+    m_parts.entries.clear();
+    if (m_data.pack && m_data.chargeConf) {
+        std::map<std::int32_t, std::int32_t> picked = m_pickedParts;
+        for (const auto& fragment : m_data.pack->fragments()) {
+            if (!fragment || m_data.chargeConf->getItemEnergyByID(fragment->id) <= 0) {
+                continue;
+            }
+            auto copy = std::make_shared<ItemVO>(*fragment);
+            const std::int32_t taken = std::min(picked[fragment->id], copy->count);
+            copy->count -= taken;
+            picked[fragment->id] -= taken;
+            if (copy->count > 0) {
+                m_parts.entries.push_back({nullptr, std::move(copy)});
             }
         }
     }
-    showPage(m_mechs, SwipePane::APPEND_IMMEDIATE);
     showPage(m_parts, SwipePane::APPEND_IMMEDIATE);
 }
 
@@ -204,6 +220,9 @@ void ChargeUpgradeWnd::pick(MaterialList& list, std::int32_t cell) {
     const ChargeMaterial entry = list.entries[index];
     auto click = std::make_shared<ClickVO>();
     dispatchClick(click, CLICK_ITEM, entry);
+    if (entry.item) {
+        ++m_pickedParts[entry.item->id];
+    }
     if (!entry.item || --entry.item->count <= 0) {
         list.entries.erase(list.entries.begin() + static_cast<std::ptrdiff_t>(index));
     }

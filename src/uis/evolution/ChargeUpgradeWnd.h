@@ -3,13 +3,15 @@
 // copies) in pages of eight that a vertical swipe turns. A mech is offered when the charge table
 // gives it energy and it is unlocked, outside both troops and training, not advanced, and neither
 // an experience nor a silver mech. A tap picks a material (CLICK_ITEM) and takes it off the list;
-// the picks are the mediator's.
+// the picks are the mediator's. The fragments are read from the bag itself, so a bag push shown
+// with refreshFragments gives the counts the server left.
 #pragma once
 
 #include "uis/common/WithReturnWnd.h"
 #include "uis/evolution/VexarItem.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,6 +26,7 @@ namespace vexar {
 
 class ChargeConfig;
 class ChargeQualityVO;
+class PackModel;
 class SelfModel;
 class VertSwipePane;
 class SwipeGesture;
@@ -32,7 +35,7 @@ struct ChargeUpgradeData {
     std::shared_ptr<VexarVO> vexar;
     std::int32_t pos = 0;
     std::shared_ptr<SelfModel> self;
-    std::vector<std::shared_ptr<ItemVO>> fragments;
+    std::shared_ptr<PackModel> pack;
     std::shared_ptr<ChargeConfig> chargeConf;
 };
 
@@ -55,6 +58,9 @@ public:
     void update();
     // Both lists rebuilt from the sources, their current pages shown at once.
     void reset();
+    // The fragment list rebuilt from the bag as it is now, less the pieces picked since the
+    // last rebuild; its current page shown at once.
+    void refreshFragments();
     // The energy picked against the need of the current level; below 0 reads "0/0".
     void setPoint(std::int32_t energy);
 
@@ -85,6 +91,8 @@ private:
     void write(const char* name, const std::string& text) const;
 
     ChargeUpgradeData m_data;
+    // Fragment pieces picked since the lists were last rebuilt, by item id.
+    std::map<std::int32_t, std::int32_t> m_pickedParts;
     MaterialList m_mechs;
     MaterialList m_parts;
     std::shared_ptr<platform::Sprite> m_frame;

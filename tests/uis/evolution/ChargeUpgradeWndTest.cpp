@@ -234,5 +234,67 @@ TEST_F(ChargeUpgradeWndTest, ASuccessConsumesTheNamedMechsAndARefusalKeepsThePic
     EXPECT_EQ(window()->mechs().size(), 1u) << "the lists are rebuilt from what is left";
 }
 
+// The bag's item push, as the server sends it after an upgrade: the stack's count now.
+TEST_F(ChargeUpgradeWndTest, AfterASuccessTheFragmentsShowTheCountsTheBagPushLeaves) {
+    struct Case {
+        const char* what;
+        std::int32_t pushed;
+        std::vector<std::int32_t> shown;
+    };
+    const Case cases[] = {
+        {"two of three consumed", 1, {1}},
+        {"the last ones consumed", 0, {}},
+        {"more came in meanwhile", 6, {6}},
+    };
+    for (const Case& c : cases) {
+        client.container()->find<vexar::PackModel>()->clearPack();
+        fragments(kFragment, 3);
+        open();
+        pickMech();
+        pickFragment();
+        pickFragment();
+        press("btnupgrade");
+        ASSERT_TRUE(confirmLast()) << c.what;
+        sent();
+        protocol::Channel2U_LevelUpSlot success;
+        success.set_nret(0);
+        success.set_norgandbid(7);
+        success.set_npos(2);
+        success.set_nslotlv(3);
+        receive(4517, success);
+
+        auto stack = std::make_shared<vexar::ItemVO>();
+        stack->id = kFragment;
+        stack->type = vexar::PackModel::TYPE_CRISP;
+        stack->dbID = static_cast<std::uint32_t>(9000 + kFragment);
+        stack->count = c.pushed;
+        client.container()->find<vexar::PackModel>()->updateItem(stack);
+        raise(EnumEventType::UPDATE_PACK);
+        std::vector<std::int32_t> shown;
+        for (const auto& entry : window()->fragments()) {
+            shown.push_back(entry.item->count);
+        }
+        EXPECT_EQ(shown, c.shown) << c.what;
+        material = mech(21, kRichMech);
+    }
+}
+
+TEST_F(ChargeUpgradeWndTest, ABagPushWhilePickingKeepsThePicksOffTheCounts) {
+    fragments(kFragment, 3);
+    open();
+    pickFragment();
+    auto stack = std::make_shared<vexar::ItemVO>();
+    stack->id = kFragment;
+    stack->type = vexar::PackModel::TYPE_CRISP;
+    stack->dbID = static_cast<std::uint32_t>(9000 + kFragment);
+    stack->count = 5;
+    client.container()->find<vexar::PackModel>()->updateItem(stack);
+    raise(EnumEventType::UPDATE_PACK);
+    ASSERT_EQ(window()->fragments().size(), 1u);
+    EXPECT_EQ(window()->fragments()[0].item->count, 4) << "five held, one picked";
+    EXPECT_EQ(text("txtCount"), "60/250") << "the pick stays";
+    EXPECT_EQ(client.container()->find<vexar::PackModel>()->fragments()[0]->count, 5) << "the bag is the server's";
+}
+
 } // namespace
 } // namespace evolutiontest

@@ -133,5 +133,16 @@ TEST_F(LoginCSAckCMDTest, TheTechnologyLevelBecomesItsTableRowOrNone) {
     }
 }
 
+TEST_F(LoginCSAckCMDTest, TheSmeltingUsesAndTheirRecoveryTimeComeWithTheSnapshot) {
+    for (const auto& [uses, recovery] : std::vector<std::pair<std::int32_t, std::int32_t>>{{15, 0}, {3, 1465776000}}) {
+        auto answer = accepted();
+        answer.set_ncomposecomponentcount(uses);
+        answer.set_ncomposecomponentrevtime(recovery);
+        const auto& player = enter(answer);
+        EXPECT_EQ(player.smeltCount, uses) << uses;
+        EXPECT_EQ(player.smeltRecoveryTime, recovery) << uses;
+    }
+}
+
 } // namespace
 } // namespace logintest

@@ -15,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "platform/engine/DisplayEngine.h"
 #include "protocol/ProtoCodec.h"
+#include "services/SocketService.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/evolution/EvolutionChamberWnd.h"
 #include "views/WindowOpener.h"
@@ -49,7 +50,15 @@ void EvolutionClient::SetUp() {
         });
     };
     ASSERT_TRUE(client.startUp());
-    gameSocket = &client.connectFakeGameServer();
+    if (overLoopback()) {
+        client.container()->find<vexar::SocketService>()->connect(vexar::GlobalVar::g_idCS, "127.0.0.1", peer.port());
+        ASSERT_TRUE(client.runUntil([this] {
+            peer.poll();
+            return peer.clientConnected();
+        }));
+    } else {
+        gameSocket = &client.connectFakeGameServer();
+    }
     selfModel = client.container()->find<vexar::SelfModel>();
     ping = client.container()->find<vexar::PingModel>();
     ASSERT_NE(selfModel, nullptr);
@@ -61,6 +70,14 @@ void EvolutionClient::SetUp() {
 }
 
 void EvolutionClient::receive(std::uint16_t id, const google::protobuf::Message& message) {
+    if (overLoopback()) {
+        peer.sendFrame(id, vexar::ProtoCodec::encode(message));
+        for (int frame = 0; frame < 8; ++frame) {
+            peer.poll();
+            client.runFrame();
+        }
+        return;
+    }
     gameSocket->deliver(testsupport::frameBytes(id, vexar::ProtoCodec::encode(message)));
     for (int frame = 0; frame < 4; ++frame) {
         client.runFrame();
@@ -68,6 +85,16 @@ void EvolutionClient::receive(std::uint16_t id, const google::protobuf::Message&
 }
 
 std::vector<testsupport::PeerFrame> EvolutionClient::sent() {
+    if (overLoopback()) {
+        for (int frame = 0; frame < 4; ++frame) {
+            client.runFrame();
+            peer.poll();
+        }
+        const auto& frames = peer.frames();
+        std::vector<testsupport::PeerFrame> since(frames.begin() + static_cast<std::ptrdiff_t>(m_read), frames.end());
+        m_read = frames.size();
+        return since;
+    }
     std::vector<testsupport::PeerFrame> frames;
     const auto& bytes = gameSocket->written();
     while (m_read + 4 <= bytes.size()) {

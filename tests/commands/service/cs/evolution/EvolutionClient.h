@@ -1,10 +1,13 @@
 // The whole client over the sample tables with a fake game-server connection, for the evolution
 // chamber's tests: messages arrive as bytes and are handled, requests are read back as frames,
 // the events heard and the alerts shown are kept in order, and the player gets mechs with pairs
-// and training slots made from the training table.
+// and training slots made from the training table. The connection is a fake one, or a scripted
+// game server on loopback for the tests of the panes whose mediators send their requests
+// themselves (the mediators keep the socket service of the start-up).
 #pragma once
 
 #include "platform/container/Container.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/DeferredEvent.h"
 #include "platform/events/EventKey.h"
@@ -19,10 +22,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-namespace platform {
-class DisplayObject;
-}
 
 namespace vexar {
 class PingModel;
@@ -76,11 +75,29 @@ protected:
     // A finger moved across the screen at mid height, then a second of frames.
     void swipe(double fromX, double toX);
 
+    // The first object of that class at or below the object, depth first, or nullptr.
+    template <typename T> static std::shared_ptr<T> findBelow(const std::shared_ptr<platform::DisplayObject>& object) {
+        if (auto found = std::dynamic_pointer_cast<T>(object)) {
+            return found;
+        }
+        if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
+            for (const auto& child : container->children()) {
+                if (auto found = findBelow<T>(child)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+    // Whether the game server is the scripted one on loopback.
+    virtual bool overLoopback() const { return false; }
+
     // The events the journal notes.
     virtual std::vector<std::string> heard() const;
 
     testsupport::ClientHarness client;
     testsupport::FakeSocket* gameSocket = nullptr;
+    testsupport::ScriptedPeer peer;
     std::shared_ptr<vexar::SelfModel> selfModel;
     std::shared_ptr<vexar::PlayerVO> player;
     std::shared_ptr<vexar::PingModel> ping;

@@ -1,0 +1,92 @@
+#include "commands/service/cs/evolution/SmeltEquipCMD.h"
+
+#include "commands/service/cs/equip/EquipRecords.h"
+#include "common/MessageVO.h"
+#include "configs/EquipConfig.h"
+#include "configs/ItemConfig.h"
+#include "enums/EnumEquip.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
+#include "models/SelfModel.h"
+#include "models/vo/EquipBaseVO.h"
+#include "models/vo/EquipVO.h"
+#include "models/vo/ItemBaseVO.h"
+#include "models/vo/PlayerVO.h"
+#include "models/vo/VexarVO.h"
+#include "platform/container/Injector.h"
+#include "platform/display/TextMarkup.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/chamber.pb.h"
+#include "tqfw/util/ObjectPool.h"
+
+#include <algorithm>
+
+namespace vexar {
+
+void SmeltEquipCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+    injector.inject(m_equipConf);
+    injector.inject(m_itemConf);
+}
+
+void SmeltEquipCMD::execute(const protocol::Channel2U_ComposeComponent& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    m_selfModel->vecSmeltSrc.clear();
+    announce(answer);
+    PlayerVO& player = *m_selfModel->playerVO;
+    player.smeltCount = answer.ncomposecomponentcount();
+    player.smeltRecoveryTime = answer.ncomposecomponentrevtime();
+    for (const std::int32_t dbid : answer.vmeterialdbids()) {
+        consume(static_cast<std::uint32_t>(dbid));
+    }
+    m_dispatcher->dispatch(EnumEventType::UPDATE_SMELT);
+    m_dispatcher->dispatch(EnumEventType::UPDATE_EQUIP_LIST);
+}
+
+// NOTE: the names come from the tables, escaped all the same since the alert renders markup.
+void SmeltEquipCMD::announce(const protocol::Channel2U_ComposeComponent& answer) {
+    if (answer.ncomponentid() == 0) {
+        return;
+    }
+    const auto piece = m_equipConf->getEquipByID(answer.ncomponentid());
+    std::string text = GlobalString::generateString(GlobalString::SMELT_SCUSS, platform::escapeMarkup(piece ? piece->name : ""));
+    if (answer.nfallitem() != 0) {
+        const auto item = m_itemConf->getItemByID(answer.nfallitem());
+        text += GlobalString::generateString(GlobalString::SMELT_SCUSS_1, platform::escapeMarkup(item ? item->name : ""));
+    }
+    text += GlobalString::SMELT_SCUSS_2;
+    auto alert = ObjectPool::borrow<MessageVO>();
+    alert->init(text);
+    m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
+}
+
+// NOTE: a consumed piece that a mech still wears leaves that mech's slot too, so no mech keeps a
+// piece the player no longer owns.
+void SmeltEquipCMD::consume(std::uint32_t dbid) {
+    PlayerVO& player = *m_selfModel->playerVO;
+    const auto piece = player.getEquipByDBID(dbid);
+    if (!piece) {
+        return;
+    }
+    if (const auto wearer = piece->vexar.lock()) {
+        for (auto& slot : wearer->vecEquip) {
+            if (slot == piece) {
+                slot.reset();
+            }
+        }
+        piece->vexar.reset();
+    }
+    removeEquipByDBID(m_selfModel->lstEquips, dbid);
+    for (const std::size_t list : {static_cast<std::size_t>(piece->type), static_cast<std::size_t>(EnumEquip::ALL)}) {
+        if (list < player.equipVec.size()) {
+            std::erase(player.equipVec[list], piece);
+        }
+    }
+}
+
+} // namespace vexar

@@ -1,0 +1,42 @@
+// The answer to a smelt ("4447", Channel2U_ComposeComponent): the sources are forgotten, the new
+// piece (which the add-piece push brings) is named in an alert with any extra item, the uses and
+// their recovery time follow the server, and every consumed piece leaves the free pieces, the
+// equipment lists and, still worn, its mech. UPDATE_SMELT and UPDATE_EQUIP_LIST follow. A
+// refusal shows its error and keeps the sources.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace protocol {
+class Channel2U_ComposeComponent;
+}
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class EquipConfig;
+class ItemConfig;
+class SelfModel;
+
+class SmeltEquipCMD : public MessageCommand<protocol::Channel2U_ComposeComponent> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_ComposeComponent& answer) override;
+
+private:
+    void announce(const protocol::Channel2U_ComposeComponent& answer);
+    void consume(std::uint32_t dbid);
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<EquipConfig> m_equipConf;
+    std::shared_ptr<ItemConfig> m_itemConf;
+};
+
+} // namespace vexar
