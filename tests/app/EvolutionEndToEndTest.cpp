@@ -283,8 +283,9 @@ TEST_F(EvolutionEndToEndTest, FreePiecesAreSmeltedAndAGradeSMechIsReset) {
 
 TEST_F(EvolutionEndToEndTest, AChargeIsUpgradedWithAMechOfTheHangarAndFragments) {
     logIn();
-    // NOTE: the bag's login push is not part of this client yet, so the test gives the bag the
-    // fragments it would bring.
+    // The sample bag holds no fragments: once its login push is in, the test adds the two the
+    // upgrade takes.
+    waitForTheBag();
     auto stack = std::make_shared<vexar::ItemVO>();
     stack->id = 6102;
     stack->type = vexar::PackModel::TYPE_CRISP;
