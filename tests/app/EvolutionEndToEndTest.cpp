@@ -283,16 +283,13 @@ TEST_F(EvolutionEndToEndTest, FreePiecesAreSmeltedAndAGradeSMechIsReset) {
 
 TEST_F(EvolutionEndToEndTest, AChargeIsUpgradedWithAMechOfTheHangarAndFragments) {
     logIn();
-    // The sample bag holds no fragments: once its login push is in, the test adds the two the
-    // upgrade takes.
+    // The upgrade takes two of the sample bag's three Falcon fragments.
     waitForTheBag();
-    auto stack = std::make_shared<vexar::ItemVO>();
-    stack->id = 6102;
-    stack->type = vexar::PackModel::TYPE_CRISP;
-    stack->name = "Falcon Fragment";
-    stack->count = 2;
-    stack->dbID = 7001;
-    client->find<vexar::PackModel>()->addItem(stack);
+    const auto& bagFragments = client->find<vexar::PackModel>()->fragments();
+    const auto falcon = std::ranges::find_if(bagFragments, [](const auto& held) { return held && held->id == 6102; });
+    ASSERT_NE(falcon, bagFragments.end()) << "the sample bag's Falcon fragments";
+    const auto stack = *falcon;
+    ASSERT_EQ(stack->count, 3);
     // The sample's mechs wear nothing: the material mech is given a free piece, which the
     // upgrade frees again.
     auto& self = *client->find<vexar::SelfModel>();
@@ -334,9 +331,15 @@ TEST_F(EvolutionEndToEndTest, AChargeIsUpgradedWithAMechOfTheHangarAndFragments)
     const auto at = std::ranges::find_if(offered, [&](const vexar::ChargeMaterial& entry) { return entry.vexar == material; });
     ASSERT_NE(at, offered.end()) << "a free mech the table gives energy";
     pickCell(vexar::ChargeUpgradeWnd::MECH_LIST, static_cast<int>(at - offered.begin()));
-    ASSERT_EQ(window->fragments().size(), 1u);
-    pickCell(vexar::ChargeUpgradeWnd::FRAGMENT_LIST, 0);
-    pickCell(vexar::ChargeUpgradeWnd::FRAGMENT_LIST, 0);
+    const auto falconCell = [&] {
+        const auto& parts = window->fragments();
+        const auto cell = std::ranges::find_if(parts, [](const vexar::ChargeMaterial& entry) { return entry.item->id == 6102; });
+        return cell == parts.end() ? -1 : static_cast<int>(cell - parts.begin());
+    };
+    ASSERT_EQ(window->fragments().size(), 2u) << "the sample bag's fragments the table gives energy";
+    ASSERT_GE(falconCell(), 0);
+    pickCell(vexar::ChargeUpgradeWnd::FRAGMENT_LIST, falconCell());
+    pickCell(vexar::ChargeUpgradeWnd::FRAGMENT_LIST, falconCell());
     const auto count = std::dynamic_pointer_cast<platform::TextField>(shown("txtCount"));
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->text(), "200/200") << "80 for the mech, 60 for each piece";
@@ -352,9 +355,11 @@ TEST_F(EvolutionEndToEndTest, AChargeIsUpgradedWithAMechOfTheHangarAndFragments)
         freed = freed || *self.lstEquips.itemAs<std::shared_ptr<vexar::EquipVO>>(index) == piece;
     }
     EXPECT_TRUE(freed) << "its piece is free again";
-    ASSERT_EQ(window->fragments().size(), 1u);
-    EXPECT_EQ(window->fragments()[0].item->count, 2) << "the bag's count until the server's push lowers it";
-    EXPECT_EQ(stack->count, 2) << "the client does not lower it itself";
+    ASSERT_EQ(window->fragments().size(), 2u);
+    ASSERT_GE(falconCell(), 0);
+    EXPECT_EQ(window->fragments()[static_cast<std::size_t>(falconCell())].item->count, 3)
+        << "the bag's count until the server's push lowers it";
+    EXPECT_EQ(stack->count, 3) << "the client does not lower it itself";
 }
 
 } // namespace
