@@ -3,9 +3,9 @@
 #include "models/vo/AnnounceVO.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/ScrollContainer.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/help/DirectWnd.h"
-#include "uis/login/LayoutParts.h"
 
 namespace vexar {
 namespace {

@@ -3,7 +3,7 @@
 #include "enums/EnumChatModel.h"
 #include "models/vo/ChatVO.h"
 #include "platform/layout/LayoutLibrary.h"
-#include "uis/login/LayoutParts.h"
+#include "uis/common/LayoutParts.h"
 
 namespace vexar {
 

@@ -13,10 +13,10 @@
 #include "platform/ui/TextInput.h"
 #include "uis/chat/ChatItemRenderer.h"
 #include "uis/common/DesignSize.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/common/uiUtils.h"
-#include "uis/login/LayoutParts.h"
 
 namespace vexar {
 namespace {

@@ -15,9 +15,9 @@
 #include "uis/city/MarqueePanel.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "platform/text/Unicode.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
-#include "uis/login/LayoutParts.h"
 
 #include <algorithm>
 #include <cmath>

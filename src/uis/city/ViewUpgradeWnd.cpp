@@ -4,9 +4,9 @@
 #include "global/GlobalString.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/TextField.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 
 namespace vexar {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/display/MovieClip.h"
 #include "tqfw/util/TimerManager.h"
 #include "uis/city/NumberEff.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
-#include "uis/login/LayoutParts.h"
 
 namespace vexar {
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/equip/EquipTexts.h"
-#include "uis/login/LayoutParts.h"
 
 #include <cmath>
 #include <initializer_list>

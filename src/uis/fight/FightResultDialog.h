@@ -4,7 +4,7 @@
 #pragma once
 
 #include "uis/common/BaseWnd.h"
-#include "uis/login/LayoutParts.h"
+#include "uis/common/LayoutParts.h"
 
 #include <memory>
 #include <string>

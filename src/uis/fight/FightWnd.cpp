@@ -18,9 +18,9 @@
 #include "platform/display/TextField.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 
 namespace vexar {
 namespace {

@@ -5,10 +5,10 @@
 #include "models/vo/FloorBattleVO.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/floorbattle/FloorResultOpening.h"
-#include "uis/login/LayoutParts.h"
 
 namespace vexar {
 

@@ -6,10 +6,10 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/floorbattle/FloorResultOpening.h"
-#include "uis/login/LayoutParts.h"
 
 #include <algorithm>
 #include <string>

@@ -7,8 +7,8 @@
 #include "platform/layout/LayoutLibrary.h"
 #include "platform/num/Number.h"
 #include "uis/common/BaseWnd.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/NumberGold.h"
-#include "uis/login/LayoutParts.h"
 
 #include <cmath>
 #include <string>

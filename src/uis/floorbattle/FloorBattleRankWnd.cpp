@@ -7,9 +7,9 @@
 #include "platform/ui/List.h"
 #include "platform/ui/ListCollection.h"
 #include "uis/common/DesignSize.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/floorbattle/FloorBattleRankItemRenderer.h"
-#include "uis/login/LayoutParts.h"
 
 #include <algorithm>
 #include <any>

@@ -11,10 +11,10 @@
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "platform/display/TextField.h"
 #include "platform/layout/LayoutLibrary.h"
 #include "platform/ui/ListItemRenderer.h"
-#include "uis/login/LayoutParts.h"
+#include "uis/common/LayoutParts.h"
 
 #include <memory>
 #include <string>

@@ -9,11 +9,11 @@
 #include "platform/log/Log.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/ShuQuality.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/honorshop/GoodsFace.h"
-#include "uis/login/LayoutParts.h"
 
 #include <array>
 #include <cmath>

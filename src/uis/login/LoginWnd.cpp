@@ -4,10 +4,11 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
 #include "platform/ui/TextInput.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/common/uiUtils.h"
-#include "uis/login/LayoutParts.h"
+#include "uis/login/LoginLayout.h"
 
 namespace vexar {
 namespace {
@@ -36,7 +37,7 @@ bool onAccountServiceEdition() {
 } // namespace
 
 LoginWnd::LoginWnd(const std::string& account) {
-    _swf = createSwf(LayoutParts::LOGIN_LAYOUT);
+    _swf = createSwf(LOGIN_LAYOUT);
     const auto layout = _swf->createSprite(getResName("spr_login"));
     addQuiackChild(layout);
     findParts(layout);

@@ -4,16 +4,17 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
 #include "global/ILauncher.h"
+#include "login/NameAndHeadVO.h"
 #include "platform/display/Quad.h"
-#include "tqfw/util/ClassSpace.h"
 #include "platform/ui/TextInput.h"
+#include "tqfw/util/ClassSpace.h"
 #include "uis/common/BlankButton.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/common/uiUtils.h"
-#include "uis/login/LayoutParts.h"
-#include "login/NameAndHeadVO.h"
+#include "uis/login/LoginLayout.h"
 
 #include <charconv>
 #include <string_view>
@@ -59,7 +60,7 @@ std::optional<std::size_t> headIndexOf(std::string_view name) {
 } // namespace
 
 RegCharWnd::RegCharWnd() {
-    _swf = createSwf(LayoutParts::LOGIN_LAYOUT);
+    _swf = createSwf(LOGIN_LAYOUT);
     const auto layout = _swf->createSprite(getResName("spr_regchar"));
     addQuiackChild(layout);
     const LayoutParts parts(layout, "RegCharWnd");

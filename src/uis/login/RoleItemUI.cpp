@@ -4,8 +4,8 @@
 #include "login/RoleVO.h"
 #include "uis/common/BlankButton.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
-#include "uis/login/LayoutParts.h"
 
 #include <string>
 

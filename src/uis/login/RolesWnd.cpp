@@ -7,9 +7,9 @@
 #include "platform/num/Number.h"
 #include "tqfw/util/Cookie.h"
 #include "uis/common/DesignSize.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 #include "uis/login/RoleItemUI.h"
 
 #include <nlohmann/json.hpp>

@@ -6,9 +6,10 @@
 #include "login/ZoneVO.h"
 #include "platform/ui/List.h"
 #include "uis/common/DesignSize.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
+#include "uis/login/LoginLayout.h"
 #include "uis/login/ServerListRenderer.h"
 
 #include <algorithm>
@@ -28,7 +29,7 @@ bool usesEuropeanLayout() {
 } // namespace
 
 SelectServerWnd::SelectServerWnd() {
-    _swf = createSwf(LayoutParts::LOGIN_LAYOUT);
+    _swf = createSwf(LOGIN_LAYOUT);
     const auto layout = _swf->createSprite(layoutSymbol());
     addQuiackChild(layout);
     const LayoutParts parts(layout, "SelectServerWnd");

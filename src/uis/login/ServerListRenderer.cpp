@@ -3,7 +3,7 @@
 #include "global/GlobalString.h"
 #include "login/ZoneVO.h"
 #include "platform/layout/LayoutLibrary.h"
-#include "uis/login/LayoutParts.h"
+#include "uis/common/LayoutParts.h"
 
 namespace vexar {
 

@@ -5,8 +5,8 @@
 #include "platform/display/TextField.h"
 #include "platform/layout/LayoutLibrary.h"
 #include "uis/common/BaseWnd.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
-#include "uis/login/LayoutParts.h"
 
 namespace vexar {
 

@@ -9,9 +9,9 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/ScrollContainer.h"
 #include "uis/common/DesignSize.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 
 #include <algorithm>
 

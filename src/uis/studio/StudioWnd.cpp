@@ -8,9 +8,9 @@
 #include "platform/display/Button.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 
 #include <string>
 #include <vector>

@@ -7,9 +7,9 @@
 #include "platform/layout/LayoutLibrary.h"
 #include "uis/common/BaseWnd.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 #include "uis/transcriptsel/AwardPicture.h"
 
 #include <string>

@@ -14,9 +14,9 @@
 #include "platform/log/Log.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
-#include "uis/login/LayoutParts.h"
 #include "uis/transcriptsel/AwardPicture.h"
 
 #include <algorithm>

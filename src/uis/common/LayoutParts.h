@@ -1,8 +1,7 @@
 // Finds the named parts of a window's layout by dotted path ("reg.txtpwd") as the class it is
 // used as; a part that is missing or of another class is logged once, with the window's own
 // name for it, as "not found: reg.txtpwd in spr_login", and gives nullptr, so the window still
-// works without it. The login, server selection, role and character creation windows resolve
-// their parts with it once, after building.
+// works without it. Windows resolve their parts with it once, after building.
 #pragma once
 
 #include "platform/display/DisplayObject.h"
@@ -17,10 +16,6 @@ namespace vexar {
 
 class LayoutParts {
 public:
-    // The layout library of the login, server selection and character creation windows, loaded
-    // with the resource group "logingroup".
-    static constexpr const char* LOGIN_LAYOUT = "loginlayout";
-
     LayoutParts(std::shared_ptr<platform::DisplayObject> root, std::string windowName)
         : m_root(std::move(root)), m_windowName(std::move(windowName)) {}
 
