@@ -67,7 +67,7 @@ private:
     // in the order the files hold them, so each search starts after the attribute found last
     // and usually ends on its first step.
     const char* find(const char* name) const;
-    const char* findScanned(std::string_view name) const;
+    const char* findScanned(const char* name) const;
 
     // A scanned row has its table; a parsed one, or an empty one, has none.
     const TableScanner* m_table = nullptr;

@@ -19,10 +19,10 @@ namespace {
 // scanner's rows give them.
 void listScanned(const TableRow& row, const std::string& indent, std::vector<std::string>& out,
                  const TableScanner& table, std::uint32_t element) {
-    std::string line = indent + std::string(table.element(element).name);
+    std::string line = indent + table.at(table.element(element).name);
     for (const TableScanner::Attribute& attribute : table.attributes(table.element(element))) {
-        line += " " + std::string(attribute.name) + "=" + attribute.value;
-        EXPECT_EQ(row.text(std::string(attribute.name)), attribute.value);
+        line += " " + std::string(table.at(attribute.name)) + "=" + table.at(attribute.value);
+        EXPECT_EQ(row.text(table.at(attribute.name)), table.at(attribute.value));
     }
     out.push_back(line);
     const std::uint32_t end = table.element(element).subtreeEnd;
