@@ -3,6 +3,8 @@
 #include "configs/TableScanner.h"
 #include "platform/num/Number.h"
 
+#include <iterator>
+
 namespace vexar {
 
 pugi::xml_object_range<pugi::xml_named_node_iterator> TableRow::rows(const pugi::xml_document& document,
@@ -81,6 +83,19 @@ TableRow TableRow::child(const char* name) const {
         }
     }
     return {};
+}
+
+std::size_t TableRow::childCount(const char* name) const {
+    if (m_table == nullptr) {
+        const auto children = m_node.children(name);
+        return static_cast<std::size_t>(std::distance(children.begin(), children.end()));
+    }
+    std::size_t count = 0;
+    const std::uint32_t end = m_table->element(m_element).subtreeEnd;
+    for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
+        count += sameName(m_table->at(m_table->element(child).name), name) ? 1 : 0;
+    }
+    return count;
 }
 
 namespace {

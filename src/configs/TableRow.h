@@ -42,6 +42,8 @@ public:
     void forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const;
     // The first child element of that name, or an empty row.
     TableRow child(const char* name) const;
+    // How many child elements of that name there are, to reserve the room of their records.
+    std::size_t childCount(const char* name) const;
 
     // The same conversions for a number inside a text, such as one entry of a list.
     static std::int32_t toInt32(std::string_view text);

@@ -136,6 +136,27 @@ TEST(TableScannerTest, FindsChildrenBySkippingSubtrees) {
     EXPECT_EQ(root.child("missing").child("fx").text("n"), "");
 }
 
+TEST(TableScannerTest, CountsTheChildrenOfANameAsAParsedDocumentDoes) {
+    const std::string text = R"(<t><r id="1"><lv id="10"><lv/></lv><fx n="1"/><lv id="11"/></r><r id="2"/><rr/></t>)";
+    const auto scanned = scan(text);
+    ASSERT_TRUE(scanned->ok);
+    std::string parsedText = text;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer_inplace(parsedText.data(), parsedText.size()));
+    struct Case {
+        const char* what;
+        TableRow root;
+    };
+    for (const Case& c : {Case{"scanned", TableRow(scanned->table, TableScanner::ROOT)},
+                          Case{"parsed", TableRow(document.document_element())}}) {
+        // A grandchild of the same name is not counted, nor a name that only starts alike.
+        EXPECT_EQ(c.root.childCount("r"), 2u) << c.what;
+        EXPECT_EQ(c.root.child("r").childCount("lv"), 2u) << c.what;
+        EXPECT_EQ(c.root.child("r").childCount("x"), 0u) << c.what;
+        EXPECT_EQ(c.root.child("missing").childCount("lv"), 0u) << c.what;
+    }
+}
+
 TEST(TableScannerTest, FindsAttributesInAnyOrderOfReading) {
     const auto scanned = scan(R"(<t><r a="1" b="2" c="3" d="4"/></t>)");
     ASSERT_TRUE(scanned->ok);
