@@ -10,17 +10,6 @@
 
 namespace vexar {
 
-namespace {
-
-// How many children of that name the row has, to reserve the room of their records at once.
-std::size_t childCount(const TableRow& row, const char* name) {
-    std::size_t count = 0;
-    row.forEachChild(name, [&count](const TableRow&) { ++count; });
-    return count;
-}
-
-} // namespace
-
 SkillConfig::SkillConfig() : ConfigReader("SkillConfig") {}
 
 void SkillConfig::injectTables(platform::Injector& injector) {
@@ -37,7 +26,7 @@ void SkillConfig::load() {
         skill->info = GlobalFunction::stringWrapTransform(row.text(textAttribute));
         skill->maxSP = row.int32("maxsp");
         skill->url = getUrl(joined({"res/skill/skill", std::to_string(skill->id), ".png"}));
-        skill->levelVec.reserve(childCount(row, "lv"));
+        skill->levelVec.reserve(row.childCount("lv"));
         row.forEachChild("lv", [&](const TableRow& level) {
             readLevel(skill->levelVec.emplace_back(), level, textAttribute);
         });
@@ -50,10 +39,10 @@ void SkillConfig::readLevel(SkillLevelVO& level, const TableRow& row,
     level.id = row.int32("id");
     level.info = row.text(textAttribute);
     const TableRow upgrade = row.child("lvUpItem");
-    const std::size_t items = childCount(upgrade, "item");
+    const std::size_t items = upgrade.childCount("item");
     level.lvUpItem.reserve(items);
     level.lvUpItemCount.reserve(items);
-    level.vecEffectVO.reserve(childCount(row, "effect"));
+    level.vecEffectVO.reserve(row.childCount("effect"));
     upgrade.forEachChild("item", [&](const TableRow& item) {
         level.lvUpItem.push_back(m_itemConfig->getItemByID(item.int32("id")));
         level.lvUpItemCount.push_back(item.int32("num"));

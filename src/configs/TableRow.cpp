@@ -3,6 +3,8 @@
 #include "configs/TableScanner.h"
 #include "platform/num/Number.h"
 
+#include <iterator>
+
 namespace vexar {
 
 pugi::xml_object_range<pugi::xml_named_node_iterator> TableRow::rows(const pugi::xml_document& document,
@@ -19,25 +21,23 @@ const char* TableRow::find(const char* name) const {
 
 namespace {
 
-// Attribute names are short: a loop beats a call to memcmp.
-bool sameName(std::string_view candidate, std::string_view name) {
-    if (candidate.size() != name.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        if (candidate[i] != name[i]) {
+// Whether two NUL-ended names are the same. Names are a few bytes long: a loop beats measuring
+// them and calling memcmp.
+bool sameName(const char* candidate, const char* name) {
+    for (; *name != '\0'; ++candidate, ++name) {
+        if (*candidate != *name) {
             return false;
         }
     }
-    return true;
+    return *candidate == '\0';
 }
 
 } // namespace
 
-const char* TableRow::findScanned(std::string_view name) const {
+const char* TableRow::findScanned(const char* name) const {
     const std::span<const TableScanner::Attribute> attributes = m_table->attributes(m_table->element(m_element));
     const auto count = static_cast<std::uint32_t>(attributes.size());
-    if (name.empty()) {
+    if (*name == '\0') {
         return "";
     }
     std::uint32_t index = m_nextAttribute;
@@ -45,9 +45,9 @@ const char* TableRow::findScanned(std::string_view name) const {
         if (index >= count) {
             index = 0;
         }
-        if (sameName(attributes[index].name, name)) {
+        if (sameName(m_table->at(attributes[index].name), name)) {
             m_nextAttribute = index + 1;
-            return attributes[index].value;
+            return m_table->at(attributes[index].value);
         }
     }
     return "";
@@ -64,10 +64,9 @@ void TableRow::forEachChild(const char* name, const std::function<void(const Tab
         }
         return;
     }
-    const std::string_view wanted(name);
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
-        if (sameName(m_table->element(child).name, wanted)) {
+        if (sameName(m_table->at(m_table->element(child).name), name)) {
             visit(TableRow(*m_table, child));
         }
     }
@@ -77,14 +76,26 @@ TableRow TableRow::child(const char* name) const {
     if (m_table == nullptr) {
         return TableRow(m_node.child(name));
     }
-    const std::string_view wanted(name);
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
-        if (sameName(m_table->element(child).name, wanted)) {
+        if (sameName(m_table->at(m_table->element(child).name), name)) {
             return TableRow(*m_table, child);
         }
     }
     return {};
+}
+
+std::size_t TableRow::childCount(const char* name) const {
+    if (m_table == nullptr) {
+        const auto children = m_node.children(name);
+        return static_cast<std::size_t>(std::distance(children.begin(), children.end()));
+    }
+    std::size_t count = 0;
+    const std::uint32_t end = m_table->element(m_element).subtreeEnd;
+    for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
+        count += sameName(m_table->at(m_table->element(child).name), name) ? 1 : 0;
+    }
+    return count;
 }
 
 namespace {

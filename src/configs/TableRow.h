@@ -42,6 +42,8 @@ public:
     void forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const;
     // The first child element of that name, or an empty row.
     TableRow child(const char* name) const;
+    // How many child elements of that name there are, to reserve the room of their records.
+    std::size_t childCount(const char* name) const;
 
     // The same conversions for a number inside a text, such as one entry of a list.
     static std::int32_t toInt32(std::string_view text);
@@ -67,7 +69,7 @@ private:
     // in the order the files hold them, so each search starts after the attribute found last
     // and usually ends on its first step.
     const char* find(const char* name) const;
-    const char* findScanned(std::string_view name) const;
+    const char* findScanned(const char* name) const;
 
     // A scanned row has its table; a parsed one, or an empty one, has none.
     const TableScanner* m_table = nullptr;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -77,6 +78,11 @@ constexpr NamedEntity kNamedEntities[] = {
     {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''},
 };
 
+// Whether the NUL-ended name stored in the text is that name.
+bool isNamed(const char* stored, std::string_view name) {
+    return std::memcmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
+}
+
 } // namespace
 
 // The position in the text and the elements still open; each step reads one construct.
@@ -98,7 +104,7 @@ public:
             }
         }
         if (!m_open.empty()) {
-            const std::string_view name = m_table.m_elements[m_open.back()].name;
+            const char* const name = m_begin + m_table.m_elements[m_open.back()].name;
             return fail("element \"" + std::string(name) + "\" is not closed", m_end);
         }
         if (m_table.m_elements.empty()) {
@@ -203,45 +209,53 @@ private:
         return false;
     }
 
+    // The name ends before a blank, '>' or '/'; its NUL goes there once the tag is read.
     bool readStartTag(const char* open) {
         const auto index = static_cast<std::uint32_t>(m_table.m_elements.size());
         Element element;
-        element.name = readName();
+        element.name = offsetOf(m_at);
+        const std::string_view name = readName();
+        char* const nameEnd = m_at;
         element.firstAttribute = static_cast<std::uint32_t>(m_table.m_attributes.size());
         m_table.m_elements.push_back(element);
         while (true) {
             const char* const before = m_at;
             skipBlanks();
             if (m_at == m_end) {
-                return fail("the tag of element \"" + std::string(element.name) + "\" is not closed", open);
+                return fail("the tag of element \"" + std::string(name) + "\" is not closed", open);
             }
             if (*m_at == '>') {
                 ++m_at;
-                endAttributes(index);
+                endTag(index, nameEnd);
                 m_open.push_back(index);
                 return true;
             }
             if (*m_at == '/') {
                 if (m_at + 1 == m_end || m_at[1] != '>') {
-                    return fail("broken tag of element \"" + std::string(element.name) + "\"", m_at);
+                    return fail("broken tag of element \"" + std::string(name) + "\"", m_at);
                 }
                 m_at += 2;
-                endAttributes(index);
+                endTag(index, nameEnd);
                 m_table.m_elements[index].subtreeEnd = index + 1;
                 return true;
             }
             if (m_at == before || !isNameStart(*m_at) || !readAttribute()) {
-                return fail("broken attribute in element \"" + std::string(element.name) + "\"", m_at);
+                return fail("broken attribute in element \"" + std::string(name) + "\"", m_at);
             }
         }
     }
 
-    void endAttributes(std::uint32_t index) {
+    void endTag(std::uint32_t index, char* nameEnd) {
+        *nameEnd = '\0';
         m_table.m_elements[index].attributeEnd = static_cast<std::uint32_t>(m_table.m_attributes.size());
     }
 
+    std::uint32_t offsetOf(const char* position) const { return static_cast<std::uint32_t>(position - m_begin); }
+
     bool readAttribute() {
-        const std::string_view name = readName();
+        const std::uint32_t name = offsetOf(m_at);
+        readName();
+        char* const nameEnd = m_at;
         skipBlanks();
         if (m_at == m_end || *m_at != '=') {
             return false;
@@ -252,10 +266,12 @@ private:
             return false;
         }
         const char quote = *m_at++;
-        char* const value = m_at;
+        const std::uint32_t value = offsetOf(m_at);
         if (!decodeValue(quote)) {
             return false;
         }
+        // The blank or '=' after the name is read: the name's NUL goes there.
+        *nameEnd = '\0';
         m_table.m_attributes.push_back({name, value});
         return true;
     }
@@ -289,22 +305,26 @@ private:
     // Decodes the value from the cursor up to the quote in place, ends it with a NUL and moves
     // past the quote.
     bool decodeValue(char quote) {
-        // Most values hold nothing to decode: they stay where they are up to the quote.
+        // Most values hold nothing to decode: they stay where they are up to the quote. The run
+        // is walked with a local position, which the NUL written through it cannot alias.
         skipPlainBlocks();
-        while (m_at != m_end) {
-            if (!hasClass(*m_at, VALUE_STOP)) {
-                ++m_at;
+        char* at = m_at;
+        const char* const end = m_end;
+        for (; at != end; ++at) {
+            const char c = *at;
+            if (!hasClass(c, VALUE_STOP)) {
                 continue;
             }
-            if (*m_at == quote) {
-                *m_at++ = '\0';
+            if (c == quote) {
+                *at = '\0';
+                m_at = at + 1;
                 return true;
             }
-            if (*m_at == '&' || isBlank(*m_at)) {
+            if (c == '&' || isBlank(c)) {
                 break;
             }
-            ++m_at;
         }
+        m_at = at;
         char* out = m_at;
         while (m_at != m_end) {
             const char c = *m_at;
@@ -372,7 +392,7 @@ private:
 
     bool readEndTag(const char* open) {
         const std::string_view name = readName();
-        if (m_open.empty() || m_table.m_elements[m_open.back()].name != name) {
+        if (m_open.empty() || !isNamed(m_begin + m_table.m_elements[m_open.back()].name, name)) {
             return fail("end tag \"" + std::string(name) + "\" closes no open element of that name", open);
         }
         skipBlanks();
@@ -399,10 +419,15 @@ private:
 };
 
 bool TableScanner::scan(std::span<char> text) {
+    m_text = text.data();
     m_elements.clear();
     m_attributes.clear();
     m_reason.clear();
     m_offset = 0;
+    if (text.size() > std::numeric_limits<std::uint32_t>::max()) {
+        m_reason = "the text is longer than 4 GB";
+        return false;
+    }
     // About one element in 200 bytes and one attribute in 25 in the tables; a guess, not a limit.
     m_elements.reserve(text.size() / 200 + 1);
     m_attributes.reserve(text.size() / 25 + 1);

@@ -1,7 +1,10 @@
 // Reads the XML text of a configuration table in one pass, in place, into flat lists of its
 // elements and their attributes in document order; the table readers read their rows from it
 // through TableRow. No tree of nodes is built: an element is its name, its attributes and where
-// its subtree ends, so the children of an element are found by skipping over subtrees.
+// its subtree ends, so the children of an element are found by skipping over subtrees. Names and
+// values stay in the text, ended by NULs written there, and the lists hold only where they start:
+// a table holds about one attribute in 25 bytes of text, so a list of views would write nearly as
+// many bytes again as the text itself.
 //
 // It reads what the tables are written in: elements, attributes in double or single quotes with
 // the five named entities and numeric character references decoded (unknown entities stay as
@@ -22,21 +25,23 @@ namespace vexar {
 
 class TableScanner {
 public:
+    // Where in the text the attribute's name and its value start.
     struct Attribute {
-        std::string_view name;
-        // Points into the text, ended by a NUL written there.
-        const char* value;
+        std::uint32_t name = 0;
+        std::uint32_t value = 0;
     };
     struct Element {
-        std::string_view name;
+        // Where in the text the name starts.
+        std::uint32_t name = 0;
         std::uint32_t firstAttribute = 0;
         std::uint32_t attributeEnd = 0;
         // The index after the last element of this element's subtree.
         std::uint32_t subtreeEnd = 0;
     };
 
-    // Scans the text, which it changes in place (decoded values, NULs after them); the text must
-    // outlive the scanner. False when the text is no XML, with reason() and offset() set.
+    // Scans the text, which it changes in place (decoded values, NULs after names and values);
+    // the text must outlive the scanner. False when the text is no XML or longer than 4 GB, with
+    // reason() and offset() set.
     bool scan(std::span<char> text);
 
     const std::string& reason() const { return m_reason; }
@@ -49,10 +54,13 @@ public:
     std::span<const Attribute> attributes(const Element& element) const {
         return {m_attributes.data() + element.firstAttribute, element.attributeEnd - element.firstAttribute};
     }
+    // The NUL-ended name or value that starts there.
+    const char* at(std::uint32_t offset) const { return m_text + offset; }
 
 private:
     class Cursor;
 
+    const char* m_text = nullptr;
     std::vector<Element> m_elements;
     std::vector<Attribute> m_attributes;
     std::string m_reason;

@@ -54,7 +54,7 @@ void VexarConfig::load() {
     const ArtRows artRows = readArt();
     const std::string nameAttribute = localisedAttribute("name");
     const std::string preferAttribute = localisedAttribute("prefer");
-    const bool read = readRows(LOADER, "vexar", [&](const TableRow& row) {
+    readRows(LOADER, "vexar", [&](const TableRow& row) {
         auto vexar = std::make_shared<VexarBaseVO>();
         vexar->id = row.uint32("id");
         vexar->name = reviewName("機體", "机体", vexar->id).value_or(std::string(row.text(nameAttribute)));
@@ -86,18 +86,11 @@ void VexarConfig::load() {
         if (const auto art = artRows.find(vexar->id); art != artRows.end()) {
             setLocations(*vexar, art->second);
         }
-        addToSeries(vexar);
+        if (vexar->series != 0) {
+            m_inBook.push_back(vexar);
+        }
         m_dict[vexar->id] = std::move(vexar);
     });
-    if (!read) {
-        return;
-    }
-    const auto higherQualityFirst = [](const std::shared_ptr<VexarVO>& a, const std::shared_ptr<VexarVO>& b) {
-        return a->quality > b->quality;
-    };
-    for (SeriesList& series : m_vecSeries) {
-        std::stable_sort(series.begin(), series.end(), higherQualityFirst);
-    }
 }
 
 void VexarConfig::setLocations(VexarBaseVO& vexar, const Art& art) const {
@@ -118,12 +111,25 @@ void VexarConfig::setLocations(VexarBaseVO& vexar, const Art& art) const {
     vexar.urlSkillHurtEffLayout = getUrl(joined({"res/effects/", art.skillHurt, ".bytes"}));
 }
 
-void VexarConfig::addToSeries(const std::shared_ptr<VexarBaseVO>& vexar) {
-    if (vexar->series == 0) {
-        return;
+const std::array<VexarConfig::SeriesList, VexarConfig::SERIES_COUNT>& VexarConfig::vecSeries() const {
+    if (!m_vecSeries) {
+        copySeries();
     }
-    const std::size_t list = std::min<std::size_t>(vexar->series, SERIES_COUNT) - 1;
-    m_vecSeries[list].push_back(std::make_shared<VexarVO>(vexar.get()));
+    return *m_vecSeries;
+}
+
+void VexarConfig::copySeries() const {
+    auto& lists = m_vecSeries.emplace();
+    for (const std::shared_ptr<VexarBaseVO>& vexar : m_inBook) {
+        const std::size_t list = std::min<std::size_t>(vexar->series, SERIES_COUNT) - 1;
+        lists[list].push_back(std::make_shared<VexarVO>(vexar.get()));
+    }
+    const auto higherQualityFirst = [](const std::shared_ptr<VexarVO>& a, const std::shared_ptr<VexarVO>& b) {
+        return a->quality > b->quality;
+    };
+    for (SeriesList& series : lists) {
+        std::stable_sort(series.begin(), series.end(), higherQualityFirst);
+    }
 }
 
 std::shared_ptr<VexarBaseVO> VexarConfig::getVexar(std::uint32_t id) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,8 +33,9 @@ public:
     // The mech, or null.
     std::shared_ptr<VexarBaseVO> getVexar(std::uint32_t id) const;
     // The mech book's lists of series 1, 2, 3 and 4 or higher: level-0 copies of the mechs,
-    // highest quality first, mechs of one quality in table order.
-    const std::array<SeriesList, SERIES_COUNT>& vecSeries() const { return m_vecSeries; }
+    // highest quality first, mechs of one quality in table order. Copied at the first call, when
+    // the book first opens, rather than at start-up.
+    const std::array<SeriesList, SERIES_COUNT>& vecSeries() const;
 
 private:
     // A mech's art base name and the names of its four attack effects.
@@ -50,12 +52,14 @@ private:
     void load() override;
     ArtRows readArt();
     void setLocations(VexarBaseVO& vexar, const Art& art) const;
-    void addToSeries(const std::shared_ptr<VexarBaseVO>& vexar);
+    void copySeries() const;
 
     std::shared_ptr<SkillConfig> m_skillConfig;
     std::shared_ptr<AdvancePlanConfig> m_advancePlanConfig;
     std::unordered_map<std::uint32_t, std::shared_ptr<VexarBaseVO>> m_dict;
-    std::array<SeriesList, SERIES_COUNT> m_vecSeries;
+    // The mechs of a series, in table order, until the series lists are copied from them.
+    std::vector<std::shared_ptr<VexarBaseVO>> m_inBook;
+    mutable std::optional<std::array<SeriesList, SERIES_COUNT>> m_vecSeries;
 };
 
 } // namespace vexar

@@ -19,10 +19,10 @@ namespace {
 // scanner's rows give them.
 void listScanned(const TableRow& row, const std::string& indent, std::vector<std::string>& out,
                  const TableScanner& table, std::uint32_t element) {
-    std::string line = indent + std::string(table.element(element).name);
+    std::string line = indent + table.at(table.element(element).name);
     for (const TableScanner::Attribute& attribute : table.attributes(table.element(element))) {
-        line += " " + std::string(attribute.name) + "=" + attribute.value;
-        EXPECT_EQ(row.text(std::string(attribute.name)), attribute.value);
+        line += " " + std::string(table.at(attribute.name)) + "=" + table.at(attribute.value);
+        EXPECT_EQ(row.text(table.at(attribute.name)), table.at(attribute.value));
     }
     out.push_back(line);
     const std::uint32_t end = table.element(element).subtreeEnd;
@@ -134,6 +134,27 @@ TEST(TableScannerTest, FindsChildrenBySkippingSubtrees) {
     EXPECT_EQ(levels, (std::vector<std::int32_t>{10, 11}));
     EXPECT_EQ(root.child("r").child("fx").int32("n"), 1);
     EXPECT_EQ(root.child("missing").child("fx").text("n"), "");
+}
+
+TEST(TableScannerTest, CountsTheChildrenOfANameAsAParsedDocumentDoes) {
+    const std::string text = R"(<t><r id="1"><lv id="10"><lv/></lv><fx n="1"/><lv id="11"/></r><r id="2"/><rr/></t>)";
+    const auto scanned = scan(text);
+    ASSERT_TRUE(scanned->ok);
+    std::string parsedText = text;
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_buffer_inplace(parsedText.data(), parsedText.size()));
+    struct Case {
+        const char* what;
+        TableRow root;
+    };
+    for (const Case& c : {Case{"scanned", TableRow(scanned->table, TableScanner::ROOT)},
+                          Case{"parsed", TableRow(document.document_element())}}) {
+        // A grandchild of the same name is not counted, nor a name that only starts alike.
+        EXPECT_EQ(c.root.childCount("r"), 2u) << c.what;
+        EXPECT_EQ(c.root.child("r").childCount("lv"), 2u) << c.what;
+        EXPECT_EQ(c.root.child("r").childCount("x"), 0u) << c.what;
+        EXPECT_EQ(c.root.child("missing").childCount("lv"), 0u) << c.what;
+    }
 }
 
 TEST(TableScannerTest, FindsAttributesInAnyOrderOfReading) {

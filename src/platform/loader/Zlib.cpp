@@ -13,9 +13,10 @@ namespace {
 constexpr std::size_t kChunk = 64 * 1024;
 // zlib counts in 32-bit units; larger inputs are fed in slices.
 constexpr std::size_t kMaxSlice = std::numeric_limits<uInt>::max();
-// The packed files shrink about five to ten times; the first guess at the inflated size is
-// generous so that nearly every stream inflates in one go.
-constexpr std::size_t kFirstGuessFactor = 12;
+// The packed tables shrink five to fifty times. The room is address space that costs nothing
+// until it is written, while a room too small costs a whole inflation thrown away, so the first
+// guess is generous enough for nearly every stream to inflate in one go.
+constexpr std::size_t kFirstGuessFactor = 64;
 
 struct DecompressorDeleter {
     void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
@@ -23,8 +24,8 @@ struct DecompressorDeleter {
 
 // Whole-buffer inflation with libdeflate, several times zlib's speed, into the room that
 // makeRoom(bytes) gives: the inflated size, or nothing when the stream does not inflate (the
-// zlib path then says why). Retried with twice the room while the room was too small and below
-// maxBytes.
+// zlib path then says why). Retried with four times the room while the room was too small and
+// below maxBytes.
 template <typename MakeRoom>
 std::optional<std::size_t> inflateWhole(std::span<const std::uint8_t> stream, std::size_t maxBytes,
                                         MakeRoom makeRoom) {
@@ -46,7 +47,7 @@ std::optional<std::size_t> inflateWhole(std::span<const std::uint8_t> stream, st
         if (result != LIBDEFLATE_INSUFFICIENT_SPACE || room == maxBytes) {
             return std::nullopt;
         }
-        room = room > maxBytes / 2 ? maxBytes : room * 2;
+        room = room > maxBytes / 4 ? maxBytes : room * 4;
     }
 }
 

@@ -26,6 +26,40 @@ TEST(Zlib, InflatesWhatWasPackedByteForByte) {
     EXPECT_EQ(*inflated, bytesOf(text));
 }
 
+TEST(Zlib, InflatesStreamsOfEveryRatioWhole) {
+    // From text that hardly shrinks to a run that shrinks a thousand times: the inflated size is
+    // unknown beforehand, so each needs a different room.
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    std::string varied;
+    for (std::uint32_t i = 0, seed = 1; i < 300'000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        varied += static_cast<char>(seed >> 24);
+    }
+    std::string rows;
+    for (int i = 0; i < 20'000; ++i) {
+        rows += "<item id=\"" + std::to_string(i % 7) + "\" name=\"same\"/>";
+    }
+    const Case cases[] = {
+        {"varied bytes", varied},
+        {"repeated rows", rows},
+        {"one byte repeated", std::string(3'000'000, 'a')},
+    };
+    for (const auto& c : cases) {
+        const auto packed = ZlibXmlBuilder::compress(c.text);
+        std::string error;
+        const auto inflated = Zlib::inflate(packed, error);
+        ASSERT_TRUE(inflated) << c.what << ": " << error;
+        EXPECT_EQ(*inflated, bytesOf(c.text)) << c.what;
+        const auto once = Zlib::inflateOnce(packed, error);
+        ASSERT_TRUE(once) << c.what << ": " << error;
+        EXPECT_EQ(std::string_view(reinterpret_cast<const char*>(once->bytes.get()), once->size), c.text)
+            << c.what;
+    }
+}
+
 TEST(Zlib, IgnoresBytesAfterTheEndOfTheStream) {
     auto packed = ZlibXmlBuilder::compress("<a/>");
     packed.push_back(0xFF);
