@@ -4,6 +4,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/TextField.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -13,12 +14,6 @@ namespace {
 
 constexpr std::int32_t BUTTON_X = 407;
 constexpr std::int32_t BUTTON_Y = 492;
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 } // namespace
 
@@ -38,12 +33,12 @@ ViewUpgradeWnd::ViewUpgradeWnd() {
 }
 
 void ViewUpgradeWnd::setData(const PlayerVO& player, std::int32_t oldLevel) {
-    show(m_txtTroopCount, crossed(TROOP_THRESHOLDS, oldLevel, player.level));
-    show(m_txtSchoolCount, crossed(SCHOOL_THRESHOLDS, oldLevel, player.level));
-    show(m_txtLevel, std::to_string(player.level));
-    show(m_txtExp, std::to_string(player.currExp) + "/" + std::to_string(player.maxExp));
-    show(m_txtMaxVexarLevel, std::to_string(player.level));
-    show(m_txtMaxStrongLevel, std::to_string(STRONG_PER_LEVEL * player.level));
+    setText(m_txtTroopCount, crossed(TROOP_THRESHOLDS, oldLevel, player.level));
+    setText(m_txtSchoolCount, crossed(SCHOOL_THRESHOLDS, oldLevel, player.level));
+    setText(m_txtLevel, std::to_string(player.level));
+    setText(m_txtExp, std::to_string(player.currExp) + "/" + std::to_string(player.maxExp));
+    setText(m_txtMaxVexarLevel, std::to_string(player.level));
+    setText(m_txtMaxStrongLevel, std::to_string(STRONG_PER_LEVEL * player.level));
 }
 
 void ViewUpgradeWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {

@@ -4,6 +4,7 @@
 
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "uis/common/ShuQuality.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,13 @@ namespace vexar {
 inline void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int64_t frame) {
     if (clip && frame >= 0 && frame < clip->totalFrames()) {
         clip->gotoAndStop(static_cast<int>(frame));
+    }
+}
+
+// The quality marks at a card's sides; a card without a quality (a frame below 0) leaves them.
+inline void stopMarksAt(const std::shared_ptr<ShuQuality>& marks, std::int64_t frame) {
+    if (marks && frame >= 0) {
+        marks->gotoAndStop(static_cast<std::int32_t>(frame));
     }
 }
 

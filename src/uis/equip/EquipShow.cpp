@@ -6,6 +6,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -15,16 +16,6 @@
 #include <vector>
 
 namespace vexar {
-namespace {
-
-void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int32_t frame) {
-    if (clip && frame >= 0 && frame < clip->totalFrames()) {
-        clip->gotoAndStop(frame);
-    }
-}
-
-} // namespace
-
 EquipShow::EquipShow() {
     setTouchable(false);
     _swf = createSwf(TabAllMS::GNAKU_LAYOUT);

@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -34,12 +35,6 @@ std::string fixed(double value, int decimals) {
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
     return text.data();
-}
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
 }
 
 } // namespace
@@ -87,20 +82,20 @@ void ViewEquipWnd::setData(const ViewEquipParam& request) {
     if (preview) {
         SwfHelper::getInstance().setCaption(*m_btnMiddle, *request.btnmiddle);
     }
-    show(m_txtName, piece.name);
+    setText(m_txtName, piece.name);
     if (m_txtName) {
         m_txtName->setColour(EquipTexts::qualityColour(piece.quality));
     }
-    show(m_txtLevel, GlobalString::generateString(GlobalString::SOME_LEVEL, piece.level + 1));
+    setText(m_txtLevel, GlobalString::generateString(GlobalString::SOME_LEVEL, piece.level + 1));
     frameOf(m_qualityBg, piece.quality - 1);
     frameOf(m_quality, piece.quality - 1);
     m_icon->setUrl(piece.url, "EquipIcon_" + std::to_string(piece.type) + "_" + std::to_string(piece.id));
-    show(m_txtType, EquipTexts::kindName(piece.type));
+    setText(m_txtType, EquipTexts::kindName(piece.type));
     frameOf(m_type, piece.type);
-    show(m_txtAttr, EquipTexts::attrName(piece.type) + "+" + fixed(piece.baseAttr + piece.level * piece.attrStrGrowth, 2));
-    show(m_txtEx, exAttrText(piece));
-    show(m_txtBase, GlobalString::generateString(GlobalString::EQUIP_BASE, platform::num::toString(piece.baseAttr)));
-    show(m_txtGrow, GlobalString::generateString(GlobalString::EQUIP_GROW, platform::num::toString(piece.attrStrGrowth)));
+    setText(m_txtAttr, EquipTexts::attrName(piece.type) + "+" + fixed(piece.baseAttr + piece.level * piece.attrStrGrowth, 2));
+    setText(m_txtEx, exAttrText(piece));
+    setText(m_txtBase, GlobalString::generateString(GlobalString::EQUIP_BASE, platform::num::toString(piece.baseAttr)));
+    setText(m_txtGrow, GlobalString::generateString(GlobalString::EQUIP_GROW, platform::num::toString(piece.attrStrGrowth)));
 }
 
 std::string ViewEquipWnd::exAttrText(const EquipVO& piece) {

@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "uis/common/BaseWnd.h"
 #include "uis/common/BlankButton.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -20,12 +21,6 @@
 
 namespace vexar {
 namespace {
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 void showMech(IconProxy& icon, const VexarBaseVO& mech, bool crisp) {
     icon.setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url), IconProxy::TOP_LEFT, crisp);
@@ -67,8 +62,8 @@ void ExchangeVexItem::setData(std::shared_ptr<ExchangeVexarVO> offer) {
     if (!m_offer) {
         return;
     }
-    show(m_txtName, m_offer->itemName());
-    show(m_txtNum, std::to_string(m_offer->costNum));
+    setText(m_txtName, m_offer->itemName());
+    setText(m_txtNum, std::to_string(m_offer->costNum));
     if (m_icon) {
         showPicture(*m_offer);
     }

@@ -16,6 +16,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
@@ -26,12 +27,6 @@ namespace vexar {
 namespace {
 
 constexpr double kButtonGap = 10;
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 std::shared_ptr<IconProxy> iconIn(const LayoutParts& parts, std::string_view path) {
     auto icon = std::make_shared<IconProxy>();
@@ -84,18 +79,18 @@ FightWnd::FightWnd() {
 }
 
 void FightWnd::setData(const PlayerVO& self, const PlayerVO& enemy) {
-    show(m_txtSelf, self.name);
-    show(m_txtEnemy, enemy.name);
+    setText(m_txtSelf, self.name);
+    setText(m_txtEnemy, enemy.name);
     if (enemy.power > 0) {
-        show(m_txtSelfPower, GlobalString::POWER + std::to_string(self.power));
-        show(m_txtEnemyPower, GlobalString::POWER + std::to_string(enemy.power));
+        setText(m_txtSelfPower, GlobalString::POWER + std::to_string(self.power));
+        setText(m_txtEnemyPower, GlobalString::POWER + std::to_string(enemy.power));
     } else {
-        show(m_txtSelfPower, GlobalString::Lv + std::to_string(self.level));
-        show(m_txtEnemyPower, GlobalString::Lv + std::to_string(enemy.level));
+        setText(m_txtSelfPower, GlobalString::Lv + std::to_string(self.level));
+        setText(m_txtEnemyPower, GlobalString::Lv + std::to_string(enemy.level));
     }
-    show(m_txtRound, std::string("1") + ROUNDS);
-    show(m_txtSelfMs, "");
-    show(m_txtEnemyMs, "");
+    setText(m_txtRound, std::string("1") + ROUNDS);
+    setText(m_txtSelfMs, "");
+    setText(m_txtEnemyMs, "");
 }
 
 std::string FightWnd::roundText() const {
@@ -103,7 +98,7 @@ std::string FightWnd::roundText() const {
 }
 
 void FightWnd::updateRound(const FightInfoVO& step) {
-    show(m_txtRound, std::to_string(step.round) + ROUNDS);
+    setText(m_txtRound, std::to_string(step.round) + ROUNDS);
     const VexarWithPilotVO* target = step.vecAttackResult.empty() || !step.vecAttackResult.front()
                                          ? nullptr
                                          : step.vecAttackResult.front()->defender.get();
@@ -116,7 +111,7 @@ void FightWnd::showUnit(const VexarWithPilotVO* unit, bool own) {
         return;
     }
     const VexarVO& mech = *unit->vexar;
-    show(own ? m_txtSelfMs : m_txtEnemyMs, mech.name);
+    setText(own ? m_txtSelfMs : m_txtEnemyMs, mech.name);
     (own ? m_selfIcon : m_enemyIcon)
         ->setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + FightModel::artName(mech.url, "vexar"));
 }

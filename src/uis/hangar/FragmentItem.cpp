@@ -7,6 +7,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -22,12 +23,6 @@ namespace {
 // Where the assemble button stands from the card's background.
 constexpr double CHANGE_DX = 35;
 constexpr double CHANGE_DY = 230;
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 } // namespace
 
@@ -78,11 +73,11 @@ void FragmentItem::setVisible(bool visible) {
 void FragmentItem::fill(const ItemVO& stack, const BaseWnd::ButtonHandler& handler) {
     setVisible(true);
     detach();
-    show(m_txtCount, GlobalString::generateString(GlobalString::OWNED_NUM, std::to_string(stack.count)));
+    setText(m_txtCount, GlobalString::generateString(GlobalString::OWNED_NUM, std::to_string(stack.count)));
     const bool general = stack.id >= FIRST_GENERAL && stack.id <= LAST_GENERAL;
     if (general || !stack.crisp) {
-        show(m_txtName, stack.name);
-        show(m_txtInfo, stack.tips);
+        setText(m_txtName, stack.name);
+        setText(m_txtInfo, stack.tips);
         showQuality(stack.quality);
         if (m_icon) {
             m_icon->setUrl(stack.url, "Item" + std::to_string(stack.id), IconProxy::TOP_LEFT, true);
@@ -91,8 +86,8 @@ void FragmentItem::fill(const ItemVO& stack, const BaseWnd::ButtonHandler& handl
         return;
     }
     const CrispVO& crisp = *stack.crisp;
-    show(m_txtName, crisp.name);
-    show(m_txtInfo, GlobalString::generateString(GlobalString::ASSEMBLE_CONDITION, std::to_string(crisp.needNum)));
+    setText(m_txtName, crisp.name);
+    setText(m_txtInfo, GlobalString::generateString(GlobalString::ASSEMBLE_CONDITION, std::to_string(crisp.needNum)));
     showQuality(crisp.quality);
     if (m_icon && crisp.vexar) {
         m_icon->setUrl(crisp.vexar->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(crisp.vexar->url),
@@ -108,13 +103,8 @@ void FragmentItem::detach() {
 }
 
 void FragmentItem::showQuality(std::int32_t quality) {
-    const std::int32_t frame = quality - 1;
-    if (m_quality && frame >= 0 && frame < m_quality->totalFrames()) {
-        m_quality->gotoAndStop(frame);
-    }
-    if (m_shuQuality && frame >= 0) {
-        m_shuQuality->gotoAndStop(frame);
-    }
+    stopAt(m_quality, quality - 1);
+    stopMarksAt(m_shuQuality, quality - 1);
 }
 
 } // namespace vexar

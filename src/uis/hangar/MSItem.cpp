@@ -25,12 +25,6 @@ namespace {
 constexpr double CHANGE_DX = 35;
 constexpr double CHANGE_DY = 410;
 
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
-
 void shrinking(const std::shared_ptr<platform::TextField>& field) {
     if (field) {
         field->setAutoScale(true);
@@ -111,15 +105,13 @@ void MSItem::fill(const VexarVO& mech, const VexarWithPilotVO* pair, const Playe
     if (m_troop) {
         m_troop->setVisible(false);
     }
-    show(m_txtName, mech.name);
-    show(m_txtMS, valueText(mech, player));
-    show(m_txtLevel, levelText(mech));
-    show(m_txtPrefer, mech.prefer);
+    setText(m_txtName, mech.name);
+    setText(m_txtMS, valueText(mech, player));
+    setText(m_txtLevel, levelText(mech));
+    setText(m_txtPrefer, mech.prefer);
     const std::int64_t qualityFrame = static_cast<std::int64_t>(mech.quality) - 1;
     stopAt(m_quality, qualityFrame);
-    if (m_shuQuality && qualityFrame >= 0) {
-        m_shuQuality->gotoAndStop(static_cast<std::int32_t>(qualityFrame));
-    }
+    stopMarksAt(m_shuQuality, qualityFrame);
     stopAt(m_type, static_cast<std::int64_t>(mech.kind) - 1);
     if (m_icon) {
         m_icon->setUrl(mech.urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(mech.url), IconProxy::TOP_LEFT);

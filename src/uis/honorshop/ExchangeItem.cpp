@@ -149,9 +149,7 @@ void ExchangeItem::showGoods(const HonorShopVO& entry) {
 void ExchangeItem::stopQualities(std::int32_t frame) {
     stopAt(m_mcFrame, frame);
     stopAt(m_mcQuality, frame);
-    if (m_shuQuality) {
-        m_shuQuality->gotoAndStop(frame);
-    }
+    stopMarksAt(m_shuQuality, frame);
 }
 
 void ExchangeItem::showType(std::int32_t type) {

@@ -7,6 +7,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -28,12 +29,6 @@ constexpr double CHANGE_DY = 330;
 // The quality marks stand inside the card's border.
 constexpr double SHU_INSET = 6;
 constexpr std::int32_t SHU_GAP = 176;
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 std::int32_t at(double value) {
     return static_cast<std::int32_t>(std::lround(value));
@@ -113,9 +108,9 @@ void Item::setVisible(bool visible) {
 void Item::fill(const ItemVO& stack, const BaseWnd::ButtonHandler& handler) {
     setVisible(true);
     detach();
-    show(m_txtName, stack.name);
-    show(m_txtCount, std::to_string(stack.count));
-    show(m_txtInfo, stack.brief);
+    setText(m_txtName, stack.name);
+    setText(m_txtCount, std::to_string(stack.count));
+    setText(m_txtInfo, stack.brief);
     showQuality(shownQuality(stack));
     if (m_icon) {
         m_icon->setUrl(stack.url, "Item" + std::to_string(stack.id));
@@ -133,13 +128,8 @@ void Item::detach() {
 }
 
 void Item::showQuality(std::int32_t quality) {
-    const std::int32_t frame = quality - 1;
-    if (m_quality && frame >= 0 && frame < m_quality->totalFrames()) {
-        m_quality->gotoAndStop(frame);
-    }
-    if (m_shuQuality && frame >= 0) {
-        m_shuQuality->gotoAndStop(frame);
-    }
+    stopAt(m_quality, quality - 1);
+    stopMarksAt(m_shuQuality, quality - 1);
 }
 
 } // namespace vexar

@@ -130,9 +130,7 @@ void PilotItem::fill(const PilotVO& pilot, const VexarWithPilotVO* pair, bool ch
     const std::int64_t rankFrame = static_cast<std::int64_t>(pilot.pilotRank) - 1;
     stopAt(m_mcQuality, rankFrame);
     stopAt(m_mcBG, rankFrame);
-    if (m_shuQuality && rankFrame >= 0) {
-        m_shuQuality->gotoAndStop(static_cast<std::int32_t>(rankFrame));
-    }
+    stopMarksAt(m_shuQuality, rankFrame);
     if (m_icon) {
         m_icon->setUrl(pilot.url, "PilotIcon" + std::to_string(pilot.id));
     }

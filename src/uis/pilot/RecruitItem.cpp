@@ -13,6 +13,7 @@
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "platform/text/Text.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -62,12 +63,6 @@ std::shared_ptr<IconProxy> iconIn(const std::shared_ptr<platform::Sprite>& holde
     auto icon = std::make_shared<IconProxy>();
     holder->addQuiackChild(icon);
     return icon;
-}
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
 }
 
 void shrinking(const std::shared_ptr<platform::TextField>& field) {
@@ -162,12 +157,12 @@ void RecruitItem::fill(const std::shared_ptr<RecruitVO>& slot) {
     }
     if (slot->state == RecruitVO::STATE_LOCKED) {
         setFace(Face::Lock);
-        show(m_txtUnlock, GlobalString::generateString(GlobalString::UNLOCK_RECRUIT, slot->needVIP));
+        setText(m_txtUnlock, GlobalString::generateString(GlobalString::UNLOCK_RECRUIT, slot->needVIP));
         return;
     }
     if (!slot->pilot) {
         setFace(Face::Wait);
-        show(m_txtGold, std::to_string(FINISH_GOLD));
+        setText(m_txtGold, std::to_string(FINISH_GOLD));
         return;
     }
     setFace(Face::Recruit);
@@ -180,12 +175,12 @@ void RecruitItem::showOffer(const RecruitVO& slot) {
     if (m_mcQuality && rankFrame >= 0 && rankFrame < m_mcQuality->totalFrames()) {
         m_mcQuality->gotoAndStop(static_cast<int>(rankFrame));
     }
-    show(m_txtName, pilot.name);
-    show(m_txtFight, std::to_string(pilot.getFight()));
-    show(m_txtShot, std::to_string(pilot.getShot()));
-    show(m_txtAgile, std::to_string(pilot.getAgile()));
-    show(m_txtSilver, std::to_string(pilot.cost));
-    show(m_txtRefreshGold, std::to_string(REFRESH_GOLD));
+    setText(m_txtName, pilot.name);
+    setText(m_txtFight, std::to_string(pilot.getFight()));
+    setText(m_txtShot, std::to_string(pilot.getShot()));
+    setText(m_txtAgile, std::to_string(pilot.getAgile()));
+    setText(m_txtSilver, std::to_string(pilot.cost));
+    setText(m_txtRefreshGold, std::to_string(REFRESH_GOLD));
     if (m_pilotIcon) {
         m_pilotIcon->setUrl(pilot.url, "PilotIcon" + std::to_string(pilot.id));
     }
@@ -197,7 +192,7 @@ void RecruitItem::showOffer(const RecruitVO& slot) {
         }
     }
     if (talent) {
-        show(m_txtTalent, chineseEdition() ? platform::text::substr(talent->name, 0, 2) : std::string());
+        setText(m_txtTalent, chineseEdition() ? platform::text::substr(talent->name, 0, 2) : std::string());
         if (m_talentIcon) {
             m_talentIcon->setUrl(talent->url, "TalentIcon" + std::to_string(talent->id));
         }
@@ -219,7 +214,7 @@ void RecruitItem::showOffer(const RecruitVO& slot) {
         m_btnRecruit->setEnabled(true);
         swf.setCaption(*m_btnRecruit, GlobalString::BTNNAME_RECRUIT);
         if (pilot.pilotRank >= FREE_REFRESH_RANK) {
-            show(m_txtRefreshGold, "0");
+            setText(m_txtRefreshGold, "0");
         }
     }
 }
@@ -236,7 +231,7 @@ void RecruitItem::updateServerTime(double serverTime) {
     if (m_face != Face::Wait || !m_data) {
         return;
     }
-    show(m_txtCD, GlobalFunction::getTimeString(platform::num::toInt32(m_data->endTime - serverTime)));
+    setText(m_txtCD, GlobalFunction::getTimeString(platform::num::toInt32(m_data->endTime - serverTime)));
 }
 
 void RecruitItem::attach(const BaseWnd::ButtonHandler& handler) {

@@ -8,6 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -35,12 +36,6 @@ std::shared_ptr<IconProxy> iconIn(const std::shared_ptr<platform::Sprite>& holde
     auto icon = std::make_shared<IconProxy>();
     holder->addQuiackChild(icon);
     return icon;
-}
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
 }
 
 // Levels 1 and 2 are white, 3 and 4 green, up to 9 and 10 in orange.
@@ -71,7 +66,7 @@ ViewPilotWnd::ViewPilotWnd() {
         talent.icon = iconIn(part<platform::Sprite>(m_dialog, place + ".sprIcon"));
         talent.txtName = swf.getTextFieldByName(m_dialog, place + ".txtName");
         talent.txtLevel = swf.getTextFieldByName(m_dialog, place + ".txtLevel");
-        show(talent.txtLevel, "");
+        setText(talent.txtLevel, "");
         talent.lock = part<platform::DisplayObject>(m_dialog, place + ".lock");
     }
     for (const char* name : {"btnclose", "btnleft", "btnright", "btnmiddle"}) {
@@ -100,10 +95,10 @@ void ViewPilotWnd::setData(const ViewPilotParam& request) {
         return;
     }
     const PilotVO& pilot = *request.pilot;
-    show(m_txtName, pilot.name);
-    show(m_txtFight, std::to_string(pilot.getFight()));
-    show(m_txtShot, std::to_string(pilot.getShot()));
-    show(m_txtAgile, std::to_string(pilot.getAgile()));
+    setText(m_txtName, pilot.name);
+    setText(m_txtFight, std::to_string(pilot.getFight()));
+    setText(m_txtShot, std::to_string(pilot.getShot()));
+    setText(m_txtAgile, std::to_string(pilot.getAgile()));
     if (m_portrait) {
         m_portrait->setUrl(pilot.url, "PilotIcon" + std::to_string(pilot.id));
     }
@@ -118,7 +113,7 @@ void ViewPilotWnd::showTalents(const PilotVO& pilot) {
         }
         const auto talent = i < pilot.vecTalent.size() ? pilot.vecTalent[i] : nullptr;
         if (talent) {
-            show(place.txtName, talent->nameNolv);
+            setText(place.txtName, talent->nameNolv);
             if (place.txtName) {
                 place.txtName->setColour(colourOfLevel(talent->level));
             }
@@ -127,7 +122,7 @@ void ViewPilotWnd::showTalents(const PilotVO& pilot) {
             }
             continue;
         }
-        show(place.txtName, "");
+        setText(place.txtName, "");
         if (place.icon) {
             place.icon->clear();
         }

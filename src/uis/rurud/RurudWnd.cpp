@@ -8,6 +8,7 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/HorSwipePane.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
@@ -32,18 +33,6 @@ constexpr double kTabGap = -90;
 constexpr double kSwipeX = 30;
 constexpr double kSwipeY = 70;
 constexpr const char* kLayout = "gnakulayout";
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
-
-void stopAt(const std::shared_ptr<platform::MovieClip>& clip, std::int64_t frame) {
-    if (clip && frame >= 0 && frame < clip->totalFrames()) {
-        clip->gotoAndStop(static_cast<int>(frame));
-    }
-}
 
 } // namespace
 
@@ -134,15 +123,15 @@ void RurudWnd::fillHeader() {
     }
     stopAt(m_quality, static_cast<std::int64_t>(mech.quality) - 1);
     stopAt(m_type, static_cast<std::int64_t>(mech.kind) - 1);
-    show(m_txtName, mech.name);
-    show(m_txtPlus, mech.plusLv > 0 ? "+" + std::to_string(mech.plusLv) : std::string());
-    show(m_txtPower, std::to_string(mech.getZhanli(m_player.get())));
-    show(m_txtLevel, std::to_string(mech.level));
-    show(m_txtExp, std::to_string(mech.exp) + "/" + std::to_string(mech.maxExp));
-    show(m_txtPrefer, mech.prefer);
+    setText(m_txtName, mech.name);
+    setText(m_txtPlus, mech.plusLv > 0 ? "+" + std::to_string(mech.plusLv) : std::string());
+    setText(m_txtPower, std::to_string(mech.getZhanli(m_player.get())));
+    setText(m_txtLevel, std::to_string(mech.level));
+    setText(m_txtExp, std::to_string(mech.exp) + "/" + std::to_string(mech.maxExp));
+    setText(m_txtPrefer, mech.prefer);
     const auto fighting = std::count_if(m_player->vexarVec.begin(), m_player->vexarVec.end(),
                                         [](const auto& other) { return other && fights(*other); });
-    show(m_txtCount, std::to_string(m_currIndex + 1) + "/" + std::to_string(fighting));
+    setText(m_txtCount, std::to_string(m_currIndex + 1) + "/" + std::to_string(fighting));
     if (m_expBar) {
         // A mech on the last row of the experience table has nothing left to fill: a full bar.
         const double fill = mech.maxExp > 0 ? std::min(static_cast<double>(mech.exp) / mech.maxExp, 1.0) : 1.0;

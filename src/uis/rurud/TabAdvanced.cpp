@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -24,12 +25,6 @@ constexpr const char* kLayout = "gnakulayout";
 constexpr std::int32_t kAdvanceX = 760;
 constexpr std::int32_t kPotentialX = 560;
 constexpr std::int32_t kButtonY = 560;
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 std::string whole(double value) {
     return std::to_string(platform::num::toInt32(value));
@@ -117,15 +112,15 @@ void TabAdvanced::update() {
     const AdvanceVO* next = mech.plusNextLvData.get();
     fillColumn(m_now, mech.plusLvData.get(), mech.plusLv);
     fillColumn(m_next, next != nullptr ? next : mech.plusLvData.get(), next != nullptr ? mech.plusLv + 1 : mech.plusLv);
-    show(m_txtSilver, next != nullptr ? std::to_string(next->costSilver) : "0");
+    setText(m_txtSilver, next != nullptr ? std::to_string(next->costSilver) : "0");
     for (const auto& slot : m_materials) {
         slot.setVisible(false);
     }
     if (next != nullptr) {
         fillMaterials(*next);
-        show(m_txtInfo, GlobalString::generateString(GlobalString::ADVANCE_INFO1, next->needLv, next->lv));
+        setText(m_txtInfo, GlobalString::generateString(GlobalString::ADVANCE_INFO1, next->needLv, next->lv));
     } else {
-        show(m_txtInfo, GlobalString::ADVANCE_INFO2);
+        setText(m_txtInfo, GlobalString::ADVANCE_INFO2);
     }
 }
 
@@ -133,14 +128,14 @@ void TabAdvanced::fillColumn(const Column& column, const AdvanceVO* advance, std
     const VexarVO& mech = *m_vexar;
     const PlayerVO* player = m_player.get();
     const std::string attack = whole(mech.getAttack(player, advance));
-    show(column.name, mech.name);
-    show(column.level, "+" + std::to_string(plusLv));
-    show(column.hp, whole(mech.getHp(player, advance)));
-    show(column.closeAttack, mech.attackType == 1 ? attack : "--");
-    show(column.remoteAttack, mech.attackType == 2 ? attack : "--");
-    show(column.closeDef, whole(mech.getCloseDef(player, advance)));
-    show(column.remoteDef, whole(mech.geTremoteDef(player, advance)));
-    show(column.speed, whole(mech.getPower(player, advance)));
+    setText(column.name, mech.name);
+    setText(column.level, "+" + std::to_string(plusLv));
+    setText(column.hp, whole(mech.getHp(player, advance)));
+    setText(column.closeAttack, mech.attackType == 1 ? attack : "--");
+    setText(column.remoteAttack, mech.attackType == 2 ? attack : "--");
+    setText(column.closeDef, whole(mech.getCloseDef(player, advance)));
+    setText(column.remoteDef, whole(mech.geTremoteDef(player, advance)));
+    setText(column.speed, whole(mech.getPower(player, advance)));
 }
 
 void TabAdvanced::fillMaterials(const AdvanceVO& next) {

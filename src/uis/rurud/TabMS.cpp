@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -28,12 +29,6 @@ constexpr const char* kLayout = "gnakulayout";
 const std::array<const std::string*, TabMS::SLOT_COUNT> kEmptySlotTexts = {
     &GlobalString::EQUIP_WEAPON, &GlobalString::EQUIP_NEARMECHA, &GlobalString::EQUIP_FARMECHA,
     &GlobalString::EQUIP_POWER, &GlobalString::EQUIP_ENERGY};
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 template <typename Object> void setShown(const std::shared_ptr<Object>& object, bool shown) {
     if (object) {
@@ -132,16 +127,16 @@ std::string TabMS::ratingText(const VexarVO& mech, double rating) {
 void TabMS::fillStats(const PlayerVO& player, const VexarVO& mech) {
     const double attack = mech.getAttack(&player);
     const bool melee = mech.attackType == 1;
-    show(m_txtMeleeAtt, melee ? whole(attack) : "--");
-    show(m_txtRangeAtt, melee ? "--" : whole(attack));
-    show(m_txtMeleeDef, whole(mech.getCloseDef(&player)));
-    show(m_txtRangeDef, whole(mech.geTremoteDef(&player)));
-    show(m_txtHp, whole(mech.getHp(&player)));
-    show(m_txtSpeed, whole(mech.getPower(&player)));
-    show(m_txtHit, ratingText(mech, mech.getHit(&player)));
-    show(m_txtDodge, ratingText(mech, mech.getDodge(&player)));
-    show(m_txtCrit, ratingText(mech, mech.getCrit(&player)));
-    show(m_txtAntiCrit, ratingText(mech, mech.getAntiCrit(&player)));
+    setText(m_txtMeleeAtt, melee ? whole(attack) : "--");
+    setText(m_txtRangeAtt, melee ? "--" : whole(attack));
+    setText(m_txtMeleeDef, whole(mech.getCloseDef(&player)));
+    setText(m_txtRangeDef, whole(mech.geTremoteDef(&player)));
+    setText(m_txtHp, whole(mech.getHp(&player)));
+    setText(m_txtSpeed, whole(mech.getPower(&player)));
+    setText(m_txtHit, ratingText(mech, mech.getHit(&player)));
+    setText(m_txtDodge, ratingText(mech, mech.getDodge(&player)));
+    setText(m_txtCrit, ratingText(mech, mech.getCrit(&player)));
+    setText(m_txtAntiCrit, ratingText(mech, mech.getAntiCrit(&player)));
 }
 
 void TabMS::fillPilot(const PlayerVO& player, const std::shared_ptr<VexarVO>& mech) {
@@ -155,9 +150,9 @@ void TabMS::fillPilot(const PlayerVO& player, const std::shared_ptr<VexarVO>& me
             m_pilotIcon->setUrl(pair->pilot->url, "PilotIcon" + std::to_string(pair->pilot->id));
             m_pilotIcon->setVisible(true);
         }
-        show(m_txtPilot, pair->pilot->name);
+        setText(m_txtPilot, pair->pilot->name);
     } else {
-        show(m_txtPilot, GlobalString::EQUIP_PILOT);
+        setText(m_txtPilot, GlobalString::EQUIP_PILOT);
     }
 }
 
@@ -172,8 +167,8 @@ void TabMS::fillSkill(const VexarVO& mech) {
     if (m_skillIcon) {
         m_skillIcon->setUrl(skill->url, "SkillIcon" + std::to_string(skill->id));
     }
-    show(m_txtSkill, skill->name);
-    show(m_txtSkillLv, mech.plusLv > 0 ? GlobalString::ACTIVED : GlobalString::NOT_ACTIVE);
+    setText(m_txtSkill, skill->name);
+    setText(m_txtSkillLv, mech.plusLv > 0 ? GlobalString::ACTIVED : GlobalString::NOT_ACTIVE);
 }
 
 bool TabMS::hasFreeEquip(const PlayerVO& player, const VexarVO& mech, std::size_t slot) {
@@ -195,8 +190,8 @@ void TabMS::fillSlot(const PlayerVO& player, const VexarVO& mech, std::size_t s)
     const auto& piece = mech.vecEquip[s];
     if (piece) {
         setShown(slot.mark, false);
-        show(slot.txtEquip, piece->name);
-        show(slot.txtLevel, std::to_string(piece->level + 1));
+        setText(slot.txtEquip, piece->name);
+        setText(slot.txtLevel, std::to_string(piece->level + 1));
         setShown(slot.txtLevel, true);
         if (slot.icon) {
             const bool upgradable = piece->level + 1 < player.level * 3;
@@ -208,7 +203,7 @@ void TabMS::fillSlot(const PlayerVO& player, const VexarVO& mech, std::size_t s)
     }
     const bool free = hasFreeEquip(player, mech, s);
     setShown(slot.mark, free);
-    show(slot.txtEquip, free ? GlobalString::HAVE_EQUIP : *kEmptySlotTexts[s]);
+    setText(slot.txtEquip, free ? GlobalString::HAVE_EQUIP : *kEmptySlotTexts[s]);
     setShown(slot.txtLevel, false);
     setShown(slot.icon, false);
 }

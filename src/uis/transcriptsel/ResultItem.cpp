@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 #include "platform/layout/LayoutLibrary.h"
 #include "uis/common/BaseWnd.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -21,12 +22,6 @@ constexpr double kRewardX = 228;
 constexpr double kRewardY = 62;
 constexpr double kRewardStep = 99;
 constexpr std::int32_t kRewardButtonSize = 100;
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 } // namespace
 
@@ -44,7 +39,7 @@ ResultItem::ResultItem(platform::LayoutLibrary& transcriptLayout) {
     m_txtSilver = parts.find<platform::TextField>("_txtSilver");
     for (std::size_t i = 1; i <= NAMED_REWARDS; ++i) {
         auto name = parts.find<platform::TextField>("txtname" + std::to_string(i));
-        show(name, "");
+        setText(name, "");
         m_names.push_back(std::move(name));
     }
     setAlpha(0);
@@ -55,10 +50,10 @@ void ResultItem::setData(std::shared_ptr<AutoBattleAwardVO> award) {
     if (!m_award) {
         return;
     }
-    show(m_txtTitle, GlobalString::generateString(GlobalString::BATTLE_ROUND, m_award->count + 1));
-    show(m_txtYueli, std::to_string(m_award->yueli));
-    show(m_txtExp, std::to_string(m_award->exp));
-    show(m_txtSilver, std::to_string(m_award->silver));
+    setText(m_txtTitle, GlobalString::generateString(GlobalString::BATTLE_ROUND, m_award->count + 1));
+    setText(m_txtYueli, std::to_string(m_award->yueli));
+    setText(m_txtExp, std::to_string(m_award->exp));
+    setText(m_txtSilver, std::to_string(m_award->silver));
 }
 
 ResultItem::RewardSlot& ResultItem::slotAt(std::size_t index) {
@@ -85,7 +80,7 @@ void ResultItem::showRewards() {
         slot.button->removeFromParent();
     }
     for (const auto& name : m_names) {
-        show(name, "");
+        setText(name, "");
     }
     if (!m_award) {
         return;
@@ -97,7 +92,7 @@ void ResultItem::showRewards() {
         addQuiackChild(slot.button);
         picture.showIn(*slot.icon);
         if (i < m_names.size()) {
-            show(m_names[i], picture.name);
+            setText(m_names[i], picture.name);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
@@ -43,12 +44,6 @@ constexpr double kAwardY = 420;
 constexpr double kAwardStep = 115;
 constexpr std::int32_t kAwardButtonSize = 116;
 constexpr double kAwardNameY = 120;
-
-void show(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 } // namespace
 
@@ -145,7 +140,7 @@ void TranscriptSelWnd::buildTabs() {
         m_tabSelected[i]->setName("tab" + std::to_string(i + 1) + "selected");
         for (const auto& tab : {m_tabNormal[i], m_tabSelected[i]}) {
             tab->setTouchable(false);
-            show(helper.getTextFieldByName(tab, "txtname"), *captions[i]);
+            setText(helper.getTextFieldByName(tab, "txtname"), *captions[i]);
         }
     }
 }
@@ -159,13 +154,13 @@ void TranscriptSelWnd::setData(std::shared_ptr<PlayerVO> player, std::shared_ptr
     }
     const BattleVO& battle = *m_stage;
     fillTabs(battle.type - 1);
-    show(m_txtChapter, battle.chapterName);
-    show(m_txtInfo, battle.chapterinfo);
-    show(m_txtBattle, battle.name);
-    show(m_txtLevel, GlobalString::generateString(GlobalString::BATTLE_LEVEL, battle.level));
-    show(m_txtEnergy, std::to_string(m_player->currHP) + "/" + std::to_string(m_player->maxHP));
-    show(m_txtCost, std::to_string(battle.energyCost));
-    show(m_txtCount, std::to_string(battle.times - battle.fightCount) + "/" + std::to_string(battle.times));
+    setText(m_txtChapter, battle.chapterName);
+    setText(m_txtInfo, battle.chapterinfo);
+    setText(m_txtBattle, battle.name);
+    setText(m_txtLevel, GlobalString::generateString(GlobalString::BATTLE_LEVEL, battle.level));
+    setText(m_txtEnergy, std::to_string(m_player->currHP) + "/" + std::to_string(m_player->maxHP));
+    setText(m_txtCost, std::to_string(battle.energyCost));
+    setText(m_txtCount, std::to_string(battle.times - battle.fightCount) + "/" + std::to_string(battle.times));
     SwfHelper::getInstance().setCaption(
         *m_btnWipeout10, GlobalString::generateString(GlobalString::BTNNAME_WIPEOUT10, wipeoutRounds(battle)));
     m_btnWipeout10->setVisible(battle.times - battle.fightCount > 0);
@@ -214,7 +209,7 @@ void TranscriptSelWnd::fillAwards() {
 
 void TranscriptSelWnd::showAward(AwardSlot& slot, const BattleAward& award) {
     const AwardPicture picture = AwardPicture::of(award);
-    show(slot.name, picture.name);
+    setText(slot.name, picture.name);
     picture.showIn(*slot.icon);
 }
 
