@@ -75,11 +75,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     for (int argument = 2; argument < argc; ++argument) {
         const std::string_view text = argv[argument];
-        const std::size_t colon = text.find(':');
         std::uint32_t id = 0;
         std::uint32_t quality = 0;
-        if (colon == std::string_view::npos || !vexar::tools::parseNumber(text.substr(0, colon), id) ||
-            !vexar::tools::parseNumber(text.substr(colon + 1), quality) || id <= FRAGMENT_BASE ||
+        if (!vexar::tools::parseNumberPair(text, id, quality) || id <= FRAGMENT_BASE ||
             id >= FRAGMENT_BASE + 1000 || quality < 1 || quality > 5) {
             std::cerr << "vexar_fragmenticons: not ID:QUALITY (ids 6001 to 6999, quality 1 to 5): " << text
                       << "\n";

@@ -127,4 +127,10 @@ bool parseNumber(std::string_view text, std::uint32_t& value) {
     return error == std::errc() && end == text.data() + text.size();
 }
 
+bool parseNumberPair(std::string_view text, std::uint32_t& first, std::uint32_t& second) {
+    const std::size_t colon = text.find(':');
+    return colon != std::string_view::npos && parseNumber(text.substr(0, colon), first) &&
+           parseNumber(text.substr(colon + 1), second);
+}
+
 } // namespace vexar::tools

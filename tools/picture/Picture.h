@@ -47,4 +47,7 @@ bool writeFile(const std::filesystem::path& file, const std::vector<std::uint8_t
 // The whole text as a decimal number; false when it is not one.
 bool parseNumber(std::string_view text, std::uint32_t& value);
 
+// Two decimal numbers written "FIRST:SECOND"; false when the text is not that.
+bool parseNumberPair(std::string_view text, std::uint32_t& first, std::uint32_t& second);
+
 } // namespace vexar::tools

@@ -76,11 +76,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     for (int argument = 2; argument < argc; ++argument) {
         const std::string_view text = argv[argument];
-        const std::size_t colon = text.find(':');
         std::uint32_t type = 0;
         std::uint32_t bands = 0;
-        if (colon == std::string_view::npos || !vexar::tools::parseNumber(text.substr(0, colon), type) ||
-            !vexar::tools::parseNumber(text.substr(colon + 1), bands) || bands > 5) {
+        if (!vexar::tools::parseNumberPair(text, type, bands) || bands > 5) {
             std::cerr << "vexar_talenticons: not TYPE:BANDS (bands 0 to 5): " << text << "\n";
             return 2;
         }
