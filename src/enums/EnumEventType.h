@@ -44,6 +44,8 @@ struct TalentUpgradeParam;
 struct ViewEquipParam;
 struct ViewGiftParam;
 struct ViewItemParam;
+struct SellItemParam;
+struct OpenItemParam;
 struct ViewMSParam;
 struct ViewPilotParam;
 
@@ -342,8 +344,8 @@ public:
     static constexpr Key<NoData> SHOW_STOREHOUSE{"SHOW_STOREHOUSE"};
     static constexpr Key<ViewItemParam> SHOW_VIEWITEM{"SHOW_VIEWITEM"};
     static constexpr Key<NoData> SHOW_BUYITEM{"SHOW_BUYITEM"};
-    static constexpr Key<NoData> SHOW_SELLITEM{"SHOW_SELLITEM"};
-    static constexpr Key<NoData> SHOW_OPENITEM{"SHOW_OPENITEM"};
+    static constexpr Key<SellItemParam> SHOW_SELLITEM{"SHOW_SELLITEM"};
+    static constexpr Key<OpenItemParam> SHOW_OPENITEM{"SHOW_OPENITEM"};
     static constexpr Key<NoData> UPDATE_MARKET{"UPDATE_MARKET"};
     static constexpr Key<NoData> UPDATE_PACK{"UPDATE_PACK"};
     static constexpr Key<NoData> UPDATE_SHOPINFO{"UPDATE_SHOPINFO"};

@@ -280,6 +280,8 @@ struct WashOperVO;
 class AutoFightBattleVO;
 struct ComposeVexarParam;
 struct ExchangeItemParam;
+struct ItemCountParam;
+class ItemVO;
 struct FinishRefrashParam;
 struct HelpTroopVexarParam;
 struct TroopVexarParam;
@@ -417,7 +419,7 @@ public:
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_FinishRefrash> CHANEL2U_NMID_FinishRefrash{"4200"};
     static constexpr MessageId<protocol::Channel2U_AddPilot> CHANEL2U_NMID_AddPilot{"4201"};
-    static constexpr RequestId<protocol::U2Channel_SellItem> U2CHANEL_NMID_SellItem{"4202", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_SellItem, ItemCountParam> U2CHANEL_NMID_SellItem{"4202", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SellItem> CHANEL2U_NMID_SellItem{"4203"};
     static constexpr RequestId<protocol::U2Channel_ChangeTalent, std::shared_ptr<AllTalentData>>
         U2CHANEL_NMID_ChangeTalent{"4204", Server::Game};
@@ -488,7 +490,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AllGiftID> CHANEL2U_NMID_AllGiftID{"4267"};
     static constexpr RequestId<protocol::U2Channel_GetGift, std::int32_t> U2CHANEL_NMID_GetGiftAward{"4268", Server::Game};
     static constexpr MessageId<protocol::Channel2U_GetGift> CHANEL2U_NMID_GetGiftAward{"4269"};
-    static constexpr RequestId<protocol::U2Channel_OpenItem> U2CHANEL_NMID_OpenItem{"4270", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_OpenItem, std::int32_t> U2CHANEL_NMID_OpenItem{"4270", Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenItem> CHANEL2U_NMID_OpenItem{"4271"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_EggActivityState{"4272"};
     static constexpr MessageId<protocol::Channel2U_AllBingoUser> CHANEL2U_NMID_AllBingoUser{"4273"};
@@ -553,7 +555,7 @@ public:
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AwakePilot{"4324"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_GuildComposeOrgan{"4325", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_GuildComposeOrgan{"4326"};
-    static constexpr RequestId<protocol::U2Channel_OpenVipItem> U2CHANEL_NMID_OpenVipItem{"4327",
+    static constexpr RequestId<protocol::U2Channel_OpenVipItem, std::shared_ptr<ItemVO>> U2CHANEL_NMID_OpenVipItem{"4327",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenVipItem> CHANEL2U_NMID_OpenVipItem{"4328"};
     static constexpr RequestId<protocol::U2Channel_CDKey> U2CHANEL_NMID_CDKey{"4329", Server::Game};
@@ -717,7 +719,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem> U2CHANEL_NMID_BuyGuildShopItem{
         "4482", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyHonorShopItem> CHANEL2U_NMID_BuyGuildShopItem{"4483"};
-    static constexpr RequestId<protocol::U2Channel_OpenItemEx> U2CHANEL_NMID_OpenItemEx{"4484", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_OpenItemEx, ItemCountParam> U2CHANEL_NMID_OpenItemEx{"4484", Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenItemEx> CHANEL2U_NMID_OpenItemEx{"4485"};
     static constexpr RequestId<NoBody> U2LS_NMID_AutoRegister{"4486", Server::Login};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_HelloInfo{"4487", Server::Game};

@@ -1,0 +1,16 @@
+#include "mediators/item/OpenItemWndMediator.h"
+
+#include "platform/events/EventDispatcher.h"
+#include "services/EnumProto.h"
+
+namespace vexar {
+
+OpenItemWndMediator::OpenItemWndMediator() {
+    onClick(OpenItemWnd::CLICK_CLOSE, [this] { closeView({.keepHidden = true}); });
+    onClick(OpenItemWnd::CLICK_OK, [this](const ItemCountParam& request) {
+        closeView({.keepHidden = true});
+        m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_OpenItemEx, request);
+    });
+}
+
+} // namespace vexar
