@@ -280,11 +280,12 @@ struct WashOperVO;
 class AutoFightBattleVO;
 struct ComposeVexarParam;
 struct ExchangeItemParam;
-struct ItemCountParam;
+struct OpenItemExParam;
 class ItemVO;
 struct FinishRefrashParam;
 struct HelpTroopVexarParam;
 struct TroopVexarParam;
+struct ItemCountParam;
 struct ChargeLevelUpVO;
 struct ChargeSlotVO;
 struct TrainingFinishVO;
@@ -719,7 +720,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_BuyHonorShopItem> U2CHANEL_NMID_BuyGuildShopItem{
         "4482", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyHonorShopItem> CHANEL2U_NMID_BuyGuildShopItem{"4483"};
-    static constexpr RequestId<protocol::U2Channel_OpenItemEx, ItemCountParam> U2CHANEL_NMID_OpenItemEx{"4484", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_OpenItemEx, OpenItemExParam> U2CHANEL_NMID_OpenItemEx{"4484", Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenItemEx> CHANEL2U_NMID_OpenItemEx{"4485"};
     static constexpr RequestId<NoBody> U2LS_NMID_AutoRegister{"4486", Server::Login};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_HelloInfo{"4487", Server::Game};

@@ -16,7 +16,7 @@
 #include "services/EnumProto.h"
 #include "support/Colours.h"
 #include "tqfw/util/ObjectPool.h"
-#include "uis/common/ItemCountParam.h"
+#include "uis/common/OpenItemExParam.h"
 #include "uis/common/OpenItemParam.h"
 #include "uis/common/SellItemParam.h"
 #include "uis/common/ViewGiftParam.h"
@@ -43,7 +43,7 @@ constexpr std::int32_t BOOK = 3002;
 constexpr std::int32_t PLATE = 3004;
 constexpr std::int32_t BADGE = 3511;
 constexpr std::int32_t CHEST = 3701;
-constexpr std::int32_t VIP_PACK = 3801;
+constexpr std::int32_t VIP_PACK = 3710;
 
 template <typename T> std::shared_ptr<T> findBelow(const std::shared_ptr<platform::DisplayObject>& object) {
     if (auto found = std::dynamic_pointer_cast<T>(object)) {
@@ -182,7 +182,7 @@ TEST_F(BagItemsEndToEndTest, BoxesOpenedByTheDialogOrAtOnceShowTheirRewards) {
     tap(shown("btnok"));
     ASSERT_TRUE(runUntil([this] { return !isShown<vexar::ViewGiftWnd>(); })) << "the rewards' OK closes them";
     gifts.clear();
-    client->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_OpenItemEx, vexar::ItemCountParam{CHEST, 1});
+    client->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_OpenItemEx, vexar::OpenItemExParam{CHEST, 1});
     waitForRewards();
     EXPECT_EQ(rewardsShown(), 3u) << "a single box asked at once";
 }

@@ -1,13 +1,13 @@
-// What SHOW_OPENITEM carries to the box-opening dialog: the box to open and the most that may be
-// opened (2 or more: the bag asks the server at once for a single box).
+// What SHOW_OPENITEM carries to the opening dialog: the chest and the most that may be opened at
+// once (the chest's count, or fewer when its keys are fewer).
 #pragma once
-
-#include "models/vo/ItemVO.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace vexar {
+
+class ItemVO;
 
 struct OpenItemParam {
     std::shared_ptr<ItemVO> item;

@@ -1,13 +1,13 @@
-// What SHOW_SELLITEM carries to the sale dialog: the bag record to sell and the most that may be
-// sold (the record's count).
+// What SHOW_SELLITEM carries to the sale dialog: the bag's stack to sell and the most that may be
+// sold, its count.
 #pragma once
-
-#include "models/vo/ItemVO.h"
 
 #include <cstdint>
 #include <memory>
 
 namespace vexar {
+
+class ItemVO;
 
 struct SellItemParam {
     std::shared_ptr<ItemVO> data;

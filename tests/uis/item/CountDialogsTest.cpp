@@ -15,6 +15,7 @@
 #include "support/ChildPath.h"
 #include "support/client/ClientHarness.h"
 #include "uis/common/ItemCountParam.h"
+#include "uis/common/OpenItemExParam.h"
 #include "uis/common/OpenItemParam.h"
 #include "uis/common/SellItemParam.h"
 #include "uis/item/OpenItemWnd.h"
@@ -38,14 +39,16 @@ protected:
     void SetUp() override {
         client.beforeStartUp = [this](platform::Container& container) {
             auto& events = container.dispatcher();
-            const auto note = [this](const std::string& id, const vexar::ItemCountParam& asked) {
-                requests.push_back(id + " " + std::to_string(asked.id) + "x" + std::to_string(asked.count));
+            const auto note = [this](const std::string& id, std::int32_t item, std::int32_t count) {
+                requests.push_back(id + " " + std::to_string(item) + "x" + std::to_string(count));
             };
             events.addEventListener(EnumProto::U2CHANEL_NMID_SellItem.name(), [note](const platform::Event& event) {
-                note(EnumProto::U2CHANEL_NMID_SellItem.name(), *event.as(EnumProto::U2CHANEL_NMID_SellItem));
+                const auto& asked = *event.as(EnumProto::U2CHANEL_NMID_SellItem);
+                note(EnumProto::U2CHANEL_NMID_SellItem.name(), asked.id, asked.count);
             });
             events.addEventListener(EnumProto::U2CHANEL_NMID_OpenItemEx.name(), [note](const platform::Event& event) {
-                note(EnumProto::U2CHANEL_NMID_OpenItemEx.name(), *event.as(EnumProto::U2CHANEL_NMID_OpenItemEx));
+                const auto& asked = *event.as(EnumProto::U2CHANEL_NMID_OpenItemEx);
+                note(EnumProto::U2CHANEL_NMID_OpenItemEx.name(), asked.id, asked.count);
             });
         };
         ASSERT_TRUE(client.startUp());

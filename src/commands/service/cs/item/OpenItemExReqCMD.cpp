@@ -14,7 +14,7 @@ void OpenItemExReqCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void OpenItemExReqCMD::execute(const ItemCountParam& request) {
+void OpenItemExReqCMD::execute(const OpenItemExParam& request) {
     m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
     protocol::U2Channel_OpenItemEx message;
     message.set_nitemid(request.id);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/container/TypedCommand.h"
-#include "uis/common/ItemCountParam.h"
+#include "uis/common/OpenItemExParam.h"
 
 #include <memory>
 
@@ -16,10 +16,10 @@ namespace vexar {
 
 class SocketService;
 
-class OpenItemExReqCMD : public platform::TypedCommand<ItemCountParam> {
+class OpenItemExReqCMD : public platform::TypedCommand<OpenItemExParam> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const ItemCountParam& request) override;
+    void execute(const OpenItemExParam& request) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

@@ -20,6 +20,7 @@
 #include "services/EnumProto.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/common/ItemCountParam.h"
+#include "uis/common/OpenItemExParam.h"
 #include "uis/common/ViewGiftParam.h"
 
 #include <gtest/gtest.h>
@@ -114,13 +115,13 @@ TEST_F(ItemMessagesTest, EachRequestLeavesAsItsExactFrameBehindTheWaitWindow) {
          [this] { raise(EnumProto::U2CHANEL_NMID_SellItem, vexar::ItemCountParam{0, 1}); },
          {0x06, 0x00, 0x6A, 0x10, 0x08, 0x00, 0x10, 0x02}},
         {"21 boxes 3701 opened",
-         [this] { raise(EnumProto::U2CHANEL_NMID_OpenItemEx, vexar::ItemCountParam{3701, 21}); },
+         [this] { raise(EnumProto::U2CHANEL_NMID_OpenItemEx, vexar::OpenItemExParam{3701, 21}); },
          {0x07, 0x00, 0x84, 0x11, 0x08, 0xEA, 0x39, 0x10, 0x2A}},
         {"one box for a single award", [this] { raise(EnumProto::U2CHANEL_NMID_OpenItem, 3701); },
          {0x05, 0x00, 0xAE, 0x10, 0x08, 0xEA, 0x39}},
         {"the VIP pack by its item id, not its record's",
-         [this] { raise(EnumProto::U2CHANEL_NMID_OpenVipItem, held(3801)); },
-         {0x05, 0x00, 0xE7, 0x10, 0x08, 0xB2, 0x3B}},
+         [this] { raise(EnumProto::U2CHANEL_NMID_OpenVipItem, held(3710)); },
+         {0x05, 0x00, 0xE7, 0x10, 0x08, 0xFC, 0x39}},
     };
     for (const Case& c : cases) {
         c.raise();
@@ -189,7 +190,7 @@ TEST_F(ItemMessagesTest, TheSingleAwardShowsItsOneReward) {
 TEST_F(ItemMessagesTest, AnOpenedVipPackShowsItsBundleAndNothingWhenThePackIsUnknown) {
     protocol::Channel2U_OpenVipItem answer;
     answer.set_nret(0);
-    answer.set_nitemid(3801);
+    answer.set_nitemid(3710);
     receive(4328, answer);
     EXPECT_EQ(events(), (Strings{"REMOVE_WAIT", "SHOW_VIEWGIFT"}));
     ASSERT_EQ(gifts.size(), 1u);
