@@ -60,18 +60,19 @@ void ViewItemWndMediator::act(const ViewItemParam& request) {
 }
 
 void ViewItemWndMediator::leadToSource(const ItemBaseVO& item) {
+    const bool arena = item.id == ARENA_ITEM;
+    const bool allowed =
+        arena ? check(playerLevel() >= ARENA_LEVEL, GlobalString::ARENA_NOT_ACTIVE)
+              : check(playerLevel() >= EVOLUTION_LEVEL,
+                      GlobalString::generateString(GlobalString::NEED_PLAYER_LEVEL_2, GlobalString::BUILD_EVOLUTION,
+                                                   EVOLUTION_LEVEL));
+    if (!allowed) {
+        return;
+    }
     auto load = ObjectPool::borrow<LoadGroupVO>();
-    if (item.id == ARENA_ITEM) {
-        if (!check(playerLevel() >= ARENA_LEVEL, GlobalString::ARENA_NOT_ACTIVE)) {
-            return;
-        }
+    if (arena) {
         load->init("arenagroup", platform::DeferredEvent(EnumEventType::SHOW_ARENA));
     } else {
-        if (!check(playerLevel() >= EVOLUTION_LEVEL,
-                   GlobalString::generateString(GlobalString::NEED_PLAYER_LEVEL_2, GlobalString::BUILD_EVOLUTION,
-                                                EVOLUTION_LEVEL))) {
-            return;
-        }
         load->init("pilotgroup", platform::DeferredEvent::of(EnumEventType::SHOW_EVOLUTION, SMELT_TAB));
     }
     m_dispatcher->dispatch(EnumEventType::LOADGROUP, load);
