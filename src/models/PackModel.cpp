@@ -49,6 +49,12 @@ void PackModel::clearPack() {
     m_fragments.clear();
 }
 
+void PackModel::quitGame() {
+    clearPack();
+    packMaxCount = 0;
+    packExtraCount = 0;
+}
+
 void PackModel::addItem(std::shared_ptr<ItemVO> stack, bool sort) {
     if (!m_items) {
         m_items.emplace();

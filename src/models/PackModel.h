@@ -24,6 +24,9 @@ public:
 
     // Item types the bag tells apart.
     static constexpr std::int32_t TYPE_TALENT = 9;
+    static constexpr std::int32_t TYPE_MATERIAL = 10;
+    static constexpr std::int32_t TYPE_BOX = 11;
+    static constexpr std::int32_t TYPE_VIP_PACK = 12;
     static constexpr std::int32_t TYPE_CRISP = 13;
 
     // The general fragments 6193 to 6195 belong to no mech: they carry no fragment record and
@@ -36,6 +39,8 @@ public:
 
     // Empties both lists.
     void clearPack();
+    // Quitting to the login screen: nothing of the account is kept, the capacity neither.
+    void quitGame();
     // Creates the item list when absent and adds the stack (none adds nothing): a fragment
     // stack to the fragments, with its fragment record linked, any other to the items. With
     // sort, sorts both lists afterwards.

@@ -1,9 +1,10 @@
-// The bag's item uses end to end: the desktop edition logged in to the sandbox; an item offer of
-// the mech exchange opening the item preview, whose exchange button asks and exchanges; the sale
-// dialog and the box-opening dialog opened as the bag's action button opens them, counted up by
-// taps and confirmed, with the sandbox's answers shown (the toast, the rewards popup); a single
-// box and a VIP gift pack opened at once; a refused sale showing its error. The preview and the
-// sale dialog are drawn off screen.
+// The bag's item uses end to end: the desktop edition logged in to the sandbox, whose login
+// brings the sample bag; the city's storehouse button opens the bag, and its cards' buttons open
+// the item preview, the sale dialog (counted up by taps and confirmed, the server's toast shown),
+// the box-opening dialog of the bronze chests (whose keys allow two) and, at once, the gold chest
+// with its one key and the VIP pack, each answer's rewards shown in the rewards popup; a sale
+// the sandbox refuses shows its error; an item offer of the mech exchange opens the preview,
+// whose exchange button asks and exchanges. The preview and the dialogs are drawn off screen.
 #include "SandboxClientTest.h"
 #include "common/LoadGroupVO.h"
 #include "configs/ItemConfig.h"
@@ -12,13 +13,11 @@
 #include "models/vo/GiftGroupVO.h"
 #include "models/vo/ItemVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
 #include "support/Colours.h"
 #include "tqfw/util/ObjectPool.h"
-#include "uis/common/OpenItemExParam.h"
-#include "uis/common/OpenItemParam.h"
-#include "uis/common/SellItemParam.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
 #include "uis/exchange/ExchangeVexItem.h"
@@ -27,31 +26,41 @@
 #include "uis/item/OpenItemWnd.h"
 #include "uis/item/SellItemWnd.h"
 #include "uis/item/ViewItemWnd.h"
+#include "uis/pack/PackWnd.h"
+#include "uis/pack/TabPack.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
 
 // The exchange's offer of the upgrade stone, the eleventh card of the first page, paid in skill
 // books.
 constexpr std::size_t STONE_CARD = 10;
 constexpr std::int32_t BOOK = 3002;
-constexpr std::int32_t PLATE = 3004;
-constexpr std::int32_t BADGE = 3511;
-constexpr std::int32_t CHEST = 3701;
+// Stacks of the sandbox's sample bag.
+constexpr std::int32_t CHIP = 3003;
+constexpr std::int32_t BRONZE_CHEST = 3701;
+constexpr std::int32_t GOLD_CHEST = 3705;
 constexpr std::int32_t VIP_PACK = 3710;
+constexpr std::int32_t SCRAP = 3802;
+// The arena badge, whose sale the sandbox refuses.
+constexpr std::int32_t BADGE = 3511;
 
-template <typename T> std::shared_ptr<T> findBelow(const std::shared_ptr<platform::DisplayObject>& object) {
+template <typename T> std::shared_ptr<T> findBelow(const std::shared_ptr<platform::DisplayObject>& object,
+                                                   bool shownOnly = false) {
+    if (!object || (shownOnly && !object->visible())) {
+        return nullptr;
+    }
     if (auto found = std::dynamic_pointer_cast<T>(object)) {
         return found;
     }
-    if (const auto* container = object ? object->asContainer() : nullptr) {
+    if (const auto* container = object->asContainer()) {
         for (const auto& child : container->children()) {
-            if (auto found = findBelow<T>(child)) {
+            if (auto found = findBelow<T>(child, shownOnly)) {
                 return found;
             }
         }
@@ -67,21 +76,43 @@ protected:
         });
     }
 
+    // Into the city, with the whole sample bag of the login (its last page brings the scrap).
     void enterGame() {
         logIn();
-        ASSERT_TRUE(runUntil([this] { return inCity; }));
-    }
-    // NOTE: until the bag window lands, the test holds the items and raises the bag's events.
-    std::shared_ptr<vexar::ItemVO> hold(std::int32_t id, std::int32_t count) {
-        auto stack = std::make_shared<vexar::ItemVO>(client->find<vexar::ItemConfig>()->getItemByID(id).get());
-        stack->count = count;
-        stack->dbID = static_cast<std::uint32_t>(id);
-        client->find<vexar::PackModel>()->addItem(stack);
-        return stack;
+        ASSERT_TRUE(runUntil([this] { return inCity && client->find<vexar::PackModel>()->getItemByID(SCRAP); }));
     }
     template <typename W> bool isShown() const {
         const auto window = vexar::cachedWindow<W>();
         return window && window->stage() && window->visible();
+    }
+    // The city's storehouse button, then the bag's first tab with the sample bag.
+    void openBag() {
+        tap(shown("btnstorehouse"));
+        ASSERT_TRUE(runUntil([this] { return itemsTab() && !itemsTab()->list().empty(); })) << "the bag";
+        runFor(300);
+    }
+    std::shared_ptr<vexar::TabPack> itemsTab() const {
+        return isShown<vexar::PackWnd>() ? findBelow<vexar::TabPack>(vexar::cachedWindow<vexar::PackWnd>(), true)
+                                         : nullptr;
+    }
+    // Turns the tab's pages to the stack of the item and taps the card's button ("btnview" or
+    // "btnchange").
+    void tapCard(std::int32_t item, const std::string& button) {
+        const auto tab = itemsTab();
+        ASSERT_TRUE(tab);
+        const auto& list = tab->list();
+        const auto at = std::find_if(list.begin(), list.end(), [&](const auto& stack) { return stack->id == item; });
+        ASSERT_NE(at, list.end()) << item << " in the bag";
+        const auto index = static_cast<std::int32_t>(at - list.begin());
+        while (tab->currentPage() != index / 4) {
+            const bool forward = tab->currentPage() < index / 4;
+            platform::Stage* stage = tab->stage();
+            stage->handleTouch(0, platform::TouchPhase::Began, {forward ? 700.0 : 300.0, 300});
+            stage->handleTouch(0, platform::TouchPhase::Moved, {forward ? 400.0 : 600.0, 300});
+            stage->handleTouch(0, platform::TouchPhase::Ended, {forward ? 300.0 : 700.0, 300});
+            runFor(800);
+        }
+        tap(shown(button + std::to_string(index % 4 + 1)));
     }
     void waitForToast() {
         ASSERT_TRUE(runUntil([this] { return !alerts.empty(); })) << "the sandbox's answer";
@@ -91,6 +122,11 @@ protected:
         ASSERT_TRUE(runUntil([this] { return !gifts.empty() && isShown<vexar::ViewGiftWnd>(); })) << "the rewards";
         runFor(300);
     }
+    void closeRewards() {
+        tap(shown("btnok"));
+        ASSERT_TRUE(runUntil([this] { return !isShown<vexar::ViewGiftWnd>(); })) << "the rewards' OK closes them";
+        gifts.clear();
+    }
     std::size_t rewardsShown() const {
         std::size_t count = 0;
         for (const auto& entry : vexar::cachedWindow<vexar::ViewGiftWnd>()->entries()) {
@@ -98,13 +134,41 @@ protected:
         }
         return count;
     }
+    std::string shownText(std::string_view name) const {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(shown(name));
+        return field ? field->text() : "";
+    }
 
     std::vector<std::shared_ptr<vexar::GiftGroupVO>> gifts;
 };
 
+TEST_F(BagItemsEndToEndTest, ACardsViewButtonPreviewsItsItemAndTheConfirmClosesIt) {
+    enterGame();
+    openBag();
+    tapCard(CHIP, "btnview");
+    ASSERT_TRUE(runUntil([this] { return isShown<vexar::ViewItemWnd>(); })) << "the item preview";
+    runFor(300);
+    const auto name = std::dynamic_pointer_cast<platform::TextField>(
+        apptest::visibleBelow(vexar::cachedWindow<vexar::ViewItemWnd>(), "txtname"));
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), "Chip");
+
+    const auto picture = screenshot("item-preview.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(testsupport::countNear(*picture, 250, 160, 460, 300, 0x1B2A41, 20), 50000) << "the preview's frame";
+    EXPECT_GT(testsupport::countNear(*picture, 280, 200, 112, 112, 0xF7DC6F, 30), 1000) << "the icon's frame";
+
+    tap(shown("btn"));
+    ASSERT_TRUE(runUntil([this] { return !isShown<vexar::ViewItemWnd>(); })) << "the confirm closes it";
+    EXPECT_TRUE(isShown<vexar::PackWnd>()) << "the bag stays";
+}
+
 TEST_F(BagItemsEndToEndTest, AnItemOfferOfTheExchangeIsPreviewedAndExchangedForOnConfirmation) {
     enterGame();
-    hold(BOOK, 10);
+    auto books = std::make_shared<vexar::ItemVO>(client->find<vexar::ItemConfig>()->getItemByID(BOOK).get());
+    books->count = 10;
+    books->dbID = 900;
+    client->find<vexar::PackModel>()->addItem(books);
     auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
     request->init("arenagroup", platform::DeferredEvent(EnumEventType::SHOW_EXCHANGE));
     client->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
@@ -117,11 +181,9 @@ TEST_F(BagItemsEndToEndTest, AnItemOfferOfTheExchangeIsPreviewedAndExchangedForO
     tap(tab->cards().at(STONE_CARD));
     ASSERT_TRUE(runUntil([this] { return isShown<vexar::ViewItemWnd>(); })) << "the item preview";
     runFor(300);
-
-    const auto picture = screenshot("item-preview.png");
+    const auto picture = screenshot("item-preview-exchange.png");
     ASSERT_TRUE(picture);
     EXPECT_GT(testsupport::countNear(*picture, 250, 160, 460, 300, 0x1B2A41, 20), 50000) << "the preview's frame";
-    EXPECT_GT(testsupport::countNear(*picture, 280, 200, 112, 112, 0xF7DC6F, 30), 1000) << "the icon's frame";
 
     tap(shown("btn"));
     ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; })) << "the confirmation";
@@ -132,14 +194,15 @@ TEST_F(BagItemsEndToEndTest, AnItemOfferOfTheExchangeIsPreviewedAndExchangedForO
     EXPECT_EQ(alerts, std::vector<std::string>{"Exchange Successfully"});
 }
 
-TEST_F(BagItemsEndToEndTest, TheSaleDialogCountsUpAndSellsWithTheServersToast) {
+TEST_F(BagItemsEndToEndTest, ACardsSellButtonCountsUpAndSellsWithTheServersToast) {
     enterGame();
-    const auto plates = hold(PLATE, 25);
-    client->dispatcher().dispatch(EnumEventType::SHOW_SELLITEM, vexar::SellItemParam{plates, plates->count});
-    ASSERT_TRUE(runUntil([this] { return isShown<vexar::SellItemWnd>(); }));
+    openBag();
+    tapCard(CHIP, "btnchange");
+    ASSERT_TRUE(runUntil([this] { return isShown<vexar::SellItemWnd>(); })) << "the sale dialog";
     tap(shown("btnAdd10"));
     tap(shown("btnAdd1"));
     runFor(300);
+    EXPECT_EQ(shownText("txtCount"), "12");
 
     const auto picture = screenshot("sell-item.png");
     ASSERT_TRUE(picture);
@@ -149,27 +212,34 @@ TEST_F(BagItemsEndToEndTest, TheSaleDialogCountsUpAndSellsWithTheServersToast) {
     alerts.clear();
     tap(shown("btnok"));
     waitForToast();
-    EXPECT_EQ(alerts, std::vector<std::string>{"Sell Alloy Plate×12 successfully."});
+    EXPECT_EQ(alerts, std::vector<std::string>{"Sell Chip×12 successfully."});
     EXPECT_FALSE(isShown<vexar::SellItemWnd>());
-    EXPECT_EQ(plates->count, 25) << "the bag changes only by its push";
+    EXPECT_TRUE(isShown<vexar::PackWnd>()) << "the bag stays under the dialog";
+}
 
-    const auto badges = hold(BADGE, 2);
-    client->dispatcher().dispatch(EnumEventType::SHOW_SELLITEM, vexar::SellItemParam{badges, badges->count});
-    ASSERT_TRUE(runUntil([this] { return isShown<vexar::SellItemWnd>(); }));
+TEST_F(BagItemsEndToEndTest, ARefusedSaleShowsItsError) {
+    enterGame();
+    auto badge = std::make_shared<vexar::ItemVO>(client->find<vexar::ItemConfig>()->getItemByID(BADGE).get());
+    badge->count = 2;
+    badge->dbID = 901;
+    client->find<vexar::PackModel>()->addItem(badge, true);
+    openBag();
+    tapCard(BADGE, "btnchange");
+    ASSERT_TRUE(runUntil([this] { return isShown<vexar::SellItemWnd>(); })) << "the sale dialog";
     alerts.clear();
     tap(shown("btnok"));
     waitForToast();
     EXPECT_EQ(alerts, std::vector<std::string>{"The action failed."}) << "the refusal's error text";
 }
 
-TEST_F(BagItemsEndToEndTest, BoxesOpenedByTheDialogOrAtOnceShowTheirRewards) {
+TEST_F(BagItemsEndToEndTest, ChestsOpenByTheDialogOrAtOnceAndShowTheirRewards) {
     enterGame();
-    const auto chests = hold(CHEST, 5);
-    client->dispatcher().dispatch(EnumEventType::SHOW_OPENITEM, vexar::OpenItemParam{chests, 5});
-    ASSERT_TRUE(runUntil([this] { return isShown<vexar::OpenItemWnd>(); }));
+    openBag();
+    tapCard(BRONZE_CHEST, "btnchange");
+    ASSERT_TRUE(runUntil([this] { return isShown<vexar::OpenItemWnd>(); })) << "two chests, five keys: the dialog";
     tap(shown("btnAdd10"));
-    tap(shown("btnRemove1"));
     runFor(300);
+    EXPECT_EQ(shownText("txtCount"), "2") << "no more than the chests the keys open";
     const auto picture = screenshot("open-item.png");
     ASSERT_TRUE(picture);
     EXPECT_GT(testsupport::countNear(*picture, 240, 140, 480, 360, 0x1E3B2C, 20), 60000) << "the dialog's frame";
@@ -178,18 +248,18 @@ TEST_F(BagItemsEndToEndTest, BoxesOpenedByTheDialogOrAtOnceShowTheirRewards) {
     EXPECT_EQ(rewardsShown(), 3u) << "silver, the plates and the fragments";
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0]->vecGift.size(), 3u);
+    closeRewards();
 
-    tap(shown("btnok"));
-    ASSERT_TRUE(runUntil([this] { return !isShown<vexar::ViewGiftWnd>(); })) << "the rewards' OK closes them";
-    gifts.clear();
-    client->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_OpenItemEx, vexar::OpenItemExParam{CHEST, 1});
+    tapCard(GOLD_CHEST, "btnchange");
     waitForRewards();
-    EXPECT_EQ(rewardsShown(), 3u) << "a single box asked at once";
+    EXPECT_EQ(rewardsShown(), 3u) << "one gold chest with its one key opens at once";
+    EXPECT_FALSE(isShown<vexar::OpenItemWnd>());
 }
 
-TEST_F(BagItemsEndToEndTest, AnOpenedVipPackShowsItsBundle) {
+TEST_F(BagItemsEndToEndTest, AUsedVipPackShowsItsBundle) {
     enterGame();
-    client->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_OpenVipItem, hold(VIP_PACK, 1));
+    openBag();
+    tapCard(VIP_PACK, "btnchange");
     waitForRewards();
     ASSERT_EQ(gifts.size(), 1u);
     EXPECT_EQ(gifts[0]->id, 1) << "the pack's bundle";

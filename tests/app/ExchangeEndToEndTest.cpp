@@ -40,8 +40,10 @@ constexpr std::uint32_t EXCHANGED_MECH = 21;
 class ExchangeEndToEndTest : public apptest::SandboxClientTest {
 protected:
     std::shared_ptr<vexar::PlayerVO> player() const { return client->find<vexar::SelfModel>()->playerVO; }
-    // NOTE: the sandbox sends no bag yet, so the test puts the chips into the bag itself.
+    // The bag holds only these chips, in place of the sandbox's sample bag.
     void holdChips(std::int32_t count) {
+        waitForTheBag();
+        client->find<vexar::PackModel>()->clearPack();
         auto stack = std::make_shared<vexar::ItemVO>(client->find<vexar::ItemConfig>()->getItemByID(CHIP).get());
         stack->count = count;
         stack->dbID = 1;

@@ -186,6 +186,9 @@ TEST_F(PilotStrengthenEndToEndTest, APilotIsWashedAndTakesTheProposalWhileARefus
 TEST_F(PilotStrengthenEndToEndTest, APilotLearnsUpgradesChangesAndCopiesATalent) {
     logIn();
     givePilots();
+    // The sandbox's sample bag holds a talent book of its own; the test's books stand alone.
+    waitForTheBag();
+    client->find<vexar::PackModel>()->clearPack();
     giveBooks(4101, 3);
     giveBooks(4201, 1);
     player()->yueli = 1000;

@@ -1,8 +1,10 @@
 #include "SandboxClientTest.h"
 
+#include "commands/service/cs/pack/PacketCMD.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
+#include "models/PackModel.h"
 #include "platform/container/Container.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -152,6 +154,12 @@ void SandboxClientTest::closeBoard() {
         return board && board->stage() && board->visible();
     })) << "the announcement board";
     tap(apptest::visibleBelow(vexar::cachedWindow<vexar::Activity35yearWnd>(), "btnclose"));
+}
+
+void SandboxClientTest::waitForTheBag() {
+    ASSERT_TRUE(runUntil([this] {
+        return client->find<vexar::PackModel>()->packMaxCount > 0 && vexar::PacketCMD::startsNewLoad();
+    })) << "the sample bag";
 }
 
 void SandboxClientTest::enterCity() {

@@ -74,6 +74,8 @@ protected:
     void enterCity();
     // Waits for the announcement board and taps its close button.
     void closeBoard();
+    // Waits for the whole bag that the sandbox pushes in pages, the last of the login's pushes.
+    void waitForTheBag();
 
     // The screen saved off screen under that name and read back; kept in the folder
     // VEXAR_KEEP_SCREENSHOTS names, when it is set.

@@ -9,6 +9,7 @@
 #include "models/ArenaModel.h"
 #include "models/GuildModel.h"
 #include "models/HonorShopModel.h"
+#include "models/PackModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "models/BattleModel.h"
@@ -55,6 +56,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_lotteryModel);
     injector.inject(m_arenaModel);
     injector.inject(m_honorShopModel);
+    injector.inject(m_packModel);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
@@ -119,6 +121,7 @@ void QuitGameCMD::quitSelf() {
     m_lotteryModel->quitGame();
     m_arenaModel->quitGame();
     m_honorShopModel->quitGame();
+    m_packModel->quitGame();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {

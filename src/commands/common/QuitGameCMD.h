@@ -27,6 +27,7 @@ namespace vexar {
 
 class ArenaModel;
 class HonorShopModel;
+class PackModel;
 class GuildModel;
 class BattleModel;
 class DailyBattleModel;
@@ -86,6 +87,7 @@ private:
     std::shared_ptr<LotteryModel> m_lotteryModel;
     std::shared_ptr<ArenaModel> m_arenaModel;
     std::shared_ptr<HonorShopModel> m_honorShopModel;
+    std::shared_ptr<PackModel> m_packModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;

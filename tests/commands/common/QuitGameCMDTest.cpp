@@ -21,6 +21,7 @@
 #include "login/ZoneVO.h"
 #include "models/ArenaModel.h"
 #include "models/HonorShopModel.h"
+#include "models/PackModel.h"
 #include "models/vo/HonorShopVO.h"
 #include "models/GuildModel.h"
 #include "models/LotteryModel.h"
@@ -133,6 +134,7 @@ protected:
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(lotteryModel));
         addCampaign();
+        add(platform::BeanAddition::of(std::make_shared<vexar::PackModel>()));
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
                 return std::make_unique<KitStandIn>([this] {
