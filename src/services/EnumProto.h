@@ -285,6 +285,7 @@ class ItemVO;
 struct FinishRefrashParam;
 struct HelpTroopVexarParam;
 struct TroopVexarParam;
+struct ItemCountParam;
 struct ChargeLevelUpVO;
 struct ChargeSlotVO;
 struct TrainingFinishVO;
@@ -419,7 +420,7 @@ public:
                                                                                               Server::Game};
     static constexpr MessageId<protocol::Channel2U_FinishRefrash> CHANEL2U_NMID_FinishRefrash{"4200"};
     static constexpr MessageId<protocol::Channel2U_AddPilot> CHANEL2U_NMID_AddPilot{"4201"};
-    static constexpr RequestId<protocol::U2Channel_SellItem> U2CHANEL_NMID_SellItem{"4202", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_SellItem, ItemCountParam> U2CHANEL_NMID_SellItem{"4202", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SellItem> CHANEL2U_NMID_SellItem{"4203"};
     static constexpr RequestId<protocol::U2Channel_ChangeTalent, std::shared_ptr<AllTalentData>>
         U2CHANEL_NMID_ChangeTalent{"4204", Server::Game};
@@ -490,7 +491,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AllGiftID> CHANEL2U_NMID_AllGiftID{"4267"};
     static constexpr RequestId<protocol::U2Channel_GetGift, std::int32_t> U2CHANEL_NMID_GetGiftAward{"4268", Server::Game};
     static constexpr MessageId<protocol::Channel2U_GetGift> CHANEL2U_NMID_GetGiftAward{"4269"};
-    static constexpr RequestId<protocol::U2Channel_OpenItem> U2CHANEL_NMID_OpenItem{"4270", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_OpenItem, std::int32_t> U2CHANEL_NMID_OpenItem{"4270", Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenItem> CHANEL2U_NMID_OpenItem{"4271"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_EggActivityState{"4272"};
     static constexpr MessageId<protocol::Channel2U_AllBingoUser> CHANEL2U_NMID_AllBingoUser{"4273"};

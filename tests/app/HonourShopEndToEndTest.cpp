@@ -20,6 +20,7 @@
 #include "uis/common/ViewMSParam.h"
 #include "uis/common/ViewPilotParam.h"
 #include "uis/honorshop/ExchangeAwardWnd.h"
+#include "uis/item/ViewItemWnd.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>
@@ -151,6 +152,10 @@ TEST_F(HonourShopEndToEndTest, ExchangeBrowseAndPreviewTheShopsGoods) {
     EXPECT_EQ(vexar::cachedWindow<ExchangeAwardWnd>()->currentPage(), 2);
 
     tap(shown("btnview2"));
+    ASSERT_TRUE(runUntil([] { return visibleWindow(vexar::cachedWindow<vexar::ViewItemWnd>()); })) << "the chip's preview";
+    tap(shown("btn"));
+    ASSERT_TRUE(runUntil([] { return !visibleWindow(vexar::cachedWindow<vexar::ViewItemWnd>()); }))
+        << "its confirm closes it";
     swipe(false);
     swipe(false);
     EXPECT_EQ(pageText(), "1/3");

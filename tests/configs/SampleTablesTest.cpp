@@ -34,6 +34,7 @@
 #include "configs/TitleConfig.h"
 #include "configs/TrainingConfig.h"
 #include "configs/VexarConfig.h"
+#include "configs/VipitemConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "configs/VipConfig.h"
 #include "configs/WordFilterConfig.h"
@@ -136,6 +137,7 @@ protected:
         add<vexar::GuideConfig>();
         add<vexar::FloorBattleConfig>();
         add<vexar::ExchangeVexConfig>();
+        add<vexar::VipitemConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
         add<vexar::StrongConfig>();
@@ -148,7 +150,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 44u);
+    ASSERT_EQ(loaders.size(), 45u);
     LogCapture log;
     registerTables();
 
@@ -279,11 +281,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 44u);
+    EXPECT_EQ(log.count(LogLevel::Error), 45u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 44u);
+    EXPECT_EQ(source().released().size(), 45u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

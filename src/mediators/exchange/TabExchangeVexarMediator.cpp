@@ -65,7 +65,7 @@ bool TabExchangeVexarMediator::ownsCost(const ExchangeVexarVO& offer) const {
 void TabExchangeVexarMediator::preview(const ExchangeVexarVO& offer) {
     const std::string caption = GlobalString::BTNNAME_GUILDEXCHANGE;
     if (const auto* item = std::get_if<std::shared_ptr<ItemBaseVO>>(&offer.item)) {
-        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{*item, caption});
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{*item, caption, ViewItemParam::Action::Exchange});
     } else if (const auto* pilot = std::get_if<std::shared_ptr<PilotBaseVO>>(&offer.item)) {
         ViewPilotParam request;
         request.pilot = std::make_shared<PilotVO>(pilot->get());
@@ -82,7 +82,7 @@ void TabExchangeVexarMediator::preview(const ExchangeVexarVO& offer) {
                                ViewEquipParam{std::make_shared<EquipVO>(equip->get()), caption,
                                               ViewEquipParam::Middle::Exchange});
     } else if (const auto* crisp = std::get_if<std::shared_ptr<CrispVO>>(&offer.item)) {
-        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{*crisp, caption});
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{*crisp, caption, ViewItemParam::Action::Exchange});
     } else {
         auto confirm = ObjectPool::borrow<MessageVO>();
         confirm->init(GlobalString::generateString(GlobalString::EXCHAGE_AWARD, platform::escapeMarkup(offer.itemName())),

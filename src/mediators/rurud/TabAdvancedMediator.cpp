@@ -153,7 +153,7 @@ void TabAdvancedMediator::onMaterial(const TabAdvanced::Material& material) {
     }
     const auto& item = std::get<std::shared_ptr<ItemVO>>(material);
     if (item) {
-        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{item, GlobalString::BTNNAME_GET});
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWITEM, ViewItemParam{item, GlobalString::BTNNAME_GET, ViewItemParam::Action::Get});
     }
 }
 

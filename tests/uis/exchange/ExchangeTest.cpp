@@ -102,7 +102,8 @@ protected:
             const auto& request = *event.dataAs<vexar::ViewItemParam>();
             const std::int32_t id = std::visit(
                 [](const auto& record) { return record ? static_cast<std::int32_t>(record->id) : 0; }, request.item);
-            raised.push_back("SHOW_VIEWITEM " + std::to_string(id) + " " + request.btnmiddle);
+            raised.push_back("SHOW_VIEWITEM " + std::to_string(id) + " " + request.btnmiddle +
+                             (request.action == vexar::ViewItemParam::Action::Exchange ? " exchange" : ""));
         });
         events.addEventListener(EnumEventType::ERROR_CODE.name(), [this](const platform::Event& event) {
             raised.push_back("ERROR_CODE " + std::to_string(*event.as(EnumEventType::ERROR_CODE)));
@@ -296,8 +297,8 @@ TEST_F(ExchangeTest, ACardOpensThePreviewOfItsKindWithTheExchangeButton) {
         std::string raised;
     } cases[] = {
         {103, "SHOW_VIEWMS 103 Exchange exchange"},    {1205, "SHOW_VIEWPILOT 1205 Exchange exchange"},
-        {2001, "SHOW_VIEWEQUIP 2001 Exchange exchange"},       {3001, "SHOW_VIEWITEM 3001 Exchange"},
-        {6102, "SHOW_VIEWITEM 6102 Exchange"},        {4001, "SHOW_ALERT Sure to exchange for [铁卫套装]?"},
+        {2001, "SHOW_VIEWEQUIP 2001 Exchange exchange"},       {3001, "SHOW_VIEWITEM 3001 Exchange exchange"},
+        {6102, "SHOW_VIEWITEM 6102 Exchange exchange"},        {4001, "SHOW_ALERT Sure to exchange for [铁卫套装]?"},
     };
     for (const auto& c : cases) {
         raised.clear();

@@ -208,11 +208,18 @@ protected:
     }
     void swipeLeft() { client.swipe(700, 300); }
     void swipeRight() { client.swipe(300, 700); }
-    // Taps a card's action button and gives back what it raised.
+    // Taps a card's action button and gives back what it raised; then takes away what that opened
+    // over the bag (a dialog, a preview, the wait window of a request nobody answers here).
     std::vector<std::string> use(std::size_t k) {
         raised.clear();
         client.tap(*card(k).btnChange());
+        backToTheBag();
         return raised;
+    }
+    void backToTheBag() {
+        dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+        client.closeWindowsAbove(window());
+        client.runFrame();
     }
     // The card on show of the stack of that item.
     std::size_t cardOf(std::int32_t item) const {
@@ -345,6 +352,7 @@ TEST_F(PackWndTest, TheViewButtonAndTheIconOpenThePreviewWithAConfirmButton) {
     holdBag({{CHIP, 4}, {TICKET}});
     open();
     client.tap(*card(1).btnView());
+    backToTheBag();
     client.tap(*card(0).iconTouch());
     EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_VIEWITEM " + std::to_string(CHIP) + " Confirm",
                                                  "SHOW_VIEWITEM " + std::to_string(TICKET) + " Confirm"}));

@@ -12,6 +12,7 @@
 #include "models/vo/ItemVO.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/mechgrowth.pb.h"
+#include "uis/common/ViewItemParam.h"
 #include "uis/common/ViewMSParam.h"
 #include "uis/rurud/RurudWnd.h"
 #include "uis/rurud/TabAdvanced.h"
@@ -134,6 +135,9 @@ TEST_F(TabAdvancedTest, TheTwinSlotCountsTwinsNotAboveTheMechsAdvance) {
     raised.clear();
     tapNamed(tab(), "btnMaterial1");
     EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_VIEWITEM"}));
+    const auto& material = std::any_cast<const vexar::ViewItemParam&>(lastData["SHOW_VIEWITEM"]);
+    EXPECT_EQ(material.btnmiddle, GlobalString::BTNNAME_GET);
+    EXPECT_EQ(material.action, vexar::ViewItemParam::Action::Get) << "the caption is only drawn";
 }
 
 TEST_F(TabAdvancedTest, BelowLevelThreeEveryButtonAsksForTheLevel) {

@@ -1,0 +1,34 @@
+#include "commands/service/cs/item/OpenVIPGiftAckCommand.h"
+
+#include "configs/ItemConfig.h"
+#include "configs/VipitemConfig.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
+#include "models/vo/ItemBaseVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/item.pb.h"
+#include "uis/common/ViewGiftParam.h"
+
+namespace vexar {
+
+void OpenVIPGiftAckCommand::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_itemConf);
+    injector.inject(m_vipitemConf);
+}
+
+void OpenVIPGiftAckCommand::execute(const protocol::Channel2U_OpenVipItem& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    const auto item = m_itemConf->getItemByID(answer.nitemid());
+    const auto bundle = item ? m_vipitemConf->getVipItemByID(item->param) : nullptr;
+    if (bundle) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(bundle, TextKey::GOODS_SHOW));
+    }
+}
+
+} // namespace vexar

@@ -1,0 +1,34 @@
+// The answer to opening a VIP gift pack ("4328", Channel2U_OpenVipItem): the bundle of the pack
+// (the item's param names it in the VIP pack table) in the gift viewer under GOODS_SHOW, nothing
+// when the item or the bundle is unknown, or the error text of the result code.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <memory>
+
+namespace protocol {
+class Channel2U_OpenVipItem;
+}
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class ItemConfig;
+class VipitemConfig;
+
+class OpenVIPGiftAckCommand : public MessageCommand<protocol::Channel2U_OpenVipItem> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_OpenVipItem& answer) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<ItemConfig> m_itemConf;
+    std::shared_ptr<VipitemConfig> m_vipitemConf;
+};
+
+} // namespace vexar

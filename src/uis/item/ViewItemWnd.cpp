@@ -1,0 +1,83 @@
+#include "uis/item/ViewItemWnd.h"
+
+#include "common/ClickVO.h"
+#include "global/GlobalString.h"
+#include "models/vo/VexarBaseVO.h"
+#include "platform/display/Button.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
+#include "uis/common/IconProxy.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+
+namespace vexar {
+
+ViewItemWnd::ViewItemWnd() {
+    m_dialog = s_commSwf().createSprite("spr_item_dlg");
+    addQuiackChild(m_dialog);
+    const SwfHelper& swf = SwfHelper::getInstance();
+    m_txtName = swf.getTextFieldByName(m_dialog, "txtname");
+    m_txtInfo = swf.getTextFieldByName(m_dialog, "txtinfo", false);
+    m_icon = std::make_shared<IconProxy>();
+    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_dialog, "icon"))) {
+        holder->addQuiackChild(m_icon);
+    } else {
+        platform::logWarning("ViewItemWnd: not found: icon in spr_item_dlg");
+    }
+    swf.configBtnHandler(m_dialog, "btnclose", clickListener());
+    m_btn = swf.configBtnHandler(m_dialog, "btn", clickListener());
+}
+
+void ViewItemWnd::setData(const ViewItemParam& request) {
+    const bool shown = std::visit(
+        [this](const auto& record) {
+            if (record) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(record)>, std::shared_ptr<CrispVO>>) {
+                    showFragment(*record);
+                } else {
+                    showItem(*record);
+                }
+            }
+            return record != nullptr;
+        },
+        request.item);
+    if (!shown) {
+        return;
+    }
+    m_data = request;
+    if (m_data.btnmiddle.empty()) {
+        m_data.btnmiddle = GlobalString::BTNNAME_OK;
+    }
+    if (m_btn) {
+        SwfHelper::getInstance().setCaption(*m_btn, m_data.btnmiddle);
+    }
+}
+
+void ViewItemWnd::showItem(const ItemBaseVO& item) {
+    setText(m_txtName, item.name);
+    setText(m_txtInfo, item.tips);
+    m_icon->setUrl(item.url, "Item" + std::to_string(item.id));
+}
+
+void ViewItemWnd::showFragment(const CrispVO& fragment) {
+    setText(m_txtName, fragment.name);
+    const std::string mech = fragment.vexar ? fragment.vexar->name : std::string();
+    setText(m_txtInfo, GlobalString::FOR_SYNTHESIS + mech);
+    if (fragment.vexar) {
+        m_icon->setUrl(fragment.vexar->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(fragment.vexar->url),
+                       IconProxy::TOP_LEFT, true);
+    } else {
+        m_icon->clear();
+    }
+}
+
+void ViewItemWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
+    BaseWnd::clickHandler(click);
+    if (click->targetName == "btn") {
+        dispatchClick(click, OK, m_data);
+    }
+}
+
+} // namespace vexar
