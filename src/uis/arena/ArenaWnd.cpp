@@ -11,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -39,12 +40,6 @@ std::size_t slotOf(const std::string& name) {
     }
     const char digit = name.back();
     return digit >= '1' && digit <= '3' ? static_cast<std::size_t>(digit - '1') : ArenaWnd::SLOTS;
-}
-
-void setText(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
 }
 
 } // namespace

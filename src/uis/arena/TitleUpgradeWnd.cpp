@@ -10,6 +10,7 @@
 #include "platform/ui/List.h"
 #include "platform/ui/ListCollection.h"
 #include "uis/arena/TitleItemRenderer.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -28,12 +29,6 @@ constexpr double NEW_HONOR_X = 660;
 constexpr double HONOR_Y = 300;
 constexpr double UPGRADE_X = 590;
 constexpr double UPGRADE_Y = 530;
-
-void setText(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 std::string salaryText(std::int32_t salary) {
     return std::to_string(salary) + GlobalString::SILVER;

@@ -7,6 +7,7 @@
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -17,12 +18,6 @@ namespace {
 constexpr const char* ARENA_LAYOUT = "arenalayout";
 constexpr double CLOSE_X = 600;
 constexpr double CLOSE_Y = 4;
-
-void setText(const std::shared_ptr<platform::TextField>& field, const std::string& text) {
-    if (field) {
-        field->setText(text);
-    }
-}
 
 } // namespace
 
