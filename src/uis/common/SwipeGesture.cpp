@@ -2,6 +2,7 @@
 
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/num/Number.h"
+#include "uis/common/SwipePane.h"
 
 #include <cstdlib>
 
@@ -46,6 +47,17 @@ platform::Point SwipeGesture::positionOf(const platform::Touch& touch) const {
     const auto watched = target();
     const platform::DisplayObjectContainer* parent = watched ? watched->parent() : nullptr;
     return parent ? touch.location(*parent) : touch.global;
+}
+
+std::optional<SwipeGesture::Step> SwipeGesture::step(std::int32_t direction, std::int32_t index,
+                                                     std::int64_t count) {
+    if (direction == SWIPE_LEFT && index + 1 < count) {
+        return Step{index + 1, SwipePane::APPEND_NEXT};
+    }
+    if (direction == SWIPE_RIGHT && index > 0 && index - 1 < count) {
+        return Step{index - 1, SwipePane::APPEND_PREV};
+    }
+    return std::nullopt;
 }
 
 } // namespace vexar

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vexar {
 
@@ -31,6 +32,16 @@ public:
 
     // The direction of a move, in whole pixels cut toward zero.
     static std::int32_t classify(double dx, double dy);
+
+    // Where a swipe leads among count entries (or pages) shown one at a time from index: a swipe
+    // to the left to the next one, which slides in after the current (SwipePane::APPEND_NEXT), a
+    // swipe to the right to the previous one (APPEND_PREV); nowhere past either end or for any
+    // other direction.
+    struct Step {
+        std::int32_t index = 0;
+        std::int32_t mode = 0;
+    };
+    static std::optional<Step> step(std::int32_t direction, std::int32_t index, std::int64_t count);
 
 protected:
     void onTouch(const platform::Touch& touch) override;

@@ -74,12 +74,9 @@ void SwipePagedFrame<Frame>::setList(std::any list, std::size_t length, std::int
 }
 
 template <typename Frame> void SwipePagedFrame<Frame>::onSwipe(std::int32_t direction) {
-    if (direction == SwipeGesture::SWIPE_LEFT && _currPage < _maxPage - 1) {
-        ++_currPage;
-        setList(_data, m_length, SwipePane::APPEND_NEXT);
-    } else if (direction == SwipeGesture::SWIPE_RIGHT && _currPage > 0) {
-        --_currPage;
-        setList(_data, m_length, SwipePane::APPEND_PREV);
+    if (const auto step = SwipeGesture::step(direction, _currPage, _maxPage)) {
+        _currPage = step->index;
+        setList(_data, m_length, step->mode);
     }
 }
 

@@ -74,12 +74,9 @@ template <typename Base> std::shared_ptr<platform::DisplayObject> SwipePager<Bas
 }
 
 template <typename Base> void SwipePager<Base>::onSwipe(std::int32_t direction) {
-    if (direction == SwipeGesture::SWIPE_LEFT && m_currPage < m_pageCount - 1) {
-        ++m_currPage;
-        showPage(HorSwipePane::APPEND_NEXT);
-    } else if (direction == SwipeGesture::SWIPE_RIGHT && m_currPage > 0) {
-        --m_currPage;
-        showPage(HorSwipePane::APPEND_PREV);
+    if (const auto step = SwipeGesture::step(direction, m_currPage, m_pageCount)) {
+        m_currPage = step->index;
+        showPage(step->mode);
     }
 }
 

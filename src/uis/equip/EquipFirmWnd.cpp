@@ -114,11 +114,8 @@ void EquipFirmWnd::navicatTo(const std::string& tabId) {
 }
 
 void EquipFirmWnd::onSwipe(std::int32_t direction) {
-    const auto size = static_cast<std::int32_t>(listSize());
-    if (direction == SwipeGesture::SWIPE_LEFT && m_index + 1 < size) {
-        setData(m_listKind, m_index + 1, HorSwipePane::APPEND_NEXT);
-    } else if (direction == SwipeGesture::SWIPE_RIGHT && m_index > 0 && size > 0) {
-        setData(m_listKind, m_index - 1, HorSwipePane::APPEND_PREV);
+    if (const auto step = SwipeGesture::step(direction, m_index, static_cast<std::int64_t>(listSize()))) {
+        setData(m_listKind, step->index, step->mode);
     }
 }
 

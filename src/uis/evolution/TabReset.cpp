@@ -189,13 +189,9 @@ void TabReset::showReturn(bool shown) {
 }
 
 void TabReset::onSwipe(std::int32_t direction) {
-    const auto count = static_cast<std::int32_t>(m_list.size());
-    if (direction == SwipeGesture::SWIPE_LEFT && m_index < count - 1) {
-        ++m_index;
-        showMech(HorSwipePane::APPEND_NEXT);
-    } else if (direction == SwipeGesture::SWIPE_RIGHT && m_index > 0) {
-        --m_index;
-        showMech(HorSwipePane::APPEND_PREV);
+    if (const auto step = SwipeGesture::step(direction, m_index, static_cast<std::int64_t>(m_list.size()))) {
+        m_index = step->index;
+        showMech(step->mode);
     }
 }
 

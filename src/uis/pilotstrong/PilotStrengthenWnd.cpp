@@ -157,11 +157,8 @@ std::shared_ptr<TabTalent> PilotStrengthenWnd::talentPane() const {
 }
 
 void PilotStrengthenWnd::onSwipe(std::int32_t direction) {
-    const auto count = static_cast<std::int32_t>(m_pilots.size());
-    if (direction == SwipeGesture::SWIPE_LEFT && m_index < count - 1) {
-        setData(m_pilots, m_index + 1, HorSwipePane::APPEND_NEXT);
-    } else if (direction == SwipeGesture::SWIPE_RIGHT && m_index > 0) {
-        setData(m_pilots, m_index - 1, HorSwipePane::APPEND_PREV);
+    if (const auto step = SwipeGesture::step(direction, m_index, static_cast<std::int64_t>(m_pilots.size()))) {
+        setData(m_pilots, step->index, step->mode);
     }
 }
 

@@ -3,9 +3,11 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "uis/common/SwipePane.h"
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vexar {
@@ -74,6 +76,30 @@ TEST_F(SwipeGestureTest, ATouchOutsideTheTargetIsNotWatched) {
     stage->handleTouch(9, platform::TouchPhase::Began, {700, 100});
     stage->handleTouch(9, platform::TouchPhase::Ended, {600, 100});
     EXPECT_TRUE(heard.empty());
+}
+
+TEST(SwipeStep, ASwipeMovesOneEntryWithinTheListAndSlidesItInFromItsSide) {
+    using Step = std::optional<std::pair<std::int32_t, std::int32_t>>;
+    const struct {
+        std::int32_t direction;
+        std::int32_t index;
+        std::int64_t count;
+        Step expected;
+    } cases[] = {
+        {SwipeGesture::SWIPE_LEFT, 0, 3, std::pair{1, SwipePane::APPEND_NEXT}},
+        {SwipeGesture::SWIPE_LEFT, 2, 3, std::nullopt},
+        {SwipeGesture::SWIPE_RIGHT, 2, 3, std::pair{1, SwipePane::APPEND_PREV}},
+        {SwipeGesture::SWIPE_RIGHT, 0, 3, std::nullopt},
+        {SwipeGesture::SWIPE_LEFT, 0, 0, std::nullopt},
+        {SwipeGesture::SWIPE_RIGHT, 1, 0, std::nullopt},
+        {SwipeGesture::SWIPE_UP, 1, 3, std::nullopt},
+        {SwipeGesture::SWIPE_NONE, 1, 3, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto step = SwipeGesture::step(c.direction, c.index, c.count);
+        const Step got = step ? Step{std::pair{step->index, step->mode}} : std::nullopt;
+        EXPECT_EQ(got, c.expected) << "direction " << c.direction << " from " << c.index << " of " << c.count;
+    }
 }
 
 } // namespace
