@@ -157,10 +157,11 @@ std::string ConfigReader::joined(std::initializer_list<std::string_view> parts) 
     for (const std::string_view part : parts) {
         size += part.size();
     }
-    std::string text;
-    text.reserve(size);
+    // Sized once and filled by copies: no capacity check per part.
+    std::string text(size, '\0');
+    char* at = text.data();
     for (const std::string_view part : parts) {
-        text += part;
+        at = std::copy(part.begin(), part.end(), at);
     }
     return text;
 }

@@ -11,6 +11,8 @@
 #include "models/vo/VexarBaseVO.h"
 #include "platform/container/Injector.h"
 
+#include <utility>
+
 namespace vexar {
 
 FateConfig::FateConfig() : ConfigReader("FateConfig") {}
@@ -50,10 +52,11 @@ void FateConfig::findEquip(FateVO& fate, std::int32_t id) const {
 }
 
 void FateConfig::hangOnVexars(const std::shared_ptr<FateVO>& fate, std::string_view ids) {
+    fate->vecVexar.reserve(pieceCount(ids, ','));
     forEachPieceBackwards(ids, ',', [&](std::string_view id) {
-        if (const std::shared_ptr<VexarBaseVO> vexar = m_vexarConfig->getVexar(TableRow::toUint32(id))) {
-            fate->vecVexar.push_back(vexar);
+        if (std::shared_ptr<VexarBaseVO> vexar = m_vexarConfig->getVexar(TableRow::toUint32(id))) {
             vexar->vecGroup->push_back(fate);
+            fate->vecVexar.push_back(std::move(vexar));
         }
     });
     if (!fate->vecVexar.empty()) {
