@@ -3,9 +3,12 @@
 #pragma once
 
 #include "platform/display/MovieClip.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "uis/common/IconProxy.h"
 #include "uis/common/ShuQuality.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -23,6 +26,21 @@ inline void stopMarksAt(const std::shared_ptr<ShuQuality>& marks, std::int64_t f
     if (marks && frame >= 0) {
         marks->gotoAndStop(static_cast<std::int32_t>(frame));
     }
+}
+
+// A position in whole pixels, for the parts a card makes where the layout put another.
+inline std::int32_t wholePixels(double value) {
+    return static_cast<std::int32_t>(std::lround(value));
+}
+
+// An icon added to its holder part; none when the layout lacks the holder.
+inline std::shared_ptr<IconProxy> addIconTo(const std::shared_ptr<platform::Sprite>& holder) {
+    if (!holder) {
+        return nullptr;
+    }
+    auto icon = std::make_shared<IconProxy>();
+    holder->addQuiackChild(icon);
+    return icon;
 }
 
 inline void setText(const std::shared_ptr<platform::TextField>& field, const std::string& text) {

@@ -37,10 +37,7 @@ EquipItem::EquipItem(platform::Sprite& grid, std::int32_t place) {
     m_bg = parts.find<platform::Sprite>("bg" + k);
     m_qualityBg = parts.find<platform::MovieClip>("qualitybg" + k);
     m_iconHolder = parts.find<platform::Sprite>("icon" + k);
-    if (m_iconHolder) {
-        m_icon = std::make_shared<IconProxy>();
-        m_iconHolder->addQuiackChild(m_icon);
-    }
+    m_icon = addIconTo(m_iconHolder);
     m_quality = parts.find<platform::MovieClip>("quality" + k);
     m_type = parts.find<platform::MovieClip>("type" + k);
     m_txtType = parts.find<platform::TextField>("txttype" + k);
@@ -56,15 +53,14 @@ EquipItem::EquipItem(platform::Sprite& grid, std::int32_t place) {
     }
     const double left = m_bg ? m_bg->x() : 0;
     const double top = m_bg ? m_bg->y() : 0;
-    const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
     const SwfHelper& swf = SwfHelper::getInstance();
-    m_btnIcon = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), ICON_SIZE, ICON_SIZE, at(left + ICON_DX),
-                                       at(top + ICON_DY), "btnicon" + k, {}, &grid);
-    m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, at(left), at(top + VIEW_DY),
+    m_btnIcon = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), ICON_SIZE, ICON_SIZE, wholePixels(left + ICON_DX),
+                                       wholePixels(top + ICON_DY), "btnicon" + k, {}, &grid);
+    m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, wholePixels(left), wholePixels(top + VIEW_DY),
                                        "btnview" + k, {}, &grid);
-    m_btnChange = swf.createBlueBtn(BaseWnd::s_commSwf(), "", "btnchange" + k, at(left + CHANGE_DX),
-                                    at(top + CHANGE_DY), {}, &grid);
-    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), at(left), at(top), &grid);
+    m_btnChange = swf.createBlueBtn(BaseWnd::s_commSwf(), "", "btnchange" + k, wholePixels(left + CHANGE_DX),
+                                    wholePixels(top + CHANGE_DY), {}, &grid);
+    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), wholePixels(left), wholePixels(top), &grid);
     m_empty->setTouchable(false);
     setVisible(false);
 }

@@ -3,6 +3,7 @@
 #include "models/vo/VexarVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -19,17 +20,13 @@ BookItem::BookItem(platform::Sprite& grid, std::int32_t place) {
     m_bg = parts.find<platform::DisplayObject>("imgbg" + k);
     m_none = parts.find<platform::DisplayObject>("imgnone" + k);
     m_iconHolder = parts.find<platform::Sprite>("icon" + k);
-    if (m_iconHolder) {
-        m_icon = std::make_shared<IconProxy>();
-        m_iconHolder->addQuiackChild(m_icon);
-    }
+    m_icon = addIconTo(m_iconHolder);
     m_txtName = parts.find<platform::TextField>("txtname" + k);
     if (m_txtName) {
         m_txtName->setAutoScale(true);
     }
-    const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
     m_btn = SwfHelper::getInstance().createUnvisibleBtn(BaseWnd::s_commSwf(), CELL_WIDTH, CELL_HEIGHT,
-                                                        m_bg ? at(m_bg->x()) : 0, m_bg ? at(m_bg->y()) : 0,
+                                                        m_bg ? wholePixels(m_bg->x()) : 0, m_bg ? wholePixels(m_bg->y()) : 0,
                                                         "btn" + k, {}, &grid);
     setVisible(false);
 }

@@ -35,10 +35,7 @@ FragmentItem::FragmentItem(platform::Sprite& grid, std::int32_t place) {
         m_bg->addQuiackChildAt(m_shuQuality, 0);
     }
     m_iconHolder = parts.find<platform::Sprite>("icon" + k);
-    if (m_iconHolder) {
-        m_icon = std::make_shared<IconProxy>();
-        m_iconHolder->addQuiackChild(m_icon);
-    }
+    m_icon = addIconTo(m_iconHolder);
     m_quality = parts.find<platform::MovieClip>("quality" + k);
     m_txtName = parts.find<platform::TextField>("txtname" + k);
     m_txtInfo = parts.find<platform::TextField>("txtinfo" + k);
@@ -50,11 +47,10 @@ FragmentItem::FragmentItem(platform::Sprite& grid, std::int32_t place) {
     }
     const double left = m_bg ? m_bg->x() : 0;
     const double top = m_bg ? m_bg->y() : 0;
-    const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
     const SwfHelper& swf = SwfHelper::getInstance();
     m_btnChange = swf.createBlueBtn(BaseWnd::s_commSwf(), GlobalString::BTNNAME_ASSEMBLE, "btnchange" + k,
-                                    at(left + CHANGE_DX), at(top + CHANGE_DY), {}, &grid);
-    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), at(left), at(top), &grid);
+                                    wholePixels(left + CHANGE_DX), wholePixels(top + CHANGE_DY), {}, &grid);
+    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), wholePixels(left), wholePixels(top), &grid);
     m_empty->setTouchable(false);
     setVisible(false);
 }

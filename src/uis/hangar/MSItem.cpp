@@ -53,10 +53,7 @@ MSItem::MSItem(platform::Sprite& grid, std::int32_t place) {
         m_bg->addQuiackChildAt(m_shuQuality, 0);
     }
     m_iconHolder = parts.find<platform::Sprite>("pilot" + k);
-    if (m_iconHolder) {
-        m_icon = std::make_shared<IconProxy>();
-        m_iconHolder->addQuiackChild(m_icon);
-    }
+    m_icon = addIconTo(m_iconHolder);
     m_type = parts.find<platform::MovieClip>("type" + k);
     m_troop = parts.find<platform::MovieClip>("troop" + k);
     m_quality = parts.find<platform::MovieClip>("quality" + k);
@@ -72,14 +69,13 @@ MSItem::MSItem(platform::Sprite& grid, std::int32_t place) {
     }
     m_view = parts.find<platform::DisplayObject>("view" + k);
     const SwfHelper& swf = SwfHelper::getInstance();
-    const auto at = [](double value) { return static_cast<std::int32_t>(std::lround(value)); };
-    m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, m_view ? at(m_view->x()) : 0,
-                                       m_view ? at(m_view->y()) : 0, "btnview" + k, {}, &grid);
+    m_btnView = swf.createUnvisibleBtn(BaseWnd::s_commSwf(), VIEW_WIDTH, VIEW_HEIGHT, m_view ? wholePixels(m_view->x()) : 0,
+                                       m_view ? wholePixels(m_view->y()) : 0, "btnview" + k, {}, &grid);
     const double left = m_bg ? m_bg->x() : 0;
     const double top = m_bg ? m_bg->y() : 0;
-    m_btnChange = swf.createBlueBtn(BaseWnd::s_commSwf(), GlobalString::BTNNAME_SET, "btnchange" + k, at(left + CHANGE_DX),
-                                    at(top + CHANGE_DY), {}, &grid);
-    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), at(left), at(top), &grid);
+    m_btnChange = swf.createBlueBtn(BaseWnd::s_commSwf(), GlobalString::BTNNAME_SET, "btnchange" + k, wholePixels(left + CHANGE_DX),
+                                    wholePixels(top + CHANGE_DY), {}, &grid);
+    m_empty = swf.createSprite(BaseWnd::s_commSwf(), BaseWnd::getResName("spr_list_empty"), wholePixels(left), wholePixels(top), &grid);
     m_empty->setTouchable(false);
     setVisible(false);
 }

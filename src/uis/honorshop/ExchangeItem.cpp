@@ -40,10 +40,6 @@ const std::array<const std::string*, 5> kEquipTypes = {
     &GlobalString::EQUIP_TYPE_WEAPON, &GlobalString::EQUIP_TYPE_NEARMECHA, &GlobalString::EQUIP_TYPE_FARMECHA,
     &GlobalString::EQUIP_TYPE_POWER, &GlobalString::EQUIP_TYPE_ENERGY};
 
-std::int32_t at(double value) {
-    return static_cast<std::int32_t>(std::lround(value));
-}
-
 } // namespace
 
 ExchangeItem::ExchangeItem(platform::Sprite& grid, std::int32_t place) {
@@ -78,14 +74,14 @@ ExchangeItem::ExchangeItem(platform::Sprite& grid, std::int32_t place) {
     }
     const double left = m_spBG ? m_spBG->x() : 0;
     const double top = m_spBG ? m_spBG->y() : 0;
-    m_price = swf.createSprite(common, "spr_prestige", at(left + PRICE_DX), at(top + PRICE_DY), &grid);
+    m_price = swf.createSprite(common, "spr_prestige", wholePixels(left + PRICE_DX), wholePixels(top + PRICE_DY), &grid);
     m_txtPrice = swf.getTextFieldByName(m_price, "txtnum");
-    m_btnViewArea = swf.createUnvisibleBtn(common, VIEW_WIDTH, VIEW_HEIGHT, at(left + VIEW_AREA_DX),
-                                           at(top + VIEW_AREA_DY), "btnview" + k, {}, &grid);
-    m_btnView = swf.createBtn(common, "btn_view", "btnview" + k, at(left + VIEW_BUTTON_DX),
-                              at(top + VIEW_BUTTON_DY), {}, &grid);
+    m_btnViewArea = swf.createUnvisibleBtn(common, VIEW_WIDTH, VIEW_HEIGHT, wholePixels(left + VIEW_AREA_DX),
+                                           wholePixels(top + VIEW_AREA_DY), "btnview" + k, {}, &grid);
+    m_btnView = swf.createBtn(common, "btn_view", "btnview" + k, wholePixels(left + VIEW_BUTTON_DX),
+                              wholePixels(top + VIEW_BUTTON_DY), {}, &grid);
     m_btnChange = swf.createBlueBtn(common, GlobalString::BTNNAME_GUILDEXCHANGE, "btnchange" + k,
-                                    at(left + CHANGE_DX), at(top + CHANGE_DY), {}, &grid);
+                                    wholePixels(left + CHANGE_DX), wholePixels(top + CHANGE_DY), {}, &grid);
     for (const auto& picture : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
              m_spBG, m_spIcon, frameHolder, m_mcQuality, m_txtType, m_txtName, m_txtInfo, m_txtCount,
              m_price}) {

@@ -30,10 +30,6 @@ constexpr double CHANGE_DY = 330;
 constexpr double SHU_INSET = 6;
 constexpr std::int32_t SHU_GAP = 176;
 
-std::int32_t at(double value) {
-    return static_cast<std::int32_t>(std::lround(value));
-}
-
 } // namespace
 
 std::int32_t Item::shownQuality(const ItemVO& stack) {
@@ -67,9 +63,8 @@ Item::Item(platform::Sprite& grid, std::int32_t place) {
     }
     m_quality = parts.find<platform::MovieClip>("quality" + k);
     m_iconHolder = parts.find<platform::Sprite>("mcIcon" + k);
+    m_icon = addIconTo(m_iconHolder);
     if (m_iconHolder) {
-        m_icon = std::make_shared<IconProxy>();
-        m_iconHolder->addQuiackChild(m_icon);
         m_iconHolder->setTouchable(false);
     }
     m_txtName = parts.find<platform::TextField>("txtName" + k);
@@ -85,11 +80,11 @@ Item::Item(platform::Sprite& grid, std::int32_t place) {
     const double top = m_bg ? m_bg->y() : 0;
     const SwfHelper& swf = SwfHelper::getInstance();
     MySwf& common = BaseWnd::s_commSwf();
-    m_iconTouch = swf.createUnvisibleBtn(common, TOUCH_SIZE, TOUCH_SIZE, at(left + TOUCH_DX), at(top + TOUCH_DY),
+    m_iconTouch = swf.createUnvisibleBtn(common, TOUCH_SIZE, TOUCH_SIZE, wholePixels(left + TOUCH_DX), wholePixels(top + TOUCH_DY),
                                          "btnview" + k, {}, &grid);
-    m_btnChange = swf.createBlueBtn(common, GlobalString::BTNNAME_SELL, "btnchange" + k, at(left + CHANGE_DX),
-                                    at(top + CHANGE_DY), {}, &grid);
-    m_empty = swf.createSprite(common, BaseWnd::getResName("spr_list_empty"), at(left), at(top), &grid);
+    m_btnChange = swf.createBlueBtn(common, GlobalString::BTNNAME_SELL, "btnchange" + k, wholePixels(left + CHANGE_DX),
+                                    wholePixels(top + CHANGE_DY), {}, &grid);
+    m_empty = swf.createSprite(common, BaseWnd::getResName("spr_list_empty"), wholePixels(left), wholePixels(top), &grid);
     m_empty->setTouchable(false);
     setVisible(false);
 }

@@ -32,10 +32,6 @@ constexpr double WASH_DY = 340;
 constexpr double RECRUIT_DX = 35;
 constexpr double RECRUIT_DY = 260;
 
-std::int32_t at(double value) {
-    return static_cast<std::int32_t>(std::lround(value));
-}
-
 // The caption text "txt" of each skin of the mech button.
 template <typename Visit> void forEachCaption(const platform::Button& button, Visit&& visit) {
     for (const auto& skin : {button.upSkin(), button.downSkin()}) {
@@ -79,15 +75,15 @@ PilotItem::PilotItem(platform::Sprite& grid, std::int32_t place) {
     }
     const double left = m_spBG ? m_spBG->x() : 0;
     const double top = m_spBG ? m_spBG->y() : 0;
-    m_btnView1 = swf.createBtn(common, "btn_view", "", at(left + VIEW_BUTTON_DX), at(top + VIEW_BUTTON_DY), {}, &grid);
-    m_btnView = swf.createUnvisibleBtn(common, VIEW_WIDTH, VIEW_HEIGHT, at(left + VIEW_DX), at(top + VIEW_DY),
+    m_btnView1 = swf.createBtn(common, "btn_view", "", wholePixels(left + VIEW_BUTTON_DX), wholePixels(top + VIEW_BUTTON_DY), {}, &grid);
+    m_btnView = swf.createUnvisibleBtn(common, VIEW_WIDTH, VIEW_HEIGHT, wholePixels(left + VIEW_DX), wholePixels(top + VIEW_DY),
                                        "btnview" + k, {}, &grid);
-    m_btnWash = swf.createBlueBtn(common, GlobalString::BTNNAME_002, "btnwash" + k, at(left + WASH_DX),
-                                  at(top + WASH_DY), {}, &grid);
-    m_sprEmpty = swf.createSprite(common, BaseWnd::getResName("spr_list_empty"), at(left), at(top), &grid);
+    m_btnWash = swf.createBlueBtn(common, GlobalString::BTNNAME_002, "btnwash" + k, wholePixels(left + WASH_DX),
+                                  wholePixels(top + WASH_DY), {}, &grid);
+    m_sprEmpty = swf.createSprite(common, BaseWnd::getResName("spr_list_empty"), wholePixels(left), wholePixels(top), &grid);
     m_sprEmpty->setTouchable(false);
-    m_btnRecruit = swf.createBlueBtn(common, GlobalString::BTNNAME_RECRUIT, "btnrecruit" + k, at(left + RECRUIT_DX),
-                                     at(top + RECRUIT_DY), {}, &grid);
+    m_btnRecruit = swf.createBlueBtn(common, GlobalString::BTNNAME_RECRUIT, "btnrecruit" + k, wholePixels(left + RECRUIT_DX),
+                                     wholePixels(top + RECRUIT_DY), {}, &grid);
     for (const auto& picture : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
              m_spBG, m_spIcon, m_mcQuality, m_txtName, m_txtLevel}) {
         if (picture) {

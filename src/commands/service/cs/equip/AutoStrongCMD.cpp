@@ -9,7 +9,6 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "protocol/equip.pb.h"
 #include "uis/equip/EquipTexts.h"
@@ -49,10 +48,8 @@ void AutoStrongCMD::execute(const protocol::Channel2U_AutoStrongComponent& answe
         return;
     }
     const PlayerVO& player = *m_selfModel->playerVO;
-    const auto piece = player.getEquipByDBID(static_cast<std::uint32_t>(answer.ncomponentdbid()));
+    const auto piece = answeredPiece(player, answer.ncomponentdbid(), "auto-strengthen");
     if (!piece) {
-        platform::logWarning("auto-strengthen answer for piece " + std::to_string(answer.ncomponentdbid()) +
-                             ", which the player does not hold; ignored");
         return;
     }
     m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);

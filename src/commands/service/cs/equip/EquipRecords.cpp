@@ -46,6 +46,15 @@ bool removeEquipByDBID(platform::ListCollection& pieces, std::uint32_t dbid) {
     return false;
 }
 
+std::shared_ptr<EquipVO> answeredPiece(const PlayerVO& player, std::int32_t dbid, const std::string& answer) {
+    auto piece = player.getEquipByDBID(static_cast<std::uint32_t>(dbid));
+    if (!piece) {
+        platform::logWarning(answer + " answer for piece " + std::to_string(dbid) +
+                             ", which the player does not hold; ignored");
+    }
+    return piece;
+}
+
 bool wornInMainTroop(const PlayerVO& player, const EquipVO& piece) {
     const auto wearer = piece.vexar.lock();
     return wearer && player.checkVexarInMainTroop(wearer->dbID);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 class ListCollection;
@@ -26,6 +27,10 @@ std::shared_ptr<EquipVO> equipFromRecord(const protocol::msgComponent& record, c
 // Takes the piece of that database id out of a list of pieces (std::shared_ptr<EquipVO> items);
 // false when the list does not hold it.
 bool removeEquipByDBID(platform::ListCollection& pieces, std::uint32_t dbid);
+
+// The piece of that database id that an answer of the server names, or nullptr (logged with the
+// answer's name) when the player does not hold it.
+std::shared_ptr<EquipVO> answeredPiece(const PlayerVO& player, std::int32_t dbid, const std::string& answer);
 
 // Whether a mech of the player's main troop wears the piece.
 bool wornInMainTroop(const PlayerVO& player, const EquipVO& piece);

@@ -7,10 +7,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "protocol/equip.pb.h"
-
-#include <string>
 
 namespace vexar {
 
@@ -26,10 +23,8 @@ void StrongComponentCMD::execute(const protocol::Channel2U_StrongComponent& answ
         return;
     }
     const PlayerVO& player = *m_selfModel->playerVO;
-    const auto piece = player.getEquipByDBID(static_cast<std::uint32_t>(answer.ncomponentdbid()));
+    const auto piece = answeredPiece(player, answer.ncomponentdbid(), "strengthen");
     if (!piece) {
-        platform::logWarning("strengthen answer for piece " + std::to_string(answer.ncomponentdbid()) +
-                             ", which the player does not hold; ignored");
         return;
     }
     const std::int32_t powerBefore = player.getTroopPower();
