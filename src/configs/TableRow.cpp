@@ -152,8 +152,9 @@ bool TableRow::scanPlain(const char* text, const char* end, PlainDecimal& decima
 }
 
 std::uint32_t TableRow::wrappedWhole(const PlainDecimal& decimal) {
-    // The fraction dropped, then wrapped like the general conversion: modulo 2^32.
-    const std::int64_t whole = decimal.digits / kPowersOfTen[decimal.scale];
+    // The fraction dropped, then wrapped like the general conversion: modulo 2^32. Most numbers
+    // are whole and skip the division.
+    const std::int64_t whole = decimal.scale == 0 ? decimal.digits : decimal.digits / kPowersOfTen[decimal.scale];
     return static_cast<std::uint32_t>(decimal.negative ? -whole : whole);
 }
 

@@ -111,7 +111,10 @@ std::string GlobalFunction::getTimeString(std::int32_t seconds) {
 
 std::string GlobalFunction::stringWrapTransform(std::string_view text) {
     std::string result(text);
-    std::replace(result.begin(), result.end(), '\\', '\n');
+    // Most texts hold no break, and finding none is all they cost.
+    for (std::size_t at = result.find('\\'); at != std::string::npos; at = result.find('\\', at + 1)) {
+        result[at] = '\n';
+    }
     return result;
 }
 

@@ -170,6 +170,25 @@ TEST(TableScannerTest, FindsAttributesInAnyOrderOfReading) {
     EXPECT_EQ(row.real("a"), 1.0);
 }
 
+// Every byte placed inside a long attribute name, where names are read sixteen bytes at a time:
+// a name character lengthens the name, any other byte breaks the attribute.
+TEST(TableScannerTest, ReadsLongNamesByTheNameCharacters) {
+    const auto isNameCharacter = [](int c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == ':' || c == '-' || c == '.' || c >= 0x80;
+    };
+    for (int c = 1; c < 256; ++c) {
+        const std::string name = std::string(20, 'a') + static_cast<char>(c) + "bcd";
+        const auto scanned = scan("<t " + name + "=\"1\"/>");
+        if (isNameCharacter(c)) {
+            ASSERT_TRUE(scanned->ok) << c << ": " << scanned->table.reason();
+            EXPECT_EQ(TableRow(scanned->table, TableScanner::ROOT).text(name), "1") << c;
+        } else {
+            EXPECT_FALSE(scanned->ok) << c;
+        }
+    }
+}
+
 struct RefusedCase {
     const char* text;
     const char* reason;
