@@ -21,15 +21,19 @@ const char* TableRow::find(const char* name) const {
 
 namespace {
 
-// Whether two NUL-ended names are the same. Names are a few bytes long: a loop beats measuring
-// them and calling memcmp.
-bool sameName(const char* candidate, const char* name) {
+// The NUL that ends the candidate when it is the name, or null. Names are a few bytes long: a
+// loop beats measuring them and calling memcmp.
+const char* endOfSameName(const char* candidate, const char* name) {
     for (; *name != '\0'; ++candidate, ++name) {
         if (*candidate != *name) {
-            return false;
+            return nullptr;
         }
     }
-    return *candidate == '\0';
+    return *candidate == '\0' ? candidate : nullptr;
+}
+
+bool sameName(const char* candidate, const char* name) {
+    return endOfSameName(candidate, name) != nullptr;
 }
 
 } // namespace
@@ -45,9 +49,9 @@ const char* TableRow::findScanned(const char* name) const {
         if (index >= count) {
             index = 0;
         }
-        if (sameName(m_table->at(attributes[index].name), name)) {
+        if (const char* nameEnd = endOfSameName(m_table->at(attributes[index].name), name)) {
             m_nextAttribute = index + 1;
-            return m_table->at(attributes[index].value);
+            return TableScanner::valueAfter(nameEnd);
         }
     }
     return "";

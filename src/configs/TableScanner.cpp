@@ -288,13 +288,12 @@ private:
             return false;
         }
         const char quote = *m_at++;
-        const std::uint32_t value = offsetOf(m_at);
         if (!decodeValue(quote)) {
             return false;
         }
         // The blank or '=' after the name is read: the name's NUL goes there.
         *nameEnd = '\0';
-        m_table.m_attributes.push_back({name, value});
+        m_table.m_attributes.push_back({name});
         return true;
     }
 

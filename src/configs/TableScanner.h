@@ -4,7 +4,8 @@
 // its subtree ends, so the children of an element are found by skipping over subtrees. Names and
 // values stay in the text, ended by NULs written there, and the lists hold only where they start:
 // a table holds about one attribute in 25 bytes of text, so a list of views would write nearly as
-// many bytes again as the text itself.
+// many bytes again as the text itself. An attribute is only where its name starts: its value
+// is found after the name when it is asked for.
 //
 // It reads what the tables are written in: elements, attributes in double or single quotes with
 // the five named entities and numeric character references decoded (unknown entities stay as
@@ -25,10 +26,9 @@ namespace vexar {
 
 class TableScanner {
 public:
-    // Where in the text the attribute's name and its value start.
+    // Where in the text the attribute's name starts.
     struct Attribute {
         std::uint32_t name = 0;
-        std::uint32_t value = 0;
     };
     struct Element {
         // Where in the text the name starts.
@@ -54,8 +54,25 @@ public:
     std::span<const Attribute> attributes(const Element& element) const {
         return {m_attributes.data() + element.firstAttribute, element.attributeEnd - element.firstAttribute};
     }
-    // The NUL-ended name or value that starts there.
+    // The NUL-ended name that starts there.
     const char* at(std::uint32_t offset) const { return m_text + offset; }
+    // The attribute's NUL-ended value.
+    const char* valueOf(const Attribute& attribute) const {
+        const char* nameEnd = at(attribute.name);
+        while (*nameEnd != '\0') {
+            ++nameEnd;
+        }
+        return valueAfter(nameEnd);
+    }
+    // The value of the attribute whose name's NUL stands there: between the two stand only
+    // blanks, '=' and the opening quote.
+    static const char* valueAfter(const char* nameEnd) {
+        const char* at = nameEnd + 1;
+        while (*at != '"' && *at != '\'') {
+            ++at;
+        }
+        return at + 1;
+    }
 
 private:
     class Cursor;

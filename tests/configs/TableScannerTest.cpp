@@ -21,8 +21,8 @@ void listScanned(const TableRow& row, const std::string& indent, std::vector<std
                  const TableScanner& table, std::uint32_t element) {
     std::string line = indent + table.at(table.element(element).name);
     for (const TableScanner::Attribute& attribute : table.attributes(table.element(element))) {
-        line += " " + std::string(table.at(attribute.name)) + "=" + table.at(attribute.value);
-        EXPECT_EQ(row.text(table.at(attribute.name)), table.at(attribute.value));
+        line += " " + std::string(table.at(attribute.name)) + "=" + table.valueOf(attribute);
+        EXPECT_EQ(row.text(table.at(attribute.name)), table.valueOf(attribute));
     }
     out.push_back(line);
     const std::uint32_t end = table.element(element).subtreeEnd;
@@ -104,6 +104,14 @@ TEST(TableScannerTest, DecodesValuesAndPassesOverWhatIsNoElement) {
                              "</t>\n";
     EXPECT_EQ(scannedLines(text), parsedLines(text));
     EXPECT_EQ(scannedLines(text)[2], " r id=2 txt=机体 AB other=x");
+}
+
+// A value is found after its name past whatever blanks stand around '=' and either quote, even
+// when it holds the other quote or nothing.
+TEST(TableScannerTest, FindsValuesPastBlanksAndEitherQuote) {
+    const std::string text = "<t><r a = \"x'y\" b\n=\t'p\"q' c=\"\" d='&apos;'/></t>";
+    EXPECT_EQ(scannedLines(text), parsedLines(text));
+    EXPECT_EQ(scannedLines(text)[1], " r a=x'y b=p\"q c= d='");
 }
 
 // Plain runs of a value are passed over many bytes at a time: whatever ends one is found at
