@@ -2,10 +2,10 @@
 // elements and their attributes in document order; the table readers read their rows from it
 // through TableRow. No tree of nodes is built: an element is its name, its attributes and where
 // its subtree ends, so the children of an element are found by skipping over subtrees. Names and
-// values stay in the text, ended by NULs written there, and the lists hold only where they start:
-// a table holds about one attribute in 25 bytes of text, so a list of views would write nearly as
-// many bytes again as the text itself. An attribute is only where its name starts: its value
-// is found after the name when it is asked for.
+// values stay in the text, ended by NULs written there, and the lists hold only where the names
+// start, a value being found after its name when it is asked for: a table holds about one
+// attribute in 25 bytes of text, so a list of views would write nearly as many bytes again as the
+// text itself.
 //
 // It reads what the tables are written in: elements, attributes in double or single quotes with
 // the five named entities and numeric character references decoded (unknown entities stay as
