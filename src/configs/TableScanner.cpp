@@ -50,25 +50,6 @@ bool isBlank(char c) {
     return hasClass(c, BLANK);
 }
 
-#if defined(__SSE2__)
-// Bit i is set when byte i of the block is a name character as the class table has it: a
-// letter, a digit, one of "_:-." or a byte of a multi-byte character (negative as a signed byte).
-unsigned nameCharMask(__m128i block) {
-    const auto inRange = [](__m128i bytes, char low, char high) {
-        return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(low - 1))),
-                             _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(high + 1))));
-    };
-    // Setting bit 5 folds the capitals onto the small letters and nothing else onto them.
-    const __m128i letters = inRange(_mm_or_si128(block, _mm_set1_epi8(0x20)), 'a', 'z');
-    // '-' to ':' holds the digits, '-', '.', ':' and the one non-name '/'.
-    const __m128i punctuation = _mm_andnot_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('/')), inRange(block, '-', ':'));
-    const __m128i underscores = _mm_cmpeq_epi8(block, _mm_set1_epi8('_'));
-    const __m128i multiByte = _mm_cmplt_epi8(block, _mm_setzero_si128());
-    const __m128i names = _mm_or_si128(_mm_or_si128(letters, punctuation), _mm_or_si128(underscores, multiByte));
-    return static_cast<unsigned>(_mm_movemask_epi8(names));
-}
-#endif
-
 // Writes the code point as UTF-8 at out and returns the end; no room check, since a reference
 // is always longer than what it stands for.
 char* appendUtf8(char* out, std::uint32_t code) {
@@ -165,7 +146,6 @@ private:
 
     std::string_view readName() {
         const char* const start = m_at;
-        skipNameBlocks();
         while (m_at != m_end && isNameChar(*m_at)) {
             ++m_at;
         }
@@ -298,19 +278,6 @@ private:
     }
 
 #if defined(__SSE2__)
-    // Moves over the name at the cursor sixteen bytes at a time, up to its first byte that is no
-    // name character; the bytewise loop ends what is left when fewer than sixteen remain.
-    void skipNameBlocks() {
-        while (m_end - m_at >= 16) {
-            const unsigned names = nameCharMask(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_at)));
-            if (names != 0xFFFF) {
-                m_at += __builtin_ctz(~names);
-                return;
-            }
-            m_at += 16;
-        }
-    }
-
     // Moves sixteen bytes at a time up to the first byte that may end the plain run of a value.
     void skipPlainBlocks() {
         const __m128i quotes = _mm_set1_epi8('"');
@@ -333,7 +300,6 @@ private:
         }
     }
 #else
-    void skipNameBlocks() {}
     void skipPlainBlocks() {}
 #endif
 

@@ -178,8 +178,8 @@ TEST(TableScannerTest, FindsAttributesInAnyOrderOfReading) {
     EXPECT_EQ(row.real("a"), 1.0);
 }
 
-// Every byte placed inside a long attribute name, where names are read sixteen bytes at a time:
-// a name character lengthens the name, any other byte breaks the attribute.
+// Every byte placed inside an attribute name: a name character lengthens the name, any other
+// byte breaks the attribute.
 TEST(TableScannerTest, ReadsLongNamesByTheNameCharacters) {
     const auto isNameCharacter = [](int c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
