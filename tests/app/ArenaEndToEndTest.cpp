@@ -199,7 +199,11 @@ TEST_F(ArenaEndToEndTest, TheRewardOfYesterdaysRankIsTakenFromTheMailBoxAndItsMa
         return vexar::cachedWindow<vexar::MailBoxWnd>() && shown("mail") && rewardMailIndex() >= 0;
     }));
     const auto box = vexar::cachedWindow<vexar::MailBoxWnd>();
-    EXPECT_EQ(rewardMailIndex(), 1) << "newest first: after today's salary, before the notices";
+    // The reward is dated at the last 22:00 and the salary at the last 05:00 of the sandbox's real
+    // time, so which of the two comes first depends on the hour the test runs at.
+    const auto mails = client->find<vexar::MailModel>()->mails();
+    EXPECT_TRUE(std::ranges::is_sorted(mails, std::ranges::greater{}, [](const auto& mail) { return mail->time; }))
+        << "newest first";
     ASSERT_TRUE(runUntil([&] { return box->list().rendererAt(rewardMailIndex()) != nullptr; }));
     tap(box->list().rendererAt(rewardMailIndex()));
     const auto reading = vexar::cachedWindow<vexar::MailReadWnd>();
