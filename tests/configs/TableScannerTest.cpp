@@ -180,7 +180,7 @@ TEST(TableScannerTest, FindsAttributesInAnyOrderOfReading) {
 
 // Every byte placed inside an attribute name: a name character lengthens the name, any other
 // byte breaks the attribute.
-TEST(TableScannerTest, ReadsLongNamesByTheNameCharacters) {
+TEST(TableScannerTest, ANameHoldsOnlyNameCharacters) {
     const auto isNameCharacter = [](int c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
                c == ':' || c == '-' || c == '.' || c >= 0x80;
