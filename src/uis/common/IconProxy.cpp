@@ -3,6 +3,7 @@
 #include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/ILauncher.h"
+#include "models/vo/VexarBaseVO.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/loader/FileLoader.h"
 #include "platform/loader/LoaderQueue.h"
@@ -185,6 +186,10 @@ void IconProxy::showBadge(const std::shared_ptr<platform::Image>& badge, bool sh
     } else if (badge->parent() == this) {
         removeChild(badge.get());
     }
+}
+
+void IconProxy::setVexarBigIcon(const VexarBaseVO& mech, std::int32_t align) {
+    setUrl(mech.urlBigIcon, "VexarBigIcon_" + vexarArtId(mech.url), align);
 }
 
 std::string IconProxy::vexarArtId(std::string_view url) {

@@ -27,6 +27,8 @@ class FileLoader;
 
 namespace vexar {
 
+class VexarBaseVO;
+
 class IconProxy : public platform::Sprite {
 public:
     static constexpr std::int32_t TOP_LEFT = 1;
@@ -46,6 +48,8 @@ public:
     // and loads nothing.
     void setUrl(const std::string& url, const std::string& name, std::int32_t align = TOP_LEFT,
                 bool crisp = false, bool upgrade = false);
+    // Requests the mech's big picture, under the loader name "VexarBigIcon_" and its art id.
+    void setVexarBigIcon(const VexarBaseVO& mech, std::int32_t align = TOP_LEFT);
     // Whether the picture shows with the upgrade badge.
     bool upgrade() const { return _bUpgrade; }
     // Stops waiting for the request (cancelling its load when no other proxy waits for it), forgets

@@ -163,7 +163,7 @@ void TabCharge::showMech(std::int32_t mode) {
     write("txtpower", std::to_string(m_current->getZhanli(&player)));
     stopAt(m_quality, static_cast<std::int32_t>(m_current->quality) - 1);
     auto icon = std::make_shared<IconProxy>();
-    icon->setUrl(m_current->urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(m_current->url));
+    icon->setVexarBigIcon(*m_current);
     m_picture->appendItem(icon, mode);
     update();
 }

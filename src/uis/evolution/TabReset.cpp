@@ -137,7 +137,7 @@ void TabReset::showMech(std::int32_t mode) {
         m_quality->gotoAndStop(std::max(0, static_cast<std::int32_t>(m_current->quality) - 1));
     }
     auto icon = std::make_shared<IconProxy>();
-    icon->setUrl(m_current->urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(m_current->url));
+    icon->setVexarBigIcon(*m_current);
     m_picture->appendItem(icon, mode);
     raise(NAV_MS);
 }

@@ -126,7 +126,7 @@ void TabEmbattle::showPair(std::int32_t slot, const VexarWithPilotVO& pair) {
                                              std::max(0, cell.quality->totalFrames() - 1)));
     }
     if (const auto& icon = m_icons[static_cast<std::size_t>(slot)]) {
-        icon->setUrl(mech->urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(mech->url));
+        icon->setVexarBigIcon(*mech);
     }
 }
 

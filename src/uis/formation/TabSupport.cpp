@@ -67,7 +67,7 @@ void TabSupport::drawCell(std::size_t slot, const PlayerVO& player) {
     const auto mech = pair ? pair->vexar : nullptr;
     if (mech) {
         if (cell.icon) {
-            cell.icon->setUrl(mech->urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(mech->url));
+            cell.icon->setVexarBigIcon(*mech);
         }
         if (cell.lock) {
             cell.lock->setVisible(false);

@@ -110,7 +110,7 @@ void MSItem::fill(const VexarVO& mech, const VexarWithPilotVO* pair, const Playe
     stopMarksAt(m_shuQuality, qualityFrame);
     stopAt(m_type, static_cast<std::int64_t>(mech.kind) - 1);
     if (m_icon) {
-        m_icon->setUrl(mech.urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(mech.url), IconProxy::TOP_LEFT);
+        m_icon->setVexarBigIcon(mech);
     }
     const bool inSeries = mech.series != 0;
     if (m_btnPilot) {

@@ -104,8 +104,7 @@ void RurudWnd::setData(const std::shared_ptr<PlayerVO>& player, std::int32_t ind
     fillHeader();
     if (m_picture) {
         auto icon = ObjectPool::borrow<IconProxy>();
-        icon->setUrl(m_currVexar->urlBigIcon, "VexarBigIcon_" + IconProxy::vexarArtId(m_currVexar->url),
-                     IconProxy::BOTTOM_LEFT);
+        icon->setVexarBigIcon(*m_currVexar, IconProxy::BOTTOM_LEFT);
         m_picture->appendItem(icon, mode);
     }
     fillSelectedTab();
