@@ -35,6 +35,7 @@
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -389,27 +390,43 @@ double baselineOnce(const TableSet& set) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Seconds that measure takes in a child process forked from this one.
-template <typename Measure> double inChildProcess(Measure measure) {
+// What one measure costs in a child process forked from this one.
+struct ChildCost {
+    double seconds = 0;
+    // Pages the system had to map in while measuring: a fresh process meets each page of the
+    // heap for the first time.
+    long pageFaults = 0;
+};
+
+long minorPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+template <typename Measure> ChildCost inChildProcess(Measure measure) {
     int channel[2];
     if (pipe(channel) != 0) {
-        return 0;
+        return {};
     }
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
-        const double seconds = measure();
-        const bool written = write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
+        const long faultsBefore = minorPageFaults();
+        ChildCost cost;
+        cost.seconds = measure();
+        cost.pageFaults = minorPageFaults() - faultsBefore;
+        const bool written = write(channel[1], &cost, sizeof cost) == sizeof cost;
         _exit(written ? 0 : 1);
     }
     close(channel[1]);
-    double seconds = 0;
-    const bool read = child > 0 && ::read(channel[0], &seconds, sizeof seconds) == sizeof seconds;
+    ChildCost cost;
+    const bool read = child > 0 && ::read(channel[0], &cost, sizeof cost) == sizeof cost;
     close(channel[0]);
     if (child > 0) {
         waitpid(child, nullptr, 0);
     }
-    return read ? seconds : 0;
+    return read ? cost : ChildCost{};
 }
 
 void reportRatio(benchmark::State& state, double loading, double baseline, std::size_t xmlBytes) {
@@ -425,13 +442,21 @@ void BM_LoadTablesFreshProcess(benchmark::State& state) {
     const auto source = std::make_shared<BenchTableSource>(set);
     double loading = 0;
     double baseline = 0;
+    long loadingFaults = 0;
+    long baselineFaults = 0;
     for (auto _ : state) {
-        const double seconds = inChildProcess([&] { return loadOnce(source); });
-        baseline += inChildProcess([&] { return baselineOnce(set); });
-        loading += seconds;
-        state.SetIterationTime(seconds);
+        const ChildCost load = inChildProcess([&] { return loadOnce(source); });
+        const ChildCost base = inChildProcess([&] { return baselineOnce(set); });
+        loading += load.seconds;
+        baseline += base.seconds;
+        loadingFaults += load.pageFaults;
+        baselineFaults += base.pageFaults;
+        state.SetIterationTime(load.seconds);
     }
     reportRatio(state, loading, baseline, set.xmlBytes());
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["page_faults"] = static_cast<double>(loadingFaults) / rounds;
+    state.counters["baseline_page_faults"] = static_cast<double>(baselineFaults) / rounds;
 }
 
 // The baseline runs in each round just before the loading, so that both meet the heap in the same
@@ -442,13 +467,22 @@ void BM_LoadTables(benchmark::State& state) {
     const auto source = std::make_shared<BenchTableSource>(set);
     double loading = 0;
     double baseline = 0;
+    long loadingFaults = 0;
+    long baselineFaults = 0;
     for (auto _ : state) {
+        const long beforeBaseline = minorPageFaults();
         baseline += baselineOnce(set);
+        const long beforeLoading = minorPageFaults();
         const double seconds = loadOnce(source);
+        loadingFaults += minorPageFaults() - beforeLoading;
+        baselineFaults += beforeLoading - beforeBaseline;
         loading += seconds;
         state.SetIterationTime(seconds);
     }
     reportRatio(state, loading, baseline, set.xmlBytes());
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["page_faults"] = static_cast<double>(loadingFaults) / rounds;
+    state.counters["baseline_page_faults"] = static_cast<double>(baselineFaults) / rounds;
 }
 
 void BM_InflateAndParseSameFiles(benchmark::State& state) {
