@@ -5,8 +5,8 @@
 #include "configs/ConfigReader.h"
 
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 namespace vexar {
 
@@ -19,7 +19,7 @@ class SkillConfig : public ConfigReader {
 public:
     static constexpr const char* LOADER = "skillconf";
 
-    using Dict = std::map<std::uint32_t, std::shared_ptr<SkillBaseVO>>;
+    using Dict = std::unordered_map<std::uint32_t, std::shared_ptr<SkillBaseVO>>;
 
     SkillConfig();
 
