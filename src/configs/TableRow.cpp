@@ -70,6 +70,8 @@ void TableRow::forEachChild(const char* name, const std::function<void(const Tab
     }
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
+        // The next sibling is on its way from memory while this child is read.
+        m_table->prefetch(m_table->element(child).subtreeEnd);
         if (sameName(m_table->at(m_table->element(child).name), name)) {
             visit(TableRow(*m_table, child));
         }

@@ -1,5 +1,6 @@
 #include "configs/TableScanner.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <limits>
@@ -79,6 +80,15 @@ struct NamedEntity {
 constexpr NamedEntity kNamedEntities[] = {
     {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''},
 };
+
+// A hint to the processor that the line holding the byte will soon be read; it never faults.
+void prefetchLine(const void* byte) {
+#if defined(__GNUC__)
+    __builtin_prefetch(byte);
+#else
+    static_cast<void>(byte);
+#endif
+}
 
 // Whether the NUL-ended name stored in the text is that name.
 bool isNamed(const char* stored, std::string_view name) {
@@ -421,6 +431,7 @@ private:
 
 bool TableScanner::scan(std::span<char> text) {
     m_text = text.data();
+    m_size = text.size();
     m_elements.clear();
     m_attributes.clear();
     m_reason.clear();
@@ -433,6 +444,29 @@ bool TableScanner::scan(std::span<char> text) {
     m_elements.reserve(text.size() / 200 + 1);
     m_attributes.reserve(text.size() / 25 + 1);
     return Cursor(*this, text).run();
+}
+
+void TableScanner::prefetch(std::uint32_t index) const {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kTextAhead = 1024;
+    constexpr std::size_t kAttributesPerLine = kLine / sizeof(Attribute);
+    constexpr std::size_t kElementsAhead = 4;
+    if (index >= m_elements.size()) {
+        return;
+    }
+    const Element& element = m_elements[index];
+    const std::size_t textEnd = std::min<std::size_t>(m_size, element.name + kTextAhead);
+    for (std::size_t at = element.name; at < textEnd; at += kLine) {
+        prefetchLine(m_text + at);
+    }
+    for (std::size_t attribute = element.firstAttribute;
+         attribute < element.attributeEnd && attribute < element.firstAttribute + 2 * kAttributesPerLine;
+         attribute += kAttributesPerLine) {
+        prefetchLine(m_attributes.data() + attribute);
+    }
+    if (index + kElementsAhead < m_elements.size()) {
+        prefetchLine(m_elements.data() + index + kElementsAhead);
+    }
 }
 
 } // namespace vexar

@@ -54,6 +54,12 @@ public:
     std::span<const Attribute> attributes(const Element& element) const {
         return {m_attributes.data() + element.firstAttribute, element.attributeEnd - element.firstAttribute};
     }
+    // Asks the memory for the element at that index, if there is one: the first kilobyte of its
+    // text, its first attributes and the elements after it, so that they arrive while the reader
+    // is still busy with the one before. A table is larger than the cache: read in order, each row
+    // would otherwise wait for its text.
+    void prefetch(std::uint32_t index) const;
+
     // The NUL-ended name that starts there.
     const char* at(std::uint32_t offset) const { return m_text + offset; }
     // The attribute's NUL-ended value.
@@ -78,6 +84,7 @@ private:
     class Cursor;
 
     const char* m_text = nullptr;
+    std::size_t m_size = 0;
     std::vector<Element> m_elements;
     std::vector<Attribute> m_attributes;
     std::string m_reason;
