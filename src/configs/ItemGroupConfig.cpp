@@ -5,8 +5,7 @@
 #include "configs/VexarConfig.h"
 #include "models/vo/ItemBaseVO.h"
 #include "models/vo/ItemGroupVO.h"
-#include "models/vo/ItemVO.h"
-#include "models/vo/VexarVO.h"
+#include "models/vo/VexarBaseVO.h"
 #include "platform/container/Injector.h"
 
 namespace vexar {
@@ -27,14 +26,9 @@ void ItemGroupConfig::load() {
             const std::int32_t id = entry.int32("id");
             const std::int32_t level = entry.int32("param");
             if (id < FIRST_ITEM_ID) {
-                auto vexar =
-                    std::make_shared<VexarVO>(m_vexarConfig->getVexar(static_cast<std::uint32_t>(id)).get());
-                vexar->level = level;
-                group->vexarVec.push_back(std::move(vexar));
+                group->addVexar(m_vexarConfig->getVexar(static_cast<std::uint32_t>(id)), level);
             } else {
-                auto item = std::make_shared<ItemVO>(m_itemConfig->getItemByID(id).get());
-                item->level = level;
-                group->itemVec.push_back(std::move(item));
+                group->addItem(m_itemConfig->getItemByID(id), level);
             }
         });
         m_dict[group->id] = std::move(group);

@@ -126,22 +126,25 @@ TEST_F(ItemConfigsTest, SplitsAGroupIntoMechsAndItemsWithTheirLevels) {
 
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->txt, "套装");
-    ASSERT_EQ(group->vexarVec.size(), 3u);
-    EXPECT_EQ(group->vexarVec[0]->id, 101u);
-    EXPECT_EQ(group->vexarVec[0]->quality, 3u);
-    EXPECT_EQ(group->vexarVec[0]->level, 10);
-    EXPECT_EQ(group->vexarVec[1]->id, 999u);
-    EXPECT_EQ(group->vexarVec[1]->level, 1);
+    ASSERT_EQ(group->vexarVec().size(), 3u);
+    EXPECT_EQ(group->vexarVec()[0]->id, 101u);
+    EXPECT_EQ(group->vexarVec()[0]->quality, 3u);
+    EXPECT_EQ(group->vexarVec()[0]->level, 10);
+    EXPECT_EQ(group->vexarVec()[1]->id, 999u);
+    EXPECT_EQ(group->vexarVec()[1]->level, 1);
     // A mech the table lacks still takes its place, with only the level.
-    EXPECT_EQ(group->vexarVec[2]->id, 0u);
-    EXPECT_EQ(group->vexarVec[2]->level, 3);
-    ASSERT_EQ(group->itemVec.size(), 3u);
-    EXPECT_EQ(group->itemVec[0]->id, 3001);
-    EXPECT_EQ(group->itemVec[0]->level, 5);
-    EXPECT_EQ(group->itemVec[1]->id, 1000);
-    EXPECT_EQ(group->itemVec[1]->level, 2);
-    EXPECT_EQ(group->itemVec[2]->id, 0);
-    EXPECT_EQ(group->itemVec[2]->level, 4);
+    EXPECT_EQ(group->vexarVec()[2]->id, 0u);
+    EXPECT_EQ(group->vexarVec()[2]->level, 3);
+    ASSERT_EQ(group->itemVec().size(), 3u);
+    EXPECT_EQ(group->itemVec()[0]->id, 3001);
+    EXPECT_EQ(group->itemVec()[0]->level, 5);
+    EXPECT_EQ(group->itemVec()[1]->id, 1000);
+    EXPECT_EQ(group->itemVec()[1]->level, 2);
+    EXPECT_EQ(group->itemVec()[2]->id, 0);
+    EXPECT_EQ(group->itemVec()[2]->level, 4);
+    // Made once: whoever holds an entry holds the group's own record.
+    EXPECT_EQ(group->vexarVec()[0], group->vexarVec()[0]);
+    EXPECT_EQ(group->itemVec()[0], group->itemVec()[0]);
     EXPECT_EQ(add<ItemGroupConfig>()->getGroupByID(1), nullptr);
 }
 

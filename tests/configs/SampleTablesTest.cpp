@@ -176,7 +176,7 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::FateConfig>()->getFate(2)->pilot, find<vexar::PilotConfig>()->getPilotByID(1001));
     EXPECT_EQ(find<vexar::CrispConfig>()->getCrispByID(6101)->vexar, mech);
     EXPECT_EQ(find<vexar::TitleConfig>()->getTitle(2)->availableVexar, mech);
-    EXPECT_EQ(find<vexar::ItemGroupConfig>()->getGroupByID(4001)->vexarVec[0]->name, mech->name);
+    EXPECT_EQ(find<vexar::ItemGroupConfig>()->getGroupByID(4001)->vexarVec()[0]->name, mech->name);
     EXPECT_EQ(find<vexar::SkillConfig>()->getSkill(1)->levelVec[1].lvUpItem[0],
               find<vexar::ItemConfig>()->getItemByID(3002));
     EXPECT_EQ(find<vexar::AdvanceConfig>()->getAdvanceByLv(3, 2)->vecMaterial.size(), 1u);

@@ -88,10 +88,12 @@ void ExchangeVexItem::showPicture(const ExchangeVexarVO& offer) {
             m_icon->clear();
         }
     } else if (const auto* group = std::get_if<std::shared_ptr<ItemGroupVO>>(&offer.item)) {
-        if (!(*group)->vexarVec.empty() && (*group)->vexarVec.front()) {
-            showMech(*m_icon, *(*group)->vexarVec.front(), false);
-        } else if (!(*group)->itemVec.empty() && (*group)->itemVec.front()) {
-            const auto& first = *(*group)->itemVec.front();
+        const auto& mechs = (*group)->vexarVec();
+        const auto& items = (*group)->itemVec();
+        if (!mechs.empty() && mechs.front()) {
+            showMech(*m_icon, *mechs.front(), false);
+        } else if (!items.empty() && items.front()) {
+            const auto& first = *items.front();
             m_icon->setUrl(first.url, "Item" + std::to_string(first.id));
         } else {
             m_icon->clear();
