@@ -455,7 +455,9 @@ void TableScanner::prefetch(std::uint32_t index) const {
         return;
     }
     const Element& element = m_elements[index];
-    const std::size_t textEnd = std::min<std::size_t>(m_size, element.name + kTextAhead);
+    // Up to where the next element starts: a small row takes a line or two.
+    const std::size_t rowEnd = element.subtreeEnd < m_elements.size() ? m_elements[element.subtreeEnd].name : m_size;
+    const std::size_t textEnd = std::min<std::size_t>(rowEnd, element.name + kTextAhead);
     for (std::size_t at = element.name; at < textEnd; at += kLine) {
         prefetchLine(m_text + at);
     }
