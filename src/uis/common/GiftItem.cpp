@@ -57,10 +57,6 @@ std::uint32_t qualityColour(std::int32_t quality) {
     return colours[static_cast<std::size_t>(quality - 1)];
 }
 
-std::string mechIconName(const VexarBaseVO& mech) {
-    return "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url);
-}
-
 } // namespace
 
 GiftItem::GiftItem()
@@ -107,7 +103,7 @@ bool GiftItem::showRecord(const GiftItemVO& gift) {
     case EnumGiftType::VEXAR:
         if (const auto mech = gift.itemAs<VexarBaseVO>()) {
             show(mech->name, static_cast<std::int32_t>(mech->quality), mech->urlSmallIcon,
-                 mechIconName(*mech));
+                 IconProxy::vexarSmallIconName(*mech));
             break;
         }
         return false;
@@ -132,7 +128,7 @@ bool GiftItem::showRecord(const GiftItemVO& gift) {
     case EnumGiftType::CRISP:
         if (const auto crisp = gift.itemAs<CrispVO>(); crisp && crisp->vexar) {
             show(crisp->name, static_cast<std::int32_t>(crisp->vexar->quality), crisp->vexar->urlSmallIcon,
-                 mechIconName(*crisp->vexar), true);
+                 IconProxy::vexarSmallIconName(*crisp->vexar), true);
             break;
         }
         return false;

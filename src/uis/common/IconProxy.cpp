@@ -192,6 +192,14 @@ void IconProxy::setVexarBigIcon(const VexarBaseVO& mech, std::int32_t align) {
     setUrl(mech.urlBigIcon, "VexarBigIcon_" + vexarArtId(mech.url), align);
 }
 
+void IconProxy::setVexarSmallIcon(const VexarBaseVO& mech, std::int32_t align, bool crisp) {
+    setUrl(mech.urlSmallIcon, vexarSmallIconName(mech), align, crisp);
+}
+
+std::string IconProxy::vexarSmallIconName(const VexarBaseVO& mech) {
+    return "VexarSmallIcon_" + vexarArtId(mech.url);
+}
+
 std::string IconProxy::vexarArtId(std::string_view url) {
     constexpr std::string_view prefix = "vexar";
     for (std::size_t at = url.find(prefix); at != std::string_view::npos; at = url.find(prefix, at + 1)) {

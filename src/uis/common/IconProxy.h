@@ -50,6 +50,8 @@ public:
                 bool crisp = false, bool upgrade = false);
     // Requests the mech's big picture, under the loader name "VexarBigIcon_" and its art id.
     void setVexarBigIcon(const VexarBaseVO& mech, std::int32_t align = TOP_LEFT);
+    // Requests the mech's small picture, under its loader name (vexarSmallIconName).
+    void setVexarSmallIcon(const VexarBaseVO& mech, std::int32_t align = TOP_LEFT, bool crisp = false);
     // Whether the picture shows with the upgrade badge.
     bool upgrade() const { return _bUpgrade; }
     // Stops waiting for the request (cancelling its load when no other proxy waits for it), forgets
@@ -60,6 +62,8 @@ public:
     // The art id of a mech's picture paths, which its loader names carry ("VexarSmallIcon_" + id):
     // the first "vexar" followed by digits in the path; empty when there is none.
     static std::string vexarArtId(std::string_view url);
+    // The loader name of the mech's small picture: "VexarSmallIcon_" and its art id.
+    static std::string vexarSmallIconName(const VexarBaseVO& mech);
 
 protected:
     // Shows the texture of the completed request.

@@ -55,7 +55,7 @@ void DailyBattleInfoWnd::setData(const DailyBattleModel::Dict& dict, std::int32_
         }
         const auto mech = index < mechs.size() ? mechs[index] : nullptr;
         if (mech) {
-            icon->setUrl(mech->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech->url));
+            icon->setVexarSmallIcon(*mech);
         } else {
             icon->clear();
         }

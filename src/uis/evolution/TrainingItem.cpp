@@ -259,7 +259,7 @@ void TrainingItem::setAction(Action action, const std::string& caption) {
 void TrainingItem::showMech() {
     const auto& mech = m_slot->vexarWithPilot->vexar;
     if (mech) {
-        m_icon->setUrl(mech->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech->url));
+        m_icon->setVexarSmallIcon(*mech);
     }
 }
 

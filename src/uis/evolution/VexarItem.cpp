@@ -19,8 +19,6 @@ constexpr std::int32_t kColumns = 2;
 constexpr std::int32_t kFirstGeneralFragment = 6193;
 constexpr std::int32_t kLastGeneralFragment = 6195;
 
-std::string mechIconKey(const std::string& url) { return "VexarSmallIcon_" + IconProxy::vexarArtId(url); }
-
 } // namespace
 
 VexarItem::VexarItem(MySwf& swf) {
@@ -66,7 +64,7 @@ void VexarItem::showEntry(Cell& cell, const ChargeMaterial& entry) {
     std::string count;
     if (entry.vexar) {
         name = entry.vexar->name;
-        cell.icon->setUrl(entry.vexar->urlSmallIcon, mechIconKey(entry.vexar->url));
+        cell.icon->setVexarSmallIcon(*entry.vexar);
     } else if (entry.item) {
         const ItemVO& item = *entry.item;
         name = item.name;
@@ -76,7 +74,7 @@ void VexarItem::showEntry(Cell& cell, const ChargeMaterial& entry) {
         if (general || !owner) {
             cell.icon->setUrl(item.url, "Item" + std::to_string(item.id), IconProxy::TOP_LEFT, true);
         } else {
-            cell.icon->setUrl(owner->urlSmallIcon, mechIconKey(owner->url), IconProxy::TOP_LEFT, true);
+            cell.icon->setVexarSmallIcon(*owner, IconProxy::TOP_LEFT, true);
         }
     }
     if (cell.name) {

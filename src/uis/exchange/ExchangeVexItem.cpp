@@ -23,7 +23,7 @@ namespace vexar {
 namespace {
 
 void showMech(IconProxy& icon, const VexarBaseVO& mech, bool crisp) {
-    icon.setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url), IconProxy::TOP_LEFT, crisp);
+    icon.setVexarSmallIcon(mech, IconProxy::TOP_LEFT, crisp);
 }
 
 } // namespace

@@ -155,7 +155,7 @@ void FloorBattleWnd::showFloor(const FloorBattleVO& floor) {
     const auto& robot = floor.vecRobot;
     if (!robot.empty() && robot.front() && robot.front()->vexar) {
         const auto& mech = *robot.front()->vexar;
-        m_opponent->setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url));
+        m_opponent->setVexarSmallIcon(mech);
     } else {
         m_opponent->clear();
     }
@@ -233,7 +233,7 @@ void FloorBattleWnd::showAward(std::size_t cell, const FloorBattleVO& floor) {
         [&](const auto& award) {
             using Record = std::decay_t<decltype(*award)>;
             if constexpr (std::is_same_v<Record, VexarVO>) {
-                icon->setUrl(award->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(award->url));
+                icon->setVexarSmallIcon(*award);
             } else if constexpr (std::is_same_v<Record, EquipVO>) {
                 icon->setUrl(award->url, "Equip" + std::to_string(award->id));
             } else {

@@ -86,8 +86,7 @@ void FragmentItem::fill(const ItemVO& stack, const BaseWnd::ButtonHandler& handl
     setText(m_txtInfo, GlobalString::generateString(GlobalString::ASSEMBLE_CONDITION, std::to_string(crisp.needNum)));
     showQuality(crisp.quality);
     if (m_icon && crisp.vexar) {
-        m_icon->setUrl(crisp.vexar->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(crisp.vexar->url),
-                       IconProxy::TOP_LEFT, true);
+        m_icon->setVexarSmallIcon(*crisp.vexar, IconProxy::TOP_LEFT, true);
     }
     m_btnChange->setVisible(true);
     m_btnChange->setEnabled(true);

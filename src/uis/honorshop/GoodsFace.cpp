@@ -18,7 +18,7 @@ GoodsFace faceOf(const VexarBaseVO& mech) {
     return {.name = mech.name,
             .quality = mech.quality,
             .url = mech.urlSmallIcon,
-            .loaderName = "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url)};
+            .loaderName = IconProxy::vexarSmallIconName(mech)};
 }
 
 GoodsFace faceOf(const PilotBaseVO& pilot) {

@@ -66,8 +66,7 @@ void ViewItemWnd::showFragment(const CrispVO& fragment) {
     const std::string mech = fragment.vexar ? fragment.vexar->name : std::string();
     setText(m_txtInfo, GlobalString::FOR_SYNTHESIS + mech);
     if (fragment.vexar) {
-        m_icon->setUrl(fragment.vexar->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(fragment.vexar->url),
-                       IconProxy::TOP_LEFT, true);
+        m_icon->setVexarSmallIcon(*fragment.vexar, IconProxy::TOP_LEFT, true);
     } else {
         m_icon->clear();
     }

@@ -103,7 +103,7 @@ void TabAbsorb::setAbsorbData(const Materials& materials) {
         }
         slot.icon->setVisible(mech != nullptr);
         if (mech) {
-            slot.icon->setUrl(mech->urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech->url));
+            slot.icon->setVexarSmallIcon(*mech);
         } else {
             slot.icon->clear();
         }

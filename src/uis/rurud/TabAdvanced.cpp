@@ -160,7 +160,7 @@ void TabAdvanced::fillMaterials(const AdvanceVO& next) {
         } else if (next.costVexar == 1) {
             slot.setVisible(true);
             if (slot.icon) {
-                slot.icon->setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url));
+                slot.icon->setVexarSmallIcon(mech);
             }
             const std::int32_t twins = twinCount(*m_player, mech);
             if (slot.count) {

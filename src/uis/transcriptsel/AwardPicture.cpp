@@ -14,7 +14,7 @@ namespace vexar {
 namespace {
 
 AwardPicture mechPicture(std::string name, const VexarBaseVO& mech, bool crisp) {
-    return AwardPicture{std::move(name), mech.urlSmallIcon, "VexarSmallIcon_" + IconProxy::vexarArtId(mech.url), crisp};
+    return AwardPicture{std::move(name), mech.urlSmallIcon, IconProxy::vexarSmallIconName(mech), crisp};
 }
 
 AwardPicture crispPicture(const CrispVO& crisp) {
