@@ -456,7 +456,8 @@ void TableScanner::prefetch(std::uint32_t index) const {
     }
     const Element& element = m_elements[index];
     // Up to where the next element starts: a small row takes a line or two.
-    const std::size_t rowEnd = element.subtreeEnd < m_elements.size() ? m_elements[element.subtreeEnd].name : m_size;
+    const std::size_t rowEnd =
+        element.subtreeEnd < m_elements.size() ? m_elements[element.subtreeEnd].name : m_size;
     const std::size_t textEnd = std::min<std::size_t>(rowEnd, element.name + kTextAhead);
     for (std::size_t at = element.name; at < textEnd; at += kLine) {
         prefetchLine(m_text + at);
