@@ -3,6 +3,7 @@
 #include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/ILauncher.h"
+#include "models/FightModel.h"
 #include "models/vo/VexarBaseVO.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/loader/FileLoader.h"
@@ -12,7 +13,6 @@
 #include "uis/common/LoadedTextures.h"
 #include "uis/common/MySwf.h"
 
-#include <cctype>
 #include <optional>
 
 namespace vexar {
@@ -201,17 +201,7 @@ std::string IconProxy::vexarSmallIconName(const VexarBaseVO& mech) {
 }
 
 std::string IconProxy::vexarArtId(std::string_view url) {
-    constexpr std::string_view prefix = "vexar";
-    for (std::size_t at = url.find(prefix); at != std::string_view::npos; at = url.find(prefix, at + 1)) {
-        std::size_t end = at + prefix.size();
-        while (end < url.size() && std::isdigit(static_cast<unsigned char>(url[end]))) {
-            ++end;
-        }
-        if (end > at + prefix.size()) {
-            return std::string(url.substr(at, end - at));
-        }
-    }
-    return {};
+    return FightModel::artName(url, "vexar");
 }
 
 } // namespace vexar

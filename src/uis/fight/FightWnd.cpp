@@ -6,7 +6,6 @@
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "global/WindowEnvironment.h"
-#include "models/FightModel.h"
 #include "models/vo/BattleVO.h"
 #include "models/vo/FightInfoVO.h"
 #include "models/vo/OneAttackResultVO.h"
@@ -112,8 +111,7 @@ void FightWnd::showUnit(const VexarWithPilotVO* unit, bool own) {
     }
     const VexarVO& mech = *unit->vexar;
     setText(own ? m_txtSelfMs : m_txtEnemyMs, mech.name);
-    (own ? m_selfIcon : m_enemyIcon)
-        ->setUrl(mech.urlSmallIcon, "VexarSmallIcon_" + FightModel::artName(mech.url, "vexar"));
+    (own ? m_selfIcon : m_enemyIcon)->setVexarSmallIcon(mech);
 }
 
 void FightWnd::showBattleName(const BattleVO* stage) {
