@@ -436,6 +436,13 @@ void reportRatio(benchmark::State& state, double loading, double baseline, std::
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xmlBytes));
 }
 
+// The page faults of one round of each, from the totals of all rounds.
+void reportPageFaults(benchmark::State& state, long loading, long baseline) {
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["page_faults"] = static_cast<double>(loading) / rounds;
+    state.counters["baseline_page_faults"] = static_cast<double>(baseline) / rounds;
+}
+
 void BM_LoadTablesFreshProcess(benchmark::State& state) {
     const TableSet& set = tableSet();
     inflatedSizes(set);
@@ -454,9 +461,7 @@ void BM_LoadTablesFreshProcess(benchmark::State& state) {
         state.SetIterationTime(load.seconds);
     }
     reportRatio(state, loading, baseline, set.xmlBytes());
-    const double rounds = static_cast<double>(state.iterations());
-    state.counters["page_faults"] = static_cast<double>(loadingFaults) / rounds;
-    state.counters["baseline_page_faults"] = static_cast<double>(baselineFaults) / rounds;
+    reportPageFaults(state, loadingFaults, baselineFaults);
 }
 
 // The baseline runs in each round just before the loading, so that both meet the heap in the same
@@ -480,9 +485,7 @@ void BM_LoadTables(benchmark::State& state) {
         state.SetIterationTime(seconds);
     }
     reportRatio(state, loading, baseline, set.xmlBytes());
-    const double rounds = static_cast<double>(state.iterations());
-    state.counters["page_faults"] = static_cast<double>(loadingFaults) / rounds;
-    state.counters["baseline_page_faults"] = static_cast<double>(baselineFaults) / rounds;
+    reportPageFaults(state, loadingFaults, baselineFaults);
 }
 
 void BM_InflateAndParseSameFiles(benchmark::State& state) {
