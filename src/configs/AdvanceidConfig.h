@@ -3,10 +3,10 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace vexar {
 
@@ -24,7 +24,7 @@ public:
 private:
     void load() override;
 
-    std::unordered_map<std::int32_t, std::shared_ptr<AdvanceidVO>> m_dict;
+    IdMap<std::int32_t, std::shared_ptr<AdvanceidVO>> m_dict;
 };
 
 } // namespace vexar

@@ -7,6 +7,7 @@
 // as well. Start-up goes on either way, so one bad file costs its own table, not the client.
 #pragma once
 
+#include "configs/IdMap.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // The tables' documents; the readers include <pugixml.hpp> (through TableRow.h) where they read.
@@ -103,6 +105,11 @@ protected:
     static typename Dict::mapped_type lookup(const Dict& dict, const Key& key) {
         const auto found = dict.find(key);
         return found == dict.end() ? nullptr : found->second;
+    }
+    template <typename Key, typename Value>
+    static Value lookup(const IdMap<Key, Value>& dict, std::type_identity_t<Key> key) {
+        const Value* found = dict.find(key);
+        return found == nullptr ? nullptr : *found;
     }
 
 private:

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace vexar {
 
@@ -27,7 +27,7 @@ private:
     void load() override;
 
     std::shared_ptr<VexarConfig> m_vexarConfig;
-    std::unordered_map<std::uint32_t, std::shared_ptr<CrispVO>> m_dict;
+    IdMap<std::uint32_t, std::shared_ptr<CrispVO>> m_dict;
 };
 
 } // namespace vexar

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 #include "enums/EnumEquip.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 
 namespace vexar {
 
@@ -28,7 +28,7 @@ public:
     std::shared_ptr<EquipBaseVO> getEquipByID(std::int32_t id) const;
 
 private:
-    using Dict = std::unordered_map<std::int32_t, std::shared_ptr<EquipBaseVO>>;
+    using Dict = IdMap<std::int32_t, std::shared_ptr<EquipBaseVO>>;
 
     void injectTables(platform::Injector& injector) override;
     void load() override;

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 
 #include <cstdint>
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace vexar {
@@ -23,7 +23,7 @@ class FateConfig : public ConfigReader {
 public:
     static constexpr const char* LOADER = "fateconf";
 
-    using Dict = std::unordered_map<std::int32_t, std::shared_ptr<FateVO>>;
+    using Dict = IdMap<std::int32_t, std::shared_ptr<FateVO>>;
 
     FateConfig();
     // A fate and the mechs it names point at each other; the fates let go of the mechs here,

@@ -44,8 +44,8 @@ void ItemConfig::load() {
         item->tips = GlobalFunction::stringWrapTransform(row.text(tipsAttribute));
         item->level = levelOf(item->name);
         item->type = row.int32("type");
-        if (const auto art = artPaths.find(item->id); art != artPaths.end()) {
-            item->url = getUrl(art->second);
+        if (const std::string* art = artPaths.find(item->id)) {
+            item->url = getUrl(*art);
         }
         item->quality = row.int32("quality");
         m_dict[item->id] = std::move(item);

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace vexar {
 
@@ -25,14 +25,14 @@ public:
     std::shared_ptr<ItemBaseVO> getItemByID(std::int32_t id) const;
 
 private:
-    using ArtPaths = std::unordered_map<std::int32_t, std::string>;
+    using ArtPaths = IdMap<std::int32_t, std::string>;
 
     void load() override;
     ArtPaths readArtPaths();
     // The first run of decimal digits in a name, as a number; 0 when it has none.
     static std::int32_t levelOf(std::string_view name);
 
-    std::unordered_map<std::int32_t, std::shared_ptr<ItemBaseVO>> m_dict;
+    IdMap<std::int32_t, std::shared_ptr<ItemBaseVO>> m_dict;
 };
 
 } // namespace vexar

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace vexar {
 
@@ -32,7 +32,7 @@ private:
 
     std::shared_ptr<ItemConfig> m_itemConfig;
     std::shared_ptr<VexarConfig> m_vexarConfig;
-    std::unordered_map<std::int32_t, std::shared_ptr<ItemGroupVO>> m_dict;
+    IdMap<std::int32_t, std::shared_ptr<ItemGroupVO>> m_dict;
 };
 
 } // namespace vexar

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 namespace vexar {
 
@@ -37,7 +37,7 @@ private:
     void setPictures(PilotBaseVO& pilot) const;
     void makeDefaultPilot();
 
-    std::unordered_map<std::int32_t, std::shared_ptr<PilotBaseVO>> m_dict;
+    IdMap<std::int32_t, std::shared_ptr<PilotBaseVO>> m_dict;
     std::shared_ptr<PilotVO> m_defaultPilot;
 };
 

@@ -3,10 +3,10 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 
 namespace vexar {
 
@@ -19,7 +19,7 @@ class SkillConfig : public ConfigReader {
 public:
     static constexpr const char* LOADER = "skillconf";
 
-    using Dict = std::unordered_map<std::uint32_t, std::shared_ptr<SkillBaseVO>>;
+    using Dict = IdMap<std::uint32_t, std::shared_ptr<SkillBaseVO>>;
 
     SkillConfig();
 

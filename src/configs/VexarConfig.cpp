@@ -83,8 +83,8 @@ void VexarConfig::load() {
         vexar->maxAdvLv = row.int32("maxAdvanceLv");
         vexar->sell = row.int32("sell");
         vexar->advancePlan = m_advancePlanConfig->getAdvanceByID(row.int32("advancePlan"));
-        if (const auto art = artRows.find(vexar->id); art != artRows.end()) {
-            setLocations(*vexar, art->second);
+        if (const Art* art = artRows.find(vexar->id)) {
+            setLocations(*vexar, *art);
         }
         if (vexar->series != 0) {
             m_inBook.push_back(vexar);

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "configs/IdMap.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace vexar {
@@ -46,7 +46,7 @@ private:
         std::string skill;
         std::string skillHurt;
     };
-    using ArtRows = std::unordered_map<std::uint32_t, Art>;
+    using ArtRows = IdMap<std::uint32_t, Art>;
 
     void injectTables(platform::Injector& injector) override;
     void load() override;
@@ -56,7 +56,7 @@ private:
 
     std::shared_ptr<SkillConfig> m_skillConfig;
     std::shared_ptr<AdvancePlanConfig> m_advancePlanConfig;
-    std::unordered_map<std::uint32_t, std::shared_ptr<VexarBaseVO>> m_dict;
+    IdMap<std::uint32_t, std::shared_ptr<VexarBaseVO>> m_dict;
     // The mechs of a series, in table order, until the series lists are copied from them.
     std::vector<std::shared_ptr<VexarBaseVO>> m_inBook;
     mutable std::optional<std::array<SeriesList, SERIES_COUNT>> m_vecSeries;
