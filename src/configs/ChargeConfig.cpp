@@ -62,7 +62,7 @@ void ChargeConfig::load() {
         });
         m_positions[position->pos] = std::move(position);
     });
-    const char* nameAttribute = effectNameAttribute();
+    const AttributeName nameAttribute(effectNameAttribute());
     forEachEntry(*document, "charge", "chargeLevel", [&](const TableRow& row, pugi::xml_node node) {
         auto kind = std::make_shared<ChargeQualityBaseVO>();
         kind->id = row.int32("id");

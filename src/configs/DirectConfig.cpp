@@ -29,8 +29,8 @@ void DirectConfig::load() {
     readRows(LOADER, "error", [&](const TableRow& row) {
         auto topic = std::make_shared<DirectVO>();
         topic->id = row.int32("id");
-        topic->name = row.text(attributes.name);
-        topic->txt = row.text(attributes.txt);
+        topic->name = row.text(AttributeName(attributes.name));
+        topic->txt = row.text(AttributeName(attributes.txt));
         vec.push_back(std::move(topic));
     });
 }

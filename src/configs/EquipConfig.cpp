@@ -15,8 +15,8 @@ namespace {
 struct KindTable {
     const char* loader;
     const char* rowName;
-    const char* baseAttribute;
-    const char* growthAttribute;
+    AttributeName baseAttribute;
+    AttributeName growthAttribute;
 };
 
 // In EnumEquip order.

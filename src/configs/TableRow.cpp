@@ -3,6 +3,7 @@
 #include "configs/TableScanner.h"
 #include "platform/num/Number.h"
 
+#include <cstring>
 #include <iterator>
 
 namespace vexar {
@@ -12,52 +13,62 @@ pugi::xml_object_range<pugi::xml_named_node_iterator> TableRow::rows(const pugi:
     return document.document_element().children(rowName);
 }
 
-const char* TableRow::find(const char* name) const {
+bool AttributeName::isAt(const char* candidate, std::size_t available) const {
+    // The candidate's NUL lies inside the text: a name that needs more room is another one.
+    if (available < m_size + 1) {
+        return false;
+    }
+    if (available < kWord) {
+        return std::memcmp(candidate, m_text, m_size + 1) == 0;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, candidate, kWord);
+    if (((word ^ m_head) & m_headMask) != 0) {
+        return false;
+    }
+    return m_size + 1 <= kWord || std::memcmp(candidate + kWord, m_text + kWord, m_size + 1 - kWord) == 0;
+}
+
+const char* TableRow::find(const AttributeName& name) const {
     if (m_table != nullptr) {
         return findScanned(name);
     }
-    return m_node.attribute(name, m_hint).value();
+    return m_node.attribute(name.c_str(), m_hint).value();
 }
 
 namespace {
 
-// The NUL that ends the candidate when it is the name, or null. Names are a few bytes long: a
-// loop beats measuring them and calling memcmp.
-const char* endOfSameName(const char* candidate, const char* name) {
+// Whether the NUL-ended name stored in the text is that name. Element names are a few bytes
+// long: a loop beats measuring them and calling memcmp.
+bool sameName(const char* candidate, const char* name) {
     for (; *name != '\0'; ++candidate, ++name) {
         if (*candidate != *name) {
-            return nullptr;
+            return false;
         }
     }
-    return *candidate == '\0' ? candidate : nullptr;
-}
-
-bool sameName(const char* candidate, const char* name) {
-    return endOfSameName(candidate, name) != nullptr;
+    return *candidate == '\0';
 }
 
 } // namespace
 
-const char* TableRow::findScanned(const char* name) const {
+const char* TableRow::findScanned(const AttributeName& name) const {
     const std::span<const TableScanner::Attribute> attributes = m_table->attributes(m_table->element(m_element));
     const auto count = static_cast<std::uint32_t>(attributes.size());
-    if (*name == '\0') {
-        return "";
-    }
     std::uint32_t index = m_nextAttribute;
     for (std::uint32_t step = 0; step < count; ++step, ++index) {
         if (index >= count) {
             index = 0;
         }
-        if (const char* nameEnd = endOfSameName(m_table->at(attributes[index].name), name)) {
+        const std::uint32_t offset = attributes[index].name;
+        if (name.isAt(m_table->at(offset), m_table->size() - offset)) {
             m_nextAttribute = index + 1;
-            return TableScanner::valueAfter(nameEnd);
+            return TableScanner::valueAfter(m_table->at(offset) + name.size());
         }
     }
     return "";
 }
 
-std::string_view TableRow::text(const char* name) const {
+std::string_view TableRow::text(const AttributeName& name) const {
     return find(name);
 }
 
@@ -190,11 +201,11 @@ double TableRow::toReal(std::string_view text) {
     return platform::num::toNumber(text);
 }
 
-std::int32_t TableRow::int32(const char* name) const {
+std::int32_t TableRow::int32(const AttributeName& name) const {
     return static_cast<std::int32_t>(uint32(name));
 }
 
-std::uint32_t TableRow::uint32(const char* name) const {
+std::uint32_t TableRow::uint32(const AttributeName& name) const {
     const char* value = find(name);
     PlainDecimal decimal;
     if (scanPlain(value, nullptr, decimal)) {
@@ -203,7 +214,7 @@ std::uint32_t TableRow::uint32(const char* name) const {
     return platform::num::toUint32(platform::num::toNumber(value));
 }
 
-double TableRow::real(const char* name) const {
+double TableRow::real(const AttributeName& name) const {
     const char* value = find(name);
     PlainDecimal decimal;
     if (scanPlain(value, nullptr, decimal)) {

@@ -8,6 +8,7 @@
 // non-numeric texts give 0. Reals: missing and empty give 0, a non-numeric text NaN.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,55 @@
 namespace vexar {
 
 class TableScanner;
+
+// The name of an attribute as a row looks it up: its NUL-ended text, its length, and its first
+// bytes (with the NUL when the name is shorter) read as one word, so that telling a name from
+// another, or finding it, mostly takes one comparison of words. A literal is measured when the
+// program is compiled.
+class AttributeName {
+public:
+    template <std::size_t N>
+    consteval AttributeName(const char (&text)[N]) : AttributeName(text, std::char_traits<char>::length(text)) {}
+    AttributeName(const std::string& text) : AttributeName(text.c_str(), text.size()) {}
+    explicit AttributeName(const char* text) : AttributeName(text, std::char_traits<char>::length(text)) {}
+
+    const char* c_str() const { return m_text; }
+    std::size_t size() const { return m_size; }
+    // Whether the NUL-ended name that starts at candidate, with that many bytes of text from
+    // there to the end, is this one.
+    bool isAt(const char* candidate, std::size_t available) const;
+
+private:
+    static constexpr std::size_t kWord = sizeof(std::uint64_t);
+
+    constexpr AttributeName(const char* text, std::size_t size)
+        : m_text(text), m_size(size), m_head(wordOf(text, headBytes(size))), m_headMask(maskOf(headBytes(size))) {}
+
+    static constexpr std::size_t headBytes(std::size_t size) { return size + 1 < kWord ? size + 1 : kWord; }
+    // The bytes as the processor reads them from memory in one word, the rest zero.
+    static constexpr std::uint64_t wordOf(const char* bytes, std::size_t count) {
+        std::uint64_t word = 0;
+        for (std::size_t at = 0; at < count; ++at) {
+            const auto byte = static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[at]));
+            word |= byte << (std::endian::native == std::endian::little ? 8 * at : 8 * (kWord - 1 - at));
+        }
+        return word;
+    }
+
+    // Which bits of a word read from memory hold that many bytes.
+    static constexpr std::uint64_t maskOf(std::size_t count) {
+        if (count == kWord) {
+            return ~std::uint64_t{0};
+        }
+        return std::endian::native == std::endian::little ? (std::uint64_t{1} << (8 * count)) - 1
+                                                          : ~std::uint64_t{0} << (8 * (kWord - count));
+    }
+
+    const char* m_text;
+    std::size_t m_size;
+    std::uint64_t m_head;
+    std::uint64_t m_headMask;
+};
 
 class TableRow {
 public:
@@ -31,12 +81,10 @@ public:
 
     pugi::xml_node node() const { return m_node; }
 
-    std::string_view text(const char* name) const;
-    std::int32_t int32(const char* name) const;
-    std::uint32_t uint32(const char* name) const;
-    double real(const char* name) const;
-
-    std::string_view text(const std::string& name) const { return text(name.c_str()); }
+    std::string_view text(const AttributeName& name) const;
+    std::int32_t int32(const AttributeName& name) const;
+    std::uint32_t uint32(const AttributeName& name) const;
+    double real(const AttributeName& name) const;
 
     // The child elements of that name, in document order.
     void forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const;
@@ -68,8 +116,8 @@ private:
     // The attribute's text, NUL-ended, or the empty text. Readers ask for the attributes mostly
     // in the order the files hold them, so each search starts after the attribute found last
     // and usually ends on its first step.
-    const char* find(const char* name) const;
-    const char* findScanned(const char* name) const;
+    const char* find(const AttributeName& name) const;
+    const char* findScanned(const AttributeName& name) const;
 
     // A scanned row has its table; a parsed one, or an empty one, has none.
     const TableScanner* m_table = nullptr;

@@ -60,6 +60,8 @@ public:
     // larger than the cache: read in order, each row would otherwise wait for its text.
     void prefetch(std::uint32_t index) const;
 
+    // The length of the text scanned.
+    std::size_t size() const { return m_size; }
     // The NUL-ended name that starts there.
     const char* at(std::uint32_t offset) const { return m_text + offset; }
     // The attribute's NUL-ended value.

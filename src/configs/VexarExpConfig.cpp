@@ -11,7 +11,7 @@ namespace vexar {
 namespace {
 
 // The columns of qualities 1 to 5.
-constexpr std::array<const char*, VexarExpVO::QUALITY_COUNT> kQualityColumns = {"C", "B", "A", "S", "SS"};
+constexpr std::array<AttributeName, VexarExpVO::QUALITY_COUNT> kQualityColumns = {"C", "B", "A", "S", "SS"};
 
 } // namespace
 

@@ -97,6 +97,57 @@ TEST(TableRowOrderTest, FindsAttributesInAnyOrderOfReading) {
     EXPECT_EQ(row.int32("a"), 1);
 }
 
+// A name and a stored candidate, NUL-ended, followed by what follows a name in a table or, at
+// the end of the text, by nothing.
+struct NameCase {
+    const char* name;
+    const char* candidate;
+    bool atTextEnd;
+    bool same;
+};
+
+const std::vector<NameCase> kNameCases = {
+    {"id", "id", false, true},
+    {"id", "idx", false, false},
+    {"idx", "id", false, false},
+    // Seven bytes and the NUL fill one word; eight or more go on past it.
+    {"baseAtk", "baseAtk", false, true},
+    {"baseAtk", "baseAtkX", false, false},
+    {"baseAtkX", "baseAtkX", false, true},
+    {"baseAtkX", "baseAtk", false, false},
+    {"baseAtkX", "baseAtkXY", false, false},
+    {"nearDefStrGrowth", "nearDefStrGrowth", false, true},
+    {"nearDefStrGrowth", "nearDefStrGrowtH", false, false},
+    {"nearDefStrGrowth", "nearDefStrGrow", false, false},
+    {"twName", "twname", false, false},
+    // Fewer than eight bytes left in the text.
+    {"id", "id", true, true},
+    {"id", "i", true, false},
+    {"ids", "id", true, false},
+    {"nearDefStrGrowth", "nearDefStrGrowth", true, true},
+};
+
+TEST(AttributeNameTest, TellsANameFromEveryOtherStoredName) {
+    for (const NameCase& test : kNameCases) {
+        std::string text = std::string(test.candidate) + '\0';
+        if (!test.atTextEnd) {
+            text += "=\"1\"/></root>";
+        }
+        const AttributeName name(test.name);
+        EXPECT_EQ(name.isAt(text.data(), text.size()), test.same) << test.name << " / " << test.candidate;
+    }
+}
+
+TEST(AttributeNameTest, IsMeasuredTheSameFromALiteralAStringAndAPointer) {
+    const std::string text = "pilotID";
+    const char* pointer = "pilotID";
+    for (const AttributeName& name : {AttributeName("pilotID"), AttributeName(text), AttributeName(pointer)}) {
+        EXPECT_EQ(name.size(), 7u);
+        EXPECT_TRUE(name.isAt("pilotID\0=\"2\"", 12));
+        EXPECT_FALSE(name.isAt("pilotId\0=\"2\"", 12));
+    }
+}
+
 TEST(TableRowRowsTest, AreTheRootsDirectChildrenOfThatName) {
     pugi::xml_document document;
     ASSERT_TRUE(document.load_string(R"(<anything>

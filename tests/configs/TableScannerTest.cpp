@@ -22,7 +22,7 @@ void listScanned(const TableRow& row, const std::string& indent, std::vector<std
     std::string line = indent + table.at(table.element(element).name);
     for (const TableScanner::Attribute& attribute : table.attributes(table.element(element))) {
         line += " " + std::string(table.at(attribute.name)) + "=" + table.valueOf(attribute);
-        EXPECT_EQ(row.text(table.at(attribute.name)), table.valueOf(attribute));
+        EXPECT_EQ(row.text(AttributeName(table.at(attribute.name))), table.valueOf(attribute));
     }
     out.push_back(line);
     const std::uint32_t end = table.element(element).subtreeEnd;
