@@ -138,10 +138,10 @@ constexpr std::int64_t kPowersOfTen[kMaxPlainDigits + 1] = {1,
 
 } // namespace
 
-bool TableRow::scanPlain(const char* text, const char* end, PlainDecimal& decimal) {
+template <typename AtEnd> bool TableRow::scanPlain(const char* text, AtEnd atEnd, PlainDecimal& decimal) {
     // Up to 15 digits the digits and every power of ten they are scaled by are exact doubles, so
     // one division rounds the value exactly as the general parser does.
-    const auto more = [end](const char* position) { return position != end && *position != '\0'; };
+    const auto more = [atEnd](const char* position) { return !atEnd(position) && *position != '\0'; };
     const char* position = text;
     decimal.negative = more(position) && *position == '-';
     position += decimal.negative ? 1 : 0;
@@ -168,6 +168,15 @@ bool TableRow::scanPlain(const char* text, const char* end, PlainDecimal& decima
     return digits > 0 && !more(position);
 }
 
+bool TableRow::scanPlain(const char* text, PlainDecimal& decimal) {
+    return scanPlain(text, [](const char*) { return false; }, decimal);
+}
+
+bool TableRow::scanPlain(std::string_view text, PlainDecimal& decimal) {
+    const char* const end = text.data() + text.size();
+    return scanPlain(text.data(), [end](const char* position) { return position == end; }, decimal);
+}
+
 std::uint32_t TableRow::wrappedWhole(const PlainDecimal& decimal) {
     // The fraction dropped, then wrapped like the general conversion: modulo 2^32. Most numbers
     // are whole and skip the division.
@@ -187,7 +196,7 @@ std::int32_t TableRow::toInt32(std::string_view text) {
 
 std::uint32_t TableRow::toUint32(std::string_view text) {
     PlainDecimal decimal;
-    if (scanPlain(text.data(), text.data() + text.size(), decimal)) {
+    if (scanPlain(text, decimal)) {
         return wrappedWhole(decimal);
     }
     return platform::num::toUint32(platform::num::toNumber(text));
@@ -195,7 +204,7 @@ std::uint32_t TableRow::toUint32(std::string_view text) {
 
 double TableRow::toReal(std::string_view text) {
     PlainDecimal decimal;
-    if (scanPlain(text.data(), text.data() + text.size(), decimal)) {
+    if (scanPlain(text, decimal)) {
         return valueOf(decimal);
     }
     return platform::num::toNumber(text);
@@ -208,7 +217,7 @@ std::int32_t TableRow::int32(const AttributeName& name) const {
 std::uint32_t TableRow::uint32(const AttributeName& name) const {
     const char* value = find(name);
     PlainDecimal decimal;
-    if (scanPlain(value, nullptr, decimal)) {
+    if (scanPlain(value, decimal)) {
         return wrappedWhole(decimal);
     }
     return platform::num::toUint32(platform::num::toNumber(value));
@@ -217,7 +226,7 @@ std::uint32_t TableRow::uint32(const AttributeName& name) const {
 double TableRow::real(const AttributeName& name) const {
     const char* value = find(name);
     PlainDecimal decimal;
-    if (scanPlain(value, nullptr, decimal)) {
+    if (scanPlain(value, decimal)) {
         return valueOf(decimal);
     }
     return platform::num::toNumber(value);

@@ -107,9 +107,12 @@ private:
         int scale = 0;
         bool negative = false;
     };
-    // Scans [text, end), or up to the terminating NUL when end is null. False when the text is
-    // no plain decimal of at most 15 digits.
-    static bool scanPlain(const char* text, const char* end, PlainDecimal& decimal);
+    // Scans the text up to the first position where atEnd holds, which a NUL always ends. False
+    // when the text is no plain decimal of at most 15 digits.
+    template <typename AtEnd> static bool scanPlain(const char* text, AtEnd atEnd, PlainDecimal& decimal);
+    // The same for a text that ends at its NUL, or at a given end.
+    static bool scanPlain(const char* text, PlainDecimal& decimal);
+    static bool scanPlain(std::string_view text, PlainDecimal& decimal);
     static std::uint32_t wrappedWhole(const PlainDecimal& decimal);
     static double valueOf(const PlainDecimal& decimal);
 
