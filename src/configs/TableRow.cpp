@@ -169,12 +169,14 @@ template <typename AtEnd> bool TableRow::scanPlain(const char* text, AtEnd atEnd
 }
 
 bool TableRow::scanPlain(const char* text, PlainDecimal& decimal) {
-    return scanPlain(text, [](const char*) { return false; }, decimal);
+    const auto onlyTheNul = [](const char*) { return false; };
+    return scanPlain(text, onlyTheNul, decimal);
 }
 
 bool TableRow::scanPlain(std::string_view text, PlainDecimal& decimal) {
     const char* const end = text.data() + text.size();
-    return scanPlain(text.data(), [end](const char* position) { return position == end; }, decimal);
+    const auto atTheEnd = [end](const char* position) { return position == end; };
+    return scanPlain(text.data(), atTheEnd, decimal);
 }
 
 std::uint32_t TableRow::wrappedWhole(const PlainDecimal& decimal) {

@@ -23,11 +23,12 @@ class TableScanner;
 // The name of an attribute as a row looks it up: its NUL-ended text, its length, and its first
 // bytes (with the NUL when the name is shorter) read as one word, so that telling a name from
 // another, or finding it, mostly takes one comparison of words. A literal is measured when the
-// program is compiled.
+// program is compiled. It points into the text it was made from, which must outlive it.
 class AttributeName {
 public:
     template <std::size_t N>
-    consteval AttributeName(const char (&text)[N]) : AttributeName(text, std::char_traits<char>::length(text)) {}
+    consteval AttributeName(const char (&text)[N])
+        : AttributeName(text, std::char_traits<char>::length(text)) {}
     AttributeName(const std::string& text) : AttributeName(text.c_str(), text.size()) {}
     explicit AttributeName(const char* text) : AttributeName(text, std::char_traits<char>::length(text)) {}
 
@@ -41,7 +42,8 @@ private:
     static constexpr std::size_t kWord = sizeof(std::uint64_t);
 
     constexpr AttributeName(const char* text, std::size_t size)
-        : m_text(text), m_size(size), m_head(wordOf(text, headBytes(size))), m_headMask(maskOf(headBytes(size))) {}
+        : m_text(text), m_size(size), m_head(wordOf(text, headBytes(size))),
+          m_headMask(maskOf(headBytes(size))) {}
 
     static constexpr std::size_t headBytes(std::size_t size) { return size + 1 < kWord ? size + 1 : kWord; }
     // The bytes as the processor reads them from memory in one word, the rest zero.

@@ -141,7 +141,8 @@ TEST(AttributeNameTest, TellsANameFromEveryOtherStoredName) {
 TEST(AttributeNameTest, IsMeasuredTheSameFromALiteralAStringAndAPointer) {
     const std::string text = "pilotID";
     const char* pointer = "pilotID";
-    for (const AttributeName& name : {AttributeName("pilotID"), AttributeName(text), AttributeName(pointer)}) {
+    for (const AttributeName& name :
+         {AttributeName("pilotID"), AttributeName(text), AttributeName(pointer)}) {
         EXPECT_EQ(name.size(), 7u);
         EXPECT_TRUE(name.isAt("pilotID\0=\"2\"", 12));
         EXPECT_FALSE(name.isAt("pilotId\0=\"2\"", 12));
