@@ -20,13 +20,6 @@
 #include <string>
 
 namespace vexar {
-namespace {
-
-void showMech(IconProxy& icon, const VexarBaseVO& mech, bool crisp) {
-    icon.setVexarSmallIcon(mech, IconProxy::TOP_LEFT, crisp);
-}
-
-} // namespace
 
 ExchangeVexItem::ExchangeVexItem(MySwf& layout) {
     const auto card = layout.createSprite("spr_exchangevex_item");
@@ -69,12 +62,10 @@ void ExchangeVexItem::setData(std::shared_ptr<ExchangeVexarVO> offer) {
     }
 }
 
-// NOTE: an item group has no picture of its own; its card shows the first mech of the group,
-// else its first item.
 void ExchangeVexItem::showPicture(const ExchangeVexarVO& offer) {
     const std::string id = std::to_string(offer.itemId());
     if (const auto* mech = std::get_if<std::shared_ptr<VexarBaseVO>>(&offer.item)) {
-        showMech(*m_icon, **mech, false);
+        m_icon->setVexarSmallIcon(**mech);
     } else if (const auto* pilot = std::get_if<std::shared_ptr<PilotBaseVO>>(&offer.item)) {
         m_icon->setUrl((*pilot)->url, "Pilot" + id);
     } else if (const auto* equip = std::get_if<std::shared_ptr<EquipBaseVO>>(&offer.item)) {
@@ -83,22 +74,26 @@ void ExchangeVexItem::showPicture(const ExchangeVexarVO& offer) {
         m_icon->setUrl((*item)->url, "Item" + id);
     } else if (const auto* crisp = std::get_if<std::shared_ptr<CrispVO>>(&offer.item)) {
         if ((*crisp)->vexar) {
-            showMech(*m_icon, *(*crisp)->vexar, true);
+            m_icon->setVexarSmallIcon(*(*crisp)->vexar, IconProxy::TOP_LEFT, true);
         } else {
             m_icon->clear();
         }
     } else if (const auto* group = std::get_if<std::shared_ptr<ItemGroupVO>>(&offer.item)) {
-        const auto& mechs = (*group)->vexarVec();
-        const auto& items = (*group)->itemVec();
-        if (!mechs.empty() && mechs.front()) {
-            showMech(*m_icon, *mechs.front(), false);
-        } else if (!items.empty() && items.front()) {
-            const auto& first = *items.front();
-            m_icon->setUrl(first.url, "Item" + std::to_string(first.id));
-        } else {
-            m_icon->clear();
-        }
+        showGroupPicture(**group);
     }
+}
+
+void ExchangeVexItem::showGroupPicture(const ItemGroupVO& group) {
+    if (const auto& mechs = group.vexarVec(); !mechs.empty() && mechs.front()) {
+        m_icon->setVexarSmallIcon(*mechs.front());
+        return;
+    }
+    if (const auto& items = group.itemVec(); !items.empty() && items.front()) {
+        const auto& first = *items.front();
+        m_icon->setUrl(first.url, "Item" + std::to_string(first.id));
+        return;
+    }
+    m_icon->clear();
 }
 
 void ExchangeVexItem::dispose() {

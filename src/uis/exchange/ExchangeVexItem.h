@@ -15,6 +15,7 @@ class TextField;
 namespace vexar {
 
 class ExchangeVexarVO;
+class ItemGroupVO;
 class IconProxy;
 class MySwf;
 
@@ -36,6 +37,8 @@ public:
 
 private:
     void showPicture(const ExchangeVexarVO& offer);
+    // A group has no picture of its own: the first mech of the group, else its first item.
+    void showGroupPicture(const ItemGroupVO& group);
 
     std::shared_ptr<ExchangeVexarVO> m_offer;
     std::shared_ptr<IconProxy> m_icon;

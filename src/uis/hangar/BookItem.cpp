@@ -69,7 +69,7 @@ void BookItem::fill(const VexarVO& mech, bool owned, bool seen, const BaseWnd::B
         m_iconHolder->setAlpha(alpha);
     }
     if (m_icon) {
-        m_icon->setVexarSmallIcon(mech, IconProxy::TOP_LEFT);
+        m_icon->setVexarSmallIcon(mech);
     }
     if (m_txtName) {
         m_txtName->setText(mech.name);

@@ -8,6 +8,7 @@
 #include "common/MessageVO.h"
 #include "configs/ExchangeVexConfig.h"
 #include "configs/ItemConfig.h"
+#include "configs/VexarConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "models/PackModel.h"
@@ -15,6 +16,7 @@
 #include "models/vo/EquipVO.h"
 #include "models/vo/ExchangeVexarVO.h"
 #include "models/vo/ItemBaseVO.h"
+#include "models/vo/ItemGroupVO.h"
 #include "models/vo/ItemVO.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/VexarVO.h"
@@ -285,6 +287,37 @@ TEST_F(ExchangeTest, EachKindOfOfferShowsItsPicture) {
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(IconPeek::request(*icon), c.picture) << c.name;
         EXPECT_EQ(IconPeek::badge(*icon), c.badge) << c.name;
+    }
+}
+
+// A group has no picture: its card shows the first mech, else the first item, else nothing.
+TEST_F(ExchangeTest, AGroupCardShowsItsFirstMechElseItsFirstItem) {
+    openExchange();
+    const auto items = client.container()->find<vexar::ItemConfig>();
+    const auto sample = client.container()->find<vexar::ExchangeVexConfig>()->vec()[offerOf(4001)];
+    const auto mechGroup = std::get<std::shared_ptr<vexar::ItemGroupVO>>(sample->item);
+    const auto& mech = mechGroup->vexarVec().front();
+    const auto itemsOnly = std::make_shared<vexar::ItemGroupVO>();
+    itemsOnly->addItem(items->getItemByID(3001), 2);
+    const auto both = std::make_shared<vexar::ItemGroupVO>();
+    both->addItem(items->getItemByID(3001), 2);
+    both->addVexar(client.container()->find<vexar::VexarConfig>()->getVexar(mech->id), 5);
+    const struct {
+        std::shared_ptr<vexar::ItemGroupVO> group;
+        std::string picture;
+    } cases[] = {
+        {itemsOnly, "Item3001"},
+        {both, "VexarSmallIcon_vexar" + std::to_string(mech->id)},
+        {std::make_shared<vexar::ItemGroupVO>(), ""},
+    };
+    for (const auto& c : cases) {
+        auto offer = std::make_shared<vexar::ExchangeVexarVO>(*sample);
+        offer->item = c.group;
+        window()->setData(TabExchangeVexar::Offers{offer});
+        ASSERT_EQ(cards().size(), 1u);
+        const auto icon = find<vexar::IconProxy>(cards()[0]);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(IconPeek::request(*icon), c.picture);
     }
 }
 
