@@ -70,7 +70,16 @@ struct DamageCase {
 std::vector<DamageCase> damageCases() {
     std::vector<std::uint8_t> truncated = testsupport::ZlibXmlBuilder::compress(kCosts);
     truncated.resize(truncated.size() / 2);
+    // A wrong checksum says more than the text: the text may be anything.
+    const auto withWrongChecksum = [](std::string_view text) {
+        std::vector<std::uint8_t> packed = testsupport::ZlibXmlBuilder::compress(text);
+        packed.back() ^= 0x01;
+        return packed;
+    };
     return {
+        {"a wrong checksum", withWrongChecksum(kCosts), "(damaged zlib stream: incorrect data check)"},
+        {"a wrong checksum of no XML", withWrongChecksum("<costs><cost id=\"EGG_A\""),
+         "(damaged zlib stream: incorrect data check)"},
         {"not zlib", bytesOf(kCosts), "(damaged zlib stream"},
         {"truncated zlib", truncated, "(truncated zlib stream)"},
         {"not XML", testsupport::ZlibXmlBuilder::compress("<costs><cost id=\"EGG_A\""), "(not XML: "},
