@@ -4,7 +4,6 @@
 #include "configs/EquipConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/VexarConfig.h"
-#include "models/FightModel.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
 #include "models/vo/FightResultVO.h"
@@ -12,6 +11,7 @@
 #include "models/vo/VexarBaseVO.h"
 #include "platform/container/Injector.h"
 #include "protocol/common.pb.h"
+#include "uis/common/IconProxy.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ FightAwardEntry mechEntry(const std::shared_ptr<VexarBaseVO>& mech, std::string 
     entry.name = std::move(name);
     entry.count = count;
     entry.url = mech->urlSmallIcon;
-    entry.ldname = "VexarSmallIcon_" + FightModel::artName(mech->url, "vexar");
+    entry.ldname = IconProxy::vexarSmallIconName(*mech);
     entry.source = mech;
     return entry;
 }

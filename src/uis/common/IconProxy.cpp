@@ -196,6 +196,10 @@ void IconProxy::setVexarSmallIcon(const VexarBaseVO& mech, std::int32_t align, b
     setUrl(mech.urlSmallIcon, vexarSmallIconName(mech), align, crisp);
 }
 
+void IconProxy::setVexarCoolIcon(const VexarBaseVO& mech, std::int32_t align) {
+    setUrl(mech.urlCoolIcon, "VexarCoolIcon_" + vexarArtId(mech.url), align);
+}
+
 std::string IconProxy::vexarSmallIconName(const VexarBaseVO& mech) {
     return "VexarSmallIcon_" + vexarArtId(mech.url);
 }

@@ -52,6 +52,8 @@ public:
     void setVexarBigIcon(const VexarBaseVO& mech, std::int32_t align = TOP_LEFT);
     // Requests the mech's small picture, under its loader name (vexarSmallIconName).
     void setVexarSmallIcon(const VexarBaseVO& mech, std::int32_t align = TOP_LEFT, bool crisp = false);
+    // Requests the mech's cool picture, under the loader name "VexarCoolIcon_" and its art id.
+    void setVexarCoolIcon(const VexarBaseVO& mech, std::int32_t align = TOP_LEFT);
     // Whether the picture shows with the upgrade badge.
     bool upgrade() const { return _bUpgrade; }
     // Stops waiting for the request (cancelling its load when no other proxy waits for it), forgets

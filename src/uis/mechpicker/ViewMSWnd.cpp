@@ -138,7 +138,7 @@ void ViewMSWnd::showMech(const VexarVO& mech) {
     setText(m_txtMiss, ratingText(mech, mech.getDodge(player, advance)));
     setText(m_txtCrit, ratingText(mech, mech.getCrit(player, advance)));
     setText(m_txtAntiCrit, ratingText(mech, mech.getAntiCrit(player, advance)));
-    m_picture->setUrl(mech.urlCoolIcon, "VexarCoolIcon_" + IconProxy::vexarArtId(mech.url), IconProxy::BOTTOM_LEFT);
+    m_picture->setVexarCoolIcon(mech, IconProxy::BOTTOM_LEFT);
     showSkill(mech);
 }
 

@@ -211,8 +211,7 @@ void FightLayer::playCutIn() {
         }
     }
     if (attacker.vexar && !attacker.vexar->urlCoolIcon.empty()) {
-        icons[0]->setUrl(attacker.vexar->urlCoolIcon,
-                         "VexarCoolIcon_" + FightModel::artName(attacker.vexar->url, "vexar"), IconProxy::TOP_LEFT);
+        icons[0]->setVexarCoolIcon(*attacker.vexar);
     }
 }
 
