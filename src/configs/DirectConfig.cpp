@@ -26,11 +26,13 @@ DirectConfig::Attributes DirectConfig::attributesFor(const std::string& language
 
 void DirectConfig::load() {
     const Attributes attributes = attributesFor(GlobalConfig::g_language);
+    const AttributeName nameAttribute(attributes.name);
+    const AttributeName textAttribute(attributes.txt);
     readRows(LOADER, "error", [&](const TableRow& row) {
         auto topic = std::make_shared<DirectVO>();
         topic->id = row.int32("id");
-        topic->name = row.text(AttributeName(attributes.name));
-        topic->txt = row.text(AttributeName(attributes.txt));
+        topic->name = row.text(nameAttribute);
+        topic->txt = row.text(textAttribute);
         vec.push_back(std::move(topic));
     });
 }

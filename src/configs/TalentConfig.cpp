@@ -11,8 +11,8 @@ namespace vexar {
 namespace {
 
 struct Columns {
-    const char* name;
-    const char* info;
+    AttributeName name;
+    AttributeName info;
 };
 
 Columns columnsOf(std::string_view language) {
@@ -67,9 +67,9 @@ void TalentConfig::load() {
     readRows(LOADER, "talent", [&](const TableRow& row) {
         auto talent = std::make_shared<TalentVO>();
         talent->id = row.int32("id");
-        talent->name = row.text(AttributeName(columns.name));
+        talent->name = row.text(columns.name);
         talent->nameNolv = shortName(talent->name, language);
-        talent->info = GlobalFunction::stringWrapTransform(row.text(AttributeName(columns.info)));
+        talent->info = GlobalFunction::stringWrapTransform(row.text(columns.info));
         talent->type = row.int32("type");
         talent->effecttype = row.int32("effecttype");
         talent->effect = row.int32("effectparam");

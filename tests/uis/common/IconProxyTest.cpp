@@ -1,5 +1,6 @@
 #include "uis/common/IconProxy.h"
 
+#include "models/vo/VexarBaseVO.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/loader/LoaderGroup.h"
 #include "support/IconFixture.h"
@@ -212,6 +213,38 @@ TEST_F(IconTest, ARequestWithoutANameIsRefused) {
 
     EXPECT_FALSE(icon->request());
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "no loader name"));
+}
+
+// Each of a mech's pictures is asked for at its own location, under its kind's prefix and the
+// mech's art id.
+TEST_F(IconTest, AMechsPicturesAreRequestedUnderTheirArtId) {
+    VexarBaseVO mech;
+    mech.url = "res/vexar/vexar101.xatf";
+    mech.urlBigIcon = picture("icons/big.png", 300, 200);
+    mech.urlSmallIcon = picture("icons/small.png", 60, 50);
+    mech.urlCoolIcon = picture("icons/cool.png", 120, 90);
+    const struct {
+        void (*request)(IconProxy& icon, const VexarBaseVO& mech);
+        const char* name;
+        int width;
+    } cases[] = {
+        {[](IconProxy& icon, const VexarBaseVO& m) { icon.setVexarBigIcon(m); }, "VexarBigIcon_vexar101",
+         300},
+        {[](IconProxy& icon, const VexarBaseVO& m) { icon.setVexarSmallIcon(m); }, "VexarSmallIcon_vexar101",
+         60},
+        {[](IconProxy& icon, const VexarBaseVO& m) { icon.setVexarCoolIcon(m); }, "VexarCoolIcon_vexar101",
+         120},
+    };
+    for (const auto& c : cases) {
+        const auto icon = std::make_shared<Icon>();
+        c.request(*icon, mech);
+        ASSERT_TRUE(icon->request()) << c.name;
+        EXPECT_EQ(iconGroup()->child(c.name), icon->request()) << c.name;
+        completeLoads();
+        ASSERT_TRUE(icon->showsPicture()) << c.name;
+        EXPECT_EQ(icon->picture()->width(), c.width) << c.name;
+    }
+    EXPECT_EQ(IconProxy::vexarSmallIconName(mech), "VexarSmallIcon_vexar101");
 }
 
 TEST(IconProxyTest, TheArtIdIsTheFirstVexarWithDigitsOfThePath) {
