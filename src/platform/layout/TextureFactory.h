@@ -1,6 +1,7 @@
 // Turns encoded pictures (PNG) into texture pages for the texture store. The renderer's
-// implementation decodes the pixels with SDL2_image; SizeOnlyTextureFactory reads only the size,
-// for the tests and the tools that lay out windows without drawing them.
+// implementation decodes the pixels with SDL2_image when a page is first drawn;
+// SizeOnlyTextureFactory reads only the size, for the tests and the tools that lay out windows
+// without drawing them.
 #pragma once
 
 #include "platform/display/Texture.h"

@@ -1,6 +1,8 @@
 #include "platform/render/SdlTextureFactory.h"
 
 #include "platform/display/DisplayRevision.h"
+#include "platform/layout/PngSize.h"
+#include "platform/log/Log.h"
 
 #include <SDL_image.h>
 #include <limits>
@@ -15,21 +17,13 @@ std::optional<Texture> SdlTextureFactory::createPage(std::span<const std::uint8_
         error = "no picture";
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(picture.data(), static_cast<int>(picture.size()));
-    SDL_Surface* decoded = stream != nullptr ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
-    if (decoded == nullptr) {
-        error = std::string("not a readable PNG picture: ") + IMG_GetError();
-        return std::nullopt;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(decoded);
-    if (converted == nullptr) {
-        error = std::string("cannot convert the picture: ") + SDL_GetError();
+    const std::optional<PngSize> size = readPngSize(picture, error);
+    if (!size) {
         return std::nullopt;
     }
     const std::uint32_t id = m_nextId++;
-    m_pages.emplace(id, converted);
-    return Texture::whole(id, converted->w, converted->h);
+    m_pages.emplace(id, Page{{picture.begin(), picture.end()}, nullptr, size->width, size->height});
+    return Texture::whole(id, static_cast<double>(size->width), static_cast<double>(size->height));
 }
 
 void SdlTextureFactory::releasePage(std::uint32_t id) {
@@ -41,7 +35,38 @@ void SdlTextureFactory::releasePage(std::uint32_t id) {
 
 SDL_Surface* SdlTextureFactory::surface(std::uint32_t id) const {
     const auto found = m_pages.find(id);
-    return found != m_pages.end() ? found->second.get() : nullptr;
+    if (found == m_pages.end()) {
+        return nullptr;
+    }
+    Page& page = found->second;
+    if (!page.pixels && !page.picture.empty()) {
+        std::string error;
+        page.pixels = decode(page, error);
+        if (!page.pixels) {
+            logWarning("pictures: page " + std::to_string(id) + " (" + std::to_string(page.width) + " x " +
+                       std::to_string(page.height) + ") does not decode: " + error);
+        }
+        page.picture = std::vector<std::uint8_t>();
+    }
+    return page.pixels.get();
+}
+
+SdlTextureFactory::SurfacePtr SdlTextureFactory::decode(const Page& page, std::string& error) {
+    SDL_RWops* stream = SDL_RWFromConstMem(page.picture.data(), static_cast<int>(page.picture.size()));
+    const SurfacePtr decoded(stream != nullptr ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr);
+    if (!decoded) {
+        error = std::string("not a readable PNG picture: ") + IMG_GetError();
+        return nullptr;
+    }
+    if (decoded->w != static_cast<int>(page.width) || decoded->h != static_cast<int>(page.height)) {
+        error = "the pixels are not of the size in the header";
+        return nullptr;
+    }
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!converted) {
+        error = std::string("cannot convert the picture: ") + SDL_GetError();
+    }
+    return converted;
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 #include "support/AtlasFile.h"
 #include "support/ContentFiles.h"
 #include "support/LogCapture.h"
+#include "support/PngHeader.h"
 
 #include <gtest/gtest.h>
 #include <numbers>
@@ -171,6 +172,35 @@ TEST(SdlTextureFactory, RefusesWhatIsNoPng) {
     EXPECT_FALSE(factory.createPage(junk, error).has_value());
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(factory.surface(1), nullptr);
+}
+
+// A page is made from the header alone; its pixels are decoded when first asked for, so a
+// picture whose pixels are missing is found out then, once, and draws nothing.
+TEST(SdlTextureFactory, DecodesThePixelsWhenTheyAreFirstAskedFor) {
+    platform::SdlTextureFactory factory;
+    std::string error;
+    const auto page = factory.createPage(testsupport::pngHeader(64, 32), error);
+    ASSERT_TRUE(page.has_value()) << error;
+    EXPECT_DOUBLE_EQ(page->width, 64);
+    EXPECT_DOUBLE_EQ(page->height, 32);
+
+    testsupport::LogCapture log;
+    EXPECT_EQ(factory.surface(page->id), nullptr);
+    EXPECT_EQ(factory.surface(page->id), nullptr);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "does not decode"));
+}
+
+TEST_F(Drawing, DrawsNothingOfAPageWhosePixelsDoNotDecode) {
+    std::string error;
+    const auto page = pictures->createPage(testsupport::pngHeader(16, 16), error);
+    ASSERT_TRUE(page.has_value()) << error;
+    root->addChild(std::make_shared<platform::Image>(*page));
+    root->addChild(quad(20, 0, 10, 0xFF0000));
+    testsupport::LogCapture log;
+    draw();
+    EXPECT_TRUE(colourNear(canvas.pixel(8, 8), 0x000000));
+    EXPECT_TRUE(colourNear(canvas.pixel(25, 5), 0xFF0000)) << "the rest of the tree still draws";
 }
 
 TEST_F(Drawing, DrawsLayersOverOneAnotherEachThroughItsPlacement) {
