@@ -174,9 +174,9 @@ TEST(SdlTextureFactory, RefusesWhatIsNoPng) {
     EXPECT_EQ(factory.surface(1), nullptr);
 }
 
-// A page is made from the header alone; its pixels are decoded when first asked for, so a
-// picture whose pixels are missing is found out then, once, and draws nothing.
-TEST(SdlTextureFactory, DecodesThePixelsWhenTheyAreFirstAskedFor) {
+// A page is made from the header alone and its pixels are decoded when first asked for, so a
+// picture whose pixels are missing is still a page of its size, found out at that first ask, once.
+TEST(SdlTextureFactory, APictureWithoutPixelsIsAPageOfItsSizeReportedOnceWhenAskedFor) {
     platform::SdlTextureFactory factory;
     std::string error;
     const auto page = factory.createPage(testsupport::pngHeader(64, 32), error);
