@@ -1,7 +1,8 @@
 // A campaign fight end to end: the desktop edition logged in to the sandbox, the stage entered,
 // the sandbox's enemy preview and fight (content/sandbox/game/4112.txt) played back on the grids
 // until nothing moves, with the events of the replay in their order, the show over told to the
-// server, the fight's gains on the player; the fight screen is drawn off screen mid-fight.
+// server, the fight's gains on the player; the fight screen is drawn off screen mid-fight. A fight
+// the server sends without frames ends at once in its result window.
 #include "SandboxClientTest.h"
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
@@ -113,6 +114,35 @@ TEST_F(FightEndToEndTest, ACampaignFightPlaysItsStepsInOrderAndEndsWithTheGains)
     EXPECT_GT(testsupport::countNear(*picture, 0, 0, 300, 110, 0x0E1620, 40), 2000) << "the head-up display";
     EXPECT_GT(testsupport::countNear(*picture, 20, 580, 130, 50, 0xC2185B, 30), 3000) << "the skip button, inside the screen";
     EXPECT_GT(testsupport::countNear(*picture, 150, 580, 100, 50, 0x1565C0, 30), 2500) << "the speed button beside it";
+}
+
+class EmptyFightEndToEndTest : public FightEndToEndTest {
+protected:
+    // The sandbox's scripts, with the stage's fight sent without a frame.
+    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
+        useSampleScriptsWith(settings, "game/4112.txt", [](std::string& script) {
+            const auto reply = script.find("reply 4113 {");
+            ASSERT_NE(reply, std::string::npos);
+            const auto frames = script.find("\n  vframes", reply);
+            ASSERT_NE(frames, std::string::npos);
+            const auto end = script.find("\n}\n", frames);
+            ASSERT_NE(end, std::string::npos);
+            script.erase(frames, end - frames);
+        });
+    }
+};
+
+TEST_F(EmptyFightEndToEndTest, AFightWithoutFramesEndsInItsResultWindow) {
+    logIn();
+    recording = true;
+    client->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_EnterBattle, 101);
+    ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") != nullptr; })) << testing::PrintToString(heard);
+    EXPECT_EQ(countOf(EnumEventType::SHOW_READY_ANIM.name()), 0u) << "no entry without units";
+    EXPECT_EQ(countOf(EnumEventType::START_ATTACK.name()), 0u);
+    EXPECT_EQ(countOf(EnumProto::U2CHANEL_NMID_ShowFightOver.name()), 1u);
+    EXPECT_TRUE(std::ranges::any_of(sandboxLog.lines(), [](const std::string& line) {
+        return line.starts_with("game <- 4115");
+    })) << "the show over reached the server";
 }
 
 } // namespace

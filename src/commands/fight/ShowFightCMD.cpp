@@ -54,10 +54,12 @@ void ShowFightCMD::execute() {
     m_sounds->stopAll();
     playMusic(kind);
     buildScene();
-    if (!m_fightModel->vecFight.empty()) {
-        m_fightModel->currFight = 0;
-        m_dispatcher->dispatch(EnumEventType::SHOW_READY_ANIM);
+    m_fightModel->currFight = 0;
+    if (m_fightModel->vecFight.empty()) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_ONE_ATTACK);
+        return;
     }
+    m_dispatcher->dispatch(EnumEventType::SHOW_READY_ANIM);
 }
 
 void ShowFightCMD::freeGroups(bool bossFight) {

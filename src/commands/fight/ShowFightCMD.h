@@ -1,7 +1,8 @@
 // Builds the fight screen once the fight's group has loaded (SHOW_FIGHT): empties the UI layer,
 // closes the cached windows and frees the feature groups, shows the head-up display, plays the
 // fight music, puts the background, the grid layer and the unit layer on the scene layer over
-// the fight layout, and starts the replay when the fight has steps.
+// the fight layout, and starts the replay when the fight has steps. A fight without steps has
+// nothing to play and no way to wait for a skip the player may not have: it ends at once.
 #pragma once
 
 #include "platform/container/TypedCommand.h"

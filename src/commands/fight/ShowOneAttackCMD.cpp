@@ -121,7 +121,9 @@ void ShowOneAttackCMD::addRewards() {
     }
     const FightResultVO& result = *m_fightModel->fightResult;
     player->currExp += result.exp;
-    if (player->currExp >= player->maxExp) {
+    // Without the ladder's row of the present level its need is unknown (0), and no level is
+    // earned against it.
+    if (m_playerExpConfig->getMaxExp(player->level) > 0 && player->currExp >= player->maxExp) {
         const std::int32_t oldLevel = player->level;
         player->level += 1;
         player->currExp -= player->maxExp;

@@ -86,11 +86,14 @@ void FightLoseWndMediator::goBack() {
 }
 
 void FightLoseWndMediator::retry() {
-    const auto& stage = m_fightModel->currBattle;
-    close();
-    if (stage) {
-        m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_EnterBattle, static_cast<std::int32_t>(stage->id));
+    const auto stage = m_fightModel->currBattle;
+    if (!stage) {
+        // No stage to fight again: closing alone would leave the player on the finished fight.
+        goBack();
+        return;
     }
+    close();
+    m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_EnterBattle, static_cast<std::int32_t>(stage->id));
 }
 
 void FightLoseWndMediator::shortcut(std::int32_t gate, const char* group, platform::DeferredEvent feature) {

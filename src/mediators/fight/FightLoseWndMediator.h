@@ -1,7 +1,7 @@
 // The defeat window's mediator: refills the window on late awards, leads back by the fight's kind
 // (a campaign fight always through the family and chapter windows to the stage map), fights the
-// stage again without checks, and opens the shortcut's feature over the city once the player's
-// level reaches its gate.
+// stage again without checks (with no stage to fight, "Again" leads back as Confirm does), and
+// opens the shortcut's feature over the city once the player's level reaches its gate.
 #pragma once
 
 #include "mediators/WndMediator.h"

@@ -24,7 +24,7 @@ public:
     // The round's index, from 0; the sweep result window sets it when it shows the row.
     std::int32_t count = 0;
     std::int32_t id = 0;
-    // The stage of the campaign; a round of a stage it does not hold makes no record.
+    // The stage of the campaign; none for a round of a stage it does not hold.
     std::shared_ptr<BattleVO> battle;
     std::int32_t exp = 0;
     // Wisdom.

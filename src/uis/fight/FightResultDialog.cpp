@@ -66,6 +66,7 @@ FightResultDialog::ValueLine FightResultDialog::addLine(const std::shared_ptr<pl
     value.line = helper.createSprite(s_commSwf(), symbol, static_cast<std::int32_t>(kLineX), static_cast<std::int32_t>(y),
                                      panel.get());
     value.line->setName(name);
+    value.homeX = kLineX;
     value.number = helper.getTextFieldByName(value.line, "txtnum", true);
     return value;
 }

@@ -21,10 +21,11 @@ public:
     static constexpr const char* FIGHT_LAYOUT = "fightlayout";
 
 protected:
-    // A labelled number on a panel, such as the silver gained.
+    // A labelled number on a panel, such as the silver gained, with the x where it rests.
     struct ValueLine {
         std::shared_ptr<platform::Sprite> line;
         std::shared_ptr<platform::TextField> number;
+        double homeX = 0;
     };
 
     // Builds the dialog from the layout's clip symbol; the window name marks missing parts in

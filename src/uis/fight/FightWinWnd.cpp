@@ -93,7 +93,9 @@ void FightWinWnd::fillTranscript(const FightResultVO& result) {
     show(m_transcript, true);
     for (const ValueLine* value : {&m_yueli, &m_silver, &m_exp}) {
         if (value->line) {
+            // A result that arrives during the reveal stops its slide half way.
             juggler().killTweens(*value->line);
+            value->line->setX(value->homeX);
             value->line->setAlpha(0);
         }
     }
@@ -177,7 +179,7 @@ void FightWinWnd::reveal() {
         if (!value.line) {
             return;
         }
-        const double x = value.line->x();
+        const double x = value.homeX;
         value.line->setX(x + from);
         value.line->setAlpha(0);
         juggler().tween(value.line, kRevealSeconds, platform::Transition::EaseOutCirc)->moveTo(x, value.line->y())

@@ -20,8 +20,12 @@
 #include "protocol/fight.pb.h"
 #include "services/EnumProto.h"
 #include "support/client/FightMessages.h"
+#include "uis/fight/FightLoseWnd.h"
+#include "uis/fight/FightWinWnd.h"
+#include "views/TQViewManager.h"
 #include "support/client/GameServerMessages.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace fighttest {
@@ -77,13 +81,24 @@ protected:
         own->set_nmaxhp(120);
         return enemy;
     }
-    static protocol::Channel2U_EnterBattle answer(std::int32_t enterResult, std::int32_t fightResult) {
+    static protocol::Channel2U_EnterBattle answer(std::int32_t enterResult, std::int32_t fightResult,
+                                                  bool withFrames = true) {
         protocol::Channel2U_EnterBattle entered;
         entered.set_nenterret(enterResult);
         entered.set_nfightret(fightResult);
         entered.set_nbattleid(101);
-        testsupport::addOpeningHit(*entered.mutable_vframes());
+        if (withFrames) {
+            testsupport::addOpeningHit(*entered.mutable_vframes());
+        }
         return entered;
+    }
+    // The stage's fight played to its end from its start, as the fight screen starts it: its one
+    // step, then the end.
+    void playToTheEnd() {
+        fight->currFight = 0;
+        auto& dispatcher = client.container()->dispatcher();
+        dispatcher.dispatch(EnumEventType::SHOW_ONE_ATTACK);
+        dispatcher.dispatch(EnumEventType::SHOW_ONE_ATTACK);
     }
 
     std::shared_ptr<vexar::FightModel> fight;
@@ -218,6 +233,69 @@ TEST_F(FightMessagesTest, TheEndOfAWonReplayPassesTheStageAndAddsTheGainsWithOne
     EXPECT_TRUE(fight->currBattle->bFight);
 }
 
+TEST_F(FightMessagesTest, EachOutcomeOpensItsWindowAndOnlyAWinPassesTheStage) {
+    struct Case {
+        std::int32_t outcome;
+        bool won;
+    };
+    for (const Case c : {Case{0, true}, Case{1, false}, Case{2, false}}) {
+        SCOPED_TRACE(c.outcome);
+        receive(4251, preview(0));
+        receive(4113, answer(0, c.outcome));
+        const auto stage = fight->currBattle;
+        ASSERT_TRUE(stage);
+        stage->state = vexar::EnumBattleState::battlestate_active;
+        stage->bFight = false;
+        events();
+        playToTheEnd();
+        const auto view = client.viewManager();
+        EXPECT_EQ(view->getView<vexar::FightWinWnd>() != nullptr, c.won);
+        EXPECT_EQ(view->getView<vexar::FightLoseWnd>() != nullptr, !c.won) << "a draw is shown as a defeat";
+        const auto raised = events();
+        EXPECT_EQ(std::ranges::count(raised, "NEXT_GUIDE"), c.won ? 1 : 0);
+        EXPECT_EQ(stage->state, c.won ? vexar::EnumBattleState::battlestate_pass : vexar::EnumBattleState::battlestate_active);
+        EXPECT_EQ(stage->bFight, c.won);
+        view->removeAll(vexar::TQViewManager::UI_LAYER, {.release = true});
+    }
+}
+
+TEST_F(FightMessagesTest, ALevelIsEarnedWhenTheGainReachesTheNeedExactly) {
+    struct Case {
+        std::int32_t gain;
+        std::int32_t level;
+        std::int32_t exp;
+        bool levelUp;
+    };
+    // Level 3 needs 350 (650 - 300 in the sample ladder); level 4 spans 550.
+    for (const Case c : {Case{339, 3, 349, false}, Case{340, 4, 0, true}, Case{341, 4, 1, true}}) {
+        SCOPED_TRACE(c.gain);
+        receive(4251, preview(0));
+        receive(4113, answer(0, 0));
+        player->level = 3;
+        player->currExp = 10;
+        player->maxExp = 350;
+        fight->fightResult->exp = c.gain;
+        events();
+        playToTheEnd();
+        EXPECT_EQ(player->level, c.level);
+        EXPECT_EQ(player->currExp, c.exp);
+        EXPECT_EQ(player->maxExp, c.levelUp ? 550 : 350);
+        EXPECT_EQ(std::ranges::count(events(), "SHOW_VIEWUPGRADE"), c.levelUp ? 1 : 0);
+        client.viewManager()->removeAll(vexar::TQViewManager::UI_LAYER, {.release = true});
+    }
+}
+
+TEST_F(FightMessagesTest, AFightWithoutStepsEndsAtOnceInItsResultWindow) {
+    receive(4251, preview(0));
+    receive(4113, answer(0, 0, false));
+    ASSERT_FALSE(fight->bCanSkip) << "two stars at VIP 0: no skip would end it";
+    events();
+    client.container()->dispatcher().dispatch(EnumEventType::SHOW_FIGHT);
+    EXPECT_EQ(events(), (std::vector<std::string>{"4115", "NEXT_GUIDE", "UPDATE_SELFINFO"}));
+    EXPECT_NE(client.viewManager()->getView<vexar::FightWinWnd>(), nullptr);
+    EXPECT_EQ(fight->currBattle->state, vexar::EnumBattleState::battlestate_pass);
+}
+
 TEST_F(FightMessagesTest, TheEndOfABossFightChangesNoCounter) {
     fight->fightResult = std::make_shared<vexar::FightResultVO>(vexar::EnumFightType::BOSS);
     fight->fightResult->exp = 5000;
@@ -225,6 +303,35 @@ TEST_F(FightMessagesTest, TheEndOfABossFightChangesNoCounter) {
     client.container()->dispatcher().dispatch(EnumEventType::SHOW_ONE_ATTACK);
     EXPECT_EQ(events(), (std::vector<std::string>{"4115", "UPDATE_SELFINFO"}));
     EXPECT_EQ(player->currExp, exp);
+}
+
+// The client over a loader configuration that names no player-level table.
+class FightWithoutLevelTableTest : public FightMessagesTest {
+protected:
+    void SetUp() override {
+        auto& config = client.loaderConfig;
+        const std::string table = R"(<binary name="userlvconf")";
+        const auto at = config.find(table);
+        ASSERT_NE(at, std::string::npos);
+        config.erase(at, config.find("/>", at) + 2 - at);
+        ASSERT_NO_FATAL_FAILURE(FightMessagesTest::SetUp());
+    }
+};
+
+TEST_F(FightWithoutLevelTableTest, NoLevelIsEarnedWithoutTheLaddersRow) {
+    receive(4251, preview(0));
+    receive(4113, answer(0, 0));
+    player->level = 3;
+    player->currExp = 10;
+    player->maxExp = 0;
+    fight->fightResult->exp = 40;
+    events();
+    playToTheEnd();
+    EXPECT_EQ(player->level, 3);
+    EXPECT_EQ(player->currExp, 50) << "the gain is still added";
+    const auto raised = events();
+    EXPECT_EQ(std::ranges::count(raised, "SHOW_VIEWUPGRADE"), 0);
+    EXPECT_EQ(raised.back(), "UPDATE_SELFINFO");
 }
 
 } // namespace

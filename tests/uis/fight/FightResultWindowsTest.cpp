@@ -19,6 +19,8 @@
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/events/Event.h"
+#include "platform/signal/Connection.h"
 #include "uis/fight/FightLoseWnd.h"
 #include "uis/fight/FightWinWnd.h"
 #include "uis/transcript/ShowBattleChapterParam.h"
@@ -128,6 +130,34 @@ TEST_F(FightResultWindowsTest, ACampaignVictoryRevealsItsGainsStarsAndTheFirstFo
     client.container()->dispatcher().dispatch(vexar::EnumEventType::UPDATE_FIGHTRESULT, none);
     EXPECT_FALSE(items->visible()) << "a late award without items hides the strip";
     EXPECT_DOUBLE_EQ(part(clip, "panels.transcript.exp")->alpha(), 0) << "the reveal plays again";
+}
+
+TEST_F(FightResultWindowsTest, AnAwardArrivingDuringTheRevealLeavesTheGainsWhereTheyRest) {
+    const auto window = open<vexar::FightWinWnd>(result(EnumFightType::TRANSCRIPT));
+    const auto clip = std::static_pointer_cast<platform::DisplayObject>(window->getChildAt(0));
+    const std::vector<std::string> lines = {"panels.transcript.yueli", "panels.transcript.silver",
+                                            "panels.transcript.exp"};
+    std::vector<double> resting;
+    for (const auto& line : lines) {
+        resting.push_back(part(clip, line)->x());
+    }
+    bool revealing = false;
+    const platform::ScopedConnection mark{window->clip().addEventListener(
+        vexar::FightWinWnd::MC_EVENT, [&](const platform::Event&) { revealing = true; })};
+    for (int frame = 0; frame < 200 && !revealing; ++frame) {
+        client.runFrame(16);
+    }
+    ASSERT_TRUE(revealing);
+    runFor(100);
+    ASSERT_NE(part(clip, lines[0])->x(), resting[0]) << "caught sliding";
+
+    client.container()->dispatcher().dispatch(vexar::EnumEventType::UPDATE_FIGHTRESULT,
+                                              result(EnumFightType::TRANSCRIPT, 2));
+    runFor(2500);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_DOUBLE_EQ(part(clip, lines[i])->x(), resting[i]) << lines[i];
+        EXPECT_DOUBLE_EQ(part(clip, lines[i])->alpha(), 1) << lines[i];
+    }
 }
 
 TEST_F(FightResultWindowsTest, EachFightKindHasItsPanelButtonsAndValues) {
@@ -291,6 +321,17 @@ TEST_F(FightResultWindowsTest, TheDefeatRetrySendsWithoutChecks) {
     const auto frames = sent();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].id, 4112);
+}
+
+TEST_F(FightResultWindowsTest, TheDefeatRetryWithoutAStageLeadsBackAsConfirmDoes) {
+    client.container()->find<vexar::FightModel>()->currBattle.reset();
+    const auto window = openShown<vexar::FightLoseWnd>(result(EnumFightType::TRANSCRIPT));
+    tap(*part(window, "mc_lose_en.bg.btnleft"));
+    EXPECT_FALSE(window->stage());
+    EXPECT_TRUE(sent().empty()) << "no stage to ask for";
+    ASSERT_GE(raised.size(), 2u);
+    EXPECT_EQ(raised[0], "NEXT_GUIDE");
+    EXPECT_EQ(raised[1], "LOADGROUP citygroup > SHOW_CITY");
 }
 
 } // namespace

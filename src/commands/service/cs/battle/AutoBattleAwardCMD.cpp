@@ -51,8 +51,7 @@ void AutoBattleAwardCMD::execute(const protocol::Channel2U_AutoBattleAward& push
                                       : nullptr;
     if (!stage) {
         platform::logWarning("AutoBattleAwardCMD: the campaign holds no stage " + std::to_string(push.nbattleid()) +
-                             "; the round's award is dropped");
-        return;
+                             "; the round is shown without it");
     }
     auto award = std::make_shared<AutoBattleAwardVO>();
     award->id = push.nbattleid();

@@ -2,9 +2,8 @@
 // and an owned record of each dropped reward for the sweep result window, which hears it with
 // UPDATE_AUTO_BATTLE_AWARD; the sweep's stage counts the round. The player's state is left to
 // the server's own pushes. Only the stage of the last accepted sweep counts the round. A push for
-// a stage the campaign does not hold is logged and dropped, so a round's record always has its
-// stage; a reward the tables do not know drops the push with an error, but an unknown fragment is
-// only left out.
+// a stage the campaign does not hold is still a round: its record carries no stage. A reward the
+// tables do not know drops the push with an error, but an unknown fragment is only left out.
 #pragma once
 
 #include "services/MessageCommand.h"

@@ -41,6 +41,10 @@ std::optional<std::int32_t> FightPlayerAckCMD::fightType(std::int32_t flag) {
     }
 }
 
+bool FightPlayerAckCMD::showsAtOnce(std::int32_t type) {
+    return type == EnumFightType::MINE || type == EnumFightType::BOSS;
+}
+
 void FightPlayerAckCMD::execute(const protocol::Channel2U_FightPlayer& answer) {
     if (answer.nenterret() != 0) {
         m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
@@ -55,7 +59,7 @@ void FightPlayerAckCMD::execute(const protocol::Channel2U_FightPlayer& answer) {
         return;
     }
     prepareFight(answer, *type);
-    if (answer.nflag() == ARENA_FLAG) {
+    if (!showsAtOnce(*type)) {
         return;
     }
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);

@@ -2,8 +2,9 @@
 // opponent: a refused fight closes the wait and shows its error. Otherwise the cached windows
 // outside the keep list close, the groups the fight does not need are freed, the fight model is
 // set up (no stage, skipping allowed, the troop's power, a new result of the flag's kind) and the
-// frames are parsed. Every kind but the arena then closes the wait and loads the fight's group
-// with SHOW_FIGHT to follow; an arena fight leaves both to its challenge answer.
+// frames are parsed. A mine or world-boss fight then closes the wait and loads the fight's group
+// with SHOW_FIGHT to follow; an arena fight leaves both to its challenge answer, and a tower
+// floor to the climb answer, which carries and plays the floor's fight itself.
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -42,6 +43,8 @@ public:
 
     // The fight kind of a flag: 1 arena, 2 mine, 3 world boss, 4 tower; none for another.
     static std::optional<std::int32_t> fightType(std::int32_t flag);
+    // Whether this reply itself starts the replay of a fight of that kind.
+    static bool showsAtOnce(std::int32_t type);
 
 private:
     void prepareFight(const protocol::Channel2U_FightPlayer& answer, std::int32_t type);

@@ -265,11 +265,23 @@ TEST_F(ArenaMessagesTest, AnArenaFightIsParsedButLeavesTheWaitAndTheLoadingToThe
     EXPECT_EQ(fight->currBattle, nullptr);
 }
 
-TEST_F(ArenaMessagesTest, AnotherKindOfFightClosesTheWaitAndLoadsAndARefusedOneShowsItsError) {
-    receive(4251, arenaOpponent());
-    receive(4122, fightOf(4, 0));
-    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "LOADGROUP"}));
-    EXPECT_EQ(fight->fightResult->type, vexar::EnumFightType::CLIMBFLOOR);
+TEST_F(ArenaMessagesTest, MineAndBossFightsLoadAtOnceATowerFightWaitsForItsClimbAnswerAndARefusedOneShowsItsError) {
+    struct Case {
+        std::int32_t flag;
+        std::int32_t type;
+        std::vector<std::string> raised;
+    };
+    for (const Case& c : {Case{2, vexar::EnumFightType::MINE, {"REMOVE_WAIT", "LOADGROUP"}},
+                          Case{3, vexar::EnumFightType::BOSS, {"REMOVE_WAIT", "LOADGROUP"}},
+                          Case{4, vexar::EnumFightType::CLIMBFLOOR, {}}}) {
+        SCOPED_TRACE(c.flag);
+        receive(4251, arenaOpponent());
+        receive(4122, fightOf(c.flag, 0));
+        EXPECT_EQ(events(), c.raised);
+        ASSERT_NE(fight->fightResult, nullptr);
+        EXPECT_EQ(fight->fightResult->type, c.type);
+        EXPECT_EQ(fight->vecFight.size(), 1u) << "set up all the same";
+    }
 
     const auto before = fight->fightResult;
     receive(4122, fightOf(1, 33));

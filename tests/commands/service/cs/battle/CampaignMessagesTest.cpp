@@ -338,7 +338,7 @@ TEST_F(CampaignMessagesTest, ARoundAwardNamingAnUnknownRewardIsDropped) {
     EXPECT_TRUE(client.logged(platform::LogLevel::Error, "error_item:7000"));
 }
 
-TEST_F(CampaignMessagesTest, ARoundAwardOfAStageTheCampaignLacksIsDropped) {
+TEST_F(CampaignMessagesTest, ARoundAwardOfAStageTheCampaignLacksIsShownWithoutItsStage) {
     loggedIn();
     protocol::Channel2U_AutoFightBattle answer;
     answer.set_nret(0);
@@ -353,9 +353,13 @@ TEST_F(CampaignMessagesTest, ARoundAwardOfAStageTheCampaignLacksIsDropped) {
     receive(4188, roundAward(2501, {3001}));
     receive(4188, roundAward(103, {3001}));
     EXPECT_TRUE(client.logged(platform::LogLevel::Warning, "no stage 2501"));
-    ASSERT_EQ(awards.size(), 1u) << "only the round of a stage the player has";
-    EXPECT_EQ(awards[0]->battle, battleModel->getBattleInfoByID(103));
-    EXPECT_EQ(battleModel->getBattleInfoByID(101)->killnum, 1) << "counted against the last accepted sweep only";
+    ASSERT_EQ(awards.size(), 2u) << "each round has its row";
+    EXPECT_EQ(awards[0]->id, 2501);
+    EXPECT_EQ(awards[0]->battle, nullptr);
+    EXPECT_EQ(awards[0]->silver, 300);
+    EXPECT_EQ(awards[0]->itemArr.size(), 1u);
+    EXPECT_EQ(awards[1]->battle, battleModel->getBattleInfoByID(103));
+    EXPECT_EQ(battleModel->getBattleInfoByID(101)->killnum, 2) << "counted against the last accepted sweep only";
     EXPECT_EQ(battleModel->getBattleInfoByID(103)->killnum, 0);
 }
 
