@@ -4,6 +4,7 @@
 #include "models/vo/StrongVO.h"
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@ void StrongConfig::load() {
         auto level = std::make_shared<StrongVO>();
         level->lv = row.int32("lv");
         level->costSilver = row.int32("costSilver");
+        m_lastLevel = std::max(m_lastLevel, level->lv);
         m_levels[level->lv] = std::move(level);
     });
     loadMagnifiers();
@@ -42,6 +44,9 @@ void StrongConfig::loadMagnifiers() {
 }
 
 double StrongConfig::getCostSilver(std::int32_t level, std::int32_t kind, std::int32_t quality) const {
+    if (level >= m_lastLevel) {
+        return 0;
+    }
     const auto row = m_levels.find(level + 1);
     if (row == m_levels.end()) {
         return 0;

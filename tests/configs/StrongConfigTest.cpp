@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 
 namespace configtest {
@@ -42,6 +43,8 @@ TEST_F(StrongConfigTest, APriceIsTheRowAboveTheStoredLevelTimesTheMagnifierOfKin
                           Case{"a later row of the same level wins", 2, EnumEquip::WEAPON, 1, 330},
                           Case{"a gap in the rows costs 0", 3, EnumEquip::WEAPON, 5, 0},
                           Case{"beyond the last row costs 0", 5, EnumEquip::WEAPON, 5, 0},
+                          Case{"the largest level has no row above it", std::numeric_limits<std::int32_t>::max(),
+                               EnumEquip::WEAPON, 1, 0},
                           Case{"a magnifier of 2.9 counts 2", 0, EnumEquip::FARMECHA, 1, 200},
                           Case{"a non-numeric magnifier counts 0", 0, EnumEquip::FARMECHA, 2, 0},
                           Case{"a magnifier of 1.5 counts 1", 0, EnumEquip::FARMECHA, 3, 100},
@@ -54,11 +57,14 @@ TEST_F(StrongConfigTest, APriceIsTheRowAboveTheStoredLevelTimesTheMagnifierOfKin
         EXPECT_EQ(shown(prices->getCostSilver(c.level, c.kind, c.quality)), c.price) << c.what;
     }
     EXPECT_TRUE(std::isnan(prices->getCostSilver(0, EnumEquip::NEARMECHA, 1)));
+    EXPECT_EQ(prices->lastLevel(), 5) << "the highest row, wherever it stands in the file";
 }
 
 TEST_F(StrongConfigTest, WithoutTheLevelTableEveryPriceIsZero) {
     table(StrongConfig::MAG_LOADER, R"(<t><mag type="0" qualityDic="1,2,3,4,5"/></t>)");
-    EXPECT_EQ(load()->getCostSilver(0, EnumEquip::WEAPON, 1), 0);
+    const auto prices = load();
+    EXPECT_EQ(prices->getCostSilver(0, EnumEquip::WEAPON, 1), 0);
+    EXPECT_EQ(prices->lastLevel(), 0);
 }
 
 } // namespace

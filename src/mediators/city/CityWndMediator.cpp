@@ -55,7 +55,7 @@ CityWndMediator::CityWndMediator() {
     });
     route(CityWnd::CLICK_PILOT, {PILOT_LEVEL}, GUIDED, [this] {
         loadGroup("pilotgroup",
-                  DeferredEvent::of(EnumEventType::SHOW_ALLPILOT, ShowAllPilotParam{GlobalString::BTNNAME_002}));
+                  DeferredEvent::of(EnumEventType::SHOW_ALLPILOT, ShowAllPilotParam{ShowAllPilotParam::Mode::Study, 0}));
     });
     route(CityWnd::CLICK_STOREHOUSE, {}, UNGUIDED,
           [this] { loadGroup("gnakugroup", DeferredEvent(EnumEventType::SHOW_STOREHOUSE)); });

@@ -15,6 +15,8 @@
 #include "uis/common/ExchangeItemParam.h"
 #include "uis/equip/EquipTexts.h"
 
+#include <algorithm>
+
 namespace vexar {
 
 ViewEquipWndMediator::ViewEquipWndMediator() {
@@ -38,8 +40,11 @@ void ViewEquipWndMediator::onInject(platform::Injector& injector) {
 }
 
 std::int32_t ViewEquipWndMediator::sellPrice(const EquipVO& piece, const StrongConfig& prices) {
+    // Steps from the table's last row on cost nothing, so a level from the server as high as it
+    // likes adds no more than the table holds.
+    const std::int32_t lastPriced = std::min(piece.level, prices.lastLevel() - 1);
     double steps = 0;
-    for (std::int32_t level = 1; level <= piece.level; ++level) {
+    for (std::int32_t level = 1; level <= lastPriced; ++level) {
         steps += platform::num::toInt32(prices.getCostSilver(level, piece.type, piece.quality));
     }
     return platform::num::toInt32(steps / 10) + piece.sellSilver;

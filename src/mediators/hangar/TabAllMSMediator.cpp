@@ -29,9 +29,9 @@ TabAllMSMediator::TabAllMSMediator() {
     onClick(TabAllMS::CLICK_PILOT, [this](const std::shared_ptr<VexarVO>& mech) {
         m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
         auto request = ObjectPool::borrow<LoadGroupVO>();
-        request->init("pilotgroup", platform::DeferredEvent::of(
-                                        EnumEventType::SHOW_ALLPILOT, ShowAllPilotParam{GlobalString::BTNNAME_CHANGE, mech->dbID,
-                                                                                 ShowAllPilotParam::Mode::Change}));
+        request->init("pilotgroup",
+                      platform::DeferredEvent::of(EnumEventType::SHOW_ALLPILOT,
+                                                  ShowAllPilotParam{ShowAllPilotParam::Mode::Change, mech->dbID}));
         m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
     });
 }

@@ -47,8 +47,7 @@ AllMSForAbsorbWndMediator::AllMSForAbsorbWndMediator() {
             m_dispatcher->dispatch(EnumEventType::ABSORB_UPDATE, *material);
         }
     });
-    onClick(AllMSForAbsorbWnd::CLICK_PILOT, [this](ShowAllPilotParam request) {
-        request.btn = GlobalString::BTNNAME_CHANGE;
+    onClick(AllMSForAbsorbWnd::CLICK_PILOT, [this](const ShowAllPilotParam& request) {
         auto load = ObjectPool::borrow<LoadGroupVO>();
         load->init("pilotgroup", platform::DeferredEvent::of(EnumEventType::SHOW_ALLPILOT, request));
         m_dispatcher->dispatch(EnumEventType::LOADGROUP, load);

@@ -65,7 +65,7 @@ void ViewPilotWndMediator::act(ViewPilotParam::Action action) {
         auto request = ObjectPool::borrow<LoadGroupVO>();
         request->init("pilotgroup", platform::DeferredEvent::of(
                                         EnumEventType::SHOW_ALLPILOT,
-                                        ShowAllPilotParam{GlobalString::BTNNAME_CHANGE, mech, ShowAllPilotParam::Mode::Change}));
+                                        ShowAllPilotParam{ShowAllPilotParam::Mode::Change, mech}));
         m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
         break;
     }

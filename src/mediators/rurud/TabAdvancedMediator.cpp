@@ -78,8 +78,7 @@ bool TabAdvancedMediator::levelReached() {
 std::shared_ptr<VexarVO> TabAdvancedMediator::chooseTwin(const PlayerVO& player, const VexarVO& mech) {
     std::shared_ptr<VexarVO> twin;
     for (const auto& other : player.vexarVec) {
-        if (!other || other.get() == &mech || other->id != mech.id || other->bLock ||
-            player.checkVexarInMainTroop(other->dbID) || player.checkVexarInHelpTroop(other->dbID)) {
+        if (!other || !TabAdvanced::canBeTwin(player, mech, *other)) {
             continue;
         }
         if (!twin || other->level < twin->level) {

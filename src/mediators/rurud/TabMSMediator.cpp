@@ -59,7 +59,9 @@ void TabMSMediator::onPilot(const TabMS::TapTarget& target) {
         request.ms = static_cast<std::int32_t>((*pair)->vexarDBID);
         request.pilot = (*pair)->pilot;
         request.left = GlobalString::BTNNAME_CHANGE;
+        request.leftAction = ViewPilotParam::Action::ChangeList;
         request.right = GlobalString::BTNNAME_002;
+        request.rightAction = ViewPilotParam::Action::Study;
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWPILOT, request);
         return;
     }
@@ -69,7 +71,7 @@ void TabMSMediator::onPilot(const TabMS::TapTarget& target) {
     }
     auto request = ObjectPool::borrow<LoadGroupVO>();
     request->init("pilotgroup", platform::DeferredEvent::of(EnumEventType::SHOW_ALLPILOT,
-                                                            ShowAllPilotParam{GlobalString::BTNNAME_CHANGE, mech->dbID}));
+                                                            ShowAllPilotParam{ShowAllPilotParam::Mode::Change, mech->dbID}));
     m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
 }
 

@@ -171,7 +171,7 @@ void AllMSForAbsorbWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
     } else if (click->targetName.starts_with("btnchange")) {
         changeClicked(click, entry);
     } else if (m_request.mode == Mode::OnBattle) {
-        dispatchClick(click, CLICK_PILOT, ShowAllPilotParam{.btn = {}, .ms = entry.mech->dbID});
+        dispatchClick(click, CLICK_PILOT, ShowAllPilotParam{ShowAllPilotParam::Mode::Change, entry.mech->dbID});
     }
 }
 

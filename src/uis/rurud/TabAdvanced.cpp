@@ -184,11 +184,16 @@ std::int32_t TabAdvanced::heldCount(const ItemList& items, std::int32_t itemId) 
     return held;
 }
 
+bool TabAdvanced::canBeTwin(const PlayerVO& player, const VexarVO& mech, const VexarVO& other) {
+    return &other != &mech && other.id == mech.id && !other.bLock && !player.checkVexarInMainTroop(other.dbID) &&
+           !player.checkVexarInHelpTroop(other.dbID);
+}
+
 std::int32_t TabAdvanced::twinCount(const PlayerVO& player, const VexarVO& mech) {
-    const auto same = std::count_if(player.vexarVec.begin(), player.vexarVec.end(), [&](const auto& other) {
-        return other && other->id == mech.id && other->plusLv <= mech.plusLv;
+    const auto twins = std::count_if(player.vexarVec.begin(), player.vexarVec.end(), [&](const auto& other) {
+        return other && canBeTwin(player, mech, *other) && other->plusLv <= mech.plusLv;
     });
-    return static_cast<std::int32_t>(same) - 1;
+    return static_cast<std::int32_t>(twins);
 }
 
 void TabAdvanced::showAdvanceEffect() {

@@ -54,7 +54,11 @@ public:
 
     // The pieces of that item across every stack of the list.
     static std::int32_t heldCount(const ItemList& items, std::int32_t itemId);
-    // Owned mechs of the mech's configuration whose advance level is not above its own, less itself.
+    // Whether an advance of the mech may consume the other mech: another mech of its
+    // configuration, neither locked nor standing in a troop.
+    static bool canBeTwin(const PlayerVO& player, const VexarVO& mech, const VexarVO& other);
+    // The twins the advance may consume (canBeTwin) whose advance level is not above the mech's,
+    // so a slot that reads enough never meets a refusal for want of a twin.
     static std::int32_t twinCount(const PlayerVO& player, const VexarVO& mech);
 
     const std::shared_ptr<VexarVO>& vexar() const { return m_vexar; }

@@ -24,6 +24,7 @@
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -111,7 +112,9 @@ TEST(SellPrice, IsTheSellPriceAndATenthOfTheStepsFromLevelOneToThePiecesLevel) {
                           Case{1, 2, 100, "50 + (200 + 300) / 10: rows 2 and 3, not 1 and 2"},
                           Case{2, 2, 150, "the magnifier counts"},
                           Case{1, 3, 145, "the tenth's fraction is cut: 50 + 950 / 10"},
-                          Case{1, 15, 50 + 2280, "rows 2 to 15, and the missing row 16 adds 0"}}) {
+                          Case{1, 15, 50 + 2280, "rows 2 to 15, and the missing row 16 adds 0"},
+                          Case{1, std::numeric_limits<std::int32_t>::max(), 50 + 2280,
+                               "the largest level a server can name stops at the table's last row"}}) {
         EXPECT_EQ(vexar::ViewEquipWndMediator::sellPrice(*piece(c.quality, c.level, 50), *prices), c.price) << c.why;
     }
     auto unknown = piece(7, 2, 50);

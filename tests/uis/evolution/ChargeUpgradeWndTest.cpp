@@ -33,8 +33,8 @@ using vexar::ChargeUpgradeWnd;
 using vexar::EnumEventType;
 using vexar::GlobalString;
 
-// Sample energies: mech 102 gives 150, mech 101 gives 30, fragment 6102 gives 60 a piece; the
-// critical charge (kind 5) needs 100, 250 and 400 at its three levels.
+// Sample energies: mech 102 gives 150, mech 105 80, mech 101 30, fragment 6102 60 a piece and
+// fragment 6101 5; the critical charge (kind 5) needs 100, 250 and 400 at its three levels.
 constexpr std::uint32_t kRichMech = 102;
 constexpr std::int32_t kFragment = 6102;
 
@@ -174,6 +174,30 @@ TEST_F(ChargeUpgradeWndTest, PicksAddEnergyAgainstTheLevelsNeed) {
     EXPECT_EQ(text("txtCount"), "0/250");
     EXPECT_EQ(window()->mechs().size(), 1u);
     EXPECT_EQ(window()->fragments()[0].item->count, 3);
+}
+
+TEST_F(ChargeUpgradeWndTest, PicksThatReachTheNeedExactlyAreConfirmedAndOneShortAreNot) {
+    fragments(6101, 4);
+    mech(22, 105);
+    open();
+    pickMech();
+    pickMech();
+    for (int piece = 0; piece < 3; ++piece) {
+        pickFragment();
+    }
+    EXPECT_EQ(text("txtCount"), "245/250") << "150 + 80 + three pieces of 5";
+    press("btnupgrade");
+    EXPECT_EQ(alerts().back(), GlobalString::MATERIAL_NOT_ENOUGH);
+    EXPECT_TRUE(sent().empty());
+
+    pickFragment();
+    EXPECT_EQ(text("txtCount"), "250/250");
+    press("btnupgrade");
+    EXPECT_EQ(alerts().back(), GlobalString::CHARGE_UPGRADE) << "the need reached is enough";
+    ASSERT_TRUE(confirmLast());
+    const auto frames = sent();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, 4516);
 }
 
 TEST_F(ChargeUpgradeWndTest, AnUpgradeSendsThePicksAfterConfirmation) {

@@ -450,6 +450,7 @@ TEST_F(MechPickerTest, TheCardsCarryTheirRecordsAcrossAReSort) {
     tap(*card(1).btnPilot());
     ASSERT_EQ(pilotRequests.size(), 1u);
     EXPECT_EQ(pilotRequests[0].ms, 1u) << "the mech the card shows, not the one now first";
+    EXPECT_EQ(pilotRequests[0].mode, vexar::ShowAllPilotParam::Mode::Change) << "the roster seats a pilot in it";
     EXPECT_EQ(pilotRequests[0].btn, GlobalString::BTNNAME_CHANGE);
     EXPECT_EQ(raised, (std::vector<std::string>{"LOADGROUP pilotgroup SHOW_ALLPILOT"}));
 }

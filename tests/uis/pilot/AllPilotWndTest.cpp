@@ -28,7 +28,10 @@
 #include "uis/pilotstrong/PilotStrengthenWnd.h"
 #include "views/WindowOpener.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
+#include <type_traits>
 
 namespace pilottest {
 namespace {
@@ -39,6 +42,14 @@ using vexar::EnumProto;
 using vexar::GlobalString;
 using vexar::ShowAllPilotParam;
 using Events = std::vector<std::string>;
+
+TEST(ShowAllPilotParam, TheModeAndTheMechAreRequiredAndTheCaptionFollowsTheMode) {
+    EXPECT_FALSE(std::is_default_constructible_v<ShowAllPilotParam>) << "a forgotten mode must not read as study";
+    EXPECT_FALSE((std::is_constructible_v<ShowAllPilotParam, std::string, std::uint32_t>)) << "a caption is no mode";
+    EXPECT_FALSE((std::is_constructible_v<ShowAllPilotParam, ShowAllPilotParam::Mode>)) << "nor is a mode without the mech";
+    EXPECT_EQ(ShowAllPilotParam(ShowAllPilotParam::Mode::Change, 7).btn, GlobalString::BTNNAME_CHANGE);
+    EXPECT_EQ(ShowAllPilotParam(ShowAllPilotParam::Mode::Study, 0).btn, GlobalString::BTNNAME_002);
+}
 
 class AllPilotWndTest : public PilotClient {
 protected:
@@ -84,7 +95,7 @@ protected:
 
     // As the city's pilot entry (study mode) or a mech screen (change mode): the pilot layout
     // loaded, then the list.
-    void openList(ShowAllPilotParam request = {GlobalString::BTNNAME_002}) {
+    void openList(ShowAllPilotParam request = {ShowAllPilotParam::Mode::Study, 0}) {
         auto load = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
         load->init("pilotgroup", platform::DeferredEvent::of(EnumEventType::SHOW_ALLPILOT, request));
         client.container()->dispatcher().dispatch(EnumEventType::LOADGROUP, load);
@@ -93,7 +104,7 @@ protected:
         loads.clear();
     }
     void openChangeList(std::uint32_t mech) {
-        openList({GlobalString::BTNNAME_CHANGE, mech, ShowAllPilotParam::Mode::Change});
+        openList({ShowAllPilotParam::Mode::Change, mech});
     }
 
     std::shared_ptr<AllPilotWnd> list() const { return vexar::cachedWindow<AllPilotWnd>(); }

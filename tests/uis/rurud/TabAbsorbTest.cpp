@@ -106,12 +106,14 @@ TEST_F(TabAbsorbTest, EachMaterialGivesSixTenthsOfItsExperienceAndItsBaseExperie
 TEST_F(TabAbsorbTest, AutomaticFillingTakesExperienceMechsThenSpareLowQualityMechs) {
     own({{.dbid = 1, .id = 101, .quality = 3}, {.dbid = 2, .id = 101, .quality = 3}, {.dbid = 3, .id = 104, .quality = 2},
          {.dbid = 4, .id = 105, .quality = 4}, {.dbid = 5, .id = 107, .quality = 2}, {.dbid = 6, .id = 104, .quality = 1},
-         {.dbid = 7, .id = 106, .quality = 1}, {.dbid = 8, .id = 108, .quality = 1}});
+         {.dbid = 7, .id = 106, .quality = 1}, {.dbid = 8, .id = 108, .quality = 1}, {.dbid = 9, .id = 101, .quality = 1}});
     field(7, vexar::VexarWithPilotVO::HELP_TROOP, 1);
+    field(9, vexar::VexarWithPilotVO::MAIN_TROOP, 2);
     absorbTab(1);
     tapNamed(tab(), "auto_add");
     EXPECT_EQ(chosenIds(), (std::vector<std::uint32_t>{6, 3, 5, 2}))
-        << "experience mechs by quality, then spare mechs by quality; never quality 4, the silver mech or a troop member";
+        << "experience mechs by quality, then spare mechs by quality; never quality 4, the silver mech or a member "
+           "of the help or the main troop";
 
     own({{.dbid = 1, .id = 101, .quality = 3}, {.dbid = 2, .id = 105, .quality = 4}, {.dbid = 3, .id = 103, .quality = 5}});
     absorbTab(1);

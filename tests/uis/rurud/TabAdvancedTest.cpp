@@ -140,6 +140,21 @@ TEST_F(TabAdvancedTest, TheTwinSlotCountsTwinsNotAboveTheMechsAdvance) {
     EXPECT_EQ(material.action, vexar::ViewItemParam::Action::Get) << "the caption is only drawn";
 }
 
+TEST_F(TabAdvancedTest, TheTwinSlotCountsOnlyTwinsTheAdvanceMayConsume) {
+    own({{.dbid = 1, .id = 101, .quality = 3, .level = 25, .plusLv = 1}, {.dbid = 2, .id = 101, .locked = true},
+         {.dbid = 3, .id = 101}, {.dbid = 4, .id = 101}, {.dbid = 5, .id = 101}});
+    field(3, vexar::VexarWithPilotVO::HELP_TROOP, 2);
+    field(4, vexar::VexarWithPilotVO::MAIN_TROOP, 4);
+    advanceTab(1);
+    EXPECT_EQ(text("txtMaterialCount2"), "1/1") << "locked and fielded twins are never consumed";
+
+    selfModel->removeVexar(5);
+    tab()->update();
+    EXPECT_EQ(text("txtMaterialCount2"), "0/1");
+    EXPECT_EQ(colour("txtMaterialCount2"), TabAdvanced::SHORT_COLOUR);
+    EXPECT_EQ(TabAdvancedMediator::chooseTwin(*player, *mechByDbid(1)), nullptr) << "as the advance finds";
+}
+
 TEST_F(TabAdvancedTest, BelowLevelThreeEveryButtonAsksForTheLevel) {
     own({{.dbid = 1, .id = 101, .level = 12}});
     player->level = 2;
@@ -245,6 +260,19 @@ TEST_F(TabAdvancedTest, ADoneAdvanceRaisesTheMechAndRemovesTheTwinWithItsPieces)
     EXPECT_EQ(window()->currVexar(), mech);
     EXPECT_EQ(header("txtcount"), "1/2") << "the twin stood before the mech";
     EXPECT_EQ(header("txtplus"), "+2");
+}
+
+TEST_F(TabAdvancedTest, ADoneAdvanceOfAMechNotHeldChangesNoMechButTheTwinIsGone) {
+    own({{.dbid = 1, .id = 101, .quality = 3, .level = 25, .plusLv = 1}, {.dbid = 2, .id = 101}});
+    openDetail(1);
+    answer(0, 99, 2, 2);
+    EXPECT_EQ(mechByDbid(2), nullptr) << "the server consumed it";
+    EXPECT_EQ(mechByDbid(1)->plusLv, 1);
+    EXPECT_EQ(raised, (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_PILOT_LIST"}));
+
+    answer(0, 99, 2, 0);
+    EXPECT_EQ(raised, (std::vector<std::string>{"REMOVE_WAIT", "UPDATE_PILOT_LIST", "REMOVE_WAIT"}))
+        << "without a twin nothing changed to redraw";
 }
 
 TEST_F(TabAdvancedTest, ARefusedAdvanceChangesNothing) {

@@ -8,6 +8,7 @@
 #include "models/vo/EquipVO.h"
 #include "models/vo/PilotVO.h"
 #include "uis/common/ShowAllEquipParam.h"
+#include "uis/common/ShowAllPilotParam.h"
 #include "uis/common/ViewPilotParam.h"
 #include "uis/rurud/TabMS.h"
 
@@ -131,9 +132,21 @@ TEST_F(TabMSTest, APilotTapOpensTheRosterForAMechWithoutOneAndThePreviewForAPilo
     pair->pilot->dbid = 44;
     pair->pilot->id = 1001;
     pair->pilot->name = "Mira";
+    std::vector<vexar::ShowAllPilotParam> rosters;
+    client.container()->dispatcher().addEventListener(
+        vexar::EnumEventType::LOADGROUP.name(), [&rosters](const platform::Event& event) {
+            const auto& load = *event.dataAs<std::shared_ptr<vexar::LoadGroupVO>>();
+            if (const auto* roster = load->evtAfterLoading.as(vexar::EnumEventType::SHOW_ALLPILOT)) {
+                rosters.push_back(*roster);
+            }
+        });
     openDetail(1);
     tapNamed(tab(), "btnpilot");
     EXPECT_EQ(raised, (std::vector<std::string>{"LOADGROUP pilotgroup SHOW_ALLPILOT"}));
+    ASSERT_EQ(rosters.size(), 1u);
+    EXPECT_EQ(rosters[0].mode, vexar::ShowAllPilotParam::Mode::Change) << "to seat a pilot in this mech";
+    EXPECT_EQ(rosters[0].ms, 1u);
+    EXPECT_EQ(rosters[0].btn, GlobalString::BTNNAME_CHANGE);
 
     openDetail(2);
     EXPECT_EQ(text("txtpilot"), "Mira");
@@ -143,7 +156,9 @@ TEST_F(TabMSTest, APilotTapOpensTheRosterForAMechWithoutOneAndThePreviewForAPilo
     EXPECT_EQ(request.ms, 2);
     EXPECT_EQ(request.pilot, pair->pilot);
     EXPECT_EQ(request.left, GlobalString::BTNNAME_CHANGE);
+    EXPECT_EQ(request.leftAction, vexar::ViewPilotParam::Action::ChangeList);
     EXPECT_EQ(request.right, GlobalString::BTNNAME_002);
+    EXPECT_EQ(request.rightAction, vexar::ViewPilotParam::Action::Study) << "each button acts, not only closes";
 }
 
 TEST_F(TabMSTest, AnEquipmentTapChecksThePlayersLevelThenTheGearOfTheSlot) {

@@ -1,5 +1,6 @@
 #include "commands/service/cs/formation/SetHelpTroopVexarCMD.h"
 
+#include "commands/service/cs/formation/TroopSlots.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumTroopID.h"
 #include "models/SelfModel.h"
@@ -19,17 +20,6 @@ namespace {
 void leaveTroop(VexarWithPilotVO& pair) {
     pair.troopID = EnumTroopID::troopid_none;
     pair.pos = 0;
-}
-
-// Empties the slot the pair holds in that troop; false when it holds none there.
-template <typename Slots> bool vacate(Slots& slots, const VexarWithPilotVO& pair) {
-    for (auto& slot : slots) {
-        if (slot.get() == &pair) {
-            slot.reset();
-            return true;
-        }
-    }
-    return false;
 }
 
 } // namespace
@@ -62,9 +52,9 @@ void SetHelpTroopVexarCMD::execute(const protocol::Channel2U_SetHelpTroopVexar& 
                           : nullptr;
     bool mainTroopChanged = false;
     if (pair) {
-        mainTroopChanged = pair->troopID == EnumTroopID::troopid_main && vacate(player.troopVec1, *pair);
+        mainTroopChanged = pair->troopID == EnumTroopID::troopid_main && troopslots::vacate(player.troopVec1, *pair);
         if (pair->troopID == EnumTroopID::troopid_help) {
-            vacate(player.troopVec3, *pair);
+            troopslots::vacate(player.troopVec3, *pair);
         }
         pair->troopID = EnumTroopID::troopid_help;
         pair->pos = answer.npos();

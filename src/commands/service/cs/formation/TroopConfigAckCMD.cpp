@@ -1,5 +1,6 @@
 #include "commands/service/cs/formation/TroopConfigAckCMD.h"
 
+#include "commands/service/cs/formation/TroopSlots.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumTroopID.h"
 #include "models/FightModel.h"
@@ -31,9 +32,12 @@ void TroopConfigAckCMD::execute(const protocol::Channel2U_TroopVexar& answer) {
     }
     const std::int32_t powerBefore = m_selfModel->playerVO->getTroopPower();
     if (answer.ntroopid() == EnumTroopID::troopid_main) {
-        rebuildMainTroop(answer);
+        const bool helpTroopChanged = rebuildMainTroop(answer);
         m_selfModel->orderVexarByPower();
         m_dispatcher->dispatch(EnumEventType::UPDATE_FORMATION);
+        if (helpTroopChanged) {
+            m_dispatcher->dispatch(EnumEventType::UPDATE_FORMATION_HELP);
+        }
         m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
         if (const auto group = m_loaders->group(FightModel::SHARED_GROUP)) {
             group->unload();
@@ -42,8 +46,9 @@ void TroopConfigAckCMD::execute(const protocol::Channel2U_TroopVexar& answer) {
     m_dispatcher->dispatch(EnumEventType::SHOW_ZHANLIEFFECT, powerBefore);
 }
 
-void TroopConfigAckCMD::rebuildMainTroop(const protocol::Channel2U_TroopVexar& answer) {
+bool TroopConfigAckCMD::rebuildMainTroop(const protocol::Channel2U_TroopVexar& answer) {
     PlayerVO& player = *m_selfModel->playerVO;
+    bool helpTroopChanged = false;
     for (auto& slot : player.troopVec1) {
         if (slot) {
             slot->pos = 0;
@@ -67,10 +72,17 @@ void TroopConfigAckCMD::rebuildMainTroop(const protocol::Channel2U_TroopVexar& a
                                  std::to_string(k) + "; the position stays empty");
             continue;
         }
+        if (troopslots::holds(player.troopVec1, *pair)) {
+            platform::logWarning("TroopConfigAckCMD: pair " + std::to_string(ids[k]) + " named again for position " +
+                                 std::to_string(k) + "; the position stays empty");
+            continue;
+        }
+        helpTroopChanged = troopslots::vacate(player.troopVec3, *pair) || helpTroopChanged;
         pair->pos = k;
         pair->troopID = EnumTroopID::troopid_main;
         player.troopVec1[static_cast<std::size_t>(k - 1)] = pair;
     }
+    return helpTroopChanged;
 }
 
 } // namespace vexar

@@ -1,6 +1,8 @@
 // The game server's main troop after a change ("4242"): entry k of the answer is position k.
 // The old members leave, the named pairs take their positions, the fight assets of the old troop
 // are freed, and the formation is redrawn; the power effect shows when the troop grew stronger.
+// A pair named twice takes only its first position; one that comes over from the help troop
+// leaves its help position, and the help troop is redrawn too.
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -26,7 +28,8 @@ public:
     void execute(const protocol::Channel2U_TroopVexar& answer) override;
 
 private:
-    void rebuildMainTroop(const protocol::Channel2U_TroopVexar& answer);
+    // True when a pair left the help troop for the main troop.
+    bool rebuildMainTroop(const protocol::Channel2U_TroopVexar& answer);
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;

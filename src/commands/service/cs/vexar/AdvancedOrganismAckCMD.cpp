@@ -32,7 +32,11 @@ void AdvancedOrganismAckCMD::execute(const protocol::Channel2U_AdvancedOrganism&
     const auto dbid = static_cast<std::uint32_t>(answer.norgandbid());
     const auto mech = player.getVexarByDBID(dbid);
     if (!mech) {
-        platform::logWarning("AdvancedOrganismAckCMD: no owned mech " + std::to_string(dbid) + " to advance");
+        platform::logWarning("AdvancedOrganismAckCMD: no owned mech " + std::to_string(dbid) +
+                             " to advance; the twin the server consumed still leaves");
+        if (removeTwin(answer)) {
+            m_dispatcher->dispatch(EnumEventType::UPDATE_PILOT_LIST);
+        }
         return;
     }
     std::optional<std::int32_t> oldPower;
@@ -47,13 +51,16 @@ void AdvancedOrganismAckCMD::execute(const protocol::Channel2U_AdvancedOrganism&
     m_dispatcher->dispatch(EnumEventType::UPDATE_VEXAR, mech);
     m_dispatcher->dispatch(EnumEventType::EFFECT_ADVANCE);
     m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
-    if (answer.nmeterialorgan() != 0) {
-        m_selfModel->removeVexar(static_cast<std::uint32_t>(answer.nmeterialorgan()));
-    }
+    removeTwin(answer);
     m_dispatcher->dispatch(EnumEventType::UPDATE_PILOT_LIST);
     if (oldPower) {
         m_dispatcher->dispatch(EnumEventType::SHOW_ZHANLIEFFECT, *oldPower);
     }
+}
+
+bool AdvancedOrganismAckCMD::removeTwin(const protocol::Channel2U_AdvancedOrganism& answer) {
+    return answer.nmeterialorgan() != 0 &&
+           m_selfModel->removeVexar(static_cast<std::uint32_t>(answer.nmeterialorgan())) != nullptr;
 }
 
 } // namespace vexar

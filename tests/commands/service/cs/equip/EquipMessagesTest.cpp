@@ -236,6 +236,36 @@ TEST_F(EquipMessagesTest, AnAddedPieceTakesItsSortedPlaceButStandsLastAmongTheUn
     EXPECT_EQ(player->equipVec[EnumEquip::ALL].size(), 5u);
 }
 
+TEST_F(EquipMessagesTest, AnAddedPieceAlreadyHeldTakesThePushedValuesAndStaysOnceInEveryList) {
+    ownMechsAndPieces();
+    answerChange(7, 1, 300);
+    events();
+    const auto worn = player->getEquipByDBID(300);
+    const auto add = [this](const Piece& piece) {
+        protocol::Channel2U_AddComponent push;
+        fill(*push.mutable_tcomponents(), piece);
+        receive(4442, push);
+    };
+
+    add({300, 1, 2001, 4, 1});
+    add({301, 1, 2002, 6});
+    EXPECT_EQ(events(), (std::vector<std::string>{"UPDATE_EQUIP_LIST", "UPDATE_EQUIP_LIST"}));
+    EXPECT_EQ(dbids(player->equipVec[EnumEquip::ALL]), (std::vector<std::uint32_t>{301, 300, 302, 303}))
+        << "held once each, sorted by their new levels";
+    EXPECT_EQ(dbids(player->equipVec[EnumEquip::WEAPON]), (std::vector<std::uint32_t>{301, 300, 302}));
+    EXPECT_EQ(unworn(), (std::vector<std::uint32_t>{301, 302, 303})) << "no piece is listed twice among the unworn";
+    EXPECT_EQ(player->getEquipByDBID(300), worn) << "the record the mech's slot holds";
+    EXPECT_EQ(worn->level, 4);
+    EXPECT_TRUE(worn->lock);
+    EXPECT_EQ(worn->vexar.lock(), mech(7)) << "its wearer stays";
+    EXPECT_EQ(mech(7)->vecEquip[EnumEquip::WEAPON], worn);
+
+    add({302, 2, 2101});
+    EXPECT_TRUE(events().empty()) << "a held piece pushed as another kind changes nothing";
+    EXPECT_EQ(player->getEquipByDBID(302)->type, EnumEquip::WEAPON);
+    EXPECT_EQ(player->equipVec[EnumEquip::NEARMECHA].size(), 1u);
+}
+
 TEST_F(EquipMessagesTest, TheEquipRequestsGoOutAsTheServerReadsThem) {
     client.container()->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_ChangeComponent, vexar::ChangeEquipReqVO{0, 7, 0});
     EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x08, 0x00, 0x45, 0x11, 0x08, 0x0E, 0x10, 0x02, 0x18, 0x00}));

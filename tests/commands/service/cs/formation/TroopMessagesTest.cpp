@@ -146,6 +146,30 @@ TEST_F(TroopMessagesTest, UnknownPairsAndEntriesPastTheGridAreSkippedAndMissingE
     EXPECT_EQ(pairOf(12)->pos, 0);
 }
 
+TEST_F(TroopMessagesTest, APairNamedTwiceTakesOnlyItsFirstPositionAndCountsOnce) {
+    receivePairs({{.dbid = 11, .pos = 5, .troop = 1}, {.dbid = 12, .pos = 8, .troop = 1}});
+    const std::int32_t power = player->getTroopPower();
+
+    answerTroop({0, 0, 0, 0, 0, 11, 0, 11, 12, 0});
+
+    EXPECT_EQ(mainTroop(), (Ids{0, 0, 0, 0, 11, 0, 0, 12, 0}));
+    EXPECT_EQ(pairOf(11)->pos, 5) << "the first position named";
+    EXPECT_EQ(player->getTroopPower(), power) << "its power counts once";
+}
+
+TEST_F(TroopMessagesTest, AHelpMemberPlacedInTheMainTroopLeavesItsHelpPosition) {
+    receivePairs({{.dbid = 11, .pos = 5, .troop = 1}, {.dbid = 21, .pos = 2, .troop = 3}, {.dbid = 22, .pos = 4, .troop = 3}});
+
+    answerTroop({0, 0, 0, 0, 0, 11, 0, 21, 0, 0});
+
+    EXPECT_EQ(mainTroop(), (Ids{0, 0, 0, 0, 11, 0, 21, 0, 0}));
+    EXPECT_EQ(helpTroop(), (Ids{0, 0, 0, 22, 0, 0, 0})) << "no pair stands in both troops";
+    EXPECT_EQ(pairOf(21)->troopID, 1);
+    EXPECT_EQ(pairOf(21)->pos, 7);
+    EXPECT_EQ(events(), (Events{"REMOVE_WAIT", "UPDATE_FORMATION", "UPDATE_FORMATION_HELP", "NEXT_GUIDE",
+                                "SHOW_ZHANLIEFFECT"}));
+}
+
 TEST_F(TroopMessagesTest, ARefusedAnswerShowsTheErrorAndKeepsTheTroop) {
     receivePairs({{.dbid = 11, .pos = 5, .troop = 1}});
 
