@@ -33,7 +33,8 @@ std::vector<AutoStrongVO> AutoStrongCMD::steps(const EquipVO& piece, std::int32_
         row.lastLevel = running;
         row.lastPower = EquipTexts::attrValue(piece, running);
         row.silver = platform::num::toInt32(prices.getCostSilver(running, piece.type, piece.quality));
-        running += gain;
+        // The server's gains are added as the game adds whole numbers: wrapped to 32 bits.
+        running = platform::num::toInt32(static_cast<double>(running) + gain);
         row.level = running;
         row.power = EquipTexts::attrValue(piece, running);
         rows.push_back(row);
@@ -54,7 +55,8 @@ void AutoStrongCMD::execute(const protocol::Channel2U_AutoStrongComponent& answe
     }
     m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
     const std::int32_t powerBefore = player.getTroopPower();
-    m_dispatcher->dispatch(EnumEventType::EFFECT_STRONG, answer.nstronglevel() - piece->level);
+    m_dispatcher->dispatch(EnumEventType::EFFECT_STRONG,
+                          platform::num::toInt32(static_cast<double>(answer.nstronglevel()) - piece->level));
     const std::int32_t from = piece->level;
     piece->level = answer.nstronglevel();
     m_dispatcher->dispatch(EnumEventType::UPDATE_EQUIP, piece);

@@ -23,6 +23,7 @@
 #include "support/client/ClientHarness.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -444,6 +445,20 @@ TEST_F(EquipMessagesTest, AnAutoRunListsOneRowPerStepAndPlaysThePlainEffectWithT
     receive(4433, autoAnswer(300, 9, {}));
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_TRUE(runs[1].empty()) << "an empty run still opens the result";
+}
+
+TEST_F(EquipMessagesTest, AnAutoRunsGainsPastTheLargestLevelWrapAsTheGameCountsWholeNumbers) {
+    ownMechsAndPieces();
+    const auto piece = player->getEquipByDBID(300);
+    piece->level = -2;
+    receive(4433, autoAnswer(300, std::numeric_limits<std::int32_t>::max(), {2, std::numeric_limits<std::int32_t>::max(), 1}));
+    ASSERT_EQ(runs.size(), 1u);
+    ASSERT_EQ(runs[0].size(), 3u);
+    EXPECT_EQ(runs[0][0].level, 0);
+    EXPECT_EQ(runs[0][1].level, std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(runs[0][2].level, std::numeric_limits<std::int32_t>::min()) << "one past the largest level wraps";
+    EXPECT_EQ(effects, (std::vector<std::string>{"EFFECT_STRONG -2147483647"}))
+        << "the whole gain, from -2 to the largest level, wrapped";
 }
 
 TEST_F(EquipMessagesTest, StrengthenAnswersThatCannotApplyChangeNothing) {
