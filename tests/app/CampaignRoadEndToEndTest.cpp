@@ -122,6 +122,7 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToThe
     tap(shown("btnstart"));
     ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") != nullptr && shown("btnright") != nullptr; }))
         << "the fight played to the victory window";
+    confirmLevelUp();
     EXPECT_TRUE(std::ranges::any_of(sandboxLog.lines(), [](const std::string& line) {
         return line.starts_with("game <- 4112");
     })) << "the stage entered on the game server";
