@@ -391,8 +391,9 @@ std::string readText(const fs::path& path) {
     return text.str();
 }
 
-// A request of the id with one default element in each list, records a few deep, so that a
-// script's records that copy a request's list are written once.
+// A request of the id with one default element in each list of records, whole numbers and texts,
+// records a few deep, so that a script's records that copy such a list of the request are written
+// once.
 std::unique_ptr<Message> sampleRequest(const MessageCatalogue& catalogue, std::optional<std::uint16_t> id) {
     std::string error;
     auto request = id && catalogue.knows(*id) ? catalogue.newMessage(*id, error) : nullptr;
