@@ -137,6 +137,7 @@ TEST_F(CampaignEndToEndTest, AFightFromTheStageWindowEndsInTheVictoryWindowAndLe
 
     tap(shown("btnstart"));
     ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") != nullptr; }));
+    confirmLevelUp();
     runFor(2500);
     const auto victory = screenshot("victory.png");
     ASSERT_TRUE(victory);
@@ -187,6 +188,7 @@ TEST_F(CampaignDefeatEndToEndTest, ALostFightEndsInTheDefeatWindowAndLeadsBackTh
     openStage(101);
     tap(shown("btnstart"));
     ASSERT_TRUE(runUntil([this] { return shown("mc_lose_en") != nullptr; }));
+    confirmLevelUp();
     runFor(1000);
     const auto defeat = screenshot("defeat.png");
     ASSERT_TRUE(defeat);

@@ -37,7 +37,7 @@ constexpr std::uint32_t CHAPTER_NODE = 0x2E4053;
 constexpr std::uint32_t BADGE_LEGEND = 0x8E44AD;
 constexpr std::uint32_t BADGE_NORMAL = 0x27AE60;
 constexpr std::uint32_t GUIDE_ARROW = 0xFFD700;
-constexpr std::uint32_t MAP_OF_TWO = 0x1B2631;
+constexpr std::uint32_t MAP_OF_SIX = 0x2C1F3D;
 constexpr std::uint32_t STAGE_NODE = 0xA04000;
 constexpr std::uint32_t ENERGY_BAND = 0x0E2F44;
 // The guide overlay's frame around its hole.
@@ -71,7 +71,7 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToThe
     ASSERT_TRUE(runUntil([this] { return inCity && shown("btnbattle") != nullptr; }));
 
     const auto campaign = client->find<vexar::BattleModel>();
-    ASSERT_TRUE(runUntil([&] { return campaign->dictBattleInfo.at(1).size() == 7; }))
+    ASSERT_TRUE(runUntil([&] { return campaign->dictBattleInfo.at(1).size() == 19; }))
         << "the sandbox's stage list after the login";
     tap(shown("btnbattle"));
     ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_family_en") != nullptr; }))
@@ -108,9 +108,9 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToThe
     EXPECT_EQ(map->getCurrTab(), 0);
     const auto stages = screenshot("stagemap.png");
     ASSERT_TRUE(stages);
-    EXPECT_GT(near(*stages, 60, 130, 60, 60, MAP_OF_TWO), 2000) << "the map of a chapter of two stages";
-    EXPECT_GT(near(*stages, 110, 310, 40, 40, STAGE_NODE), 800) << "the reached stage";
-    EXPECT_LT(near(*stages, 510, 210, 40, 40, STAGE_NODE), 50) << "the stage not reached";
+    EXPECT_GT(near(*stages, 60, 130, 60, 60, MAP_OF_SIX), 2000) << "the map of a chapter of six stages";
+    EXPECT_GT(near(*stages, 110, 330, 40, 40, STAGE_NODE), 800) << "the reached stage";
+    EXPECT_LT(near(*stages, 190, 180, 40, 40, STAGE_NODE), 50) << "the second stage, not reached";
     EXPECT_GT(near(*stages, 665, 575, 40, 30, ENERGY_BAND), 300) << "the energy";
 
     tap(shown("btnbattle1"));
@@ -122,6 +122,7 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToThe
     tap(shown("btnstart"));
     ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") != nullptr && shown("btnright") != nullptr; }))
         << "the fight played to the victory window";
+    confirmLevelUp();
     EXPECT_TRUE(std::ranges::any_of(sandboxLog.lines(), [](const std::string& line) {
         return line.starts_with("game <- 4112");
     })) << "the stage entered on the game server";
@@ -142,21 +143,24 @@ TEST_F(CampaignRoadEndToEndTest, FromTheCityThroughTheMapToAWonFightAndBackToThe
     EXPECT_EQ(map->currChapterID, 4) << "the map where the player left it";
 }
 
-// The sandbox's scripts with the campaign cut at the first boss: six normal stages after the
-// login, the sixth open and not yet won.
+// The sandbox's scripts with the campaign cut at the first boss: after the login the first
+// chapter's six normal stages, the sixth, its boss, open and not yet won.
 class CampaignBossGuideEndToEndTest : public CampaignRoadEndToEndTest {
 protected:
     void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
         useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
-            const std::string boss = "nbattleid: 302 ebattlestate: 2";
-            const auto bossAt = script.find(boss);
-            ASSERT_NE(bossAt, std::string::npos);
-            script.replace(bossAt, boss.size(), "nbattleid: 302 ebattlestate: 1");
-            const auto next = script.find("  vbattleid { nbattleid: 401");
-            ASSERT_NE(next, std::string::npos);
-            const auto nextEnd = script.find("}\n", next);
-            ASSERT_NE(nextEnd, std::string::npos);
-            script.erase(next, nextEnd + 2 - next);
+            std::string list = "push 4110 {\n";
+            for (const int stage : {101, 102, 105, 106, 107, 108}) {
+                list += "  vbattleid { nbattleid: " + std::to_string(stage) + " ebattlestate: " +
+                        (stage == 108 ? "1 ncomment: 0" : "2 ncomment: 3") + " }\n";
+            }
+            list += "  bfinished: 1\n}\n";
+            const auto first = script.find("push 4110 ");
+            const auto last = script.rfind("push 4110 ");
+            ASSERT_NE(first, std::string::npos) << "the login's stage list";
+            const auto end = script.find("\n}\n", last);
+            ASSERT_NE(end, std::string::npos);
+            script.replace(first, end + 3 - first, list);
         });
     }
     std::int32_t step() const { return client->find<vexar::SelfModel>()->playerVO->freshtask; }
@@ -173,8 +177,8 @@ TEST_F(CampaignBossGuideEndToEndTest, TheMapAtTheFirstBossShowsTheBossGuideOverI
     tap(shown("btnbattle"));
     ASSERT_TRUE(runUntil([this] { return shown("btnselect1") != nullptr; }));
     tap(shown("btnselect1"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnchapter3") != nullptr; }));
-    tap(shown("btnchapter3"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnchapter1") != nullptr; }));
+    tap(shown("btnchapter1"));
     ASSERT_TRUE(runUntil([this] { return shown("spr_transcript_en") != nullptr; }));
     runFor(600);
 
@@ -184,15 +188,15 @@ TEST_F(CampaignBossGuideEndToEndTest, TheMapAtTheFirstBossShowsTheBossGuideOverI
     EXPECT_EQ(client->find<vexar::SelfModel>()->oldStep, vexar::GlobalVar::g_totalStep);
     const auto picture = screenshot("bossguide.png");
     ASSERT_TRUE(picture);
-    EXPECT_GT(testsupport::countNear(*picture, 476, 176, 108, 108, GUIDE_HOLE, 16), 600)
+    EXPECT_GT(testsupport::countNear(*picture, 476, 146, 108, 108, GUIDE_HOLE, 16), 600)
         << "the hole's frame around the boss stage";
-    EXPECT_GT(testsupport::countNear(*picture, 490, 190, 80, 80, STAGE_NODE, 40), 3000)
+    EXPECT_GT(testsupport::countNear(*picture, 490, 160, 80, 80, STAGE_NODE, 40), 3000)
         << "the boss stage inside it, under the frame's tint";
 
-    tap(shown("btnbattle2"));
+    tap(shown("btnbattle6"));
     ASSERT_EQ(asked.size(), 1u) << "the boss stage takes the touch through the hole";
     ASSERT_TRUE(asked[0]);
-    EXPECT_EQ(asked[0]->id, 302u);
+    EXPECT_EQ(asked[0]->id, 108u);
     EXPECT_EQ(step(), vexar::EnumGuideStep::GUIDE_BOSS + 1) << "the boss guide's last step";
     ASSERT_TRUE(runUntil([this] { return shown("btn") != nullptr; })) << "a tap anywhere ends it";
     tap(shown("btn"));

@@ -13,6 +13,7 @@
 #include "support/ContentFiles.h"
 #include "support/PollUntil.h"
 #include "uis/board/Activity35yearWnd.h"
+#include "uis/city/ViewUpgradeWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -154,6 +155,18 @@ void SandboxClientTest::closeBoard() {
         return board && board->stage() && board->visible();
     })) << "the announcement board";
     tap(apptest::visibleBelow(vexar::cachedWindow<vexar::Activity35yearWnd>(), "btnclose"));
+}
+
+void SandboxClientTest::confirmLevelUp() {
+    ASSERT_TRUE(runUntil([] {
+        const auto popup = vexar::cachedWindow<vexar::ViewUpgradeWnd>();
+        return popup && popup->stage() && popup->visible();
+    })) << "the level-up popup";
+    tap(apptest::visibleBelow(vexar::cachedWindow<vexar::ViewUpgradeWnd>(), "btnmiddle"));
+    ASSERT_TRUE(runUntil([] {
+        const auto popup = vexar::cachedWindow<vexar::ViewUpgradeWnd>();
+        return !popup || !popup->stage() || !popup->visible();
+    })) << "its Confirm closes it";
 }
 
 void SandboxClientTest::waitForTheBag() {

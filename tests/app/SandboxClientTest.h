@@ -76,6 +76,9 @@ protected:
     void closeBoard();
     // Waits for the whole bag that the sandbox pushes in pages, the last of the login's pushes.
     void waitForTheBag();
+    // Waits for the level-up popup that a fight's experience opens over its result window and
+    // taps its Confirm: the sandbox's fights give the commander of level 12 a level.
+    void confirmLevelUp();
 
     // The screen saved off screen under that name and read back; kept in the folder
     // VEXAR_KEEP_SCREENSHOTS names, when it is set.

@@ -142,6 +142,7 @@ TEST_F(TowerEndToEndTest, AFloorWonShowsItsAwardALostOneItsConditionsAndTheRanki
     ASSERT_TRUE(runUntil([&] { return battles->climbFloorData != nullptr; }));
     openTower();
     challengeUntil("spYueli");
+    confirmLevelUp();
     ASSERT_TRUE(runUntil([this] { return countOf(EnumEventType::UPDATE_FIGHTRESULT.name()) == 1; }));
     runFor(1200);
     EXPECT_EQ(textBelow("spYueli", "txtnum"), "40");

@@ -184,7 +184,10 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
               "攻击");
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot()->baseAgile, 30);
     EXPECT_EQ(find<vexar::VexarExpConfig>()->getMaxLevel(450, 3), 3);
-    EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(4), 1200);
+    EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(4), 700);
+    EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(99), 252450);
+    EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(100), vexar::PlayerExpConfig::UNREACHABLE)
+        << "level 100, the highest, never fills";
     EXPECT_EQ(find<vexar::VipConfig>()->highWashLevel(), 3);
     EXPECT_EQ(find<vexar::CostConfig>()->getCostByID("EGG_SS_X10")->count, 2500);
     EXPECT_EQ(find<vexar::PVPAwardConfig>()->getAward(412)->silver, 15000);
@@ -194,8 +197,16 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     const auto battles = find<vexar::BattleConfig>();
     EXPECT_EQ(battles->maxChapter(), 25);
     for (std::int32_t chapter = 1; chapter <= 25; ++chapter) {
-        EXPECT_EQ(battles->vecChapterBattleCount()[0].at(chapter), 2) << "chapter " << chapter;
+        EXPECT_EQ(battles->vecChapterBattleCount()[0].at(chapter), chapter <= 7 ? 6 : 4)
+            << "the first family's chapters have six normal stages, the others four: chapter " << chapter;
+        EXPECT_EQ(battles->vecChapterBattleCount()[1].at(chapter), 1) << "an elite stage: chapter " << chapter;
     }
+    const auto& firstChapter = battles->vecChapter()[0].at(1);
+    ASSERT_EQ(firstChapter.size(), 6u);
+    EXPECT_EQ(firstChapter[1]->id, 102u);
+    EXPECT_EQ(firstChapter[2]->id, 105u) << "the chapter's stages in the order of the table";
+    EXPECT_FALSE(firstChapter[4]->bBoss);
+    EXPECT_TRUE(firstChapter[5]->bBoss) << "the chapter's last normal stage is its boss";
     const auto stage = battles->getBattle(102);
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->robot->troopVec1[4]->vexar->name, find<vexar::VexarConfig>()->getVexar(103)->name);

@@ -216,8 +216,8 @@ TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
     EXPECT_EQ(player.snsID, "acc-4001");
     EXPECT_EQ(player.dbID, 4001u);
     EXPECT_EQ(player.gold, 500);
-    EXPECT_EQ(player.currExp, 400 - 300) << "the sample level table ends level 2 at 300";
-    EXPECT_EQ(player.maxExp, 650 - 300);
+    EXPECT_EQ(player.currExp, 400 - 250) << "the sample level table ends level 2 at 250";
+    EXPECT_EQ(player.maxExp, 450 - 250);
     ASSERT_NE(player.title, nullptr);
     EXPECT_EQ(player.title->id, 2);
     EXPECT_EQ(player.signupday, 31);

@@ -184,7 +184,7 @@ region("stage_name_band", 140, 28, "#1B2631", 2, "#F0B27A")
 region("stage_star", 22, 22, "#F1C40F", 2, "#7D6608", "ellipse")
 region("stage_road", 30, 10, "#D4AC0D")
 # One map per stage count the sample stage table gives a chapter of a kind.
-MAP_COLOURS = {1: ("#145A32", "#27AE60"), 2: ("#1B2631", "#2874A6")}
+MAP_COLOURS = {1: ("#145A32", "#27AE60"), 4: ("#4A2311", "#CA6F1E"), 6: ("#2C1F3D", "#7D3C98")}
 for n, (fill, border) in MAP_COLOURS.items():
     region("charpter_map%d" % n, 280, 210, fill, 3, border)
 
@@ -204,8 +204,17 @@ symbols["mc_stage_marker"] = clip(
      frame([{"part": 0}, {"part": 1}], label="end")])
 
 
+def stage_places(n):
+    """The markers zig-zag from the left to the right; on a crowded map the two rows lie further
+    apart, so that no name band runs into the stars or the button of its neighbours."""
+    if n == 1:
+        return [(330, 300)]
+    low, high = (330, 230) if n <= 4 else (350, 200)
+    return [(130 + i * (400 // (n - 1)), low if i % 2 == 0 else high) for i in range(n)]
+
+
 def map_clip(n):
-    places = [(130 + i * (400 // max(1, n - 1)), 330 if i % 2 == 0 else 230) for i in range(n)] if n > 1 else [(330, 300)]
+    places = stage_places(n)
     parts = [image("charpter_map%d" % n, 50, 110, scaleX=2, scaleY=2)]
     roads = []
     for i in range(1, n):

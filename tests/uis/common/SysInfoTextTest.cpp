@@ -11,8 +11,9 @@ namespace {
 
 using testsupport::WindowHarness;
 
-// The common layout's "mc_sysinfo" lasts 30 frames at 30 frames per second.
-constexpr std::int64_t CLIP_MS = 1000;
+// The common layout's "mc_sysinfo" lasts 75 frames at 30 frames per second: long enough to read a
+// line before it fades.
+constexpr std::int64_t CLIP_MS = 2500;
 
 class SysInfoTextTest : public testing::Test {
 protected:

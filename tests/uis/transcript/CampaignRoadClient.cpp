@@ -88,13 +88,20 @@ void CampaignRoadClient::stages(const std::vector<Stage>& list) {
     battleModel->clearFamilyData();
 }
 
-// The sample table has two normal stages in each chapter, numbered chapter x 100 + 1 and + 2.
+// Each chapter's normal stages in the order of the sample table.
 std::vector<Stage> CampaignRoadClient::normalStagesOfChapters(std::int32_t first, std::int32_t last,
-                                                              std::int32_t stars) const {
+                                                              std::int32_t stars) {
+    const auto& chapters = client.container()->find<vexar::BattleConfig>()->vecChapter()[0];
     std::vector<Stage> list;
     for (std::int32_t chapter = first; chapter <= last; ++chapter) {
-        list.push_back({chapter * 100 + 1, 2, stars});
-        list.push_back({chapter * 100 + 2, 2, stars});
+        const auto found = chapters.find(chapter);
+        if (found == chapters.end()) {
+            ADD_FAILURE() << "the sample table has no normal stage in chapter " << chapter;
+            continue;
+        }
+        for (const auto& stage : found->second) {
+            list.push_back({static_cast<std::int32_t>(stage->id), 2, stars});
+        }
     }
     return list;
 }

@@ -50,7 +50,7 @@ protected:
     // The player's whole stage list, in this order, with the families built anew as after a login.
     void stages(std::initializer_list<Stage> list);
     // Every normal stage of the sample table's chapters first to last passed with the stars.
-    std::vector<Stage> normalStagesOfChapters(std::int32_t first, std::int32_t last, std::int32_t stars = 3) const;
+    std::vector<Stage> normalStagesOfChapters(std::int32_t first, std::int32_t last, std::int32_t stars = 3);
     void stages(const std::vector<Stage>& list);
 
     // The group "transcriptgroup" loaded, then the event raised; runs until the window of that

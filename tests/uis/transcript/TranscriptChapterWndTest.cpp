@@ -222,15 +222,15 @@ TEST_F(TranscriptChapterWndTest, ReturningHidesTheWindowOverTheFamiliesAndClosin
 }
 
 TEST_F(TranscriptChapterWndTest, CampaignUpdatesRefillTheFamilyShownEvenWhileItIsHidden) {
-    auto list = normalStagesOfChapters(1, 2);
-    list.push_back({301, 2, 3});
-    list.push_back({302, 1, 0});
+    auto list = normalStagesOfChapters(1, 3);
+    list.back().state = 1;
+    list.back().stars = 0;
     stages(list);
     openChapters({0, nullptr});
     EXPECT_EQ(path()->currentFrame(), 9);
 
-    // A won stage: the award rebuilds the families and tells the windows.
-    const auto won = battleModel->getBattleInfoByID(302);
+    // A won stage, the chapter's last: the award rebuilds the families and tells the windows.
+    const auto won = battleModel->getBattleInfoByID(static_cast<std::uint32_t>(list.back().id));
     won->state = 2;
     won->comment = 3;
     battleModel->getBattleFamily(true);

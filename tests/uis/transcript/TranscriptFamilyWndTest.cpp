@@ -20,8 +20,9 @@ namespace {
 using vexar::EnumEventType;
 
 constexpr const char* LAYOUT = "spr_transcript_family_en";
-// The sample table's stages of all kinds in chapters 1 to 7, and in 8 to 13.
-constexpr int HALDEN_STAGES = 23;
+// The sample table's stages of all kinds in chapters 1 to 7: six normal and one elite stage each,
+// and a legend stage in chapters 1 and 2.
+constexpr int HALDEN_STAGES = 51;
 
 class TranscriptFamilyWndTest : public CampaignRoadClient {
 protected:
@@ -77,7 +78,7 @@ TEST_F(TranscriptFamilyWndTest, PassingEveryNormalStageOfAFamilyOpensTheNextOnly
     EXPECT_TRUE(isOpen(2));
     EXPECT_FALSE(isOpen(3)) << "family 1's normal stages are not all passed";
     EXPECT_FALSE(isOpen(4));
-    EXPECT_EQ(stars(1), std::make_pair(std::string("15"), std::to_string(HALDEN_STAGES)))
+    EXPECT_EQ(stars(1), std::make_pair(std::string("43"), std::to_string(HALDEN_STAGES)))
         << "the stages at three stars among all the family's stages";
     EXPECT_EQ(stars(2).first, "0") << "one star is no three";
 }
@@ -128,7 +129,7 @@ TEST_F(TranscriptFamilyWndTest, AnOpenedStageRefillsTheFamiliesWhileTheWindowIsC
     openFamilies();
     EXPECT_FALSE(isOpen(2));
 
-    const auto won = battleModel->getBattleInfoByID(702);
+    const auto won = battleModel->getBattleInfoByID(708);
     won->state = 2;
     won->comment = 3;
     protocol::Channel2U_ActiveBattle opened;
@@ -136,7 +137,7 @@ TEST_F(TranscriptFamilyWndTest, AnOpenedStageRefillsTheFamiliesWhileTheWindowIsC
     opened.add_vactiveids(801);
     receive(4212, opened);
     EXPECT_TRUE(isOpen(2));
-    EXPECT_EQ(stars(1).first, "14");
+    EXPECT_EQ(stars(1).first, "42");
 }
 
 // The store review's edition: the neutral pictures stand in for the families' own.

@@ -67,12 +67,15 @@ TEST_F(TranscriptWndTest, AChapterShowsItsMapAtTheStagesReachedWithTheirNamesAnd
     openMap(1, 1);
 
     ASSERT_TRUE(clip());
-    EXPECT_EQ(clip()->name(), "mc_charpter2") << "the table's two normal stages of chapter 1";
+    EXPECT_EQ(clip()->name(), "mc_charpter6") << "the table's six normal stages of chapter 1";
     EXPECT_EQ(stageName(1), "Halden Gate 1");
     EXPECT_EQ(stars(1), 3);
     EXPECT_EQ(stars(2), 0) << "an active stage shows no stars whatever its comment";
     EXPECT_TRUE(stageButton(1)->visible());
     EXPECT_TRUE(stageButton(2)->visible());
+    for (int k = 3; k <= 6; ++k) {
+        EXPECT_FALSE(stageButton(k)->visible()) << "stage " << k << " not reached";
+    }
     EXPECT_EQ(text("txtchapter"), "Chapter 1—Halden Gate");
     EXPECT_EQ(text("txtinfo"), "The fight for Halden Gate.");
     EXPECT_EQ(text("txtenergy"), "60/80");
@@ -223,11 +226,11 @@ TEST_F(TranscriptWndTest, PostersShowOnlyInTheChineseEditionsForTheirChapters) {
     EXPECT_TRUE((client.loaders->loader("poster4") != nullptr));
 }
 
-// The first six normal stages with the sixth, the first boss, open and not yet won (an elite
-// stage of chapter 1 besides); with `extra` the normal stages that follow it.
+// The first chapter's six normal stages with the sixth, the first boss, open and not yet won (an
+// elite stage of chapter 1 besides); with `extra` the normal stages that follow it.
 std::vector<Stage> stagesUpToTheBoss(std::int32_t bossState, std::vector<Stage> extra = {}) {
-    std::vector<Stage> list{{101, 2, 3}, {102, 2, 3}, {103, 1, 0}, {201, 2, 3},
-                            {202, 2, 3}, {301, 2, 3}, {302, bossState, 0}};
+    std::vector<Stage> list{{101, 2, 3}, {102, 2, 3}, {103, 1, 0}, {105, 2, 3},
+                            {106, 2, 3}, {107, 2, 3}, {108, bossState, 0}};
     list.insert(list.end(), extra.begin(), extra.end());
     return list;
 }
@@ -258,8 +261,8 @@ INSTANTIATE_TEST_SUITE_P(
     Stages, TranscriptBossGuideTest,
     testing::Values(BossGuideCase{"SixthOpen", stagesUpToTheBoss(1), 1, false, true},
                     BossGuideCase{"SixthWon", stagesUpToTheBoss(2), 1, false, false},
-                    BossGuideCase{"SeventhOpen", stagesUpToTheBoss(2, {{401, 1, 0}}), 1, false, false},
-                    BossGuideCase{"FiveOnly", {{101, 2, 3}, {102, 2, 3}, {201, 2, 3}, {202, 2, 3}, {301, 1, 0}},
+                    BossGuideCase{"SeventhOpen", stagesUpToTheBoss(2, {{201, 1, 0}}), 1, false, false},
+                    BossGuideCase{"FiveOnly", {{101, 2, 3}, {102, 2, 3}, {105, 2, 3}, {106, 2, 3}, {107, 1, 0}},
                                   1, false, false},
                     BossGuideCase{"EliteTab", stagesUpToTheBoss(1), 2, false, false},
                     BossGuideCase{"StoreReview", stagesUpToTheBoss(1), 1, true, false}),

@@ -72,6 +72,9 @@ void CampaignWindowClient::SetUp() {
     protocol::Channel2U_AllBattle all;
     stageInfo(all, 101, vexar::EnumBattleState::battlestate_pass, 3, 2);
     stageInfo(all, 102, vexar::EnumBattleState::battlestate_pass, 2, 10);
+    for (const std::int32_t id : {105, 106, 107, 108}) {
+        stageInfo(all, id, vexar::EnumBattleState::battlestate_pass, 3, 0);
+    }
     stageInfo(all, 103, vexar::EnumBattleState::battlestate_active, 0, 0);
     all.set_bfinished(1);
     receive(4110, all);

@@ -86,13 +86,14 @@ TEST_F(LoginCSAckCMDTest, ExperienceIsCountedWithinTheLevelAndTheLastLevelNeverF
         std::int32_t currExp;
         std::int32_t maxExp;
     };
-    // The sample level table has five rows, ending at 100, 300, 650, 1200 and 2000.
+    // The sample level table has a hundred rows, ending at 100, 250, 450, ..., 252450 and 257500.
     const Case cases[] = {
         {1, 40, 40, 100},
-        {3, 400, 100, 350},
-        {5, 1500, 300, vexar::PlayerExpConfig::UNREACHABLE - 1200},
+        {3, 400, 150, 200},
+        {100, 257600, 5150, vexar::PlayerExpConfig::UNREACHABLE - 252450},
     };
-    ASSERT_EQ(levels->getMaxExp(4), 1200);
+    ASSERT_EQ(levels->getMaxExp(2), 250);
+    ASSERT_EQ(levels->getMaxExp(99), 252450);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.level);
         const auto& player = enter(accepted(c.level, c.exp));

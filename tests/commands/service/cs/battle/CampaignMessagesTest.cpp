@@ -85,6 +85,9 @@ protected:
         protocol::Channel2U_AllBattle all;
         stageInfo(all, 101, vexar::EnumBattleState::battlestate_pass, 3, 2);
         stageInfo(all, 102, vexar::EnumBattleState::battlestate_pass, 2, 10);
+        for (const std::int32_t id : {105, 106, 107, 108}) {
+            stageInfo(all, id, vexar::EnumBattleState::battlestate_pass, 3);
+        }
         stageInfo(all, 103, vexar::EnumBattleState::battlestate_active, 0);
         all.set_bfinished(1);
         receive(4110, all);
@@ -156,7 +159,7 @@ TEST_F(CampaignMessagesTest, OpenedStagesJoinTheirListsInOrderEachWithItsEvent) 
     ASSERT_EQ(families.size(), 2u);
     EXPECT_NE(families[0], before) << "rebuilt before each event";
     EXPECT_NE(families[1], families[0]) << "rebuilt before each event";
-    EXPECT_EQ(ids(1), (std::vector<std::uint32_t>{101, 102, 201}));
+    EXPECT_EQ(ids(1), (std::vector<std::uint32_t>{101, 102, 105, 106, 107, 108, 201}));
     EXPECT_EQ(ids(2), (std::vector<std::uint32_t>{103, 203}));
     EXPECT_TRUE(battleModel->bActive);
     EXPECT_EQ(battleModel->newBattle, announced[1]);
@@ -172,7 +175,7 @@ TEST_F(CampaignMessagesTest, AnEmptyOpeningChangesNothing) {
 
     EXPECT_TRUE(events().empty());
     EXPECT_FALSE(battleModel->bActive);
-    EXPECT_EQ(ids(1).size(), 2u);
+    EXPECT_EQ(ids(1).size(), 6u);
 }
 
 TEST_F(CampaignMessagesTest, TheEnergyPushSetsTheEnergyWithoutAnAlert) {
