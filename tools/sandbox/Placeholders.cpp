@@ -129,17 +129,12 @@ private:
             return m_lookup(name);
         }
         const auto tallyName = keyed(name.substr(TALLY_PREFIX.size()), at);
-        if (!tallyName) {
-            return std::nullopt;
-        }
-        const auto found = m_tallies->find(*tallyName);
-        return std::to_string(found == m_tallies->end() ? 0 : found->second);
+        return tallyName ? std::optional<std::string>(std::to_string(tallyOf(*tallyName))) : std::nullopt;
     }
 
-    // The value of a tally named without a key.
-    std::optional<std::string> plainTally(std::string_view name) const {
+    std::int64_t tallyOf(std::string_view name) const {
         const auto found = m_tallies->find(name);
-        return std::to_string(found == m_tallies->end() ? 0 : found->second);
+        return found == m_tallies->end() ? 0 : found->second;
     }
 
     // A tally's name, with the whole number its key names after an "@" at `at`
@@ -152,16 +147,16 @@ private:
         std::size_t end = at + 1;
         const std::string_view key = nameAt(at + 1, end);
         at = end;
-        const auto value = key.starts_with(TALLY_PREFIX) ? plainTally(key.substr(TALLY_PREFIX.size()))
-                                                         : (key.empty() ? std::nullopt : m_lookup(key));
+        const auto value = key.starts_with(TALLY_PREFIX)
+                               ? std::optional<std::string>(std::to_string(tallyOf(key.substr(TALLY_PREFIX.size()))))
+                               : (key.empty() ? std::nullopt : m_lookup(key));
         const auto number = value ? wholeNumber(*value) : std::nullopt;
         return number ? std::optional<std::string>(std::string(name) + std::to_string(*number)) : std::nullopt;
     }
 
     // "$TALLY.name", with a change ("=", "+=", "-=") or a reckoning after it.
     std::optional<std::string> tally(std::string_view name, std::size_t& at) {
-        const auto found = m_tallies->find(name);
-        const std::int64_t current = found == m_tallies->end() ? 0 : found->second;
+        const std::int64_t current = tallyOf(name);
         char change = 0;
         if (at < m_text.size() && m_text[at] == '=' && operandAt(at + 1)) {
             change = '=';
