@@ -30,8 +30,9 @@ namespace {
 // The sample offer of the Iron Guard, the third card, for thirty of the bag's forty chips.
 constexpr std::size_t IRON_GUARD_CARD = 2;
 constexpr std::int32_t CHIP = 3003;
-// The sandbox's record of the Iron Guard it hands out for the exchange.
-constexpr std::uint32_t EXCHANGED_MECH = 21;
+// The sandbox's record of the Iron Guard it hands out for the exchange: the first new mech of the
+// session takes the id after the sample's ten.
+constexpr std::uint32_t EXCHANGED_MECH = 11;
 // The sample bag's talent book, Nimble Level 4, and its next level.
 constexpr std::int32_t TALENT_BOOK = 4304;
 constexpr std::int32_t NEXT_TALENT = 4305;

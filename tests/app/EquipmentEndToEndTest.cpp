@@ -206,7 +206,7 @@ TEST_F(EquipmentEndToEndTest, ACardsReinforceOpensTheFirmWhichStrengthensCritica
     EXPECT_FALSE(apptest::visibleBelow(firm(), "mc_strong_crit_eff_en")) << "played once, then gone";
 
     tap(shown("auto_strengthen"));
-    ASSERT_TRUE(runUntil([&] { return sword->level == 9; })) << "the sandbox's run of 1, 2 and 1";
+    ASSERT_TRUE(runUntil([&] { return sword->level == 10; })) << "the sandbox's run of 1, 2 and 1 from stored level 6";
     EXPECT_TRUE(asked("4432"));
     const auto result = [] { return vexar::cachedWindow<vexar::ViewAutoStrongWnd>(); };
     ASSERT_TRUE(runUntil([&] { return result() && result()->stage() && result()->visible(); })) << "the run's rows";

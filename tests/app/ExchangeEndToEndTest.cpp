@@ -34,8 +34,9 @@ using vexar::EnumEventType;
 constexpr std::size_t FALCON_CARD = 1;
 constexpr std::size_t IRON_GUARD_CARD = 2;
 constexpr std::int32_t CHIP = 3003;
-// The sandbox's record of the Iron Guard it hands out for the exchange.
-constexpr std::uint32_t EXCHANGED_MECH = 21;
+// The sandbox's record of the Iron Guard it hands out for the exchange: the first new mech of the
+// session takes the id after the sample's ten.
+constexpr std::uint32_t EXCHANGED_MECH = 11;
 
 class ExchangeEndToEndTest : public apptest::SandboxClientTest {
 protected:

@@ -22,6 +22,7 @@
 #include "uis/mechpicker/ViewMSWnd.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -32,8 +33,6 @@ using vexar::EnumEventType;
 
 // The pilot the roster asks to seat.
 constexpr std::uint32_t PILOT = 7;
-// The pair id the sandbox files a seating under.
-constexpr std::uint32_t SEATED_PAIR = 300;
 
 class MechPickerEndToEndTest : public apptest::SandboxClientTest {
 protected:
@@ -59,7 +58,15 @@ protected:
         const auto field = std::dynamic_pointer_cast<platform::TextField>(shown("txtname" + std::to_string(k)));
         return field ? field->text() : "(hidden)";
     }
-    std::shared_ptr<vexar::VexarWithPilotVO> seated() const { return player()->getVexarWithPilotByDBID(SEATED_PAIR); }
+    // The pair the seat's pilot flies, if any.
+    std::shared_ptr<vexar::VexarWithPilotVO> seated() const {
+        for (const auto& pair : player()->vexarWithPilotVec) {
+            if (pair->pilotDBID == PILOT) {
+                return pair;
+            }
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(MechPickerEndToEndTest, APilotIsSeatedFromThePreviewOfAPickedMech) {
@@ -84,10 +91,18 @@ TEST_F(MechPickerEndToEndTest, APilotIsSeatedFromThePreviewOfAPickedMech) {
     const auto popup = vexar::cachedWindow<vexar::ViewMSWnd>();
     EXPECT_EQ(testsupport::childAs<platform::TextField>(popup, "spr_ms_dlg_en.txtname")->text(), mechs[1]->name);
 
+    const auto pairsBefore = player()->vexarWithPilotVec;
+    const auto ownPair = std::find_if(pairsBefore.begin(), pairsBefore.end(),
+                                      [&](const auto& pair) { return pair->vexar == mechs[1]; });
     tap(shown("btnmiddle"));
     ASSERT_TRUE(runUntil([this] { return seated() != nullptr; })) << "the sandbox's answer";
     EXPECT_EQ(seated()->vexar, mechs[1]);
-    EXPECT_EQ(seated()->pilotDBID, PILOT);
+    if (ownPair != pairsBefore.end()) {
+        EXPECT_EQ(seated(), *ownPair) << "the pilot is seated in the mech's own pair";
+        EXPECT_EQ(player()->vexarWithPilotVec.size(), pairsBefore.size());
+    } else {
+        EXPECT_EQ(player()->vexarWithPilotVec.size(), pairsBefore.size() + 1) << "a new pair for the mech";
+    }
     runFor(300);
     EXPECT_FALSE(vexar::cachedWindow<vexar::AllMSForAbsorbWnd>()->visible()) << "seating closes the picker";
     EXPECT_FALSE(vexar::cachedWindow<vexar::ViewMSWnd>()->visible());

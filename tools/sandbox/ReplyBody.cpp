@@ -195,8 +195,9 @@ std::string printed(const Message& message, const FieldDescriptor& field, int in
 // record is written for that element; its path then stands for that element alone.
 class Filler {
 public:
-    Filler(const Message* request, const Placeholders::Lookup& values, std::vector<std::string>& notes)
-        : m_request(request), m_values(values), m_notes(notes) {}
+    Filler(const Message* request, const Placeholders::Lookup& values, Placeholders::Tallies* tallies,
+           std::vector<std::string>& notes)
+        : m_request(request), m_values(values), m_tallies(tallies), m_notes(notes) {}
 
     // `record` is the class the text is read as; null when its field is unknown.
     std::string fill(std::string_view text, const Descriptor* record) {
@@ -215,13 +216,30 @@ public:
     }
 
 private:
+    // Comments are passed over, so that a tally named in one is not changed.
     std::string plain(std::string_view text) const {
-        return Placeholders::expand(text, [this](std::string_view name) -> std::optional<std::string> {
+        const Placeholders::Lookup lookup = [this](std::string_view name) -> std::optional<std::string> {
             if (name.starts_with(REQUEST_PREFIX)) {
                 return requestValue(name.substr(REQUEST_PREFIX.size()));
             }
             return m_values(name);
-        });
+        };
+        std::string filled;
+        std::size_t from = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            if (text[at] == '"' || text[at] == '\'') {
+                at = afterQuoted(text, at);
+            } else if (text[at] == '#') {
+                filled += Placeholders::expand(text.substr(from, at - from), lookup, m_tallies);
+                from = at;
+                at = afterComment(text, at);
+                filled.append(text.substr(from, at - from));
+                from = at;
+            } else {
+                ++at;
+            }
+        }
+        return filled + Placeholders::expand(text.substr(from), lookup, m_tallies);
     }
 
     std::string copy(const Piece& piece, const Descriptor& record) {
@@ -383,6 +401,7 @@ private:
 
     const Message* m_request;
     const Placeholders::Lookup& m_values;
+    Placeholders::Tallies* m_tallies;
     std::vector<std::string>& m_notes;
     std::map<std::string, std::size_t, std::less<>> m_bound;
 };
@@ -390,11 +409,18 @@ private:
 } // namespace
 
 ReplyBody::Filled ReplyBody::fill(std::string_view body, const Descriptor& reply, const Message* request,
-                                  const Placeholders::Lookup& values) {
+                                  const Placeholders::Lookup& values, Placeholders::Tallies* tallies) {
     Filled filled;
-    Filler filler(request, values, filled.notes);
+    Filler filler(request, values, tallies, filled.notes);
     filled.text = filler.fill(body, &reply);
     return filled;
+}
+
+std::string ReplyBody::fillText(std::string_view text, const Message* request, const Placeholders::Lookup& values,
+                                Placeholders::Tallies* tallies) {
+    std::vector<std::string> notes;
+    Filler filler(request, values, tallies, notes);
+    return filler.fill(text, nullptr);
 }
 
 } // namespace vexar::sandbox

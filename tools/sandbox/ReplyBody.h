@@ -41,8 +41,14 @@ public:
 
     // The body of a reply of class `reply`, its placeholders filled; "$REQUEST." names stand as
     // they are without a request, or when the request has no such field or it is a record.
+    // "$TALLY." names read and change `tallies` (Placeholders), outside comments, in the order
+    // they are written, once per copy of a record.
     static Filled fill(std::string_view body, const google::protobuf::Descriptor& reply,
-                       const google::protobuf::Message* request, const Placeholders::Lookup& values);
+                       const google::protobuf::Message* request, const Placeholders::Lookup& values,
+                       Placeholders::Tallies* tallies = nullptr);
+    // A text outside any record (a tally change of an entry), filled the same way.
+    static std::string fillText(std::string_view text, const google::protobuf::Message* request,
+                                const Placeholders::Lookup& values, Placeholders::Tallies* tallies);
 };
 
 } // namespace vexar::sandbox

@@ -150,17 +150,24 @@ std::optional<std::int64_t> duration(std::string_view text) {
     return std::nullopt;
 }
 
-// "$REQUEST.ncount": the field's name.
-std::optional<std::string> requestField(std::string_view text) {
-    constexpr std::string_view prefix = "$REQUEST.";
-    if (!text.starts_with(prefix) || text.size() == prefix.size()) {
+// "$REQUEST.ncount": the field's name; "$TALLY.name": "TALLY.name".
+std::optional<std::string> countName(std::string_view text) {
+    constexpr std::string_view requestPrefix = "$REQUEST.";
+    constexpr std::string_view tallyPrefix = "$TALLY.";
+    const bool tally = text.starts_with(tallyPrefix);
+    const std::size_t prefix = tally ? tallyPrefix.size() : requestPrefix.size();
+    if ((!tally && !text.starts_with(requestPrefix)) || text.size() == prefix) {
         return std::nullopt;
     }
-    const std::string_view name = text.substr(prefix.size());
-    const bool plain = std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_';
+    const std::string_view name = text.substr(prefix);
+    // A tally may be keyed by a field of the request: "$TALLY.unwon@REQUEST.nbattleid".
+    const bool plain = std::all_of(name.begin(), name.end(), [tally](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || (tally && (c == '@' || c == '.'));
     });
-    return plain ? std::optional<std::string>(name) : std::nullopt;
+    if (!plain) {
+        return std::nullopt;
+    }
+    return tally ? "TALLY." + std::string(name) : std::string(name);
 }
 
 std::string ofMessage(const ReplyScript::Entry& entry) {
@@ -172,13 +179,23 @@ bool givenBefore(const ReplyScript::Entry& entry, std::string_view word) {
            (word == "every" && entry.everyMs);
 }
 
-// "times $REQUEST.field", after its "times".
+// "times $REQUEST.field" or "times $TALLY.name", after its "times".
 bool readCount(Reader& reader, ReplyScript::Entry& entry, int line, std::string& error) {
-    const auto field = requestField(reader.token());
+    const auto field = countName(reader.token());
     if (!field) {
-        return refuse(error, line, "expected $REQUEST.field after times" + ofMessage(entry));
+        return refuse(error, line, "expected $REQUEST.field after times (or $TALLY.name)" + ofMessage(entry));
     }
     entry.timesField = *field;
+    return true;
+}
+
+// "sets $TALLY.name=EXPR", after its "sets"; the change itself is read when the entry goes out.
+bool readChange(Reader& reader, ReplyScript::Entry& entry, int line, std::string& error) {
+    const std::string_view change = reader.token();
+    if (!change.starts_with("$TALLY.") || change.find('=') == std::string_view::npos) {
+        return refuse(error, line, "expected a change such as $TALLY.name=1 after sets" + ofMessage(entry));
+    }
+    entry.sets.emplace_back(change);
     return true;
 }
 
@@ -204,15 +221,19 @@ bool readTimingAndCount(Reader& reader, ReplyScript::Entry& entry, std::string& 
     for (reader.skipSpace(); !reader.atEnd() && !reader.next('{'); reader.skipSpace()) {
         const int line = reader.line();
         const std::string word(reader.token());
-        if (word != "times" && word != "after" && word != "every") {
+        if (word != "times" && word != "after" && word != "every" && word != "sets") {
             return refuse(error, line, "expected \"{\" and the body of message " + std::to_string(entry.id));
         }
         if (givenBefore(entry, word)) {
             return refuse(error, line, "\"" + word + "\" is given twice" + ofMessage(entry));
         }
         reader.skipSpace();
-        if (!(word == "times" ? readCount(reader, entry, line, error)
-                              : readTiming(reader, entry, word, line, error))) {
+        if (word == "sets") {
+            if (!readChange(reader, entry, line, error)) {
+                return false;
+            }
+        } else if (!(word == "times" ? readCount(reader, entry, line, error)
+                                     : readTiming(reader, entry, word, line, error))) {
             return false;
         }
     }

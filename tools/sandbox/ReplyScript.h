@@ -16,6 +16,10 @@
 // message without a body). "#" begins a comment outside quoted texts. Between the id and the
 // body:
 //   times $REQUEST.field   as many copies as that whole-number field of the request says
+//   times $TALLY.name      as many copies as the connection's tally holds
+//   sets $TALLY.name=5     changes a tally of the connection (Placeholders) once the count is
+//                          taken, before the body is filled, even when no copy goes out; may
+//                          be given more than once
 //   after 5s, after 500ms  a push sent once, that long after the request (or the connection)
 //   every 60s              a push sent on a repeating timer, first one period after the
 //                          request (or "after" it), until its connection closes
@@ -36,10 +40,12 @@ public:
     struct Entry {
         std::string keyword;
         std::uint16_t id = 0;
-        // The request's field named by "times"; empty: one copy.
+        // The request's field named by "times", or "TALLY." and the tally's name; empty: one copy.
         std::string timesField;
         std::optional<std::int64_t> afterMs;
         std::optional<std::int64_t> everyMs;
+        // The tally changes of "sets", in order ("$TALLY.name=5").
+        std::vector<std::string> sets;
         std::string body;
         // The line the body begins on, counted from 1, for messages about it.
         int line = 0;

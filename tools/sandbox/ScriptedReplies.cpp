@@ -131,6 +131,25 @@ std::string placeOf(const ReplyScript::Entry& entry) {
     return "message " + std::to_string(entry.id) + " (line " + std::to_string(entry.line) + ")";
 }
 
+constexpr std::string_view TALLY_PREFIX = "TALLY.";
+
+std::optional<std::int64_t> wholeNumberText(const std::string& text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// A filled count, MAX_REPEATS at most; none for a negative one or one that is no whole number.
+std::size_t copiesOfCount(const std::string& count) {
+    const auto value = wholeNumberText(count);
+    return value ? static_cast<std::size_t>(
+                       std::clamp<std::int64_t>(*value, 0, static_cast<std::int64_t>(ReplyBody::MAX_REPEATS)))
+                 : 0;
+}
+
 bool isWholeNumber(const FieldDescriptor* field) {
     if (field == nullptr || field->is_repeated()) {
         return false;
@@ -305,12 +324,18 @@ bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::
             error = placeOf(entry) + ": a connection asks nothing, so its script only pushes";
             return false;
         }
-        const BuiltReply built = build(entry, sampleRequest.get(), true);
+        Placeholders::Tallies sampleTallies;
+        const BuiltReply built = build(entry, sampleRequest.get(), true, sampleTallies);
         if (!built.error.empty()) {
             error = built.error;
             return false;
         }
         if (!checkCount(entry, sampleRequest.get(), error)) {
+            return false;
+        }
+        std::vector<std::string> problems;
+        if (!makeChanges(entry, sampleRequest.get(), true, sampleTallies, problems)) {
+            error = problems.front();
             return false;
         }
     }
@@ -320,6 +345,17 @@ bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::
 bool ScriptedReplies::checkCount(const ReplyScript::Entry& entry, const Message* request,
                                  std::string& error) const {
     if (entry.timesField.empty()) {
+        return true;
+    }
+    if (entry.timesField.starts_with(TALLY_PREFIX)) {
+        Placeholders::Tallies sampleTallies;
+        const std::string count = ReplyBody::fillText(
+            "$" + entry.timesField, request, [this](std::string_view name) { return value(name, true); },
+            &sampleTallies);
+        if (!wholeNumberText(count)) {
+            error = placeOf(entry) + ": times $" + entry.timesField + ": its key names no whole number";
+            return false;
+        }
         return true;
     }
     const std::string place = placeOf(entry) + ": times $REQUEST." + entry.timesField + ": ";
@@ -334,8 +370,22 @@ bool ScriptedReplies::checkCount(const ReplyScript::Entry& entry, const Message*
     return true;
 }
 
+bool ScriptedReplies::makeChanges(const ReplyScript::Entry& entry, const Message* request, bool sampleValues,
+                                  Placeholders::Tallies& tallies, std::vector<std::string>& problems) const {
+    for (const auto& change : entry.sets) {
+        const std::string filled = ReplyBody::fillText(
+            change, request, [&](std::string_view name) { return value(name, sampleValues); }, &tallies);
+        // A change that was made stands for the tally's new value alone.
+        if (!wholeNumberText(filled)) {
+            problems.push_back(placeOf(entry) + ": sets " + change + ": the change comes to no whole number");
+            return false;
+        }
+    }
+    return true;
+}
+
 ScriptedReplies::BuiltReply ScriptedReplies::build(const ReplyScript::Entry& entry, const Message* request,
-                                                   bool sampleValues) const {
+                                                   bool sampleValues, Placeholders::Tallies& tallies) const {
     BuiltReply built;
     const std::string where = placeOf(entry);
     if (!m_catalogue.knows(entry.id)) {
@@ -354,7 +404,7 @@ ScriptedReplies::BuiltReply ScriptedReplies::build(const ReplyScript::Entry& ent
         return built;
     }
     auto filled = ReplyBody::fill(entry.body, *built.message->GetDescriptor(), request,
-                                  [&](std::string_view name) { return value(name, sampleValues); });
+                                  [&](std::string_view name) { return value(name, sampleValues); }, &tallies);
     for (auto& note : filled.notes) {
         built.notes.push_back(where + ": " + std::move(note));
     }
@@ -395,11 +445,27 @@ std::vector<std::uint16_t> ScriptedReplies::scriptedIds() const {
 }
 
 ScriptedReplies::Answer ScriptedReplies::connected() const {
-    return m_connectionScript ? run(*m_connectionScript, "connection", nullptr) : Answer{};
+    Placeholders::Tallies tallies;
+    return connected(tallies);
 }
 
 ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId,
                                                 std::span<const std::uint8_t> payload) const {
+    Placeholders::Tallies tallies;
+    return answer(requestId, payload, tallies);
+}
+
+ScriptedReplies::Answer ScriptedReplies::send(const TimedPush& push) const {
+    Placeholders::Tallies tallies;
+    return send(push, tallies);
+}
+
+ScriptedReplies::Answer ScriptedReplies::connected(Placeholders::Tallies& tallies) const {
+    return m_connectionScript ? run(*m_connectionScript, "connection", nullptr, tallies) : Answer{};
+}
+
+ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId, std::span<const std::uint8_t> payload,
+                                                Placeholders::Tallies& tallies) const {
     std::string ignored;
     std::shared_ptr<Message> request = m_catalogue.newMessage(requestId, ignored);
     std::string described = m_catalogue.describe(requestId);
@@ -417,7 +483,7 @@ ScriptedReplies::Answer ScriptedReplies::answer(std::uint16_t requestId,
         const auto found = m_scripts.find(requestId);
         script = found == m_scripts.end() ? nullptr : &found->second;
     }
-    Answer answer = script == nullptr ? Answer{} : run(*script, source, request);
+    Answer answer = script == nullptr ? Answer{} : run(*script, source, request, tallies);
     answer.request = std::move(described);
     answer.scripted = script != nullptr;
     return answer;
@@ -439,33 +505,35 @@ const ReplyScript* ScriptedReplies::variantFor(std::uint16_t requestId, const Me
     return nullptr;
 }
 
-ScriptedReplies::Answer ScriptedReplies::send(const TimedPush& push) const {
+ScriptedReplies::Answer ScriptedReplies::send(const TimedPush& push, Placeholders::Tallies& tallies) const {
     Answer answer;
-    addReplies(push.entry, push.request.get(), answer);
+    addReplies(push.entry, push.request.get(), tallies, answer);
     return answer;
 }
 
 ScriptedReplies::Answer ScriptedReplies::run(const ReplyScript& script, const std::string& source,
-                                             const std::shared_ptr<const Message>& request) const {
+                                             const std::shared_ptr<const Message>& request,
+                                             Placeholders::Tallies& tallies) const {
     Answer answer;
     for (std::size_t index = 0; index < script.entries().size(); ++index) {
         const auto& entry = script.entries()[index];
         if (entry.timed()) {
             answer.timed.push_back({source + "#" + std::to_string(index), entry, request});
         } else {
-            addReplies(entry, request.get(), answer);
+            addReplies(entry, request.get(), tallies, answer);
         }
     }
     return answer;
 }
 
 void ScriptedReplies::addReplies(const ReplyScript::Entry& entry, const Message* request,
-                                 Answer& answer) const {
-    const std::size_t copies = copiesOf(entry, request, answer);
+                                 Placeholders::Tallies& tallies, Answer& answer) const {
+    const std::size_t copies = copiesOf(entry, request, tallies, answer);
+    makeChanges(entry, request, false, tallies, answer.problems);
     if (copies == 0) {
         return;
     }
-    BuiltReply built = build(entry, request, false);
+    BuiltReply built = build(entry, request, false, tallies);
     answer.notes.insert(answer.notes.end(), built.notes.begin(), built.notes.end());
     if (!built.error.empty()) {
         answer.problems.push_back(std::move(built.error));
@@ -480,9 +548,14 @@ void ScriptedReplies::addReplies(const ReplyScript::Entry& entry, const Message*
 }
 
 std::size_t ScriptedReplies::copiesOf(const ReplyScript::Entry& entry, const Message* request,
-                                      Answer& answer) const {
+                                      Placeholders::Tallies& tallies, Answer& answer) const {
     if (entry.timesField.empty()) {
         return 1;
+    }
+    if (entry.timesField.starts_with(TALLY_PREFIX)) {
+        const std::string count = ReplyBody::fillText(
+            "$" + entry.timesField, request, [this](std::string_view name) { return value(name, false); }, &tallies);
+        return copiesOfCount(count);
     }
     const std::string place = placeOf(entry) + ": times $REQUEST." + entry.timesField;
     if (request == nullptr) {

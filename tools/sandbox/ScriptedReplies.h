@@ -10,7 +10,9 @@
 // answer() decodes a request, fills each reply's placeholders ("$LOGIN_HOST", "$LOGIN_PORT",
 // "$GAME_HOST", "$GAME_PORT", "$NOW" for the time in Unix seconds, "$REQUEST.path" for fields
 // of the request: ReplyBody) and encodes the replies, every required field written; an entry
-// with "times" goes out as many times as its field says, ReplyBody::MAX_REPEATS at most. Timed
+// with "times" goes out as many times as its field says, ReplyBody::MAX_REPEATS at most; with
+// "times $TALLY.name" as many times as the connection's tally holds; the "sets" changes of an
+// entry are made once its count is taken. Timed
 // pushes come back for the connection's timers (PushSchedule) and are made when they are due,
 // from the request they answer. The one-line texts of request and replies, for the log, show
 // "***" for texts that carry credentials (fields named for passwords, tokens, signatures,
@@ -22,6 +24,7 @@
 #pragma once
 
 #include "sandbox/MessageCatalogue.h"
+#include "sandbox/Placeholders.h"
 #include "sandbox/ReplyScript.h"
 
 #include <cstdint>
@@ -87,9 +90,15 @@ public:
     bool greetsConnections() const { return m_connectionScript.has_value(); }
 
     // What a new connection gets, from the connection's script.
+    Answer connected(Placeholders::Tallies& tallies) const;
+    // `tallies` are the connection's: what "$TALLY." names read and change.
+    Answer answer(std::uint16_t requestId, std::span<const std::uint8_t> payload,
+                  Placeholders::Tallies& tallies) const;
+    // The replies of a timed push whose time has come.
+    Answer send(const TimedPush& push, Placeholders::Tallies& tallies) const;
+    // The same for a request alone: its tallies start at 0 and are forgotten.
     Answer connected() const;
     Answer answer(std::uint16_t requestId, std::span<const std::uint8_t> payload) const;
-    // The replies of a timed push whose time has come.
     Answer send(const TimedPush& push) const;
 
 private:
@@ -118,13 +127,17 @@ private:
                     std::string& error) const;
     // The script's entries for the request (null for the connection's), keyed by `source`.
     Answer run(const ReplyScript& script, const std::string& source,
-               const std::shared_ptr<const google::protobuf::Message>& request) const;
+               const std::shared_ptr<const google::protobuf::Message>& request,
+               Placeholders::Tallies& tallies) const;
     void addReplies(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
-                    Answer& answer) const;
+                    Placeholders::Tallies& tallies, Answer& answer) const;
     std::size_t copiesOf(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
-                         Answer& answer) const;
+                         Placeholders::Tallies& tallies, Answer& answer) const;
     BuiltReply build(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
-                     bool sampleValues) const;
+                     bool sampleValues, Placeholders::Tallies& tallies) const;
+    // The entry's "sets" changes; false, with the problem, at the first that comes to nothing.
+    bool makeChanges(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
+                     bool sampleValues, Placeholders::Tallies& tallies, std::vector<std::string>& problems) const;
     std::optional<std::string> value(std::string_view name, bool sampleValues) const;
 
     std::string m_serverName;

@@ -44,13 +44,13 @@ public:
         asio::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
         m_log.write(m_name + ": connection from " + m_peer);
-        handle(m_replies.connected());
+        handle(m_replies.connected(m_tallies));
         read();
     }
 
     void sendDuePushes() {
         for (const auto& push : m_schedule.takeDue(m_clock.nowMs())) {
-            handle(m_replies.send(*push));
+            handle(m_replies.send(*push, m_tallies));
         }
     }
 
@@ -104,7 +104,7 @@ private:
     }
 
     void answer(std::uint16_t id, std::span<const std::uint8_t> payload) {
-        auto answer = m_replies.answer(id, payload);
+        auto answer = m_replies.answer(id, payload, m_tallies);
         m_log.write(m_name + " <- " + answer.request + (answer.scripted ? "" : ", no reply script"));
         handle(std::move(answer));
     }
@@ -171,6 +171,8 @@ private:
     SandboxLog& m_log;
     std::string m_peer;
     PushSchedule m_schedule;
+    // What the scripts keep from one reply to the next on this connection ("$TALLY.name").
+    Placeholders::Tallies m_tallies;
     std::array<std::uint8_t, 16 * 1024> m_buffer{};
     std::vector<std::uint8_t> m_unparsed;
     std::deque<std::vector<std::uint8_t>> m_outgoing;

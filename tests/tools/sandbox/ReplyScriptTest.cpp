@@ -53,6 +53,9 @@ TEST(ReplyScript, ReadsWhenAnEntryGoesOutAndHowManyTimes) {
         {"push 20486 every 250ms {}", "", std::nullopt, 250, 1},
         {"push 20486\n  every 60s # the clock again\n  after 2s\n{}", "", 2000, 60000, 4},
         {"push 4426 times $REQUEST.n_count2 every 1s{}", "n_count2", std::nullopt, 1000, 1},
+        {"push 4212 times $TALLY.unwon{}", "TALLY.unwon", std::nullopt, std::nullopt, 1},
+        {"push 4212 times $TALLY.unwon@REQUEST.nbattleid {}", "TALLY.unwon@REQUEST.nbattleid", std::nullopt,
+         std::nullopt, 1},
     };
     for (const auto& expected : cases) {
         std::string error;
@@ -67,6 +70,19 @@ TEST(ReplyScript, ReadsWhenAnEntryGoesOutAndHowManyTimes) {
         EXPECT_EQ(entry.line, expected.line) << expected.text;
         EXPECT_EQ(entry.body, "") << expected.text;
     }
+}
+
+TEST(ReplyScript, KeepsAnEntrysTallyChangesInOrder) {
+    std::string error;
+    const auto script = ReplyScript::parse("push 4109 sets $TALLY.pair=110\n"
+                                           "  sets $TALLY.pairof@TALLY.mech=$TALLY.pair times $TALLY.new { }",
+                                           error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->entries().size(), 1u);
+    EXPECT_EQ(script->entries()[0].sets,
+              (std::vector<std::string>{"$TALLY.pair=110", "$TALLY.pairof@TALLY.mech=$TALLY.pair"}));
+    EXPECT_EQ(script->entries()[0].timesField, "TALLY.new");
+    EXPECT_EQ(script->entries()[0].line, 2);
 }
 
 TEST(ReplyScript, AnEmptyScriptHasNoEntries) {
@@ -102,6 +118,11 @@ TEST(ReplyScript, NamesTheLineOfWhatIsNotAScript) {
         {"reply 4100 times $REQUEST. {}", "line 1: expected $REQUEST.field after times"},
         {"reply 4100 times $REQUEST.a.b {}", "line 1: expected $REQUEST.field after times"},
         {"reply 4100 times $NOW {}", "line 1: expected $REQUEST.field after times"},
+        {"reply 4100 times $TALLY. {}", "line 1: expected $REQUEST.field after times"},
+        {"reply 4100 times $TALLY.a+1 {}", "line 1: expected $REQUEST.field after times"},
+        {"reply 4100 sets $TALLY.a {}", "line 1: expected a change such as $TALLY.name=1 after sets"},
+        {"reply 4100 sets $NOW=1 {}", "line 1: expected a change such as $TALLY.name=1 after sets"},
+        {"reply 4100 sets {}", "line 1: expected a change such as $TALLY.name=1 after sets"},
         {"push 4100 every 5s", "line 1: expected \"{\" and the body of message 4100"},
     };
     for (const auto& [text, reason] : cases) {

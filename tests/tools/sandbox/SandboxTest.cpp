@@ -315,3 +315,23 @@ TEST_F(SandboxTest, DoesNotStartWithoutItsCatalogueContentOrPorts) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SandboxTest, EachConnectionKeepsItsOwnTallies) {
+    tree.writeScript("game", "20486.txt", "reply 20486 { nservertime: $TALLY.asked+=$REQUEST.nservertime }\n");
+    const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    GameClient first(*sandbox, sandbox->gamePort());
+    GameClient second(*sandbox, sandbox->gamePort());
+    const auto frame = [](std::uint32_t seconds) { return serverTimeFrame(seconds); };
+
+    first.send(frame(5));
+    EXPECT_EQ(first.receive(frame(5).size()), frame(5));
+    first.send(frame(2));
+    EXPECT_EQ(first.receive(frame(7).size()), frame(7)) << "the first connection's tally goes on";
+    second.send(frame(2));
+    EXPECT_EQ(second.receive(frame(2).size()), frame(2)) << "a new connection starts its own";
+}
+
+} // namespace

@@ -261,6 +261,45 @@ TEST_F(ScriptedRepliesTest, DescribesRequestsWithoutAScriptAndRequestsThatCannot
         << twice.problems.front();
 }
 
+TEST_F(ScriptedRepliesTest, AConnectionsTalliesCarryFromOneAnswerToTheNext) {
+    // An item's stock, set by the connection's greeting; each request takes its count from it,
+    // and the first request of an item not yet sold out announces it once.
+    script("connect.txt", "push 104 sets $TALLY.fresh7=1 { nitemid: 7 nbuycount: $TALLY.stock=10 }\n");
+    script("100.txt", "reply 104 { nitemid: $REQUEST.nitemid nbuycount: $TALLY.stock-=$REQUEST.nnum }\n"
+                      "push 101 times $TALLY.fresh@REQUEST.nitemid sets $TALLY.fresh@REQUEST.nitemid=0 "
+                      "{ nservertime: $REQUEST.nitemid }\n");
+    const auto replies = load();
+    ASSERT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+
+    vexar::sandbox::Placeholders::Tallies connection;
+    EXPECT_EQ(replies.connected(connection).replies.at(0).text, "{ nitemid: 7 nbuycount: 10 }");
+    const auto first = replies.answer(FALL_ITEM, fallItem(7, 3), connection);
+    ASSERT_EQ(first.replies.size(), 2u) << testing::PrintToString(first.problems);
+    EXPECT_EQ(first.replies[0].text, "{ nitemid: 7 nbuycount: 7 }");
+    EXPECT_EQ(first.replies[1].text, "{ nservertime: 7 }");
+    const auto second = replies.answer(FALL_ITEM, fallItem(7, 2), connection);
+    ASSERT_EQ(second.replies.size(), 1u) << "announced once";
+    EXPECT_EQ(second.replies[0].text, "{ nitemid: 7 nbuycount: 5 }");
+    EXPECT_EQ(connection.at("stock"), 5);
+
+    const auto alone = replies.answer(FALL_ITEM, fallItem(7, 2));
+    EXPECT_EQ(alone.replies.at(0).text, "{ nitemid: 7 nbuycount: -2 }") << "a request alone starts from 0";
+}
+
+TEST_F(ScriptedRepliesTest, LeavesOutAScriptWhoseTallyIsKeyedByNoWholeNumber) {
+    script("100.txt", "reply 104 sets $TALLY.a@REQUEST.nowhere=1 { nitemid: 1 }\n");
+    script("101.txt", "reply 104 times $TALLY.a@REQUEST.nowhere { nitemid: 1 }\n");
+    script("104.txt", "reply 104 sets $TALLY.a=$REQUEST.nitemid sets $TALLY.b@REQUEST.nitemid+=2 { nitemid: 1 }\n");
+    const auto replies = load();
+    EXPECT_EQ(replies.scriptedIds(), std::vector<std::uint16_t>{SHOP_INFO});
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 2u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("100.txt: message 104 (line 1): sets $TALLY.a@REQUEST.nowhere=1"), std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[1].find("101.txt: message 104 (line 1): times $TALLY.a@REQUEST.nowhere"), std::string::npos)
+        << lines[1];
+}
+
 TEST_F(ScriptedRepliesTest, AMissingFolderLeavesTheServerWithoutScripts) {
     const ScriptedReplies replies("login", folder.path() / "nowhere", catalogue, {}, log);
     EXPECT_TRUE(replies.scriptedIds().empty());

@@ -1,0 +1,56 @@
+// Character creation end to end: the sandbox's account "newcomer", whose one role has neither a
+// name nor a head yet, logs in by taps and typing, gets the character-creation window, chooses a
+// head and a name and enters the city as that player.
+#include "SandboxClientTest.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
+#include "platform/ui/TextInput.h"
+#include "uis/login/RegCharWnd.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CharacterCreationEndToEndTest : public apptest::SandboxClientTest {
+protected:
+    void logInAsNewcomer() {
+        ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
+        tap(shown("btnstart"));
+        ASSERT_TRUE(runUntil([this] { return shown("btnoplogin") != nullptr; }));
+        tap(shown("btnoplogin"));
+        type(shown("txtname"), "newcomer");
+        type(shown("txtpwd"), "Secret42");
+        tap(shown("btnotherlogin"));
+        ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
+        tap(shown("btnitem"));
+        tap(shown("btnok"));
+    }
+    bool heard(const std::string& start) const {
+        const auto lines = sandboxLog.lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
+    }
+    std::shared_ptr<vexar::PlayerVO> player() const { return client->find<vexar::SelfModel>()->playerVO; }
+};
+
+TEST_F(CharacterCreationEndToEndTest, TheNewcomersRoleIsNamedAndGivenAHeadBeforeTheCity) {
+    logInAsNewcomer();
+    ASSERT_TRUE(runUntil([this] { return shown("btnrandom") != nullptr; })) << "character creation opens";
+    EXPECT_FALSE(inCity);
+
+    tap(shown("btnicon1"));
+    // The name field comes filled with a random name; the player's own takes its place.
+    const auto name = std::dynamic_pointer_cast<platform::TextInput>(shown("txtname"));
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->text().empty()) << "a random name to begin with";
+    name->setText("");
+    type(name, "Nova");
+    tap(shown("btnstart"));
+    ASSERT_TRUE(runUntil([this] { return inCity; })) << "the naming answer leads into the city";
+    EXPECT_TRUE(heard("game <- 4380 ")) << "the choice went to the game server";
+    EXPECT_EQ(player()->name, "Nova");
+    EXPECT_EQ(player()->iconID, vexar::RegCharWnd::HEADS[1]);
+}
+
+} // namespace

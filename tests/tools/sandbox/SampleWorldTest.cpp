@@ -1,0 +1,675 @@
+// The sandbox's own game scripts played through as one session against the sample player's own
+// records (content/sandbox/game/4102.txt): every script, and every variant of it, is asked once
+// with a request naming the player's records, and no answer may name a mech, pilot, pair, piece,
+// item, stage or slot the player does not hold or the request did not name; what an answer adds
+// gets an id of its own. Then what the world does with the records: talents, seating, absorbing,
+// recruiting, fights and their costs, and the new players' snapshots.
+#include "protocol/ProtoCodec.h"
+#include "sandbox/MessageCatalogue.h"
+#include "sandbox/SandboxLog.h"
+#include "sandbox/ScriptedReplies.h"
+#include "support/ContentFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/text_format.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <tuple>
+
+namespace {
+
+using google::protobuf::FieldDescriptor;
+using google::protobuf::Message;
+using vexar::sandbox::MessageCatalogue;
+using vexar::sandbox::Placeholders;
+using vexar::sandbox::SandboxLog;
+using vexar::sandbox::ScriptedReplies;
+
+constexpr std::int64_t OWN_ROLE = 1001;
+constexpr std::int64_t RECRUIT_ROLE = 1002;
+constexpr std::int64_t NEWCOMER_ROLE = 1003;
+
+// What the player holds, as the snapshot and the answers so far give it.
+struct Records {
+    std::set<std::int64_t> mechs, pilots, pairs, pieces, items, stages;
+    std::map<std::int64_t, std::vector<std::int64_t>> talents;
+    std::map<std::int64_t, std::pair<std::int64_t, std::int64_t>> levelAndExp;
+    std::map<std::int64_t, std::int64_t> pairOfMech;
+};
+
+std::int64_t number(const Message& message, const FieldDescriptor& field, int index = -1) {
+    const auto& reflection = *message.GetReflection();
+    const bool listed = index >= 0;
+    switch (field.cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+        return listed ? reflection.GetRepeatedInt32(message, &field, index) : reflection.GetInt32(message, &field);
+    case FieldDescriptor::CPPTYPE_INT64:
+        return listed ? reflection.GetRepeatedInt64(message, &field, index) : reflection.GetInt64(message, &field);
+    case FieldDescriptor::CPPTYPE_UINT32:
+        return listed ? reflection.GetRepeatedUInt32(message, &field, index) : reflection.GetUInt32(message, &field);
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return listed ? reflection.GetRepeatedBool(message, &field, index) : reflection.GetBool(message, &field);
+    default:
+        return 0;
+    }
+}
+
+bool isNumber(const FieldDescriptor& field) {
+    switch (field.cpp_type()) {
+    case FieldDescriptor::CPPTYPE_INT32:
+    case FieldDescriptor::CPPTYPE_INT64:
+    case FieldDescriptor::CPPTYPE_UINT32:
+    case FieldDescriptor::CPPTYPE_BOOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::int64_t field(const Message& message, const std::string& name) {
+    const FieldDescriptor* found = message.GetDescriptor()->FindFieldByName(name);
+    return found == nullptr ? 0 : number(message, *found);
+}
+
+std::vector<std::int64_t> list(const Message& message, const std::string& name) {
+    std::vector<std::int64_t> values;
+    const FieldDescriptor* found = message.GetDescriptor()->FindFieldByName(name);
+    for (int i = 0; found != nullptr && i < message.GetReflection()->FieldSize(message, found); ++i) {
+        values.push_back(number(message, *found, i));
+    }
+    return values;
+}
+
+// Calls `visit` with every record of the message, itself first, and the records below it.
+template <typename Visit>
+void eachRecord(const Message& message, Visit&& visit) {
+    visit(message);
+    const auto& reflection = *message.GetReflection();
+    std::vector<const FieldDescriptor*> fields;
+    reflection.ListFields(message, &fields);
+    for (const FieldDescriptor* inner : fields) {
+        if (inner->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
+            continue;
+        }
+        if (!inner->is_repeated()) {
+            eachRecord(reflection.GetMessage(message, inner), visit);
+            continue;
+        }
+        for (int i = 0; i < reflection.FieldSize(message, inner); ++i) {
+            eachRecord(reflection.GetRepeatedMessage(message, inner, i), visit);
+        }
+    }
+}
+
+// Every whole number of the message and its records, as a request names them.
+std::set<std::int64_t> numbersOf(const Message& message) {
+    std::set<std::int64_t> numbers;
+    eachRecord(message, [&](const Message& record) {
+        std::vector<const FieldDescriptor*> fields;
+        record.GetReflection()->ListFields(record, &fields);
+        for (const FieldDescriptor* inner : fields) {
+            if (!isNumber(*inner)) {
+                continue;
+            }
+            if (!inner->is_repeated()) {
+                numbers.insert(number(record, *inner));
+            }
+            for (int i = 0; inner->is_repeated() && i < record.GetReflection()->FieldSize(record, inner); ++i) {
+                numbers.insert(number(record, *inner, i));
+            }
+        }
+    });
+    return numbers;
+}
+
+struct Decoded {
+    std::uint16_t id = 0;
+    std::shared_ptr<Message> message;
+};
+
+// One player's session with the sandbox's own game server, every timed push sent at once
+// (repeating ones once).
+class Session {
+public:
+    Session() {
+        std::string error;
+        m_catalogue = MessageCatalogue::load(testsupport::sourcePath("src/protocol/messages.json"), error);
+        EXPECT_TRUE(m_catalogue) << error;
+        const ScriptedReplies::Values values = {{"LOGIN_HOST", "127.0.0.1"},
+                                                {"LOGIN_PORT", "7001"},
+                                                {"GAME_HOST", "127.0.0.1"},
+                                                {"GAME_PORT", "7002"}};
+        m_game = std::make_unique<ScriptedReplies>("game", testsupport::contentPath("sandbox/game"), *m_catalogue,
+                                                   values, m_log);
+        m_login = std::make_unique<ScriptedReplies>("login", testsupport::contentPath("sandbox/login"),
+                                                    *m_catalogue, values, m_log);
+    }
+
+    const SandboxLog& log() const { return m_log; }
+    const ScriptedReplies& game() const { return *m_game; }
+    const MessageCatalogue& catalogue() const { return *m_catalogue; }
+
+    // The request of that id read from protobuf text format, the fields it leaves out at their
+    // defaults; null for a message without a body.
+    std::unique_ptr<Message> request(std::uint16_t id, const std::string& text) const {
+        if (m_catalogue->className(id).empty()) {
+            return nullptr;
+        }
+        std::string error;
+        auto message = m_catalogue->newMessage(id, error);
+        EXPECT_NE(message, nullptr) << id << ": " << error;
+        google::protobuf::TextFormat::Parser parser;
+        parser.AllowPartialMessage(true);
+        if (message) {
+            EXPECT_TRUE(parser.ParseFromString(text, message.get())) << id << " " << text;
+        }
+        return message;
+    }
+
+    std::vector<Decoded> ask(std::uint16_t id, const std::string& text) {
+        const auto message = request(id, text);
+        const auto payload = message ? vexar::ProtoCodec::encode(*message) : std::vector<std::uint8_t>{};
+        return decoded(m_game->answer(id, payload, m_tallies));
+    }
+
+    std::vector<Decoded> logIn(std::int64_t role) { return ask(4102, "ndbid: " + std::to_string(role)); }
+
+    std::vector<Decoded> logInAccount(const std::string& account) {
+        const auto message = request(4097, "strsnsid: \"" + account + "\"");
+        Placeholders::Tallies tallies;
+        return decoded(m_login->answer(4097, vexar::ProtoCodec::encode(*message), tallies));
+    }
+
+private:
+    std::vector<Decoded> decoded(const ScriptedReplies::Answer& answer) {
+        EXPECT_TRUE(answer.problems.empty()) << testing::PrintToString(answer.problems);
+        std::vector<Decoded> replies;
+        auto add = [&](const ScriptedReplies::Answer& part) {
+            for (const auto& reply : part.replies) {
+                std::string error;
+                std::shared_ptr<Message> message = m_catalogue->newMessage(reply.id, error);
+                if (message) {
+                    EXPECT_TRUE(vexar::ProtoCodec::decode(reply.payload, *message).ok()) << reply.id;
+                }
+                replies.push_back({reply.id, message});
+            }
+        };
+        add(answer);
+        for (const auto& push : answer.timed) {
+            add(m_game->send(push, m_tallies));
+        }
+        return replies;
+    }
+
+    std::optional<MessageCatalogue> m_catalogue;
+    SandboxLog m_log;
+    std::unique_ptr<ScriptedReplies> m_game;
+    std::unique_ptr<ScriptedReplies> m_login;
+    Placeholders::Tallies m_tallies;
+};
+
+const Message* first(const std::vector<Decoded>& replies, std::uint16_t id) {
+    for (const auto& reply : replies) {
+        if (reply.id == id) {
+            return reply.message.get();
+        }
+    }
+    return nullptr;
+}
+
+std::size_t countOf(const std::vector<Decoded>& replies, std::uint16_t id) {
+    return static_cast<std::size_t>(
+        std::count_if(replies.begin(), replies.end(), [id](const Decoded& reply) { return reply.id == id; }));
+}
+
+// Takes the records a reply holds or adds into the player's; false, with the reason, for a new
+// record under an id the player already holds.
+bool take(const Decoded& reply, Records& records, std::string& problem) {
+    if (!reply.message) {
+        return true;
+    }
+    const bool adds = reply.id == 4191 || reply.id == 4201 || reply.id == 4442;
+    bool fresh = true;
+    const auto hold = [&](std::set<std::int64_t>& held, std::int64_t id, const char* kind) {
+        if (adds && held.contains(id)) {
+            problem = std::to_string(reply.id) + " adds " + kind + " " + std::to_string(id) + ", which the player holds";
+            fresh = false;
+        }
+        held.insert(id);
+    };
+    eachRecord(*reply.message, [&](const Message& record) {
+        const std::string type = record.GetDescriptor()->name();
+        if (type == "msgOrganism") {
+            hold(records.mechs, field(record, "ndbid"), "mech");
+            records.levelAndExp[field(record, "ndbid")] = {field(record, "nlevel"), field(record, "nexp")};
+        } else if (type == "msgPilot") {
+            hold(records.pilots, field(record, "npilotdbid"), "pilot");
+            records.talents[field(record, "npilotdbid")] = list(record, "vtalentids");
+        } else if (type == "msgVexar") {
+            records.pairs.insert(field(record, "ndbid"));
+            records.pairOfMech[field(record, "norganismdbid")] = field(record, "ndbid");
+        } else if (type == "msgComponent") {
+            hold(records.pieces, field(record, "ndbid"), "piece");
+        } else if (type == "msgItem") {
+            records.items.insert(field(record, "nitemdbid"));
+        } else if (type == "msgBattleInfo") {
+            records.stages.insert(field(record, "nbattleid"));
+        }
+    });
+    if (reply.id == 4212) {
+        for (const auto stage : list(*reply.message, "vactiveids")) {
+            records.stages.insert(stage);
+        }
+    }
+    return fresh;
+}
+
+// What each field names, for the fields that name the player's records.
+enum class Kind { Mech, Pilot, Pair, Piece, Item, Stage, SchoolSlot, TrainingSlot };
+
+std::optional<Kind> kindOf(std::uint16_t reply, const Message& record, const FieldDescriptor& named) {
+    static const std::map<std::string, Kind> byName = {
+        {"norganismdbid", Kind::Mech},  {"norgandbid", Kind::Mech},       {"ntargetorgandb", Kind::Mech},
+        {"vmeterials", Kind::Mech},     {"nmeterialorgan", Kind::Mech},   {"npilotdbid", Kind::Pilot},
+        {"nvexardbid", Kind::Pair},     {"ntrainvexar", Kind::Pair},      {"vvexarid", Kind::Pair},
+        {"ncomponentdbid", Kind::Piece}, {"vmeterialdbids", Kind::Piece}, {"nitemdbid", Kind::Item},
+    };
+    const std::string type = record.GetDescriptor()->name();
+    const std::string& name = named.name();
+    if (name == "ndbid") {
+        return type == "msgOrganism" ? std::optional(Kind::Mech)
+               : type == "msgVexar"  ? std::optional(Kind::Pair)
+               : type == "msgComponent" ? std::optional(Kind::Piece)
+                                        : std::nullopt;
+    }
+    const bool campaign = reply == 4113 || reply == 4116 || reply == 4187 || reply == 4188 || reply == 4212;
+    if (campaign && (name == "nbattleid" || name == "nculbattleid")) {
+        return Kind::Stage;
+    }
+    if (name == "nindex" && (reply == 4194 || reply == 4198 || reply == 4200 || reply == 4192)) {
+        return Kind::SchoolSlot;
+    }
+    if (name == "ntrainindex") {
+        return Kind::TrainingSlot;
+    }
+    const auto found = byName.find(name);
+    return found == byName.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool holds(const Records& records, Kind kind, std::int64_t id) {
+    switch (kind) {
+    case Kind::Mech:
+        return records.mechs.contains(id);
+    case Kind::Pilot:
+        return id == 0 || records.pilots.contains(id);
+    case Kind::Pair:
+        return records.pairs.contains(id);
+    case Kind::Piece:
+        return records.pieces.contains(id);
+    case Kind::Item:
+        return records.items.contains(id);
+    case Kind::Stage:
+        return records.stages.contains(id);
+    case Kind::SchoolSlot:
+        return id >= 0 && id < 4;
+    case Kind::TrainingSlot:
+        return id >= 0 && id < 6;
+    }
+    return false;
+}
+
+// The ids of the reply's records that neither the player holds nor the request names.
+std::vector<std::string> strangers(const Decoded& reply, const Records& records, const std::set<std::int64_t>& asked) {
+    std::vector<std::string> found;
+    if (!reply.message || reply.id == 4191 || reply.id == 4201 || reply.id == 4442 || reply.id == 4125) {
+        return found;
+    }
+    eachRecord(*reply.message, [&](const Message& record) {
+        const auto& reflection = *record.GetReflection();
+        std::vector<const FieldDescriptor*> fields;
+        reflection.ListFields(record, &fields);
+        for (const FieldDescriptor* inner : fields) {
+            const auto kind = isNumber(*inner) ? kindOf(reply.id, record, *inner) : std::nullopt;
+            if (!kind) {
+                continue;
+            }
+            const bool opened = reply.id == 4212 && inner->name() == "vactiveids";
+            const int count = inner->is_repeated() ? reflection.FieldSize(record, inner) : 1;
+            for (int i = 0; i < count && !opened; ++i) {
+                const std::int64_t id = number(record, *inner, inner->is_repeated() ? i : -1);
+                // The troop answer counts positions from 1, so its first entry is unused.
+                const bool unusedFirst = inner->name() == "vvexarid" && i == 0 && id == 0;
+                if (!holds(records, *kind, id) && !asked.contains(id) && !unusedFirst) {
+                    found.push_back(std::to_string(reply.id) + " " + record.GetDescriptor()->name() + "." +
+                                    inner->name() + " = " + std::to_string(id));
+                }
+            }
+        }
+    });
+    return found;
+}
+
+// A request for every script, naming the sample player's records, in the order a player might
+// ask them; the variant scripts are asked right after the first request of their id.
+const std::vector<std::pair<std::uint16_t, std::string>>& walk() {
+    static const std::vector<std::pair<std::uint16_t, std::string>> requests = {
+        {20483, "nmode: 1 strcontent: \"hello\""},
+        {4112, "nbattleid: 401"},
+        {4112, "nbattleid: 401"},
+        {4124, "npilotdbid: 2 norganismdbid: 2"},
+        {4124, "npilotdbid: 4 norganismdbid: 4"},
+        {4124, "npilotdbid: 5 norganismdbid: 4"},
+        {4126, "nvexardbid: 105"},
+        {4132, "nenemydbid: 30001"},
+        {4134, "ncomponentdbid: 302"},
+        {4140, "ntargetorgandb: 3 vmeterials: 8 vmeterials: 10"},
+        {4149, "ntrainindex: 1 bflag: 0"},
+        {4151, "ntrainindex: 0 ntrainvexardbid: 106 ntrainmode: 1"},
+        {4158, "boperate: 0 npilotdbid: 3 nmode: 0 ncount: 1"},
+        {4206, "npilotdbid: 2 ntalentid: 4101"},
+        {4160, "npilotdbid: 2 ntalentid: 4101"},
+        {4162, "npilotdbid: 2 ntalentid: 4102"},
+        {4204, "npilotdbid: 2 noritalentid: 4102 ntartalentid: 4201"},
+        {4166, "npilotdbid: 4"},
+        {4168, "norgandbid: 8"},
+        {4177, "ntrainindex: 0 bgold: 0"},
+        {4179, ""},
+        {4186, "nbattleid: 101 ncount: 3"},
+        {4193, "nindex: 0"},
+        {4197, "nindex: 2"},
+        {4199, "nindex: 2 bflag: 1"},
+        {4193, "nindex: 2"},
+        {4202, "nitemid: 3003 ncount: 1"},
+        {4216, ""},
+        {4218, "nranktype: 1"},
+        {4220, "ntitle: 4"},
+        {4222, ""},
+        {4225, ""},
+        {4227, ""},
+        {4229, ""},
+        {4238, "nbuildtype: 1 ntaketype: 0"},
+        {4241, "ntroopid: 1 vvexarid: 101 vvexarid: 102"},
+        {4257, "ntask: 3"},
+        {4259, "nchapterid: 1"},
+        {4261, ""},
+        {4270, "nitemid: 3701"},
+        {4327, "nitemid: 3706"},
+        {4380, "nheadid: 1205 strname: \"Ann\""},
+        {4401, ""},
+        {4421, "norgandbid: 1 ncomponenttype: 1 ncomponentdbid: 301"},
+        {4423, "norgandbid: 9 nmeterialorgan: 1"},
+        {4428, ""},
+        {4432, "ncomponentdbid: 306"},
+        {4434, "nmode: 1 nfloorid: 5"},
+        {4436, ""},
+        {4438, ""},
+        {4444, "nitemid: 4 nnum: 1"},
+        {4446, "vmeterialdbids: 303 vmeterialdbids: 305"},
+        {4448, "norgandbid: 7"},
+        {4451, ""},
+        {4453, "ncomponentdbid: 311"},
+        {4455, ""},
+        {4459, "ncrispid: 6102"},
+        {4470, "nbattleid: 1"},
+        {4476, "npos: 1 nvexardbid: 105"},
+        {4478, "npos: 2"},
+        {4484, "nitemid: 3701 ncount: 2"},
+        {4495, "nitemid: 4 nnum: 1"},
+        {4514, ""},
+        {4516, "norgandbid: 1 npos: 1"},
+        {4518, "norgandbid: 1 npos: 0"},
+        {4520, "norgandbid: 1 npos: 1"},
+    };
+    return requests;
+}
+
+// The variant scripts of the game server: request id, field and value.
+std::vector<std::tuple<std::uint16_t, std::string, std::string>> variants() {
+    std::vector<std::tuple<std::uint16_t, std::string, std::string>> found;
+    for (const auto& item : std::filesystem::directory_iterator(testsupport::contentPath("sandbox/game"))) {
+        const std::string name = item.path().stem().string();
+        const auto dot = name.find('.');
+        const auto equals = name.find('=');
+        if (dot != std::string::npos && equals != std::string::npos && name.substr(0, dot) != "4102") {
+            found.emplace_back(static_cast<std::uint16_t>(std::stoi(name.substr(0, dot))),
+                               name.substr(dot + 1, equals - dot - 1), name.substr(equals + 1));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// The request text with the field set to the value, as a variant's script is chosen by it.
+std::string withField(const Session& session, std::uint16_t id, const std::string& text, const std::string& name,
+                      const std::string& value) {
+    auto message = session.request(id, text);
+    const FieldDescriptor* named = message->GetDescriptor()->FindFieldByName(name);
+    const bool quoted = named != nullptr && named->cpp_type() == FieldDescriptor::CPPTYPE_STRING;
+    EXPECT_TRUE(google::protobuf::TextFormat::MergeFromString(name + ": " + (quoted ? "\"" + value + "\"" : value),
+                                                              message.get()))
+        << id << " " << name;
+    std::string printed;
+    google::protobuf::TextFormat::PrintToString(*message, &printed);
+    return printed;
+}
+
+class SampleWorldTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(session.log().lines().empty()) << testing::PrintToString(session.log().lines());
+        for (const auto& reply : session.logIn(OWN_ROLE)) {
+            std::string problem;
+            ASSERT_TRUE(take(reply, records, problem)) << problem;
+        }
+        ASSERT_FALSE(records.mechs.empty());
+        ASSERT_FALSE(records.pilots.empty());
+    }
+
+    // The answer to the request, checked against the records, which then take what it adds.
+    std::vector<Decoded> ask(std::uint16_t id, const std::string& text) {
+        const auto replies = session.ask(id, text);
+        const auto request = session.request(id, text);
+        const auto asked = request ? numbersOf(*request) : std::set<std::int64_t>{};
+        for (const auto& reply : replies) {
+            for (const auto& stranger : strangers(reply, records, asked)) {
+                ADD_FAILURE() << id << " { " << text << " }: " << stranger << " is not the player's";
+            }
+            std::string problem;
+            EXPECT_TRUE(take(reply, records, problem)) << id << " { " << text << " }: " << problem;
+        }
+        return replies;
+    }
+
+    Session session;
+    Records records;
+};
+
+TEST_F(SampleWorldTest, EveryScriptAnswersWithThePlayersOwnRecordsOrWhatTheRequestNamed) {
+    const auto allVariants = variants();
+    std::set<std::uint16_t> asked;
+    for (const auto& [id, text] : walk()) {
+        const bool firstOfItsId = asked.insert(id).second;
+        ask(id, text);
+        for (const auto& [variantId, name, value] : allVariants) {
+            if (firstOfItsId && variantId == id) {
+                ask(id, withField(session, id, text, name, value));
+            }
+        }
+    }
+    for (const auto id : session.game().scriptedIds()) {
+        EXPECT_TRUE(id == 4102 || asked.contains(id)) << "the walk asks nothing of the script of " << id;
+    }
+}
+
+TEST_F(SampleWorldTest, TalentAnswersKeepThePilotsOtherTalents) {
+    const std::vector<std::pair<std::uint16_t, std::string>> requests = {
+        {4160, "npilotdbid: 1 ntalentid: 30101"}, {4160, "npilotdbid: 1 ntalentid: 30201"},
+        {4160, "npilotdbid: 3 ntalentid: 30301"}, {4160, "npilotdbid: 6 ntalentid: 30205"},
+        {4162, "npilotdbid: 1 ntalentid: 30101"}, {4162, "npilotdbid: 1 ntalentid: 30201"},
+        {4162, "npilotdbid: 3 ntalentid: 30301"}, {4162, "npilotdbid: 6 ntalentid: 30205"},
+        {4204, "npilotdbid: 1 noritalentid: 30101 ntartalentid: 4201"},
+        {4204, "npilotdbid: 1 noritalentid: 30201 ntartalentid: 4201"},
+        {4204, "npilotdbid: 3 noritalentid: 30301 ntartalentid: 4201"},
+        {4204, "npilotdbid: 6 noritalentid: 30205 ntartalentid: 4201"},
+        {4206, "npilotdbid: 1 ntalentid: 4301"}, {4206, "npilotdbid: 2 ntalentid: 4301"},
+        {4206, "npilotdbid: 3 ntalentid: 4301"}, {4206, "npilotdbid: 6 ntalentid: 4301"},
+    };
+    const std::map<std::uint16_t, std::uint16_t> answers = {{4160, 4161}, {4162, 4163}, {4204, 4205}, {4206, 4207}};
+    for (const auto& [id, text] : requests) {
+        const auto request = session.request(id, text);
+        const std::int64_t pilot = field(*request, "npilotdbid");
+        const std::int64_t replaced = field(*request, id == 4204 ? "noritalentid" : "ntalentid");
+        const auto replies = session.ask(id, text);
+        const Message* answer = first(replies, answers.at(id));
+        ASSERT_NE(answer, nullptr) << text;
+        EXPECT_EQ(field(*answer, "nret"), 0) << text;
+        EXPECT_EQ(field(*answer, "npilotdbid"), pilot) << text;
+        std::vector<std::int64_t> expected = records.talents.at(pilot);
+        for (auto& talent : expected) {
+            if (talent == replaced && id == 4160) {
+                talent += 1;
+            } else if (talent == replaced && id == 4204) {
+                talent = field(*request, "ntartalentid");
+            }
+        }
+        if (id == 4206) {
+            expected.push_back(replaced);
+        }
+        EXPECT_EQ(list(*answer, "vtalentid"), expected) << id << " { " << text << " }";
+    }
+}
+
+TEST_F(SampleWorldTest, SeatingFilesThePilotUnderTheMechsOwnPair) {
+    for (const auto& [mech, pair] : records.pairOfMech) {
+        const auto replies = ask(4124, "npilotdbid: 5 norganismdbid: " + std::to_string(mech));
+        const Message* answer = first(replies, 4125);
+        ASSERT_NE(answer, nullptr);
+        const Message& seated = answer->GetReflection()->GetMessage(*answer, answer->GetDescriptor()->FindFieldByName("tvexar"));
+        EXPECT_EQ(field(seated, "ndbid"), pair) << "mech " << mech;
+        EXPECT_EQ(field(seated, "npilotdbid"), 5);
+    }
+    const auto pairId = [&](std::int64_t mech) {
+        const auto replies = session.ask(4124, "npilotdbid: 4 norganismdbid: " + std::to_string(mech));
+        const Message* answer = first(replies, 4125);
+        return answer ? field(answer->GetReflection()->GetMessage(*answer, answer->GetDescriptor()->FindFieldByName("tvexar")), "ndbid")
+                      : -1;
+    };
+    const std::int64_t unpaired = 4;
+    ASSERT_FALSE(records.pairOfMech.contains(unpaired));
+    const std::int64_t fresh = pairId(unpaired);
+    EXPECT_FALSE(records.pairs.contains(fresh)) << "a mech without a pair gets a new one";
+    EXPECT_NE(fresh, 0);
+    EXPECT_EQ(pairId(unpaired), fresh) << "seating again changes that pair";
+    EXPECT_NE(pairId(5), fresh) << "another mech, another pair";
+}
+
+TEST_F(SampleWorldTest, AnAbsorbingMechKeepsItsOwnLevelAndExperience) {
+    for (const auto& [mech, levelAndExp] : records.levelAndExp) {
+        const auto replies = session.ask(4140, "ntargetorgandb: " + std::to_string(mech) + " vmeterials: 8");
+        const Message* answer = first(replies, 4141);
+        ASSERT_NE(answer, nullptr);
+        const Message& target =
+            answer->GetReflection()->GetMessage(*answer, answer->GetDescriptor()->FindFieldByName("torganism"));
+        EXPECT_EQ(field(target, "ndbid"), mech);
+        EXPECT_EQ(std::make_pair(field(target, "nlevel"), field(target, "nexp")), levelAndExp) << "mech " << mech;
+    }
+}
+
+TEST_F(SampleWorldTest, EachRecruitIsANewPilotTheSlotOffered) {
+    // The added pilot's record, kept with the push that holds it.
+    const auto recruit = [&](int slot) -> std::shared_ptr<const Message> {
+        for (const auto& reply : ask(4193, "nindex: " + std::to_string(slot))) {
+            if (reply.id == 4201) {
+                const Message& pilot = reply.message->GetReflection()->GetMessage(
+                    *reply.message, reply.message->GetDescriptor()->FindFieldByName("tpilot"));
+                return std::shared_ptr<const Message>(reply.message, &pilot);
+            }
+        }
+        ADD_FAILURE() << "no pilot added from slot " << slot;
+        return nullptr;
+    };
+    const auto firstRecruit = recruit(0);
+    ASSERT_TRUE(firstRecruit);
+    EXPECT_EQ(field(*firstRecruit, "npilotid"), 1312) << "the sample's SS offer";
+    EXPECT_EQ(field(*firstRecruit, "epilotquality"), 5);
+    EXPECT_EQ(list(*firstRecruit, "vtalentids"), std::vector<std::int64_t>{30110});
+    const std::int64_t firstId = field(*firstRecruit, "npilotdbid");
+
+    ask(4197, "nindex: 0");
+    const auto offer = ask(4199, "nindex: 0 bflag: 1");
+    ASSERT_NE(first(offer, 4200), nullptr);
+    const auto secondRecruit = recruit(0);
+    ASSERT_TRUE(secondRecruit);
+    EXPECT_NE(field(*secondRecruit, "npilotdbid"), firstId) << "two recruits, two ids";
+    EXPECT_EQ(field(*secondRecruit, "npilotid"), field(*first(offer, 4200), "npilotid")) << "the offer made";
+    EXPECT_EQ(field(*secondRecruit, "epilotquality"), 3);
+}
+
+TEST_F(SampleWorldTest, AStageWonForTheFirstTimeOpensTheNextAndFightsCostTheirEnergy) {
+    const auto energyAfter = [](const std::vector<Decoded>& replies) {
+        const Message* energy = first(replies, 4236);
+        return energy ? field(*energy, "nenergy") : -1;
+    };
+    const auto firstWin = ask(4112, "nbattleid: 401");
+    ASSERT_EQ(countOf(firstWin, 4212), 1u);
+    EXPECT_EQ(list(*first(firstWin, 4212), "vactiveids"), std::vector<std::int64_t>{402});
+    EXPECT_EQ(field(*first(firstWin, 4113), "nfightret"), 0);
+    EXPECT_EQ(energyAfter(firstWin), 54) << "the snapshot's 60, less a normal stage's 6";
+    ASSERT_NE(first(firstWin, 4183), nullptr);
+    EXPECT_EQ(field(*first(firstWin, 4183), "nsilver"), 120000 + field(*first(firstWin, 4116), "naddsilver"));
+
+    const auto again = ask(4112, "nbattleid: 401");
+    EXPECT_EQ(countOf(again, 4212), 0u) << "won before: nothing opens";
+    EXPECT_EQ(energyAfter(again), 48);
+
+    const auto won = ask(4112, "nbattleid: 101");
+    EXPECT_EQ(countOf(won, 4212), 0u) << "a stage the snapshot has won";
+
+    const auto lost = ask(4112, "nbattleid: 104");
+    EXPECT_EQ(field(*first(lost, 4113), "nfightret"), 1) << "the sample's losing stage";
+    EXPECT_EQ(countOf(lost, 4116), 0u) << "no award";
+    EXPECT_EQ(countOf(lost, 4212), 0u);
+    EXPECT_EQ(energyAfter(lost), 30) << "a legend stage costs 12";
+
+    const auto swept = ask(4186, "nbattleid: 203 ncount: 2");
+    EXPECT_EQ(energyAfter(swept), 6) << "two rounds of an elite stage";
+    ASSERT_NE(first(swept, 4183), nullptr);
+    EXPECT_EQ(field(*first(swept, 4183), "nsilver"), 120000 + 3 * 800 + 2 * 300) << "three wins' and two rounds' silver";
+    EXPECT_EQ(field(*first(swept, 4183), "ngold"), 500) << "gold untouched";
+}
+
+TEST_F(SampleWorldTest, TheNewPlayersHaveTheFirstStageToWin) {
+    Session recruit;
+    Records held;
+    for (const auto& reply : recruit.logIn(RECRUIT_ROLE)) {
+        std::string problem;
+        EXPECT_TRUE(take(reply, held, problem)) << problem;
+    }
+    EXPECT_EQ(held.stages, std::set<std::int64_t>{101}) << "the stage list of a new player";
+    EXPECT_FALSE(held.mechs.empty()) << "a mech to fight with";
+    EXPECT_EQ(held.pairOfMech.size(), 1u) << "in the main troop";
+    const auto win = recruit.ask(4112, "nbattleid: 101");
+    ASSERT_EQ(countOf(win, 4212), 1u);
+    EXPECT_EQ(list(*first(win, 4212), "vactiveids"), std::vector<std::int64_t>{102});
+
+    Session newcomer;
+    const auto roles = newcomer.logInAccount("newcomer");
+    ASSERT_EQ(roles.size(), 1u);
+    const Message& role = roles[0].message->GetReflection()->GetRepeatedMessage(
+        *roles[0].message, roles[0].message->GetDescriptor()->FindFieldByName("vroles"), 0);
+    EXPECT_EQ(field(role, "nroledbid"), NEWCOMER_ROLE);
+    const auto entered = newcomer.logIn(NEWCOMER_ROLE);
+    ASSERT_NE(first(entered, 4103), nullptr);
+    EXPECT_EQ(field(*first(entered, 4103), "nheadid"), 0) << "no head: character creation opens";
+    EXPECT_EQ(field(*first(entered, 4103), "nplayerdbid"), NEWCOMER_ROLE);
+    EXPECT_NE(first(entered, 4110), nullptr);
+}
+
+} // namespace
