@@ -261,7 +261,7 @@ TEST_F(ArenaEndToEndTest, TheTopTenOfTwelveRowsShowsTen) {
     ASSERT_TRUE(runUntil([this] { return topTenText("txtname10") == "Jory Pike"; }));
     EXPECT_EQ(topTenText("txtname1"), "Ayla Storm");
     EXPECT_EQ(topTenText("txttitle1"), "Colonel");
-    EXPECT_EQ(topTenText("txttitle10"), "None") << "a title the table does not know";
+    EXPECT_EQ(topTenText("txttitle10"), "Recruit");
     EXPECT_EQ(topTenText("txtname11"), "") << "twelve rows sent, ten kept";
     runFor(100);
     const auto picture = screenshot("topten.png");

@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -431,13 +432,20 @@ std::optional<std::uint16_t> requestIdOf(const fs::path& file) {
 }
 
 // Each entry of a script as its message, filled from a request of zeros and empty texts and with
-// 0 for the start's values: what a request or the start fills in names no row of the sample
+// 0 for the start's values and the tallies: what a request or the start fills in names no row of the sample
 // content. Null for an entry whose class is not compiled into the program, which the sandbox
 // leaves out too.
 struct ScriptMessage {
     std::string where;
     std::unique_ptr<Message> message;
 };
+
+// A body whose sums over the request's fields ("$REQUEST.ntalentid+1") stand for the field
+// itself: an id reckoned from what the request named is the request's, like the field.
+std::string withoutRequestArithmetic(const std::string& body) {
+    static const std::regex reckoned(R"((\$REQUEST\.[A-Za-z0-9_.]*[A-Za-z0-9_])(?:[-+*][0-9]+)+)");
+    return std::regex_replace(body, reckoned, "$1");
+}
 
 std::vector<ScriptMessage> messagesOf(const fs::path& file, const MessageCatalogue& catalogue) {
     std::string error;
@@ -449,6 +457,8 @@ std::vector<ScriptMessage> messagesOf(const fs::path& file, const MessageCatalog
     }
     const auto request = sampleRequest(catalogue, requestIdOf(file));
     const std::string name = file.parent_path().filename().string() + "/" + file.filename().string();
+    // Tallies start at 0, as on a new connection.
+    vexar::sandbox::Placeholders::Tallies tallies;
     for (const auto& entry : script->entries()) {
         ScriptMessage made{name + " line " + std::to_string(entry.line), nullptr};
         if (!catalogue.className(entry.id).empty()) {
@@ -456,8 +466,8 @@ std::vector<ScriptMessage> messagesOf(const fs::path& file, const MessageCatalog
         }
         if (made.message) {
             const auto filled = vexar::sandbox::ReplyBody::fill(
-                entry.body, *made.message->GetDescriptor(), request.get(),
-                [](std::string_view) { return std::optional<std::string>("0"); });
+                withoutRequestArithmetic(entry.body), *made.message->GetDescriptor(), request.get(),
+                [](std::string_view) { return std::optional<std::string>("0"); }, &tallies);
             google::protobuf::TextFormat::Parser parser;
             parser.AllowPartialMessage(true);
             EXPECT_TRUE(parser.ParseFromString(filled.text, made.message.get())) << made.where;
