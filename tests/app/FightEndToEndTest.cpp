@@ -2,18 +2,22 @@
 // the sandbox's enemy preview and fight (content/sandbox/game/4112.txt) played back on the grids
 // until nothing moves, with the events of the replay in their order, the show over told to the
 // server, the fight's gains on the player; the fight screen is drawn off screen mid-fight. A fight
-// the server sends without frames ends at once in its result window.
+// the server sends without frames ends at once in its result window; a fight whose own unit names
+// a mech that has no table row plays through to its victory window.
 #include "SandboxClientTest.h"
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
+#include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
 #include "services/EnumProto.h"
 #include "support/Colours.h"
 
 #include <algorithm>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -143,6 +147,48 @@ TEST_F(EmptyFightEndToEndTest, AFightWithoutFramesEndsInItsResultWindow) {
     EXPECT_TRUE(std::ranges::any_of(sandboxLog.lines(), [](const std::string& line) {
         return line.starts_with("game <- 4115");
     })) << "the show over reached the server";
+}
+
+// The sample player's mech under the unit at 2 names mech 999, which the mech table lacks, so
+// that unit has no mech record. In the fight it strikes first and the enemy kills it in the third
+// step; the unit at 5 makes the player's later attacks.
+class BrokenMechFightEndToEndTest : public FightEndToEndTest {
+protected:
+    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
+        useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
+            replaceOnce(script, "vorganisms { ndbid: 1 nid: 101 ", "vorganisms { ndbid: 1 nid: 999 ");
+        });
+        const auto fight = settings.scriptFolder / "game" / "4112.txt";
+        std::stringstream read;
+        read << std::ifstream(fight).rdbuf();
+        std::string script = read.str();
+        replaceOnce(script, "ndefenderpos: 2 nattackstate: 0 ndefencesp: 80 ndamage: 0 nhpleft: 450",
+                    "ndefenderpos: 2 nattackstate: 1 ndefencesp: 80 ndamage: 450 nhpleft: 0");
+        replaceOnce(script, "nattackerpos: 2 nattackskill: 0 nattacksp: 100",
+                    "nattackerpos: 5 nattackskill: 0 nattacksp: 100");
+        replaceOnce(script, "nattackerpos: 2 nattackskill: 1", "nattackerpos: 5 nattackskill: 1");
+        std::ofstream(fight, std::ios::trunc) << script;
+    }
+
+    static void replaceOnce(std::string& text, const std::string& from, const std::string& to) {
+        const auto at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+};
+
+TEST_F(BrokenMechFightEndToEndTest, AUnitWithoutAMechRecordPlaysAndDiesAndTheFightEndsInItsVictoryWindow) {
+    logIn();
+    waitForTheBag();
+    const auto player = client->find<vexar::SelfModel>()->playerVO;
+    ASSERT_TRUE(player->troopVec1[1]);
+    ASSERT_FALSE(player->troopVec1[1]->vexar) << "the unit at 2 has no mech record";
+    recording = true;
+    client->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_EnterBattle, 101);
+    ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") != nullptr; })) << testing::PrintToString(heard);
+    EXPECT_EQ(countOf("START_ATTACK"), 6u);
+    EXPECT_EQ(countOf("SHOW_ONE_ATTACK"), 7u) << "every step ended, then the fight";
+    EXPECT_EQ(countOf(EnumProto::U2CHANEL_NMID_ShowFightOver.name()), 1u);
 }
 
 } // namespace

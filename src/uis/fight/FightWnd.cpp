@@ -121,9 +121,12 @@ void FightWnd::showBattleName(const BattleVO* stage) {
     }
     m_battleName->setVisible(true);
     m_battleName->gotoAndPlay(0);
+    m_battleNameWait.armForClip(*m_battleName, FRAME_RATE, "FightWnd: the end of the battle-name clip",
+                                [this] { onBattleNameEnd(); });
 }
 
 void FightWnd::onBattleNameEnd() {
+    m_battleNameWait.cancel();
     m_battleName->setVisible(false);
     m_battleName->gotoAndStop(0);
     if (!bSkip) {

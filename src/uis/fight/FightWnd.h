@@ -4,6 +4,7 @@
 // change the speed.
 #pragma once
 
+#include "uis/common/ArtDeadline.h"
 #include "uis/common/BaseWnd.h"
 
 #include <memory>
@@ -41,7 +42,8 @@ public:
     void showSkip(bool free) { _bShowSkip = free; }
     bool skipIsFree() const { return _bShowSkip; }
     void updateRound(const FightInfoVO& step);
-    // Plays the battle-name clip with the stage's name, or the general start text without one.
+    // Plays the battle-name clip with the stage's name, or the general start text without one;
+    // its end, or its deadline when the clip never ends, raises BATTLENAME_FINISH.
     void showBattleName(const BattleVO* stage);
     void updateSpeed();
 
@@ -73,6 +75,8 @@ private:
     std::shared_ptr<platform::Button> m_btnSkip;
     std::shared_ptr<platform::Button> m_btnDouble;
     std::shared_ptr<platform::MovieClip> m_battleName;
+    // A layout without the battle-name clip still starts the first attack.
+    ArtDeadline m_battleNameWait;
 };
 
 } // namespace vexar

@@ -191,14 +191,10 @@ void FightLayer::playCutIn() {
         }
         FightPace::playSound(voice);
     }
-    clip->setCompleteFunction([this, played = std::weak_ptr<platform::MovieClip>(clip)] {
-        if (const auto ended = played.lock()) {
-            ended->removeFromParent();
-            ended->setCompleteFunction({});
-        }
-        m_attacker->setAction(Vexar::SKILL_ATTACK);
-    });
+    clip->setCompleteFunction([this] { endCutIn(); });
     clip->gotoAndPlay(0);
+    m_cutInWait.armForClip(*clip, FightPace::CLIP_RATE, "FightLayer: the end of the skill cut-in " + clip->name(),
+                           onThisStep([this] { endCutIn(); }));
     FightPace::playSound("skill");
     if (attacker.vexar && attacker.vexar->skill) {
         setFittedText(clip, "skill.txt", attacker.vexar->skill->name);
@@ -213,6 +209,14 @@ void FightLayer::playCutIn() {
     if (attacker.vexar && !attacker.vexar->urlCoolIcon.empty()) {
         icons[0]->setVexarCoolIcon(*attacker.vexar);
     }
+}
+
+void FightLayer::endCutIn() {
+    m_cutInWait.cancel();
+    const auto& clip = cutIn(m_step->bSelfAttack);
+    clip->removeFromParent();
+    clip->setCompleteFunction({});
+    m_attacker->setAction(Vexar::SKILL_ATTACK);
 }
 
 void FightLayer::showFire() {
@@ -317,6 +321,7 @@ void FightLayer::raiseAttackEnd() {
 
 void FightLayer::dispose() {
     ++m_stepSerial;
+    m_cutInWait.cancel();
     if (m_move) {
         FightPace::juggler().remove(*m_move);
     }

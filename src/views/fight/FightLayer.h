@@ -3,9 +3,11 @@
 // hurt effects with the damage numbers, shakes the scene on skill hits, flies the attacker back
 // and plays the deaths. Tells the playback where the step stands by the signals SKILL_TRIGGER
 // (true at a cut-in, false when the fire effect ends), FIRE_END and ATTACK_END. Driven by
-// FightLayerMediator; the unit lists are VexarLayer's own.
+// FightLayerMediator; the unit lists are VexarLayer's own. Every wait of a step on the art has a
+// deadline (here the cut-in's end, the units' own for fire and death), so every step ends.
 #pragma once
 
+#include "uis/common/ArtDeadline.h"
 #include "views/BaseView.h"
 #include "views/fight/VexarLayer.h"
 
@@ -60,6 +62,7 @@ private:
     bool middleRowStrike(const FightInfoVO& step) const;
     void arrive();
     void playCutIn();
+    void endCutIn();
     void showFire();
     void fireEnded();
     void returned();
@@ -84,6 +87,8 @@ private:
     platform::Point m_shakeOffset;
     int m_shakeRepeats = 0;
     std::shared_ptr<platform::Tween> m_move;
+    // The end of the skill cut-in, which a fight layout without it never sends.
+    ArtDeadline m_cutInWait;
     // A skill step of a unit whose mech has its skill.
     bool m_skillStep = false;
     bool m_deathSeen = false;

@@ -48,6 +48,11 @@ std::shared_ptr<platform::MovieClip> asClip(const std::shared_ptr<platform::Disp
     return std::dynamic_pointer_cast<platform::MovieClip>(object);
 }
 
+// A symbol whose name holds "spr" is a still picture, any other a clip.
+bool isStill(std::string_view symbol) {
+    return symbol.find("spr") != std::string_view::npos;
+}
+
 } // namespace
 
 Vexar::Vexar() = default;
@@ -128,8 +133,8 @@ void Vexar::buildDisplays() {
         const std::string_view symbol = kActionSymbols[action];
         std::shared_ptr<platform::DisplayObject> shown;
         if (!m_art) {
-            shown = std::make_shared<platform::Sprite>();
-        } else if (symbol.find("spr") != std::string_view::npos) {
+            shown = placeholderDisplay(symbol);
+        } else if (isStill(symbol)) {
             shown = m_art->createSprite(symbol);
         } else {
             auto clip = m_art->createMovieClip(symbol);
@@ -142,6 +147,21 @@ void Vexar::buildDisplays() {
         }
         m_displays[action] = shown;
     }
+}
+
+std::shared_ptr<platform::DisplayObject> Vexar::placeholderDisplay(std::string_view symbol) const {
+    std::shared_ptr<platform::DisplayObject> shown;
+    if (isStill(symbol)) {
+        shown = std::make_shared<platform::Sprite>();
+    } else {
+        auto clip = std::make_shared<platform::MovieClip>(
+            std::make_shared<platform::ClipClock>(FightPace::juggler(), FightPace::clipRate()),
+            std::vector<std::shared_ptr<platform::DisplayObject>>{}, std::vector<platform::ClipFrame>{});
+        clip->setLoop(false);
+        shown = clip;
+    }
+    shown->setName(std::string(symbol));
+    return shown;
 }
 
 const std::shared_ptr<platform::DisplayObject>& Vexar::display(int action) const {
@@ -157,7 +177,7 @@ void Vexar::listenFrames(platform::MovieClip& clip) {
 
 void Vexar::onFrameEvent(const platform::Event& event) {
     if (event.type == "fire") {
-        fireSig.dispatch();
+        fire();
     } else if (event.type == "hidems") {
         setVisible(false);
     } else if (event.type == "gotoandplay") {
@@ -178,17 +198,9 @@ void Vexar::setAction(int action) {
     removeChildren();
     addQuiackChild(m_aura);
     m_action = action;
+    m_fireWait.cancel();
     if (action == DEAD) {
-        const auto hit = asClip(m_displays[HIT]);
-        hit->gotoAndPlay(0);
-        addQuiackChild(hit);
-        m_deathEffect = m_death->createMovieClip("mc_effect0001");
-        m_deathEffect->setLoop(false);
-        FightPace::playSound("effect0001");
-        addQuiackChild(m_deathEffect);
-        listenFrames(*m_deathEffect);
-        m_deathEffect->setCompleteFunction([this] { deadEndSig.dispatch(); });
-        m_deathEffect->gotoAndPlay(0);
+        playDeath();
     } else {
         m_currDisp = m_displays[static_cast<std::size_t>(action)];
         if (const auto clip = asClip(m_currDisp)) {
@@ -196,6 +208,9 @@ void Vexar::setAction(int action) {
                 clip->gotoAndStop(0);
             } else {
                 clip->gotoAndPlay(0);
+            }
+            if (action == NORMAL_ATTACK || action == SKILL_ATTACK) {
+                waitForFire(clip);
             }
         }
         addQuiackChild(m_currDisp);
@@ -205,6 +220,46 @@ void Vexar::setAction(int action) {
     addQuiackChild(m_buffInc);
     addQuiackChild(m_buffDec);
     addQuiackChild(m_hurtNumber);
+}
+
+void Vexar::waitForFire(const std::shared_ptr<platform::MovieClip>& attack) {
+    m_fireWait.armForClip(*attack, FightPace::CLIP_RATE, about("the \"fire\" event of its " + attack->name()),
+                          [this] { fireSig.dispatch(); });
+}
+
+void Vexar::fire() {
+    m_fireWait.cancel();
+    fireSig.dispatch();
+}
+
+void Vexar::playDeath() {
+    const auto hit = asClip(m_displays[HIT]);
+    hit->gotoAndPlay(0);
+    addQuiackChild(hit);
+    m_deathEffect = m_death->createMovieClip("mc_effect0001");
+    m_deathEffect->setLoop(false);
+    FightPace::playSound("effect0001");
+    addQuiackChild(m_deathEffect);
+    listenFrames(*m_deathEffect);
+    m_deathEffect->setCompleteFunction([this] {
+        m_deathWait.cancel();
+        deadEndSig.dispatch();
+    });
+    m_deathWait.armForClip(*m_deathEffect, FightPace::CLIP_RATE, about("the end of its death effect"),
+                           [this] { endDeath(); });
+    m_deathEffect->gotoAndPlay(0);
+}
+
+void Vexar::endDeath() {
+    // The death effect hides the unit as it plays; without it the unit leaves all the same.
+    m_deathEffect->setCompleteFunction({});
+    setVisible(false);
+    deadEndSig.dispatch();
+}
+
+std::string Vexar::about(const std::string& what) const {
+    const std::string mech = m_record->vexar ? " (mech " + std::to_string(m_record->vexar->id) + ")" : "";
+    return "Vexar at " + std::to_string(m_record->pos) + mech + ": " + what;
 }
 
 void Vexar::clipBar(platform::DisplayObject& bar, double fullWidth, double ratio) {
@@ -257,12 +312,9 @@ std::shared_ptr<platform::MovieClip> Vexar::attackClip(bool normal) const {
 
 void Vexar::addEffect(const std::shared_ptr<platform::MovieClip>& clip, bool normal, bool fire, bool miss, bool crit,
                       std::int32_t damage) {
-    if (!clip) {
-        return;
-    }
     if (fire) {
         playFire(clip, normal);
-    } else {
+    } else if (clip) {
         playHurt(clip, miss, crit, damage);
     }
 }
@@ -274,24 +326,30 @@ void Vexar::playFire(const std::shared_ptr<platform::MovieClip>& clip, bool norm
     }
     m_fireEffect = clip;
     const auto attack = attackClip(normal);
-    const auto anchor = attack ? attack->getChildByName("fire") : nullptr;
-    if (!anchor || !anchor->asContainer()) {
-        platform::logWarning("Vexar: the attack clip of the unit at " + std::to_string(m_record->pos) +
-                             " has no fire anchor");
+    const auto anchor = attack->getChildByName("fire");
+    if (!clip || !anchor || !anchor->asContainer()) {
+        const std::string missing = clip ? "the \"fire\" anchor of its " + attack->name()
+                                         : std::string("its ") + (normal ? "normal" : "skill") + " fire effect";
+        m_fireEndWait.armForClip(*attack, FightPace::CLIP_RATE, about(missing), [this] { endFire(); });
         return;
     }
     FightPace::playSound(normal ? m_normalEffect : m_skillEffect);
     clip->setLoop(false);
     anchor->asContainer()->addQuiackChild(clip);
-    clip->setCompleteFunction([this, played = std::weak_ptr<platform::MovieClip>(clip)] {
-        if (const auto ended = played.lock()) {
-            ended->setCompleteFunction({});
-            ended->removeFromParent();
-        }
-        setAction(FLY);
-        fireEndSig.dispatch();
-    });
+    clip->setCompleteFunction([this] { endFire(); });
+    m_fireEndWait.armForClip(*clip, FightPace::CLIP_RATE, about("the end of its " + clip->name()),
+                             [this] { endFire(); });
     clip->gotoAndPlay(0);
+}
+
+void Vexar::endFire() {
+    m_fireEndWait.cancel();
+    if (m_fireEffect) {
+        m_fireEffect->setCompleteFunction({});
+        m_fireEffect->removeFromParent();
+    }
+    setAction(FLY);
+    fireEndSig.dispatch();
 }
 
 void Vexar::playHurt(const std::shared_ptr<platform::MovieClip>& clip, bool miss, bool crit, std::int32_t damage) {
@@ -344,11 +402,7 @@ void Vexar::showDigits(bool crit, std::int32_t damage) {
     if (damage <= 0) {
         return;
     }
-    // Damage beyond the seven digits shows its last seven.
-    std::string text = std::to_string(damage);
-    if (text.size() > DIGITS) {
-        text = text.substr(text.size() - DIGITS);
-    }
+    const std::string text = std::to_string(std::min(damage, MAX_SHOWN_DAMAGE));
     for (std::size_t index = 0; index < text.size(); ++index) {
         if (digits[index]) {
             digits[index]->gotoAndStop(text[index] - '0' + 2);
@@ -410,6 +464,9 @@ void Vexar::doubleSpeed(bool /*doubled*/) {
 }
 
 void Vexar::dispose() {
+    m_fireWait.cancel();
+    m_fireEndWait.cancel();
+    m_deathWait.cancel();
     fireSig.removeAll();
     fireEndSig.removeAll();
     deadEndSig.removeAll();

@@ -4,16 +4,21 @@
 // buff pop-ups and the dizzy marker; it carries the fire and hurt effects of attacks. Enemy units
 // show their art mirrored so the two troops face each other. VexarLayer makes and places the
 // units, FightLayer moves them; the three signals tell FightLayer when the attack clip fires,
-// when the fire effect has ended and when the death has ended.
+// when the fire effect has ended and when the death has ended. Each of the three comes also when
+// the art lacks what sends it (a "fire" event, a fire effect or its anchor, a death clip): past
+// the time the art should take, with a warning naming what was missing. A unit without a mech
+// record stands as a placeholder mech (bars over empty poses and clips) and plays like any other.
 #pragma once
 
 #include "platform/display/Sprite.h"
 #include "platform/signal/Signal.h"
+#include "uis/common/ArtDeadline.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -39,6 +44,8 @@ public:
     static constexpr int DEAD = 6;
     static constexpr double HURT_SCALE = 1.3;
     static constexpr int DIGITS = 7;
+    // The largest damage the digits hold; more shows as this.
+    static constexpr std::int32_t MAX_SHOWN_DAMAGE = 9999999;
     // The ids of the buffs a pop-up shows, and the dizzy one.
     static constexpr std::int32_t FIRST_SHOWN_BUFF = 2;
     static constexpr std::int32_t LAST_SHOWN_BUFF = 14;
@@ -67,7 +74,8 @@ public:
     // mech has no such effect.
     std::shared_ptr<platform::MovieClip> getEffect(bool normal, bool fire);
     // A fire effect played in this unit's attack clip, or a hurt effect with its damage number
-    // played on this unit as a target. A null clip does nothing.
+    // played on this unit as a target. A null hurt clip does nothing; a fire effect that is null
+    // or finds no "fire" anchor ends when the rest of the attack clip would have played.
     void addEffect(const std::shared_ptr<platform::MovieClip>& clip, bool normal, bool fire, bool miss, bool crit,
                    std::int32_t damage = 0);
     // Pops up the first buff of the ids that a unit shows (2 to 14); 3 shows the dizzy marker.
@@ -102,9 +110,18 @@ private:
     void buildMarkers(platform::LayoutLibrary& buff, platform::LayoutLibrary& ui);
     void openArt();
     void buildDisplays();
+    // An empty pose or clip of the action, for a unit without a mech record.
+    std::shared_ptr<platform::DisplayObject> placeholderDisplay(std::string_view symbol) const;
     void listenFrames(platform::MovieClip& clip);
     void onFrameEvent(const platform::Event& event);
+    void fire();
+    void waitForFire(const std::shared_ptr<platform::MovieClip>& attack);
     void playFire(const std::shared_ptr<platform::MovieClip>& clip, bool normal);
+    void endFire();
+    void playDeath();
+    void endDeath();
+    // "Vexar at 5 (mech 101): " and the text, for the warnings of missing art.
+    std::string about(const std::string& what) const;
     void playHurt(const std::shared_ptr<platform::MovieClip>& clip, bool miss, bool crit, std::int32_t damage);
     void showDigits(bool crit, std::int32_t damage);
     void popUp(const std::shared_ptr<platform::MovieClip>& popUp, int frame);
@@ -142,6 +159,11 @@ private:
     std::shared_ptr<platform::MovieClip> m_hurtEffect;
     std::shared_ptr<platform::MovieClip> m_deathEffect;
     std::vector<std::shared_ptr<platform::MovieClip>> m_hurtList;
+
+    // The attack clip's "fire", the fire effect's end and the death effect's end.
+    ArtDeadline m_fireWait;
+    ArtDeadline m_fireEndWait;
+    ArtDeadline m_deathWait;
 };
 
 } // namespace vexar

@@ -86,6 +86,19 @@ FightHarness::~FightHarness() {
     vexar::GlobalVar::g_speedFactor = 1;
 }
 
+void FightHarness::addArt(const std::string& art, const std::string& layout) {
+    windows.files.write(art + ".bytes", layout);
+    const std::string group = art + "test";
+    windows.addLoaderConfiguration("<loaders><group name=\"" + group + "\"><binary name=\"" + art +
+                                   "layout\" url=\"temp:/" + art + ".bytes\"/></group></loaders>");
+    const auto loaded = windows.loaders.group(group);
+    loaded->load();
+    for (int poll = 0; poll < 200 && loaded->status() != platform::LoaderStatus::Completed; ++poll) {
+        windows.loaders.poll();
+    }
+    EXPECT_EQ(loaded->status(), platform::LoaderStatus::Completed) << art;
+}
+
 std::shared_ptr<vexar::VexarWithPilotVO> FightHarness::unit(std::int32_t mech, std::int32_t pos,
                                                             std::int32_t attackType) {
     auto record = std::make_shared<vexar::VexarWithPilotVO>();

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace vexar {
 class FightInfoVO;
@@ -34,6 +35,9 @@ public:
                                                     std::initializer_list<std::shared_ptr<vexar::VexarWithPilotVO>> targets);
 
     void advance(std::int64_t ms) { windows.advance(ms); }
+    // Loads the layout text as the art of a mech ("vexar198") under the loader name the fight
+    // model gives it, so unit(198, ...) opens it.
+    void addArt(const std::string& art, const std::string& layout);
 
     testsupport::WindowHarness windows;
     std::shared_ptr<vexar::MySwf> swf;

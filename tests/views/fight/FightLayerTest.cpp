@@ -1,5 +1,6 @@
 // One attack step from the flight out to the step's end: where the attacker strikes from, the
-// order of the signals, the cut-in and shake of a skill, the deaths, and a skip.
+// order of the signals, the cut-in and shake of a skill, the deaths, a skip, and the end of every
+// step when the art or the mech record is missing.
 #include "global/GlobalVar.h"
 #include "models/vo/FightInfoVO.h"
 #include "models/vo/OneAttackResultVO.h"
@@ -9,12 +10,17 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/MovieClip.h"
+#include "support/LogCapture.h"
 #include "uis/common/MySwf.h"
 #include "views/fight/FightHarness.h"
 #include "views/fight/FightLayer.h"
+#include "views/fight/FightPace.h"
 #include "views/fight/GridLayer.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace vexar {
 namespace {
@@ -23,7 +29,12 @@ using fighttest::FightHarness;
 
 class FightLayerTest : public testing::Test {
 protected:
-    FightLayerTest() {
+    // The troops, changed by the edit before their units are made, on the grids; the attack
+    // layer over the loaded layout of that name, else over the fight layout.
+    explicit FightLayerTest(const std::function<void(VexarLayer::Troop& own)>& edit = {},
+                            const char* effectsLayout = nullptr)
+        : effectsSwf(effectsLayout ? FightPace::openLibrary(effectsLayout) : harness.swf),
+          effects(std::make_shared<FightLayer>(*this->effectsSwf, nullptr)) {
         harness.windows.root->addChild(scene);
         scene->addChild(units);
         own[1] = FightHarness::unit(101, 2);
@@ -31,6 +42,9 @@ protected:
         enemy[1] = FightHarness::unit(103, 2);
         enemy[7] = FightHarness::unit(101, 8);
         enemy[8] = FightHarness::unit(102, 9);
+        if (edit) {
+            edit(own);
+        }
         units->showReadyAnim(own, enemy);
         harness.advance(1100);
         effects->setTroops(units->vecSelf(), true);
@@ -44,10 +58,18 @@ protected:
         }
     }
 
+    // Plays frames until the step has ended, for at most the seconds given.
+    void runUntilAttackEnd(int seconds) {
+        for (int frame = 0; frame < seconds * 100 && std::ranges::count(heard, "ATTACK_END") == 0; ++frame) {
+            harness.advance(10);
+        }
+    }
+
     FightHarness harness;
     std::shared_ptr<platform::Sprite> scene = std::make_shared<platform::Sprite>();
     std::shared_ptr<VexarLayer> units = std::make_shared<VexarLayer>(harness.swf);
-    std::shared_ptr<FightLayer> effects = std::make_shared<FightLayer>(*harness.swf, nullptr);
+    std::shared_ptr<MySwf> effectsSwf;
+    std::shared_ptr<FightLayer> effects;
     VexarLayer::Troop own;
     VexarLayer::Troop enemy;
     std::vector<std::string> heard;
@@ -188,6 +210,54 @@ TEST_F(FightLayerTest, ALayerTakenDownMidStepLeavesNothingBehindToCall) {
     harness.advance(3000);
     EXPECT_EQ(heard.size(), heardBefore) << "the flight's end, the fire and the pauses call nothing";
     EXPECT_TRUE(units->vecSelf()[1]) << "the unit layer keeps its units";
+}
+
+} // namespace
+} // namespace vexar
+
+namespace vexar {
+namespace {
+
+// The own unit at 2 names a mech that no record was made for.
+class FightLayerWithoutAMechTest : public FightLayerTest {
+protected:
+    FightLayerWithoutAMechTest() : FightLayerTest([](VexarLayer::Troop& own) { own[1]->vexar = nullptr; }) {}
+};
+
+TEST_F(FightLayerWithoutAMechTest, TheUnitAttacksAndDiesLikeAnyOther) {
+    auto skill = FightHarness::step(own[1], true, {enemy[1]});
+    skill->bUseSkill = true;
+    effects->startAttack(skill);
+    runUntilAttackEnd(5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"SKILL_TRIGGER false", "FIRE_END", "ATTACK_END"}))
+        << "played as a plain attack";
+    EXPECT_EQ(units->vecSelf()[1]->x(), GridLayer::s_arrSelfPos[1].x) << "back on its cell";
+
+    heard.clear();
+    auto killing = FightHarness::step(enemy[1], false, {own[1]});
+    killing->vecAttackResult[0]->hpLeft = 0;
+    effects->startAttack(killing);
+    runUntilAttackEnd(5);
+    EXPECT_EQ(heard, (std::vector<std::string>{"SKILL_TRIGGER false", "FIRE_END", "ATTACK_END"}));
+    EXPECT_FALSE(units->vecSelf()[1]->visible());
+}
+
+// The attack layer over a fight layout that has no cut-in clips.
+class FightLayerWithoutCutInTest : public FightLayerTest {
+protected:
+    FightLayerWithoutCutInTest() : FightLayerTest({}, "nofightlayout") {}
+};
+
+TEST_F(FightLayerWithoutCutInTest, ASkillStepGoesOnPastTheCutInsTime) {
+    const testsupport::LogCapture log;
+    own[1]->vexar->skill = std::make_shared<SkillBaseVO>();
+    auto step = FightHarness::step(own[1], true, {enemy[1]});
+    step->bUseSkill = true;
+    effects->startAttack(step);
+    runUntilAttackEnd(5);
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"SKILL_TRIGGER true", "SKILL_TRIGGER false", "FIRE_END", "ATTACK_END"}));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the end of the skill cut-in"));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "support/LogCapture.h"
+#include "support/WindowHarness.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/fight/FightWnd.h"
 #include "views/fight/FightHarness.h"
@@ -77,12 +79,31 @@ TEST_F(FightWndTest, TheBattleNameEndsWithItsSignalUnlessSkipped) {
     harness.advance(1000);
     EXPECT_EQ(finished, 1);
     EXPECT_FALSE(hud->battleName()->visible());
+    harness.advance(2000);
+    EXPECT_EQ(finished, 1) << "a clip that ends passes no deadline";
 
     hud->showBattleName(nullptr);
     hud->bSkip = true;
     harness.advance(1000);
     EXPECT_EQ(finished, 1) << "a skipped fight starts no attack";
     EXPECT_FALSE(hud->battleName()->visible());
+}
+
+TEST(FightWndWithoutItsLayoutTest, AMissingBattleNameClipStillStartsTheFirstAttack) {
+    testsupport::WindowHarness windows;
+    const testsupport::LogCapture log;
+    const auto bare = std::make_shared<FightWnd>();
+    int finished = 0;
+    bare->addSignalListener(FightWnd::BATTLENAME_FINISH, [&](const std::any&) { ++finished; });
+    bare->showBattleName(nullptr);
+    windows.advance(300);
+    EXPECT_EQ(finished, 0);
+    windows.advance(300);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(bare->battleName()->visible());
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the end of the battle-name clip"));
+    windows.advance(2000);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(FightWndTest, TheSpeedLabelFollowsTheSpeedFactor) {

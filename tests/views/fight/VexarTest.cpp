@@ -1,9 +1,12 @@
 // The fight unit: its actions, its bars and aura, the damage number of a hit, the buff pop-ups
-// and dizzy marker, and the fire and death ends it reports.
+// and dizzy marker, and the fire and death ends it reports, also when its art lacks what sends
+// them or its mech record is missing.
 #include "global/GlobalVar.h"
+#include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/MovieClip.h"
 #include "platform/layout/LayoutLibrary.h"
+#include "support/LogCapture.h"
 #include "uis/common/MySwf.h"
 #include "views/fight/FightHarness.h"
 #include "views/fight/FightPace.h"
@@ -12,14 +15,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vexar {
 namespace {
+
+// A mech's art whose normal attack clip never fires and whose skill attack clip fires with no
+// "fire" anchor to play its effect in; four frames each.
+constexpr const char* kBrokenArt = R"({"name": "vexar198", "symbols": {
+  "spr_idle": {"kind": "sprite", "children": []},
+  "spr_fly": {"kind": "sprite", "children": []},
+  "mc_normal_attack": {"kind": "movieclip", "loop": false, "parts": [],
+    "frames": [{"placements": []}, {"placements": []}, {"placements": []}, {"placements": []}]},
+  "mc_skill_attack": {"kind": "movieclip", "loop": false, "parts": [],
+    "frames": [{"placements": []}, {"placements": [], "events": [{"name": "fire"}]}, {"placements": []},
+               {"placements": []}]},
+  "mc_miss": {"kind": "movieclip", "loop": false, "parts": [], "frames": [{"placements": []}]},
+  "mc_hit": {"kind": "movieclip", "loop": false, "parts": [], "frames": [{"placements": []}]}}})";
+
+bool warnedOnce(const testsupport::LogCapture& log, std::string_view text) {
+    return std::ranges::count_if(log.lines(), [&](const testsupport::LogCapture::Line& line) {
+               return line.level == platform::LogLevel::Warning && line.message.find(text) != std::string::npos;
+           }) == 1;
+}
 
 class VexarTest : public testing::Test {
 protected:
     std::shared_ptr<Vexar> makeUnit(bool own, std::int32_t mech = 101) {
+        return makeUnit(own, fighttest::FightHarness::unit(mech, 5));
+    }
+    std::shared_ptr<Vexar> makeUnit(bool own, std::shared_ptr<VexarWithPilotVO> record,
+                                    const Vexar::SharedLibraries* libraries = nullptr) {
         auto unit = std::make_shared<Vexar>();
-        unit->setMS(layer->libraries(), fighttest::FightHarness::unit(mech, 5), own);
+        unit->setMS(libraries ? *libraries : layer->libraries(), std::move(record), own);
         harness.windows.root->addChild(unit);
         return unit;
     }
@@ -109,7 +137,9 @@ TEST_P(VexarDamageTest, TheNumberShowsTheDamageCentredOnItsField) {
 INSTANTIATE_TEST_SUITE_P(Damages, VexarDamageTest,
                          testing::Values(DamageCase{7, false, "7------", 27}, DamageCase{250, true, "250----", 0},
                                          DamageCase{1234567, false, "1234567", -54},
-                                         DamageCase{0, true, "-------", 0}));
+                                         DamageCase{0, true, "-------", 0},
+                                         DamageCase{10000000, false, "9999999", -54},
+                                         DamageCase{2000000000, true, "9999999", -54}));
 
 TEST_F(VexarTest, AHurtEffectIsMirroredOnOwnUnitsAndEndsInIdleWithTheNumberPopping) {
     const auto attacker = makeUnit(false);
@@ -162,6 +192,59 @@ TEST_F(VexarTest, TheFireEffectPlaysInTheAttackClipAndReportsItsEndInFlight) {
     EXPECT_EQ(harness.windows.sounds.back(), "effect0002");
     harness.advance(1000);
     EXPECT_EQ(ended, 1);
+    harness.advance(2000);
+    EXPECT_EQ(fired, 1) << "art that sends its signals passes no deadline";
+    EXPECT_EQ(ended, 1);
+}
+
+TEST_F(VexarTest, AnAttackClipThatNeverFiresFiresWhenItsTimeIsOver) {
+    harness.addArt("vexar198", kBrokenArt);
+    const testsupport::LogCapture log;
+    const auto unit = makeUnit(true, 198);
+    int fired = 0;
+    unit->fireSig.add([&] { ++fired; });
+    unit->setAction(Vexar::NORMAL_ATTACK);
+    harness.advance(600);
+    EXPECT_EQ(fired, 0) << "four frames at 15 a second, then the margin";
+    harness.advance(400);
+    EXPECT_EQ(fired, 1);
+    EXPECT_TRUE(warnedOnce(log, "\"fire\" event of its mc_normal_attack"));
+    harness.advance(2000);
+    EXPECT_EQ(fired, 1);
+}
+
+struct FireCase {
+    const char* name;
+    std::int32_t mech;
+    bool normal;
+    // What the warning names.
+    const char* missing;
+};
+
+TEST_F(VexarTest, AFireEffectThatCannotPlayEndsWithTheRestOfTheAttackClip) {
+    harness.addArt("vexar198", kBrokenArt);
+    for (const FireCase& sample :
+         {FireCase{"a mech without its fire effect", 101, true, "its normal fire effect"},
+          FireCase{"an attack clip without its anchor", 198, false, "\"fire\" anchor of its mc_skill_attack"}}) {
+        SCOPED_TRACE(sample.name);
+        const testsupport::LogCapture log;
+        auto record = fighttest::FightHarness::unit(sample.mech, 5);
+        record->vexar->urlNormalEff.clear();
+        const auto unit = makeUnit(true, record);
+        int ended = 0;
+        unit->fireSig.add(
+            [&] { unit->addEffect(unit->getEffect(sample.normal, true), sample.normal, true, false, false); });
+        unit->fireEndSig.add([&] {
+            EXPECT_EQ(unit->action(), Vexar::FLY);
+            ++ended;
+        });
+        unit->setAction(sample.normal ? Vexar::NORMAL_ATTACK : Vexar::SKILL_ATTACK);
+        harness.advance(1500);
+        EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(warnedOnce(log, sample.missing));
+        harness.advance(2000);
+        EXPECT_EQ(ended, 1);
+    }
 }
 
 TEST_F(VexarTest, DeathHidesTheUnitAndReportsItsEnd) {
@@ -173,6 +256,44 @@ TEST_F(VexarTest, DeathHidesTheUnitAndReportsItsEnd) {
     harness.advance(1000);
     EXPECT_FALSE(unit->visible()) << "the death clip hides the unit";
     EXPECT_EQ(ended, 1);
+}
+
+TEST_F(VexarTest, ADeathWithoutItsClipEndsWhenItsTimeIsOverAndTakesTheUnitOff) {
+    Vexar::SharedLibraries libraries = layer->libraries();
+    libraries.death = libraries.buff;
+    const testsupport::LogCapture log;
+    const auto unit = makeUnit(false, fighttest::FightHarness::unit(101, 5), &libraries);
+    int ended = 0;
+    unit->deadEndSig.add([&] { ++ended; });
+    unit->setAction(Vexar::DEAD);
+    harness.advance(300);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(unit->visible());
+    harness.advance(300);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(unit->visible()) << "dropped with the dead at the next tidying";
+    EXPECT_TRUE(warnedOnce(log, "the end of its death effect"));
+}
+
+TEST_F(VexarTest, AUnitWithoutAMechRecordStandsAsAPlaceholderAndPlaysLikeAnyOther) {
+    auto record = fighttest::FightHarness::unit(101, 5);
+    record->vexar = nullptr;
+    const auto unit = makeUnit(true, record);
+    for (const int action : {Vexar::NORMAL_ATTACK, Vexar::SKILL_ATTACK, Vexar::MISS, Vexar::HIT}) {
+        EXPECT_TRUE(clipOf(unit->display(action))) << action;
+    }
+    int fired = 0;
+    int ended = 0;
+    unit->fireSig.add([&] { ++fired; });
+    unit->deadEndSig.add([&] { ++ended; });
+    unit->setAction(Vexar::NORMAL_ATTACK);
+    harness.advance(600);
+    EXPECT_EQ(fired, 1);
+    unit->setAction(Vexar::HIT);
+    unit->setAction(Vexar::DEAD);
+    harness.advance(1500);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(unit->visible());
 }
 
 TEST_F(VexarTest, ABuffCallShowsItsFirstShowableBuff) {
