@@ -364,7 +364,7 @@ TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame)
     EXPECT_EQ(player.currHP, 60);
     EXPECT_EQ(player.maxHP, 80);
     const auto campaign = client->find<vexar::BattleModel>();
-    EXPECT_TRUE(runUntil([&] { return campaign->dictBattleInfo.at(1).size() == 7; })) << "the stage list";
+    EXPECT_TRUE(runUntil([&] { return campaign->dictBattleInfo.at(1).size() == 19; })) << "the stage list";
 
     std::vector<std::string> received;
     for (const auto& line : frames(*sandboxLog)) {

@@ -34,7 +34,9 @@ std::vector<SampleMech> mechsOf(const std::string& script) {
     std::stringstream text;
     text << in.rdbuf();
     const std::string all = text.str();
-    static const std::regex mech(R"(ndbid: (\S+) nid: \d+ equality: (\d+) nlevel: (\d+) nexp: (\d+))");
+    // A value may stand behind the tally it sets ("nlevel: $TALLY.level1=12").
+    static const std::regex mech(
+        R"(ndbid: (\S+) nid: \S+ equality: (?:\$TALLY\.\w+=)?(\d+) nlevel: (?:\$TALLY\.\w+=)?(\d+) nexp: (?:\$TALLY\.\w+=)?(\d+))");
     std::vector<SampleMech> mechs;
     for (auto it = std::sregex_iterator(all.begin(), all.end(), mech); it != std::sregex_iterator(); ++it) {
         const auto& match = *it;
@@ -69,11 +71,12 @@ TEST_F(SampleMechLadderTest, EveryLevelUpToTheHighestSampleLevelHasARisingNextTh
 TEST_F(SampleMechLadderTest, TheSandboxMechsShowTheirExperienceWithinTheirLevel) {
     const auto ladder = loadSampleLadder();
     std::vector<SampleMech> mechs;
-    for (const auto* script : {"4102.txt", "4140.txt", "4459.txt"}) {
+    // The absorb answers with the mech's own record, so it hands out no mech of its own.
+    for (const auto* script : {"4102.txt", "4459.txt"}) {
         const auto found = mechsOf(script);
         mechs.insert(mechs.end(), found.begin(), found.end());
     }
-    ASSERT_GE(mechs.size(), 12u) << "the login's ten mechs, the absorbed one and the composed one";
+    ASSERT_GE(mechs.size(), 11u) << "the login's ten mechs and the composed one";
     for (const auto& sample : mechs) {
         vexar::VexarVO mech;
         mech.quality = static_cast<std::uint32_t>(sample.quality);

@@ -266,20 +266,20 @@ TEST_F(FightMessagesTest, ALevelIsEarnedWhenTheGainReachesTheNeedExactly) {
         std::int32_t exp;
         bool levelUp;
     };
-    // Level 3 needs 350 (650 - 300 in the sample ladder); level 4 spans 550.
-    for (const Case c : {Case{339, 3, 349, false}, Case{340, 4, 0, true}, Case{341, 4, 1, true}}) {
+    // Level 3 needs 200 (450 - 250 in the sample ladder); level 4 spans 250.
+    for (const Case c : {Case{189, 3, 199, false}, Case{190, 4, 0, true}, Case{191, 4, 1, true}}) {
         SCOPED_TRACE(c.gain);
         receive(4251, preview(0));
         receive(4113, answer(0, 0));
         player->level = 3;
         player->currExp = 10;
-        player->maxExp = 350;
+        player->maxExp = 200;
         fight->fightResult->exp = c.gain;
         events();
         playToTheEnd();
         EXPECT_EQ(player->level, c.level);
         EXPECT_EQ(player->currExp, c.exp);
-        EXPECT_EQ(player->maxExp, c.levelUp ? 550 : 350);
+        EXPECT_EQ(player->maxExp, c.levelUp ? 250 : 200);
         EXPECT_EQ(std::ranges::count(events(), "SHOW_VIEWUPGRADE"), c.levelUp ? 1 : 0);
         client.viewManager()->removeAll(vexar::TQViewManager::UI_LAYER, {.release = true});
     }
