@@ -356,6 +356,37 @@ TEST_F(QuitGameCMDTest, AWindowThatNoCacheHoldsIsDisposedRatherThanKeptHidden) {
     EXPECT_EQ(viewManager->layer(TQViewManager::UI_LAYER)->numChildren(), 1u);
 }
 
+// A cached window whose leaving forgets its cache entry, as the bag's and the exchange's
+// mediators do when their window is taken off the display.
+struct ForgetfulWindow : CountedWindow {
+    using CountedWindow::CountedWindow;
+    void dispose() override {
+        GlobalVar::g_Views.erase(name());
+        CountedWindow::dispose();
+    }
+};
+
+TEST_F(QuitGameCMDTest, CachedWindowsThatForgetTheirEntriesWhileDisposedAreAllDisposed) {
+    std::vector<std::shared_ptr<ForgetfulWindow>> forgetful;
+    for (const char* name : {"AWnd", "ExchangeWnd", "PackWnd"}) {
+        forgetful.push_back(std::make_shared<ForgetfulWindow>(name));
+        GlobalVar::g_Views[name] = forgetful.back();
+        viewManager->addView(forgetful.back(), TQViewManager::UI_LAYER);
+    }
+    const auto between = cached("MineWnd");
+    const auto wait = cached("WaitWnd");
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    for (const auto& window : forgetful) {
+        EXPECT_EQ(window->disposals, 1) << window->name();
+        EXPECT_FALSE(GlobalVar::g_Views.contains(window->name())) << window->name();
+    }
+    EXPECT_EQ(between->disposals, 1);
+    EXPECT_EQ(GlobalVar::g_Views.at("MineWnd"), nullptr);
+    EXPECT_EQ(GlobalVar::g_Views.at("WaitWnd"), wait);
+}
+
 // What one login set reaches the next only where it belongs to the running client: the fight
 // speed and the guild-war waits start again, the edition's settings and the client's state stay.
 TEST_F(QuitGameCMDTest, NothingOfTheAccountsCampaignStays) {
