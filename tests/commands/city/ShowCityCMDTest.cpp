@@ -89,30 +89,39 @@ TEST_F(WindowCacheTrimTest, TwentyWindowsKeepOnlyTheKeepList) {
     EXPECT_EQ(parent->numChildren(), 0) << "a disposed window leaves its parent";
 }
 
-// A window whose leaving forgets its cache entry, as the bag's and the exchange's mediators do.
+// A window whose leaving forgets cache entries (its own, and any others named), as the bag's and
+// the exchange's mediators forget theirs.
 struct ForgetfulWindow : platform::Sprite {
-    explicit ForgetfulWindow(std::string key) : key(std::move(key)) {}
+    ForgetfulWindow(std::string key, std::vector<std::string> others) : key(std::move(key)), others(std::move(others)) {}
     void dispose() override {
         ++disposals;
         GlobalVar::g_Views.erase(key);
+        for (const auto& other : others) {
+            GlobalVar::g_Views.erase(other);
+        }
         platform::Sprite::dispose();
     }
     std::string key;
+    std::vector<std::string> others;
     int disposals = 0;
 };
 
-TEST_F(WindowCacheTrimTest, WindowsThatForgetTheirEntriesWhileDisposedLeaveTheRestOfTheWalkWhole) {
+TEST_F(WindowCacheTrimTest, WindowsThatForgetEntriesWhileDisposedLeaveTheRestOfTheWalkWhole) {
     const auto city = cache("CityWnd");
     fill(16);
-    std::vector<std::shared_ptr<ForgetfulWindow>> forgetful;
-    for (const char* key : {"AWnd", "ExchangeWnd", "PackWnd"}) {
-        forgetful.push_back(std::make_shared<ForgetfulWindow>(key));
-        GlobalVar::g_Views[key] = forgetful.back();
-    }
+    const auto forgetting = [](const std::string& key, std::vector<std::string> others) {
+        auto window = std::make_shared<ForgetfulWindow>(key, std::move(others));
+        GlobalVar::g_Views[key] = window;
+        return window;
+    };
+    const auto first = forgetting("AWnd", {"BWnd"});
+    forgetting("BWnd", {});
+    const auto bag = forgetting("PackWnd", {});
     ASSERT_TRUE(ShowCityCMD::trimWindowCache());
-    for (const auto& window : forgetful) {
-        EXPECT_EQ(window->disposals, 1) << window->key;
-        EXPECT_FALSE(GlobalVar::g_Views.contains(window->key)) << window->key;
+    EXPECT_EQ(first->disposals, 1);
+    EXPECT_EQ(bag->disposals, 1);
+    for (const char* forgotten : {"AWnd", "BWnd", "PackWnd"}) {
+        EXPECT_FALSE(GlobalVar::g_Views.contains(forgotten)) << forgotten;
     }
     for (std::size_t index = 0; index < 16; ++index) {
         EXPECT_EQ(GlobalVar::g_Views.at("FeatureWnd" + std::to_string(index)), nullptr) << index;
