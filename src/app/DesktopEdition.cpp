@@ -77,7 +77,7 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
     const bool window = !m_options.settings.headlessSeconds && hasDisplay();
     m_display = std::make_unique<DesktopDisplay>(m_options.settings.windowSize, window, m_pictures, m_fonts);
     if (m_display->hasWindow()) {
-        m_shell = std::make_unique<WindowShell>(m_application);
+        m_shell = std::make_unique<WindowShell>(m_application, m_dialog);
         m_runtime.setShell(m_shell.get());
     }
     if (headless()) {

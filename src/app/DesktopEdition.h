@@ -12,6 +12,7 @@
 
 #include "app/DesktopDisplay.h"
 #include "app/DesktopSettings.h"
+#include "app/SdlAlertDialog.h"
 #include "platform/app/Application.h"
 #include "platform/app/DesktopAppRuntime.h"
 #include "platform/http/HttpClient.h"
@@ -109,7 +110,8 @@ private:
     std::shared_ptr<platform::FontLibrary> m_fonts;
     std::shared_ptr<platform::SdlTextureFactory> m_pictures;
     std::unique_ptr<DesktopDisplay> m_display;
-    // The clipboard of the window, while there is one.
+    // The alert dialogs and the clipboard of the window, while there is one.
+    SdlAlertDialog m_dialog;
     std::unique_ptr<WindowShell> m_shell;
     std::vector<std::uint8_t> m_loadingAtlas;
     std::unique_ptr<platform::LoaderQueue> m_loaders;

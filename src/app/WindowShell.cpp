@@ -8,12 +8,15 @@
 namespace vexar {
 
 void WindowShell::showAlert(const platform::NativeAlert& alert, platform::AppRuntime::AlertCallback onClose) {
-    platform::logInfo("alert \"" + alert.title + "\": " + alert.text + " (answered with the first button)");
-    m_application.setTimeout(0, [onClose = std::move(onClose)] {
-        if (onClose) {
-            onClose(0);
+    m_application.setTimeout(0, m_lifetime.guard([this, alert, onClose = std::move(onClose)] {
+        const std::optional<std::int32_t> chosen = m_dialog.ask(alert);
+        if (!chosen) {
+            platform::logInfo("alert \"" + alert.title + "\": " + alert.text + " (answered with the first button)");
         }
-    });
+        if (onClose) {
+            onClose(chosen.value_or(0));
+        }
+    }));
 }
 
 void WindowShell::showToast(const std::string& text, std::int32_t) { platform::logInfo("toast: " + text); }

@@ -144,6 +144,7 @@ void MailModel::saveMailState() {
 
 void MailModel::quitGame() {
     m_lastLocalCheck = -1;
+    m_missingArenaAward.clear();
     m_lastNoticeCheck = -1;
     m_noticeVersion.reset();
     m_accountStore.reset();
@@ -184,10 +185,10 @@ void MailModel::loadReadIds() {
     }
 }
 
-// Built while the player holds a title whose salary of today is not taken; its date moves on at
-// 05:00, which gives it a new text but leaves its read mark.
-// A rank that no row of the reward table covers offers no mail; its alert is a fixed text that no
-// edition's texts hold a key for.
+// Built while the player has a rank of the last daily ranking whose reward is not taken. Its date
+// moves on at 22:00, which rebuilds it and marks it unread: a new day's reward. A rank that no row
+// of the reward table covers is said once per date and rank (the alert is a fixed text that no
+// edition's texts hold a key for): a new mail is then left out, a listed one keeps its rewards.
 void MailModel::rebuildArenaMail() {
     const auto& player = m_selfModel->playerVO;
     const std::int32_t rank = m_arenaModel->lastRank;
@@ -195,36 +196,51 @@ void MailModel::rebuildArenaMail() {
         removeMail(MAIL_ARENA);
         return;
     }
-    const auto award = m_pvpAwardConfig->getAward(rank);
-    if (!award) {
-        removeMail(MAIL_ARENA);
-        auto alert = ObjectPool::borrow<MessageVO>();
-        alert->init("未找到排名" + std::to_string(rank) + "相应的竞技场奖励");
-        m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
-        return;
-    }
+    const std::string date = dateOfLast(ARENA_REWARD_HOUR);
     const std::int32_t index = indexOf(MAIL_ARENA);
     const auto mail = index >= 0 ? mailAt(index) : std::make_shared<MailVO>();
+    if (mail->time == date) {
+        return;
+    }
     mail->id = MAIL_ARENA;
-    mail->time = dateOfLast(ARENA_REWARD_HOUR);
+    mail->time = date;
     mail->title = GlobalString::MAIL_ARENA_TITLE;
     mail->content = GlobalString::generateString(GlobalString::MAIL_ARENA_CONTENT, rank);
-    mail->vecAttach.clear();
-    for (const auto& [type, count] : {std::pair{EnumGiftType::HONOR, award->honor},
-                                      std::pair{EnumGiftType::PRESTIGE, award->prestige},
-                                      std::pair{EnumGiftType::SILVER, award->silver}}) {
-        auto gift = std::make_shared<GiftItemVO>();
-        gift->type = type;
-        gift->count = count;
-        mail->vecAttach.push_back(std::move(gift));
-    }
-    if (index < 0) {
-        lstMail->addItem(mail);
+    mail->bRead = false;
+    const auto award = m_pvpAwardConfig->getAward(rank);
+    if (award) {
+        mail->vecAttach.clear();
+        for (const auto& [type, count] : {std::pair{EnumGiftType::HONOR, award->honor},
+                                          std::pair{EnumGiftType::PRESTIGE, award->prestige},
+                                          std::pair{EnumGiftType::SILVER, award->silver}}) {
+            auto gift = std::make_shared<GiftItemVO>();
+            gift->type = type;
+            gift->count = count;
+            mail->vecAttach.push_back(std::move(gift));
+        }
     } else {
+        alertMissingArenaAward(date, rank);
+    }
+    if (index >= 0) {
         lstMail->updateItemAt(index);
+    } else if (award) {
+        lstMail->addItem(mail);
     }
 }
 
+void MailModel::alertMissingArenaAward(const std::string& date, std::int32_t rank) {
+    std::string reported = date + " " + std::to_string(rank);
+    if (reported == m_missingArenaAward) {
+        return;
+    }
+    m_missingArenaAward = std::move(reported);
+    auto alert = ObjectPool::borrow<MessageVO>();
+    alert->init("未找到排名" + std::to_string(rank) + "相应的竞技场奖励");
+    m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
+}
+
+// Built while the player holds a title whose salary of today is not taken; its date moves on at
+// 05:00, which gives it a new text but leaves its read mark.
 void MailModel::rebuildTitleMail() {
     const auto& player = m_selfModel->playerVO;
     if (!player || !player->title || player->bAwardTitle) {

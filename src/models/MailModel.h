@@ -77,6 +77,7 @@ public:
 private:
     void loadReadIds();
     void rebuildArenaMail();
+    void alertMissingArenaAward(const std::string& date, std::int32_t rank);
     void rebuildTitleMail();
     void checkNotices();
     void onVersion(const std::string& version);
@@ -103,6 +104,8 @@ private:
     double m_lastLocalCheck = -1;
     double m_lastNoticeCheck = -1;
     std::optional<std::string> m_noticeVersion;
+    // The date and rank of the arena reward whose missing table row was last reported.
+    std::string m_missingArenaAward;
     std::vector<std::string> m_readIds;
     std::unique_ptr<HTTPLoader> m_versionLoader;
     std::unique_ptr<HTTPLoader> m_noticeLoader;

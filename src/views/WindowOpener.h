@@ -14,6 +14,7 @@
 #include "global/GlobalVar.h"
 #include "views/TQViewManager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -56,6 +57,11 @@ template <typename Window, typename... Args> std::shared_ptr<Window> cachedOrNew
 template <typename Window> void forgetWindow() {
     GlobalVar::g_Views.erase(windowCacheKey<Window>());
 }
+
+// Takes every cached window whose key kept() refuses off the display and disposes it, its entry
+// emptied first. The walk goes over a copy of the keys: a window's removal hooks may forget
+// cache entries (its own among them) while it is disposed.
+void disposeCachedWindows(const std::function<bool(const std::string&)>& kept);
 
 // The cached window (made when absent), prepared (prepare(window), before it is shown, so that
 // it is announced to its mediator already filled) and shown with the options.

@@ -17,6 +17,8 @@
 #include "models/vo/MailVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TitleVO.h"
+#include "common/MessageVO.h"
+#include "models/vo/GiftItemVO.h"
 #include "platform/anim/Juggler.h"
 #include "platform/app/Application.h"
 #include "platform/container/Container.h"
@@ -51,11 +53,19 @@ namespace {
 // 2016-06-13 22:00:00 UTC.
 constexpr double JUNE_13_22H = 1465855200;
 
+// No table but the arena's reward table, whose row 501 to 2000 gives 80 honour, 50 prestige and
+// 8000 silver.
 class NoTables : public vexar::TableSource {
 public:
-    const std::vector<std::uint8_t>* content(std::string_view) const override { return nullptr; }
+    const std::vector<std::uint8_t>* content(std::string_view loader) const override {
+        return loader == vexar::PVPAwardConfig::LOADER ? &m_awards : nullptr;
+    }
     void release(std::string_view) override {}
     std::string getUrl(std::string path) const override { return path; }
+
+private:
+    std::vector<std::uint8_t> m_awards = testsupport::ZlibXmlBuilder::compress(
+        R"(<pvpawards><award rank="501,2000" honor="80" prestige="50" silver="8000"/></pvpawards>)");
 };
 
 struct NoticeRow {
@@ -300,6 +310,88 @@ TEST_F(MailModelTest, TheTitleSalaryMailIsDatedAtTheLastFiveOClockAndGoesOnceCla
     client.selfModel->playerVO->bAwardTitle = true;
     client.model->getAllMail(true);
     EXPECT_TRUE(client.model->mails().empty());
+}
+
+// The arena reward mail of a player ranked in the last daily ranking, its reward unclaimed, with
+// the alerts the model raises.
+class ArenaRewardMailTest : public MailModelTest {
+protected:
+    explicit ArenaRewardMailTest(double wallSeconds = JUNE_13_22H - 1) : client(server, "acc1", wallSeconds) {
+        GlobalConfig::g_noticeServer.clear();
+        client.arena->lastRank = 530;
+        client.container->dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+            alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
+        });
+    }
+
+    std::shared_ptr<vexar::MailVO> arenaMail() const {
+        for (const auto& mail : client.model->mails()) {
+            if (mail->id == MailModel::MAIL_ARENA) {
+                return mail;
+            }
+        }
+        return nullptr;
+    }
+    static std::vector<std::int32_t> counts(const vexar::MailVO& mail) {
+        std::vector<std::int32_t> given;
+        for (const auto& gift : mail.vecAttach) {
+            given.push_back(gift->count);
+        }
+        return given;
+    }
+
+    MailClient client;
+    std::vector<std::string> alerts;
+};
+
+TEST_F(ArenaRewardMailTest, ANewDaysRewardAtTwentyTwoOClockIsUnreadAgainInItsOnePlace) {
+    client.model->getAllMail(true);
+    const auto mail = arenaMail();
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->time, "2016-06-12 22:00:00");
+    EXPECT_FALSE(mail->bRead);
+    mail->bRead = true;
+    client.model->getAllMail(true);
+    EXPECT_TRUE(arenaMail()->bRead) << "the same day's reward stays read";
+
+    client.wallClock->advance(1);
+    client.model->getAllMail(true);
+    ASSERT_EQ(client.model->mails().size(), 1u);
+    EXPECT_EQ(arenaMail(), mail);
+    EXPECT_EQ(mail->time, "2016-06-13 22:00:00");
+    EXPECT_FALSE(mail->bRead);
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(ArenaRewardMailTest, AListedMailWhoseNewRankHasNoRewardRowStaysWithItsRewardsAndIsReportedOnce) {
+    client.model->getAllMail(true);
+    ASSERT_TRUE(arenaMail());
+    client.arena->lastRank = 20001;
+    client.wallClock->advance(1);
+    client.model->getAllMail(true);
+    client.model->getAllMail(true);
+    const auto mail = arenaMail();
+    ASSERT_TRUE(mail) << "the listed mail is not removed";
+    EXPECT_EQ(mail->time, "2016-06-13 22:00:00");
+    EXPECT_EQ(mail->content, "Congrats! Your yesterday's Rank is 20001, rewards as below: ");
+    EXPECT_EQ(counts(*mail), (std::vector<std::int32_t>{80, 50, 8000})) << "its earlier rewards";
+    EXPECT_FALSE(mail->bRead);
+    EXPECT_EQ(alerts, (std::vector<std::string>{"未找到排名20001相应的竞技场奖励"}));
+}
+
+TEST_F(ArenaRewardMailTest, ARankWithoutARewardRowIsReportedOncePerDayNotAtEveryRefresh) {
+    client.arena->lastRank = 20001;
+    for (int refresh = 0; refresh < 3; ++refresh) {
+        client.model->getAllMail(true);
+    }
+    EXPECT_EQ(arenaMail(), nullptr);
+    EXPECT_EQ(alerts.size(), 1u);
+    client.wallClock->advance(1);
+    client.model->getAllMail(true);
+    EXPECT_EQ(alerts.size(), 2u) << "the next day's reward is missing too";
+    client.model->quitGame();
+    client.model->getAllMail(true);
+    EXPECT_EQ(alerts.size(), 3u) << "a new login is told again";
 }
 
 TEST(NoticeFileTest, ANoticeIsSeenOnlyByTheDevicesZonesAndLevelsItNames) {

@@ -182,14 +182,8 @@ bool ShowCityCMD::trimWindowCache() {
     if (static_cast<std::size_t>(held) < TRIM_AT) {
         return false;
     }
-    for (auto& [name, window] : GlobalVar::g_Views) {
-        if (window && std::ranges::find(KEPT_WINDOWS, name) == KEPT_WINDOWS.end()) {
-            // Taken out of the cache first: disposing may raise handlers that look at it.
-            const auto disposed = std::move(window);
-            window = nullptr;
-            disposed->removeFromParent(true);
-        }
-    }
+    disposeCachedWindows(
+        [](const std::string& name) { return std::ranges::find(KEPT_WINDOWS, name) != KEPT_WINDOWS.end(); });
     return true;
 }
 

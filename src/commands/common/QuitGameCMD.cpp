@@ -25,6 +25,7 @@
 #include "platform/sound/SoundManager.h"
 #include "services/SocketService.h"
 #include "views/TQViewManager.h"
+#include "views/WindowOpener.h"
 
 #include <algorithm>
 #include <vector>
@@ -144,14 +145,7 @@ void QuitGameCMD::closeSockets() {
 }
 
 void QuitGameCMD::disposeCachedWindows() {
-    for (auto& [name, window] : GlobalVar::g_Views) {
-        if (window && !isListed(KEPT_WINDOWS, name)) {
-            // Taken out of the cache first: disposing may raise handlers that look at it.
-            const auto disposed = std::move(window);
-            window = nullptr;
-            disposed->removeFromParent(true);
-        }
-    }
+    vexar::disposeCachedWindows([](const std::string& name) { return isListed(KEPT_WINDOWS, name); });
 }
 
 // The emptied stack leaves its windows hidden on the layer for reuse, but a window that no cache

@@ -35,9 +35,10 @@ FiveWorkWndMediator::FiveWorkWndMediator() {
             loadGroup("pilotgroup", DeferredEvent(EnumEventType::SHOW_SCHOOL));
         }
     });
-    // NOTE: the activity window is not built, so its opening event carries no data yet; the
-    // panel (BOSS_PANEL) goes with it once the window reads one.
-    shortcut(FiveWorkWnd::CLICK_BOSS, [this] { loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, ShowActivityParam{})); });
+    shortcut(FiveWorkWnd::CLICK_BOSS, [this] {
+        const ShowActivityParam bossPanel{.group = nullptr, .idx = BOSS_PANEL};
+        loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, bossPanel));
+    });
     shortcut(FiveWorkWnd::CLICK_CLOSE, [] {});
 }
 

@@ -1,12 +1,14 @@
 #include "models/vo/CollectVO.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace vexar {
 namespace {
 
 struct Step {
-    std::int32_t upTo;
+    std::int64_t upTo;
     std::int32_t value;
 };
 
@@ -27,7 +29,7 @@ constexpr std::array<Step, 9> BASES{{{10, 20000},
 constexpr std::int32_t TOP_BASE = 60000;
 constexpr std::int64_t RISE_PARTS = 50;
 
-template <std::size_t N> std::int32_t stepValue(const std::array<Step, N>& steps, std::int32_t key, std::int32_t top) {
+template <std::size_t N> std::int32_t stepValue(const std::array<Step, N>& steps, std::int64_t key, std::int32_t top) {
     for (const Step& step : steps) {
         if (key <= step.upTo) {
             return step.value;
@@ -39,12 +41,15 @@ template <std::size_t N> std::int32_t stepValue(const std::array<Step, N>& steps
 } // namespace
 
 std::int32_t CollectVO::getCurrGold() const {
-    return stepValue(PRICES, count + 1, TOP_PRICE);
+    // The ordinal in 64 bits: a count at the 32-bit maximum has the top price, not the first.
+    return stepValue(PRICES, static_cast<std::int64_t>(count) + 1, TOP_PRICE);
 }
 
 std::int32_t CollectVO::getCurrSilver(std::int32_t playerLevel) const {
     const std::int64_t twice = 2 * static_cast<std::int64_t>(stepValue(BASES, playerLevel, TOP_BASE));
-    return static_cast<std::int32_t>(twice + twice / RISE_PARTS * count);
+    const std::int64_t silver = twice + twice / RISE_PARTS * count;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(silver, 0, std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace vexar

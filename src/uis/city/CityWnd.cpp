@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
 #include "uis/chat/ChatPanel.h"
+#include "uis/city/ExpShown.h"
 #include "uis/city/MarqueePanel.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/IconProxy.h"
@@ -285,10 +286,11 @@ void CityWnd::setData(const std::shared_ptr<PlayerVO>& player) {
     show(m_txtGold, std::to_string(player->gold));
     show(m_txtSilver, std::to_string(player->silver));
     show(m_txtEnergy, std::to_string(player->currHP) + "/" + std::to_string(player->maxHP));
-    show(m_txtExp, std::to_string(player->currExp) + "/" + std::to_string(player->maxExp));
+    const ExpShown experience = ExpShown::of(*player);
+    show(m_txtExp, experience.text());
     show(m_txtZhanli, std::to_string(player->getTroopPower()));
     clipBar(m_energyBar, m_energyWidth, player->currHP, player->maxHP);
-    clipBar(m_expBar, m_expWidth, player->currExp, player->maxExp);
+    clipBar(m_expBar, m_expWidth, experience.current, experience.maximum);
     if (m_icon && !player->iconBustUrl.empty()) {
         m_icon->setUrl(player->iconBustUrl, portraitName(player->iconBustUrl), IconProxy::BOTTOM_LEFT);
     }

@@ -16,6 +16,18 @@ namespace {
 
 bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 
+// How far the next piece starts after this one. A field measures its text without the spaces
+// that end it, but between pieces those spaces belong to the line.
+double advanceOf(const platform::TextField& field) {
+    const std::string& text = field.text();
+    double trailing = 0;
+    for (auto at = text.rbegin(); at != text.rend() && (*at == ' ' || *at == '\t'); ++at) {
+        trailing += platform::TextField::measurer().advance(static_cast<char32_t>(*at), field.fontName(),
+                                                            field.effectiveFontSize());
+    }
+    return field.textWidth() + trailing;
+}
+
 } // namespace
 
 MarqueePanel::MarqueePanel() {
@@ -69,6 +81,10 @@ void MarqueePanel::setData(const std::string& text) {
 std::shared_ptr<platform::TextField> MarqueePanel::pieceField(const std::string& piece) const {
     auto field = std::make_shared<platform::TextField>(0, m_txt->boxHeight(), piece, m_txt->fontName(),
                                                        m_txt->fontSize(), m_txt->colour());
+    // Aligned and drawn as the bar's own field, so that every piece sits on its baseline.
+    field->setHAlign(m_txt->hAlign());
+    field->setVAlign(m_txt->vAlign());
+    field->setFilters(m_txt->filters());
     field->setAutoScale(false);
     field->setAutoSize(platform::TextAutoSize::Horizontal);
     return field;
@@ -87,9 +103,11 @@ void MarqueePanel::startNext() {
     m_queue.pop_front();
     const std::vector<std::string> cut = pieces(text);
     m_txt->setText(cut.empty() ? std::string() : cut.front());
+    double pieceX = advanceOf(*m_txt);
     for (std::size_t index = 1; index < cut.size(); ++index) {
         auto field = pieceField(cut[index]);
-        field->setX(m_holder->width());
+        field->setX(pieceX);
+        pieceX += advanceOf(*field);
         m_holder->addQuiackChild(field);
     }
     m_holder->setX(STRIP_RIGHT);

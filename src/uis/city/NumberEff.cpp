@@ -7,9 +7,16 @@
 #include "uis/common/MySwf.h"
 #include "uis/common/NumberBlue.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vexar {
+namespace {
+
+// A power below 0 (a sum past the 32-bit range wraps) has no digits to draw: it shows as 0.
+std::int32_t shownValue(std::int32_t value) { return std::max(value, 0); }
+
+} // namespace
 
 NumberEff::NumberEff(TimerManager& timers) : m_timers(timers), m_row(std::make_shared<NumberBlue>(-1, NumberBlue::RIGHT)) {
     initSignal(EFF_COMPLETE);
@@ -33,7 +40,7 @@ void NumberEff::setData(std::int32_t oldValue, std::int32_t newValue) {
         glitter->removeFromParent();
     }
     m_value = newValue;
-    m_row->setData(oldValue);
+    m_row->setData(shownValue(oldValue));
     m_timers.removeTimer(START_EFFECT);
     stopIntervals();
     m_timers.registerTimer(START_EFFECT, 1, 1, [rollUp = whileAlive(&NumberEff::rollUp)](const TimerManager::Arguments&) { rollUp(); });
@@ -48,7 +55,14 @@ std::size_t NumberEff::glittersShown() const {
 }
 
 void NumberEff::rollUp() {
-    m_row->setData(m_value);
+    m_row->setData(shownValue(m_value));
+    if (m_value < 0) {
+        // Nothing to roll: the effect goes on to its end at once.
+        m_next = -1;
+        m_bouncing = -1;
+        dispatchSignals(EFF_COMPLETE);
+        return;
+    }
     const auto& digits = m_row->vecNum();
     const auto count = std::to_string(m_value).size();
     while (m_glitters.size() < count) {

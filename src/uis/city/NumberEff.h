@@ -35,7 +35,8 @@ public:
     // The timers tick on the shared 500 ms timer of that manager.
     explicit NumberEff(TimerManager& timers);
 
-    // Shows the old value and, one timer tick later, rolls up to the new one.
+    // Shows the old value and, one timer tick later, rolls up to the new one. A value below 0
+    // shows as 0; rising to one plays no roll and completes at once.
     void setData(std::int32_t oldValue, std::int32_t newValue);
     void dispose() override;
 

@@ -4,6 +4,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/TextField.h"
+#include "uis/city/ExpShown.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -36,7 +37,7 @@ void ViewUpgradeWnd::setData(const PlayerVO& player, std::int32_t oldLevel) {
     setText(m_txtTroopCount, crossed(TROOP_THRESHOLDS, oldLevel, player.level));
     setText(m_txtSchoolCount, crossed(SCHOOL_THRESHOLDS, oldLevel, player.level));
     setText(m_txtLevel, std::to_string(player.level));
-    setText(m_txtExp, std::to_string(player.currExp) + "/" + std::to_string(player.maxExp));
+    setText(m_txtExp, ExpShown::of(player).text());
     setText(m_txtMaxVexarLevel, std::to_string(player.level));
     setText(m_txtMaxStrongLevel, std::to_string(STRONG_PER_LEVEL * player.level));
 }

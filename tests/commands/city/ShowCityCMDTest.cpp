@@ -15,6 +15,8 @@
 #include "tqfw/util/ObjectPool.h"
 #include "uis/chat/ChatPanel.h"
 #include "uis/city/CityWnd.h"
+#include "uis/exchange/ExchangeWnd.h"
+#include "uis/pack/PackWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -85,6 +87,46 @@ TEST_F(WindowCacheTrimTest, TwentyWindowsKeepOnlyTheKeepList) {
         EXPECT_EQ(GlobalVar::g_Views.at(key), nullptr) << key;
     }
     EXPECT_EQ(parent->numChildren(), 0) << "a disposed window leaves its parent";
+}
+
+// A window whose leaving forgets cache entries (its own, and any others named), as the bag's and
+// the exchange's mediators forget theirs.
+struct ForgetfulWindow : platform::Sprite {
+    ForgetfulWindow(std::string key, std::vector<std::string> others) : key(std::move(key)), others(std::move(others)) {}
+    void dispose() override {
+        ++disposals;
+        GlobalVar::g_Views.erase(key);
+        for (const auto& other : others) {
+            GlobalVar::g_Views.erase(other);
+        }
+        platform::Sprite::dispose();
+    }
+    std::string key;
+    std::vector<std::string> others;
+    int disposals = 0;
+};
+
+TEST_F(WindowCacheTrimTest, WindowsThatForgetEntriesWhileDisposedLeaveTheRestOfTheWalkWhole) {
+    const auto city = cache("CityWnd");
+    fill(16);
+    const auto forgetting = [](const std::string& key, std::vector<std::string> others) {
+        auto window = std::make_shared<ForgetfulWindow>(key, std::move(others));
+        GlobalVar::g_Views[key] = window;
+        return window;
+    };
+    const auto first = forgetting("AWnd", {"BWnd"});
+    forgetting("BWnd", {});
+    const auto bag = forgetting("PackWnd", {});
+    ASSERT_TRUE(ShowCityCMD::trimWindowCache());
+    EXPECT_EQ(first->disposals, 1);
+    EXPECT_EQ(bag->disposals, 1);
+    for (const char* forgotten : {"AWnd", "BWnd", "PackWnd"}) {
+        EXPECT_FALSE(GlobalVar::g_Views.contains(forgotten)) << forgotten;
+    }
+    for (std::size_t index = 0; index < 16; ++index) {
+        EXPECT_EQ(GlobalVar::g_Views.at("FeatureWnd" + std::to_string(index)), nullptr) << index;
+    }
+    EXPECT_EQ(GlobalVar::g_Views.at("CityWnd"), city);
 }
 
 } // namespace
@@ -251,6 +293,54 @@ TEST_F(ShowCityTest, TheGuideArrowStandsOnTheCityOrBesideTheArenaButton) {
     self->clickedArena = true;
     enter();
     EXPECT_EQ(arrow()->parent(), nullptr) << "not placed once the arena was opened";
+}
+
+// The bag's and the exchange's mediators forget their cached windows when these leave the
+// display, which happens inside the walks over the cache that drop them.
+class CachedFeatureWindowsTest : public ShowCityTest {
+protected:
+    template <typename Window> void open(const char* group, platform::DeferredEvent show) {
+        auto request = ObjectPool::borrow<LoadGroupVO>();
+        request->init(group, std::move(show));
+        harness.container()->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
+        ASSERT_TRUE(harness.runUntil([] { return cachedWindow<Window>() && cachedWindow<Window>()->stage(); }));
+    }
+    void openBagAndExchange() {
+        ASSERT_NO_FATAL_FAILURE(open<PackWnd>("gnakugroup", platform::DeferredEvent(EnumEventType::SHOW_STOREHOUSE)));
+        ASSERT_NO_FATAL_FAILURE(open<ExchangeWnd>("arenagroup", platform::DeferredEvent(EnumEventType::SHOW_EXCHANGE)));
+    }
+    static void expectGone(const std::shared_ptr<platform::DisplayObject>& bag,
+                           const std::shared_ptr<platform::DisplayObject>& exchange) {
+        EXPECT_EQ(cachedWindow<PackWnd>(), nullptr);
+        EXPECT_EQ(cachedWindow<ExchangeWnd>(), nullptr);
+        EXPECT_EQ(bag->parent(), nullptr);
+        EXPECT_EQ(exchange->parent(), nullptr);
+    }
+};
+
+TEST_F(CachedFeatureWindowsTest, TheBagAndTheExchangeAreDroppedByATrimOfTheCacheAndByQuitting) {
+    start();
+    // Connected as after a login, so that the features' groups load.
+    harness.connectFakeGameServer();
+    ASSERT_NO_FATAL_FAILURE(openBagAndExchange());
+    std::shared_ptr<platform::DisplayObject> bag = cachedWindow<PackWnd>();
+    std::shared_ptr<platform::DisplayObject> exchange = cachedWindow<ExchangeWnd>();
+    for (std::size_t index = 0; std::ranges::count_if(GlobalVar::g_Views, [](const auto& entry) {
+                                    return entry.second != nullptr;
+                                }) < static_cast<std::ptrdiff_t>(ShowCityCMD::TRIM_AT);
+         ++index) {
+        GlobalVar::g_Views["FillerWnd" + std::to_string(index)] = std::make_shared<platform::Sprite>();
+    }
+    enter();
+    expectGone(bag, exchange);
+    EXPECT_NE(cachedWindow<CityWnd>(), nullptr);
+
+    ASSERT_NO_FATAL_FAILURE(openBagAndExchange());
+    bag = cachedWindow<PackWnd>();
+    exchange = cachedWindow<ExchangeWnd>();
+    harness.container()->dispatcher().dispatch(EnumEventType::QUIT_GAME, true);
+    harness.runFrame();
+    expectGone(bag, exchange);
 }
 
 } // namespace

@@ -356,6 +356,46 @@ TEST_F(QuitGameCMDTest, AWindowThatNoCacheHoldsIsDisposedRatherThanKeptHidden) {
     EXPECT_EQ(viewManager->layer(TQViewManager::UI_LAYER)->numChildren(), 1u);
 }
 
+// A cached window whose leaving forgets cache entries (its own, and any others named), as the
+// bag's and the exchange's mediators forget theirs when their window is taken off the display.
+struct ForgetfulWindow : CountedWindow {
+    ForgetfulWindow(std::string name, std::vector<std::string> others)
+        : CountedWindow(std::move(name)), others(std::move(others)) {}
+    void dispose() override {
+        GlobalVar::g_Views.erase(name());
+        for (const auto& other : others) {
+            GlobalVar::g_Views.erase(other);
+        }
+        CountedWindow::dispose();
+    }
+    std::vector<std::string> others;
+};
+
+TEST_F(QuitGameCMDTest, CachedWindowsThatForgetEntriesWhileDisposedLeaveTheRestOfTheWalkWhole) {
+    const auto forgetting = [this](const std::string& name, std::vector<std::string> others) {
+        auto window = std::make_shared<ForgetfulWindow>(name, std::move(others));
+        GlobalVar::g_Views[name] = window;
+        viewManager->addView(window, TQViewManager::UI_LAYER);
+        return window;
+    };
+    const auto first = forgetting("AWnd", {"BWnd"});
+    const auto second = forgetting("BWnd", {});
+    const auto bag = forgetting("PackWnd", {});
+    const auto between = cached("MineWnd");
+    const auto wait = cached("WaitWnd");
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_EQ(first->disposals, 1);
+    EXPECT_EQ(bag->disposals, 1);
+    EXPECT_EQ(between->disposals, 1);
+    for (const char* forgotten : {"AWnd", "BWnd", "PackWnd"}) {
+        EXPECT_FALSE(GlobalVar::g_Views.contains(forgotten)) << forgotten;
+    }
+    EXPECT_EQ(GlobalVar::g_Views.at("MineWnd"), nullptr);
+    EXPECT_EQ(GlobalVar::g_Views.at("WaitWnd"), wait);
+}
+
 // What one login set reaches the next only where it belongs to the running client: the fight
 // speed and the guild-war waits start again, the edition's settings and the client's state stay.
 TEST_F(QuitGameCMDTest, NothingOfTheAccountsCampaignStays) {

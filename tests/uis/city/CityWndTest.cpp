@@ -48,6 +48,30 @@ TEST(CityWndTest, TheHeadUpDisplayShowsThePlayersRecord) {
     EXPECT_DOUBLE_EQ(exp->clipRect()->width, 128.0 / 4);
 }
 
+// Past the ladder's last row the player's level starts and ends at the ladder's ceiling: the
+// server's total minus that ceiling is below 0 and the level spans nothing.
+TEST(CityWndTest, TheExperienceNeverShowsBelowZeroAndPastTheLaddersEndTheBarIsFull) {
+    struct Case {
+        std::int32_t currExp;
+        std::int32_t maxExp;
+        const char* text;
+        double barWidth;
+    };
+    for (const Case& c : std::vector<Case>{{-2147438247, 0, "2147483647/2147483647", 128},
+                                           {0, 0, "2147483647/2147483647", 128},
+                                           {-50, 120, "0/120", 0},
+                                           {60, 120, "60/120", 64}}) {
+        CityHarness harness;
+        harness.player().currExp = c.currExp;
+        harness.player().maxExp = c.maxExp;
+        const auto city = harness.openCity();
+        EXPECT_EQ(textAt(city, "spr_city_en.hud.txtexp"), c.text) << c.currExp << "/" << c.maxExp;
+        const auto exp = CityHarness::part(city, "spr_city_en.hud.exp");
+        ASSERT_TRUE(exp && exp->clipRect());
+        EXPECT_DOUBLE_EQ(exp->clipRect()->width, c.barWidth) << c.currExp << "/" << c.maxExp;
+    }
+}
+
 TEST(CityWndTest, TheNameIsShownAsTextNeverAsMarkup) {
     CityHarness harness;
     harness.player().name = "<font color='#FF0000'>x</font>";

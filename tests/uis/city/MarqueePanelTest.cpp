@@ -118,6 +118,31 @@ TEST_F(MarqueePanelTest, AnEmojiAtACutIsDrawnWholeInTheNextField) {
     EXPECT_EQ(shownText(), text);
 }
 
+TEST_F(MarqueePanelTest, PiecesSitOnOneBaselineAndKeepTheSpacesBetweenThem) {
+    const std::string first = "Attack the base at dawn today ";
+    ASSERT_EQ(first.size(), 30u);
+    harness.dispatcher().dispatch(EnumEventType::APPEND_MARQUEE, first + "and hold it until night falls " + "!");
+    const auto holder = marquee->holder();
+    ASSERT_EQ(holder->numChildren(), 3);
+    std::vector<std::shared_ptr<platform::TextField>> fields;
+    for (int index = 0; index < 3; ++index) {
+        fields.push_back(std::dynamic_pointer_cast<platform::TextField>(holder->getChildAt(index)));
+        ASSERT_TRUE(fields.back() && !fields.back()->lines().empty()) << "piece " << index;
+    }
+    // Each piece starts where the one before it ends, its closing space included.
+    double x = 0;
+    for (int index = 0; index < 3; ++index) {
+        const auto& field = *fields[static_cast<std::size_t>(index)];
+        EXPECT_DOUBLE_EQ(field.x(), x) << "piece " << index;
+        EXPECT_DOUBLE_EQ(field.y() + field.lines()[0].y, fields[0]->y() + fields[0]->lines()[0].y)
+            << "piece " << index << " on the first piece's baseline";
+        for (const char character : field.text()) {
+            x += platform::TextField::measurer().advance(static_cast<char32_t>(character), field.fontName(),
+                                                         field.effectiveFontSize());
+        }
+    }
+}
+
 TEST_F(MarqueePanelTest, TextsScrollOneAfterTheOtherInTheOrderTheyCame) {
     for (const char* text : {"first", "second", "third"}) {
         harness.dispatcher().dispatch(EnumEventType::APPEND_MARQUEE, std::string(text));

@@ -44,6 +44,17 @@ TEST(ViewUpgradeWndTest, ARiseShowsTheThresholdsItCrossedAndTheNewCaps) {
     }
 }
 
+TEST(ViewUpgradeWndTest, ARisePastTheLaddersLastRowShowsItsCeilingNotANegativeExperience) {
+    CityHarness harness;
+    harness.player().level = 81;
+    harness.player().currExp = -2147438247;
+    harness.player().maxExp = 0;
+    harness.dispatcher().dispatch(EnumEventType::SHOW_VIEWUPGRADE, 80);
+    const auto window = cachedWindow<ViewUpgradeWnd>();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(textAt(window, "txtExp"), "2147483647/2147483647");
+}
+
 TEST(ViewUpgradeWndTest, TheFirstRiseShowsNoWindow) {
     CityHarness harness;
     harness.player().level = 2;

@@ -92,6 +92,34 @@ TEST_F(ZhanliEffectTest, EightDigitsEndWithinTheSixTicksOfItsTimer) {
     EXPECT_FALSE(onItsLayer());
 }
 
+// A troop's power past the 32-bit range wraps below 0: such a value has no digits of its own.
+TEST_F(ZhanliEffectTest, APowerBelowZeroShowsAsZeroAndRisingToOnePlaysNoRoll) {
+    struct Case {
+        std::int32_t oldPower;
+        std::int32_t newPower;
+        const char* before;
+        const char* after;
+        std::size_t glitters;
+        bool closing;
+    };
+    harness.windows.viewManager->addView(effect, TQViewManager::SYSINFO_LAYER);
+    effect->setData(9950, 10120);
+    harness.windows.advance(3000);
+    for (const Case& c : std::vector<Case>{{-20, -5, "0", "0", 0, true},
+                                           {-5, 0, "0", "0", 1, false},
+                                           {-2147483000, 1200, "0", "1200", 4, false}}) {
+        harness.windows.viewManager->addView(effect, TQViewManager::SYSINFO_LAYER);
+        effect->setData(c.oldPower, c.newPower);
+        EXPECT_EQ(digits(), c.before) << c.oldPower << " to " << c.newPower;
+        harness.windows.advance(510);
+        EXPECT_EQ(digits(), c.after) << c.oldPower << " to " << c.newPower;
+        EXPECT_EQ(effect->number()->glittersShown(), c.glitters) << c.oldPower << " to " << c.newPower;
+        EXPECT_EQ(effect->clip()->currentFrame() >= ZhanliEffect::CLOSE_FRAME, c.closing)
+            << c.oldPower << " to " << c.newPower;
+        harness.windows.advance(3000);
+    }
+}
+
 TEST_F(ZhanliEffectTest, ASecondRiseRestartsFromItsOwnOldValue) {
     harness.windows.viewManager->addView(effect, TQViewManager::SYSINFO_LAYER);
     effect->setData(9950, 10120);

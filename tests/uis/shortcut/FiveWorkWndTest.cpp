@@ -21,6 +21,7 @@
 #include "uis/city/CityWnd.h"
 #include "uis/common/IconProxy.h"
 #include "uis/help/HubWindows.h"
+#include "uis/activity/ShowActivityParam.h"
 #include "uis/shortcut/FiveWorkWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
@@ -107,6 +108,21 @@ TEST_F(FiveWorkWndTest, TheCapsuleShortcutKeepsThePaneTheCapsuleWindowShowedLast
     const std::string* pane = (*request)->evtAfterLoading.as(EnumEventType::SHOW_EGG);
     ASSERT_TRUE(pane);
     EXPECT_EQ(*pane, "-1");
+}
+
+TEST_F(FiveWorkWndTest, TheBossShortcutOpensTheActivityWindowOnItsWorldBossPanel) {
+    const auto window = open();
+    harness.events.clear();
+    harness.windows.tap(*citytest::CityHarness::part(window->buttons(), "btnboss"));
+    const auto& entries = harness.events.entries();
+    ASSERT_EQ(entries.size(), 1u);
+    const auto* request = std::any_cast<std::shared_ptr<LoadGroupVO>>(&entries[0].data);
+    ASSERT_TRUE(request && *request);
+    EXPECT_EQ((*request)->groupName, "vipgroup");
+    const ShowActivityParam* panel = (*request)->evtAfterLoading.as(EnumEventType::SHOW_ACTIVITY);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->idx, 4);
+    EXPECT_EQ(panel->group, nullptr) << "no window follows it";
 }
 
 TEST_F(FiveWorkWndTest, TheButtonsCarryTheirCaptionsAndTheBackgroundTheSharedWesternPicture) {

@@ -22,7 +22,10 @@ void TakeBuildAwardCMD::execute(const protocol::Channel2U_TakeBuildAward& answer
         m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
         return;
     }
-    m_selfModel->collectVO->count = answer.nawardcount();
+    // The count is optional in the answer: without it the levies made stay as last told.
+    if (answer.has_nawardcount()) {
+        m_selfModel->collectVO->count = answer.nawardcount();
+    }
     m_lotteryModel->lotteryvo.nremaincount = answer.nsnsaward();
     m_dispatcher->dispatch(EnumEventType::UPDATE_COLLECT, m_selfModel->collectVO);
 }

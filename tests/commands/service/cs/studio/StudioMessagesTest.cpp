@@ -68,6 +68,15 @@ TEST_F(StudioMessagesTest, AGrantedLevyTakesTheLeviesMadeAndTheDrawsLeftAndRefre
     EXPECT_EQ(lottery->lotteryvo.nremaincount, 4);
 }
 
+TEST_F(StudioMessagesTest, AGrantedLevyWithoutItsOptionalCountKeepsTheLeviesMade) {
+    auto levy = answer(0, 4, 3);
+    levy.clear_nawardcount();
+    receive(4239, levy);
+    EXPECT_EQ(events(), (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(), EnumEventType::UPDATE_COLLECT.name()}));
+    EXPECT_EQ(self->collectVO->count, 2) << "not reset to 0";
+    EXPECT_EQ(lottery->lotteryvo.nremaincount, 4);
+}
+
 TEST_F(StudioMessagesTest, ARefusedLevyShowsItsErrorAndChangesNothing) {
     receive(4239, answer(17, 4, 3));
     EXPECT_EQ(events(), (std::vector<std::string>{EnumEventType::REMOVE_WAIT.name(), EnumEventType::ERROR_CODE.name()}));
