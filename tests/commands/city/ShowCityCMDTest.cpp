@@ -1,6 +1,7 @@
 // The city entry: which devices play the intro clip, when the window cache is trimmed, and the
 // entry in the whole client.
 #include "commands/city/ShowCityCMD.h"
+#include "commands/fight/FightPrelude.h"
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
@@ -127,6 +128,19 @@ TEST_F(WindowCacheTrimTest, WindowsThatForgetEntriesWhileDisposedLeaveTheRestOfT
         EXPECT_EQ(GlobalVar::g_Views.at("FeatureWnd" + std::to_string(index)), nullptr) << index;
     }
     EXPECT_EQ(GlobalVar::g_Views.at("CityWnd"), city);
+}
+
+TEST_F(WindowCacheTrimTest, AFightsClosingOfTheCacheSurvivesWindowsThatForgetEntries) {
+    const auto kept = cache("TranscriptWnd");
+    auto first = std::make_shared<ForgetfulWindow>("AWnd", std::vector<std::string>{"BWnd"});
+    GlobalVar::g_Views["AWnd"] = first;
+    auto second = std::make_shared<ForgetfulWindow>("BWnd", std::vector<std::string>{});
+    GlobalVar::g_Views["BWnd"] = second;
+    FightPrelude::closeCachedWindowsExcept(std::vector<std::string_view>{"TranscriptWnd"});
+    EXPECT_EQ(first->disposals, 1);
+    EXPECT_EQ(second->disposals, 0) << "forgotten before the walk reached it";
+    EXPECT_EQ(GlobalVar::g_Views.size(), 1u);
+    EXPECT_EQ(GlobalVar::g_Views.at("TranscriptWnd"), kept);
 }
 
 } // namespace
