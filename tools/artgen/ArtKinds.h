@@ -27,6 +27,11 @@ std::string drawFragmentIcons(const std::filesystem::path& folder, const ArtArgu
 std::string drawSkipButton(const std::filesystem::path& folder, const ArtArguments& none);
 // The daily battles' pictures (dailybattle_ID.png and dailybattle_ID_en.png) for ids 1 to COUNT.
 std::string drawDailyBattles(const std::filesystem::path& folder, const ArtArguments& count);
+// A sky over a ground, split at the horizon. Words: WIDTH HEIGHT SKY GROUND HORIZON (RRGGBB colours).
+std::string drawBackdrop(const std::filesystem::path& file, const ArtArguments& words);
+// A backdrop whose ground's edge steps down in eighths of 64 pixels, with a disc of the mark's
+// colour in the sky. Words: a backdrop's and MARK.
+std::string drawChapterBackdrop(const std::filesystem::path& file, const ArtArguments& words);
 // An icon that stands for a stat or a currency: a plate of its hue with its short label in
 // block letters. Words: SIZE HUE LABEL.
 std::string drawGlyphIcon(const std::filesystem::path& file, const ArtArguments& sizeHueLabel);

@@ -27,6 +27,7 @@ const std::map<std::string_view, Draw>& kinds() {
         {"fragment", vexar::tools::drawFragmentIcons}, {"skipbutton", vexar::tools::drawSkipButton},
         {"dailybattle", vexar::tools::drawDailyBattles}, {"icon", vexar::tools::drawGlyphIcon},
         {"frame", vexar::tools::drawFrame},           {"tone", vexar::tools::encodeTone},
+        {"backdrop", vexar::tools::drawBackdrop},     {"chapterbackdrop", vexar::tools::drawChapterBackdrop},
     };
     return table;
 }
