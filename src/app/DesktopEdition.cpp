@@ -62,11 +62,12 @@ platform::MixerSoundOutput::FetchBytes soundBytes(platform::HttpClient& http, pl
             ready(file ? readPackagedFile(*file, "the sound " + url) : std::vector<std::uint8_t>());
             return;
         }
-        http.send(platform::HttpRequest{.url = url},
-                  platform::HttpHandlers{
-                      .onComplete = [ready](const platform::HttpResponse& answer) { ready(answer.body); },
-                      .onFail = [ready](const platform::HttpError&) { ready({}); },
-                  });
+        platform::HttpRequest request;
+        request.url = url;
+        platform::HttpHandlers handlers;
+        handlers.onComplete = [ready](const platform::HttpResponse& answer) { ready(answer.body); };
+        handlers.onFail = [ready](const platform::HttpError&) { ready({}); };
+        http.send(request, std::move(handlers));
     };
 }
 

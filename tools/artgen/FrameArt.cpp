@@ -1,6 +1,6 @@
 #include "ArtKinds.h"
 
-#include "BlockLetters.h"
+#include "picture/BlockLetters.h"
 #include "picture/Picture.h"
 
 #include <algorithm>

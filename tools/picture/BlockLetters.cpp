@@ -1,4 +1,4 @@
-#include "BlockLetters.h"
+#include "picture/BlockLetters.h"
 
 #include <array>
 #include <cstdint>
@@ -67,19 +67,24 @@ int lettersWidth(std::string_view text, int cell) {
     return count == 0 ? 0 : (count * (LETTER_COLUMNS + 1) - 1) * cell;
 }
 
-void drawLetters(Picture& picture, int x, int y, std::string_view text, int cell, Colour colour) {
+void forEachLetterCell(std::string_view text, int cell, const std::function<void(int x, int y)>& cellAt) {
+    int left = 0;
     for (const char c : text) {
         if (const Letter* letter = letterOf(c)) {
             for (int row = 0; row < LETTER_ROWS; ++row) {
                 for (int column = 0; column < LETTER_COLUMNS; ++column) {
                     if ((letter->rows[static_cast<std::size_t>(row)] >> (LETTER_COLUMNS - 1 - column) & 1) != 0) {
-                        picture.fill(x + column * cell, y + row * cell, cell, cell, colour);
+                        cellAt(left + column * cell, row * cell);
                     }
                 }
             }
         }
-        x += (LETTER_COLUMNS + 1) * cell;
+        left += (LETTER_COLUMNS + 1) * cell;
     }
+}
+
+void drawLetters(Picture& picture, int x, int y, std::string_view text, int cell, Colour colour) {
+    forEachLetterCell(text, cell, [&](int left, int top) { picture.fill(x + left, y + top, cell, cell, colour); });
 }
 
 } // namespace vexar::tools
