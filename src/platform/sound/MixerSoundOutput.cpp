@@ -34,6 +34,15 @@ int mixerVolume(double volume) {
     return num::toInt32(std::round(volume * MIX_MAX_VOLUME));
 }
 
+// SDL keeps what its first subsystem set up until SDL_Quit; where audio was the only one (tests,
+// a host without video), it goes with the mixer.
+void closeDevice() {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
+}
+
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         return false;
@@ -41,7 +50,7 @@ bool openDevice() {
     if (Mix_OpenAudio(SAMPLE_RATE, MIX_DEFAULT_FORMAT, CHANNELS_OUT, CHUNK_BYTES) == 0) {
         return true;
     }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    closeDevice();
     return false;
 }
 
@@ -71,7 +80,7 @@ struct MixerSoundOutput::Mixer {
             Mix_FreeChunk(chunk);
         }
         Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        closeDevice();
     }
 
     // The channel the sound plays on now, or -1.
@@ -105,7 +114,12 @@ struct MixerSoundOutput::Mixer {
         fetching.erase(url);
         Mix_Chunk* chunk = nullptr;
         if (!bytes.empty()) {
-            chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+            // Closed here, not by the mixer: SDL_mixer leaves it open when it knows no format of
+            // the bytes.
+            if (SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))) {
+                chunk = Mix_LoadWAV_RW(source, 0);
+                SDL_RWclose(source);
+            }
         }
         if (chunk == nullptr) {
             logWarning("sound: " + url + " cannot be played: " +
