@@ -15,6 +15,13 @@ pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(LIBDEFLATE REQUIRED IMPORTED_TARGET libdeflate)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+# LAME ships no pkg-config file; the art generator encodes the placeholder sounds with it.
+find_path(MP3LAME_INCLUDE_DIR lame/lame.h REQUIRED)
+find_library(MP3LAME_LIBRARY mp3lame REQUIRED)
+add_library(vexar_mp3lame INTERFACE)
+target_include_directories(vexar_mp3lame SYSTEM INTERFACE ${MP3LAME_INCLUDE_DIR})
+target_link_libraries(vexar_mp3lame INTERFACE ${MP3LAME_LIBRARY})
 
 # Standalone Asio is header-only.
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)

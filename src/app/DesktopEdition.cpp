@@ -12,11 +12,15 @@
 #include "platform/engine/DisplayEngine.h"
 #include "platform/loader/BetweenFrames.h"
 #include "platform/loader/LoaderQueue.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/http/HttpResponse.h"
+#include "platform/loader/LocalFiles.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/render/TtfTextMeasurer.h"
+#include "platform/sound/MixerSoundOutput.h"
 #include "platform/store/StoreFolder.h"
 #include "platform/time/Clock.h"
 #include "tqfw/util/ClassDefinition.h"
@@ -47,6 +51,24 @@ std::vector<std::uint8_t> readPackagedFile(const std::filesystem::path& path, co
     }
     return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)),
                                      std::istreambuf_iterator<char>());
+}
+
+// The bytes of a sound's location: a file below the application's or the storage folder at once,
+// an HTTP location when its answer comes in on the frame loop.
+platform::MixerSoundOutput::FetchBytes soundBytes(platform::HttpClient& http, platform::LocalFiles files) {
+    return [&http, files = std::move(files)](const std::string& url, platform::MixerSoundOutput::BytesReady ready) {
+        if (!platform::LocalFiles::isHttp(url)) {
+            const auto file = files.resolve(url);
+            ready(file ? readPackagedFile(*file, "the sound " + url) : std::vector<std::uint8_t>());
+            return;
+        }
+        platform::HttpRequest request;
+        request.url = url;
+        platform::HttpHandlers handlers;
+        handlers.onComplete = [ready](const platform::HttpResponse& answer) { ready(answer.body); };
+        handlers.onFail = [ready](const platform::HttpError&) { ready({}); };
+        http.send(request, std::move(handlers));
+    };
 }
 
 void defineClass(LinkedClassLibraries& libraries, const std::string& library, const std::string& name) {
@@ -151,6 +173,10 @@ void DesktopEdition::startLauncher() {
     settings.platformKey = m_options.settings.platformKey;
     settings.noticeServer = settings.contentServer + "/android/" + settings.platformKey + "/notices";
     m_loaders = std::make_unique<platform::LoaderQueue>(&m_http, vxrGame::resourceFiles(m_runtime, settings));
+    if (m_display->hasWindow()) {
+        m_soundOutput.setDevice(
+            platform::MixerSoundOutput::open(soundBytes(m_http, vxrGame::resourceFiles(m_runtime, settings))));
+    }
     m_connections += m_application.addPoll([this] { m_loaders->poll(); });
     m_betweenFrames = std::make_unique<platform::BetweenFrames>(m_application.clock(), m_http, *m_loaders);
     m_application.setWaiter([this](std::int64_t ms) { m_betweenFrames->wait(ms); });

@@ -11,8 +11,12 @@
 //      "border": 8, "borderFill": "#FF00FF"},
 //     {"name": "dot", "x": 48, "y": 0, "width": 16, "height": 16, "shape": "ellipse", "fill": "#FFFFFF"},
 //     {"name": "num7", "x": 0, "y": 40, "width": 12, "height": 20, "shape": "digit", "digit": 7, "fill":
-//     "#FFD700"}]}
-// Colours are "#RRGGBB" or "#RRGGBBAA"; what no shape covers stays transparent.
+//     "#FFD700"},
+//     {"name": "hp", "x": 16, "y": 40, "width": 24, "height": 24, "fill": "#27AE60", "label": "HP"}]}
+// Colours are "#RRGGBB" or "#RRGGBBAA"; what no shape covers stays transparent. A region's
+// "label" is written over its shape in block letters, as large as fits inside its border, in
+// "labelFill" (white unless given) over a dark shadow, so an icon that stands for a stat or a
+// currency says which.
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -26,6 +30,8 @@
 #include <string>
 #include <vector>
 #include <zlib.h>
+
+#include "picture/BlockLetters.h"
 
 namespace {
 
@@ -166,6 +172,29 @@ void drawDigit(Picture& picture, const Box& box, int digit, Colour fill) {
     }
 }
 
+void drawLabel(Picture& picture, const Box& box, const Json& region) {
+    const std::string label = region["label"].is_string() ? region["label"].get<std::string>() : "";
+    if (label.empty() || !vexar::tools::hasLetters(label)) {
+        fail("\"label\" must be a text of block letters, digits and + - % . / ! ?");
+    }
+    const int inset = region.contains("border") ? whole(region, "border", 1) : 0;
+    const int roomWide = box.width - 2 * inset - 2;
+    const int roomHigh = box.height - 2 * inset - 2;
+    const int cell = std::min(roomWide / vexar::tools::lettersWidth(label, 1), roomHigh / vexar::tools::LETTER_ROWS);
+    if (cell < 1) {
+        fail("the label \"" + label + "\" does not fit inside the region");
+    }
+    const Colour fill = region.contains("labelFill") ? colour(region, "labelFill") : Colour{255, 255, 255, 255};
+    const Colour shadow{20, 20, 24, 255};
+    const int x = box.x + (box.width - vexar::tools::lettersWidth(label, cell)) / 2;
+    const int y = box.y + (box.height - vexar::tools::LETTER_ROWS * cell) / 2;
+    for (const auto& [ink, offset] : {std::pair{shadow, 1}, std::pair{fill, 0}}) {
+        vexar::tools::forEachLetterCell(label, cell, [&](int left, int top) {
+            fillRect(picture, Box{x + left + offset, y + top + offset, cell, cell}, ink);
+        });
+    }
+}
+
 Box drawRegion(Picture& picture, const Json& region) {
     const Box box{whole(region, "x", 0), whole(region, "y", 0), whole(region, "width", 1),
                   whole(region, "height", 1)};
@@ -185,6 +214,9 @@ Box drawRegion(Picture& picture, const Json& region) {
         drawDigit(picture, box, digit, colour(region, "fill"));
     } else {
         fail("unknown \"shape\" \"" + shape + "\" (rect, ellipse, digit)");
+    }
+    if (region.contains("label")) {
+        drawLabel(picture, box, region);
     }
     return box;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the fight's placeholder art into content/layouts/: the fight layout (grid, bars,
 numbers, skill cut-ins, head-up display), every sample mech's art, their attack effects, the
-death effect, the full-SP aura and the buff pop-ups, all over the one atlas "fightui".
+death effect, the full-SP aura and the buff pop-ups, all over the one atlas "fightui". The fight
+backgrounds are drawn by the art generator (content/art/recipes.txt).
 
     tools/fightart/make_fight_layouts.py   # from the repository's root
 """
@@ -392,23 +393,3 @@ for name, atlas in atlases.items():
     with open(os.path.join(folder, name + ".atlas.json"), "w", encoding="utf-8") as out:
         json.dump({"width": 1024, "height": shelf["y"] + shelf["h"] + 2, "regions": atlas["regions"]}, out)
         out.write("\n")
-
-# The four fight backgrounds: a sky over a ground, each its own colours.
-import struct
-import zlib
-
-
-def png(width, height, rows):
-    raw = b"".join(b"\x00" + bytes(row) for row in rows)
-    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(
-        ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
-            chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-os.makedirs(os.path.join(RES, "bg"), exist_ok=True)
-for number, (sky, ground) in enumerate((((24, 40, 64), (58, 52, 40)), ((40, 24, 48), (36, 56, 44)),
-                                        ((16, 48, 56), (64, 44, 36)), ((48, 40, 24), (40, 40, 56))), start=1):
-    rows = [list(sky if y < 230 else ground) * 1136 for y in range(640)]
-    with open(os.path.join(RES, "bg", "bg%02d.atf" % number), "wb") as out:
-        out.write(png(1136, 640, rows))

@@ -1,5 +1,5 @@
 // An RGB picture the content tools draw their placeholder art into (filled boxes, ellipses and
-// seven-segment digits) and write as PNG bytes; used by vexar_mechart and vexar_portraits.
+// seven-segment digits) and write as PNG bytes; used by the art generator vexar_artgen.
 #pragma once
 
 #include <cstdint>

@@ -1,17 +1,14 @@
 #!/usr/bin/env python3
 """Writes the campaign road's placeholder art: the family, chapter and stage map windows of the
-layout "transcriptlayout" over the atlas "transcriptui" (content/layouts/), and the four family
-backgrounds of the chapter window (content/res/bg/, PNG bytes under the names the client loads).
+layout "transcriptlayout" over the atlas "transcriptui" (content/layouts/). The family
+backgrounds of the chapter window are drawn by the art generator (content/art/recipes.txt).
 
     tools/transcriptart/make_transcript_layouts.py   # from the repository's root
 """
 import json
 import os
-import struct
-import zlib
 
 OUT = os.path.join("content", "layouts")
-BG = os.path.join("content", "res", "bg")
 LANGUAGES = ["", "_en", "_de", "_es"]
 regions = []
 shelf = {"x": 0, "y": 0, "h": 0}
@@ -281,34 +278,4 @@ def write_layout():
         out.write("\n]}\n")
 
 
-# The family backgrounds of the chapter window: 512 x 288 (drawn at 2.22 times), a sky, a ground
-# band and a mark of the family's own colour, so that each family's background is its own.
-BACKGROUNDS = [("img_halden_bg.atf", (40, 24, 20), (120, 60, 40), (230, 120, 90)),
-               ("img_halden_d_bg.atf", (18, 26, 44), (40, 70, 110), (120, 170, 230)),
-               ("img_ostrel_bg.atf", (16, 34, 22), (40, 90, 50), (140, 220, 150)),
-               ("img_corvan_bg.atf", (40, 30, 12), (110, 80, 30), (240, 190, 100))]
-
-
-def png(width, height, pixel):
-    raw = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
-def write_backgrounds():
-    os.makedirs(BG, exist_ok=True)
-    for name, sky, ground, mark in BACKGROUNDS:
-        def pixel(x, y):
-            if (x - 400) ** 2 + (y - 60) ** 2 < 30 ** 2:
-                return mark
-            return ground if y > 190 + (x % 64) // 8 else sky
-        with open(os.path.join(BG, name), "wb") as out:
-            out.write(png(512, 288, pixel))
-
-
 write_layout()
-write_backgrounds()

@@ -5,6 +5,7 @@
 #include "support/LogCapture.h"
 
 #include <cmath>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -126,6 +127,25 @@ TEST(DesktopSoundOutput, ARepeatedPlayCountsAsPlayingUntilEverythingStops) {
     EXPECT_TRUE(output.isPlaying("bg"));
     output.stopAll();
     EXPECT_FALSE(output.isPlaying("bg"));
+}
+
+TEST(DesktopSoundOutput, WithADeviceEveryCallGoesToTheDeviceInsteadOfTheLog) {
+    platform::DesktopSoundOutput output;
+    output.setVolume(0.5);
+    auto device = std::make_unique<RecordingOutput>();
+    RecordingOutput& heard = *device;
+    output.setDevice(std::move(device));
+    testsupport::LogCapture log;
+
+    output.play("win", "res/sound/win.mp3", {.volume = 0.8});
+    output.setSoundVolume("win", 0.3);
+    output.stopAll();
+
+    EXPECT_TRUE(output.hasDevice());
+    EXPECT_EQ(heard.volumes, std::vector<double>{0.5});
+    EXPECT_EQ(heard.played, (std::vector<std::string>{"win res/sound/win.mp3", "stop all"}));
+    EXPECT_EQ(heard.soundVolumes, (std::vector<double>{0.8, 0.3}));
+    EXPECT_FALSE(log.containsAny("sound: win"));
 }
 
 } // namespace

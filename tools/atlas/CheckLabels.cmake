@@ -1,0 +1,27 @@
+# Packs one region with and without a label, and one whose label cannot fit: the label must
+# change the picture, and the one that does not fit must be refused without an atlas file.
+#   cmake -DATLAS=... -DOUTPUT=... -P CheckLabels.cmake
+file(REMOVE_RECURSE ${OUTPUT})
+file(MAKE_DIRECTORY ${OUTPUT})
+set(region "\"name\": \"hp\", \"x\": 0, \"y\": 0, \"width\": 24, \"height\": 24, \"fill\": \"#27AE60\", \"border\": 2, \"borderFill\": \"#FFFFFF\"")
+file(WRITE ${OUTPUT}/plain.atlas.json "{\"width\": 32, \"height\": 32, \"regions\": [{${region}}]}")
+file(WRITE ${OUTPUT}/labelled.atlas.json "{\"width\": 32, \"height\": 32, \"regions\": [{${region}, \"label\": \"HP\"}]}")
+file(WRITE ${OUTPUT}/too-long.atlas.json "{\"width\": 32, \"height\": 32, \"regions\": [{${region}, \"label\": \"ATTACK\"}]}")
+foreach(name IN ITEMS plain labelled too-long)
+    execute_process(COMMAND ${ATLAS} ${OUTPUT}/${name}.atlas.json ${OUTPUT}/${name}.xatf
+                    RESULT_VARIABLE result_${name} ERROR_VARIABLE error_${name})
+endforeach()
+if(NOT result_plain EQUAL 0 OR NOT result_labelled EQUAL 0)
+    message(FATAL_ERROR "a region that fits was refused: ${error_plain}${error_labelled}")
+endif()
+file(SHA256 ${OUTPUT}/plain.xatf plain_hash)
+file(SHA256 ${OUTPUT}/labelled.xatf labelled_hash)
+if(plain_hash STREQUAL labelled_hash)
+    message(FATAL_ERROR "the label left the picture as it was")
+endif()
+if(result_too-long EQUAL 0 OR EXISTS ${OUTPUT}/too-long.xatf)
+    message(FATAL_ERROR "a label wider than its region was packed")
+endif()
+if(NOT error_too-long MATCHES "does not fit")
+    message(FATAL_ERROR "the refusal does not say why: ${error_too-long}")
+endif()
