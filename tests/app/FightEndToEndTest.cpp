@@ -156,7 +156,7 @@ class BrokenMechFightEndToEndTest : public FightEndToEndTest {
 protected:
     void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
         useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
-            replaceOnce(script, "vorganisms { ndbid: 1 nid: 101 ", "vorganisms { ndbid: 1 nid: 999 ");
+            replaceOnce(script, "vorganisms { ndbid: 1 nid: $TALLY.nid1=101 ", "vorganisms { ndbid: 1 nid: $TALLY.nid1=999 ");
         });
         const auto fight = settings.scriptFolder / "game" / "4112.txt";
         std::stringstream read;
