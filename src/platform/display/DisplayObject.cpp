@@ -68,6 +68,41 @@ void DisplayObject::coverChanged() {
     }
 }
 
+void DisplayObject::setVisible(bool visible) {
+    if (visible == m_visible) {
+        return;
+    }
+    m_visible = visible;
+    // Appearing or disappearing shows wherever the parent does.
+    if (m_parent != nullptr) {
+        countShownChange(*m_parent);
+    } else {
+        ++m_treeRevision;
+    }
+}
+
+std::uint64_t DisplayObject::treeRevision() const {
+    const DisplayObject* top = this;
+    while (top->m_parent != nullptr) {
+        top = top->m_parent;
+    }
+    return top->m_treeRevision;
+}
+
+void DisplayObject::countShownChange(DisplayObject& object) {
+    DisplayObject* top = &object;
+    while (true) {
+        if (!top->m_visible) {
+            return;
+        }
+        if (top->m_parent == nullptr) {
+            break;
+        }
+        top = top->m_parent;
+    }
+    ++top->m_treeRevision;
+}
+
 void DisplayObject::setAlpha(double alpha) {
     changeTo(m_alpha, alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0);
 }
