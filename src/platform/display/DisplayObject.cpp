@@ -23,9 +23,13 @@ void DisplayObject::setY(double y) {
     }
 }
 
+// One change, not two, for a move along both axes.
 void DisplayObject::setPosition(double x, double y) {
-    setX(x);
-    setY(y);
+    if (x != m_x || y != m_y) {
+        m_x = x;
+        m_y = y;
+        invalidateTransform();
+    }
 }
 
 namespace {
