@@ -3,7 +3,7 @@
 // warm (the folders of an earlier start kept: only the version and the lists are asked for).
 // The floor is the content itself: the resource list and every file on it fetched one after
 // another with plain curl over one connection. Each case reports "ratio", its time over the
-// floor's measured in the same round.
+// floor's measured in the same round, and "pictures", the pictures drawn on the way.
 #include "app/DesktopEdition.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <curl/curl.h>
 #include <filesystem>
@@ -83,7 +84,8 @@ Servers& servers() {
 }
 
 // Seconds from making the edition to the first SHOW_ZONE; a negative number when it never came.
-double secondsToServerSelection(const fs::path& folders) {
+// Adds the pictures the edition drew on the way to the count.
+double secondsToServerSelection(const fs::path& folders, std::uint64_t& pictures) {
     platform::SystemMonotonicClock clock;
     vexar::DesktopEdition::Options options;
     options.settings.contentUrl = servers().contentUrl();
@@ -105,6 +107,7 @@ double secondsToServerSelection(const fs::path& folders) {
     edition = std::make_unique<vexar::DesktopEdition>(clock, std::move(options));
     edition->run();
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    pictures += edition->display().pictureCount();
     edition.reset();
     vexar::GlobalVar::g_Dispather.reset();
     vexar::GlobalVar::g_Views.clear();
@@ -159,16 +162,18 @@ void measure(benchmark::State& state, bool warm) {
     }
     double started = 0;
     double floor = 0;
+    std::uint64_t pictures = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Folder folders;
-        if (warm && secondsToServerSelection(folders.path()) < 0) {
+        std::uint64_t firstStartPictures = 0;
+        if (warm && secondsToServerSelection(folders.path(), firstStartPictures) < 0) {
             state.SkipWithError("the first start did not reach server selection");
             return;
         }
         const double content = secondsToFetchTheContent();
         state.ResumeTiming();
-        const double seconds = secondsToServerSelection(folders.path());
+        const double seconds = secondsToServerSelection(folders.path(), pictures);
         if (seconds < 0 || content < 0) {
             state.SkipWithError(seconds < 0 ? "server selection never showed" : "the resource list was not served");
             return;
@@ -179,6 +184,7 @@ void measure(benchmark::State& state, bool warm) {
     }
     state.counters["ratio"] = floor > 0 ? started / floor : 0;
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
+    state.counters["pictures"] = static_cast<double>(pictures) / static_cast<double>(state.iterations());
 }
 
 void BM_ColdStartToServerSelection(benchmark::State& state) { measure(state, false); }

@@ -115,12 +115,22 @@ platform::OffscreenCanvas& DesktopDisplay::canvas() {
     return *m_canvas;
 }
 
+std::vector<std::uint64_t> DesktopDisplay::treeRevisions(const std::vector<platform::DisplayRenderer::Layer>& layers) {
+    std::vector<std::uint64_t> revisions;
+    revisions.reserve(layers.size());
+    for (const auto& layer : layers) {
+        revisions.push_back(layer.root->treeRevision());
+    }
+    return revisions;
+}
+
 bool DesktopDisplay::showsAlready(const std::vector<platform::DisplayRenderer::Layer>& drawn) const {
     if (!m_drawnLayers || m_drawnRevision != platform::DisplayRevision::current() || (m_window && m_window->pictureLost())) {
         return false;
     }
     return std::equal(drawn.begin(), drawn.end(), m_drawnLayers->begin(), m_drawnLayers->end(),
-                      [](const auto& a, const auto& b) { return a.root == b.root && a.placement == b.placement; });
+                      [](const auto& a, const auto& b) { return a.root == b.root && a.placement == b.placement; }) &&
+           treeRevisions(drawn) == m_drawnTreeRevisions;
 }
 
 void DesktopDisplay::draw() {
@@ -129,6 +139,7 @@ void DesktopDisplay::draw() {
         return;
     }
     m_drawnRevision = platform::DisplayRevision::current();
+    m_drawnTreeRevisions = treeRevisions(drawn);
     if (m_window) {
         m_window->render(drawn);
     } else {

@@ -70,6 +70,7 @@ private:
     std::vector<platform::DisplayRenderer::Layer> layers() const;
     platform::OffscreenCanvas& canvas();
     bool showsAlready(const std::vector<platform::DisplayRenderer::Layer>& layers) const;
+    static std::vector<std::uint64_t> treeRevisions(const std::vector<platform::DisplayRenderer::Layer>& layers);
 
     platform::ScreenSize m_size;
     std::shared_ptr<platform::SdlTextureFactory> m_pictures;
@@ -79,8 +80,10 @@ private:
     platform::DisplayEngine* m_engine = nullptr;
     const platform::DisplayObject* m_loadingScreen = nullptr;
     const platform::DisplayObject* m_auditMask = nullptr;
-    // What the last picture showed: its layers and the count of display changes then.
+    // What the last picture showed: its layers, the count of changes of each layer's tree and the
+    // count of changes to every tree then.
     std::optional<std::vector<platform::DisplayRenderer::Layer>> m_drawnLayers;
+    std::vector<std::uint64_t> m_drawnTreeRevisions;
     std::uint64_t m_drawnRevision = 0;
     std::uint64_t m_pictureCount = 0;
     platform::Signal<> m_backKey{"backKey"};

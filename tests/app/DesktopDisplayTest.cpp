@@ -101,6 +101,36 @@ TEST_F(DesktopDisplayTest, DrawsAgainOnlyAfterSomethingShownChanged) {
     EXPECT_EQ(display.pictureCount(), 3u) << "a layer that goes away";
 }
 
+TEST_F(DesktopDisplayTest, ChangesNothingShowsDrawNoPictureAndAHiddenChangeShowsOnceItsNodeDoes) {
+    platform::Sprite loading;
+    auto hiddenBox = std::make_shared<platform::Sprite>();
+    auto red = quad(0, 0, 50, 50, 0xFF0000);
+    hiddenBox->addQuiackChild(red);
+    hiddenBox->setVisible(false);
+    loading.addQuiackChild(hiddenBox);
+    platform::Sprite putAway;
+    auto blue = quad(0, 0, 50, 50, 0x0000FF);
+    putAway.addQuiackChild(blue);
+    display.showLoadingScreen(&loading);
+    display.draw();
+    ASSERT_EQ(display.pictureCount(), 1u);
+
+    for (int frame = 0; frame < 5; ++frame) {
+        red->setX(100 + frame);
+        blue->setX(frame);
+        putAway.addQuiackChild(quad(0, 0, 5, 5, 0x00FF00));
+        display.draw();
+    }
+    EXPECT_EQ(display.pictureCount(), 1u) << "a hidden node and a tree nobody draws";
+
+    hiddenBox->setVisible(true);
+    display.draw();
+    EXPECT_EQ(display.pictureCount(), 2u);
+    const auto shot = shoot();
+    EXPECT_EQ(shot.pixel(10, 10), 0x000000u) << "the quad is where it was moved while hidden";
+    EXPECT_EQ(shot.pixel(110, 10), 0xFF0000u);
+}
+
 TEST_F(DesktopDisplayTest, EveryKindOfChangeShowsInTheNextPicture) {
     struct Case {
         const char* what;

@@ -23,9 +23,13 @@ void DisplayObject::setY(double y) {
     }
 }
 
+// One change, not two, for a move along both axes.
 void DisplayObject::setPosition(double x, double y) {
-    setX(x);
-    setY(y);
+    if (x != m_x || y != m_y) {
+        m_x = x;
+        m_y = y;
+        invalidateTransform();
+    }
 }
 
 namespace {
@@ -66,6 +70,41 @@ void DisplayObject::coverChanged() {
     if (m_parent != nullptr) {
         m_parent->growCover(*this);
     }
+}
+
+void DisplayObject::setVisible(bool visible) {
+    if (visible == m_visible) {
+        return;
+    }
+    m_visible = visible;
+    // Appearing or disappearing shows wherever the parent does.
+    if (m_parent != nullptr) {
+        countShownChange(*m_parent);
+    } else {
+        ++m_treeRevision;
+    }
+}
+
+std::uint64_t DisplayObject::treeRevision() const {
+    const DisplayObject* top = this;
+    while (top->m_parent != nullptr) {
+        top = top->m_parent;
+    }
+    return top->m_treeRevision;
+}
+
+void DisplayObject::countShownChange(DisplayObject& object) {
+    DisplayObject* top = &object;
+    while (true) {
+        if (!top->m_visible) {
+            return;
+        }
+        if (top->m_parent == nullptr) {
+            break;
+        }
+        top = top->m_parent;
+    }
+    ++top->m_treeRevision;
 }
 
 void DisplayObject::setAlpha(double alpha) {

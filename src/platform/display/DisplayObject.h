@@ -8,13 +8,13 @@
 #include "platform/anim/Tweenable.h"
 #include "platform/display/BlendMode.h"
 #include "platform/display/DisplayEvent.h"
-#include "platform/display/DisplayRevision.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"
 #include "platform/events/EventDispatcher.h"
 
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -73,7 +73,7 @@ public:
     void setAlpha(double alpha);
     // An invisible object and everything in it is neither drawn nor hit.
     bool visible() const { return m_visible; }
-    void setVisible(bool visible) { changeTo(m_visible, visible); }
+    void setVisible(bool visible);
     // An untouchable object and everything in it is passed over by hit tests; what lies below
     // it can be hit instead.
     bool touchable() const { return m_touchable; }
@@ -88,6 +88,11 @@ public:
     }
 
     DisplayObjectContainer* parent() const { return m_parent; }
+    // The count of changes to what the tree this object lies in shows, kept by the tree's topmost
+    // node: whoever draws a tree remembers the count of its last picture and draws again only
+    // once it has moved. A change below an invisible node counts nowhere, and one in a tree apart
+    // from the drawn one (a window put away in the window cache) only in that tree.
+    std::uint64_t treeRevision() const;
     // This object as a container, or nullptr; cheaper than a dynamic_cast for tree walks.
     virtual DisplayObjectContainer* asContainer() { return nullptr; }
     virtual const DisplayObjectContainer* asContainer() const { return nullptr; }
@@ -155,12 +160,18 @@ protected:
         }
     }
     // Sets a field that shows on screen, counting the change when the value differs.
-    template <typename T> static void changeTo(T& field, const T& value) {
+    template <typename T> void changeTo(T& field, const T& value) {
         if (!(field == value)) {
             field = value;
-            DisplayRevision::advance();
+            lookChanged();
         }
     }
+    // Counts a change to this object's own look or place in its tree's count, when the object
+    // shows there.
+    void lookChanged() { countShownChange(*this); }
+    // Counts a change where the object lies in its tree (a child of this container added or
+    // gone), unless the object or one of its ancestors is hidden.
+    static void countShownChange(DisplayObject& object);
     // What the object covers once transformed by the matrix (own coordinates to a target's).
     virtual Rect boundsUnder(const Matrix& toTarget) const;
     // The clip rectangle, transformed and cut out of bounds already in the target's space.
@@ -179,7 +190,7 @@ private:
     friend class DisplayObjectContainer;
     void invalidateTransform() {
         m_transformValid = false;
-        DisplayRevision::advance();
+        lookChanged();
         coverChanged();
     }
     // Tells the parent that where this object may be hit has moved or grown.
@@ -212,6 +223,8 @@ private:
     // Set while the removed notifications of this object run, so a remove from inside them
     // does not raise them a second time.
     bool m_announcingRemoval = false;
+
+    std::uint64_t m_treeRevision = 0;
 
     mutable Matrix m_transform;
     mutable std::optional<Matrix> m_inverse;

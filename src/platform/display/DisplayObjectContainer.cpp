@@ -92,7 +92,9 @@ void DisplayObjectContainer::insertQuietly(const std::shared_ptr<DisplayObject>&
     const std::size_t at = index ? clampedIndex(*index, m_children.size(), "add") : m_children.size();
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(at), held);
     held->m_parent = this;
-    DisplayRevision::advance();
+    if (held->m_visible) {
+        countShownChange(*this);
+    }
     growCover(*held);
 }
 
@@ -102,9 +104,12 @@ void DisplayObjectContainer::detachQuietly(const DisplayObject* child) {
     if (found == m_children.end()) {
         return;
     }
+    const bool wasShown = (*found)->m_visible;
     (*found)->m_parent = nullptr;
     m_children.erase(found);
-    DisplayRevision::advance();
+    if (wasShown) {
+        countShownChange(*this);
+    }
 }
 
 void DisplayObjectContainer::announceAdded(const std::shared_ptr<DisplayObject>& child) {

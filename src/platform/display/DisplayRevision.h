@@ -1,8 +1,7 @@
-// A count of the changes to what display trees show: a node's placement, look or children, a
-// text field's text or style, a picture page coming or going. Whoever draws remembers the count
-// of its last picture and draws again only once it has moved. One count serves every tree of
-// the process, as they are all changed and drawn on the one thread; a change to a tree nobody
-// draws only costs one picture more.
+// A count of the changes that may show in every display tree at once: a picture page going, the
+// text measurer replaced. Whoever draws remembers the count of its last picture, next to the
+// count each drawn tree keeps of its own changes (DisplayObject::treeRevision), and draws again
+// only once one of them has moved.
 #pragma once
 
 #include <cstdint>

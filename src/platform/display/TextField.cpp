@@ -1,5 +1,6 @@
 #include "platform/display/TextField.h"
 
+#include "platform/display/DisplayRevision.h"
 #include "platform/display/FixedTextMeasurer.h"
 
 #include <algorithm>

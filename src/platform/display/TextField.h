@@ -55,7 +55,7 @@ public:
     const std::vector<TextFilter>& filters() const { return m_filters; }
     void setFilters(std::vector<TextFilter> filters) {
         m_filters = std::move(filters);
-        DisplayRevision::advance();
+        lookChanged();
     }
 
     // The box, in the field's own coordinates, after any auto-sizing.
@@ -93,7 +93,7 @@ private:
     void place(Layout& layout) const;
     void invalidate() {
         m_layoutValid = false;
-        DisplayRevision::advance();
+        lookChanged();
     }
 
     std::string m_text;
