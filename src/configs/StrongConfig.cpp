@@ -17,7 +17,7 @@ void StrongConfig::load() {
         auto level = std::make_shared<StrongVO>();
         level->lv = row.int32("lv");
         level->costSilver = row.int32("costSilver");
-        m_levels[level->lv] = std::move(level);
+        fileRow(m_levels, level->lv, std::move(level));
     });
     loadMagnifiers();
 }
