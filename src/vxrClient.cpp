@@ -1,5 +1,6 @@
 #include "vxrClient.h"
 
+#include "commands/common/NewLoginHooks.h"
 #include "commands/init/InitBeansCMD.h"
 #include "commands/init/InitPlatformCMD.h"
 #include "commands/init/RegConfigsCMD.h"
@@ -83,6 +84,9 @@ vxrClient::vxrClient(ClientEnvironment environment) : m_environment(std::move(en
         startConsole();
     }
     GlobalString::load(GlobalConfig::g_language, m_environment.contentFolder);
+    // A client run after another in the same process (a test program, a restart) keeps nothing of
+    // the lists the last run was still receiving.
+    NewLoginHooks::runAll();
     GlobalVar::g_bMobile = m_environment.runtime.playerType() == "Desktop";
     startEngine();
 }

@@ -1,12 +1,17 @@
 #include "vxrClient.h"
 
+#include "commands/service/cs/vexar/AllVexarCMD.h"
 #include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "platform/console/DebugConsole.h"
 #include "platform/display/Sprite.h"
 #include "platform/engine/DisplayEngine.h"
+#include "protocol/ProtoCodec.h"
+#include "protocol/vexar.pb.h"
+#include "support/FakeSocket.h"
 #include "support/LogCapture.h"
+#include "support/ScriptedPeer.h"
 #include "support/TraceCapture.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/LogHelper.h"
@@ -86,6 +91,24 @@ TEST(vxrClient, NumeralsAreDigitsOutsideTheChineseEditions) {
         harness.start();
         EXPECT_EQ(GlobalVar::g_chineseNum, c.digits ? digits : chinese);
     }
+}
+
+TEST(vxrClient, AClientStartedAfterAnotherKeepsNothingOfTheListsTheOtherWasStillReceiving) {
+    {
+        ClientHarness first;
+        ASSERT_TRUE(first.startUp());
+        protocol::Channel2U_AllOrganism page;
+        page.add_vorganisms()->set_nid(101);
+        page.set_bfinished(0);
+        first.connectFakeGameServer().deliver(testsupport::frameBytes(4108, vexar::ProtoCodec::encode(page)));
+        for (int frame = 0; frame < 4; ++frame) {
+            first.runFrame();
+        }
+        ASSERT_TRUE(vexar::AllVexarCMD::isCollecting()) << "the run ends before the list's last page";
+    }
+    ClientHarness second;
+    second.start();
+    EXPECT_FALSE(vexar::AllVexarCMD::isCollecting());
 }
 
 TEST(vxrClient, TheTimerUnitIsHalfASecond) {

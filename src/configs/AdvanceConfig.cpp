@@ -43,7 +43,7 @@ void AdvanceConfig::load() {
                                  std::to_string(advance->quality) + ", not 1 to 5; skipped");
             return;
         }
-        m_dicts[static_cast<std::size_t>(advance->quality - 1)][advance->lv] = std::move(advance);
+        fileRow(m_dicts[static_cast<std::size_t>(advance->quality - 1)], advance->lv, std::move(advance));
     });
 }
 

@@ -23,7 +23,7 @@ void AdvancePlanConfig::load() {
         forEachPiece(levels, ',', [&](std::string_view id) {
             plan->vecAdvance.push_back(m_advanceidConfig->getAdvanceByID(TableRow::toInt32(id)));
         });
-        m_dict[plan->id] = std::move(plan);
+        fileRow(m_dict, plan->id, std::move(plan));
     });
 }
 

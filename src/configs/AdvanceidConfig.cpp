@@ -19,7 +19,7 @@ void AdvanceidConfig::load() {
         bonus->txt = row.text(textAttribute);
         bonus->percentOrNum = row.int32("percentOrNum");
         bonus->bOpen = row.int32("open") > 0;
-        m_dict[bonus->id] = std::move(bonus);
+        fileRow(m_dict, bonus->id, std::move(bonus));
     });
 }
 

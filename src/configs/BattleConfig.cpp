@@ -149,7 +149,7 @@ std::shared_ptr<BattleBaseVO> BattleConfig::getBattle(std::uint32_t id) const {
 }
 
 void BattleConfig::file(const std::shared_ptr<BattleBaseVO>& stage) {
-    m_dict[stage->id] = stage;
+    fileRow(m_dict, stage->id, stage);
     if (!BattleBaseVO::isKnownType(stage->type)) {
         platform::logWarning("BattleConfig: stage " + std::to_string(stage->id) + " has kind " +
                              std::to_string(stage->type) + "; it enters no chapter");

@@ -60,7 +60,7 @@ void ChargeConfig::load() {
             position->costItem.emplace_back(TableRow::toInt32(piece.substr(0, comma)),
                                             TableRow::toInt32(piece.substr(comma + 1)));
         });
-        m_positions[position->pos] = std::move(position);
+        fileRow(m_positions, position->pos, std::move(position));
     });
     const AttributeName nameAttribute(effectNameAttribute());
     forEachEntry(*document, "charge", "chargeLevel", [&](const TableRow& row, pugi::xml_node node) {
@@ -76,13 +76,13 @@ void ChargeConfig::load() {
             kind->vecLevel->push_back(
                 {level.int32("level"), std::isnan(param) ? 0.0 : param, level.int32("levelUpEnergy")});
         }
-        m_kinds[kind->id] = std::move(kind);
+        fileRow(m_kinds, kind->id, std::move(kind));
     });
     forEachEntry(*document, "vexar2Energy", "materialVexar", [this](const TableRow& row, pugi::xml_node) {
-        m_vexarEnergy[row.int32("vexarId")] = row.int32("offerEnergy");
+        fileRow(m_vexarEnergy, row.int32("vexarId"), row.int32("offerEnergy"));
     });
     forEachEntry(*document, "crisp2Energy", "materialCrisp", [this](const TableRow& row, pugi::xml_node) {
-        m_itemEnergy[row.int32("itemId")] = row.int32("offerEnergy");
+        fileRow(m_itemEnergy, row.int32("itemId"), row.int32("offerEnergy"));
     });
 }
 

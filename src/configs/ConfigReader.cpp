@@ -60,6 +60,24 @@ void ConfigReader::postConstruct() {
     }
     m_loaded = true;
     load();
+    reportRepeatedKeys();
+}
+
+void ConfigReader::noteRepeatedKey(std::string key) {
+    if (m_repeatedKeys.empty() || m_repeatedKeys.back().loader != m_currentLoader) {
+        m_repeatedKeys.push_back({m_currentLoader, std::move(key), 0});
+    }
+    ++m_repeatedKeys.back().rows;
+}
+
+void ConfigReader::reportRepeatedKeys() const {
+    for (const RepeatedKeys& repeated : m_repeatedKeys) {
+        std::string message = m_readerName + ": " + quoted(std::string_view(repeated.loader)) + " repeats the id " + repeated.first;
+        if (repeated.rows > 1) {
+            message += " (" + std::to_string(repeated.rows) + " rows repeat an id)";
+        }
+        platform::logWarning(message + "; the later row wins");
+    }
 }
 
 std::string ConfigReader::localisedAttribute(std::string_view base) {
@@ -92,6 +110,7 @@ void ConfigReader::reportDamaged(std::string_view loader, std::string_view reaso
 }
 
 std::optional<std::vector<std::uint8_t>> ConfigReader::openText(std::string_view loader) {
+    m_currentLoader = loader;
     std::optional<std::vector<std::uint8_t>> text;
     if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
         std::string error;
@@ -105,6 +124,7 @@ std::optional<std::vector<std::uint8_t>> ConfigReader::openText(std::string_view
 }
 
 bool ConfigReader::readTable(std::string_view loader, const std::function<void(const TableRow& root)>& visit) {
+    m_currentLoader = loader;
     std::optional<platform::Zlib::Inflated> text;
     if (const std::vector<std::uint8_t>* bytes = packedContent(loader)) {
         std::string error;

@@ -10,6 +10,7 @@
 #include "configs/IdMap.h"
 #include "platform/container/Bean.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -18,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 // The tables' documents; the readers include <pugixml.hpp> (through TableRow.h) where they read.
@@ -112,7 +114,51 @@ protected:
         return found == nullptr ? nullptr : *found;
     }
 
+    // Files a row's record under its key. A key filed before is replaced, so the later row wins;
+    // the repeat is reported once per table, with the first key repeated, when loading ends.
+    template <typename Dict, typename Key, typename Value> void fileRow(Dict& dict, const Key& key, Value&& value) {
+        if (holds(dict, key)) {
+            noteRepeatedKey(keyText(key));
+        }
+        dict[key] = std::forward<Value>(value);
+    }
+    // The same for a reader that also lists its records in table order: the later row takes the
+    // earlier one's place in the list, so the list holds each key once, as the lookup does.
+    template <typename Dict, typename List, typename Key, typename Record>
+    void fileListedRow(Dict& dict, List& list, const Key& key, const Record& record) {
+        if (const auto earlier = lookup(dict, key)) {
+            std::replace(list.begin(), list.end(), earlier, record);
+        } else {
+            list.push_back(record);
+        }
+        fileRow(dict, key, record);
+    }
+
 private:
+    template <typename Key, typename Value>
+    static bool holds(const IdMap<Key, Value>& dict, std::type_identity_t<Key> key) {
+        return dict.find(key) != nullptr;
+    }
+    template <typename Dict> static bool holds(const Dict& dict, const typename Dict::key_type& key) {
+        return dict.contains(key);
+    }
+    template <typename Key> static std::string keyText(const Key& key) {
+        if constexpr (std::is_integral_v<Key>) {
+            return std::to_string(key);
+        } else {
+            return std::string(key);
+        }
+    }
+    void noteRepeatedKey(std::string key);
+    void reportRepeatedKeys() const;
+
+    // The keys a table repeats: the first of them and how many rows repeated a key.
+    struct RepeatedKeys {
+        std::string loader;
+        std::string first;
+        std::size_t rows = 0;
+    };
+
     // The packed bytes of the loader, or null after logging why there are none.
     const std::vector<std::uint8_t>* packedContent(std::string_view loader) const;
     void reportDamaged(std::string_view loader, std::string_view reason) const;
@@ -120,6 +166,9 @@ private:
     std::string m_readerName;
     std::shared_ptr<TableSource> m_source;
     bool m_loaded = false;
+    // The table being read, to which repeated keys belong.
+    std::string m_currentLoader;
+    std::vector<RepeatedKeys> m_repeatedKeys;
 };
 
 } // namespace vexar

@@ -13,7 +13,7 @@ void CostConfig::load() {
         cost->id = row.text("id");
         cost->type = row.int32("type");
         cost->count = row.int32("count");
-        m_dict[cost->id] = std::move(cost);
+        fileRow(m_dict, cost->id, std::move(cost));
     });
 }
 

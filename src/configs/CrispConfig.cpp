@@ -30,7 +30,7 @@ void CrispConfig::load() {
                                                 : std::string(row.text(nameAttribute));
         crisp->quality = row.int32("quality");
         crisp->needNum = row.int32("needNum");
-        m_dict[crisp->id] = std::move(crisp);
+        fileRow(m_dict, crisp->id, std::move(crisp));
     });
 }
 

@@ -60,7 +60,7 @@ void EquipConfig::loadKind(std::int32_t kind) {
         equip->attrStrGrowth = row.real(table.growthAttribute);
         readExAttrs(*equip, row.text("exAttr"));
         equip->sellSilver = row.int32("sellSilver");
-        dict[equip->id] = std::move(equip);
+        fileRow(dict, equip->id, std::move(equip));
     });
 }
 

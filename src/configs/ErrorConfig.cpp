@@ -13,7 +13,7 @@ void ErrorConfig::load() {
         auto error = std::make_shared<ErrorVO>();
         error->id = row.int32("id");
         error->text = row.text(textAttribute);
-        m_dict[error->id] = std::move(error);
+        fileRow(m_dict, error->id, std::move(error));
     });
 }
 

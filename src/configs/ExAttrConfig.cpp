@@ -14,7 +14,7 @@ void ExAttrConfig::load() {
         kind->type = row.int32("type");
         kind->name = row.text(nameAttribute);
         kind->percentOrNumber = row.int32("percentOrNumber");
-        m_dict[kind->type] = std::move(kind);
+        fileRow(m_dict, kind->type, std::move(kind));
     });
 }
 

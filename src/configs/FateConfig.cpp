@@ -41,7 +41,7 @@ void FateConfig::load() {
         findEquip(*fate, row.int32("equipID"));
         fate->pilot = m_pilotConfig->getPilotByID(row.int32("pilotID"));
         hangOnVexars(fate, row.text("vexarID"));
-        m_dict[fate->id] = std::move(fate);
+        fileRow(m_dict, fate->id, std::move(fate));
     });
 }
 

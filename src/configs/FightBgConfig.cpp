@@ -19,7 +19,7 @@ void FightBgConfig::load() {
         // Played from where it stands, not through the launcher.
         background->musicUrl = joined({"res/sound/", row.text("musicurl")});
         background->bgUrl = row.text("bgcname");
-        m_dict[background->id] = std::move(background);
+        fileRow(m_dict, background->id, std::move(background));
     }
 }
 

@@ -40,9 +40,8 @@ void FloorBattleConfig::injectTables(platform::Injector& injector) {
 void FloorBattleConfig::load() {
     const std::string nameAttribute = localisedAttribute("name");
     readRows(LOADER, "battle", [&](const TableRow& row) {
-        auto floor = readFloor(row, nameAttribute);
-        m_dict[floor->id] = floor;
-        m_vec.push_back(std::move(floor));
+        const auto floor = readFloor(row, nameAttribute);
+        fileListedRow(m_dict, m_vec, floor->id, floor);
     });
 }
 

@@ -26,7 +26,8 @@ public:
 
     // The floor, or null.
     std::shared_ptr<FloorBattleVO> getFloorBattleByID(std::int32_t id) const;
-    // Every floor in file order.
+    // Every floor in file order, each id once: a repeated id's later row stands where its first
+    // row stood, the record the lookup gives.
     const std::vector<std::shared_ptr<FloorBattleVO>>& vec() const { return m_vec; }
 
 private:

@@ -22,7 +22,7 @@ ItemConfig::ArtPaths ItemConfig::readArtPaths() {
     readRows(ART_LOADER, "item", [&](const TableRow& row) {
         std::string path(row.text("url"));
         std::replace(path.begin(), path.end(), '\\', '/');
-        paths[row.int32("id")] = std::move(path);
+        fileRow(paths, row.int32("id"), std::move(path));
     });
     return paths;
 }
@@ -48,7 +48,7 @@ void ItemConfig::load() {
             item->url = getUrl(*art);
         }
         item->quality = row.int32("quality");
-        m_dict[item->id] = std::move(item);
+        fileRow(m_dict, item->id, std::move(item));
     });
 }
 

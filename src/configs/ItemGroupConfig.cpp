@@ -31,7 +31,7 @@ void ItemGroupConfig::load() {
                 group->addItem(m_itemConfig->getItemByID(id), level);
             }
         });
-        m_dict[group->id] = std::move(group);
+        fileRow(m_dict, group->id, std::move(group));
     });
 }
 

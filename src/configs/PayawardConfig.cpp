@@ -49,7 +49,7 @@ void PayawardConfig::load() {
 }
 
 void PayawardConfig::enter(std::shared_ptr<PayAwardVO> row) {
-    m_dict[row->id] = row;
+    fileRow(m_dict, row->id, row);
     m_rows.push_back(std::move(row));
 }
 

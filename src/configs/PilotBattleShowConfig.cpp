@@ -13,7 +13,7 @@ void PilotBattleShowConfig::load() {
     }
     for (const pugi::xml_node node : TableRow::rows(*document, "pilotBattleShow")) {
         const TableRow row(node);
-        m_dict[row.int32("vexarID")] = row.int32("pilotID");
+        fileRow(m_dict, row.int32("vexarID"), row.int32("pilotID"));
     }
 }
 

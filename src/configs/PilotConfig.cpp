@@ -45,7 +45,7 @@ void PilotConfig::load() {
         pilot->cost = row.int32("cost");
         pilot->sellSee = row.int32("sellSee");
         setPictures(*pilot);
-        m_dict[pilot->id] = std::move(pilot);
+        fileRow(m_dict, pilot->id, std::move(pilot));
     });
     if (!read) {
         return;

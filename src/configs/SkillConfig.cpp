@@ -30,7 +30,7 @@ void SkillConfig::load() {
         row.forEachChild("lv", [&](const TableRow& level) {
             readLevel(skill->levelVec.emplace_back(), level, textAttribute);
         });
-        m_dict[skill->id] = std::move(skill);
+        fileRow(m_dict, skill->id, std::move(skill));
     });
 }
 

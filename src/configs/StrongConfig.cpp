@@ -19,7 +19,7 @@ void StrongConfig::load() {
         level->lv = row.int32("lv");
         level->costSilver = row.int32("costSilver");
         m_lastLevel = std::max(m_lastLevel, level->lv);
-        m_levels[level->lv] = std::move(level);
+        fileRow(m_levels, level->lv, std::move(level));
     });
     loadMagnifiers();
 }

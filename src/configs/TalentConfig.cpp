@@ -78,7 +78,7 @@ void TalentConfig::load() {
         talent->nextLvId = row.int32("nextLvId");
         talent->url = getUrl(joined({"res/talent/talent", std::to_string(talent->type), "_",
                                      std::to_string(iconBand(talent->level)), ".png"}));
-        m_dict[talent->id] = std::move(talent);
+        fileRow(m_dict, talent->id, std::move(talent));
     });
 }
 

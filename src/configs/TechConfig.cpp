@@ -61,7 +61,7 @@ void TechConfig::load() {
         }
         tech->vecParam = totals;
         tech->vecInfo = texts;
-        m_dict[tech->id] = std::move(tech);
+        fileRow(m_dict, tech->id, std::move(tech));
     });
 }
 

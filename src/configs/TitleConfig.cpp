@@ -28,8 +28,7 @@ void TitleConfig::load() {
         title->buff = row.int32("buff");
         title->buyNum = row.int32("buyNum");
         title->tax = row.int32("tax");
-        m_dict[title->id] = title;
-        m_vecTitles.push_back(std::move(title));
+        fileListedRow(m_dict, m_vecTitles, title->id, title);
     });
 }
 

@@ -29,7 +29,8 @@ public:
     std::shared_ptr<TitleVO> getTitleByHonor(std::int32_t honor) const;
     // The titles in ascending id order; with onlyGivingVexar only those that give a mech.
     TitleList getTitles(bool onlyGivingVexar = true) const;
-    // Every title in table order (the title upgrade list); empty without the table.
+    // Every title in table order (the title upgrade list), each id once: a repeated id's later row
+    // stands where its first row stood; empty without the table.
     const TitleList& vecTitles() const { return m_vecTitles; }
 
 private:

@@ -37,7 +37,7 @@ void TrainingConfig::load() {
             slot->silver = row.int32("silver");
             slot->gold = row.int32("gold");
             slot->vecMode = m_modes;
-            m_rows[slot->id] = std::move(slot);
+            fileRow(m_rows, slot->id, std::move(slot));
         });
     });
 }

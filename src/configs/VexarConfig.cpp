@@ -45,7 +45,7 @@ VexarConfig::ArtRows VexarConfig::readArt() {
             art.skillHurt = effectName(row.int32("skillhurteff"));
         }
         art.base = row.text("url");
-        rows[id] = std::move(art);
+        fileRow(rows, id, std::move(art));
     });
     return rows;
 }
@@ -89,7 +89,7 @@ void VexarConfig::load() {
         if (vexar->series != 0) {
             m_inBook.push_back(vexar);
         }
-        m_dict[vexar->id] = std::move(vexar);
+        fileRow(m_dict, vexar->id, std::move(vexar));
     });
 }
 

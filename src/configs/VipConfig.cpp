@@ -46,7 +46,7 @@ void VipConfig::load() {
         takeFirst(m_middleWashLevel, vip->washOpen == kMiddleMode, level);
         takeFirst(m_highWashLevel, vip->washOpen == kHighMode, level);
         takeFirst(m_autoSignGuildWarLevel, row.int32("autosignvip") == 1, level);
-        m_dict[level] = std::move(vip);
+        fileRow(m_dict, level, std::move(vip));
     });
 }
 

@@ -60,7 +60,7 @@ void VipitemConfig::load() {
         addPilots(*bundle, row.text("pilot"));
         addMechs(*bundle, row.text("vexar"));
         addThings(*bundle, row.text("item"));
-        m_dict[bundle->id] = std::move(bundle);
+        fileRow(m_dict, bundle->id, std::move(bundle));
     });
 }
 

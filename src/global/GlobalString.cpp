@@ -127,10 +127,11 @@ VEXAR_GLOBAL_STRING_KEYS(VEXAR_TEXT_FIELD_DEFINITION)
 #undef VEXAR_TEXT_FIELD_DEFINITION
 
 void GlobalString::load(std::string_view language, const std::filesystem::path& contentDir) {
-    if (g_loadedLanguage) {
-        platform::logWarning("texts: already loaded in \"" + *g_loadedLanguage + "\"; \"" +
-                             std::string(language) + "\" applies from the next start");
+    if (g_loadedLanguage == language) {
         return;
+    }
+    if (g_loadedLanguage) {
+        platform::logInfo("texts: \"" + std::string(language) + "\" replaces \"" + *g_loadedLanguage + "\"");
     }
     g_loadedLanguage = std::string(language);
     Table table = readTable(language, contentDir);

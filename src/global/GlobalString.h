@@ -55,8 +55,9 @@ public:
 
     // Fills every text field from the table of the language: "en", "de" and "es" are read from
     // <contentDir>/strings/<language>.json; any other code, the Chinese editions' included, leaves
-    // every text empty. The texts stay fixed for the rest of the run, so a later call only logs
-    // a warning. TEXTFIELD_PROMPT is the empty text in every language.
+    // every text empty. A client run keeps its language; a later run in the same process (another
+    // edition) that names another language replaces every text, and one that names the loaded
+    // language reads nothing. TEXTFIELD_PROMPT is the empty text in every language.
     static void load(std::string_view language, const std::filesystem::path& contentDir);
 
     // The table of one language as its file holds it. A missing or damaged file is logged and

@@ -40,7 +40,7 @@ void DailyBattleModel::load() {
         battle->addSee = row.int32("addSee");
         battle->tech = row.int32("tech");
         battle->title = row.int32("title");
-        m_dict[battle->id] = std::move(battle);
+        fileRow(m_dict, battle->id, std::move(battle));
     });
 }
 

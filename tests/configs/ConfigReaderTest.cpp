@@ -142,6 +142,30 @@ TEST_F(ConfigReaderTest, ALaterRowWithTheSameKeyReplacesTheEarlierOne) {
     EXPECT_EQ(errors->getErrorByID(7)->type, vexar::ErrorVO::TYPE_ALERT);
 }
 
+TEST_F(ConfigReaderTest, RepeatedKeysAreReportedOncePerTableNamingTheTableAndTheFirstKey) {
+    LogCapture log;
+    table("errorconfig", R"(<errors>
+        <error id="7" txt="first"/>
+        <error id="8" txt="other"/>
+        <error id="7" txt="second"/>
+        <error id="8" txt="again"/>
+        <error id="7" txt="third"/>
+    </errors>)");
+    table("costconfig", R"(<costs><cost id="EGG_A" count="1"/><cost id="EGG_A" count="2"/></costs>)");
+    add<ErrorConfig>();
+    add<CostConfig>();
+
+    ASSERT_EQ(log.count(LogLevel::Warning), 2u) << "one line per table, however many rows repeat";
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "ErrorConfig: table \"errorconfig\" repeats the id 7 (3 rows"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "CostConfig: table \"costconfig\" repeats the id EGG_A; the later row wins"));
+
+    log.clear();
+    reset();
+    table("costconfig", kCosts);
+    add<CostConfig>();
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u) << "a table without repeats says nothing";
+}
+
 TEST_F(ConfigReaderTest, ReadsOnlyTheRowElementsBelowTheRoot) {
     table("costconfig", R"(<whatever>
         <cost id="TOP" type="1" count="1"/>

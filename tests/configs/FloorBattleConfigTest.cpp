@@ -155,13 +155,15 @@ TEST_F(FloorBattleConfigTest, ARecordItsTableLacksStandsInEmptyAndIsLogged) {
     EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "item 3999"));
 }
 
-TEST_F(FloorBattleConfigTest, TheListKeepsFileOrderAndALaterFloorWinsTheLookup) {
+TEST_F(FloorBattleConfigTest, ARepeatedFloorIsListedOnceAsTheLaterRowTheLookupGives) {
+    testsupport::LogCapture log;
     const auto config = floors(R"(<battle id="1" param="1"/><battle id="2"/><battle id="1" param="9"/>)");
-    ASSERT_EQ(config->vec().size(), 3u);
-    EXPECT_EQ(config->vec()[0]->id, 1);
+    ASSERT_EQ(config->vec().size(), 2u) << "the list and the lookup hold the same floors";
+    EXPECT_EQ(config->vec()[0], config->getFloorBattleByID(1)) << "the later row, where the first stood";
+    EXPECT_EQ(config->vec()[0]->param, 9);
     EXPECT_EQ(config->vec()[1]->id, 2);
-    EXPECT_EQ(config->getFloorBattleByID(1)->param, 9);
     EXPECT_EQ(config->getFloorBattleByID(3), nullptr);
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "\"floorbattleconf\" repeats the id 1"));
 }
 
 TEST_F(FloorBattleConfigTest, AMissingTableIsEmpty) {

@@ -191,6 +191,21 @@ TEST_F(LadderTablesTest, ReadsATitleWithTheMechItGives) {
     EXPECT_EQ(idsOf(titles->vecTitles()), (std::vector<std::int32_t>{3, 1, 2, 4}));
 }
 
+TEST_F(LadderTablesTest, ARepeatedTitleIsListedOnceAsTheLaterRowTheLookupGives) {
+    testsupport::LogCapture log;
+    const auto titles = loadTitles(R"(<titles>
+        <title id="1" name="新兵" needHonor="0"/>
+        <title id="2" name="中士" needHonor="500"/>
+        <title id="1" name="列兵" needHonor="100"/>
+    </titles>)");
+
+    EXPECT_EQ(idsOf(titles->vecTitles()), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(titles->vecTitles()[0], titles->getTitle(1)) << "the later row, where the first stood";
+    EXPECT_EQ(titles->getTitle(1)->needHonor, 100);
+    EXPECT_EQ(idsOf(titles->getTitles(false)), idsOf(titles->vecTitles()));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "\"titleconf\" repeats the id 1"));
+}
+
 TEST_F(LadderTablesTest, GivesTheTitleAnHonourReaches) {
     const auto titles = loadTitles(kTitles);
     const std::vector<std::pair<std::int32_t, std::int32_t>> cases = {

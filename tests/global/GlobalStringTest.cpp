@@ -372,18 +372,21 @@ TEST_F(TextFileFixture, LanguagesWithoutATableGiveEmptyTextsAndReadNoFile) {
     }
 }
 
-TEST(GlobalStringFields, TheFirstLoadFixesTheTextsForTheWholeRun) {
-    // The only test that fills the fields: a run keeps the language it started with.
+TEST(GlobalStringFields, TheTextsFollowTheLanguageOfEachLoad) {
     GlobalString::load("de", contentDir());
     EXPECT_EQ(GlobalString::BTNNAME_OK, "Bestätigen");
     EXPECT_EQ(GlobalString::VISITOR_PREFIX, "Gast@");
     EXPECT_EQ(GlobalString::TEXTFIELD_PROMPT, "");
     EXPECT_EQ(&GlobalString::text(TextKey::BTNNAME_OK), &GlobalString::BTNNAME_OK);
 
-    testsupport::LogCapture capture;
     GlobalString::load("en", contentDir());
-    EXPECT_EQ(GlobalString::BTNNAME_OK, "Bestätigen");
-    EXPECT_TRUE(capture.contains(LogLevel::Warning, "already loaded"));
+    EXPECT_EQ(GlobalString::BTNNAME_OK, "Confirm") << "a later run in another edition";
+    EXPECT_EQ(&GlobalString::text(TextKey::BTNNAME_OK), &GlobalString::BTNNAME_OK) << "the same fields, refilled";
+
+    GlobalString::load("cn_s", contentDir());
+    EXPECT_EQ(GlobalString::BTNNAME_OK, "") << "no table: every text empty, none kept from before";
+    GlobalString::load("es", contentDir());
+    EXPECT_EQ(GlobalString::GOLD, "Diamante");
 }
 
 TEST(GlobalStringFields, KeysAreFoundByTheirNames) {

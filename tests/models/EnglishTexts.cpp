@@ -6,11 +6,7 @@
 namespace modeltest {
 
 void loadEnglishTexts() {
-    static const bool loaded = [] {
-        vexar::GlobalString::load("en", testsupport::contentPath());
-        return true;
-    }();
-    (void)loaded;
+    vexar::GlobalString::load("en", testsupport::contentPath());
 }
 
 } // namespace modeltest

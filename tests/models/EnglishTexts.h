@@ -1,5 +1,5 @@
-// The English user-interface texts for the model and push tests, loaded once per process (the
-// texts stay fixed once loaded).
+// The English user-interface texts for the model and push tests; read again only when another
+// language was loaded since.
 #pragma once
 
 namespace modeltest {

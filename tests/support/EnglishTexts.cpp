@@ -6,11 +6,7 @@
 namespace testsupport {
 
 void loadEnglishTextsOnce() {
-    static const bool loaded = [] {
-        vexar::GlobalString::load("en", contentPath());
-        return true;
-    }();
-    (void)loaded;
+    vexar::GlobalString::load("en", contentPath());
 }
 
 } // namespace testsupport

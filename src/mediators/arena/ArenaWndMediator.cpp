@@ -27,7 +27,8 @@ std::shared_ptr<MessageVO> confirming(std::string text, platform::DeferredEvent 
 
 } // namespace
 
-ArenaWndMediator::ArenaWndMediator() {
+ArenaWndMediator::ArenaWndMediator()
+    : m_paidRequests("ArenaWndMediator", {EnumProto::U2CHANEL_NMID_AddPKCount.name(), EnumProto::U2CHANEL_NMID_RefrashPKRank.name(), EnumProto::U2CHANEL_NMID_ClearPKCDTime.name()}) {
     onClick(ArenaWnd::CLICK_CLOSE, [this] {
         auto request = ObjectPool::borrow<LoadGroupVO>();
         request->init("citygroup",
@@ -46,11 +47,11 @@ ArenaWndMediator::ArenaWndMediator() {
     onClick(ArenaWnd::CLICK_CHALLENGE, [this](std::uint32_t userdbid) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_Challenge, userdbid);
     });
-    onClick(ArenaWnd::CLICK_FUNC, [this](ArenaWnd::FuncMode mode) {
+    onClick(ArenaWnd::CLICK_FUNC, m_paidRequests.guarded([this](ArenaWnd::FuncMode mode) {
         if (auto message = confirmation(mode)) {
             m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, message);
         }
-    });
+    }));
 }
 
 void ArenaWndMediator::onInject(platform::Injector& injector) {
@@ -58,6 +59,7 @@ void ArenaWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_pingModel);
     injector.inject(m_costConfig);
+    m_paidRequests.listen(injector);
 }
 
 void ArenaWndMediator::onWire(platform::Wiring& wiring) {

@@ -2,8 +2,11 @@
 // three behind their confirmations with the price), the top ten, honour shop, titles and help
 // pages, the way back to the city, and the window's redraws on the arena's updates and on each
 // second of server time.
+// The buy, change and cooldown buttons take no tap while one of their requests waits for its
+// answer.
 #pragma once
 
+#include "mediators/PaidRequestGate.h"
 #include "mediators/WndMediator.h"
 #include "uis/arena/ArenaWnd.h"
 
@@ -44,6 +47,7 @@ private:
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PingModel> m_pingModel;
     std::shared_ptr<CostConfig> m_costConfig;
+    PaidRequestGate m_paidRequests;
 };
 
 } // namespace vexar

@@ -42,16 +42,18 @@ std::shared_ptr<ChargeQualityVO> chargeAt(const VexarVO& mech, std::int32_t pos)
 
 } // namespace
 
-TabChargeMediator::TabChargeMediator() {
+TabChargeMediator::TabChargeMediator()
+    : m_paidRequests("TabChargeMediator", {EnumProto::U2CHANEL_NMID_ActiveSlotPos.name()}) {
     onClick(TabCharge::CLICK_TRANCEFORM, [this](const ChargeSlotVO& slot) { transform(slot); });
     onClick(TabCharge::CLICK_UPGRADE, [this](const ChargeSlotVO& slot) { upgrade(slot); });
-    onClick(TabCharge::CLICK_ACTIVE, [this](const ChargeSlotVO& slot) { activate(slot); });
+    onClick(TabCharge::CLICK_ACTIVE, m_paidRequests.guarded([this](const ChargeSlotVO& slot) { activate(slot); }));
 }
 
 void TabChargeMediator::onInject(platform::Injector& injector) {
     injector.inject(m_chargeConf);
     injector.inject(m_selfModel);
     injector.inject(m_packModel);
+    m_paidRequests.listen(injector);
 }
 
 void TabChargeMediator::onWire(platform::Wiring& wiring) {

@@ -2,8 +2,10 @@
 // upgrade opens the upgrade window below the maximum level, an activation is checked (order,
 // advance level, each cost in table order) and confirmed with its costs. While the pane shows,
 // the bag's transformer count and the charge events redraw it.
+// The activation takes no tap while an activation waits for its answer.
 #pragma once
 
+#include "mediators/PaidRequestGate.h"
 #include "mediators/WndMediator.h"
 #include "uis/evolution/TabCharge.h"
 
@@ -37,6 +39,7 @@ private:
     std::shared_ptr<ChargeConfig> m_chargeConf;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PackModel> m_packModel;
+    PaidRequestGate m_paidRequests;
 };
 
 } // namespace vexar

@@ -58,21 +58,22 @@ std::int32_t TabTrainingMediator::expectedExp(std::int32_t level, std::int32_t h
     return platform::num::toInt32(std::floor(kBaseRate + level / 2.0)) * hours * kMinutesPerHour;
 }
 
-TabTrainingMediator::TabTrainingMediator() {
-    onClick(TabTraining::CLICK_GOLDUNLOCK, [this](std::int32_t index) {
+TabTrainingMediator::TabTrainingMediator()
+    : m_paidRequests("TabTrainingMediator", {EnumProto::U2CHANEL_NMID_ActiveTrainIndex.name(), EnumProto::U2CHANEL_NMID_FinishTrain.name()}) {
+    onClick(TabTraining::CLICK_GOLDUNLOCK, m_paidRequests.guarded([this](std::int32_t index) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_ActiveTrainIndex, TrainingUnlockVO{index, 1});
-    });
+    }));
     onClick(TabTraining::CLICK_UNLOCK, [this](std::int32_t index) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_ActiveTrainIndex, TrainingUnlockVO{index, 0});
     });
     onClick(TabTraining::CLICK_MS, [this](std::int32_t index) { chooseMech(index); });
     onClick(TabTraining::CLICK_START, [this](const TrainingStartVO& request) { start(request); });
-    onClick(TabTraining::CLICK_SKIPCD, [this](std::int32_t index) {
+    onClick(TabTraining::CLICK_SKIPCD, m_paidRequests.guarded([this](std::int32_t index) {
         auto confirm = ObjectPool::borrow<MessageVO>();
         confirm->init(GlobalString::TRAINING_CLEAR, true,
                       platform::DeferredEvent::of(EnumProto::U2CHANEL_NMID_FinishTrain, TrainingFinishVO{index, 1}));
         m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, confirm);
-    });
+    }));
 }
 
 void TabTrainingMediator::onInject(platform::Injector& injector) {
@@ -80,6 +81,7 @@ void TabTrainingMediator::onInject(platform::Injector& injector) {
     injector.inject(m_pingModel);
     injector.inject(m_vipConf);
     injector.inject(m_vexarExpConf);
+    m_paidRequests.listen(injector);
 }
 
 void TabTrainingMediator::onWire(platform::Wiring& wiring) {

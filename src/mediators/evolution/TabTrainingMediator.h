@@ -3,8 +3,10 @@
 // player's level) and clears one early after a confirmation. Every second it counts the two
 // cards shown down and asks the server, once per filling, to end each training whose end time
 // has passed; a change of the slots refills the pane on the page it shows.
+// The gold unlock and the gold finish take no tap while an unlock or a finish waits for its answer.
 #pragma once
 
+#include "mediators/PaidRequestGate.h"
 #include "mediators/WndMediator.h"
 #include "models/SelfModel.h"
 #include "uis/evolution/TabTraining.h"
@@ -48,6 +50,7 @@ private:
     std::shared_ptr<VexarExpConfig> m_vexarExpConf;
     // The slots whose end has been asked for since the pane was last filled.
     std::array<bool, SelfModel::TRAINING_SLOT_COUNT> m_endAsked{};
+    PaidRequestGate m_paidRequests;
 };
 
 } // namespace vexar

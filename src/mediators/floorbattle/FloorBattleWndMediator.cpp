@@ -14,19 +14,21 @@
 
 namespace vexar {
 
-FloorBattleWndMediator::FloorBattleWndMediator() {
+FloorBattleWndMediator::FloorBattleWndMediator()
+    : m_paidRequests("FloorBattleWndMediator", {EnumProto::U2CHANEL_NMID_ResetClimbFloor.name()}) {
     onClick(FloorBattleWnd::CLICK_CLOSE, [this] { closeView({.keepHidden = true}); });
     onClick(FloorBattleWnd::CHALLENGE, [this](std::int32_t floor) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_ClimbFloor, ClimbFloorReqVO{ClimbFloorReqVO::MODE_FIGHT, floor});
     });
     onClick(FloorBattleWnd::AUTO_FIGHT, [this] { autoFight(); });
-    onClick(FloorBattleWnd::RESET_FLOOR_BATTLE, [this] { reset(); });
+    onClick(FloorBattleWnd::RESET_FLOOR_BATTLE, m_paidRequests.guarded([this] { reset(); }));
     onClick(FloorBattleWnd::SHOW_RANK, [this] { m_dispatcher->dispatch(EnumEventType::SHOW_FLOORRANK); });
 }
 
 void FloorBattleWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_battleModel);
     injector.inject(m_selfModel);
+    m_paidRequests.listen(injector);
 }
 
 void FloorBattleWndMediator::onWire(platform::Wiring& wiring) {

@@ -15,12 +15,14 @@
 
 namespace vexar {
 
-TabSupportMediator::TabSupportMediator() {
-    onClick(TabSupport::ITEM_CLICK, [this](const std::int32_t& slot) { onCellTapped(slot); });
+TabSupportMediator::TabSupportMediator()
+    : m_paidRequests("TabSupportMediator", {EnumProto::U2CHANEL_NMID_ActiveHelpTroopPos.name()}) {
+    onClick(TabSupport::ITEM_CLICK, m_paidRequests.guarded([this](const std::int32_t& slot) { onCellTapped(slot); }));
 }
 
 void TabSupportMediator::onInject(platform::Injector& injector) {
     injector.inject(m_selfModel);
+    m_paidRequests.listen(injector);
 }
 
 void TabSupportMediator::onWire(platform::Wiring& wiring) {

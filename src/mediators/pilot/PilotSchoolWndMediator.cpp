@@ -28,7 +28,8 @@ bool isPreciousOffer(const RecruitVO& slot) {
 
 } // namespace
 
-PilotSchoolWndMediator::PilotSchoolWndMediator() {
+PilotSchoolWndMediator::PilotSchoolWndMediator()
+    : m_paidRequests("PilotSchoolWndMediator", {EnumProto::U2CHANEL_NMID_RefrashRecruit.name(), EnumProto::U2CHANEL_NMID_FinishRefrash.name()}) {
     onClick(PilotSchoolWnd::CLICK_CLOSE, [this] {
         m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
         auto request = ObjectPool::borrow<LoadGroupVO>();
@@ -37,20 +38,22 @@ PilotSchoolWndMediator::PilotSchoolWndMediator() {
         m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
     });
     onClick(PilotSchoolWnd::CLICK_RETURN, [this] { closeView({.keepHidden = true}); });
-    onClick(PilotSchoolWnd::CLICK_REFRESH, [this](const std::shared_ptr<RecruitVO>& slot) { refresh(*slot); });
+    onClick(PilotSchoolWnd::CLICK_REFRESH,
+            m_paidRequests.guarded([this](const std::shared_ptr<RecruitVO>& slot) { refresh(*slot); }));
     onClick(PilotSchoolWnd::CLICK_RECRUIT, [this](const std::shared_ptr<RecruitVO>& slot) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_RecruitPilot, slot->id);
     });
-    onClick(PilotSchoolWnd::CLICK_FINISH, [this](const std::shared_ptr<RecruitVO>& slot) {
+    onClick(PilotSchoolWnd::CLICK_FINISH, m_paidRequests.guarded([this](const std::shared_ptr<RecruitVO>& slot) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_FinishRefrash, FinishRefrashParam{slot->id, 1});
-    });
+    }));
     onClick(PilotSchoolWnd::CLICK_TALENT, [this](const std::shared_ptr<RecruitVO>& slot) { showTalent(*slot); });
-    onClick(PilotSchoolWnd::CLICK_REFRESHALL, [this] { refreshAll(); });
+    onClick(PilotSchoolWnd::CLICK_REFRESHALL, m_paidRequests.guarded([this] { refreshAll(); }));
 }
 
 void PilotSchoolWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_itemConf);
+    m_paidRequests.listen(injector);
 }
 
 void PilotSchoolWndMediator::onWire(platform::Wiring& wiring) {

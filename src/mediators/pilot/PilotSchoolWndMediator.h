@@ -2,8 +2,10 @@
 // pilot not yet recruited, alone or among all slots), finishing a cooldown, the talent's item
 // preview; close goes back to the city, return hides the school for reuse. The school follows
 // UPDATE_RECRUIT and counts down on UPDATE_SERVER_TIME.
+// The refresh and finish buttons take no tap while one of their requests waits for its answer.
 #pragma once
 
+#include "mediators/PaidRequestGate.h"
 #include "mediators/WndMediator.h"
 #include "uis/pilot/PilotSchoolWnd.h"
 
@@ -37,6 +39,7 @@ private:
 
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<ItemConfig> m_itemConf;
+    PaidRequestGate m_paidRequests;
 };
 
 } // namespace vexar

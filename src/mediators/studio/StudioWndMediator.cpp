@@ -14,15 +14,17 @@
 
 namespace vexar {
 
-StudioWndMediator::StudioWndMediator() {
+StudioWndMediator::StudioWndMediator()
+    : m_paidRequests("StudioWndMediator", {EnumProto::U2CHANEL_NMID_TakeBuildAward.name()}) {
     onClick(StudioWnd::CLICK_CLOSE, [this] { closeView({.keepHidden = true}); });
-    onClick(StudioWnd::COLLECT, [this] { collect(); });
+    onClick(StudioWnd::COLLECT, m_paidRequests.guarded([this] { collect(); }));
     onClick(StudioWnd::HALO, [this] { openLottery(); });
 }
 
 void StudioWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_lotteryModel);
+    m_paidRequests.listen(injector);
 }
 
 void StudioWndMediator::onWire(platform::Wiring& wiring) {

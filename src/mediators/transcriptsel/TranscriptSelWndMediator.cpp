@@ -19,18 +19,21 @@
 
 namespace vexar {
 
-TranscriptSelWndMediator::TranscriptSelWndMediator() {
+TranscriptSelWndMediator::TranscriptSelWndMediator()
+    : m_paidRequests("TranscriptSelWndMediator", {EnumProto::U2CHANEL_NMID_ResetHeroBattle.name(), EnumProto::U2CHANEL_NMID_BuyEnergy.name()}) {
     onClick(TranscriptSelWnd::CLICK_CLOSE, [this] { closeView({.keepHidden = true}); });
     onClick(TranscriptSelWnd::CLICK_START, [this](std::int32_t stageID) { start(stageID); });
     onClick(TranscriptSelWnd::CLICK_WIPEOUT, [this](const AutoFightBattleVO& sweep) { wipeout(sweep); });
-    onClick(TranscriptSelWnd::CLICK_BUY, [this](const std::shared_ptr<BattleVO>& stage) { buyCount(stage); });
-    onClick(TranscriptSelWnd::CLICK_BUY_ENERGY, [this] { buyEnergy(); });
+    onClick(TranscriptSelWnd::CLICK_BUY,
+            m_paidRequests.guarded([this](const std::shared_ptr<BattleVO>& stage) { buyCount(stage); }));
+    onClick(TranscriptSelWnd::CLICK_BUY_ENERGY, m_paidRequests.guarded([this] { buyEnergy(); }));
     onClick(TranscriptSelWnd::CLICK_AWARD, [this](const BattleAward& award) { previewAward(award); });
 }
 
 void TranscriptSelWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_battleModel);
     injector.inject(m_selfModel);
+    m_paidRequests.listen(injector);
 }
 
 void TranscriptSelWndMediator::onWire(platform::Wiring& wiring) {

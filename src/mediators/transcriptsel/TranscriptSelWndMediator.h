@@ -2,8 +2,10 @@
 // turns its clicks into the local checks, each refused with its own alert, then into the
 // confirmations and requests of starting, sweeping, buying back the day's count and buying
 // energy, and into the award previews. Every request leaves as its message id's event.
+// The two buy buttons take no tap while a purchase waits for its answer.
 #pragma once
 
+#include "mediators/PaidRequestGate.h"
 #include "mediators/WndMediator.h"
 #include "uis/transcriptsel/TranscriptSelWnd.h"
 
@@ -49,6 +51,7 @@ private:
 
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<SelfModel> m_selfModel;
+    PaidRequestGate m_paidRequests;
 };
 
 } // namespace vexar

@@ -167,6 +167,25 @@ TEST_F(FloorBattleWindowTest, TheCountdownShowsWhileTheAutoClimbRuns) {
     EXPECT_FALSE(part(window, "txtDowncount")->visible());
 }
 
+TEST_F(FloorBattleWindowTest, AConfirmedResetWaitsForItsAnswerBeforeTheButtonAsksAgain) {
+    const auto window = open();
+    ASSERT_TRUE(window);
+    const auto confirmReset = [&] {
+        tap(window, "btnReset");
+        ASSERT_FALSE(alerts.empty());
+        std::get<platform::DeferredEvent>(alerts.back().okEvtType).raiseOn(client.container()->dispatcher());
+    };
+    confirmReset();
+    ASSERT_EQ(asked, std::vector<std::string>{"4438"});
+    const auto shown = alerts.size();
+    tap(window, "btnReset");
+    EXPECT_EQ(alerts.size(), shown) << "no second confirmation while the paid reset waits";
+
+    client.container()->dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    confirmReset();
+    EXPECT_EQ(asked, (std::vector<std::string>{"4438", "4438"})) << "the answer came: a reset may be asked again";
+}
+
 TEST_F(FloorBattleWindowTest, TheButtonsAskForWhatTheStateAllows) {
     const auto window = open();
     ASSERT_TRUE(window);
@@ -196,6 +215,7 @@ TEST_F(FloorBattleWindowTest, TheButtonsAskForWhatTheStateAllows) {
     std::get<platform::DeferredEvent>(alerts[1].okEvtType).raiseOn(client.container()->dispatcher());
     EXPECT_EQ(asked, std::vector<std::string>{"4438"});
 
+    client.container()->dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
     tower->nresetremain = 0;
     tap(window, "btnReset");
     ASSERT_EQ(alerts.size(), 3u);

@@ -18,6 +18,7 @@
 #include "platform/ui/ListItemRenderer.h"
 #include "protocol/chamber.pb.h"
 #include "support/ChildPath.h"
+#include "support/LogCapture.h"
 #include "uis/common/IconProxy.h"
 #include "uis/evolution/EquipItemRenderer.h"
 #include "uis/evolution/EvolutionChamberWnd.h"
@@ -299,6 +300,41 @@ TEST_F(SmeltPaneTest, AnAnswerWithoutANewPieceShowsNothingAndAWornPieceLeavesIts
     EXPECT_EQ(alerts().size(), alertsBefore) << "no piece, no alert";
     EXPECT_EQ(mech->vecEquip[0], nullptr) << "a smelted piece leaves its wearer";
     EXPECT_TRUE(player->equipVec[vexar::EnumEquip::ALL].empty());
+}
+
+TEST_F(SmeltPaneTest, AnAnswerNamingRecordsTheTablesLackIsReportedAndAnnouncesOnlyWhatExists) {
+    struct Case {
+        std::int32_t piece;
+        std::int32_t item;
+        std::vector<std::string> alerts;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {9999, 8888, {}, "unknown piece 9999"},
+        {9999, 0, {}, "unknown piece 9999"},
+        {2005, 8888, {"Smelt Successfully! Congrats to obtain [Nova Hammer]."}, "unknown item 8888"},
+    };
+    openChamber(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        piece(1, 2001);
+        player->smeltCount = 3;
+        const auto alertsBefore = alerts().size();
+        testsupport::LogCapture log;
+        protocol::Channel2U_ComposeComponent answer;
+        answer.set_nret(0);
+        answer.set_ncomponentid(c.piece);
+        answer.set_nfallitem(c.item);
+        answer.add_vmeterialdbids(1);
+        answer.set_ncomposecomponentcount(2);
+        receive(4447, answer);
+
+        const std::vector<std::string> shown(alerts().begin() + static_cast<std::ptrdiff_t>(alertsBefore), alerts().end());
+        EXPECT_EQ(shown, c.alerts);
+        EXPECT_TRUE(log.contains(platform::LogLevel::Warning, c.logged));
+        EXPECT_EQ(player->smeltCount, 2) << "the server's smelt still counts";
+        EXPECT_TRUE(player->equipVec[vexar::EnumEquip::ALL].empty()) << "its sources are still spent";
+    }
 }
 
 TEST_F(SmeltPaneTest, ARefusalKeepsTheSourcesAndTheUses) {

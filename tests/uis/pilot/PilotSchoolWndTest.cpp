@@ -76,6 +76,8 @@ protected:
         stage.handleTouch(m_touch++, platform::TouchPhase::Ended, centre);
         client.runFrame();
     }
+    // What the answer to a paid request does first, which lets the paid buttons take taps again.
+    void answered() { client.container()->dispatcher().dispatch(EnumEventType::REMOVE_WAIT); }
     // Cancels the confirmation shown.
     void cancel() {
         const auto button = visibleNamed(client.engine().stage().protect(), "btncancel");
@@ -165,9 +167,11 @@ TEST_F(PilotSchoolWndTest, RefreshingAnOfferedSOrSSPilotAsksFirst) {
     cancel();
 
     tap(*card(2).btnRefresh());
+    answered();
     tap(*card(3).btnRefresh());
     EXPECT_EQ(refreshesSent(), (std::vector<std::int32_t>{1, 2})) << "a recruited SS and a rank-3 offer go at once";
 
+    answered();
     tap(*card(4).btnRefresh());
     EXPECT_EQ(shownAlerts.back()->message, "Current pilot SS, sure to refresh?");
 }

@@ -5,6 +5,7 @@
 #include "commands/studio/ShowStudioCMD.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
+#include "mediators/PaidRequestGate.h"
 #include "mediators/studio/StudioWndMediator.h"
 #include "models/LotteryModel.h"
 #include "models/SelfModel.h"
@@ -18,6 +19,7 @@
 #include "services/EnumProto.h"
 #include "support/Colours.h"
 #include "support/EventLog.h"
+#include "support/LogCapture.h"
 #include "uis/city/CityHarness.h"
 #include "uis/city/CityWnd.h"
 #include "uis/help/HubWindows.h"
@@ -127,7 +129,30 @@ TEST_F(StudioWndTest, TheLevyButtonAsksTheServerOnlyWithGoldAndLeviesLeftTesting
         EXPECT_EQ(harness.alerts(), c.alerts) << c.gold << " gold, " << c.count << "/" << c.maxCount;
         EXPECT_EQ(requests.entries().size(), c.requests) << c.gold << " gold, " << c.count << "/" << c.maxCount;
         EXPECT_TRUE(studio->visible());
+        harness.dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
     }
+}
+
+TEST_F(StudioWndTest, ALevyWaitsForItsAnswerOrItsDeadlineBeforeTheButtonTakesAnotherTap) {
+    const auto studio = open();
+    requests.clear();
+    harness.tap(studio->panel(), "btncollect");
+    harness.tap(studio->panel(), "btncollect");
+    harness.tap(studio->panel(), "btncollect");
+    EXPECT_EQ(requests.entries().size(), 1u) << "three fast taps, one paid request";
+
+    harness.dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    harness.tap(studio->panel(), "btncollect");
+    EXPECT_EQ(requests.entries().size(), 2u) << "the answer came: the button takes a tap again";
+
+    testsupport::LogCapture log;
+    harness.windows.advance(PaidRequestGate::DEADLINE_MS - 1000, 1000);
+    harness.tap(studio->panel(), "btncollect");
+    EXPECT_EQ(requests.entries().size(), 2u) << "still within the deadline";
+    harness.windows.advance(1000, 1000);
+    harness.tap(studio->panel(), "btncollect");
+    EXPECT_EQ(requests.entries().size(), 3u) << "past the deadline without an answer";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "no answer to the request 4238"));
 }
 
 TEST_F(StudioWndTest, TheLevyButtonSaysLevyAndTheLotteryButtonShowsTheDrawsLeft) {

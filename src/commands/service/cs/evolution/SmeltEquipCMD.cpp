@@ -16,10 +16,12 @@
 #include "platform/container/Injector.h"
 #include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/log/Log.h"
 #include "protocol/chamber.pb.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vexar {
 
@@ -48,16 +50,25 @@ void SmeltEquipCMD::execute(const protocol::Channel2U_ComposeComponent& answer) 
     m_dispatcher->dispatch(EnumEventType::UPDATE_EQUIP_LIST);
 }
 
-// NOTE: the names come from the tables, escaped all the same since the alert renders markup.
+// NOTE: the names come from the tables, escaped all the same since the alert renders markup. A new
+// piece the table lacks is no success anyone could see, so it is logged and not announced; an
+// unknown extra item only drops its own clause.
 void SmeltEquipCMD::announce(const protocol::Channel2U_ComposeComponent& answer) {
     if (answer.ncomponentid() == 0) {
         return;
     }
     const auto piece = m_equipConf->getEquipByID(answer.ncomponentid());
-    std::string text = GlobalString::generateString(GlobalString::SMELT_SCUSS, platform::escapeMarkup(piece ? piece->name : ""));
+    if (!piece) {
+        platform::logWarning("SmeltEquipCMD: the smelt made the unknown piece " + std::to_string(answer.ncomponentid()));
+        return;
+    }
+    std::string text = GlobalString::generateString(GlobalString::SMELT_SCUSS, platform::escapeMarkup(piece->name));
     if (answer.nfallitem() != 0) {
-        const auto item = m_itemConf->getItemByID(answer.nfallitem());
-        text += GlobalString::generateString(GlobalString::SMELT_SCUSS_1, platform::escapeMarkup(item ? item->name : ""));
+        if (const auto item = m_itemConf->getItemByID(answer.nfallitem())) {
+            text += GlobalString::generateString(GlobalString::SMELT_SCUSS_1, platform::escapeMarkup(item->name));
+        } else {
+            platform::logWarning("SmeltEquipCMD: the smelt gave the unknown item " + std::to_string(answer.nfallitem()));
+        }
     }
     text += GlobalString::SMELT_SCUSS_2;
     auto alert = ObjectPool::borrow<MessageVO>();

@@ -22,7 +22,11 @@ void AddPilotCMD::inject(platform::Injector& injector) {
 
 void AddPilotCMD::execute(const protocol::Channel2U_AddPilot& push) {
     const PilotTables tables{*m_pilotConf, *m_talentConf};
-    m_selfModel->playerVO->pilotVec.push_back(pilotFromRecord(push.tpilot(), tables, PilotSource::AddPush));
+    auto pilot = pilotFromRecord(push.tpilot(), tables, PilotSource::AddPush);
+    if (!pilot) {
+        return;
+    }
+    m_selfModel->playerVO->pilotVec.push_back(std::move(pilot));
     m_selfModel->sortPilot();
     m_dispatcher->dispatch(EnumEventType::UPDATE_PILOT_LIST);
 }

@@ -41,7 +41,9 @@ void AllPilotCMD::execute(const protocol::Channel2U_AllPilot& part) {
     }
     const PilotTables tables{*m_pilotConf, *m_talentConf};
     for (const protocol::msgPilot& record : part.vpilots()) {
-        collected->push_back(pilotFromRecord(record, tables, PilotSource::Roster));
+        if (auto pilot = pilotFromRecord(record, tables, PilotSource::Roster)) {
+            collected->push_back(std::move(pilot));
+        }
     }
     if (part.bfinished() <= 0) {
         return;

@@ -4,7 +4,10 @@
 #include "configs/TalentConfig.h"
 #include "models/vo/PilotBaseVO.h"
 #include "models/vo/PilotVO.h"
+#include "platform/log/Log.h"
 #include "protocol/pilot.pb.h"
+
+#include <string>
 
 namespace vexar {
 namespace {
@@ -19,6 +22,11 @@ void appendTalent(PilotVO& pilot, std::int32_t talentId, const TalentConfig& tal
 
 std::shared_ptr<PilotVO> pilotFromRecord(const protocol::msgPilot& record, const PilotTables& tables, PilotSource source) {
     const auto config = tables.pilots.getPilotByID(record.npilotid());
+    if (!config) {
+        platform::logWarning("pilot " + std::to_string(record.npilotdbid()) + " of the unknown pilot id " +
+                             std::to_string(record.npilotid()) + " left out");
+        return nullptr;
+    }
     auto pilot = std::make_shared<PilotVO>(config.get());
     pilot->dbid = record.npilotdbid();
     pilot->washFight = record.nwashfight();

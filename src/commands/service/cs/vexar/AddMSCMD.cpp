@@ -8,7 +8,10 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/container/Injector.h"
+#include "platform/log/Log.h"
 #include "protocol/vexar.pb.h"
+
+#include <string>
 
 namespace vexar {
 
@@ -27,6 +30,8 @@ void AddMSCMD::execute(const protocol::Channel2U_AddOrganism& push) {
     const auto tables = organismTables(*m_vexarConf, *m_vexarExpConf, *m_advanceConf, *m_chargeConf);
     auto mech = VexarVO::fromOrganism(push.torganism(), tables, player, VexarVO::EquipLink::FitOnly);
     if (!mech) {
+        platform::logWarning("AddMSCMD: mech " + std::to_string(push.torganism().ndbid()) + " of the unknown mech id " +
+                             std::to_string(push.torganism().nid()) + " left out");
         return;
     }
     if (mech->bGoldEgg) {

@@ -10,7 +10,10 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/container/Injector.h"
+#include "platform/log/Log.h"
 #include "protocol/vexar.pb.h"
+
+#include <string>
 
 #include <optional>
 #include <vector>
@@ -60,6 +63,8 @@ void AllVexarCMD::execute(const protocol::Channel2U_AllOrganism& page) {
     for (const protocol::msgOrganism& record : page.vorganisms()) {
         auto mech = VexarVO::fromOrganism(record, tables, player, VexarVO::EquipLink::FitAndLink);
         if (!mech) {
+            platform::logWarning("AllVexarCMD: mech " + std::to_string(record.ndbid()) + " of the unknown mech id " +
+                                 std::to_string(record.nid()) + " left out");
             continue;
         }
         m_selfModel->sortEquip();

@@ -15,6 +15,7 @@
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
 #include "support/FakeSocket.h"
+#include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/common/ExchangeItemParam.h"
 
@@ -163,7 +164,7 @@ TEST_F(HonorShopMessagesTest, EachSuccessfulAnswerCountsOneExchangeWhateverItsCo
     EXPECT_EQ(alerts, (std::vector<std::string>{"Exchange Successfully", "Exchange Successfully"}));
 }
 
-TEST_F(HonorShopMessagesTest, ARefusalOrAnAnswerForNoEntryChangesNoCount) {
+TEST_F(HonorShopMessagesTest, ARefusalOrAnAnswerForNoEntryChangesNoCountAndTellsNoSuccess) {
     receive(4443, countsOf({{4, 3}}));
     receive(4445, answerOf(11, 4, 1));
     EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "ERROR_CODE", "SHOW_ALERT"}));
@@ -171,9 +172,11 @@ TEST_F(HonorShopMessagesTest, ARefusalOrAnAnswerForNoEntryChangesNoCount) {
     EXPECT_EQ(countOf(4), 3);
 
     alerts.clear();
+    testsupport::LogCapture log;
     receive(4445, answerOf(0, 99, 1));
-    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "SHOW_ALERT"})) << "no entry to redraw";
-    EXPECT_EQ(alerts, std::vector<std::string>{"Exchange Successfully"});
+    EXPECT_EQ(events(), std::vector<std::string>{"REMOVE_WAIT"}) << "no entry to redraw, no success to tell";
+    EXPECT_TRUE(alerts.empty());
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "entry 99")) << "the odd answer is reported";
 }
 
 TEST_F(HonorShopMessagesTest, ADayChangeForgetsTheDailyCountsAndKeepsTheTotalOnes) {

@@ -9,6 +9,7 @@
 #include "models/vo/TalentVO.h"
 #include "protocol/pilot.pb.h"
 #include "services/EnumProto.h"
+#include "support/LogCapture.h"
 #include "uis/common/FinishRefrashParam.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,23 @@ TEST_F(PilotSchoolMessagesTest, ARecruitAnswerTellsTheSuccessAndChangesNoSlot) {
     EXPECT_EQ(alerts().back(), "Successfully recruited Pilot");
     EXPECT_EQ(slot(0)->state, RecruitVO::STATE_RECRUITABLE);
     EXPECT_NE(slot(0)->pilot, nullptr);
+}
+
+TEST_F(PilotSchoolMessagesTest, ARecruitAnswerForASlotTheSchoolLacksIsReportedAndTellsNoSuccess) {
+    receiveSlots({{0, 2, 1001, 0, 0}, {5, 2, 1001, 0, 0}});
+    events();
+    for (const std::int32_t index : {100000, -1, 2, 1}) {
+        SCOPED_TRACE(index);
+        testsupport::LogCapture log;
+        protocol::Channel2U_RecruitPilot answer;
+        answer.set_nret(0);
+        answer.set_nindex(index);
+        receive(4194, answer);
+
+        EXPECT_EQ(events(), (Events{"REMOVE_WAIT", "NEXT_GUIDE"})) << "the tutorial still moves on";
+        EXPECT_TRUE(alerts().empty());
+        EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "slot " + std::to_string(index)));
+    }
 }
 
 TEST_F(PilotSchoolMessagesTest, ARefreshAnswerMakesItsSlotWait) {

@@ -11,6 +11,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TalentVO.h"
 #include "protocol/pilot.pb.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,18 +94,24 @@ TEST_F(RosterPushTest, TheRosterKeepsPendingWashAndLockAndTheAddPushDropsThem) {
     EXPECT_EQ(added->locktime, 0);
 }
 
-TEST_F(RosterPushTest, UnknownIdsGiveAnEmptyPilotAndLeaveTheirTalentsOut) {
+TEST_F(RosterPushTest, APilotTheTableLacksIsReportedAndLeftOutAndUnknownTalentsAreDropped) {
+    testsupport::LogCapture log;
     receiveRoster({{.dbid = 1, .id = 4242}, {.dbid = 2, .id = 1001, .talents = {30201, 99999, 30101}}}, 1);
 
-    const auto unknown = player->getPilotByDBID(1);
-    ASSERT_NE(unknown, nullptr) << "a pilot the table lacks is still listed";
-    EXPECT_EQ(unknown->id, 0);
-    EXPECT_EQ(unknown->name, "");
+    EXPECT_EQ(pilotIds(), (Ids{2})) << "no pilot built on no configuration";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "4242"));
     const auto talented = player->getPilotByDBID(2);
     ASSERT_NE(talented, nullptr);
     ASSERT_EQ(talented->vecTalent.size(), 2u);
     EXPECT_EQ(talented->vecTalent[0]->id, 30201);
     EXPECT_EQ(talented->vecTalent[1]->id, 30101);
+
+    log.clear();
+    events();
+    receiveAdded({.dbid = 3, .id = 4343});
+    EXPECT_EQ(pilotIds(), (Ids{2}));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "4343"));
+    EXPECT_TRUE(events().empty()) << "nothing changed, nothing to redraw";
 }
 
 TEST_F(RosterPushTest, ANewLoginDropsAHalfReceivedRoster) {

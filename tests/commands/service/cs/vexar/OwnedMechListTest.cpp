@@ -13,6 +13,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "protocol/vexar.pb.h"
+#include "support/LogCapture.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -141,6 +142,20 @@ TEST_F(OwnedMechListTest, ANewMechIsAppendedAndSortedInWithoutLinkingItsPieces) 
     fill(*unknown.mutable_torganism(), {.dbid = 4, .id = 999});
     receive(4191, unknown);
     EXPECT_EQ(mechIds(), (Ids{3, 1, 2})) << "a mech the table lacks changes nothing";
+}
+
+TEST_F(OwnedMechListTest, AMechTheTableLacksIsReportedAndLeftOut) {
+    testsupport::LogCapture log;
+    receivePage({{.dbid = 1, .id = 101}, {.dbid = 4, .id = 999}}, 1);
+    EXPECT_EQ(mechIds(), (Ids{1}));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "unknown mech id 999"));
+
+    log.clear();
+    protocol::Channel2U_AddOrganism unknown;
+    fill(*unknown.mutable_torganism(), {.dbid = 5, .id = 998});
+    receive(4191, unknown);
+    EXPECT_EQ(mechIds(), (Ids{1}));
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "unknown mech id 998"));
 }
 
 TEST_F(OwnedMechListTest, ANewLoginDropsAHalfReceivedList) {
