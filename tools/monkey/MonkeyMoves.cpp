@@ -12,12 +12,12 @@ namespace {
 
 // How often each kind comes, out of the sum.
 constexpr std::array<std::pair<MoveKind, int>, 9> WEIGHTS = {{
-    {MoveKind::TapControl, 52},
+    {MoveKind::TapControl, 54},
     {MoveKind::TapPoint, 12},
     {MoveKind::Drag, 10},
     {MoveKind::Type, 10},
     {MoveKind::EditKey, 4},
-    {MoveKind::BackKey, 3},
+    {MoveKind::BackKey, 1},
     {MoveKind::NewDay, 2},
     {MoveKind::ForcedDisconnect, 1},
     {MoveKind::SecondLogin, 1},

@@ -9,6 +9,7 @@
 #include "platform/display/TouchEvent.h"
 #include "platform/num/Number.h"
 #include "platform/ui/TextInput.h"
+#include "uis/common/BaseWnd.h"
 #include "uis/common/WaitWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
@@ -113,7 +114,7 @@ void listWindows(const TQViewManager& views, std::vector<std::string>& windows) 
             continue;
         }
         for (const auto& view : layer->children()) {
-            if (view->visible()) {
+            if (view->visible() && dynamic_cast<const BaseWnd*>(view.get()) != nullptr) {
                 windows.push_back(platform::readableTypeName(typeid(*view)));
             }
         }

@@ -32,7 +32,7 @@ struct ScreenControl {
 
 struct ScreenSurvey {
     std::vector<ScreenControl> controls;
-    // The class names of the views on the layers, bottom to top.
+    // The class names of the windows (views built on the windows' base) on the layers, bottom to top.
     std::vector<std::string> windows;
     std::uint64_t signature = 0;
     bool waitingForAnswer = false;
