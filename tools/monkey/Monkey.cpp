@@ -207,7 +207,7 @@ void Monkey::stopClient() {
 }
 
 void Monkey::replaceQuitClient() {
-    m_trail.add(m_clock.nowMs(), "the client quit; a new one starts");
+    record("the client quit; a new one starts");
     stopClient();
     startClient();
 }
@@ -224,7 +224,7 @@ void Monkey::listenTo(platform::Container& client) {
     m_listening += events.addEventListener(EnumEventType::SHOW_CITY, [this](const platform::Event&) {
         m_inGame = true;
         ++m_gameEntries;
-        m_trail.add(m_clock.nowMs(), "in the game");
+        record("in the game");
     });
 }
 
@@ -245,7 +245,7 @@ void Monkey::step() {
     }
     if (!m_inGame) {
         if (const auto done = m_driver->act(); !done.empty()) {
-            m_trail.add(m_clock.nowMs(), "driver: " + done);
+            record("driver: " + done);
             m_driverLastActedMs = m_clock.nowMs();
             m_stuck.countTap();
             return;
@@ -280,7 +280,7 @@ void Monkey::walk(bool inGame) {
         // Outside the game the server has no session to push into or to leave.
         move.kind = MoveKind::TapPoint;
     }
-    m_trail.add(m_clock.nowMs(), MonkeyMoves::describe(move, survey));
+    record(MonkeyMoves::describe(move, survey));
     play(move);
     if (isTap(move.kind)) {
         m_stuck.countTap();
@@ -360,6 +360,13 @@ void Monkey::raiseOnClient(const std::string& event) {
     }
 }
 
+void Monkey::record(const std::string& event) {
+    m_trail.add(m_clock.nowMs(), event);
+    if (m_log != nullptr) {
+        std::fprintf(m_log, "monkey: %s\n", event.c_str());
+    }
+}
+
 void Monkey::sampleMemory() {
     // Free pages the allocator keeps go back first, so that the figure follows what is in use.
     ::malloc_trim(0);
@@ -396,7 +403,7 @@ void Monkey::printStatus() {
 void Monkey::fail(const std::string& reason) {
     if (!m_failure) {
         m_failure = reason;
-        m_trail.add(m_clock.nowMs(), "FAULT: " + reason);
+        record("FAULT: " + reason);
     }
 }
 

@@ -80,6 +80,8 @@ private:
     void drag(platform::Point from, platform::Point to);
     void type(const Move& move);
     void raiseOnClient(const std::string& event);
+    // Adds the event to the trail, and to the log among the client's lines.
+    void record(const std::string& event);
     void sampleMemory();
     void printStatus();
     void fail(const std::string& reason);
