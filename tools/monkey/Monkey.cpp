@@ -10,6 +10,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
+#include "platform/num/Number.h"
 #include "platform/ui/TextInput.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
@@ -84,7 +85,7 @@ bool isTap(MoveKind kind) {
 
 Monkey::Monkey(MonkeySettings settings, std::FILE* out)
     : m_settings(std::move(settings)), m_seed(seedOf(m_settings)), m_out(out), m_moves(m_seed),
-      m_stuck(static_cast<std::int64_t>(m_settings.stuckSeconds * 1000)) {}
+      m_stuck(platform::num::toInt32(m_settings.stuckSeconds * 1000)) {}
 
 Monkey::~Monkey() {
     stop();

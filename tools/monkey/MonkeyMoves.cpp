@@ -23,9 +23,24 @@ constexpr std::array<std::pair<MoveKind, int>, 9> WEIGHTS = {{
     {MoveKind::SecondLogin, 1},
 }};
 
-constexpr std::array<platform::EditKey, 7> EDIT_KEYS = {
-    platform::EditKey::Backspace, platform::EditKey::Delete, platform::EditKey::Left, platform::EditKey::Right,
-    platform::EditKey::Home,      platform::EditKey::End,    platform::EditKey::Enter};
+constexpr std::array<std::pair<platform::EditKey, const char*>, 7> EDIT_KEYS = {{
+    {platform::EditKey::Backspace, "Backspace"},
+    {platform::EditKey::Delete, "Delete"},
+    {platform::EditKey::Left, "Left"},
+    {platform::EditKey::Right, "Right"},
+    {platform::EditKey::Home, "Home"},
+    {platform::EditKey::End, "End"},
+    {platform::EditKey::Enter, "Enter"},
+}};
+
+const char* nameOf(platform::EditKey key) {
+    for (const auto& [known, name] : EDIT_KEYS) {
+        if (known == key) {
+            return name;
+        }
+    }
+    return "?";
+}
 
 std::string repeatedToCharacters(std::string_view unit, std::size_t unitCharacters, std::size_t characters) {
     std::string text;
@@ -95,7 +110,7 @@ Move MonkeyMoves::next(const ScreenSurvey& survey, double stageWidth, double sta
         move.text = texts()[drawIndex(texts().size())];
         break;
     case MoveKind::EditKey:
-        move.key = EDIT_KEYS[drawIndex(EDIT_KEYS.size())];
+        move.key = EDIT_KEYS[drawIndex(EDIT_KEYS.size())].first;
         break;
     default:
         break;
@@ -162,7 +177,7 @@ std::string MonkeyMoves::describe(const Move& move, const ScreenSurvey& survey) 
                std::to_string(move.text.size()) + " bytes)";
     }
     case MoveKind::EditKey:
-        return "edit key " + std::to_string(static_cast<int>(move.key));
+        return std::string("edit key ") + nameOf(move.key);
     case MoveKind::BackKey:
         return "back key";
     case MoveKind::NewDay:
