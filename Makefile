@@ -9,8 +9,11 @@ FUZZ_JOBS    ?= 6
 JOBS       ?= $(shell nproc)
 # How long `make soak` runs.
 SOAK_SECONDS ?= 600
+# How long `make monkey` walks, and from which seed (a fresh one when empty).
+MONKEY_SECONDS ?= 600
+MONKEY_SEED    ?=
 
-.PHONY: run test test-asan fuzz fuzz-smoke fuzz-build bench soak build setup clean
+.PHONY: run test test-asan fuzz fuzz-smoke fuzz-build bench soak monkey build setup clean
 
 # Starts the sandbox (tools/sandbox) in the background on free ports, then the client against it,
 # with screenshots in $(BUILD)/screenshots; the sandbox stops when the client exits, and the
@@ -62,6 +65,17 @@ bench: build
 # sandbox's log goes to $(BUILD)/soak.log.
 soak: build
 	./$(BUILD)/tools/soak/vexar_soak --seconds $(SOAK_SECONDS) --log $(BUILD)/soak.log
+
+# The monkey (tools/monkey) on the sanitizer build: the sandbox and the headless client for
+# MONKEY_SECONDS under a seeded random walk of taps, drags, typing and server events; prints the
+# seed, and fails with the seed and the last 50 events on a crash, a sanitizer report, a fault in
+# the client's log, a stuck screen or growing memory. The log goes to $(ASAN_BUILD)/monkey.log.
+monkey: setup
+	@[ -f $(ASAN_BUILD)/build.ninja ] || cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVEXAR_SANITIZE=ON
+	cmake --build $(ASAN_BUILD) -j $(JOBS) --target vexar_monkey
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		./$(ASAN_BUILD)/tools/monkey/vexar_monkey --seconds $(MONKEY_SECONDS) \
+		$(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) --log $(ASAN_BUILD)/monkey.log
 
 build: setup
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
