@@ -324,6 +324,26 @@ TEST_F(LayoutCaptionsFit, EveryCaptionTheWindowsSetFitsInEveryLanguage) {
     }
 }
 
+TEST_F(LayoutCaptionsFit, NoHelpPageRepeatsALine) {
+    testsupport::LogCapture quiet;
+    const auto layout = open(testsupport::contentPath("layouts/viplayout.json"));
+    std::size_t pages = 0;
+    for (const std::string_view suffix : {"", "_en", "_de", "_es"}) {
+        for (int page = 1; layout->hasSymbol("spr_direct" + std::to_string(page) + std::string(suffix)); ++page) {
+            const std::string symbol = "spr_direct" + std::to_string(page) + std::string(suffix);
+            ++pages;
+            std::vector<FieldAt> fields;
+            collectFields(layout->createSprite(symbol), symbol, fields);
+            std::set<std::string> shown;
+            for (const FieldAt& at : fields) {
+                EXPECT_TRUE(at.field->text().empty() || shown.insert(at.field->text()).second)
+                    << symbol << " shows \"" << at.field->text() << "\" again";
+            }
+        }
+    }
+    EXPECT_EQ(pages, 20u);
+}
+
 TEST_F(LayoutCaptionsFit, EveryBackButtonShowsItsCaptionInEverySkin) {
     std::size_t buttons = 0;
     for (const auto& [file, symbols] : layouts()) {
