@@ -5,6 +5,8 @@ namespace {
 
 constexpr double kTabBarX = 161;
 constexpr double kTabBarY = 11;
+// Where the close button of the frame starts, less a margin: the tabs end before it.
+constexpr double kTabBarRight = 885;
 
 } // namespace
 
@@ -15,7 +17,17 @@ WithReturnTabWnd::WithReturnTabWnd(std::shared_ptr<platform::DisplayObject> back
 
 void WithReturnTabWnd::buildUI() {
     buildTabs();
+    fitTabBar();
     navicatTo("0");
+}
+
+void WithReturnTabWnd::fitTabBar() {
+    _tabBar->setScale(1.0);
+    const double width = _tabBar->getBounds(_tabBar.get()).right();
+    const double room = kTabBarRight - kTabBarX;
+    if (width > room) {
+        _tabBar->setScale(room / width);
+    }
 }
 
 void WithReturnTabWnd::navicatTo(const std::string& tabId) {
