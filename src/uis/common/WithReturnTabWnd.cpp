@@ -1,12 +1,20 @@
 #include "uis/common/WithReturnTabWnd.h"
 
+#include "uis/common/DesignSize.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
 namespace vexar {
 namespace {
 
 constexpr double kTabBarX = 161;
 constexpr double kTabBarY = 11;
-// Where the close button of the frame starts, less a margin: the tabs end before it.
-constexpr double kTabBarRight = 885;
+// The frame's buttons at the top right, which the tabs end before, this far off.
+constexpr std::array<std::string_view, 2> kTopRightButtons = {"btnhelp", "btnclose"};
+constexpr double kTabBarMargin = 10;
 
 } // namespace
 
@@ -22,10 +30,16 @@ void WithReturnTabWnd::buildUI() {
 }
 
 void WithReturnTabWnd::fitTabBar() {
+    std::optional<double> end;
+    for (const std::string_view name : kTopRightButtons) {
+        if (const auto button = getChildByName(name); button && button->visible()) {
+            end = std::min(end.value_or(button->x()), button->x());
+        }
+    }
     _tabBar->setScale(1.0);
     const double width = _tabBar->getBounds(_tabBar.get()).right();
-    const double room = kTabBarRight - kTabBarX;
-    if (width > room) {
+    const double room = end.value_or(DesignSize::kDesignWidth) - kTabBarMargin - kTabBarX;
+    if (width > room && room > 0) {
         _tabBar->setScale(room / width);
     }
 }

@@ -1,5 +1,5 @@
 // The return frame with a tab bar at the top left and one panel per tab; a bar of many tabs is
-// shrunk to end before the frame's close button. The window's data
+// shrunk to end before the frame's help and close buttons. The window's data
 // (setData) is handed to the panel of every tab shown, through the panel's setData; a window that
 // shapes its data per tab does that in its own navicatTo, or passes it to getCurrTab() itself.
 #pragma once
