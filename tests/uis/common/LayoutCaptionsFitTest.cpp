@@ -194,6 +194,8 @@ std::map<CaptionSite, std::set<std::string>> sharedCaptionKeys() {
 const std::map<CaptionSite, std::set<std::string>>& windowCaptionKeys() {
     static const std::map<CaptionSite, std::set<std::string>> keys = {
         {{"loginlayout", "spr_server", "txtstate"}, {"NEW", "FULL"}},
+        {{"commonlayout", "spr_tabbtn_normal", "txtname"},
+         {"BTNNAME_WEAPON", "BTNNAME_NEARMECHA", "BTNNAME_FARMECHA", "BTNNAME_POWER", "BTNNAME_ENERGY"}},
         {{"pilotlayout", "spr_traning_grid", "item1.btnfunc"},
          {"BTNNAME_GOLDUNLOCK", "BTNNAME_UNLOCK", "BTNNAME_STARTTRAINING", "BTNNAME_SKIPCD"}},
     };
@@ -291,7 +293,7 @@ TEST_F(LayoutCaptionsFit, EveryCaptionOfEveryLayoutFitsItsBoxInEveryLanguage) {
 
 TEST_F(LayoutCaptionsFit, EveryCaptionTheWindowsSetFitsInEveryLanguage) {
     auto sites = sharedCaptionKeys();
-    ASSERT_EQ(sites.size(), 4u) << "the sources name the shared buttons and tabs";
+    ASSERT_EQ(sites.size(), 4u) << "the sources name the shared buttons and both tab skins";
     for (const auto& [site, keys] : windowCaptionKeys()) {
         sites[site].insert(keys.begin(), keys.end());
     }
