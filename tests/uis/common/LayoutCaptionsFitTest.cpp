@@ -326,6 +326,46 @@ TEST_F(LayoutCaptionsFit, EveryCaptionTheWindowsSetFitsInEveryLanguage) {
     }
 }
 
+TEST_F(LayoutCaptionsFit, GermanAndSpanishSymbolsShowNoEnglishCaption) {
+    // Words the three languages write alike.
+    const std::set<std::string> shared = {"Arena",    "Evolution", "Event", "Formation", "Mechs", "Mine",
+                                          "Name",     "Normal",    "Pilot", "Service",   "Start", "Studio",
+                                          "System",   "Training",  "Max",   "DEF",       "EXP",   "Exp",
+                                          "ANTI",     "Material",  "Vexar", "VS",        "Lv.",   "Lv",
+                                          "English"};
+    std::size_t variants = 0;
+    for (const auto& [file, symbols] : layouts()) {
+        testsupport::LogCapture quiet;
+        const auto layout = open(file);
+        for (const std::string& symbol : symbols) {
+            if (!isLanguageVariant(symbol, "en")) {
+                continue;
+            }
+            const std::string base = symbol.substr(0, symbol.size() - 3);
+            std::vector<FieldAt> english;
+            collectFields(layout->createDisplayObject(symbol), symbol, english);
+            std::set<std::string> englishTexts;
+            for (const FieldAt& at : english) {
+                englishTexts.insert(at.field->text());
+            }
+            for (const std::string_view language : {"de", "es"}) {
+                const std::string variant = base + "_" + std::string(language);
+                ASSERT_TRUE(layout->hasSymbol(variant)) << file.filename().string() << " " << variant;
+                ++variants;
+                std::vector<FieldAt> fields;
+                collectFields(layout->createDisplayObject(variant), variant, fields);
+                for (const FieldAt& at : fields) {
+                    const std::string& text = at.field->text();
+                    const bool english = englishTexts.contains(text) && !shared.contains(text) &&
+                                         std::regex_search(text, std::regex("[A-Za-z]{3}"));
+                    EXPECT_FALSE(english) << file.filename().string() << " " << at.path << ": \"" << text << "\"";
+                }
+            }
+        }
+    }
+    EXPECT_GT(variants, 100u);
+}
+
 TEST_F(LayoutCaptionsFit, NoHelpPageRepeatsALine) {
     testsupport::LogCapture quiet;
     const auto layout = open(testsupport::contentPath("layouts/viplayout.json"));
