@@ -211,6 +211,7 @@ TEST_F(EquipmentEndToEndTest, ACardsReinforceOpensTheFirmWhichStrengthensCritica
     const auto result = [] { return vexar::cachedWindow<vexar::ViewAutoStrongWnd>(); };
     ASSERT_TRUE(runUntil([&] { return result() && result()->stage() && result()->visible(); })) << "the run's rows";
     runFor(300);
+    EXPECT_TRUE(firm()->visible()) << "the firm stays beneath the result";
     const auto rows = result()->rows();
     ASSERT_EQ(rows.size(), 3u);
     const auto rowText = [&](std::size_t row, const char* name) {

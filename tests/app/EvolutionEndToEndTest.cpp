@@ -161,8 +161,8 @@ TEST_F(EvolutionEndToEndTest, APairTrainsEndsOnceAtItsTimeIsClearedForGoldAndThe
     const auto picture = screenshot("evolution-training.png");
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->colourCount(), 8u);
-    EXPECT_GT(testsupport::countNear(*picture, 95, 285, 140, 50, 0x2E86C1, 20), 4000) << "the selected mode";
-    EXPECT_GT(testsupport::countNear(*picture, 95, 478, 140, 50, 0x6E2C00, 20), 4000) << "the last mode's tab";
+    EXPECT_GT(testsupport::countNear(*picture, 95, 274, 130, 46, 0x2E86C1, 20), 4000) << "the selected mode";
+    EXPECT_GT(testsupport::countNear(*picture, 95, 458, 130, 46, 0x6E2C00, 20), 4000) << "the last mode's tab";
     EXPECT_GT(testsupport::countNear(*picture, 650, 290, 80, 80, 0x7B241C, 20), 3000) << "the second card's lock";
     EXPECT_GT(testsupport::countNear(*picture, 165, 15, 150, 40, 0x7F8C8D, 60), 1000) << "the tabs";
 

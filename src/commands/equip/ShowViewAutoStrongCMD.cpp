@@ -12,7 +12,7 @@ void ShowViewAutoStrongCMD::inject(platform::Injector& injector) {
 }
 
 void ShowViewAutoStrongCMD::execute(const std::vector<AutoStrongVO>& steps) {
-    openWindow<ViewAutoStrongWnd>(*m_viewManager, {.modal = true},
+    openWindow<ViewAutoStrongWnd>(*m_viewManager, {.modal = true, .hideOthers = false},
                                   [&](ViewAutoStrongWnd& result) { result.setData(steps); });
 }
 

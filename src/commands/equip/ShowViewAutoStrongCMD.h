@@ -1,5 +1,5 @@
 // Opens the auto-strengthen result on SHOW_AUTOSTRONG: the cached window with the run's rows,
-// full screen over the hidden firm.
+// a modal dialog over the firm, which stays in sight beneath it.
 #pragma once
 
 #include "models/vo/AutoStrongVO.h"

@@ -131,7 +131,7 @@ TextField::Layout TextField::computeLayout() const {
     if (m_autoScale && m_autoSize == TextAutoSize::None) {
         // Bounded, so an absurd size from a layout file costs a little time and no hang.
         for (int step = 0; step < kMaxShrinkSteps && result.fontSize > 1.0 &&
-                           (result.block.width > m_width || result.block.height > m_height);
+                           (result.block.width > m_width || result.block.height > m_height || result.block.wordCut);
              ++step) {
             result.fontSize = std::max(1.0, result.fontSize - 1.0);
             result.block = layoutText(runs, measurer(), m_font, result.fontSize, wrapWidth);

@@ -42,7 +42,7 @@ public:
     VAlign vAlign() const { return m_vAlign; }
     void setVAlign(VAlign align);
     // Shrinks the font a pixel at a time, down to 1 (and by at most 256), until the text fits
-    // the box. Only for a box that does not auto-size.
+    // the box without cutting a word across lines. Only for a box that does not auto-size.
     bool autoScale() const { return m_autoScale; }
     void setAutoScale(bool autoScale);
     TextAutoSize autoSize() const { return m_autoSize; }

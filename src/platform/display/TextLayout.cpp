@@ -140,7 +140,9 @@ TextBlock layoutText(const std::vector<TextRun>& runs, const TextMeasurer& measu
             breakAt = i;
         }
         if (wrapWidth && i > lineStart && !isSpace(c) && width + glyphs[i].advance > *wrapWidth + 1e-9) {
-            const std::size_t next = breakAt > lineStart ? breakAt : i;
+            const bool breakable = breakAt > lineStart;
+            block.wordCut = block.wordCut || !breakable;
+            const std::size_t next = breakable ? breakAt : i;
             lines.emit(lineStart, next, true);
             lineStart = next;
             breakAt = 0;

@@ -26,6 +26,8 @@ struct TextBlock {
     double width = 0.0;
     double height = 0.0;
     double lineHeight = 0.0;
+    // Whether a word longer than the line had to be cut where it overflowed.
+    bool wordCut = false;
 };
 
 // Lines start at x 0, one line height apart from y 0. No text gives no lines.

@@ -13,6 +13,7 @@ namespace {
 
 constexpr double kDefaultWidth = 200;
 constexpr double kDefaultHeight = 30;
+constexpr double kHintAlpha = 0.6;
 
 std::uint32_t colourOf(const std::string& text, std::uint32_t fallback) {
     if (text.size() != 7 || text[0] != '#') {
@@ -30,6 +31,16 @@ HAlign alignOf(const std::string& text) {
     return text == "right" ? HAlign::Right : HAlign::Left;
 }
 
+// The prompt is drawn like the typed text, dimmed, so that it reads as a hint over the same field.
+void styleAsHint(TextField& prompt, const TextField& typed) {
+    prompt.setFontName(typed.fontName());
+    prompt.setFontSize(typed.fontSize());
+    prompt.setColour(typed.colour());
+    prompt.setHAlign(typed.hAlign());
+    prompt.setAutoScale(true);
+    prompt.setAlpha(kHintAlpha);
+}
+
 std::shared_ptr<DisplayObject> makeTextInput(const LayoutComponent& component, LayoutLibrary&) {
     const LayoutProperties& properties = component.properties;
     auto input = std::make_shared<TextInput>(std::max(properties.number("width", kDefaultWidth), 0.0),
@@ -42,6 +53,7 @@ std::shared_ptr<DisplayObject> makeTextInput(const LayoutComponent& component, L
     typed.setFontSize(properties.number("size", typed.fontSize()));
     typed.setColour(colourOf(properties.text("colour"), typed.colour()));
     typed.setHAlign(alignOf(properties.text("align", "left")));
+    styleAsHint(input->promptDisplay(), typed);
     return input;
 }
 

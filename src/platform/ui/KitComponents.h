@@ -4,7 +4,8 @@
 //
 // "TextInput" reads the properties "width" and "height" (the box, 200 x 30 when not given),
 // "prompt", "maxChars", "displayAsPassword" and the typed text's "font", "size", "colour"
-// ("#RRGGBB") and "align" ("left", "center", "right"); the window sets the rest.
+// ("#RRGGBB") and "align" ("left", "center", "right"), which the prompt takes too, dimmed; the
+// window sets the rest.
 #pragma once
 
 namespace platform {

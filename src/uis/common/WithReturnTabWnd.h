@@ -1,4 +1,5 @@
-// The return frame with a tab bar at the top left and one panel per tab. The window's data
+// The return frame with a tab bar at the top left and one panel per tab; a bar of many tabs is
+// shrunk to end before the frame's help and close buttons. The window's data
 // (setData) is handed to the panel of every tab shown, through the panel's setData; a window that
 // shapes its data per tab does that in its own navicatTo, or passes it to getCurrTab() itself.
 #pragma once
@@ -17,7 +18,7 @@ class WithReturnTabWnd : public TabbedFrame<WithReturnWnd> {
 public:
     explicit WithReturnTabWnd(std::shared_ptr<platform::DisplayObject> background = nullptr);
 
-    // Makes the panels and shows tab "0".
+    // Makes the panels, fits the tab bar and shows tab "0".
     virtual void buildUI();
     // Shows the tab, then hands it the window's data when some has been stored.
     void navicatTo(const std::string& tabId) override;
@@ -29,6 +30,9 @@ public:
 
 protected:
     std::any _data;
+
+private:
+    void fitTabBar();
 };
 
 } // namespace vexar

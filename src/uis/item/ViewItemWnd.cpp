@@ -1,6 +1,7 @@
 #include "uis/item/ViewItemWnd.h"
 
 #include "common/ClickVO.h"
+#include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "models/vo/VexarBaseVO.h"
 #include "platform/display/Button.h"
@@ -13,6 +14,15 @@
 #include "uis/common/SwfHelper.h"
 
 namespace vexar {
+namespace {
+
+// Western texts put a space between a label and the word after it; Chinese texts run on.
+std::string labelled(const std::string& label, const std::string& word) {
+    const bool chinese = GlobalConfig::g_language == "cn_s" || GlobalConfig::g_language == "cn_t";
+    return word.empty() || chinese ? label + word : label + " " + word;
+}
+
+} // namespace
 
 ViewItemWnd::ViewItemWnd() {
     m_dialog = s_commSwf().createSprite("spr_item_dlg");
@@ -64,7 +74,7 @@ void ViewItemWnd::showItem(const ItemBaseVO& item) {
 void ViewItemWnd::showFragment(const CrispVO& fragment) {
     setText(m_txtName, fragment.name);
     const std::string mech = fragment.vexar ? fragment.vexar->name : std::string();
-    setText(m_txtInfo, GlobalString::FOR_SYNTHESIS + mech);
+    setText(m_txtInfo, labelled(GlobalString::FOR_SYNTHESIS, mech));
     if (fragment.vexar) {
         m_icon->setVexarSmallIcon(*fragment.vexar, IconProxy::TOP_LEFT, true);
     } else {

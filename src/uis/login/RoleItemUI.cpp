@@ -1,5 +1,6 @@
 #include "uis/login/RoleItemUI.h"
 
+#include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "login/RoleVO.h"
 #include "uis/common/BlankButton.h"
@@ -15,6 +16,12 @@ namespace {
 // The head picture's place in the row.
 constexpr double HEAD_X = 14;
 constexpr double HEAD_Y = 10;
+
+// Western texts put a space between a label and the word after it; Chinese texts run on.
+std::string labelled(const std::string& label, const std::string& word) {
+    const bool chinese = GlobalConfig::g_language == "cn_s" || GlobalConfig::g_language == "cn_t";
+    return word.empty() || chinese ? label + word : label + " " + word;
+}
 
 } // namespace
 
@@ -48,7 +55,7 @@ void RoleItemUI::fill() {
         m_txtLevel->setText(std::to_string(m_role->nlevel));
     }
     if (m_txtServerName) {
-        m_txtServerName->setText(GlobalString::YUAN + m_role->servername);
+        m_txtServerName->setText(labelled(GlobalString::YUAN, m_role->servername));
     }
     // A head that is no pilot has no picture to show.
     if (!m_role->iconurl.empty()) {

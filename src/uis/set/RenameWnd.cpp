@@ -5,6 +5,7 @@
 #include "global/GlobalString.h"
 #include "platform/log/Log.h"
 #include "platform/ui/TextInput.h"
+#include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -13,6 +14,9 @@ namespace {
 
 constexpr double INPUT_SIZE = 18;
 constexpr std::uint32_t INPUT_COLOUR = 0xFFFFFF;
+// The dialog's background, which the window centres on the design stage.
+constexpr double PANEL_WIDTH = 480;
+constexpr double PANEL_HEIGHT = 260;
 
 bool chineseEdition() { return GlobalConfig::g_language == "cn_s" || GlobalConfig::g_language == "cn_t"; }
 
@@ -21,6 +25,7 @@ bool chineseEdition() { return GlobalConfig::g_language == "cn_s" || GlobalConfi
 RenameWnd::RenameWnd() {
     const auto layout = s_commSwf().createSprite(getResName("spr_set_rename"));
     addQuiackChild(layout);
+    setPosition(DesignSize::kDesignWidth / 2 - PANEL_WIDTH / 2, DesignSize::kDesignHeight / 2 - PANEL_HEIGHT / 2);
     const SwfHelper& helper = SwfHelper::getInstance();
     for (const char* name : {"btnok", "btncannel", "btnclose"}) {
         helper.configBtnHandler(layout, name, clickListener());

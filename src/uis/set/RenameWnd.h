@@ -1,6 +1,6 @@
 // Renaming the commander, from the settings panel: one input and "btnok" raising CLICK_OK with
 // the text as typed (nothing trimmed, an empty text too); "btncannel" and "btnclose" raise
-// CLICK_CLOSE. The typed text is centred, 18 px, white.
+// CLICK_CLOSE. The dialog stands in the middle of the stage; the typed text is centred, 18 px, white.
 #pragma once
 
 #include "uis/common/BaseWnd.h"

@@ -158,6 +158,19 @@ TEST(TextField, AutoScaleShrinksThePixelSizeUntilTheTextFits) {
     EXPECT_EQ(field.effectiveFontSize(), 20) << "an auto-sized box is not scaled";
 }
 
+TEST(TextField, AutoScaleShrinksAWordThatWouldBeCutAcrossLinesUntilItFitsOnOne) {
+    // At 20 the word is 120 wide: cut after 10 letters, its two lines fit the box's height.
+    TextField field(100, 60, "ABCDEFGHIJKL", "Arial", 20);
+    field.setAutoScale(true);
+    EXPECT_EQ(field.effectiveFontSize(), 16);
+    EXPECT_EQ(lineTexts(field), std::vector<std::string>{"ABCDEFGHIJKL"});
+
+    field.setText("ABCD EFGH");
+    field.setWidth(40);
+    EXPECT_EQ(field.effectiveFontSize(), 20) << "a break between words needs no shrinking";
+    EXPECT_EQ(lineTexts(field), (std::vector<std::string>{"ABCD", "EFGH"}));
+}
+
 TEST(TextField, AnAbsurdSizeFromALayoutDoesNotHangAutoScale) {
     TextField field(10, 10, "x", "Arial", 1e9);
     field.setAutoScale(true);

@@ -21,6 +21,7 @@
 #include "uis/common/EquipFirmParam.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/ShowAllEquipParam.h"
+#include "platform/ui/TabBar.h"
 #include "uis/equip/AllEquipWnd.h"
 #include "uis/equip/EquipFirmWnd.h"
 #include "uis/equip/TabEquip.h"
@@ -147,6 +148,26 @@ TEST_F(EquipWindowsTest, TheWeaponTabCountsPagesOfFourAndShowsEmptyPlacesPastThe
             EXPECT_EQ(cards->card(k).visible(), k < c.filled) << c.pieces << " pieces, card " << k + 1;
         }
     }
+}
+
+TEST_F(EquipWindowsTest, TheFiveTabsEndBeforeTheCloseButton) {
+    ownWeapons({0});
+    openList(Action::Strengthen);
+    const auto window = list();
+    ASSERT_TRUE(window);
+    const auto close = window->getChildByName("btnclose");
+    ASSERT_TRUE(close);
+    double tabsRight = 0;
+    int tabs = 0;
+    for (const auto& child : window->children()) {
+        if (const auto bar = std::dynamic_pointer_cast<platform::TabBar>(child)) {
+            tabsRight = bar->getBounds(window.get()).right();
+            tabs = bar->numTabs();
+        }
+    }
+    EXPECT_EQ(tabs, 5);
+    EXPECT_GT(tabsRight, 700);
+    EXPECT_LE(tabsRight, close->getBounds(window.get()).x);
 }
 
 TEST_F(EquipWindowsTest, TheUpgradeBadgeShowsBelowThreeTimesThePlayersLevel) {

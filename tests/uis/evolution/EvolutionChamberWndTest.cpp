@@ -130,6 +130,14 @@ TEST_F(EvolutionChamberWndTest, CloseGoesToTheCityAndHelpOpensItsTopic) {
     EXPECT_EQ(loads().back(), "citygroup SHOW_CITY");
 }
 
+TEST_F(EvolutionChamberWndTest, TheTabsEndBeforeTheHelpButton) {
+    openChamber(0);
+    const auto help = testsupport::childAs<platform::Button>(chamber(), "btnhelp");
+    ASSERT_TRUE(help && tabBar());
+    EXPECT_EQ(tabBar()->numTabs(), 4);
+    EXPECT_LE(tabBar()->getBounds(chamber().get()).right(), help->getBounds(chamber().get()).x);
+}
+
 TEST_F(EvolutionChamberWndTest, AResetSelectsAndRefillsTheResetPane) {
     openChamber(0);
     const auto record = chamber()->chamberData();

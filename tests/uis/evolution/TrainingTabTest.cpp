@@ -209,6 +209,23 @@ TEST_F(TrainingTabTest, SwipesTurnThePagesWithinTheThreeAndARefillKeepsThePage) 
     EXPECT_EQ(shownSlots(), std::make_pair(2, 3));
 }
 
+TEST_F(TrainingTabTest, BothCardsLieInsideThePane) {
+    openChamber(0);
+    const auto frame = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(
+        testsupport::childAt(tab(), "spr_training_frame_en"));
+    ASSERT_TRUE(frame && frame->numChildren() > 0);
+    const platform::Rect pane = frame->getChildAt(0)->getBounds(nullptr);
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto item = card(k).btnFunc() ? card(k).btnFunc()->parent() : nullptr;
+        ASSERT_TRUE(item) << k;
+        const platform::Rect box = item->getBounds(nullptr);
+        EXPECT_GE(box.y, pane.y) << "card " << k;
+        EXPECT_LE(box.bottom(), pane.bottom()) << "card " << k << " hangs below the pane";
+        EXPECT_GE(box.x, pane.x) << "card " << k;
+        EXPECT_LE(box.right(), pane.right()) << "card " << k;
+    }
+}
+
 TEST_F(TrainingTabTest, AnIdleCardShowsItsMechAndTheSilverOfTheSelectedMode) {
     const auto chosen = pair(106, 9);
     chosen->vexar->exp = 40;

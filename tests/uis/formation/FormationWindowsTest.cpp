@@ -237,6 +237,27 @@ TEST_F(FormationWindowsTest, TheEmbattlePaneCountsAgainstTheLevelsAllowance) {
     }
 }
 
+TEST_F(FormationWindowsTest, EachMechsNameStandsBelowItsPicture) {
+    open(FormationWnd::EMBATTLE_PANE);
+    player->clearTroops();
+    const std::int32_t usable[] = {2, 4, 5, 6, 7, 8, 9};
+    for (std::int32_t i = 0; i < 7; ++i) {
+        place(static_cast<std::uint32_t>(10 + i), 1, usable[i]);
+    }
+    player->level = 25;
+    redraw(EnumEventType::UPDATE_FORMATION);
+    for (std::int32_t i = 0; i < 7; ++i) {
+        const std::int32_t position = usable[i];
+        const std::string digit = std::to_string(position);
+        const auto name = findShown(window(), "txtname" + digit);
+        const auto picture = findShown(window(), "ms" + digit);
+        ASSERT_TRUE(name && picture) << position;
+        EXPECT_EQ(text("txtname" + digit), "Mech " + std::to_string(10 + i));
+        EXPECT_GE(name->getBounds(nullptr).y, picture->getBounds(nullptr).bottom() - 1)
+            << "the name of position " << position << " covers the foot of its picture";
+    }
+}
+
 TEST_F(FormationWindowsTest, TheStageOfTheTechnologyLevelLightsItsHoles) {
     struct Case {
         std::int32_t level;

@@ -149,7 +149,7 @@ TEST_F(ViewItemWndTest, AFragmentShowsWhatItComposesIntoWithTheMechsIconAndTheBa
     open({fragment(6101), "Confirm"});
     ASSERT_TRUE(shown());
     EXPECT_EQ(text("txtname"), "Iron Guard Fragment");
-    EXPECT_EQ(text("txtinfo"), "Can be used to SynthesizeIron Guard") << "joined without a space";
+    EXPECT_EQ(text("txtinfo"), "Can be used to Synthesize Iron Guard");
     ASSERT_TRUE(icon());
     EXPECT_EQ(IconPeek::request(*icon()), "VexarSmallIcon_vexar101");
     EXPECT_TRUE(IconPeek::badge(*icon()));

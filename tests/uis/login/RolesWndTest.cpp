@@ -3,6 +3,7 @@
 #include "uis/login/RolesWnd.h"
 
 #include "common/ClickVO.h"
+#include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "login/RoleVO.h"
 #include "mediators/login/LoginWindowsHarness.h"
@@ -76,7 +77,7 @@ TEST_F(RolesWndTest, ARowShowsNameLevelZoneAndHead) {
 
     EXPECT_EQ(rowText(0, "txtName"), "<font color='#FF0000'>Ace</font>");
     EXPECT_EQ(rowText(0, "txtLevel"), "7");
-    EXPECT_EQ(rowText(0, "txtServerName"), GlobalString::YUAN + "Beta");
+    EXPECT_EQ(rowText(0, "txtServerName"), GlobalString::YUAN + " Beta");
     EXPECT_EQ(rowText(1, "txtServerName"), GlobalString::YUAN) << "a zone the list lacks";
     EXPECT_FALSE(shown(0, "bgSelect"));
     EXPECT_FALSE(shown(0, "imgLast"));
@@ -91,6 +92,17 @@ TEST_F(RolesWndTest, ARowShowsNameLevelZoneAndHead) {
         }
     }
     EXPECT_EQ(heads, (std::vector<std::string>{"res/pilot/pilot1424.png PilotIcon1424", "none"}));
+}
+
+TEST_F(RolesWndTest, TheZoneFollowsItsLabelAfterASpaceExceptInChinese) {
+    const std::string saved = GlobalConfig::g_language;
+    auto named = role(11, "Ace", 7);
+    named->servername = "Beta";
+    GlobalConfig::g_language = "cn_s";
+    window->setData({named});
+    const std::string chinese = rowText(0, "txtServerName");
+    GlobalConfig::g_language = saved;
+    EXPECT_EQ(chinese, GlobalString::YUAN + "Beta");
 }
 
 TEST_F(RolesWndTest, TheRoleChosenLastStartsSelectedAndMarked) {

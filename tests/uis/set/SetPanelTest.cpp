@@ -174,6 +174,14 @@ TEST_F(SetPanelTest, RenamingAsksForTheHundredDiamondsAndSendsTheCurrentHead) {
     ASSERT_TRUE(rename && rename->stage());
     EXPECT_TRUE(panel->visible()) << "the panel stays beneath";
     ASSERT_TRUE(rename->input());
+    EXPECT_EQ(rename->x(), 240) << "the 480 x 260 dialog in the middle of the 960 x 640 stage";
+    EXPECT_EQ(rename->y(), 190);
+    const platform::TextField& hint = rename->input()->promptDisplay();
+    EXPECT_EQ(hint.text(), "Enter a new name");
+    EXPECT_EQ(hint.colour(), 0xFFFFFFu) << "as light as the typed text over the dark field";
+    EXPECT_EQ(hint.fontSize(), 18);
+    EXPECT_EQ(hint.hAlign(), platform::HAlign::Center);
+    EXPECT_GT(hint.alpha(), 0.0);
     rename->input()->setText("Nova");
     harness.tap(rename->getChildAt(0), "btnok");
     const auto& entry = harness.events.entries().back();

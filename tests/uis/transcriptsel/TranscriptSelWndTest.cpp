@@ -92,6 +92,24 @@ TEST_F(TranscriptSelWndTest, ItShowsTheStageTheCountsAndTheAwards) {
     EXPECT_EQ(rank->currentFrame(), 2);
 }
 
+TEST_F(TranscriptSelWndTest, EachAwardNameKeepsToItsOwnSlot) {
+    openStage(103);
+    const auto wnd = window();
+    ASSERT_TRUE(wnd);
+    double previousRight = -1e9;
+    for (int slot = 1; slot <= 4; ++slot) {
+        const auto name = part(wnd, "award" + std::to_string(slot) + ".txtname");
+        const auto icon = part(wnd, "award" + std::to_string(slot) + ".iconbtn" + std::to_string(slot));
+        ASSERT_TRUE(name && icon) << slot;
+        const platform::Rect box = name->getBounds(wnd.get());
+        const platform::Rect picture = icon->getBounds(wnd.get());
+        EXPECT_GE(box.x, previousRight) << "slot " << slot << " starts under the name before it";
+        EXPECT_GE(box.x, picture.x - 1) << "slot " << slot << " reaches left of its picture";
+        EXPECT_LE(box.right(), picture.right() + 1) << "slot " << slot << " reaches right of its picture";
+        previousRight = box.right();
+    }
+}
+
 TEST_F(TranscriptSelWndTest, TheTenRoundSweepAsksForAtMostTenAndWhatIsLeft) {
     struct Case {
         std::int32_t times;
