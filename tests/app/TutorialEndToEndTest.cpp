@@ -1,7 +1,8 @@
 // The opening of the tutorial end to end: the sandbox's new role "Recruit" logs in by taps and
 // typing, the intro clip plays on the native layer and is skipped, the city opens under the guide
 // overlay, which moves on only when the control of its step is used, and the step the login
-// worked out is reported to the game server.
+// worked out is reported to the game server. The road then follows the guide alone, tapping where
+// its hint frames a control, through the first fight to the egg step.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -150,6 +151,8 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheEg
     tap(skipButton());
     ASSERT_TRUE(runUntil([this] { return inCity && pointer() != nullptr; }));
     ASSERT_EQ(step(), 1);
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step1.png"));
 
     tapWhereTheGuidePoints();
     ASSERT_EQ(step(), 2);
@@ -159,6 +162,8 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheEg
     ASSERT_TRUE(runUntil([this] { return shown("btnbattle1") && pointer(); }));
     ASSERT_EQ(step(), 3);
     EXPECT_TRUE(pointsAt("btnbattle1")) << "step 3 frames the first stage on the map";
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step3.png"));
 
     tapWhereTheGuidePoints();
     ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "the stage window opens";
@@ -167,6 +172,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheEg
 
     tap(shown("btnstart"));
     EXPECT_EQ(step(), 4) << "starting the fight brings the guide back";
+    EXPECT_EQ(pointer(), nullptr) << "the fight plays under the dimming, with nothing to tap";
     ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") && step() == 5; })) << "the first fight is won";
     EXPECT_TRUE(pointsAt("btnright")) << "step 5 frames the victory window's way back";
     tap(shown("btnleft"));
@@ -175,6 +181,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheEg
     runFor(300);
     ASSERT_TRUE(screenshot("tutorial-step5.png"));
 
+    // The way back leads through the city to the stage map; the egg step waits for the egg window.
     tapWhereTheGuidePoints();
     ASSERT_TRUE(runUntil([this] { return step() == 6 && pointer(); }));
     runFor(300);

@@ -146,7 +146,8 @@ private:
 };
 
 // Every step of the table, through the whole loop of its hint: a line of text that fits its box
-// on the screen, and neither the text nor the hand over the hole the step points at.
+// on the screen, a hand where there is something to tap, and neither the text nor the hand over
+// the hole the step points at.
 TEST_P(GuideHintTest, EveryStepSaysWhatToDoWithoutHidingItsTarget) {
     ASSERT_TRUE(client.self);
     const auto& table = client.harness.container()->find<GuideConfig>()->dict;
@@ -166,10 +167,11 @@ TEST_P(GuideHintTest, EveryStepSaysWhatToDoWithoutHidingItsTarget) {
             const platform::Rect textArea = text->getBounds(guide.get());
             EXPECT_TRUE(within(textArea, screen)) << textArea.x << "," << textArea.y;
             const auto hand = shownBelow(guide->clip(), "hand");
-            ASSERT_TRUE(hand);
-            const platform::Rect handArea = hand->getBounds(guide.get());
-            EXPECT_TRUE(within(handArea, screen)) << handArea.x << "," << handArea.y;
+            ASSERT_EQ(hand != nullptr, !record.rc.isEmpty() || record.needbtn)
+                << "a hand where there is something to tap, and only there";
             if (!record.rc.isEmpty()) {
+                const platform::Rect handArea = hand->getBounds(guide.get());
+                EXPECT_TRUE(within(handArea, screen)) << handArea.x << "," << handArea.y;
                 EXPECT_FALSE(overlaps(textArea, hole)) << "the text leaves the hole free";
                 EXPECT_FALSE(overlaps(handArea, hole)) << "the hand points at the hole from outside";
             }
