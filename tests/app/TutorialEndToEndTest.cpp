@@ -1,12 +1,14 @@
 // The opening of the tutorial end to end: the sandbox's new role "Recruit" logs in by taps and
 // typing, the intro clip plays on the native layer and is skipped, the city opens under the guide
 // overlay, which moves on only when the control of its step is used, and the step the login
-// worked out is reported to the game server.
+// worked out is reported to the game server. The road then follows the guide alone, tapping where
+// its hint frames a control, through the first fight to the egg step.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/engine/DisplayEngine.h"
@@ -59,6 +61,48 @@ protected:
         return steps;
     }
 
+    // What the guide points at: the frame of the hint around its hole, or, on a step that takes a
+    // tap anywhere, the ripple of its hint; nullptr while the overlay shows neither.
+    std::shared_ptr<platform::DisplayObject> pointer() const {
+        const auto guide = vexar::cachedWindow<vexar::GuideWnd>();
+        if (!guide || !guide->visible() || !guide->stage()) {
+            return nullptr;
+        }
+        if (auto frame = apptest::visibleBelow(guide->clip(), "frame")) {
+            return frame;
+        }
+        return apptest::visibleBelow(guide->clip(), "ripple");
+    }
+    static platform::Point centreOf(const platform::DisplayObject& object) {
+        const platform::Rect bounds = object.getBounds(nullptr);
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    }
+    // Whether the object under the centre of what the guide points at is the named control or
+    // lies inside it.
+    bool pointsAt(std::string_view name) const {
+        const auto mark = pointer();
+        if (!mark) {
+            return false;
+        }
+        auto* stage = mark->stage();
+        const platform::Point centre = centreOf(*mark);
+        for (auto hit = stage->hitTest(centre); hit; hit = hit->parent() ? hit->parent()->shared_from_this() : nullptr) {
+            if (hit->name() == name) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // A finger down and up where the guide points, as a player follows the hint.
+    void tapWhereTheGuidePoints() {
+        const auto mark = pointer();
+        ASSERT_TRUE(mark) << "the guide points at nothing at step " << step();
+        const platform::Point centre = centreOf(*mark);
+        mark->stage()->handleTouch(0, platform::TouchPhase::Began, centre);
+        mark->stage()->handleTouch(0, platform::TouchPhase::Ended, centre);
+        edition->application().runFrame();
+    }
+
     int clipsPlayed = 0;
 };
 
@@ -99,6 +143,52 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     EXPECT_EQ(step(), 3) << "the campaign building moves the guide on";
     EXPECT_TRUE(alerts.empty()) << alerts.front();
     EXPECT_EQ(clipsPlayed, 1) << "the clip plays once";
+}
+
+TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheEggStep) {
+    logInAsRecruit();
+    ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; }));
+    tap(skipButton());
+    ASSERT_TRUE(runUntil([this] { return inCity && pointer() != nullptr; }));
+    ASSERT_EQ(step(), 1);
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step1.png"));
+
+    tapWhereTheGuidePoints();
+    ASSERT_EQ(step(), 2);
+    EXPECT_TRUE(pointsAt("btnbattle")) << "step 2 frames the campaign building";
+
+    tapWhereTheGuidePoints();
+    ASSERT_TRUE(runUntil([this] { return shown("btnbattle1") && pointer(); }));
+    ASSERT_EQ(step(), 3);
+    EXPECT_TRUE(pointsAt("btnbattle1")) << "step 3 frames the first stage on the map";
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step3.png"));
+
+    tapWhereTheGuidePoints();
+    ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "the stage window opens";
+    EXPECT_EQ(pointer(), nullptr) << "the guide stands back while the stage window shows";
+    EXPECT_EQ(step(), 3);
+
+    tap(shown("btnstart"));
+    EXPECT_EQ(step(), 4) << "starting the fight brings the guide back";
+    EXPECT_EQ(pointer(), nullptr) << "the fight plays under the dimming, with nothing to tap";
+    ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") && step() == 5; })) << "the first fight is won";
+    EXPECT_TRUE(pointsAt("btnright")) << "step 5 frames the victory window's way back";
+    tap(shown("btnleft"));
+    EXPECT_EQ(step(), 5) << "the retry outside the hole takes no touch";
+    EXPECT_TRUE(shown("mc_win_en"));
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step5.png"));
+
+    // The way back leads through the city to the stage map; the egg step waits for the egg window.
+    tapWhereTheGuidePoints();
+    ASSERT_TRUE(runUntil([this] { return step() == 6 && pointer(); }));
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step6.png"));
+    EXPECT_EQ(reports(), (std::vector<std::string>{"{ ntask: 0 }", "{ ntask: 6 }"}))
+        << "the resume point of the first fight";
+    EXPECT_TRUE(alerts.empty()) << alerts.front();
 }
 
 } // namespace

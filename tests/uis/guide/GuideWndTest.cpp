@@ -9,6 +9,9 @@
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "configs/GuideConfig.h"
+#include "platform/container/Container.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +19,14 @@ namespace vexar {
 namespace {
 
 using guidetest::GuideClient;
+
+bool within(const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() && inner.bottom() <= outer.bottom();
+}
+
+bool overlaps(const platform::Rect& one, const platform::Rect& other) {
+    return !one.intersection(other).isEmpty();
+}
 
 std::vector<platform::Rect> areas(const std::vector<std::shared_ptr<platform::Quad>>& quads) {
     std::vector<platform::Rect> rects;
@@ -103,6 +114,73 @@ TEST_F(GuideWndTest, TheHintPlaysItsOwnStepOverAndOver) {
         ASSERT_EQ(guide->clip()->currentLabel(), "step2") << "frame " << frame;
     }
 }
+
+// The visible child of that name anywhere below the object, or nullptr.
+std::shared_ptr<platform::DisplayObject> shownBelow(const std::shared_ptr<platform::DisplayObject>& object,
+                                                    std::string_view name) {
+    const auto* container = object ? object->asContainer() : nullptr;
+    if (!container) {
+        return nullptr;
+    }
+    for (const auto& child : container->children()) {
+        if (!child->visible()) {
+            continue;
+        }
+        if (child->name() == name) {
+            return child;
+        }
+        if (auto found = shownBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+class GuideHintTest : public GuideWndTest, public testing::WithParamInterface<const char*> {
+protected:
+    GuideHintTest() : m_language(GlobalConfig::g_language) { GlobalConfig::g_language = GetParam(); }
+    ~GuideHintTest() override { GlobalConfig::g_language = m_language; }
+
+private:
+    std::string m_language;
+};
+
+// Every step of the table, through the whole loop of its hint: a line of text that fits its box
+// on the screen, a hand where there is something to tap, and neither the text nor the hand over
+// the hole the step points at.
+TEST_P(GuideHintTest, EveryStepSaysWhatToDoWithoutHidingItsTarget) {
+    ASSERT_TRUE(client.self);
+    const auto& table = client.harness.container()->find<GuideConfig>()->dict;
+    ASSERT_GE(table.size(), 77U);
+    const auto guide = guideWith(table);
+    const platform::Rect screen{0, 0, static_cast<double>(GlobalVar::g_width), static_cast<double>(GlobalVar::g_height)};
+    for (const auto& [step, record] : table) {
+        guide->next(step);
+        const platform::Rect hole{record.rc.x + GuideWnd::HOLDER_X, record.rc.y, record.rc.width, record.rc.height};
+        for (int frame = 0; frame < 32; ++frame) {
+            SCOPED_TRACE("step " + std::to_string(step) + ", frame " + std::to_string(frame));
+            const auto text = std::dynamic_pointer_cast<platform::TextField>(shownBelow(guide->clip(), "txt"));
+            ASSERT_TRUE(text) << "the hint shows a text";
+            EXPECT_FALSE(text->text().empty());
+            EXPECT_LE(text->textWidth(), text->width());
+            EXPECT_LE(text->textHeight(), text->height());
+            const platform::Rect textArea = text->getBounds(guide.get());
+            EXPECT_TRUE(within(textArea, screen)) << textArea.x << "," << textArea.y;
+            const auto hand = shownBelow(guide->clip(), "hand");
+            ASSERT_EQ(hand != nullptr, !record.rc.isEmpty() || record.needbtn)
+                << "a hand where there is something to tap, and only there";
+            if (!record.rc.isEmpty()) {
+                const platform::Rect handArea = hand->getBounds(guide.get());
+                EXPECT_TRUE(within(handArea, screen)) << handArea.x << "," << handArea.y;
+                EXPECT_FALSE(overlaps(textArea, hole)) << "the text leaves the hole free";
+                EXPECT_FALSE(overlaps(handArea, hole)) << "the hand points at the hole from outside";
+            }
+            client.harness.runFrame(33);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, GuideHintTest, testing::Values("en", "de", "es"));
 
 } // namespace
 } // namespace vexar
