@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -14,6 +15,11 @@ struct LineCase {
     bool fault;
     bool expected;
 };
+
+// Names each case by its line, so that the listing reads the same in every run.
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << '"' << c.line << '"';
+}
 
 class LogFaultsCases : public testing::TestWithParam<LineCase> {};
 
