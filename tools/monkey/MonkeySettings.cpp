@@ -1,35 +1,12 @@
 #include "monkey/MonkeySettings.h"
 
 #include "platform/app/CommandLine.h"
+#include "soak/OptionNumbers.h"
 
-#include <charconv>
 #include <map>
 #include <string_view>
 
 namespace vexar::monkey {
-namespace {
-
-bool parseNumber(std::string_view text, double& number) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) {
-        return false;
-    }
-    number = value;
-    return true;
-}
-
-template <typename Whole> bool parseWhole(std::string_view text, Whole& whole) {
-    Whole value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        return false;
-    }
-    whole = value;
-    return true;
-}
-
-} // namespace
 
 const char* MonkeySettings::usage() {
     return "usage: vexar_monkey [--seconds S] [--seed N] [--log FILE] [--warm-up-seconds S]\n"
@@ -56,14 +33,14 @@ std::optional<MonkeySettings> MonkeySettings::parse(std::span<const char* const>
                                                        {"--stuck-seconds", &settings.stuckSeconds}};
     for (const auto& [option, value] : *options) {
         if (const auto time = times.find(option); time != times.end()) {
-            if (!parseNumber(value, *time->second)) {
+            if (!soak::parsePositiveNumber(value, *time->second)) {
                 error = "not a positive number: " + std::string(option) + " " + std::string(value);
                 return std::nullopt;
             }
         } else if (option == "--seed" || option == "--rss-bound-mib") {
             std::uint64_t seed = 0;
-            const bool whole = option == "--seed" ? parseWhole(value, seed)
-                                                  : parseWhole(value, settings.residentBoundMiB);
+            const bool whole = option == "--seed" ? soak::parseWholeNumber(value, seed)
+                                                  : soak::parseWholeNumber(value, settings.residentBoundMiB);
             if (!whole) {
                 error = "not a whole number: " + std::string(option) + " " + std::string(value);
                 return std::nullopt;

@@ -1,35 +1,12 @@
 #include "soak/SoakSettings.h"
 
 #include "platform/app/CommandLine.h"
+#include "soak/OptionNumbers.h"
 
-#include <charconv>
 #include <map>
 #include <string_view>
 
 namespace vexar::soak {
-namespace {
-
-bool parseNumber(std::string_view text, double& number) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0)) {
-        return false;
-    }
-    number = value;
-    return true;
-}
-
-template <typename Whole> bool parseWhole(std::string_view text, Whole& whole) {
-    Whole value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        return false;
-    }
-    whole = value;
-    return true;
-}
-
-} // namespace
 
 const char* SoakSettings::usage() {
     return "usage: vexar_soak [--seconds S] [--sample-seconds S] [--warm-up-seconds S]\n"
@@ -56,13 +33,13 @@ std::optional<SoakSettings> SoakSettings::parse(std::span<const char* const> arg
                                                        {"--warm-up-seconds", &settings.warmUpSeconds}};
     for (const auto& [option, value] : *options) {
         if (const auto time = times.find(option); time != times.end()) {
-            if (!parseNumber(value, *time->second)) {
+            if (!parsePositiveNumber(value, *time->second)) {
                 error = "not a positive number: " + std::string(option) + " " + std::string(value);
                 return std::nullopt;
             }
         } else if (option == "--rss-margin-kib" || option == "--until-logins") {
-            const bool whole = option == "--rss-margin-kib" ? parseWhole(value, settings.residentMarginKiB)
-                                                            : parseWhole(value, settings.untilGameEntries);
+            const bool whole = option == "--rss-margin-kib" ? parseWholeNumber(value, settings.residentMarginKiB)
+                                                            : parseWholeNumber(value, settings.untilGameEntries);
             if (!whole) {
                 error = "not a whole number: " + std::string(option) + " " + std::string(value);
                 return std::nullopt;
