@@ -9,6 +9,7 @@
 #include "platform/time/Clock.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
+#include "soak/StageTouch.h"
 #include "support/TempFolder.h"
 
 #include <cstdint>
@@ -33,13 +34,10 @@ namespace apptest {
 bool runUntil(platform::ManualClock& clock, vexar::DesktopEdition& edition, vexar::sandbox::Sandbox& sandbox,
               const std::function<bool()>& done);
 
-// A finger down and up at the centre of what the object covers on its stage; false when the
-// object is on no stage.
-bool touchCentre(const platform::DisplayObject& object);
-
-// The visible object of that name anywhere below the visible container; nullptr when none is.
-std::shared_ptr<platform::DisplayObject> visibleBelow(const std::shared_ptr<platform::DisplayObject>& object,
-                                                      std::string_view name);
+// A tap at the centre of what an object covers, and the shown object of a name below another,
+// as the soak and the monkey find and tap them.
+using vexar::soak::touchCentre;
+using vexar::soak::visibleBelow;
 
 class SandboxClientTest : public testing::Test {
 protected:

@@ -2,7 +2,7 @@
 
 #include "platform/container/Container.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/Stage.h"
+#include "soak/StageTouch.h"
 #include "uis/city/CityWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
@@ -16,23 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 2> CLOSE_BUTTONS = {"btnclose", "btnreturn"};
 // More windows than a walk ever stacks above the city.
 constexpr int MOST_WINDOWS_ABOVE = 8;
-
-std::shared_ptr<platform::DisplayObject> visibleBelow(const std::shared_ptr<platform::DisplayObject>& object,
-                                                      std::string_view name) {
-    const auto* container = object ? object->asContainer() : nullptr;
-    if (container == nullptr || !object->visible()) {
-        return nullptr;
-    }
-    for (const auto& child : container->children()) {
-        if (child->visible() && child->name() == name) {
-            return child;
-        }
-        if (auto found = visibleBelow(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 } // namespace
 
@@ -113,15 +96,9 @@ bool CityWalk::runFramesUntil(const std::function<bool()>& done, int frames) {
 }
 
 void CityWalk::tap(const platform::DisplayObject& object) {
-    platform::Stage* stage = object.stage();
-    if (stage == nullptr) {
-        return;
+    if (touchCentre(object)) {
+        m_frame();
     }
-    const platform::Rect bounds = object.getBounds(nullptr);
-    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    stage->handleTouch(0, platform::TouchPhase::Began, centre);
-    stage->handleTouch(0, platform::TouchPhase::Ended, centre);
-    m_frame();
 }
 
 } // namespace vexar::soak

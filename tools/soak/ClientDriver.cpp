@@ -8,6 +8,7 @@
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/TextInput.h"
+#include "soak/StageTouch.h"
 #include "uis/common/MessageBox.h"
 #include "uis/login/RegCharWnd.h"
 #include "views/TQViewManager.h"
@@ -142,34 +143,10 @@ ClientDriver::shownBelow(const std::shared_ptr<platform::DisplayObject>& from, s
     return found;
 }
 
-std::shared_ptr<platform::DisplayObject>
-ClientDriver::visibleBelow(const std::shared_ptr<platform::DisplayObject>& object, std::string_view name) {
-    const auto* container = object ? object->asContainer() : nullptr;
-    if (container == nullptr || !object->visible()) {
-        return nullptr;
-    }
-    for (int index = 0; index < container->numChildren(); ++index) {
-        const auto child = container->getChildAt(index);
-        if (child->visible() && child->name() == name) {
-            return child;
-        }
-        if (auto found = visibleBelow(child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 void ClientDriver::tap(const platform::DisplayObject& object) {
-    platform::Stage* stage = object.stage();
-    if (stage == nullptr) {
-        return;
+    if (touchCentre(object)) {
+        m_application.runFrame();
     }
-    const platform::Rect bounds = object.getBounds(nullptr);
-    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    stage->handleTouch(0, platform::TouchPhase::Began, centre);
-    stage->handleTouch(0, platform::TouchPhase::Ended, centre);
-    m_application.runFrame();
 }
 
 void ClientDriver::type(std::string_view path, std::string_view text) {

@@ -52,8 +52,6 @@ private:
     template <typename View> std::shared_ptr<platform::DisplayObject> shownIn(std::string_view path) const;
     static std::shared_ptr<platform::DisplayObject>
     shownBelow(const std::shared_ptr<platform::DisplayObject>& from, std::string_view path);
-    static std::shared_ptr<platform::DisplayObject>
-    visibleBelow(const std::shared_ptr<platform::DisplayObject>& object, std::string_view name);
     void tap(const platform::DisplayObject& object);
     void type(std::string_view path, std::string_view text);
 
