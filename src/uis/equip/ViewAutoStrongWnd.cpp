@@ -4,6 +4,7 @@
 #include "global/GlobalString.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/num/Number.h"
 #include "platform/ui/ScrollContainer.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
@@ -47,16 +48,17 @@ ViewAutoStrongWnd::ViewAutoStrongWnd() {
 std::shared_ptr<platform::Sprite> ViewAutoStrongWnd::makeRow(const AutoStrongVO& step) const {
     const auto row = s_commSwf().createSprite(getResName("spr_strong_item"));
     const SwfHelper& swf = SwfHelper::getInstance();
-    const auto show = [&](const char* name, std::int32_t value) {
+    // Shown as the game prints a sum of whole numbers: a level one past the largest reads 2147483648.
+    const auto show = [&](const char* name, double value) {
         if (const auto field = swf.getTextFieldByName(row, name, false)) {
-            field->setText(std::to_string(value));
+            field->setText(platform::num::toString(value));
         }
     };
-    show("txtLevel", step.lastLevel + 1);
-    show("txtNextLevel", step.level + 1);
+    show("txtLevel", static_cast<double>(step.lastLevel) + 1);
+    show("txtNextLevel", static_cast<double>(step.level) + 1);
     show("txtPower", step.lastPower);
     show("txtNextPower", step.power);
-    show("txtCrit", step.level - step.lastLevel);
+    show("txtCrit", static_cast<double>(step.level) - step.lastLevel);
     show("txtSilver", step.silver);
     const auto number = std::make_shared<NumberGold>(step.count, NumberGold::CENTER);
     number->setPosition(COUNT_X, COUNT_Y);

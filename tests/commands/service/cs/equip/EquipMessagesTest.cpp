@@ -14,6 +14,8 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/equip.pb.h"
@@ -21,6 +23,8 @@
 #include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
+#include "uis/equip/ViewAutoStrongWnd.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 #include <limits>
@@ -459,6 +463,16 @@ TEST_F(EquipMessagesTest, AnAutoRunsGainsPastTheLargestLevelWrapAsTheGameCountsW
     EXPECT_EQ(runs[0][2].level, std::numeric_limits<std::int32_t>::min()) << "one past the largest level wraps";
     EXPECT_EQ(effects, (std::vector<std::string>{"EFFECT_STRONG -2147483647"}))
         << "the whole gain, from -2 to the largest level, wrapped";
+    const auto result = vexar::cachedWindow<vexar::ViewAutoStrongWnd>();
+    ASSERT_TRUE(result);
+    const auto rows = result->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    const auto field = std::dynamic_pointer_cast<platform::TextField>(rows[2]->getChildByName("txtNextLevel"));
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->text(), "-2147483647") << "the shown level is one above the stored one";
+    const auto before = std::dynamic_pointer_cast<platform::TextField>(rows[2]->getChildByName("txtLevel"));
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->text(), "2147483648") << "one above the largest stored level, as the game prints a sum";
 }
 
 TEST_F(EquipMessagesTest, StrengthenAnswersThatCannotApplyChangeNothing) {
