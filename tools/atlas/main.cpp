@@ -188,7 +188,10 @@ void drawLabel(Picture& picture, const Box& box, const Json& region) {
     const Colour shadow{20, 20, 24, 255};
     const int x = box.x + (box.width - vexar::tools::lettersWidth(label, cell)) / 2;
     const int y = box.y + (box.height - vexar::tools::LETTER_ROWS * cell) / 2;
-    for (const auto& [ink, offset] : {std::pair{shadow, 1}, std::pair{fill, 0}}) {
+    // The shadow one pixel down and right, then the letters over it.
+    for (const auto& layer : {std::pair{shadow, 1}, std::pair{fill, 0}}) {
+        const Colour& ink = layer.first;
+        const int offset = layer.second;
         vexar::tools::forEachLetterCell(label, cell, [&](int left, int top) {
             fillRect(picture, Box{x + left + offset, y + top + offset, cell, cell}, ink);
         });
