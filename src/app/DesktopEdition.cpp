@@ -53,6 +53,10 @@ std::vector<std::uint8_t> readPackagedFile(const std::filesystem::path& path, co
                                      std::istreambuf_iterator<char>());
 }
 
+// How long a sound's bytes may take from the content server; past it the sound counts as
+// unreadable and plays nothing, so a lost answer never leaves it waiting as if it played.
+constexpr std::int64_t SOUND_FETCH_TIMEOUT_MS = 30000;
+
 // The bytes of a sound's location: a file below the application's or the storage folder at once,
 // an HTTP location when its answer comes in on the frame loop.
 platform::MixerSoundOutput::FetchBytes soundBytes(platform::HttpClient& http, platform::LocalFiles files) {
@@ -64,6 +68,7 @@ platform::MixerSoundOutput::FetchBytes soundBytes(platform::HttpClient& http, pl
         }
         platform::HttpRequest request;
         request.url = url;
+        request.timeoutMs = SOUND_FETCH_TIMEOUT_MS;
         platform::HttpHandlers handlers;
         handlers.onComplete = [ready](const platform::HttpResponse& answer) { ready(answer.body); };
         handlers.onFail = [ready](const platform::HttpError&) { ready({}); };
