@@ -15,18 +15,6 @@ namespace {
 
 class CharacterCreationEndToEndTest : public apptest::SandboxClientTest {
 protected:
-    void logInAsNewcomer() {
-        ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
-        tap(shown("btnstart"));
-        ASSERT_TRUE(runUntil([this] { return shown("btnoplogin") != nullptr; }));
-        tap(shown("btnoplogin"));
-        type(shown("txtname"), "newcomer");
-        type(shown("txtpwd"), "Secret42");
-        tap(shown("btnotherlogin"));
-        ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
-        tap(shown("btnitem"));
-        tap(shown("btnok"));
-    }
     bool heard(const std::string& start) const {
         const auto lines = sandboxLog.lines();
         return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) { return line.starts_with(start); });
@@ -35,7 +23,7 @@ protected:
 };
 
 TEST_F(CharacterCreationEndToEndTest, TheNewcomersRoleIsNamedAndGivenAHeadBeforeTheCity) {
-    logInAsNewcomer();
+    ASSERT_NO_FATAL_FAILURE(logInAs("newcomer"));
     ASSERT_TRUE(runUntil([this] { return shown("btnrandom") != nullptr; })) << "character creation opens";
     EXPECT_FALSE(inCity);
 

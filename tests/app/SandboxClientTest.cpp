@@ -146,17 +146,21 @@ void SandboxClientTest::waitForTheBag() {
     })) << "the sample bag";
 }
 
-void SandboxClientTest::enterCity() {
+void SandboxClientTest::logInAs(const std::string& account) {
     ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
     tap(shown("btnstart"));
     ASSERT_TRUE(runUntil([this] { return shown("btnoplogin") != nullptr; }));
     tap(shown("btnoplogin"));
-    type(shown("txtname"), "pilot7");
+    type(shown("txtname"), account);
     type(shown("txtpwd"), "Secret42");
     tap(shown("btnotherlogin"));
     ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
     tap(shown("btnitem"));
     tap(shown("btnok"));
+}
+
+void SandboxClientTest::enterCity() {
+    ASSERT_NO_FATAL_FAILURE(logInAs("pilot7"));
     ASSERT_TRUE(runUntil([this] { return inCity; }));
 }
 

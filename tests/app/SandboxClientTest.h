@@ -68,7 +68,9 @@ protected:
     // announcement board, which greets the sandbox's player (past the tutorial) on the first
     // entry into the city, closed by its close button.
     void logIn();
-    // The login into the city, leaving the board as it comes.
+    // The login window's road for an account of the sandbox, up to the choice of its first role.
+    void logInAs(const std::string& account);
+    // The own account's login into the city, leaving the board as it comes.
     void enterCity();
     // Waits for the announcement board and taps its close button.
     void closeBoard();

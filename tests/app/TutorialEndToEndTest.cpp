@@ -34,19 +34,6 @@ protected:
                                                 [this](const platform::Event&) { ++clipsPlayed; });
     }
 
-    // The login of the account "recruit", whose one role has just been created.
-    void logInAsRecruit() {
-        ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
-        tap(shown("btnstart"));
-        ASSERT_TRUE(runUntil([this] { return shown("btnoplogin") != nullptr; }));
-        tap(shown("btnoplogin"));
-        type(shown("txtname"), "recruit");
-        type(shown("txtpwd"), "Secret42");
-        tap(shown("btnotherlogin"));
-        ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
-        tap(shown("btnitem"));
-        tap(shown("btnok"));
-    }
     std::shared_ptr<platform::DisplayObject> skipButton() const {
         return platform::DisplayEngine::current()->nativeLayer().getChildByName(platform::ClipPlayer::SKIP_BUTTON);
     }
@@ -107,7 +94,7 @@ protected:
 };
 
 TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheCity) {
-    logInAsRecruit();
+    ASSERT_NO_FATAL_FAILURE(logInAs("recruit"));
     ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; })) << "the intro clip plays";
     EXPECT_EQ(clipsPlayed, 1);
     auto* engine = platform::DisplayEngine::current();
@@ -146,7 +133,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
 }
 
 TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheEggStep) {
-    logInAsRecruit();
+    ASSERT_NO_FATAL_FAILURE(logInAs("recruit"));
     ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; }));
     tap(skipButton());
     ASSERT_TRUE(runUntil([this] { return inCity && pointer() != nullptr; }));
