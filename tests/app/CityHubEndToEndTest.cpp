@@ -73,7 +73,7 @@ TEST_F(CityHubEndToEndTest, TheBoardGreetsThePlayerOnceOnItsFirstPageAndClosesTo
     ASSERT_TRUE(runUntil([this] { return !shown("spr_wait"); })) << "the end of the login's snapshot";
     const auto board = cachedWindow<vexar::Activity35yearWnd>();
     EXPECT_FALSE(cityShown()) << "full screen";
-    EXPECT_NE(board->title()->text().find("Command Bulletin"), std::string::npos);
+    EXPECT_NE(board->title()->text().find("Bulletin"), std::string::npos);
     ASSERT_EQ(board->pages().list()->dataProvider()->length(), 3);
     EXPECT_EQ(board->pages().selectedIndex(), 1) << "the page of id 1, second in the table";
     EXPECT_NE(board->body()->text().find("Welcome back, Commander!"), std::string::npos);

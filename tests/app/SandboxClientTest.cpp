@@ -62,7 +62,7 @@ void SandboxClientTest::SetUp() {
     options.settings.contentUrl = sandbox->contentUrl();
     options.settings.headlessSeconds = 3600;
     options.settings.screenshotFolder = folders.path() / "shots";
-    options.runtime.language = "en";
+    options.runtime.language = language();
     options.runtime.applicationFolder = VEXAR_TEST_APPLICATION_FOLDER;
     options.runtime.storageFolder = folders.path() / "data";
     options.runtime.cacheFolder = folders.path() / "cache";

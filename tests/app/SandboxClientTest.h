@@ -48,6 +48,8 @@ protected:
     virtual void listen(platform::Container&) {}
     // A test's own changes to the sandbox's settings, before the sandbox starts.
     virtual void configureSandbox(vexar::sandbox::SandboxSettings&) {}
+    // The client's language: "en", or "de" or "es" of the same edition.
+    virtual std::string language() const { return "en"; }
     // For configureSandbox: the sample scripts copied into the test's folder, the text of one of
     // them (a path below the scripts, "game/4112.txt") changed by edit, and the sandbox set to
     // answer from the copy.
