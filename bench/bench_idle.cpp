@@ -3,7 +3,8 @@
 // against the sandbox on loopback. Windows put away in the cache should cost nothing: "ratio",
 // the idle after the walk over the idle before it, should be 1 within the noise. Each iteration
 // is a second of frames; "core_percent" is the share of one core that idle takes at 60 frames
-// a second, "pictures" what the frames drew.
+// a second, "pictures" what the frames drew, "resident_MB" what the process holds afterwards
+// (the sandbox's share with it), and "memory_ratio" that after the walk over that before it.
 #include "app/DesktopEdition.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
@@ -14,6 +15,7 @@
 #include "sandbox/SandboxLog.h"
 #include "soak/CityWalk.h"
 #include "soak/ClientDriver.h"
+#include "soak/ProcessUsage.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -147,8 +149,15 @@ City& city() {
     return shared;
 }
 
-// The CPU seconds of the idle frames before the walk, per iteration, for the ratio after it.
+// The CPU seconds of the idle frames before the walk, per iteration, and the resident memory
+// then, for the ratios after it.
 double s_idleBefore = 0;
+double s_residentBefore = 0;
+
+double residentMegabytes() {
+    const auto usage = vexar::soak::ProcessUsage::ofSelf();
+    return usage ? static_cast<double>(usage->residentKiB) / 1024.0 : 0;
+}
 
 double measureIdle(benchmark::State& state) {
     City& idle = city();
@@ -166,6 +175,7 @@ double measureIdle(benchmark::State& state) {
     const double perIteration = total / static_cast<double>(state.iterations());
     state.counters["core_percent"] = perIteration * 100;
     state.counters["pictures"] = static_cast<double>(idle.pictures() - picturesBefore);
+    state.counters["resident_MB"] = residentMegabytes();
     return perIteration;
 }
 
@@ -176,6 +186,7 @@ void BM_IdleCityBeforeTheWalk(benchmark::State& state) {
         return;
     }
     s_idleBefore = measureIdle(state);
+    s_residentBefore = residentMegabytes();
 }
 
 void BM_IdleCityAfterTheWalk(benchmark::State& state) {
@@ -189,6 +200,9 @@ void BM_IdleCityAfterTheWalk(benchmark::State& state) {
     state.counters["windows"] = static_cast<double>(city().windowsOpened());
     if (s_idleBefore > 0) {
         state.counters["ratio"] = after / s_idleBefore;
+    }
+    if (s_residentBefore > 0) {
+        state.counters["memory_ratio"] = residentMegabytes() / s_residentBefore;
     }
 }
 

@@ -100,7 +100,8 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
       m_wallClock(std::make_shared<platform::SystemWallClock>()),
       m_libraries(std::make_shared<LinkedClassLibraries>()),
       m_fonts(std::make_shared<platform::FontLibrary>()),
-      m_pictures(std::make_shared<platform::SdlTextureFactory>()) {
+      m_pictures(std::make_shared<platform::SdlTextureFactory>(
+          static_cast<std::size_t>(m_options.settings.pictureBudgetMB) << 20)) {
     const bool window = !m_options.settings.headlessSeconds && hasDisplay();
     m_display = std::make_unique<DesktopDisplay>(m_options.settings.windowSize, window, m_pictures, m_fonts);
     if (m_display->hasWindow()) {

@@ -21,6 +21,11 @@ bool parseSize(std::string_view text, platform::ScreenSize& size) {
     return number(text.substr(0, by), size.width) && number(text.substr(by + 1), size.height);
 }
 
+bool parseMegabytes(std::string_view text, std::int32_t& megabytes) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), megabytes);
+    return error == std::errc() && end == text.data() + text.size() && megabytes > 0 && megabytes <= 65536;
+}
+
 bool parseSeconds(std::string_view text, double& seconds) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
     return error == std::errc() && end == text.data() + text.size() && std::isfinite(seconds) && seconds > 0;
@@ -40,7 +45,8 @@ bool isWebAddress(std::string_view url) {
 
 const char* DesktopSettings::usage() {
     return "usage: vexar [--content-url URL] [--platform KEY] [--window-size WIDTHxHEIGHT]\n"
-           "             [--headless-seconds SECONDS] [--screenshot-dir FOLDER]\n"
+           "             [--picture-budget-mb MEGABYTES] [--headless-seconds SECONDS]\n"
+           "             [--screenshot-dir FOLDER]\n"
            "The platform key (letters a-z, digits and _) defaults to \"tolque\", the game's own login.\n"
            "Without a display the client runs headless for 30 s, drawing off screen.\n";
 }
@@ -48,7 +54,8 @@ const char* DesktopSettings::usage() {
 std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* const> arguments,
                                                       std::string& error) {
     static constexpr std::string_view known[] = {"--content-url", "--platform", "--window-size",
-                                                 "--headless-seconds", "--screenshot-dir"};
+                                                 "--picture-budget-mb", "--headless-seconds",
+                                                 "--screenshot-dir"};
     const auto options = platform::CommandLine::parse(arguments, known, error);
     if (!options) {
         return std::nullopt;
@@ -66,6 +73,8 @@ std::optional<DesktopSettings> DesktopSettings::parse(std::span<const char* cons
             settings.platformKey = value;
         } else if (option == "--window-size") {
             valid = parseSize(value, settings.windowSize);
+        } else if (option == "--picture-budget-mb") {
+            valid = parseMegabytes(value, settings.pictureBudgetMB);
         } else if (option == "--headless-seconds") {
             valid = parseSeconds(value, seconds);
             settings.headlessSeconds = seconds;

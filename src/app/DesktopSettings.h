@@ -1,12 +1,13 @@
 // The desktop edition's settings, from its command line: the content server the launcher updates
 // from (the zone list, and with it the login servers, comes from that server's server list),
-// the edition's platform key, the window's size, and a headless run: off screen, for a fixed
-// time, with screenshots.
+// the edition's platform key, the window's size, what the decoded pictures may take, and a headless
+// run: off screen, for a fixed time, with screenshots.
 #pragma once
 
 #include "launcher/LauncherSettings.h"
 #include "platform/app/AppRuntime.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -25,6 +26,8 @@ struct DesktopSettings {
     std::string platformKey = LauncherSettings::OWN_PLATFORM_KEY;
     // The window's size, which the client takes as its screen.
     platform::ScreenSize windowSize{960, 640};
+    // The megabytes the decoded pictures may take before those drawn least recently are let go.
+    std::int32_t pictureBudgetMB = 48;
     // Given: the run is headless for this long even where there is a display.
     std::optional<double> headlessSeconds;
     // Given: a PNG of the picture as each loading-screen state first shows, and of the last one.

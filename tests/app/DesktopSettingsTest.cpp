@@ -19,6 +19,7 @@ TEST(DesktopSettings, WithoutOptionsTheOwnEditionInAWindowOfTheDesignSizeOnTheLo
     EXPECT_EQ(settings->platformKey, "tolque") << "the edition without a publisher kit";
     EXPECT_EQ(settings->windowSize.width, 960);
     EXPECT_EQ(settings->windowSize.height, 640);
+    EXPECT_EQ(settings->pictureBudgetMB, 48);
     EXPECT_FALSE(settings->headlessSeconds);
     EXPECT_TRUE(settings->screenshotFolder.empty());
 }
@@ -27,13 +28,14 @@ TEST(DesktopSettings, TakesEveryOption) {
     std::string error;
     const auto settings =
         parse({"--content-url", "http://127.0.0.1:41234/", "--platform", "and_eur", "--window-size", "1280x720",
-               "--headless-seconds", "2.5", "--screenshot-dir", "shots"},
+               "--picture-budget-mb", "96", "--headless-seconds", "2.5", "--screenshot-dir", "shots"},
               error);
     ASSERT_TRUE(settings) << error;
     EXPECT_EQ(settings->contentUrl, "http://127.0.0.1:41234") << "the launcher adds the path's own slash";
     EXPECT_EQ(settings->platformKey, "and_eur");
     EXPECT_EQ(settings->windowSize.width, 1280);
     EXPECT_EQ(settings->windowSize.height, 720);
+    EXPECT_EQ(settings->pictureBudgetMB, 96);
     EXPECT_EQ(settings->headlessSeconds, 2.5);
     EXPECT_EQ(settings->screenshotFolder, "shots");
 }
@@ -55,6 +57,10 @@ TEST(DesktopSettings, RefusesWhatItCannotUse) {
         {{"--window-size", "960"}, "bad value for --window-size: 960"},
         {{"--window-size", "0x640"}, "bad value for --window-size: 0x640"},
         {{"--window-size", "960x640x2"}, "bad value for --window-size: 960x640x2"},
+        {{"--picture-budget-mb", "0"}, "bad value for --picture-budget-mb: 0"},
+        {{"--picture-budget-mb", "-5"}, "bad value for --picture-budget-mb: -5"},
+        {{"--picture-budget-mb", "1.5"}, "bad value for --picture-budget-mb: 1.5"},
+        {{"--picture-budget-mb", "65537"}, "bad value for --picture-budget-mb: 65537"},
         {{"--headless-seconds", "0"}, "bad value for --headless-seconds: 0"},
         {{"--headless-seconds", "inf"}, "bad value for --headless-seconds: inf"},
         {{"--headless-seconds", "5s"}, "bad value for --headless-seconds: 5s"},

@@ -97,6 +97,7 @@ DisplayRenderer::DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextur
                                  std::shared_ptr<FontLibrary> fonts)
     : m_target(target), m_pictures(std::move(pictures)), m_fonts(std::move(fonts)) {
     m_released = m_pictures->pageReleased.add([this](std::uint32_t id) { m_pages.erase(id); });
+    m_dropped = m_pictures->pixelsDropped.add([this](std::uint32_t id) { m_pages.erase(id); });
 }
 
 DisplayRenderer::~DisplayRenderer() = default;
@@ -302,23 +303,26 @@ void DisplayRenderer::applyClip(const std::optional<Rect>& clip) {
 }
 
 SDL_Texture* DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& height) {
-    SDL_Surface* pixels = m_pictures->surface(id);
-    if (pixels == nullptr) {
-        return nullptr;
-    }
-    width = pixels->w;
-    height = pixels->h;
     auto found = m_pages.find(id);
-    if (found == m_pages.end()) {
+    if (found != m_pages.end()) {
+        m_pictures->drawn(id);
+    } else {
+        SDL_Surface* pixels = m_pictures->surface(id);
+        if (pixels == nullptr) {
+            return nullptr;
+        }
         TexturePtr made(SDL_CreateTextureFromSurface(m_target, pixels));
         if (!made) {
             logError(std::string("renderer: cannot make a texture of page ") + std::to_string(id) + ": " +
                      SDL_GetError());
             return nullptr;
         }
-        found = m_pages.emplace(id, std::move(made)).first;
+        found = m_pages.emplace(id, DrawnPage{std::move(made), pixels->w, pixels->h}).first;
+        m_pictures->handedOver(id);
     }
-    return found->second.get();
+    width = found->second.width;
+    height = found->second.height;
+    return found->second.texture.get();
 }
 
 DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,

@@ -77,6 +77,12 @@ private:
         std::string text;
         FontFace face;
     };
+    // A page of pictures as this renderer holds it.
+    struct DrawnPage {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+    };
     struct DrawnText {
         TexturePtr texture;
         int width = 0;
@@ -108,7 +114,8 @@ private:
     std::shared_ptr<SdlTextureFactory> m_pictures;
     std::shared_ptr<FontLibrary> m_fonts;
     ScopedConnection m_released;
-    std::map<std::uint32_t, TexturePtr> m_pages;
+    ScopedConnection m_dropped;
+    std::map<std::uint32_t, DrawnPage> m_pages;
     std::unordered_map<std::string, DrawnText> m_texts;
     std::set<BlendMode> m_unsupported;
     std::optional<SDL_Rect> m_appliedClip;

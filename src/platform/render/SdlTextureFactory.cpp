@@ -9,6 +9,8 @@
 
 namespace platform {
 
+SdlTextureFactory::SdlTextureFactory(std::size_t budgetBytes) : m_budgetBytes(budgetBytes) {}
+
 SdlTextureFactory::~SdlTextureFactory() = default;
 
 std::optional<Texture> SdlTextureFactory::createPage(std::span<const std::uint8_t> picture,
@@ -27,28 +29,74 @@ std::optional<Texture> SdlTextureFactory::createPage(std::span<const std::uint8_
 }
 
 void SdlTextureFactory::releasePage(std::uint32_t id) {
-    if (m_pages.erase(id) > 0) {
+    const auto found = m_pages.find(id);
+    if (found != m_pages.end()) {
+        if (found->second.holdsPixels()) {
+            m_decodedBytes -= found->second.bytes();
+        }
+        m_pages.erase(found);
         pageReleased.dispatch(id);
         DisplayRevision::advance();
     }
 }
 
-SDL_Surface* SdlTextureFactory::surface(std::uint32_t id) const {
+SDL_Surface* SdlTextureFactory::surface(std::uint32_t id) {
     const auto found = m_pages.find(id);
     if (found == m_pages.end()) {
         return nullptr;
     }
     Page& page = found->second;
+    page.lastDrawn = ++m_drawings;
     if (!page.pixels && !page.picture.empty()) {
+        if (!page.handedOver) {
+            m_decodedBytes += page.bytes();
+        }
+        page.handedOver = false;
         std::string error;
         page.pixels = decode(page, error);
         if (!page.pixels) {
             logWarning("pictures: page " + std::to_string(id) + " (" + std::to_string(page.width) + " x " +
                        std::to_string(page.height) + ") does not decode: " + error);
+            page.picture = std::vector<std::uint8_t>();
+            m_decodedBytes -= page.bytes();
+            return nullptr;
         }
-        page.picture = std::vector<std::uint8_t>();
+        keepWithinBudget(id);
     }
     return page.pixels.get();
+}
+
+void SdlTextureFactory::drawn(std::uint32_t id) {
+    if (const auto found = m_pages.find(id); found != m_pages.end()) {
+        found->second.lastDrawn = ++m_drawings;
+    }
+}
+
+void SdlTextureFactory::handedOver(std::uint32_t id) {
+    if (const auto found = m_pages.find(id); found != m_pages.end() && found->second.pixels) {
+        found->second.pixels.reset();
+        found->second.handedOver = true;
+    }
+}
+
+void SdlTextureFactory::keepWithinBudget(std::uint32_t kept) {
+    while (m_decodedBytes > m_budgetBytes) {
+        Page* oldest = nullptr;
+        std::uint32_t oldestId = 0;
+        for (auto& [id, page] : m_pages) {
+            if (id != kept && page.holdsPixels() && (!oldest || page.lastDrawn < oldest->lastDrawn)) {
+                oldest = &page;
+                oldestId = id;
+            }
+        }
+        if (!oldest) {
+            return;
+        }
+        m_decodedBytes -= oldest->bytes();
+        oldest->pixels.reset();
+        oldest->handedOver = false;
+        pixelsDropped.dispatch(oldestId);
+    }
 }
 
 SdlTextureFactory::SurfacePtr SdlTextureFactory::decode(const Page& page, std::string& error) {

@@ -1,0 +1,114 @@
+// The decoded pictures stay within their budget: past it the page drawn least recently gives its
+// pixels up, and is decoded again, the same, when it is next drawn.
+#include "picture/Picture.h"
+#include "platform/display/Image.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/OffscreenCanvas.h"
+#include "platform/render/SdlTextureFactory.h"
+#include "platform/display/Sprite.h"
+#include "platform/signal/Connection.h"
+#include "support/Colours.h"
+
+#include <gtest/gtest.h>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using testsupport::colourNear;
+
+// A page of 32 x 32 pixels takes 4 KiB decoded.
+constexpr std::size_t PAGE_BYTES = 32 * 32 * 4;
+
+std::vector<std::uint8_t> solidPng(vexar::tools::Colour colour) {
+    vexar::tools::Picture picture(32, 32);
+    picture.fill(0, 0, 32, 32, colour);
+    return picture.png();
+}
+
+class PictureBudget : public testing::Test {
+protected:
+    std::uint32_t page(vexar::tools::Colour colour) {
+        std::string error;
+        const auto made = pictures->createPage(solidPng(colour), error);
+        EXPECT_TRUE(made) << error;
+        return made ? made->id : 0;
+    }
+
+    std::shared_ptr<platform::SdlTextureFactory> pictures =
+        std::make_shared<platform::SdlTextureFactory>(2 * PAGE_BYTES);
+    std::vector<std::uint32_t> dropped;
+    platform::ScopedConnection listening =
+        pictures->pixelsDropped.add([this](std::uint32_t id) { dropped.push_back(id); });
+};
+
+} // namespace
+
+TEST_F(PictureBudget, PagesWithinTheBudgetKeepTheirPixels) {
+    const auto red = page({255, 0, 0});
+    const auto green = page({0, 255, 0});
+    EXPECT_NE(pictures->surface(red), nullptr);
+    EXPECT_NE(pictures->surface(green), nullptr);
+    EXPECT_EQ(pictures->decodedBytes(), 2 * PAGE_BYTES);
+    EXPECT_TRUE(dropped.empty());
+}
+
+TEST_F(PictureBudget, PastTheBudgetTheLeastRecentlyDrawnPageGivesUpItsPixelsAndDecodesAgainWhenDrawn) {
+    const auto red = page({255, 0, 0});
+    const auto green = page({0, 255, 0});
+    const auto blue = page({0, 0, 255});
+    pictures->surface(red);
+    pictures->surface(green);
+    pictures->surface(red);
+    pictures->surface(blue);
+    EXPECT_EQ(dropped, std::vector<std::uint32_t>{green}) << "red was drawn after green";
+    EXPECT_EQ(pictures->decodedBytes(), 2 * PAGE_BYTES);
+
+    const SDL_Surface* again = pictures->surface(green);
+    ASSERT_NE(again, nullptr);
+    std::uint32_t argb = 0;
+    std::memcpy(&argb, again->pixels, sizeof argb);
+    EXPECT_TRUE(colourNear(argb & 0xFFFFFF, 0x00FF00)) << "the same picture";
+    EXPECT_EQ(dropped.back(), red);
+    EXPECT_EQ(pictures->decodedBytes(), 2 * PAGE_BYTES);
+}
+
+TEST_F(PictureBudget, APageLargerThanTheWholeBudgetStillDecodes) {
+    pictures = std::make_shared<platform::SdlTextureFactory>(PAGE_BYTES / 2);
+    const auto red = page({255, 0, 0});
+    EXPECT_NE(pictures->surface(red), nullptr);
+    EXPECT_NE(pictures->surface(red), nullptr) << "the page being drawn keeps its pixels";
+}
+
+TEST_F(PictureBudget, AReleasedPageNoLongerCountsAgainstTheBudget) {
+    const auto red = page({255, 0, 0});
+    pictures->surface(red);
+    pictures->releasePage(red);
+    EXPECT_EQ(pictures->decodedBytes(), 0u);
+    EXPECT_TRUE(dropped.empty());
+}
+
+// The renderer lets its copy of the dropped pixels go with them and draws the page as before.
+TEST_F(PictureBudget, TheRendererDrawsAPageAgainAfterItGaveUpItsPixels) {
+    platform::OffscreenCanvas canvas{64, 32, pictures, std::make_shared<platform::FontLibrary>()};
+    ASSERT_TRUE(canvas.isReady());
+    const auto red = page({255, 0, 0});
+    const auto green = page({0, 255, 0});
+    const auto blue = page({0, 0, 255});
+    const auto left = std::make_shared<platform::Image>(platform::Texture::whole(red, 32, 32));
+    const auto right = std::make_shared<platform::Image>(platform::Texture::whole(green, 32, 32));
+    right->setX(32);
+    platform::Sprite root;
+    root.addQuiackChild(left);
+    root.addQuiackChild(right);
+    canvas.render(root);
+    EXPECT_EQ(pictures->decodedBytes(), 2 * PAGE_BYTES) << "the renderer's copies count";
+    pictures->surface(blue);
+    pictures->surface(blue);
+    ASSERT_FALSE(dropped.empty()) << "a picture made room for the blue page";
+
+    canvas.render(root);
+    EXPECT_TRUE(colourNear(canvas.pixel(10, 10), 0xFF0000));
+    EXPECT_TRUE(colourNear(canvas.pixel(42, 10), 0x00FF00));
+}
