@@ -1,7 +1,12 @@
 // One frame of a 960 x 640 screen built from a layout of about 1,000 objects (ten windows of
 // images, scale-9 panels, clips and text fields, as a busy city screen holds), drawn off screen
-// by the software renderer, next to clearing the same canvas, the least a frame costs.
+// by the software renderer, next to clearing the same canvas, the least a frame costs. And the
+// frames of a full fight drawn from the pictures of content/, each drawn by its changes next to
+// the same frame drawn whole: "ratio" is the first over the second, "drawn_share" the share of the
+// screen drawn again on average (the battlefield shakes with every hit, the whole ground moving).
+#include "fight/FightScene.h"
 #include "platform/anim/Juggler.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/layout/LayoutLibrary.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/render/OffscreenCanvas.h"
@@ -10,6 +15,8 @@
 
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,5 +135,41 @@ void BM_RenderLayoutFrame(benchmark::State& state) {
     state.counters["nodes"] = scene.nodes;
 }
 BENCHMARK(BM_RenderLayoutFrame)->Unit(benchmark::kMillisecond);
+
+double secondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each round a fight frame, then its drawing by changes on one canvas (timed) and whole on another.
+void BM_FightFrameDrawnByItsChanges(benchmark::State& state) {
+    const auto pictures = std::make_shared<platform::SdlTextureFactory>();
+    const auto fonts = std::make_shared<platform::FontLibrary>();
+    platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(fonts));
+    benchfight::FightScene fight(pictures);
+    platform::OffscreenCanvas changes(960, 640, pictures, fonts);
+    platform::OffscreenCanvas whole(960, 640, pictures, fonts);
+    const platform::DisplayRenderer::Layer layer{&fight.stage(), platform::Matrix{}};
+    double byChanges = 0;
+    double drawnWhole = 0;
+    platform::FrameDamage probe(960, 640);
+    double drawnAgain = 0;
+    for (auto _ : state) {
+        fight.frame();
+        for (const SDL_Rect& area : probe.update(std::span(&layer, 1), 0)) {
+            drawnAgain += static_cast<double>(area.w) * area.h;
+        }
+        const double seconds = secondsOf([&] { changes.renderChanges(std::span(&layer, 1)); });
+        drawnWhole += secondsOf([&] { whole.render(std::span(&layer, 1)); });
+        byChanges += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["ratio"] = drawnWhole > 0 ? byChanges / drawnWhole : 0;
+    state.counters["drawn_share"] = drawnAgain / static_cast<double>(state.iterations()) / (960.0 * 640.0);
+    state.counters["whole_ms"] = 1e3 * drawnWhole / static_cast<double>(state.iterations());
+    platform::TextField::setMeasurer(nullptr);
+}
+BENCHMARK(BM_FightFrameDrawnByItsChanges)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(900);
 
 } // namespace

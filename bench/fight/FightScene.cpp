@@ -64,10 +64,10 @@ std::shared_ptr<vexar::VexarWithPilotVO> unit(std::int32_t pos) {
 
 } // namespace
 
-FightScene::FightScene()
+FightScene::FightScene(std::shared_ptr<platform::TextureFactory> pictures)
     : m_frames(m_application.enterFrame().add([this](double seconds) { m_juggler.advanceTime(seconds); })),
       m_loaders(nullptr, contentFiles()) {
-    loadArt();
+    loadArt(pictures ? std::move(pictures) : std::make_shared<platform::SizeOnlyTextureFactory>());
     m_stage->addChild(m_scene);
     m_swf = vexar::FightPace::openLibrary("fightlayout");
     m_grid = std::make_shared<vexar::GridLayer>(*m_swf);
@@ -104,7 +104,7 @@ FightScene::~FightScene() {
     m_scene->removeChildren(true);
 }
 
-void FightScene::loadArt() {
+void FightScene::loadArt(std::shared_ptr<platform::TextureFactory> pictures) {
     std::string xml = R"(<loaders><group name="benchfight">
       <binary name="commonlayout" url="layouts/commonlayout.json"/>
       <binary name="fightlayout" url="layouts/fightlayout.json"/>
@@ -125,7 +125,7 @@ void FightScene::loadArt() {
     if (group->status() != platform::LoaderStatus::Completed) {
         throw std::runtime_error("the fight's art in content/ did not load");
     }
-    auto assets = std::make_shared<platform::TQAssetManager>(std::make_shared<platform::SizeOnlyTextureFactory>());
+    auto assets = std::make_shared<platform::TQAssetManager>(std::move(pictures));
     for (const auto& name : {std::string("fightui"), nameOf(kArt[0]), nameOf(kArt[1]), nameOf(kArt[2]),
                              nameOf(kArt[3]), nameOf(kArt[4]), nameOf(kArt[5]), nameOf(kArt[6]), nameOf(kArt[7]),
                              nameOf(kArt[8]), nameOf(kArt[9])}) {

@@ -1,11 +1,13 @@
 // A full fight on the three playback layers for the display-frame benchmark: nine units a side
 // built from the sample art of content/, an attack step always in play (the next starts when
-// one ends), each with a skill cut-in, fire and hurt effects and numbers.
+// one ends), each with a skill cut-in, fire and hurt effects and numbers; for the display-frame
+// benchmark without drawing, and for the renderer's drawn from real pictures.
 #pragma once
 
 #include "platform/anim/Juggler.h"
 #include "platform/app/Application.h"
 #include "platform/display/Stage.h"
+#include "platform/layout/TextureFactory.h"
 #include "platform/loader/LoaderQueue.h"
 #include "platform/signal/Connection.h"
 #include "platform/time/Clock.h"
@@ -24,15 +26,17 @@ namespace benchfight {
 
 class FightScene {
 public:
-    FightScene();
+    // The art's pages made by the factory given; by default only their sizes are read.
+    explicit FightScene(std::shared_ptr<platform::TextureFactory> pictures = nullptr);
     ~FightScene();
 
     // One display frame of 16 ms and a touch; whether the touch found anything.
     bool frame();
     int nodes() const;
+    const platform::Stage& stage() const { return *m_stage; }
 
 private:
-    void loadArt();
+    void loadArt(std::shared_ptr<platform::TextureFactory> pictures);
     void nextAttack();
 
     platform::ManualClock m_time;

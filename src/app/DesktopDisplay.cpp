@@ -143,7 +143,7 @@ void DesktopDisplay::draw() {
     if (m_window) {
         m_window->render(drawn);
     } else {
-        canvas().render(drawn);
+        canvas().renderChanges(drawn);
     }
     m_drawnLayers = std::move(drawn);
     ++m_pictureCount;
@@ -154,6 +154,22 @@ bool DesktopDisplay::saveScreenshot(const std::filesystem::path& file) {
         canvas().render(layers());
     }
     return canvas().savePng(file.string());
+}
+
+std::size_t DesktopDisplay::pixelsUnlikeAWholeDrawing() {
+    if (m_window || !m_canvas) {
+        return 0;
+    }
+    draw();
+    platform::OffscreenCanvas whole(m_size.width, m_size.height, m_pictures, m_fonts);
+    whole.render(layers());
+    std::size_t unlike = 0;
+    for (int y = 0; y < m_size.height; ++y) {
+        for (int x = 0; x < m_size.width; ++x) {
+            unlike += whole.pixel(x, y) != m_canvas->pixel(x, y) ? 1 : 0;
+        }
+    }
+    return unlike;
 }
 
 } // namespace vexar

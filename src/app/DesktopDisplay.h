@@ -13,8 +13,9 @@
 #include "platform/signal/Connection.h"
 #include "platform/signal/Signal.h"
 
-#include <filesystem>
+#include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     std::uint64_t pictureCount() const { return m_pictureCount; }
     // The picture of the last draw, saved as a PNG; false (logged) when it cannot be.
     bool saveScreenshot(const std::filesystem::path& file);
+    // Off screen, where draw() draws only what changed: how many pixels of the picture, brought up
+    // to date, differ from the shown layers drawn whole. 0 with a window.
+    std::size_t pixelsUnlikeAWholeDrawing();
 
     // Escape, the desktop's back key.
     platform::Signal<>& backKey() { return m_backKey; }

@@ -1,8 +1,8 @@
 // The sample world in each language of the European edition: the desktop edition logged in to the
 // sandbox in English, German and Spanish, walked by taps from the board through the city, the
 // campaign's windows and a fight to its victory window, and through the hangar into the mech
-// detail; each window is drawn off screen, and the captions and the tables' names are the
-// language's own.
+// detail; each window is drawn off screen, as a full redraw would draw it, and the captions and
+// the tables' names are the language's own.
 #include "SandboxClientTest.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -56,10 +56,13 @@ protected:
     std::string language() const override { return GetParam().code; }
     std::string symbol(const std::string& name) const { return name + "_" + GetParam().code; }
     std::string shotName(const std::string& what) const { return what + "_" + GetParam().code + ".png"; }
+    // The screen saved and looked at; drawn frame by frame from its changes, it shows what a
+    // full redraw shows.
     void keep(const std::string& what) {
         const auto shot = screenshot(shotName(what));
         ASSERT_TRUE(shot) << what;
         EXPECT_GT(shot->colourCount(), 12u) << what << " is blank";
+        EXPECT_EQ(edition->display().pixelsUnlikeAWholeDrawing(), 0u) << what;
     }
 };
 

@@ -20,7 +20,7 @@ def use_atlas(name):
     atlases.setdefault(name, {"regions": [], "shelf": {"x": 0, "y": 0, "h": 0}})
 
 
-def region(name, width, height, fill, border=None, border_fill=None, shape=None, digit=None):
+def region(name, width, height, fill, border=None, border_fill=None, shape=None, digit=None, label=None):
     atlas = atlases[current["name"]]
     regions = atlas["regions"]
     _shelf = atlas["shelf"]
@@ -28,7 +28,10 @@ def region(name, width, height, fill, border=None, border_fill=None, shape=None,
         _shelf["x"] = 0
         _shelf["y"] += _shelf["h"] + 2
         _shelf["h"] = 0
-    entry = {"name": name, "x": _shelf["x"], "y": _shelf["y"], "width": width, "height": height, "fill": fill}
+    entry = {"name": name}
+    if label:
+        entry["label"] = label
+    entry.update({"x": _shelf["x"], "y": _shelf["y"], "width": width, "height": height, "fill": fill})
     if border:
         entry["border"] = border
         entry["borderFill"] = border_fill
@@ -102,8 +105,11 @@ def digit_row(symbol):
         {"symbol": symbol, "name": "num%d" % (i + 1), "x": i * 27} for i in range(7)]}
 
 
+# The ground breathes slowly: each look holds for most of a second, so the frames between draw
+# nothing new.
 grid_overlay = clip([image("fight_ground", 10, 200)],
-                    [frame({"part": 0, "alpha": 1.0}), frame({"part": 0, "alpha": 0.92})], loop=True)
+                    [dict(frame({"part": 0, "alpha": 1.0}), duration=24),
+                     dict(frame({"part": 0, "alpha": 0.92}), duration=24)], loop=True)
 mask = clip([image("fight_mask", 0, 0, scaleX=2, scaleY=2)], [frame({"part": 0})])
 
 
@@ -165,7 +171,7 @@ region("result_glow", 640, 120, "#F7DC6F55")
 region("lose_glow", 640, 120, "#5D6D7E66")
 region("win_banner", 320, 64, "#B7950B", 4, "#FCF3CF")
 region("lose_banner", 320, 64, "#6E2C00", 4, "#EDBB99")
-region("exp", 32, 32, "#27AE60", 3, "#D5F5E3")
+region("exp", 32, 32, "#27AE60", 3, "#D5F5E3", label="EXP")
 region("btn_left", 146, 50, "#1F618D", 3, "#AED6F1")
 region("btn_right", 146, 50, "#B9770E", 3, "#FAD7A0")
 region("win_star_on", 44, 44, "#F4D03F", shape="ellipse")

@@ -115,13 +115,34 @@ void DisplayRenderer::renderFrame(std::span<const Layer> layers, std::uint32_t b
     SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
                            0xFF);
     SDL_RenderClear(m_target);
-    for (const Layer& layer : layers) {
-        if (layer.root != nullptr) {
-            drawObject(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, std::nullopt});
-        }
+    drawLayers(layers, std::nullopt);
+    applyClip(std::nullopt);
+    dropUnusedText();
+}
+
+void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t background,
+                                  std::span<const SDL_Rect> areas) {
+    ++m_frame;
+    for (const SDL_Rect& area : areas) {
+        applyClip(Rect{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.w),
+                       static_cast<double>(area.h)});
+        SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8),
+                               channel(background, 0), 0xFF);
+        SDL_RenderFillRect(m_target, &area);
+        drawLayers(layers, Rect{static_cast<double>(area.x), static_cast<double>(area.y),
+                                static_cast<double>(area.w), static_cast<double>(area.h)});
     }
     applyClip(std::nullopt);
     dropUnusedText();
+}
+
+void DisplayRenderer::drawLayers(std::span<const Layer> layers, const std::optional<Rect>& clip) {
+    for (const Layer& layer : layers) {
+        if (layer.root != nullptr) {
+            drawObject(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, clip});
+        }
+    }
 }
 
 void DisplayRenderer::drawObject(const DisplayObject& object, const Paint& above) {
@@ -353,7 +374,7 @@ DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text
 
 // Text not drawn in the frame just finished is let go; what stays on screen stays cached.
 void DisplayRenderer::dropUnusedText() {
-    std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastFrame != m_frame; });
+    std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastFrame + TEXT_KEPT_FRAMES < m_frame; });
 }
 
 } // namespace platform

@@ -8,8 +8,8 @@
 // multiplying; Screen and Erase are composed modes, which the software renderer cannot draw:
 // there they fall back to Normal with one warning each. Pages are turned into SDL textures on
 // first use and dropped when the texture store lets them go; text is drawn per run with SDL_ttf,
-// with the field's outlines and glows around it (FilteredText), and kept while it is drawn from
-// frame to frame. Used by OffscreenCanvas and RenderWindow.
+// with the field's outlines and glows around it (FilteredText), and kept until it has not been
+// drawn for a few seconds of frames. Used by OffscreenCanvas and RenderWindow.
 #pragma once
 
 #include "platform/display/BlendMode.h"
@@ -59,6 +59,8 @@ public:
     void renderFrame(const DisplayObject& root, std::uint32_t background = 0x000000);
     // Fills the target once and draws the layers over one another, first to last.
     void renderFrame(std::span<const Layer> layers, std::uint32_t background = 0x000000);
+    // The same inside each area of the target only (in its pixels); the rest keeps what it shows.
+    void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas);
 
 private:
     // What an object inherits from the objects above it.
@@ -92,6 +94,11 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    // Frames a text is kept for without being drawn: a frame that draws only what changed leaves
+    // the texts elsewhere on the screen undrawn.
+    static constexpr std::uint64_t TEXT_KEPT_FRAMES = 180;
+
+    void drawLayers(std::span<const Layer> layers, const std::optional<Rect>& clip);
     void drawObject(const DisplayObject& object, const Paint& above);
     void drawQuad(const Quad& quad, const Paint& paint);
     void drawImage(const Image& image, const Paint& paint);

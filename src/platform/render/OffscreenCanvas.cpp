@@ -9,7 +9,7 @@ namespace platform {
 
 OffscreenCanvas::OffscreenCanvas(int width, int height, std::shared_ptr<SdlTextureFactory> pictures,
                                  std::shared_ptr<FontLibrary> fonts)
-    : m_width(width), m_height(height) {
+    : m_width(width), m_height(height), m_damage(width, height) {
     m_surface = width > 0 && height > 0
                     ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
                     : nullptr;
@@ -33,6 +33,7 @@ OffscreenCanvas::~OffscreenCanvas() {
 }
 
 void OffscreenCanvas::render(const DisplayObject& root, std::uint32_t background) {
+    m_damage.forget();
     if (m_renderer) {
         m_renderer->renderFrame(root, background);
         SDL_RenderFlush(m_target);
@@ -40,10 +41,24 @@ void OffscreenCanvas::render(const DisplayObject& root, std::uint32_t background
 }
 
 void OffscreenCanvas::render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    m_damage.forget();
     if (m_renderer) {
         m_renderer->renderFrame(layers, background);
         SDL_RenderFlush(m_target);
     }
+}
+
+void OffscreenCanvas::renderChanges(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    if (!m_renderer) {
+        return;
+    }
+    const std::vector<SDL_Rect> areas = m_damage.update(layers, background);
+    if (areas.size() == 1 && areas.front().w == m_width && areas.front().h == m_height) {
+        m_renderer->renderFrame(layers, background);
+    } else if (!areas.empty()) {
+        m_renderer->renderAreas(layers, background, areas);
+    }
+    SDL_RenderFlush(m_target);
 }
 
 std::uint32_t OffscreenCanvas::pixel(int x, int y) const {

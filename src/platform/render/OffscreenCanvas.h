@@ -1,9 +1,11 @@
 // Draws display trees into a picture in memory with SDL's software renderer, without a window
 // or a display: screenshots, and tests that look at the colours of drawn pixels. The picture
-// can be read pixel by pixel and saved as a PNG.
+// can be read pixel by pixel and saved as a PNG. A canvas that keeps showing the same layers
+// draws only the areas that changed since its last picture (FrameDamage).
 #pragma once
 
 #include "platform/render/DisplayRenderer.h"
+#include "platform/render/FrameDamage.h"
 
 #include <SDL.h>
 #include <cstdint>
@@ -29,6 +31,9 @@ public:
     void render(const DisplayObject& root, std::uint32_t background = 0x000000);
     // Fills the canvas once and draws the layers over one another (see DisplayRenderer).
     void render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background = 0x000000);
+    // The layers on the background as render draws them, drawing again only what changed since
+    // the last picture; the first picture, and the first after a render, is drawn whole.
+    void renderChanges(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background = 0x000000);
     // 0xRRGGBB of a pixel; 0 outside the canvas.
     std::uint32_t pixel(int x, int y) const;
     // Writes the picture as a PNG; false (logged) when it cannot.
@@ -40,6 +45,7 @@ private:
     SDL_Surface* m_surface = nullptr;
     SDL_Renderer* m_target = nullptr;
     std::unique_ptr<DisplayRenderer> m_renderer;
+    FrameDamage m_damage;
 };
 
 } // namespace platform

@@ -1,0 +1,241 @@
+#include "platform/render/FrameDamage.h"
+
+#include "platform/display/DisplayObject.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Scale9Image.h"
+#include "platform/display/TextField.h"
+#include "platform/render/FontLibrary.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+namespace {
+
+// More areas than this are drawn as the one box holding them all.
+constexpr std::size_t kMostAreas = 12;
+// How far a box is widened on each side: the rasteriser's rounding and smoothing reach a pixel
+// beyond an edge that falls between pixels.
+constexpr int kMarginPixels = 2;
+
+// A running digest: FNV-1a over 64-bit words.
+class Digest {
+public:
+    Digest& add(std::uint64_t word) {
+        m_value = (m_value ^ word) * 0x100000001B3ull;
+        return *this;
+    }
+    Digest& add(double value) { return add(std::bit_cast<std::uint64_t>(value)); }
+    Digest& add(const Rect& rect) { return add(rect.x).add(rect.y).add(rect.width).add(rect.height); }
+    Digest& add(std::string_view text) {
+        add(static_cast<std::uint64_t>(text.size()));
+        for (const char c : text) {
+            add(static_cast<std::uint64_t>(static_cast<unsigned char>(c)));
+        }
+        return *this;
+    }
+    std::uint64_t value() const { return m_value; }
+
+private:
+    std::uint64_t m_value = 0xCBF29CE484222325ull;
+};
+
+std::uint64_t textLook(const TextField& field) {
+    Digest digest;
+    digest.add(field.effectiveFontSize()).add(std::string_view(field.fontName()));
+    for (const TextFilter& filter : field.filters()) {
+        digest.add(static_cast<std::uint64_t>(filter.kind)).add(static_cast<std::uint64_t>(filter.colour));
+        digest.add(filter.size).add(filter.alpha);
+    }
+    for (const TextLine& line : field.lines()) {
+        digest.add(line.x).add(line.y).add(line.width);
+        for (const TextRun& run : line.runs) {
+            digest.add(std::string_view(run.text)).add(static_cast<std::uint64_t>(run.colour));
+        }
+    }
+    return digest.value();
+}
+
+// Where a field's glyphs can reach in its own coordinates: its lines, a glyph's height below
+// each line's top, and the filters and overhangs around them, with the field's own box.
+Rect textArea(const TextField& field) {
+    const double pixels = FontLibrary::pixelSize(field.effectiveFontSize());
+    double filters = 0.0;
+    for (const TextFilter& filter : field.filters()) {
+        filters = std::max(filters, filter.size);
+    }
+    const double pad = std::ceil(filters) + pixels * 0.5 + 2.0;
+    Rect area = field.ownArea();
+    for (const TextLine& line : field.lines()) {
+        area = area.united({line.x - pad, line.y - pad, line.width + 2 * pad, pixels * 1.5 + 2 * pad});
+    }
+    return area;
+}
+
+} // namespace
+
+struct FrameDamage::Paint {
+    Matrix toTarget;
+    double alpha = 1.0;
+    BlendMode blend = BlendMode::Normal;
+    std::optional<Rect> clip;
+};
+
+FrameDamage::FrameDamage(int width, int height) : m_width(width), m_height(height) {}
+
+void FrameDamage::forget() {
+    m_whole = true;
+}
+
+std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    m_now.clear();
+    m_order.clear();
+    m_damage.clear();
+    for (const DisplayRenderer::Layer& layer : layers) {
+        if (layer.root != nullptr) {
+            collect(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, std::nullopt});
+        }
+    }
+    const bool whole = m_whole || background != m_background;
+    m_whole = false;
+    m_background = background;
+    if (!whole) {
+        compare();
+    }
+    std::swap(m_last, m_now);
+    if (whole) {
+        return {SDL_Rect{0, 0, m_width, m_height}};
+    }
+    return merged();
+}
+
+// The same walk as the renderer's: what it skips draws nothing.
+void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
+    if (!object.visible() || object.alpha() <= 0.0) {
+        return;
+    }
+    Paint paint{object.transformationMatrix().then(above.toTarget), above.alpha * object.alpha(),
+                object.blendMode() == BlendMode::Auto ? above.blend : object.blendMode(), above.clip};
+    if (const auto& clipRect = object.clipRect()) {
+        const Rect area = paint.toTarget.transformBounds(*clipRect);
+        paint.clip = paint.clip ? paint.clip->intersection(area) : area;
+        if (paint.clip->isEmpty()) {
+            return;
+        }
+    }
+    if (const DisplayObjectContainer* container = object.asContainer()) {
+        for (const auto& child : container->children()) {
+            collect(*child, paint);
+        }
+    } else if (const auto* image = dynamic_cast<const Image*>(&object)) {
+        const Texture& texture = image->texture();
+        record(object, image->ownArea(), Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
+               paint);
+    } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
+        record(object, quad->ownArea(), Digest().add(std::uint64_t{2}).add(std::uint64_t{quad->colour()}).value(), paint);
+    } else if (const auto* picture = dynamic_cast<const Scale9Image*>(&object)) {
+        Digest digest;
+        digest.add(std::uint64_t{3}).add(std::uint64_t{picture->texture().id}).add(picture->texture().region);
+        Rect area{};
+        bool first = true;
+        for (const Scale9Image::Slice& slice : picture->slices()) {
+            digest.add(slice.source).add(slice.target);
+            area = first ? slice.target : area.united(slice.target);
+            first = false;
+        }
+        record(object, area, digest.value(), paint);
+    } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
+        record(object, textArea(*field), textLook(*field), paint);
+    }
+}
+
+void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint) {
+    Rect box = paint.toTarget.transformBounds(area);
+    if (paint.clip) {
+        box = box.intersection(*paint.clip);
+    }
+    if (box.isEmpty()) {
+        return;
+    }
+    const Matrix& m = paint.toTarget;
+    Digest look;
+    look.add(content).add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty).add(paint.alpha);
+    look.add(static_cast<std::uint64_t>(paint.blend));
+    if (paint.clip) {
+        look.add(*paint.clip);
+    }
+    m_now[&object] = Drawn{box, look.value(), m_order.size()};
+    m_order.push_back(&object);
+}
+
+void FrameDamage::compare() {
+    std::size_t latestOrder = 0;
+    bool anyKept = false;
+    for (const DisplayObject* object : m_order) {
+        const Drawn& now = m_now.at(object);
+        const auto before = m_last.find(object);
+        if (before == m_last.end()) {
+            damage(now.box);
+            continue;
+        }
+        const Drawn& last = before->second;
+        if (last.box != now.box || last.look != now.look) {
+            damage(last.box);
+            damage(now.box);
+            continue;
+        }
+        // An unchanged object now drawn before one it used to follow changes what covers what.
+        if (anyKept && last.order < latestOrder) {
+            damage(now.box);
+        }
+        latestOrder = std::max(latestOrder, last.order);
+        anyKept = true;
+    }
+    for (const auto& [object, last] : m_last) {
+        if (!m_now.contains(object)) {
+            damage(last.box);
+        }
+    }
+}
+
+void FrameDamage::damage(const Rect& box) {
+    const int left = std::max(0, static_cast<int>(std::floor(box.left())) - kMarginPixels);
+    const int top = std::max(0, static_cast<int>(std::floor(box.top())) - kMarginPixels);
+    const int right = std::min(m_width, static_cast<int>(std::ceil(box.right())) + kMarginPixels);
+    const int bottom = std::min(m_height, static_cast<int>(std::ceil(box.bottom())) + kMarginPixels);
+    if (right > left && bottom > top) {
+        m_damage.push_back({left, top, right - left, bottom - top});
+    }
+}
+
+// Overlapping areas become the box holding both, until none overlap; too many become one.
+std::vector<SDL_Rect> FrameDamage::merged() const {
+    std::vector<SDL_Rect> areas;
+    for (SDL_Rect area : m_damage) {
+        for (auto other = areas.begin(); other != areas.end();) {
+            if (SDL_HasIntersection(&area, &*other) == SDL_TRUE) {
+                SDL_UnionRect(&area, &*other, &area);
+                areas.erase(other);
+                other = areas.begin();
+            } else {
+                ++other;
+            }
+        }
+        areas.push_back(area);
+    }
+    if (areas.size() > kMostAreas) {
+        SDL_Rect all = areas.front();
+        for (const SDL_Rect& area : areas) {
+            SDL_UnionRect(&all, &area, &all);
+        }
+        return {all};
+    }
+    return areas;
+}
+
+} // namespace platform

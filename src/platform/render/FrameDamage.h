@@ -1,0 +1,57 @@
+// What changed on a canvas from one frame to the next: every object the renderer would draw, with
+// the box it covers on the target and a digest of everything that decides its pixels (transform,
+// alpha, blend, clip, picture, colour, text), compared with the frame before. Objects that moved,
+// changed, came, went or changed places in the drawing order give their old and new boxes; the
+// boxes, widened to whole pixels and merged, are the areas a renderer must draw again so that the
+// canvas shows what a full redraw would.
+#pragma once
+
+#include "platform/display/Rect.h"
+#include "platform/render/DisplayRenderer.h"
+
+#include <SDL.h>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+namespace platform {
+
+class DisplayObject;
+
+class FrameDamage {
+public:
+    FrameDamage(int width, int height);
+
+    // The areas of the target to draw again for these layers on this background; the whole
+    // target on the first frame and after forget(), none when nothing changed.
+    std::vector<SDL_Rect> update(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background);
+    // The next frame is drawn whole: the target no longer shows the last frame.
+    void forget();
+
+private:
+    struct Drawn {
+        Rect box;
+        std::uint64_t look = 0;
+        std::size_t order = 0;
+    };
+    struct Paint;
+
+    void collect(const DisplayObject& object, const Paint& above);
+    void record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint);
+    void compare();
+    void damage(const Rect& box);
+    std::vector<SDL_Rect> merged() const;
+
+    int m_width;
+    int m_height;
+    bool m_whole = true;
+    std::uint32_t m_background = 0;
+    std::unordered_map<const DisplayObject*, Drawn> m_last;
+    std::unordered_map<const DisplayObject*, Drawn> m_now;
+    std::vector<const DisplayObject*> m_order;
+    std::vector<SDL_Rect> m_damage;
+};
+
+} // namespace platform

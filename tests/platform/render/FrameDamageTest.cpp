@@ -1,0 +1,141 @@
+// Drawing only what changed shows what a full redraw shows: a canvas that draws the changes of a
+// scene frame by frame is compared, pixel for pixel, with one that draws each frame whole, over
+// every kind of change a frame can bring; and what it draws again stays near the change.
+#include "picture/Picture.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/render/FontLibrary.h"
+#include "platform/render/FrameDamage.h"
+#include "platform/render/OffscreenCanvas.h"
+#include "platform/render/SdlTextureFactory.h"
+#include "platform/render/TtfTextMeasurer.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::DisplayRenderer;
+using platform::Image;
+using platform::Quad;
+using platform::Sprite;
+using platform::TextField;
+
+constexpr int WIDTH = 240;
+constexpr int HEIGHT = 160;
+
+class FrameDamageTest : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(changes.isReady());
+        ASSERT_TRUE(whole.isReady());
+        platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(fonts));
+        vexar::tools::Picture picture(32, 32);
+        picture.fill(0, 0, 32, 32, {40, 90, 200});
+        picture.fill(8, 8, 16, 16, {250, 220, 30});
+        std::string error;
+        const auto page = pictures->createPage(picture.png(), error);
+        ASSERT_TRUE(page) << error;
+        texture = *page;
+
+        panel->setPosition(20, 10);
+        panel->addQuiackChild(back);
+        back->setAlpha(0.6);
+        icon->setPosition(30, 20);
+        panel->addQuiackChild(icon);
+        label->setPosition(10, 70);
+        label->setFilters({platform::TextFilter{platform::TextFilter::Kind::Outline, 0x000000, 2.0, 1.0}});
+        panel->addQuiackChild(label);
+        root->addQuiackChild(panel);
+        root->addQuiackChild(spark);
+        spark->setPosition(150, 40);
+    }
+
+    // Draws the frame both ways and compares every pixel.
+    void expectSamePictures(const std::string& step) {
+        const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
+        changes.renderChanges(std::span(&layer, 1), 0x101820);
+        whole.render(std::span(&layer, 1), 0x101820);
+        int different = 0;
+        for (int y = 0; y < HEIGHT; ++y) {
+            for (int x = 0; x < WIDTH; ++x) {
+                different += changes.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0) << "after " << step;
+    }
+
+    std::shared_ptr<platform::SdlTextureFactory> pictures = std::make_shared<platform::SdlTextureFactory>();
+    std::shared_ptr<platform::FontLibrary> fonts = std::make_shared<platform::FontLibrary>();
+    platform::OffscreenCanvas changes{WIDTH, HEIGHT, pictures, fonts};
+    platform::OffscreenCanvas whole{WIDTH, HEIGHT, pictures, fonts};
+    platform::Texture texture;
+    std::shared_ptr<Sprite> root = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
+    std::shared_ptr<Quad> back = std::make_shared<Quad>(140, 110, 0x884422);
+    std::shared_ptr<Image> icon = std::make_shared<Image>(platform::Texture{});
+    std::shared_ptr<TextField> label = std::make_shared<TextField>(120, 30, "Hangar 12", "Arial", 16.0);
+    std::shared_ptr<Quad> spark = std::make_shared<Quad>(20, 20, 0x22CC66);
+};
+
+} // namespace
+
+TEST_F(FrameDamageTest, EveryKindOfChangeDrawsTheSamePixelsAsAFullRedraw) {
+    icon->setTexture(texture);
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"the first frame", [] {}},
+        {"nothing", [] {}},
+        {"a move by a fraction of a pixel", [&] { spark->setPosition(152.5, 43.25); }},
+        {"a move across the panel", [&] { spark->setPosition(60, 30); }},
+        {"a fade", [&] { spark->setAlpha(0.4); }},
+        {"a new colour", [&] { spark->setColour(0xDD3333); }},
+        {"a rotation", [&] { icon->setRotation(0.4); }},
+        {"a scale", [&] { panel->setScale(1.2); }},
+        {"a new text", [&] { label->setText("Hangar 3"); }},
+        {"a longer text", [&] { label->setText("Hangar 3 of the guild's"); }},
+        {"a hidden object", [&] { icon->setVisible(false); }},
+        {"a shown object", [&] { icon->setVisible(true); }},
+        {"a new object", [&] { root->addQuiackChild(std::make_shared<Quad>(30, 30, 0xFFFFFF)); }},
+        {"a removed object", [&] { root->removeChildAt(root->numChildren() - 1); }},
+        {"a swap in the drawing order", [&] { root->setChildIndex(spark.get(), 0); }},
+        {"a clip", [&] { panel->setClipRect(platform::Rect{0, 0, 70.5, 60}); }},
+        {"a clip taken away", [&] { panel->setClipRect(std::nullopt); }},
+        {"a move off the canvas", [&] { spark->setPosition(230, 150); }},
+        {"a new picture region", [&] {
+             auto part = texture;
+             part.region = {8, 8, 16, 16};
+             icon->setTexture(part);
+         }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        expectSamePictures(step);
+    }
+}
+
+TEST_F(FrameDamageTest, AStillFrameDrawsNothingAndAMoveDrawsNearTheObjectOnly) {
+    platform::FrameDamage damage(WIDTH, HEIGHT);
+    const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
+    const auto first = damage.update(std::span(&layer, 1), 0);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].w, WIDTH) << "the first frame is drawn whole";
+    EXPECT_TRUE(damage.update(std::span(&layer, 1), 0).empty());
+
+    spark->setPosition(200, 40);
+    const auto moved = damage.update(std::span(&layer, 1), 0);
+    int area = 0;
+    for (const SDL_Rect& rect : moved) {
+        area += rect.w * rect.h;
+    }
+    EXPECT_GT(area, 0);
+    EXPECT_LE(area, 2 * 24 * 24) << "the old and the new box of the 20 x 20 quad, with their margins";
+
+    EXPECT_EQ(damage.update(std::span(&layer, 1), 0x333333).size(), 1u) << "a new background: whole";
+    damage.forget();
+    EXPECT_EQ(damage.update(std::span(&layer, 1), 0x333333)[0].w, WIDTH) << "forgotten: whole";
+}
