@@ -141,7 +141,7 @@ void DesktopDisplay::draw() {
     m_drawnRevision = platform::DisplayRevision::current();
     m_drawnTreeRevisions = treeRevisions(drawn);
     if (m_window) {
-        m_window->render(drawn);
+        m_window->renderChanges(drawn);
     } else {
         canvas().renderChanges(drawn);
     }

@@ -53,7 +53,8 @@ bool spoilsPicture(const SDL_Event& event) {
 } // namespace
 
 RenderWindow::RenderWindow(const std::string& title, int designWidth, int designHeight,
-                           std::shared_ptr<SdlTextureFactory> pictures, std::shared_ptr<FontLibrary> fonts) {
+                           std::shared_ptr<SdlTextureFactory> pictures, std::shared_ptr<FontLibrary> fonts)
+    : m_designWidth(designWidth), m_designHeight(designHeight), m_damage(designWidth, designHeight) {
     m_video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (m_video) {
         m_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -75,6 +76,7 @@ RenderWindow::RenderWindow(const std::string& title, int designWidth, int design
 }
 
 RenderWindow::~RenderWindow() {
+    m_picture.reset();
     m_renderer.reset();
     if (m_target != nullptr) {
         SDL_DestroyRenderer(m_target);
@@ -96,11 +98,59 @@ void RenderWindow::render(const DisplayObject& root, std::uint32_t background) {
 }
 
 void RenderWindow::render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    m_damage.forget();
     if (m_renderer) {
         m_renderer->renderFrame(layers, background);
         SDL_RenderPresent(m_target);
         m_pictureLost = false;
     }
+}
+
+void RenderWindow::renderChanges(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    if (!m_renderer) {
+        return;
+    }
+    if (!drawChangesIntoPicture(layers, background)) {
+        render(layers, background);
+        return;
+    }
+    SDL_SetRenderDrawColor(m_target, 0, 0, 0, 0xFF);
+    SDL_RenderClear(m_target);
+    SDL_RenderCopy(m_target, m_picture.get(), nullptr, nullptr);
+    SDL_RenderPresent(m_target);
+    m_pictureLost = false;
+}
+
+// False, with the reason logged once, where the renderer cannot draw into a texture.
+bool RenderWindow::drawChangesIntoPicture(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    if (!m_keepsPicture) {
+        return false;
+    }
+    if (!m_picture) {
+        m_picture.reset(SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, m_designWidth,
+                                          m_designHeight));
+        if (!m_picture) {
+            logWarning(std::string("window: no picture to keep between frames, drawing each whole: ") + SDL_GetError());
+            m_keepsPicture = false;
+            return false;
+        }
+        SDL_SetTextureBlendMode(m_picture.get(), SDL_BLENDMODE_NONE);
+        m_damage.forget();
+    }
+    if (m_pictureLost) {
+        m_damage.forget();
+    }
+    if (SDL_SetRenderTarget(m_target, m_picture.get()) != 0) {
+        return false;
+    }
+    const std::vector<SDL_Rect> areas = m_damage.update(layers, background);
+    if (areas.size() == 1 && areas.front().w == m_designWidth && areas.front().h == m_designHeight) {
+        m_renderer->renderFrame(layers, background);
+    } else if (!areas.empty()) {
+        m_renderer->renderAreas(layers, background, areas);
+    }
+    SDL_SetRenderTarget(m_target, nullptr);
+    return true;
 }
 
 bool RenderWindow::handleEvents(Stage& stage) {

@@ -10,6 +10,7 @@
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"
 #include "platform/render/DisplayRenderer.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/signal/Signal.h"
 
 #include <SDL.h>
@@ -39,6 +40,10 @@ public:
     void render(const DisplayObject& root, std::uint32_t background = 0x000000);
     // Draws the layers over one another on the background and shows them (see DisplayRenderer).
     void render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background = 0x000000);
+    // The same picture, kept in a texture of the design's size that only the areas changed since
+    // the last one are drawn into (FrameDamage), then shown whole. A picture the system spoilt,
+    // and the first, is drawn whole; so is the first after a render.
+    void renderChanges(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background = 0x000000);
 
     // Whether the window needs drawing although nothing drawn has changed: before the first
     // picture, and after the system spoilt the last one (uncovered, resized, renderer reset).
@@ -61,10 +66,21 @@ private:
     void handleKey(const SDL_Event& event);
     Point toStage(int x, int y, const Stage& stage) const;
 
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    };
+
+    bool drawChangesIntoPicture(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background);
+
     bool m_video = false;
+    int m_designWidth = 0;
+    int m_designHeight = 0;
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_target = nullptr;
     std::unique_ptr<DisplayRenderer> m_renderer;
+    std::unique_ptr<SDL_Texture, TextureDeleter> m_picture;
+    bool m_keepsPicture = true;
+    FrameDamage m_damage;
     std::optional<Rect> m_stageArea;
     bool m_closed = false;
     bool m_mouseDown = false;

@@ -3,8 +3,10 @@
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/render/OffscreenCanvas.h"
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/ui/TextInput.h"
+#include "support/LogCapture.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -143,4 +145,52 @@ TEST_F(Window, EscapeIsTheBackKeyOncePerPress) {
     pushKey(SDLK_ESCAPE, true);
     EXPECT_TRUE(window.handleEvents());
     EXPECT_EQ(pressed, 1);
+}
+
+namespace {
+
+// The window's picture as the dummy driver keeps it: the surface the software renderer shows.
+SDL_Surface* newestWindowSurface() {
+    for (Uint32 id = 1000; id > 0; --id) {
+        if (SDL_Window* found = SDL_GetWindowFromID(id)) {
+            return SDL_GetWindowSurface(found);
+        }
+    }
+    return nullptr;
+}
+
+std::uint32_t pixelOf(const SDL_Surface& surface, int x, int y) {
+    std::uint32_t value = 0;
+    std::memcpy(&value, static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch + x * 4, sizeof value);
+    return value & 0xFFFFFF;
+}
+
+} // namespace
+
+TEST_F(Window, DrawingOnlyTheChangesShowsWhatAFullRedrawShows) {
+    auto back = std::make_shared<platform::Quad>(200, 120, 0x446688);
+    back->setAlpha(0.7);
+    auto mover = std::make_shared<platform::Quad>(30, 30, 0xEE8833);
+    stage.addChild(back);
+    stage.addChild(mover);
+    const platform::DisplayRenderer::Layer layer{&stage, platform::Matrix{}};
+    const auto pictures = std::make_shared<platform::SdlTextureFactory>();
+    platform::OffscreenCanvas whole{320, 200, pictures, std::make_shared<platform::FontLibrary>()};
+    testsupport::LogCapture log;
+    for (const double x : {10.0, 11.5, 150.0, 290.0}) {
+        mover->setPosition(x, 40);
+        window.renderChanges(std::span(&layer, 1), 0x101010);
+        whole.render(std::span(&layer, 1), 0x101010);
+        const SDL_Surface* shown = newestWindowSurface();
+        ASSERT_NE(shown, nullptr);
+        ASSERT_EQ(shown->format->format, SDL_PIXELFORMAT_RGB888) << "the dummy driver's surface";
+        int different = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int column = 0; column < 320; ++column) {
+                different += pixelOf(*shown, column, y) != whole.pixel(column, y) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(different, 0) << "with the quad at " << x;
+    }
+    EXPECT_FALSE(log.contains(platform::LogLevel::Warning, "no picture")) << "drawn into the kept picture";
 }
