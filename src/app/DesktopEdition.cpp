@@ -29,6 +29,7 @@
 #include "vxrClient.h"
 
 #include <cstdlib>
+#include <malloc.h>
 #include <fstream>
 #include <iterator>
 
@@ -87,6 +88,13 @@ bool DesktopEdition::hasDisplay() {
            environmentNames("SDL_VIDEODRIVER");
 }
 
+// Blocks of a megabyte and more (decoded pictures, table buffers) are mapped from the system and
+// go back to it when freed, so the pictures the budget lets go of leave no holes in the heap: by
+// default the allocator raises that threshold to the largest block freed so far.
+void DesktopEdition::returnLargeBlocksToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
+}
+
 DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options options)
     : m_options(std::move(options)), m_application(clock),
       m_runtime(m_application,
@@ -102,6 +110,7 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
       m_fonts(std::make_shared<platform::FontLibrary>()),
       m_pictures(std::make_shared<platform::SdlTextureFactory>(
           static_cast<std::size_t>(m_options.settings.pictureBudgetMB) << 20)) {
+    returnLargeBlocksToTheSystem();
     const bool window = !m_options.settings.headlessSeconds && hasDisplay();
     m_display = std::make_unique<DesktopDisplay>(m_options.settings.windowSize, window, m_pictures, m_fonts);
     if (m_display->hasWindow()) {

@@ -88,6 +88,9 @@ public:
     const AuditMaskView* auditMask() const { return m_auditMask.get(); }
 
 private:
+    static constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+
+    static void returnLargeBlocksToTheSystem();
     void defineLinkedClasses();
     void endHeadlessRunInTime();
     void startLauncher();
