@@ -1,8 +1,9 @@
 // Cutting a received byte stream into frames, queueing them and decoding each message, and the
 // socket service doing that and raising each message as its event, against copying the same
-// bytes in the same pieces and against protobuf's own New() and parse of the same messages. The
-// service's case measures that floor in each round too and reports "ratio", its time over the
-// floor's.
+// bytes in the same pieces and against two floors of protobuf's own: New() and parse of the same
+// messages, and parsing them into messages made once and reused, one per class, as the service
+// reuses its own. The service's case measures both floors in each round too and reports "ratio",
+// its time over the first floor's, and "ratio_reused", its time over the second's.
 #include "platform/app/Application.h"
 #include "platform/container/Container.h"
 #include "platform/log/Log.h"
@@ -124,6 +125,30 @@ void newAndParse(const std::vector<Payload>& payloads) {
     }
 }
 
+// Protobuf's parse of each payload into the message of its class made before, as a reader that
+// keeps its messages does: the room of their lists is reused.
+class ReusedMessages {
+public:
+    explicit ReusedMessages(const std::vector<Payload>& payloads) {
+        for (const Payload& payload : payloads) {
+            auto& held = m_messages[payload.type];
+            if (!held) {
+                held.reset(payload.type->New());
+            }
+        }
+    }
+    void parse(const std::vector<Payload>& payloads) {
+        for (const Payload& payload : payloads) {
+            google::protobuf::Message& message = *m_messages.find(payload.type)->second;
+            benchmark::DoNotOptimize(
+                message.ParsePartialFromArray(payload.bytes.data(), static_cast<int>(payload.bytes.size())));
+        }
+    }
+
+private:
+    std::map<const google::protobuf::Message*, std::unique_ptr<google::protobuf::Message>> m_messages;
+};
+
 double secondsOf(const auto& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
@@ -179,12 +204,15 @@ void BM_ServiceReadDecodeAndDispatch(benchmark::State& state) {
             id, [&](const platform::Event& event) { handled += event.data.has_value(); });
     }
     const std::vector<Payload> payloads = payloadsOf(stream);
+    ReusedMessages reused(payloads);
     // Every message logs its "has been processed" line; the console is not what is measured.
     const auto sink = platform::setLogSink({});
     double serviceSeconds = 0;
     double floorSeconds = 0;
+    double reusedSeconds = 0;
     for (auto _ : state) {
         floorSeconds += secondsOf([&] { newAndParse(payloads); });
+        reusedSeconds += secondsOf([&] { reused.parse(payloads); });
         const double seconds = secondsOf([&] {
             deliverInPieces(socket, stream);
             for (int i = 0; i < kMessages; ++i) {
@@ -199,6 +227,9 @@ void BM_ServiceReadDecodeAndDispatch(benchmark::State& state) {
         state.SkipWithError("not every message reached its listener");
     }
     state.counters["ratio"] = floorSeconds > 0 ? serviceSeconds / floorSeconds : 0;
+    state.counters["ratio_reused"] = reusedSeconds > 0 ? serviceSeconds / reusedSeconds : 0;
+    state.counters["reused_ns_per_message"] =
+        1e9 * reusedSeconds / static_cast<double>(state.iterations() * kMessages);
     state.counters["ns_per_message"] = 1e9 * serviceSeconds / static_cast<double>(state.iterations() * kMessages);
     state.counters["floor_ns_per_message"] =
         1e9 * floorSeconds / static_cast<double>(state.iterations() * kMessages);
@@ -210,6 +241,16 @@ void BM_ProtobufNewAndParseSameMessages(benchmark::State& state) {
     const std::vector<Payload> payloads = payloadsOf(stream);
     for (auto _ : state) {
         newAndParse(payloads);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * payloads.size()));
+}
+
+void BM_ProtobufParseIntoReusedMessages(benchmark::State& state) {
+    const Bytes stream = realisticStream();
+    const std::vector<Payload> payloads = payloadsOf(stream);
+    ReusedMessages reused(payloads);
+    for (auto _ : state) {
+        reused.parse(payloads);
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * payloads.size()));
 }
@@ -235,4 +276,5 @@ void BM_CopySameBytesInSamePieces(benchmark::State& state) {
 BENCHMARK(BM_ReadQueueAndDecodeFrames);
 BENCHMARK(BM_ServiceReadDecodeAndDispatch)->UseManualTime();
 BENCHMARK(BM_ProtobufNewAndParseSameMessages);
+BENCHMARK(BM_ProtobufParseIntoReusedMessages);
 BENCHMARK(BM_CopySameBytesInSamePieces);

@@ -1,9 +1,11 @@
-// Loading every table of the start-up chain from a generated set of about 20 MB of XML,
-// against inflating (zlib, into buffers of the known sizes) and parsing (pugixml) the same packed
-// files without building records.
-// "ratio" is loading over that baseline, measured in each round just before the loading; the
-// fresh-process case measures each once in a child process forked before any table was read, so
-// that neither finds memory or caches left warm by the other.
+// Loading every table of the start-up chain from a generated set of about 20 MB of XML, against
+// two floors over the same packed files, neither building records: inflating them as the client
+// does (libdeflate, into buffers of the known sizes) and parsing them with pugixml ("ratio"), and
+// inflating them the same way and only cutting the XML into its tokens, tags, attribute names and
+// values, with a minimal tokeniser ("ratio_tokens").
+// Both floors are measured in each round just before the loading; the fresh-process case measures
+// each once in a child process forked before any table was read, so that none finds memory or
+// caches left warm by another.
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
@@ -30,6 +32,8 @@
 
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstring>
+#include <libdeflate.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -39,7 +43,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-#include <zlib.h>
 
 namespace {
 
@@ -342,15 +345,22 @@ std::unique_ptr<platform::Container> loadTables(platform::EventDispatcher& root,
     return container;
 }
 
-// The inflated sizes, known beforehand, so that the baseline inflates with zlib into a buffer of
-// the exact size and spends nothing on finding it.
+struct DecompressorDeleter {
+    void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
+};
+using Decompressor = std::unique_ptr<libdeflate_decompressor, DecompressorDeleter>;
+
+// The inflated sizes, known beforehand, so that the floors inflate into a buffer of the exact size
+// and spend nothing on finding it.
 const std::map<std::string, std::size_t, std::less<>>& inflatedSizes(const TableSet& set) {
     static const auto sizes = [&] {
         std::map<std::string, std::size_t, std::less<>> found;
+        const Decompressor decompressor(libdeflate_alloc_decompressor());
+        Bytes out(256u * 1024u * 1024u);
         for (const auto& [loader, packed] : set.files()) {
-            uLongf size = 256u * 1024u * 1024u;
-            Bytes out(size);
-            uncompress(out.data(), &size, packed.data(), static_cast<uLong>(packed.size()));
+            std::size_t size = 0;
+            libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), out.data(), out.size(),
+                                       &size);
             found[loader] = size;
         }
         return found;
@@ -358,19 +368,122 @@ const std::map<std::string, std::size_t, std::less<>>& inflatedSizes(const Table
     return sizes;
 }
 
-// What loading cannot do without: each file inflated, and each XML file parsed and freed.
-void inflateAndParse(const TableSet& set) {
+// What a minimal tokeniser finds in a text: its tags, and the names and values of their
+// attributes, each read up to its end. The sums stand for what a reader would keep of them.
+struct Tokens {
+    std::size_t tags = 0;
+    std::size_t attributes = 0;
+    std::size_t nameBytes = 0;
+    std::size_t valueBytes = 0;
+};
+
+bool isTokenBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool endsTokenName(char c) {
+    return isTokenBlank(c) || c == '=' || c == '>' || c == '/';
+}
+
+// Cuts the text into tokens, passing over comments, processing instructions and CDATA sections;
+// no entity is decoded, no nesting checked, nothing written. Stops at the first broken tag.
+Tokens tokenise(const char* text, std::size_t size) {
+    Tokens tokens;
+    const char* at = text;
+    const char* const end = text + size;
+    const auto skipPast = [&](const char* closing, std::size_t length) {
+        const std::string_view rest(at, static_cast<std::size_t>(end - at));
+        const std::size_t found = rest.find(std::string_view(closing, length));
+        at = found == std::string_view::npos ? end : at + found + length;
+    };
+    while (true) {
+        const char* const open = static_cast<const char*>(std::memchr(at, '<', static_cast<std::size_t>(end - at)));
+        if (open == nullptr) {
+            return tokens;
+        }
+        at = open + 1;
+        if (at == end) {
+            return tokens;
+        }
+        if (*at == '!') {
+            if (end - at >= 3 && at[1] == '-' && at[2] == '-') {
+                skipPast("-->", 3);
+            } else {
+                skipPast(">", 1);
+            }
+            continue;
+        }
+        if (*at == '?') {
+            skipPast("?>", 2);
+            continue;
+        }
+        const bool closing = *at == '/';
+        at += closing ? 1 : 0;
+        const char* const name = at;
+        while (at != end && !endsTokenName(*at)) {
+            ++at;
+        }
+        ++tokens.tags;
+        tokens.nameBytes += static_cast<std::size_t>(at - name);
+        while (true) {
+            while (at != end && isTokenBlank(*at)) {
+                ++at;
+            }
+            if (at == end) {
+                return tokens;
+            }
+            if (*at == '>' || *at == '/') {
+                break;
+            }
+            const char* const attribute = at;
+            while (at != end && !endsTokenName(*at)) {
+                ++at;
+            }
+            tokens.nameBytes += static_cast<std::size_t>(at - attribute);
+            while (at != end && (isTokenBlank(*at) || *at == '=')) {
+                ++at;
+            }
+            if (at == end || (*at != '"' && *at != '\'')) {
+                return tokens;
+            }
+            const char quote = *at++;
+            const char* const close =
+                static_cast<const char*>(std::memchr(at, quote, static_cast<std::size_t>(end - at)));
+            if (close == nullptr) {
+                return tokens;
+            }
+            ++tokens.attributes;
+            tokens.valueBytes += static_cast<std::size_t>(close - at);
+            at = close + 1;
+        }
+        at += *at == '/' ? 1 : 0;
+        at += at != end && *at == '>' ? 1 : 0;
+    }
+}
+
+enum class Floor { PARSE, TOKENISE };
+
+// What loading cannot do without: each file inflated, and each XML file parsed or tokenised, then
+// freed.
+void inflateAnd(const TableSet& set, Floor floor) {
     const auto& sizes = inflatedSizes(set);
+    const Decompressor decompressor(libdeflate_alloc_decompressor());
     for (const auto& [loader, packed] : set.files()) {
-        uLongf size = sizes.find(loader)->second;
+        const std::size_t size = sizes.find(loader)->second;
         const auto plain = std::make_unique_for_overwrite<std::uint8_t[]>(size);
-        uncompress(plain.get(), &size, packed.data(), static_cast<uLong>(packed.size()));
+        std::size_t inflated = 0;
+        libdeflate_zlib_decompress(decompressor.get(), packed.data(), packed.size(), plain.get(), size, &inflated);
         if (loader == "wordfilterconf") {
             benchmark::DoNotOptimize(plain.get());
             continue;
         }
+        if (floor == Floor::TOKENISE) {
+            const Tokens tokens = tokenise(reinterpret_cast<const char*>(plain.get()), inflated);
+            benchmark::DoNotOptimize(tokens);
+            continue;
+        }
         pugi::xml_document document;
-        benchmark::DoNotOptimize(document.load_buffer_inplace(plain.get(), size));
+        benchmark::DoNotOptimize(document.load_buffer_inplace(plain.get(), inflated));
     }
 }
 
@@ -383,10 +496,10 @@ double loadOnce(const std::shared_ptr<vexar::TableSource>& source) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double baselineOnce(const TableSet& set) {
+double baselineOnce(const TableSet& set, Floor floor) {
     inflatedSizes(set);
     const auto start = std::chrono::steady_clock::now();
-    inflateAndParse(set);
+    inflateAnd(set, floor);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
@@ -429,77 +542,107 @@ template <typename Measure> ChildCost inChildProcess(Measure measure) {
     return read ? cost : ChildCost{};
 }
 
-void reportRatio(benchmark::State& state, double loading, double baseline, std::size_t xmlBytes) {
-    state.counters["ratio"] = baseline > 0 ? loading / baseline : 0;
-    state.counters["baseline_ms"] = 1e3 * baseline / static_cast<double>(state.iterations());
+// The seconds and page faults of all rounds of one measure.
+struct Totals {
+    double seconds = 0;
+    long pageFaults = 0;
+    void add(const ChildCost& cost) {
+        seconds += cost.seconds;
+        pageFaults += cost.pageFaults;
+    }
+};
+
+// A round's figures over each floor's, and each floor's time and page faults per round.
+void report(benchmark::State& state, const Totals& loading, const Totals& parse, const Totals& tokens,
+            std::size_t xmlBytes) {
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["ratio"] = parse.seconds > 0 ? loading.seconds / parse.seconds : 0;
+    state.counters["ratio_tokens"] = tokens.seconds > 0 ? loading.seconds / tokens.seconds : 0;
+    state.counters["parse_ms"] = 1e3 * parse.seconds / rounds;
+    state.counters["tokens_ms"] = 1e3 * tokens.seconds / rounds;
+    state.counters["page_faults"] = static_cast<double>(loading.pageFaults) / rounds;
+    state.counters["parse_page_faults"] = static_cast<double>(parse.pageFaults) / rounds;
+    state.counters["tokens_page_faults"] = static_cast<double>(tokens.pageFaults) / rounds;
     state.counters["xml_MB"] = static_cast<double>(xmlBytes) / 1e6;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * xmlBytes));
 }
 
-// The page faults of one round of each, from the totals of all rounds.
-void reportPageFaults(benchmark::State& state, long loading, long baseline) {
-    const double rounds = static_cast<double>(state.iterations());
-    state.counters["page_faults"] = static_cast<double>(loading) / rounds;
-    state.counters["baseline_page_faults"] = static_cast<double>(baseline) / rounds;
+// The seconds and the page faults of the measure, run here.
+template <typename Measure> ChildCost inThisProcess(Measure measure) {
+    const long faultsBefore = minorPageFaults();
+    ChildCost cost;
+    cost.seconds = measure();
+    cost.pageFaults = minorPageFaults() - faultsBefore;
+    return cost;
 }
 
 void BM_LoadTablesFreshProcess(benchmark::State& state) {
     const TableSet& set = tableSet();
     inflatedSizes(set);
     const auto source = std::make_shared<BenchTableSource>(set);
-    double loading = 0;
-    double baseline = 0;
-    long loadingFaults = 0;
-    long baselineFaults = 0;
+    Totals loading;
+    Totals parse;
+    Totals tokens;
     for (auto _ : state) {
         const ChildCost load = inChildProcess([&] { return loadOnce(source); });
-        const ChildCost base = inChildProcess([&] { return baselineOnce(set); });
-        loading += load.seconds;
-        baseline += base.seconds;
-        loadingFaults += load.pageFaults;
-        baselineFaults += base.pageFaults;
+        parse.add(inChildProcess([&] { return baselineOnce(set, Floor::PARSE); }));
+        tokens.add(inChildProcess([&] { return baselineOnce(set, Floor::TOKENISE); }));
+        loading.add(load);
         state.SetIterationTime(load.seconds);
     }
-    reportRatio(state, loading, baseline, set.xmlBytes());
-    reportPageFaults(state, loadingFaults, baselineFaults);
+    report(state, loading, parse, tokens, set.xmlBytes());
 }
 
-// The baseline runs in each round just before the loading, so that both meet the heap in the same
-// state: a baseline measured once before the rounds meets pages the allocator has not reused yet,
+// The floors run in each round just before the loading, so that all meet the heap in the same
+// state: a floor measured once before the rounds meets pages the allocator has not reused yet,
 // and spends most of its time on the system filling them with zeros.
 void BM_LoadTables(benchmark::State& state) {
     const TableSet& set = tableSet();
     const auto source = std::make_shared<BenchTableSource>(set);
-    double loading = 0;
-    double baseline = 0;
-    long loadingFaults = 0;
-    long baselineFaults = 0;
+    Totals loading;
+    Totals parse;
+    Totals tokens;
     for (auto _ : state) {
-        const long beforeBaseline = minorPageFaults();
-        baseline += baselineOnce(set);
-        const long beforeLoading = minorPageFaults();
-        const double seconds = loadOnce(source);
-        loadingFaults += minorPageFaults() - beforeLoading;
-        baselineFaults += beforeLoading - beforeBaseline;
-        loading += seconds;
-        state.SetIterationTime(seconds);
+        parse.add(inThisProcess([&] { return baselineOnce(set, Floor::PARSE); }));
+        tokens.add(inThisProcess([&] { return baselineOnce(set, Floor::TOKENISE); }));
+        const ChildCost load = inThisProcess([&] { return loadOnce(source); });
+        loading.add(load);
+        state.SetIterationTime(load.seconds);
     }
-    reportRatio(state, loading, baseline, set.xmlBytes());
-    reportPageFaults(state, loadingFaults, baselineFaults);
+    report(state, loading, parse, tokens, set.xmlBytes());
+}
+
+// Each floor on its own, with "ratio_tokens" its time over the tokenising floor's in the same
+// rounds (1 for that floor itself).
+void floorCase(benchmark::State& state, Floor floor) {
+    const TableSet& set = tableSet();
+    inflatedSizes(set);
+    Totals measured;
+    Totals tokens;
+    for (auto _ : state) {
+        tokens.add(inThisProcess([&] { return baselineOnce(set, Floor::TOKENISE); }));
+        const ChildCost cost = inThisProcess([&] { return baselineOnce(set, floor); });
+        measured.add(cost);
+        state.SetIterationTime(cost.seconds);
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["ratio_tokens"] = tokens.seconds > 0 ? measured.seconds / tokens.seconds : 0;
+    state.counters["page_faults"] = static_cast<double>(measured.pageFaults) / rounds;
+    state.counters["xml_MB"] = static_cast<double>(set.xmlBytes()) / 1e6;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.xmlBytes()));
 }
 
 void BM_InflateAndParseSameFiles(benchmark::State& state) {
-    const TableSet& set = tableSet();
-    inflatedSizes(set);
-    for (auto _ : state) {
-        inflateAndParse(set);
-    }
-    state.counters["xml_MB"] = static_cast<double>(set.xmlBytes()) / 1e6;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.xmlBytes()));
+    floorCase(state, Floor::PARSE);
+}
+
+void BM_InflateAndTokeniseSameFiles(benchmark::State& state) {
+    floorCase(state, Floor::TOKENISE);
 }
 
 } // namespace
 
 BENCHMARK(BM_LoadTablesFreshProcess)->UseManualTime()->Iterations(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTables)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_InflateAndParseSameFiles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateAndParseSameFiles)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InflateAndTokeniseSameFiles)->UseManualTime()->Unit(benchmark::kMillisecond);

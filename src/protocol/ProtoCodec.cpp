@@ -8,7 +8,11 @@
 #include <google/protobuf/wire_format_lite.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
 #include <climits>
+#include <cstring>
 #include <memory>
 #include <unordered_map>
 
@@ -48,6 +52,26 @@ struct FieldTable {
     // fields is indexed by number up to this bound; larger numbers are searched in it.
     std::uint32_t denseBound = 0;
     std::int32_t singularCount = 0;
+    // What the walk does on each tag that fits in one byte (numbers below 16) of a known field
+    // with its own wire type, copied from the field so that the usual tag is handled after one
+    // look-up; any other tag is read the long way (OTHER).
+    struct TagAction {
+        enum Kind : std::uint8_t { OTHER, VARINT, RECORD, VALUE };
+        Kind kind = OTHER;
+        std::int32_t singularIndex = REPEATED;
+        const Field* field = nullptr;
+    };
+    std::array<TagAction, 128> byTag{};
+
+    // Whether this class or a record it holds, at any depth, has a singular field: only then can
+    // a message of it repeat one. Found at the first question.
+    bool canRepeatSingular() const {
+        if (m_canRepeatSingular < 0) {
+            std::vector<const FieldTable*> met;
+            m_canRepeatSingular = reachesSingular(met) ? 1 : 0;
+        }
+        return m_canRepeatSingular == 1;
+    }
 
     const Field* find(std::uint32_t number) const {
         if (number < denseBound) {
@@ -75,6 +99,23 @@ struct FieldTable {
 
 private:
     static constexpr std::size_t kRecentSlots = 64;
+
+    // Over the records not met yet, so that classes holding each other end.
+    bool reachesSingular(std::vector<const FieldTable*>& met) const {
+        if (singularCount > 0) {
+            return true;
+        }
+        met.push_back(this);
+        for (const Field& field : fields) {
+            if (field.record && std::find(met.begin(), met.end(), field.record) == met.end() &&
+                field.record->reachesSingular(met)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    mutable std::int8_t m_canRepeatSingular = -1;
 
     static const FieldTable& made(const Descriptor& descriptor) {
         static std::unordered_map<const Descriptor*, std::unique_ptr<FieldTable>> tables;
@@ -118,6 +159,19 @@ private:
             }
         }
         for (Field& field : fields) {
+            if (!field.descriptor) {
+                continue;
+            }
+            const auto tag = static_cast<std::uint32_t>(field.descriptor->number()) << 3 | field.wireType;
+            if (tag < byTag.size()) {
+                const bool record = field.descriptor->type() == FieldDescriptor::TYPE_MESSAGE;
+                byTag[tag] = {record                                              ? TagAction::RECORD
+                              : field.wireType == WireFormatLite::WIRETYPE_VARINT ? TagAction::VARINT
+                                                                                  : TagAction::VALUE,
+                              field.singularIndex, &field};
+            }
+        }
+        for (Field& field : fields) {
             if (field.descriptor && field.descriptor->type() == FieldDescriptor::TYPE_MESSAGE) {
                 field.record = &of(*field.descriptor->message_type());
             }
@@ -130,171 +184,229 @@ class SeenFields {
 public:
     explicit SeenFields(std::int32_t count) {
         if (count > static_cast<std::int32_t>(kInlineBits)) {
-            m_more.resize(static_cast<std::size_t>(count));
+            m_more = std::make_unique<std::uint64_t[]>(static_cast<std::size_t>(count) / kInlineBits + 1);
         }
     }
     // False when the field was seen already.
     bool mark(std::int32_t index) {
         const auto i = static_cast<std::size_t>(index);
-        if (!m_more.empty()) {
-            const bool fresh = !m_more[i];
-            m_more[i] = true;
-            return fresh;
-        }
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        const bool fresh = (m_bits & bit) == 0;
-        m_bits |= bit;
+        std::uint64_t& word = i < kInlineBits ? m_bits : m_more[i / kInlineBits];
+        const std::uint64_t bit = std::uint64_t{1} << (i % kInlineBits);
+        const bool fresh = (word & bit) == 0;
+        word |= bit;
         return fresh;
     }
 
 private:
     static constexpr std::size_t kInlineBits = 64;
     std::uint64_t m_bits = 0;
-    std::vector<bool> m_more;
+    // Word i / 64 for the fields from 64 on; the first word stays unused.
+    std::unique_ptr<std::uint64_t[]> m_more;
 };
 
 // Walks the fields of one message over its bytes and reports the first singular field that
 // occurs twice, at any depth. The protobuf parser would silently keep the last value. It reads
 // the wire format itself, as far as it needs to: tags, lengths, and the sizes of the values it
-// passes over.
+// passes over. Each step takes the position and gives the one after what it read, or null when
+// the bytes end or break there; the reason is kept apart and written out only when asked for.
 class DuplicateFinder {
 public:
     explicit DuplicateFinder(std::span<const std::uint8_t> bytes)
-        : m_at(bytes.data()), m_end(bytes.data() + bytes.size()) {}
+        : m_begin(bytes.data()), m_end(bytes.data() + bytes.size()) {}
 
-    std::string check(const Descriptor& descriptor) {
-        walk(FieldTable::of(descriptor), m_end, 0);
-        return m_error;
+    // False when a singular field occurs twice or the bytes are unreadable; error() says which.
+    bool check(const FieldTable& table) {
+        // No bytes may come without any address, which the walk would take for a failure.
+        return m_begin == m_end || walk(table, m_begin, m_end, 0) != nullptr;
+    }
+
+    std::string error() const {
+        if (m_twice) {
+            return "Bad data format: " + m_failedIn->descriptor->name() + "." + m_twice->descriptor->name() +
+                   " cannot be set twice.";
+        }
+        return unreadable(*m_failedIn->descriptor);
     }
 
 private:
-    bool readVarint(const std::uint8_t* end, std::uint64_t& value) {
+    using Position = const std::uint8_t*;
+
+    Position readVarint(Position at, Position end, std::uint64_t& value) const {
         // Tags and lengths of the protocol's messages mostly fit in one byte.
-        if (m_at != end && *m_at < 0x80) {
-            value = *m_at++;
-            return true;
+        if (at != end && *at < 0x80) {
+            value = *at;
+            return at + 1;
         }
         value = 0;
-        for (int shift = 0; shift < 64 && m_at != end; shift += 7) {
-            const std::uint8_t byte = *m_at++;
+        for (int shift = 0; shift < 64 && at != end; shift += 7) {
+            const std::uint8_t byte = *at++;
             value |= static_cast<std::uint64_t>(byte & 0x7f) << shift;
             if ((byte & 0x80) == 0) {
-                return true;
+                return at;
             }
         }
-        return false;
+        return nullptr;
     }
 
     // Past a varint whose value nothing needs: as many bytes as readVarint takes.
-    bool skipVarint(const std::uint8_t* end) {
-        const std::uint8_t* last = m_at + std::min<std::ptrdiff_t>(end - m_at, kMaxVarintBytes);
-        while (m_at != last) {
-            if ((*m_at++ & 0x80) == 0) {
-                return true;
+    Position skipVarint(Position at, Position end) const {
+        // Up to eight bytes in one word, read while the whole text has them: the first without
+        // the continuation bit ends it.
+        if constexpr (std::endian::native == std::endian::little) {
+            if (m_end - at >= 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, at, sizeof word);
+                if (const std::uint64_t stops = ~word & 0x8080808080808080u; stops != 0) {
+                    const Position next = at + (std::countr_zero(stops) >> 3) + 1;
+                    return next <= end ? next : nullptr;
+                }
             }
         }
-        return false;
-    }
-
-    bool skipBytes(const std::uint8_t* end, std::uint64_t count) {
-        if (static_cast<std::uint64_t>(end - m_at) < count) {
-            return false;
+        const Position last = at + std::min<std::ptrdiff_t>(end - at, kMaxVarintBytes);
+        while (at != last) {
+            if ((*at++ & 0x80) == 0) {
+                return at;
+            }
         }
-        m_at += count;
-        return true;
+        return nullptr;
     }
 
-    // The fields up to end, which the message must fill exactly.
-    bool walk(const FieldTable& table, const std::uint8_t* end, int depth) {
+    static Position skipBytes(Position at, Position end, std::uint64_t count) {
+        return static_cast<std::uint64_t>(end - at) < count ? nullptr : at + count;
+    }
+
+    // The fields up to end, which the message must fill exactly; end when they do.
+    Position walk(const FieldTable& table, Position at, Position end, int depth) {
         SeenFields seen(table.singularCount);
-        while (m_at != end) {
+        while (at != end) {
+            // The usual field: a tag of one byte, of a known field with its own wire type.
+            if (*at < table.byTag.size() && table.byTag[*at].kind != FieldTable::TagAction::OTHER) {
+                const FieldTable::TagAction& action = table.byTag[*at];
+                if (action.singularIndex != FieldTable::REPEATED && !seen.mark(action.singularIndex)) {
+                    return failTwice(table, *action.field);
+                }
+                ++at;
+                Position next = nullptr;
+                if (action.kind == FieldTable::TagAction::VARINT) {
+                    next = skipVarint(at, end);
+                } else if (action.kind == FieldTable::TagAction::RECORD) {
+                    next = walkRecord(*action.field->record, at, end, depth);
+                } else {
+                    next = skipValue(action.field->wireType,
+                                     static_cast<std::uint32_t>(action.field->descriptor->number()), at, end, depth);
+                }
+                if (next == nullptr) {
+                    return failed() ? nullptr : failUnreadable(table);
+                }
+                at = next;
+                continue;
+            }
             std::uint64_t tag = 0;
-            if (!readVarint(end, tag) || tag > UINT32_MAX || (tag >> 3) == 0) {
-                return fail(unreadable(*table.descriptor));
+            at = readVarint(at, end, tag);
+            if (at == nullptr || tag > UINT32_MAX || (tag >> 3) == 0) {
+                return failUnreadable(table);
             }
             const auto number = static_cast<std::uint32_t>(tag >> 3);
             const auto wireType = static_cast<WireFormatLite::WireType>(tag & 7);
             const FieldTable::Field* field = table.find(number);
             // Unknown, or a packed run of a repeated number: nothing to check inside.
             if (!field || field->wireType != wireType) {
-                if (!skipValue(wireType, number, end, depth)) {
-                    return fail(unreadable(*table.descriptor));
+                at = skipValue(wireType, number, at, end, depth);
+                if (at == nullptr) {
+                    return failUnreadable(table);
                 }
                 continue;
             }
             if (field->singularIndex != FieldTable::REPEATED && !seen.mark(field->singularIndex)) {
-                return fail("Bad data format: " + table.descriptor->name() + "." + field->descriptor->name() +
-                            " cannot be set twice.");
+                return failTwice(table, *field);
             }
-            const bool read = field->record ? walkRecord(*field->record, end, depth)
-                              : wireType == WireFormatLite::WIRETYPE_VARINT
-                                  ? skipVarint(end)
-                                  : skipValue(wireType, number, end, depth);
-            if (!read) {
-                return m_error.empty() ? fail(unreadable(*table.descriptor)) : false;
+            const Position next = field->record ? walkRecord(*field->record, at, end, depth)
+                                  : wireType == WireFormatLite::WIRETYPE_VARINT
+                                      ? skipVarint(at, end)
+                                      : skipValue(wireType, number, at, end, depth);
+            if (next == nullptr) {
+                return failed() ? nullptr : failUnreadable(table);
             }
+            at = next;
         }
-        return true;
+        return at;
     }
 
-    bool walkRecord(const FieldTable& record, const std::uint8_t* end, int depth) {
+    Position walkRecord(const FieldTable& record, Position at, Position end, int depth) {
         std::uint64_t length = 0;
-        if (depth + 1 >= kMaxNesting || !readVarint(end, length) ||
-            static_cast<std::uint64_t>(end - m_at) < length) {
-            return false;
+        if (depth + 1 >= kMaxNesting) {
+            return nullptr;
         }
-        return walk(record, m_at + length, depth + 1);
+        at = readVarint(at, end, length);
+        if (at == nullptr || static_cast<std::uint64_t>(end - at) < length) {
+            return nullptr;
+        }
+        return walk(record, at, at + length, depth + 1);
     }
 
-    bool skipValue(WireFormatLite::WireType wireType, std::uint32_t number, const std::uint8_t* end, int depth) {
+    Position skipValue(WireFormatLite::WireType wireType, std::uint32_t number, Position at, Position end,
+                       int depth) const {
         std::uint64_t value = 0;
         switch (wireType) {
         case WireFormatLite::WIRETYPE_VARINT:
-            return skipVarint(end);
+            return skipVarint(at, end);
         case WireFormatLite::WIRETYPE_FIXED64:
-            return skipBytes(end, 8);
+            return skipBytes(at, end, 8);
         case WireFormatLite::WIRETYPE_LENGTH_DELIMITED:
-            return readVarint(end, value) && skipBytes(end, value);
+            at = readVarint(at, end, value);
+            return at == nullptr ? nullptr : skipBytes(at, end, value);
         case WireFormatLite::WIRETYPE_START_GROUP:
-            return skipGroup(number, end, depth);
+            return skipGroup(number, at, end, depth);
         case WireFormatLite::WIRETYPE_FIXED32:
-            return skipBytes(end, 4);
+            return skipBytes(at, end, 4);
         case WireFormatLite::WIRETYPE_END_GROUP:
             break;
         }
-        return false;
+        return nullptr;
     }
 
     // Up to and past the end of the group of that number.
-    bool skipGroup(std::uint32_t number, const std::uint8_t* end, int depth) {
+    Position skipGroup(std::uint32_t number, Position at, Position end, int depth) const {
         if (depth + 1 >= kMaxNesting) {
-            return false;
+            return nullptr;
         }
-        while (m_at != end) {
+        while (at != end) {
             std::uint64_t tag = 0;
-            if (!readVarint(end, tag) || tag > UINT32_MAX || (tag >> 3) == 0) {
-                return false;
+            at = readVarint(at, end, tag);
+            if (at == nullptr || tag > UINT32_MAX || (tag >> 3) == 0) {
+                return nullptr;
             }
             const auto inner = static_cast<std::uint32_t>(tag >> 3);
             const auto wireType = static_cast<WireFormatLite::WireType>(tag & 7);
             if (wireType == WireFormatLite::WIRETYPE_END_GROUP) {
-                return inner == number;
+                return inner == number ? at : nullptr;
             }
-            if (!skipValue(wireType, inner, end, depth + 1)) {
-                return false;
+            at = skipValue(wireType, inner, at, end, depth + 1);
+            if (at == nullptr) {
+                return nullptr;
             }
         }
-        return false;
+        return nullptr;
     }
 
-    bool fail(std::string error) {
-        m_error = std::move(error);
-        return false;
+    bool failed() const { return m_failedIn != nullptr; }
+
+    Position failUnreadable(const FieldTable& table) {
+        m_failedIn = &table;
+        return nullptr;
     }
 
-    const std::uint8_t* m_at;
-    const std::uint8_t* m_end;
-    std::string m_error;
+    Position failTwice(const FieldTable& table, const FieldTable::Field& field) {
+        m_failedIn = &table;
+        m_twice = &field;
+        return nullptr;
+    }
+
+    Position m_begin;
+    Position m_end;
+    // Where the walk stopped: the class whose bytes broke, or that holds the field given twice.
+    const FieldTable* m_failedIn = nullptr;
+    const FieldTable::Field* m_twice = nullptr;
 };
 
 void setDefault(Message& message, const Reflection& reflection, const FieldDescriptor& field) {
@@ -356,16 +468,31 @@ void fillRequired(Message& message) {
 
 } // namespace
 
+ProtoCodec::Schema ProtoCodec::schemaOf(const Descriptor& descriptor) {
+    Schema schema;
+    schema.m_table = &FieldTable::of(descriptor);
+    return schema;
+}
+
 ProtoCodec::Result ProtoCodec::decode(std::span<const std::uint8_t> bytes, Message& message) {
-    const Descriptor& descriptor = *message.GetDescriptor();
+    return decode(bytes, message, schemaOf(*message.GetDescriptor()));
+}
+
+ProtoCodec::Result ProtoCodec::decode(std::span<const std::uint8_t> bytes, Message& message, const Schema& schema) {
+    const auto& table = *static_cast<const FieldTable*>(schema.m_table);
+    assert(table.descriptor == message.GetDescriptor());
     if (bytes.size() > INT_MAX) {
-        return {unreadable(descriptor)};
+        return {unreadable(*table.descriptor)};
     }
-    if (auto duplicate = DuplicateFinder(bytes).check(descriptor); !duplicate.empty()) {
-        return {std::move(duplicate)};
+    // A class without singular fields, here or in its records, has nothing that could be given
+    // twice.
+    if (table.canRepeatSingular()) {
+        if (DuplicateFinder finder(bytes); !finder.check(table)) {
+            return {finder.error()};
+        }
     }
     if (!message.ParsePartialFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
-        return {unreadable(descriptor)};
+        return {unreadable(*table.descriptor)};
     }
     return {};
 }

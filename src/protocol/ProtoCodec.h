@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace google::protobuf {
+class Descriptor;
 class Message;
 }
 
@@ -33,9 +34,21 @@ public:
         std::span<const std::uint8_t> payload;
     };
 
+    // What decoding needs to know of a message class, found once for the class: a reader that
+    // decodes one class again and again keeps it and spares the search.
+    class Schema {
+    private:
+        friend ProtoCodec;
+        const void* m_table = nullptr;
+    };
+    static Schema schemaOf(const google::protobuf::Descriptor& descriptor);
+
     // Replaces the message's content with the decoded bytes. On failure the message holds
     // nothing reliable and must be dropped.
     static Result decode(std::span<const std::uint8_t> bytes, google::protobuf::Message& message);
+    // The same with the schema of the message's class.
+    static Result decode(std::span<const std::uint8_t> bytes, google::protobuf::Message& message,
+                         const Schema& schema);
     // The message is left as it is; unset required fields are written with their defaults.
     static std::vector<std::uint8_t> encode(const google::protobuf::Message& message);
     static void encodeInto(const google::protobuf::Message& message, std::vector<std::uint8_t>& out);

@@ -45,8 +45,9 @@ private:
 
     template <typename M>
     static ProtoCodec::Result read(std::span<const std::uint8_t> payload, std::any& data) {
+        static const ProtoCodec::Schema schema = ProtoCodec::schemaOf(*M::descriptor());
         M* message = reusable<M>(data);
-        auto result = ProtoCodec::decode(payload, *message);
+        auto result = ProtoCodec::decode(payload, *message, schema);
         if (!result.ok()) {
             data.reset();
         }

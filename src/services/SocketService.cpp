@@ -161,13 +161,26 @@ void SocketService::handle(const SocketLocator::QueuedEntry& entry) {
     if (!body) {
         return;
     }
-    if (const auto handler = m_handlersDict.find(body->id); handler != m_handlersDict.end()) {
-        raiseMessage(handler->second, body->id, body->payload);
+    if (Handler* const handler = handlerOf(body->id)) {
+        raiseMessage(*handler, body->id, body->payload);
     } else if (body->id < BaseProtocols::MSG_COUNT) {
         raiseSocketEvent(body->id, body->payload);
     } else {
         platform::logWarning("Undefined protocol 0x" + hex(body->id));
     }
+}
+
+SocketService::Handler* SocketService::handlerOf(std::uint16_t id) {
+    RecentHandler& recent = m_recentHandlers[id % m_recentHandlers.size()];
+    if (recent.id == id && recent.handler != nullptr) {
+        return recent.handler;
+    }
+    const auto found = m_handlersDict.find(id);
+    if (found == m_handlersDict.end()) {
+        return nullptr;
+    }
+    recent = {id, &found->second};
+    return recent.handler;
 }
 
 void SocketService::raiseMessage(Handler& handler, std::uint16_t id, std::span<const std::uint8_t> payload) {

@@ -23,6 +23,7 @@
 #include "services/MessageType.h"
 #include "tqfw/net/socket/SocketLocator.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -130,10 +131,19 @@ private:
                std::span<const std::uint8_t> payload);
     void raiseSocketEvent(std::uint16_t eventId, std::span<const std::uint8_t> payload);
     bool logs(std::uint16_t id) const { return platform::logIsOn() && !m_noLogProtoDict.contains(id); }
+    // The handler of the id, or null; the ids met lately are found by a look at one slot.
+    Handler* handlerOf(std::uint16_t id);
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::set<std::uint16_t> m_noLogProtoDict;
     std::unordered_map<std::uint16_t, Handler> m_handlersDict;
+    // Handlers by id in slots of id modulo their count; the map's entries never move or go, and
+    // no handler's id is 0, which marks an empty slot.
+    struct RecentHandler {
+        std::uint16_t id = 0;
+        Handler* handler = nullptr;
+    };
+    std::array<RecentHandler, 64> m_recentHandlers{};
     std::unique_ptr<platform::Timer> m_detectTimer;
     platform::ConnectionBag m_socketEvents;
     platform::ConnectionBag m_loop;

@@ -1,5 +1,8 @@
 #include "protocol/ProtoCodec.h"
+#include "protocol/arena.pb.h"
 #include "protocol/common.pb.h"
+#include "protocol/login.pb.h"
+#include "protocol/vexar.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,12 @@ TEST(ProtoCodecDecoding, ASingularFieldGivenTwiceIsAFormatError) {
          "Bad data format: msgSlot.ntype cannot be set twice."},
         {[] { return new protocol::Channel2U_ServerTime; }, {0x08, 0x01, 0x08, 0x02},
          "Bad data format: Channel2U_ServerTime.nservertime cannot be set twice."},
+        // A number from 16 up takes a tag of two bytes.
+        {[] { return new protocol::Channel2U_Login; }, {0x80, 0x01, 0x02, 0x88, 0x01, 0x00, 0x80, 0x01, 0x04},
+         "Bad data format: Channel2U_Login.nexp cannot be set twice."},
+        // A class of lists only, whose records have singular fields.
+        {[] { return new protocol::Channel2U_PKRankTen; }, {0x0a, 0x00, 0x0a, 0x04, 0x08, 0x02, 0x08, 0x04},
+         "Bad data format: msgPKRankTenInfo.nrank cannot be set twice."},
     };
     for (const auto& c : cases) {
         std::unique_ptr<google::protobuf::Message> message(c.make());
@@ -138,6 +147,17 @@ TEST(ProtoCodecDecoding, RepeatedFieldsMayComeAnyNumberOfTimes) {
     ASSERT_EQ(organism.vslot_size(), 2);
     EXPECT_EQ(organism.vslot(1).nindex(), 2);
     EXPECT_EQ(organism.vcomponents_size(), 2);
+}
+
+TEST(ProtoCodecDecoding, AClassOfNumberListsOnlyReadsItsListsAndRefusesMalformedBytes) {
+    const auto book = decoded<protocol::Channel2U_OrganismBook>({0x08, 0x02, 0x10, 0x06, 0x08, 0x04, 0x12, 0x01, 0x08});
+    EXPECT_EQ(std::vector<int>(book.vseeorganism().begin(), book.vseeorganism().end()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(std::vector<int>(book.vownorganism().begin(), book.vownorganism().end()), (std::vector<int>{3, 4}));
+    for (const Bytes& bytes : {Bytes{0x08, 0x80}, Bytes{0x00}, Bytes{0x12, 0x03, 0x08}, Bytes{0x0c}}) {
+        protocol::Channel2U_OrganismBook message;
+        EXPECT_EQ(ProtoCodec::decode(bytes, message).error,
+                  "Bad data format: Channel2U_OrganismBook is cut short or malformed.");
+    }
 }
 
 TEST(ProtoCodecDecoding, MissingRequiredFieldsReadAsTheirDefaults) {
