@@ -12,13 +12,16 @@
 namespace vexar {
 namespace {
 
-constexpr double LIST_X = 101;
-constexpr double LIST_Y = 140;
+constexpr double X = 80;
+constexpr double Y = 60;
+constexpr double LIST_X = 21;
+constexpr double LIST_Y = 74;
 constexpr double ROW_GAP = 9;
 
 } // namespace
 
 MineBattleInfoWnd::MineBattleInfoWnd() {
+    setPosition(X, Y);
     const auto frame = s_commSwf().createSprite(getResName("spr_minebattle_info"));
     addQuiackChild(frame);
     if (const auto close = LayoutParts(frame, "MineBattleInfoWnd").find<platform::Button>("btnclose")) {

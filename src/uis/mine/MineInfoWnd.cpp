@@ -23,8 +23,10 @@ namespace vexar {
 namespace {
 
 // Where the mine picture stands in the dialog.
-constexpr double PICTURE_X = 270;
-constexpr double PICTURE_Y = 190;
+constexpr double X = 190;
+constexpr double Y = 110;
+constexpr double PICTURE_X = 40;
+constexpr double PICTURE_Y = 88;
 
 std::int32_t clampedSeconds(std::int64_t seconds) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(seconds, 0, std::numeric_limits<std::int32_t>::max()));
@@ -33,6 +35,7 @@ std::int32_t clampedSeconds(std::int64_t seconds) {
 } // namespace
 
 MineInfoWnd::MineInfoWnd() {
+    setPosition(X, Y);
     _swf = createSwf(TabMainMine::MINE_LAYOUT);
     const auto dialog = s_commSwf().createSprite(getResName("spr_mine_dlg"));
     addQuiackChild(dialog);

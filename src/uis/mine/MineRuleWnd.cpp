@@ -10,7 +10,15 @@
 
 namespace vexar {
 
+namespace {
+
+constexpr double X = 160;
+constexpr double Y = 90;
+
+} // namespace
+
 MineRuleWnd::MineRuleWnd() {
+    setPosition(X, Y);
     const auto page = s_commSwf().createSprite(getResName("spr_mine_rule"));
     addQuiackChild(page);
     const LayoutParts parts(page, "MineRuleWnd");

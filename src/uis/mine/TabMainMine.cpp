@@ -34,15 +34,15 @@ constexpr double TOUCH_WIDTH = 804;
 constexpr std::int32_t CARD_WIDTH = 134;
 constexpr std::int32_t CARD_HEIGHT = 151;
 // The arrows beside the pages.
-constexpr double PREV_X = 40;
-constexpr double NEXT_X = 920;
+constexpr double PREV_X = 26;
+constexpr double NEXT_X = 934;
 constexpr double ARROW_Y = 310;
 // The buttons' row and the price beside the first.
 constexpr double BUTTON_Y = 578;
 constexpr double BUTTON_X = 60;
 constexpr double BUTTON_STEP = 140;
-constexpr double PRICE_X = 750;
-constexpr double PRICE_Y = 588;
+constexpr double PRICE_X = 738;
+constexpr double PRICE_Y = 76;
 
 // The card number of a button named "btn1" to "btn9", or 0.
 std::int32_t cardNumberOf(const std::string& name) {
