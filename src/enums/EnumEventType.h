@@ -48,6 +48,7 @@ struct SellItemParam;
 struct OpenItemParam;
 struct ViewMSParam;
 struct ViewPilotParam;
+struct MineInfoParam;
 
 class EnumEventType final {
 public:
@@ -318,11 +319,11 @@ public:
 
     // Mines
     static constexpr Key<NoData> SHOW_MINE{"SHOW_MINE"};
-    static constexpr Key<NoData> SHOW_MINEINFO{"SHOW_MINEINFO"};
+    static constexpr Key<MineInfoParam> SHOW_MINEINFO{"SHOW_MINEINFO"};
     static constexpr Key<NoData> SHOW_MINEBATTLEINFO{"SHOW_MINEBATTLEINFO"};
     static constexpr Key<NoData> SHOW_MINERULE{"SHOW_MINERULE"};
     static constexpr Key<NoData> UPDATE_MINEINFO{"UPDATE_MINEINFO"};
-    static constexpr Key<NoData> MINE_BEATBACK{"MINE_BEATBACK"};
+    static constexpr Key<std::int32_t> MINE_BEATBACK{"MINE_BEATBACK"};
 
     // Eggs and lottery
     static constexpr Key<std::string> SHOW_EGG{"SHOW_EGG"};

@@ -280,6 +280,7 @@ struct WashOperVO;
 class AutoFightBattleVO;
 struct ComposeVexarParam;
 struct ExchangeItemParam;
+struct MineInfoParam;
 struct OpenItemExParam;
 class ItemVO;
 struct FinishRefrashParam;
@@ -500,16 +501,17 @@ public:
                                                                                          Server::Game};
     static constexpr MessageId<protocol::Channel2U_MineOwnerInfo> CHANEL2U_NMID_Mine_Ack{"4276"};
     static constexpr MessageId<protocol::Channel2U_MineOwnerChg> CHANEL2U_NMID_MineOwnChg{"4277"};
-    static constexpr RequestId<protocol::U2Channel_AttackMineOwner> U2CHANEL_NMID_AttackMine{"4278",
-                                                                                             Server::Game};
+    static constexpr RequestId<protocol::U2Channel_AttackMineOwner, MineInfoParam> U2CHANEL_NMID_AttackMine{
+        "4278", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AttackMineOwner> CHANEL2U_NMID_AttackMine{"4279"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_Inspire{"4280", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_Inspire{"4281"};
     static constexpr MessageId<protocol::Channel2U_UserMineInfo> CHANEL2U_NMID_UserMineInfo{"4282"};
-    static constexpr RequestId<protocol::U2Channel_AwardMine> U2CHANEL_NMID_AwardMine{"4283", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_AwardMine, MineInfoParam> U2CHANEL_NMID_AwardMine{"4283",
+                                                                                         Server::Game};
     static constexpr MessageId<protocol::Channel2U_AwardMine> CHANEL2U_NMID_AwardMine{"4284"};
-    static constexpr RequestId<protocol::U2Channel_BuyAttactCount> U2CHANEL_NMID_BuyAttackMine{"4285",
-                                                                                               Server::Game};
+    static constexpr RequestId<protocol::U2Channel_BuyAttactCount, std::int32_t> U2CHANEL_NMID_BuyAttackMine{
+        "4285", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyAttactCount> CHANEL2U_NMID_BuyAttackMine{"4286"};
     static constexpr RequestId<protocol::U2Channel_CreateGuild> U2CHANEL_NMID_CreateGuild{"4288",
                                                                                           Server::Game};

@@ -425,7 +425,9 @@ std::optional<std::string> ScriptedReplies::value(std::string_view name, bool sa
         return found->second;
     }
     if (name == "NOW") {
-        return sampleValues ? "0" : std::to_string(std::time(nullptr));
+        // A time of this era for the start-up check, so a script may reckon back from it
+        // ($NOW-3600) into an unsigned time.
+        return sampleValues ? "1767225600" : std::to_string(std::time(nullptr));
     }
     return std::nullopt;
 }

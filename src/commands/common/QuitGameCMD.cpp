@@ -9,6 +9,7 @@
 #include "models/ArenaModel.h"
 #include "models/GuildModel.h"
 #include "models/HonorShopModel.h"
+#include "models/MineModel.h"
 #include "models/PackModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
@@ -58,6 +59,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_arenaModel);
     injector.inject(m_honorShopModel);
     injector.inject(m_packModel);
+    injector.inject(m_mineModel);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
@@ -102,6 +104,7 @@ void QuitGameCMD::resetLoginState() {
 void QuitGameCMD::startSelfAnew() {
     // The next city visit opens as after a new login.
     m_selfModel->bFirst = true;
+    m_mineModel->quitGame();
     m_guildModel->quitGuild();
     m_selfModel->vecSmeltSrc.clear();
 }

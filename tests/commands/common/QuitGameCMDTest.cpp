@@ -21,6 +21,11 @@
 #include "login/ZoneVO.h"
 #include "models/ArenaModel.h"
 #include "models/HonorShopModel.h"
+#include "configs/MineConfig.h"
+#include "models/MineModel.h"
+#include "models/vo/MineBattleInfo.h"
+#include "models/vo/MineVO.h"
+#include "platform/ui/ListCollection.h"
 #include "models/PackModel.h"
 #include "models/vo/HonorShopVO.h"
 #include "models/GuildModel.h"
@@ -131,6 +136,8 @@ protected:
         add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
         add(platform::BeanAddition::of(arenaModel));
         add(platform::BeanAddition::of(honorShopModel));
+        add(platform::BeanAddition::of(std::make_shared<vexar::MineConfig>()));
+        add(platform::BeanAddition::of(mineModel));
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(lotteryModel));
         addCampaign();
@@ -196,6 +203,7 @@ protected:
     std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
     std::shared_ptr<vexar::ArenaModel> arenaModel = std::make_shared<vexar::ArenaModel>();
     std::shared_ptr<vexar::HonorShopModel> honorShopModel = std::make_shared<vexar::HonorShopModel>();
+    std::shared_ptr<vexar::MineModel> mineModel = std::make_shared<vexar::MineModel>();
     vexar::TimerManager timers;
     std::shared_ptr<vexar::BattleModel> battleModel = std::make_shared<vexar::BattleModel>(timers);
     std::shared_ptr<vexar::DailyBattleModel> dailyBattleModel = std::make_shared<vexar::DailyBattleModel>();
@@ -470,6 +478,26 @@ TEST_F(QuitGameCMDTest, TheAccountsHonourShopCountsAreForgotten) {
     honorShopModel->init({record});
     ASSERT_EQ(honorShopModel->data.size(), 1u) << "the next login's first list makes the entries anew";
     EXPECT_EQ(honorShopModel->data[0]->buycount, 0);
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsMinesCountersEventsAndLastRobbedMineAreForgotten) {
+    auto mine = std::make_shared<vexar::MineVO>();
+    mine->dbID = 7;
+    mineModel->vecMine[0] = vexar::MineModel::MineList{mine};
+    mineModel->userMineInfo = std::make_shared<vexar::MineBattleInfo>();
+    mineModel->resetEvents();
+    mineModel->lstMineEvent->push(1);
+    const auto log = mineModel->lstMineEvent;
+    mineModel->currRobMine = 7;
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_EQ(mineModel->getMineByDBID(7), nullptr);
+    EXPECT_EQ(mineModel->mines(1), nullptr) << "the next opening asks for the list again";
+    EXPECT_EQ(mineModel->userMineInfo, nullptr);
+    EXPECT_EQ(mineModel->lstMineEvent, log) << "the log object stays, empty";
+    EXPECT_EQ(log->length(), 0);
+    EXPECT_EQ(mineModel->currRobMine, 0u) << "the next account's map opens on its first page";
 }
 
 TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettingsStay) {

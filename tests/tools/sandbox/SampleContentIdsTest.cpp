@@ -467,7 +467,11 @@ std::vector<ScriptMessage> messagesOf(const fs::path& file, const MessageCatalog
         if (made.message) {
             const auto filled = vexar::sandbox::ReplyBody::fill(
                 withoutRequestArithmetic(entry.body), *made.message->GetDescriptor(), request.get(),
-                [](std::string_view) { return std::optional<std::string>("0"); }, &tallies);
+                [](std::string_view name) {
+                    // A time of this era, so that a script may reckon back from $NOW.
+                    return std::optional<std::string>(name == "NOW" ? "1767225600" : "0");
+                },
+                &tallies);
             google::protobuf::TextFormat::Parser parser;
             parser.AllowPartialMessage(true);
             EXPECT_TRUE(parser.ParseFromString(filled.text, made.message.get())) << made.where;

@@ -1,0 +1,37 @@
+#include "uis/mine/MineWnd.h"
+
+#include "global/GlobalString.h"
+#include "platform/display/Image.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/TabClass.h"
+#include "uis/mine/TabMainMine.h"
+
+#include <string>
+
+namespace vexar {
+namespace {
+
+std::shared_ptr<platform::DisplayObject> mineBackground() {
+    auto background = BaseWnd::createSwf(TabMainMine::MINE_LAYOUT)->createImage("img_mine_bg");
+    // The picture is half the design size.
+    background->setScale(2);
+    background->setTouchable(false);
+    return background;
+}
+
+} // namespace
+
+MineWnd::MineWnd() : WithReturnTabWnd(mineBackground()) {
+    addTab(GlobalString::BTNNAME_MAIN_MINE, TabClass::of<TabMainMine>());
+}
+
+void MineWnd::setData(const std::any& data) {
+    WithReturnTabWnd::setData(data);
+    navicatTo(std::to_string(getCurrTab() < 0 ? 0 : getCurrTab()));
+}
+
+std::shared_ptr<TabMainMine> MineWnd::mainTab() const {
+    return _vecTabs.empty() ? nullptr : std::dynamic_pointer_cast<TabMainMine>(_vecTabs.front());
+}
+
+} // namespace vexar
