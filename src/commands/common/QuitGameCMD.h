@@ -28,6 +28,7 @@ namespace vexar {
 class ArenaModel;
 class HonorShopModel;
 class PackModel;
+class ShopConfig;
 class GuildModel;
 class BattleModel;
 class DailyBattleModel;
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<ArenaModel> m_arenaModel;
     std::shared_ptr<HonorShopModel> m_honorShopModel;
     std::shared_ptr<PackModel> m_packModel;
+    std::shared_ptr<ShopConfig> m_shopConfig;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;
