@@ -27,6 +27,7 @@ class GoChapterVO;
 class LoadGroupVO;
 class MessageVO;
 class PlayerVO;
+class ShopVO;
 class RoleVO;
 class TaskVO;
 class VexarVO;
@@ -344,7 +345,7 @@ public:
     static constexpr Key<NoData> SHOW_MARKET{"SHOW_MARKET"};
     static constexpr Key<NoData> SHOW_STOREHOUSE{"SHOW_STOREHOUSE"};
     static constexpr Key<ViewItemParam> SHOW_VIEWITEM{"SHOW_VIEWITEM"};
-    static constexpr Key<NoData> SHOW_BUYITEM{"SHOW_BUYITEM"};
+    static constexpr Key<std::shared_ptr<ShopVO>> SHOW_BUYITEM{"SHOW_BUYITEM"};
     static constexpr Key<SellItemParam> SHOW_SELLITEM{"SHOW_SELLITEM"};
     static constexpr Key<OpenItemParam> SHOW_OPENITEM{"SHOW_OPENITEM"};
     static constexpr Key<NoData> UPDATE_MARKET{"UPDATE_MARKET"};

@@ -1,7 +1,15 @@
 // The market rows with their daily reset, and the top-up reward tiers by kind and by gift id.
 #include "TableTest.h"
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/ItemConfig.h"
 #include "configs/PayawardConfig.h"
+#include "configs/PilotConfig.h"
 #include "configs/ShopConfig.h"
+#include "configs/SkillConfig.h"
+#include "configs/VexarConfig.h"
 #include "enums/EnumPayAwardType.h"
 #include "models/vo/PayAwardVO.h"
 #include "models/vo/ShopVO.h"
@@ -22,14 +30,28 @@ std::vector<std::int32_t> idsOf(const vexar::PayawardConfig::PayAwardList& rows)
     return ids;
 }
 
-class ShopAndPayAwardTablesTest : public TableTest {};
+class ShopAndPayAwardTablesTest : public TableTest {
+protected:
+    // The market after the tables it looks its goods up in, here without rows.
+    std::shared_ptr<vexar::ShopConfig> addShop() {
+        add<vexar::ItemConfig>();
+        add<vexar::SkillConfig>();
+        add<vexar::AdvanceidConfig>();
+        add<vexar::AdvancePlanConfig>();
+        add<vexar::VexarConfig>();
+        add<vexar::PilotConfig>();
+        add<vexar::ExAttrConfig>();
+        add<vexar::EquipConfig>();
+        return add<vexar::ShopConfig>();
+    }
+};
 
 TEST_F(ShopAndPayAwardTablesTest, MarketRowsKeepFileOrderAndTheirNumbers) {
     table("shopconf", R"(<shop>
         <item id="7" price="100" oldprice="150" flag="3" dailyTime="2" totalTime="0" type="1" needVipLevel="4"/>
         <item id="3" price="x" type="3"/>
     </shop>)");
-    const auto shop = add<vexar::ShopConfig>();
+    const auto shop = addShop();
     ASSERT_EQ(shop->vec().size(), 2u);
     const auto& first = *shop->vec()[0];
     EXPECT_EQ(first.id, 7);
@@ -47,7 +69,7 @@ TEST_F(ShopAndPayAwardTablesTest, TheDailyResetClearsRowsWithADailyLimitOnly) {
     table("shopconf", R"(<shop>
         <item id="1" dailyTime="2"/><item id="2" totalTime="5"/><item id="3" dailyTime="1" totalTime="9"/>
     </shop>)");
-    const auto shop = add<vexar::ShopConfig>();
+    const auto shop = addShop();
     for (const auto& row : shop->vec()) {
         row->buycount = 4;
     }
@@ -58,7 +80,7 @@ TEST_F(ShopAndPayAwardTablesTest, TheDailyResetClearsRowsWithADailyLimitOnly) {
 }
 
 TEST_F(ShopAndPayAwardTablesTest, WithoutTheMarketTableThereAreNoRows) {
-    const auto shop = add<vexar::ShopConfig>();
+    const auto shop = addShop();
     EXPECT_TRUE(shop->vec().empty());
     shop->resetDailyCount();
 }

@@ -1,6 +1,7 @@
 #include "commands/common/QuitGameCMD.h"
 
 #include "commands/common/NewLoginHooks.h"
+#include "configs/ShopConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GameSession.h"
 #include "global/GlobalConfig.h"
@@ -60,6 +61,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_honorShopModel);
     injector.inject(m_packModel);
     injector.inject(m_mineModel);
+    injector.inject(m_shopConfig);
     injector.inject(m_guildModel);
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
@@ -126,6 +128,7 @@ void QuitGameCMD::quitSelf() {
     m_arenaModel->quitGame();
     m_honorShopModel->quitGame();
     m_packModel->quitGame();
+    m_shopConfig->quitGame();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {

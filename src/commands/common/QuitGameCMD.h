@@ -29,6 +29,7 @@ class ArenaModel;
 class HonorShopModel;
 class PackModel;
 class MineModel;
+class ShopConfig;
 class GuildModel;
 class BattleModel;
 class DailyBattleModel;
@@ -90,6 +91,7 @@ private:
     std::shared_ptr<HonorShopModel> m_honorShopModel;
     std::shared_ptr<PackModel> m_packModel;
     std::shared_ptr<MineModel> m_mineModel;
+    std::shared_ptr<ShopConfig> m_shopConfig;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;

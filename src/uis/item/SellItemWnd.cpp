@@ -14,6 +14,10 @@ SellItemWnd::SellItemWnd() : ItemCountWnd("spr_buy_count", TextKey::SELL_ITEM) {
     const SwfHelper& swf = SwfHelper::getInstance();
     setText(swf.getTextFieldByName(m_dialog, "txttitle"), GlobalString::SELL_OBJECT);
     m_txtSilver = swf.getTextFieldByName(m_dialog, "spr_silver.txtnum");
+    // The purchase's gold shares the dialog; a sale brings silver.
+    if (const auto gold = swf.getChildByName(m_dialog, "spr_gold")) {
+        gold->setVisible(false);
+    }
 }
 
 std::int32_t SellItemWnd::clamped(std::int32_t count) const {

@@ -10,6 +10,8 @@
 #include "configs/ExAttrConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/PVPAwardConfig.h"
+#include "configs/PilotConfig.h"
+#include "configs/ShopConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/TableSource.h"
 #include "configs/VexarConfig.h"
@@ -168,6 +170,8 @@ protected:
         add(platform::BeanAddition::of(std::make_shared<vexar::VexarConfig>()));
         add(platform::BeanAddition::of(std::make_shared<vexar::CrispConfig>()));
         add(platform::BeanAddition::of(std::make_shared<vexar::BattleConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::PilotConfig>()));
+        add(platform::BeanAddition::of(shopConfig));
         add(platform::BeanAddition::of(battleModel));
         add(platform::BeanAddition::of(dailyBattleModel));
     }
@@ -197,6 +201,7 @@ protected:
     }
 
     std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
+    std::shared_ptr<vexar::ShopConfig> shopConfig = std::make_shared<vexar::ShopConfig>();
     std::shared_ptr<vexar::FightModel> fightModel = std::make_shared<vexar::FightModel>();
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();

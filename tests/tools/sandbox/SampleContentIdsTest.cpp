@@ -38,7 +38,7 @@ using vexar::ItemIdRange;
 using vexar::sandbox::MessageCatalogue;
 using vexar::sandbox::ReplyScript;
 
-enum class Kind { Mech, Pilot, Talent, Equipment, Item, ItemGroup, Fragment, Title, Stage, HonourShopEntry };
+enum class Kind { Mech, Pilot, Talent, Equipment, Item, ItemGroup, Fragment, Title, Stage, HonourShopEntry, MarketRow };
 
 std::string nameOf(Kind kind) {
     switch (kind) {
@@ -62,6 +62,8 @@ std::string nameOf(Kind kind) {
         return "stage";
     case Kind::HonourShopEntry:
         return "honour shop entry";
+    case Kind::MarketRow:
+        return "market row";
     }
     return "?";
 }
@@ -106,6 +108,15 @@ Naming stageAward(std::int64_t id) {
 }
 
 // What the shops offer: mechs, pilots, equipment, items, item groups and fragments by their bounds.
+// The goods of a market row, by the market's own bounds: below 1000 a mech, below 2000 a pilot,
+// below 3000 equipment, else an item.
+Naming marketGoods(std::int64_t id) {
+    if (id <= 0) {
+        return id == 0 ? nothing() : noRow();
+    }
+    return row(id < 1000 ? Kind::Mech : id < 2000 ? Kind::Pilot : id < 3000 ? Kind::Equipment : Kind::Item);
+}
+
 Naming offer(std::int64_t id) {
     if (id <= 0) {
         return id == 0 ? nothing() : noRow();
@@ -228,6 +239,7 @@ public:
         file(Kind::Title, "titleconf.xml", "//title", "id");
         file(Kind::Stage, "battleconf.xml", "//battle", "id");
         file(Kind::HonourShopEntry, "honorShopconf.xml", "//item", "id");
+        file(Kind::MarketRow, "shopconf.xml", "//item", "id");
     }
 
     bool has(Kind kind, std::int64_t id) const {
@@ -276,6 +288,7 @@ std::vector<TableReference> tableReferences() {
         {"floorbattleconf.xml", "//battle/robot/player/vexar", "pilotId", Form::One, always(Kind::Pilot)},
         {"floorbattleconf.xml", "//battle/awards/award", "id", Form::One, stageAward},
         {"honorShopconf.xml", "//item", "itemid", Form::One, offer},
+        {"shopconf.xml", "//item", "itemid", Form::One, marketGoods},
         {"exchangeconf.xml", "//item", "id", Form::One, offer},
         {"exchangeconf.xml", "//item", "costItemId", Form::One, always(Kind::Item)},
         {"vipitemconf.xml", "//item", "pilot", Form::CommaList, always(Kind::Pilot)},
@@ -437,6 +450,7 @@ std::optional<std::uint16_t> requestIdOf(const fs::path& file) {
 // leaves out too.
 struct ScriptMessage {
     std::string where;
+    std::uint16_t id = 0;
     std::unique_ptr<Message> message;
 };
 
@@ -460,7 +474,7 @@ std::vector<ScriptMessage> messagesOf(const fs::path& file, const MessageCatalog
     // Tallies start at 0, as on a new connection.
     vexar::sandbox::Placeholders::Tallies tallies;
     for (const auto& entry : script->entries()) {
-        ScriptMessage made{name + " line " + std::to_string(entry.line), nullptr};
+        ScriptMessage made{name + " line " + std::to_string(entry.line), entry.id, nullptr};
         if (!catalogue.className(entry.id).empty()) {
             made.message = catalogue.newMessage(entry.id, error);
         }
@@ -505,7 +519,7 @@ std::string listed(const std::vector<std::string>& gaps) {
 TEST(SampleContentIds, TheRowsOfEveryKindAreRead) {
     const SampleRows rows;
     for (const Kind kind : {Kind::Mech, Kind::Pilot, Kind::Talent, Kind::Equipment, Kind::Item, Kind::ItemGroup,
-                            Kind::Fragment, Kind::Title, Kind::Stage, Kind::HonourShopEntry}) {
+                            Kind::Fragment, Kind::Title, Kind::Stage, Kind::HonourShopEntry, Kind::MarketRow}) {
         EXPECT_GT(rows.count(kind), 0u) << nameOf(kind) << ": a reference of this kind would never be found";
     }
     EXPECT_TRUE(rows.has(Kind::Mech, 101));
@@ -568,6 +582,10 @@ TEST(SampleContentIds, EveryIdTheSandboxsRepliesNameHasItsRow) {
     ASSERT_TRUE(catalogue) << error;
     const SampleRows rows;
     const auto references = replyReferences();
+    // The market's bought counts share the honour shop's records, naming market rows instead.
+    auto marketReferences = references;
+    marketReferences["msgHonorShopInfo.nitemid"] = always(Kind::MarketRow);
+    constexpr std::uint16_t MARKET_COUNTS = 4497;
     std::vector<std::string> gaps;
     std::size_t read = 0;
     for (const auto& file : sandboxScripts()) {
@@ -577,7 +595,7 @@ TEST(SampleContentIds, EveryIdTheSandboxsRepliesNameHasItsRow) {
             }
             ++read;
             std::vector<std::string> found;
-            findGaps(*entry.message, references, rows, found);
+            findGaps(*entry.message, entry.id == MARKET_COUNTS ? marketReferences : references, rows, found);
             for (const auto& gap : found) {
                 gaps.push_back(entry.where + ": " + gap);
             }

@@ -396,6 +396,7 @@ const std::vector<std::pair<std::uint16_t, std::string>>& walk() {
         {4229, ""},
         {4238, "nbuildtype: 1 ntaketype: 0"},
         {4241, "ntroopid: 1 vvexarid: 101 vvexarid: 102"},
+        {4246, "nitemid: 1 ncount: 2"},
         {4257, "ntask: 3"},
         {4259, "nchapterid: 1"},
         {4261, ""},

@@ -4,6 +4,7 @@
 #include "configs/ErrorConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
+#include "configs/ShopConfig.h"
 #include "configs/TechConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/VipConfig.h"
@@ -18,6 +19,7 @@
 #include "models/SelfModel.h"
 #include "models/vo/CollectVO.h"
 #include "models/vo/PlayerVO.h"
+#include "models/vo/ShopVO.h"
 #include "models/vo/VipVO.h"
 #include "platform/container/Injector.h"
 #include "platform/display/DisplayObject.h"
@@ -64,6 +66,7 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
     injector.inject(m_vipConfig);
     injector.inject(m_pilotConfig);
     injector.inject(m_techConfig);
+    injector.inject(m_shopConfig);
     injector.inject(m_pingModel);
     injector.inject(m_socketServ);
     injector.inject(m_platformModel);
@@ -73,9 +76,8 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
 }
 
 // NOTE: the parts of the snapshot whose models are not in the client yet take their places here
-// when those arrive: after the counters, the market rows of the bought VIP packs (ShopConfig by
-// goods id) and the troop technology (TechConfig); after closing the login-server socket,
-// BossWarModel's refresh.
+// when those arrive: after the counters, the troop technology (TechConfig); after closing the
+// login-server socket, BossWarModel's refresh.
 void LoginCSAckCMD::execute(const protocol::Channel2U_Login& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     if (answer.bret() != static_cast<std::int32_t>(EnumServerError::errorcode_success)) {
@@ -160,6 +162,12 @@ void LoginCSAckCMD::writeCounters(const protocol::Channel2U_Login& answer, Playe
     player.onlineTime = wrapped(static_cast<std::int64_t>(answer.nonlinetime()) * 60);
     player.regTime = static_cast<double>(answer.nregistertime()) * 1000;
     m_selfModel->arrVipItems = listOf(answer.vvipitems());
+    // The first market row offering each bought pack shows it bought.
+    for (const std::int32_t id : m_selfModel->arrVipItems) {
+        if (const auto shop = m_shopConfig->getShopByID(id)) {
+            shop->bBuy = true;
+        }
+    }
     player.troopVec3ActivePos = answer.nhelptrooppos();
     player.techVO = m_techConfig->getTechByID(answer.ntechlv());
     player.nbuyenergycount = answer.nbuyenergycount();

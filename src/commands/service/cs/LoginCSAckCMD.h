@@ -30,6 +30,7 @@ class ArenaModel;
 class ErrorConfig;
 class LoginModel;
 class PilotConfig;
+class ShopConfig;
 class TechConfig;
 class PingModel;
 class PlatformModel;
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<VipConfig> m_vipConfig;
     std::shared_ptr<PilotConfig> m_pilotConfig;
     std::shared_ptr<TechConfig> m_techConfig;
+    std::shared_ptr<ShopConfig> m_shopConfig;
     std::shared_ptr<PingModel> m_pingModel;
     std::shared_ptr<SocketService> m_socketServ;
     std::shared_ptr<PlatformModel> m_platformModel;

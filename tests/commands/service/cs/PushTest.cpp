@@ -13,6 +13,7 @@
 #include "configs/AdvanceidConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/PayawardConfig.h"
+#include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/ShopConfig.h"
 #include "configs/SkillConfig.h"
@@ -100,6 +101,7 @@ PushTest::PushTest() {
     add<vexar::PlayerExpConfig>();
     add<vexar::TitleConfig>();
     add<vexar::VexarExpConfig>();
+    add<vexar::PilotConfig>();
     add<vexar::ExAttrConfig>();
     add<vexar::EquipConfig>();
     add<vexar::CrispConfig>();

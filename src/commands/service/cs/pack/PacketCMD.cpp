@@ -3,8 +3,10 @@
 #include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/pack/BagRecord.h"
 #include "configs/ItemConfig.h"
+#include "configs/ShopConfig.h"
 #include "models/PackModel.h"
 #include "models/vo/ItemVO.h"
+#include "models/vo/ShopVO.h"
 #include "platform/container/Injector.h"
 #include "protocol/pack.pb.h"
 
@@ -26,6 +28,7 @@ bool PacketCMD::startsNewLoad() {
 void PacketCMD::inject(platform::Injector& injector) {
     injector.inject(m_packModel);
     injector.inject(m_itemConf);
+    injector.inject(m_shopConf);
 }
 
 void PacketCMD::execute(const protocol::Channel2U_Packet& page) {
@@ -39,7 +42,11 @@ void PacketCMD::execute(const protocol::Channel2U_Packet& page) {
     for (const protocol::msgItem& stack : page.vitem()) {
         auto record = bagRecord(*m_itemConf, stack);
         if (record->id > 0) {
-            m_packModel->addItem(std::move(record));
+            m_packModel->addItem(record);
+        }
+        // Each stack of the goods overwrites the row's count; stacks of one id are not added up.
+        if (const auto shop = m_shopConf->getShopByID(stack.nitemid())) {
+            shop->count = stack.ncount();
         }
     }
     if (page.bfinished() > 0) {

@@ -2,9 +2,11 @@
 
 #include "commands/service/cs/pack/BagRecord.h"
 #include "configs/ItemConfig.h"
+#include "configs/ShopConfig.h"
 #include "enums/EnumEventType.h"
 #include "models/PackModel.h"
 #include "models/vo/ItemVO.h"
+#include "models/vo/ShopVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/pack.pb.h"
@@ -15,6 +17,7 @@ void PacketItemInfoCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_packModel);
     injector.inject(m_itemConf);
+    injector.inject(m_shopConf);
 }
 
 void PacketItemInfoCMD::execute(const protocol::Channel2U_PacketItemInfo& change) {
@@ -23,6 +26,11 @@ void PacketItemInfoCMD::execute(const protocol::Channel2U_PacketItemInfo& change
     record->id = stack.nitemid();
     m_packModel->updateItem(record);
     m_dispatcher->dispatch(EnumEventType::UPDATE_PACK);
+    if (const auto shop = m_shopConf->getShopByID(stack.nitemid())) {
+        shop->bBuy = true;
+        shop->count = stack.ncount();
+        m_dispatcher->dispatch(EnumEventType::UPDATE_MARKET);
+    }
 }
 
 } // namespace vexar

@@ -1,9 +1,8 @@
 // One changed stack of the bag ("4176", Channel2U_PacketItemInfo): every sale, opening, purchase,
 // gift and reward reaches the bag this way. The stack takes its new count (0 removes it); a stack
 // the bag does not hold is added, even of an item the item table lacks (then with its id, count
-// and own id only). Raises UPDATE_PACK after every change.
-// NOTE: the market's rows carry no goods yet, so a change neither marks a row bought nor raises
-// UPDATE_MARKET.
+// and own id only). Raises UPDATE_PACK after every change; when a market row offers the item, the
+// row is marked bought, takes the new count as the count held, and UPDATE_MARKET follows.
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -22,6 +21,7 @@ namespace vexar {
 
 class ItemConfig;
 class PackModel;
+class ShopConfig;
 
 class PacketItemInfoCMD : public MessageCommand<protocol::Channel2U_PacketItemInfo> {
 public:
@@ -32,6 +32,7 @@ private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<PackModel> m_packModel;
     std::shared_ptr<ItemConfig> m_itemConf;
+    std::shared_ptr<ShopConfig> m_shopConf;
 };
 
 } // namespace vexar

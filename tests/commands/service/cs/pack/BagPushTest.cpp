@@ -145,15 +145,16 @@ TEST_F(BagPushTest, AChangeRecountsRemovesOrAddsOneStackAndTellsTheWindows) {
     held(1)->quality = 9;
     events();
 
+    // Scrap and alloy are sold in the sample market, so their changes tell the market too.
     change({.dbid = 1, .item = SCRAP, .count = 7});
     EXPECT_EQ(held(1)->count, 7);
     EXPECT_EQ(held(2)->count, 8);
     EXPECT_EQ(bag(), (Held{{2, ALLOY}, {1, SCRAP}})) << "a recount sorts nothing";
-    EXPECT_EQ(events(), std::vector<std::string>{"UPDATE_PACK"});
+    EXPECT_EQ(events(), (std::vector<std::string>{"UPDATE_PACK", "UPDATE_MARKET"}));
 
     change({.dbid = 2, .item = ALLOY, .count = 0});
     EXPECT_EQ(bag(), (Held{{1, SCRAP}}));
-    EXPECT_EQ(events(), std::vector<std::string>{"UPDATE_PACK"});
+    EXPECT_EQ(events(), (std::vector<std::string>{"UPDATE_PACK", "UPDATE_MARKET"}));
 
     change({.dbid = 5, .item = TICKET, .count = 2});
     EXPECT_EQ(bag(), (Held{{1, SCRAP}, {5, TICKET}})) << "a new stack sorts the bag again";
