@@ -24,6 +24,8 @@
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
+#include "configs/PayConfig.h"
+#include "configs/PayawardConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
@@ -138,6 +140,8 @@ protected:
         add<vexar::FloorBattleConfig>();
         add<vexar::ExchangeVexConfig>();
         add<vexar::VipitemConfig>();
+        add<vexar::PayConfig>();
+        add<vexar::PayawardConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
         add<vexar::StrongConfig>();
@@ -150,7 +154,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 45u);
+    ASSERT_EQ(loaders.size(), 47u);
     LogCapture log;
     registerTables();
 
@@ -292,11 +296,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 45u);
+    EXPECT_EQ(log.count(LogLevel::Error), 47u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 45u);
+    EXPECT_EQ(source().released().size(), 47u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

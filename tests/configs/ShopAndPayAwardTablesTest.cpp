@@ -1,6 +1,15 @@
 // The market rows with their daily reset, and the top-up reward tiers by kind and by gift id.
 #include "TableTest.h"
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/ItemConfig.h"
 #include "configs/PayawardConfig.h"
+#include "configs/PilotConfig.h"
+#include "configs/SkillConfig.h"
+#include "configs/VexarConfig.h"
 #include "configs/ShopConfig.h"
 #include "enums/EnumPayAwardType.h"
 #include "models/vo/PayAwardVO.h"
@@ -22,7 +31,22 @@ std::vector<std::int32_t> idsOf(const vexar::PayawardConfig::PayAwardList& rows)
     return ids;
 }
 
-class ShopAndPayAwardTablesTest : public TableTest {};
+class ShopAndPayAwardTablesTest : public TableTest {
+protected:
+    // The top-up reward table over empty tables of the things its rewards name.
+    std::shared_ptr<vexar::PayawardConfig> addPayAwards() {
+        add<vexar::ItemConfig>();
+        add<vexar::SkillConfig>();
+        add<vexar::AdvanceidConfig>();
+        add<vexar::AdvancePlanConfig>();
+        add<vexar::VexarConfig>();
+        add<vexar::ExAttrConfig>();
+        add<vexar::EquipConfig>();
+        add<vexar::CrispConfig>();
+        add<vexar::PilotConfig>();
+        return add<vexar::PayawardConfig>();
+    }
+};
 
 TEST_F(ShopAndPayAwardTablesTest, MarketRowsKeepFileOrderAndTheirNumbers) {
     table("shopconf", R"(<shop>
@@ -73,7 +97,7 @@ TEST_F(ShopAndPayAwardTablesTest, TiersAreEnteredKindByKindWhateverTheFileOrder)
         <totalpay><award giftID="401"/></totalpay>
         <timepay><award giftID="301"/></timepay>
     </payaward>)");
-    const auto awards = add<vexar::PayawardConfig>();
+    const auto awards = addPayAwards();
     EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::dailyRedPacket)),
               (std::vector<std::int32_t>{121, 122}));
     EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::singlepay)),
@@ -92,14 +116,14 @@ TEST_F(ShopAndPayAwardTablesTest, AMissingFirstTopUpStillGivesItsRowAndTheLaterO
         <daypay><award giftID="5" money="1"/></daypay>
         <dailyRedPacket><award giftID="5" money="2"/></dailyRedPacket>
     </payaward>)");
-    const auto awards = add<vexar::PayawardConfig>();
+    const auto awards = addPayAwards();
     EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::fitstpay)), std::vector<std::int32_t>{0});
     EXPECT_EQ(awards->getPayAwardByID(5)->money, 2);
     EXPECT_EQ(awards->getPayAwardByType(EnumPayAwardType::daypay).size(), 1u);
 }
 
 TEST_F(ShopAndPayAwardTablesTest, WithoutTheTopUpTableEveryLookupIsEmpty) {
-    const auto awards = add<vexar::PayawardConfig>();
+    const auto awards = addPayAwards();
     EXPECT_TRUE(awards->getPayAwardByType(EnumPayAwardType::fitstpay).empty());
     EXPECT_EQ(awards->getPayAwardByID(0), nullptr);
 }

@@ -37,6 +37,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
+#include "models/vo/ChargeVO.h"
 #include "models/SelfModel.h"
 #include "models/vo/BattleFamilyVO.h"
 #include "models/vo/BattleVO.h"
@@ -470,6 +471,18 @@ TEST_F(QuitGameCMDTest, TheAccountsHonourShopCountsAreForgotten) {
     honorShopModel->init({record});
     ASSERT_EQ(honorShopModel->data.size(), 1u) << "the next login's first list makes the entries anew";
     EXPECT_EQ(honorShopModel->data[0]->buycount, 0);
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsGiftListsAndTheProductBeingPaidAreForgotten) {
+    selfModel->arrGift = {1, 121};
+    selfModel->arrAwardedGift = {1};
+    container->find<vexar::PlatformModel>()->currItem = std::make_shared<vexar::ChargeVO>();
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_TRUE(selfModel->arrGift.empty());
+    EXPECT_TRUE(selfModel->arrAwardedGift.empty()) << "the next account's first-charge panel shows until its lists say";
+    EXPECT_EQ(container->find<vexar::PlatformModel>()->currItem, nullptr);
 }
 
 TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettingsStay) {

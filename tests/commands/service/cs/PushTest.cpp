@@ -13,6 +13,7 @@
 #include "configs/AdvanceidConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/PayawardConfig.h"
+#include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/ShopConfig.h"
 #include "configs/SkillConfig.h"
@@ -105,6 +106,7 @@ PushTest::PushTest() {
     add<vexar::CrispConfig>();
     add<vexar::BattleConfig>();
     shopConfig = add<vexar::ShopConfig>();
+    add<vexar::PilotConfig>();
     payAwardConfig = add<vexar::PayawardConfig>();
     using platform::BeanAddition;
     modeltest::PingModelBeans::addTo(container());
