@@ -357,7 +357,7 @@ public:
     static constexpr Key<NoData> SHOW_TOPUP{"SHOW_TOPUP"};
     static constexpr Key<NoData> UPDATE_VIP{"UPDATE_VIP"};
     static constexpr Key<NoData> UPDATE_CHARGE{"UPDATE_CHARGE"};
-    static constexpr Key<NoData> HIDE_PAY{"HIDE_PAY"};
+    static constexpr Key<bool> HIDE_PAY{"HIDE_PAY"};
 
     // Tasks and activities
     static constexpr Key<NoData> SHOW_TASK{"SHOW_TASK"};
@@ -372,7 +372,7 @@ public:
     static constexpr Key<NoData> SHOW_EXCHANGECODE{"SHOW_EXCHANGECODE"};
     static constexpr Key<NoData> SIGN_UP{"SIGN_UP"};
     static constexpr Key<NoData> SIGN_UP_VIP{"SIGN_UP_VIP"};
-    static constexpr Key<NoData> RETURN_GIFT{"RETURN_GIFT"};
+    static constexpr Key<std::int32_t> RETURN_GIFT{"RETURN_GIFT"};
     static constexpr Key<NoData> UPDATE_ALL_GIFT{"UPDATE_ALL_GIFT"};
     static constexpr Key<NoData> BET_CASINO{"BET_CASINO"};
 

@@ -458,9 +458,13 @@ void NuvelIOSService::onPurchased(const std::string& payload) {
         return;
     }
     const std::string product = member(purchase, "productId")->get<std::string>();
-    _inAppBilling->removePurchaseFromQueue(product, receipt->dump());
     const std::string receiptText = receipt->is_string() ? receipt->get<std::string>() : receipt->dump();
-    raise(EnumProto::U2CHANEL_NMID_IOSPay, StoreReceipt{base64(receiptText), {}, {}});
+    // The store keeps offering the purchase until it is finished, and it is finished only once
+    // the receipt command has the receipt in the protected store: a purchase is never lost
+    // between the store and the game server.
+    InAppPurchaseExtension* const billing = _inAppBilling;
+    auto finish = [billing, product, queued = receipt->dump()] { billing->removePurchaseFromQueue(product, queued); };
+    raise(EnumProto::U2CHANEL_NMID_IOSPay, StoreReceipt{base64(receiptText), {}, {}, std::move(finish)});
     if (_nuvelExt) {
         reportPurchasePrice(product);
     }

@@ -93,7 +93,7 @@ void PublisherKitService::pay(const ChargeVO& item) {
                            " is not handed to the kit");
         return;
     }
-    kitPay(Payment{zone, item.orderID, productID(item.id), item.name, item.rmb});
+    kitPay(Payment{zone, item.orderID, productID(item.id), item.name, item.price()});
 }
 
 void PublisherKitService::updateRoleData(std::int32_t code) {

@@ -1,8 +1,12 @@
 // A completed store purchase for the game server to verify, the data of the request events
 // U2CHANEL_NMID_IOSPay (the App Store receipt as Base64 text) and U2CHANEL_NMID_GooglePay (Google
-// Play's purchase data and its signature, as the kit reports them).
+// Play's purchase data and its signature, as the kit reports them). A store that redelivers an
+// unfinished purchase until told otherwise gives finishTransaction: the receipt command calls it
+// once the proof is kept in the protected store (or, in store-review mode, once it is sent), so a
+// proof that could not be kept comes again from the store.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace vexar {
@@ -11,6 +15,7 @@ struct StoreReceipt {
     std::string receipt;
     std::string purchaseData;
     std::string dataSignature;
+    std::function<void()> finishTransaction = {};
 };
 
 } // namespace vexar

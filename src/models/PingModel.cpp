@@ -3,61 +3,19 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "models/PayReceiptStore.h"
 #include "platform/anim/Juggler.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
-#include "tqfw/util/Cookie.h"
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
-#include <optional>
 
 namespace vexar {
 
-namespace {
-
-constexpr const char* PAY_KEY = "pay";
-
-std::optional<PingModel::PayReceipt> receiptFrom(const nlohmann::json& entry) {
-    if (!entry.is_object()) {
-        return std::nullopt;
-    }
-    const auto id = entry.find("id");
-    const auto receipt = entry.find("receipt");
-    if (id == entry.end() || receipt == entry.end() || !id->is_string() || !receipt->is_string()) {
-        return std::nullopt;
-    }
-    return PingModel::PayReceipt{id->get<std::string>(), receipt->get<std::string>()};
-}
-
-// The list under "pay", or none when the store holds no such entry. Entries that are no receipt
-// records are left out with a warning.
-std::optional<std::vector<PingModel::PayReceipt>> storedReceipts() {
-    const auto record = Cookie(std::string(Cookie::DEFAULT_NAME), 0).get(PAY_KEY);
-    if (!record) {
-        return std::nullopt;
-    }
-    const auto data = record->find("data");
-    if (data == record->end() || !data->is_array()) {
-        platform::logWarning("PingModel: the stored pending receipts are not a list; none taken");
-        return std::vector<PingModel::PayReceipt>{};
-    }
-    std::vector<PingModel::PayReceipt> receipts;
-    for (const auto& entry : *data) {
-        if (auto receipt = receiptFrom(entry)) {
-            receipts.push_back(std::move(*receipt));
-        } else {
-            platform::logWarning("PingModel: left out a stored pending receipt that is no receipt record");
-        }
-    }
-    return receipts;
-}
-
-} // namespace
 
 PingModel::PingModel() : m_serverTime(std::numeric_limits<double>::quiet_NaN()) {}
 
@@ -85,7 +43,7 @@ void PingModel::startCSPing() {
     if (GlobalConfig::g_bForAudit) {
         return;
     }
-    if (auto receipts = storedReceipts()) {
+    if (auto receipts = PayReceiptStore::load()) {
         arrPay = std::move(*receipts);
     }
 }

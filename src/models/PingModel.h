@@ -27,11 +27,18 @@ class PingModel : public platform::Bean,
                   public platform::Animatable,
                   public std::enable_shared_from_this<PingModel> {
 public:
-    // A store receipt the server has not confirmed yet, as the top-up feature keeps it.
+    // A store's proof of purchase the server has not confirmed yet, as the top-up feature keeps
+    // it (PayReceiptStore). A credential of the purchase: only its id is ever logged.
     struct PayReceipt {
-        // Zone id, "_", player database id, "_", time in milliseconds.
+        // App Store receipts: zone id, "_", player database id, "_", time in milliseconds; empty
+        // for one that came while nobody was in the game, named at the next check. Google Play
+        // purchases: the purchase's signature.
         std::string id;
+        // The App Store receipt (Base64 text) or Google Play's purchase data.
         std::string receipt;
+        // Google Play purchases only: zone id, "_", player database id of the buyer.
+        std::string owner = {};
+        bool google = false;
 
         bool operator==(const PayReceipt&) const = default;
     };
@@ -48,8 +55,8 @@ public:
     // Sets the clock and its whole-second mark to the time, and from then on advances it once per
     // display frame on the frame clock.
     void initServerTime(double seconds);
-    // Pinging on. Outside store-review mode the pending receipts are read from the local store
-    // "VexarMobile", key "pay", when it holds them.
+    // Pinging on. Outside store-review mode the pending receipts are read from their protected
+    // store (PayReceiptStore), when it holds them.
     void startCSPing();
     // Pinging off; the pending receipts are forgotten.
     void stopCSPing();
@@ -61,7 +68,8 @@ public:
     // Also sets GlobalVar::g_ServerTime.
     void serverTime(double seconds);
 
-    // Appended to and removed from by the top-up feature, which stores the list itself.
+    // Appended to and removed from by the top-up feature, which stores the list itself
+    // (PayReceiptStore).
     std::vector<PayReceipt> arrPay;
 
 private:

@@ -217,6 +217,9 @@ void SelfModel::quitGame() {
     rankListDict.clear();
     rankListTimeDict.clear();
     vecTraining.fill(nullptr);
+    // The next account's lists come with its first gift push.
+    arrAwardedGift.clear();
+    arrGift.clear();
 }
 
 bool SelfModel::isRankListFresh(std::int32_t rankType, double serverTime) const {

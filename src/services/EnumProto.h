@@ -756,7 +756,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_UserNextActionTime> CHANEL2U_NMID_UserActionTime{"4511"};
     static constexpr RequestId<protocol::U2Channel_IOSPay, StoreReceipt> U2CHANEL_NMID_GooglePay{
         "4512", Server::Game};
-    static constexpr MessageId<NoBody> CHANEL2U_NMID_GooglePay{"4513"};
+    static constexpr MessageId<protocol::Channel2U_IOSPay> CHANEL2U_NMID_GooglePay{"4513"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_SellSilverOrgan{"4514", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_SellSilverOrgan{"4515"};
     static constexpr RequestId<protocol::U2Channel_LevelUpSlot, ChargeLevelUpVO> U2CHANEL_NMID_LevelUpSlot{"4516",

@@ -25,6 +25,8 @@
 #include "configs/ItemGroupConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
+#include "configs/PayConfig.h"
+#include "configs/PayawardConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
@@ -140,6 +142,8 @@ protected:
         add<vexar::FloorBattleConfig>();
         add<vexar::ExchangeVexConfig>();
         add<vexar::VipitemConfig>();
+        add<vexar::PayConfig>();
+        add<vexar::PayawardConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
         add<vexar::StrongConfig>();
@@ -152,7 +156,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 46u);
+    ASSERT_EQ(loaders.size(), 48u);
     LogCapture log;
     registerTables();
 
@@ -294,11 +298,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 46u);
+    EXPECT_EQ(log.count(LogLevel::Error), 48u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 46u);
+    EXPECT_EQ(source().released().size(), 48u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -2,6 +2,7 @@
 #include "TableTest.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
+#include "configs/CrispConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ExAttrConfig.h"
 #include "configs/ItemConfig.h"
@@ -34,15 +35,26 @@ class ShopAndPayAwardTablesTest : public TableTest {
 protected:
     // The market after the tables it looks its goods up in, here without rows.
     std::shared_ptr<vexar::ShopConfig> addShop() {
+        addLookedUpTables();
+        return add<vexar::ShopConfig>();
+    }
+    // The top-up reward table over empty tables of the things its rewards name.
+    std::shared_ptr<vexar::PayawardConfig> addPayAwards() {
+        addLookedUpTables();
+        return add<vexar::PayawardConfig>();
+    }
+
+private:
+    void addLookedUpTables() {
         add<vexar::ItemConfig>();
         add<vexar::SkillConfig>();
         add<vexar::AdvanceidConfig>();
         add<vexar::AdvancePlanConfig>();
         add<vexar::VexarConfig>();
-        add<vexar::PilotConfig>();
         add<vexar::ExAttrConfig>();
         add<vexar::EquipConfig>();
-        return add<vexar::ShopConfig>();
+        add<vexar::CrispConfig>();
+        add<vexar::PilotConfig>();
     }
 };
 
@@ -95,7 +107,7 @@ TEST_F(ShopAndPayAwardTablesTest, TiersAreEnteredKindByKindWhateverTheFileOrder)
         <totalpay><award giftID="401"/></totalpay>
         <timepay><award giftID="301"/></timepay>
     </payaward>)");
-    const auto awards = add<vexar::PayawardConfig>();
+    const auto awards = addPayAwards();
     EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::dailyRedPacket)),
               (std::vector<std::int32_t>{121, 122}));
     EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::singlepay)),
@@ -114,14 +126,14 @@ TEST_F(ShopAndPayAwardTablesTest, AMissingFirstTopUpStillGivesItsRowAndTheLaterO
         <daypay><award giftID="5" money="1"/></daypay>
         <dailyRedPacket><award giftID="5" money="2"/></dailyRedPacket>
     </payaward>)");
-    const auto awards = add<vexar::PayawardConfig>();
+    const auto awards = addPayAwards();
     EXPECT_EQ(idsOf(awards->getPayAwardByType(EnumPayAwardType::fitstpay)), std::vector<std::int32_t>{0});
     EXPECT_EQ(awards->getPayAwardByID(5)->money, 2);
     EXPECT_EQ(awards->getPayAwardByType(EnumPayAwardType::daypay).size(), 1u);
 }
 
 TEST_F(ShopAndPayAwardTablesTest, WithoutTheTopUpTableEveryLookupIsEmpty) {
-    const auto awards = add<vexar::PayawardConfig>();
+    const auto awards = addPayAwards();
     EXPECT_TRUE(awards->getPayAwardByType(EnumPayAwardType::fitstpay).empty());
     EXPECT_EQ(awards->getPayAwardByID(0), nullptr);
 }

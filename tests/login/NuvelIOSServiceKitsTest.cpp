@@ -10,6 +10,7 @@
 #include "services/EnumProto.h"
 #include "support/LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -127,13 +128,15 @@ TEST_F(StoreAndKitTest, WithoutTheStoreAPaymentEndsTheWaitInsteadOfHangingIt) {
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "in-app store is not there"));
 }
 
-TEST_F(StoreAndKitTest, ACompletedPurchaseFinishesTheStoreTransactionAndHandsTheReceiptOn) {
+TEST_F(StoreAndKitTest, ACompletedPurchaseIsHandedOnAndFinishedOnlyWhenTheReceiptIsKept) {
     start(false);
     std::string receipt;
+    std::function<void()> finish;
     platform::ScopedConnection heard = dispatcher.addEventListener(
         vexar::EnumProto::U2CHANEL_NMID_IOSPay.name(), [&](const platform::Event& event) {
             if (const auto* raised = event.as(vexar::EnumProto::U2CHANEL_NMID_IOSPay)) {
                 receipt = raised->receipt;
+                finish = raised->finishTransaction;
             }
         });
     forget();
@@ -143,6 +146,9 @@ TEST_F(StoreAndKitTest, ACompletedPurchaseFinishesTheStoreTransactionAndHandsThe
     EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name(),
                                                    vexar::EnumProto::U2CHANEL_NMID_IOSPay.name()}));
     EXPECT_EQ(receipt, "TWFu");
+    EXPECT_TRUE(storeSide()->calls().empty()) << "the store keeps the purchase until the receipt is kept";
+    ASSERT_TRUE(finish);
+    finish();
     ASSERT_EQ(storeSide()->calls().size(), 1u);
     EXPECT_EQ(storeSide()->calls()[0].functionName, "removePurchaseFromQueue");
     EXPECT_EQ(storeSide()->calls()[0].arguments,

@@ -150,7 +150,7 @@ TEST_F(RivmoServiceTest, APaymentHandsTheKitTheOrderWithThePriceTwice) {
     loginModel->currZone(loginModel->getZone(42));
     vexar::ChargeVO item;
     item.id = 7;
-    item.rmb = 4.99;
+    item.rmb = 499;
     item.name = "Diamonds";
     item.orderID = "order-9";
     service.pay(item);
@@ -213,7 +213,7 @@ TEST_F(RivmoIOSServiceTest, PaymentsAndLevelReportsUseTheIOSKitsCalls) {
     loginModel->currZone(loginModel->getZone(42));
     vexar::ChargeVO item;
     item.id = 12;
-    item.rmb = 9.99;
+    item.rmb = 999;
     item.name = "Chest";
     item.orderID = "o-1";
     service.pay(item);

@@ -58,9 +58,8 @@ protected:
 
     std::size_t pings() const { return game->written().size() / 4; }
 
-    void storeReceipts(nlohmann::json data) {
-        vexar::Cookie(std::string(vexar::Cookie::DEFAULT_NAME), 0).put("pay", {{"data", std::move(data)}});
-    }
+    // Where the top-up feature keeps them: the protected store "VexarMobile".
+    void storeReceipts(nlohmann::json data) { stores->openProtected("VexarMobile")->set("pay", std::move(data)); }
 
     testsupport::TempFolder temp;
     std::shared_ptr<platform::StoreFolder> stores = std::make_shared<platform::StoreFolder>(temp.path());
@@ -157,8 +156,8 @@ TEST_F(PingModelTest, PendingReceiptsAddTheCheckOfPaymentsToEveryPing) {
     open(1);
     model->initServerTime(1000);
     model->startCSPing();
-    EXPECT_EQ(model->arrPay, (std::vector<PingModel::PayReceipt>{{"3_1001_1466000000000", "abc"},
-                                                                 {"3_1001_1466000001000", "def"}}));
+    EXPECT_EQ(model->arrPay, (std::vector<PingModel::PayReceipt>{{"3_1001_1466000000000", "abc", {}, false},
+                                                                 {"3_1001_1466000001000", "def", {}, false}}));
     frames(21, 1000);
     std::vector<std::string> checks;
     for (const auto& entry : events.entries()) {
@@ -196,7 +195,7 @@ TEST_F(PingModelTest, StoredEntriesThatAreNoReceiptsAreLeftOut) {
     storeReceipts(
         nlohmann::json::array({receipt("a", "r"), 5, {{"id", 7}, {"receipt", "r"}}, {{"id", "b"}}}));
     model->startCSPing();
-    EXPECT_EQ(model->arrPay, (std::vector<PingModel::PayReceipt>{{"a", "r"}}));
+    EXPECT_EQ(model->arrPay, (std::vector<PingModel::PayReceipt>{{"a", "r", {}, false}}));
     EXPECT_EQ(log.count(LogLevel::Warning), 3u);
 
     storeReceipts("not a list");

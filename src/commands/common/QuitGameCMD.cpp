@@ -119,6 +119,8 @@ void QuitGameCMD::resetCampaign() {
 
 void QuitGameCMD::stopPing() {
     m_pingModel->stopCSPing();
+    // No product of this account stays the one being paid.
+    m_platformModel->currItem = nullptr;
 }
 
 void QuitGameCMD::quitSelf() {

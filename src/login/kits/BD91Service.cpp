@@ -31,7 +31,7 @@ void BD91Service::listen() {
 }
 
 void BD91Service::kitPay(const ChargeVO& item, const ZoneVO& zone) {
-    m_kit->NdUniPayAsyn(item.orderID, item.id, item.name, item.rmb, item.rmb, 1, std::to_string(zone.id));
+    m_kit->NdUniPayAsyn(item.orderID, item.id, item.name, item.price(), item.price(), 1, std::to_string(zone.id));
 }
 
 void BD91Service::onNotification(const platform::NativeStatus& status) {

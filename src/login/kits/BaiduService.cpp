@@ -144,7 +144,7 @@ void BaiduService::onRegistered(const HTTPLoader::Answer& answer) {
         return;
     }
     raise(EnumEventType::REMOVE_WAIT);
-    m_kit->sdkPay(m_paying.orderID, m_paying.name, platform::num::toInt32(m_paying.rmb * 100), 0, m_payExt,
+    m_kit->sdkPay(m_paying.orderID, m_paying.name, m_paying.rmb, 0, m_payExt,
                   "");
 }
 

@@ -27,7 +27,7 @@ void KYService::listen() {
 }
 
 void KYService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
-    m_kit->pay(std::to_string(zone.id) + "," + std::to_string(item.id) + "," + item.orderID, item.rmb,
+    m_kit->pay(std::to_string(zone.id) + "," + std::to_string(item.id) + "," + item.orderID, item.price(),
                zone.id, item.name);
 }
 

@@ -95,7 +95,7 @@ void LJService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
         alert(std::string(TOP_UP_FAILED) + TOP_UP_FAILED_END);
         return;
     }
-    m_kit->pay(m_selfModel->playerVO->snsID, item.id, platform::num::toInt32(item.rmb * 100), item.gain,
+    m_kit->pay(m_selfModel->playerVO->snsID, item.id, item.rmb, item.gain,
                goodsName(item.id), zone.id, CHANNEL, KitSettings::ljPayNotifyUrl);
 }
 

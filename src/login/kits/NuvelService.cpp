@@ -85,7 +85,7 @@ void NuvelService::listen() {
 void NuvelService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
     platform::logInfo("pay orderid = " + item.orderID + " itemid = " + std::to_string(item.id) +
                       " zone = " + std::to_string(zone.id));
-    m_kit->pay(item.orderID, item.id, item.rmb, item.rmb, paymentZone(zone.id, loginModel().type), "test",
+    m_kit->pay(item.orderID, item.id, item.price(), item.price(), paymentZone(zone.id, loginModel().type), "test",
                item.name, item.name);
 }
 

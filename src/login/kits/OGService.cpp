@@ -86,7 +86,7 @@ void OGService::listen() {
 
 void OGService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
     const auto& player = *m_selfModel->playerVO;
-    m_kit->pay(platform::num::toInt32(item.rmb * 100), item.name, player.name, item.id, item.orderID,
+    m_kit->pay(item.rmb, item.name, player.name, item.id, item.orderID,
                player.level, zone.id, zone.name, channelCode(GlobalConfig::g_Platform));
 }
 

@@ -35,7 +35,7 @@ void PPService::listen() {
 }
 
 void PPService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
-    m_kit->exchangeGoods(item.rmb, item.orderID, item.name, loginModel().snsID, zone.id);
+    m_kit->exchangeGoods(item.price(), item.orderID, item.name, loginModel().snsID, zone.id);
 }
 
 } // namespace vexar

@@ -35,7 +35,7 @@ void TBPService::listen() {
 }
 
 void TBPService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
-    m_kit->TBUniPayForCoin(item.orderID, item.rmb, loginModel().snsID,
+    m_kit->TBUniPayForCoin(item.orderID, item.price(), loginModel().snsID,
                            std::to_string(zone.id) + "," + std::to_string(item.id));
 }
 

@@ -12,8 +12,9 @@ class ChargeVO {
 public:
     // The product id.
     std::int32_t id = 0;
-    // The price in the edition's currency, with cents where it has them.
-    double rmb = 0;
+    // The price in hundredths of the edition's currency (499 for 4.99, 3000 for 30 yuan), so that
+    // kits paid in hundredths get the table's figure exactly.
+    std::int32_t rmb = 0;
     // In the client's language.
     std::string name;
     // Gold gained.
@@ -24,6 +25,11 @@ public:
     std::string orderID;
     // Filled on the "ios" edition only.
     std::string url;
+
+    // The price in whole units of the currency, for the kits that take it so.
+    double price() const { return rmb / 100.0; }
+    // The price as the window shows it: "4.99", "30", "1.5".
+    std::string priceText() const;
 };
 
 } // namespace vexar

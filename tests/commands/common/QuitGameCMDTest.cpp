@@ -44,6 +44,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
+#include "models/vo/ChargeVO.h"
 #include "models/SelfModel.h"
 #include "models/vo/BattleFamilyVO.h"
 #include "models/vo/BattleVO.h"
@@ -503,6 +504,18 @@ TEST_F(QuitGameCMDTest, TheAccountsMinesCountersEventsAndLastRobbedMineAreForgot
     EXPECT_EQ(mineModel->lstMineEvent, log) << "the log object stays, empty";
     EXPECT_EQ(log->length(), 0);
     EXPECT_EQ(mineModel->currRobMine, 0u) << "the next account's map opens on its first page";
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsGiftListsAndTheProductBeingPaidAreForgotten) {
+    selfModel->arrGift = {1, 121};
+    selfModel->arrAwardedGift = {1};
+    container->find<vexar::PlatformModel>()->currItem = std::make_shared<vexar::ChargeVO>();
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_TRUE(selfModel->arrGift.empty());
+    EXPECT_TRUE(selfModel->arrAwardedGift.empty()) << "the next account's first-charge panel shows until its lists say";
+    EXPECT_EQ(container->find<vexar::PlatformModel>()->currItem, nullptr);
 }
 
 TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettingsStay) {

@@ -635,7 +635,7 @@ struct RegistrationRow {
 };
 
 // The incoming messages registered with the socket service, in numeric order.
-inline constexpr std::array<RegistrationRow, 190> kRegistrations = {{
+inline constexpr std::array<RegistrationRow, 191> kRegistrations = {{
     {"4100", "LS2U_NMID_Login", "LS2U_Login"},
     {"4103", "CHANEL2U_NMID_Login_ACK", "Channel2U_Login"},
     {"4107", "CHANEL2U_NMID_Pilot", "Channel2U_AllPilot"},
@@ -817,6 +817,8 @@ inline constexpr std::array<RegistrationRow, 190> kRegistrations = {{
     {"4509", "CHANEL2U_NMID_SignInWarMember", "Channel2U_SignInWarMember"},
     {"4510", "CHANEL2U_NMID_GuildWarUserDead", ""},
     {"4511", "CHANEL2U_NMID_UserActionTime", "Channel2U_UserNextActionTime"},
+    // The Google Play verdict, decoded as the App Store's so that it releases its proof.
+    {"4513", "CHANEL2U_NMID_GooglePay", "Channel2U_IOSPay"},
     {"4515", "CHANEL2U_NMID_SellSilverOrgan", ""},
     {"4517", "CHANEL2U_NMID_LevelUpSlot", "Channel2U_LevelUpSlot"},
     {"4519", "CHANEL2U_NMID_TransformSlot", "Channel2U_TransformSlot"},

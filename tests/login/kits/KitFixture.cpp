@@ -71,7 +71,8 @@ void playSignal(platform::FakeExtensionContext& kit, const std::string& type, co
 vexar::ChargeVO KitFixture::product(std::int32_t id, double rmb) {
     vexar::ChargeVO item;
     item.id = id;
-    item.rmb = rmb;
+    // The table's price in hundredths.
+    item.rmb = static_cast<std::int32_t>(std::lround(rmb * 100));
     item.name = "60 Gold";
     item.gain = 600;
     item.orderID = "ord-1";

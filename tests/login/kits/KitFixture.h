@@ -66,6 +66,7 @@ protected:
         return natives.latest(id);
     }
     // The product 3 at 6 of the currency, "60 Gold", gaining 600, with the order id "ord-1".
+    // rmb in whole units of the currency.
     static vexar::ChargeVO product(std::int32_t id = 3, double rmb = 6);
     // The text alerts raised, in order.
     std::vector<std::string> alertTexts() const;

@@ -107,6 +107,7 @@ PushTest::PushTest() {
     add<vexar::CrispConfig>();
     add<vexar::BattleConfig>();
     shopConfig = add<vexar::ShopConfig>();
+    add<vexar::PilotConfig>();
     payAwardConfig = add<vexar::PayawardConfig>();
     using platform::BeanAddition;
     modeltest::PingModelBeans::addTo(container());

@@ -1,0 +1,34 @@
+#include "commands/service/cs/gift/GetGiftAckCommand.h"
+
+#include "configs/PayawardConfig.h"
+#include "enums/EnumEventType.h"
+#include "enums/EnumPayAwardType.h"
+#include "global/GlobalString.h"
+#include "models/vo/PayAwardVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/gift.pb.h"
+#include "uis/common/ViewGiftParam.h"
+
+namespace vexar {
+
+void GetGiftAckCommand::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_payawardConfig);
+}
+
+void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    const std::int32_t giftId = answer.ngiftid();
+    if (const auto row = m_payawardConfig->getPayAwardByID(giftId);
+        row && row->type != EnumPayAwardType::dailyRedPacket && row->giftGroup) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(row->giftGroup, TextKey::GOODS_SHOW));
+    }
+    m_dispatcher->dispatch(EnumEventType::RETURN_GIFT, giftId);
+}
+
+} // namespace vexar

@@ -1,0 +1,34 @@
+// The answer to a gift claim (4269): a refusal shows the server's error text; a granted claim
+// shows the gift's rewards from the table that knows its id, then raises RETURN_GIFT with the id,
+// whether or not a table knew it. A red packet's claim shows no rewards.
+// NOTE: the level gifts and the new-server activities are asked before the top-up reward table
+// once their tables are in the client.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace protocol {
+class Channel2U_GetGift;
+}
+
+namespace vexar {
+
+class PayawardConfig;
+
+class GetGiftAckCommand : public MessageCommand<protocol::Channel2U_GetGift> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_GetGift& answer) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<PayawardConfig> m_payawardConfig;
+};
+
+} // namespace vexar

@@ -1,0 +1,32 @@
+// The game server's order number (4467): written into the product being paid, which then goes
+// to the platform kit. An answer without an order number, or with no product being paid, pays
+// nothing and says so (NETWORK_ERR).
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace protocol {
+class Channel2U_PayOrder;
+}
+
+namespace vexar {
+
+class PlatformModel;
+
+class PayOrderAckCMD : public MessageCommand<protocol::Channel2U_PayOrder> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_PayOrder& answer) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<PlatformModel> m_platformModel;
+};
+
+} // namespace vexar

@@ -1,0 +1,360 @@
+// The paying messages in the whole client over the sample tables: the VIP and bought-products
+// pushes, the order of a publisher-kit payment, and the store proofs of purchase, which are kept
+// in the protected store before they leave, finished with the store only after that commit,
+// removed only by the server's commit, sent again at each check and never logged or kept in
+// the clear.
+#include "common/MessageVO.h"
+#include "configs/PayConfig.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "global/GlobalString.h"
+#include "login/LoginModel.h"
+#include "login/StoreReceipt.h"
+#include "login/ZoneVO.h"
+#include "models/DailyBattleModel.h"
+#include "models/PingModel.h"
+#include "models/PlatformModel.h"
+#include "models/SelfModel.h"
+#include "models/vo/ChargeVO.h"
+#include "models/vo/CollectVO.h"
+#include "models/vo/DailyBattleDataVO.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
+#include "platform/log/Log.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreFolder.h"
+#include "protocol/pay.pb.h"
+#include "services/EnumProto.h"
+#include "support/FakeSocket.h"
+#include "support/client/GameServerMessages.h"
+#include "tqfw/util/Cookie.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace paytest {
+namespace {
+
+using vexar::EnumEventType;
+using vexar::EnumProto;
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr std::uint16_t kVipLevel = 4243;
+constexpr std::uint16_t kPayedItem = 4462;
+constexpr std::uint16_t kPayOrder = 4467;
+constexpr std::uint16_t kReceiptAnswer = 4499;
+constexpr std::uint16_t kGoogleAnswer = 4513;
+constexpr std::uint16_t kReceipt = 4498;
+constexpr std::uint16_t kGoogleProof = 4512;
+
+const std::vector<std::string> kHeard = {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(),
+                                         EnumEventType::SHOW_ALERT.name(), EnumEventType::UPDATE_VIP.name(),
+                                         EnumEventType::UPDATE_CHARGE.name()};
+
+protocol::Channel2U_IOSPay answerOf(std::int32_t result, const std::string& id) {
+    protocol::Channel2U_IOSPay answer;
+    answer.set_nret(result);
+    answer.set_strid(id);
+    return answer;
+}
+
+class PayMessages : public testsupport::GameServerMessages {
+protected:
+    std::vector<std::string> heard() const override { return kHeard; }
+
+    void SetUp() override {
+        client.beforeStartUp = [this](platform::Container& container) {
+            container.dispatcher().addEventListener(
+                EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+                    alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
+                });
+        };
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
+        ping = client.container()->find<vexar::PingModel>();
+        self = client.container()->find<vexar::SelfModel>();
+        ASSERT_TRUE(ping && self);
+    }
+
+    void enterGame(std::int32_t zone, std::uint32_t dbID) {
+        auto chosen = std::make_shared<vexar::ZoneVO>();
+        chosen->id = zone;
+        client.container()->find<vexar::LoginModel>()->currZone(chosen);
+        player->dbID = dbID;
+    }
+
+    static std::shared_ptr<platform::KeyValueStore> protectedStore() {
+        return vexar::Cookie::storeFolder()->openProtected("VexarMobile");
+    }
+    static nlohmann::json kept() { return protectedStore()->get("pay").value_or(nlohmann::json()); }
+
+    // The proofs of the frames sent since the last look, by id: strparam and strid.
+    std::vector<std::pair<std::string, std::string>> sentProofs(std::uint16_t id = kReceipt) {
+        std::vector<std::pair<std::string, std::string>> proofs;
+        for (const auto& frame : sentFrames()) {
+            if (frame.id == id) {
+                const auto proof = decoded<protocol::U2Channel_IOSPay>(frame);
+                proofs.emplace_back(proof.strparam(), proof.strid());
+            }
+        }
+        return proofs;
+    }
+
+    // Whether any log line of any level holds the text.
+    bool anyLogHolds(const std::string& text) const {
+        for (const auto level : {platform::LogLevel::Info, platform::LogLevel::Warning, platform::LogLevel::Error,
+                                 platform::LogLevel::Fatal}) {
+            if (client.logged(level, text)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::shared_ptr<vexar::PingModel> ping;
+    std::shared_ptr<vexar::SelfModel> self;
+    std::vector<std::string> alerts;
+};
+
+class PayMessagesTest : public PayMessages {};
+
+class AppStoreReceiptsTest : public PayMessages {
+protected:
+    void SetUp() override {
+        client.platformKey = "ios";
+        ASSERT_NO_FATAL_FAILURE(PayMessages::SetUp());
+    }
+
+    // The receipt as the store service raises it; its finish notes whether the protected store
+    // held it and whether anything had been sent by then.
+    void purchase(const std::string& receipt) {
+        vexar::StoreReceipt proof{receipt, {}, {}, [this, receipt] {
+                                      ++finished;
+                                      keptAtFinish = kept().dump().find(receipt) != std::string::npos;
+                                      sentAtFinish = !gameSocket->written().empty() && sentBefore != gameSocket->written().size();
+                                  }};
+        sentBefore = gameSocket->written().size();
+        raise(EnumProto::U2CHANEL_NMID_IOSPay, std::move(proof));
+    }
+
+    int finished = 0;
+    bool keptAtFinish = false;
+    bool sentAtFinish = false;
+    std::size_t sentBefore = 0;
+};
+
+class GooglePlayProofsTest : public PayMessages {
+protected:
+    void SetUp() override {
+        client.platformKey = "and_t";
+        ASSERT_NO_FATAL_FAILURE(PayMessages::SetUp());
+    }
+};
+
+TEST_F(PayMessagesTest, TheVipPushCopiesTheAmountsAndAddsTheNewLevelsBattles) {
+    // Levels 0 to 3 of the sample table allow 3, 4, 5 and 6 daily battles.
+    const auto battles = client.container()->find<vexar::DailyBattleModel>();
+    battles->dailyBattleData[0] = std::make_shared<vexar::DailyBattleDataVO>();
+    battles->dailyBattleData[0]->nremaincount = 1;
+    player->vipLevel = 0;
+    protocol::Channel2U_VipLevel push;
+    push.set_nlevel(2);
+    push.set_ntotalpay(300);
+    push.set_ntimepay(40);
+    push.set_ndaypay(20);
+    receive(kVipLevel, push);
+    EXPECT_EQ(player->vipLevel, 2);
+    EXPECT_EQ(player->totalpay, 300);
+    EXPECT_EQ(player->timepay, 40);
+    EXPECT_EQ(player->daypay, 20);
+    EXPECT_EQ(battles->dailyBattleData[0]->nremaincount, 3) << "two of three fought, five allowed now";
+    EXPECT_EQ(self->collectVO->maxCount, 3) << "the level's collections";
+    EXPECT_EQ(events(), std::vector<std::string>{"UPDATE_VIP"});
+
+    push.set_nlevel(1);
+    receive(kVipLevel, push);
+    EXPECT_EQ(battles->dailyBattleData[0]->nremaincount, 3) << "a smaller allowance changes nothing";
+}
+
+TEST_F(PayMessagesTest, TheBoughtProductsPushReplacesTheListAndTheCardsEndInMilliseconds) {
+    protocol::Channel2U_PayedItem push;
+    push.set_npayitemid(7);
+    push.add_vpayeditems(7);
+    push.add_vpayeditems(2);
+    push.set_nmonthpayitemtime(1700000000);
+    receive(kPayedItem, push);
+    EXPECT_EQ(player->arrPayed, (std::vector<std::int32_t>{7, 2}));
+    EXPECT_DOUBLE_EQ(player->monthCardOverTime, 1700000000000.0);
+    EXPECT_EQ(events(), std::vector<std::string>{"UPDATE_CHARGE"});
+
+    protocol::Channel2U_PayedItem none;
+    receive(kPayedItem, none);
+    EXPECT_TRUE(player->arrPayed.empty());
+}
+
+TEST_F(PayMessagesTest, AnOrderIsAskedBareAndItsNumberGoesIntoTheProductBeingPaid) {
+    raise(EnumProto::U2CHANEL_NMID_PayOrder);
+    EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0x72, 0x11}));
+    EXPECT_EQ(events(), std::vector<std::string>{"SHOW_WAIT"});
+
+    const auto platformModel = client.container()->find<vexar::PlatformModel>();
+    platformModel->currItem = client.container()->find<vexar::PayConfig>()->getChargeByID(2);
+    ASSERT_TRUE(platformModel->currItem);
+    protocol::Channel2U_PayOrder answer;
+    answer.set_strorder("ORD-77");
+    receive(kPayOrder, answer);
+    EXPECT_EQ(platformModel->currItem->orderID, "ORD-77");
+    EXPECT_EQ(events(), std::vector<std::string>{"REMOVE_WAIT"});
+    EXPECT_TRUE(alerts.empty());
+}
+
+TEST_F(PayMessagesTest, AnOrderWithoutANumberOrWithoutAProductPaysNothing) {
+    const auto platformModel = client.container()->find<vexar::PlatformModel>();
+    protocol::Channel2U_PayOrder answer;
+    answer.set_strorder("ORD-1");
+    receive(kPayOrder, answer);
+    platformModel->currItem = client.container()->find<vexar::PayConfig>()->getChargeByID(2);
+    receive(kPayOrder, protocol::Channel2U_PayOrder{});
+    EXPECT_TRUE(platformModel->currItem->orderID.empty());
+    EXPECT_EQ(alerts, (std::vector<std::string>{vexar::GlobalString::NETWORK_ERR, vexar::GlobalString::NETWORK_ERR}));
+}
+
+TEST_F(AppStoreReceiptsTest, AReceiptIsCommittedBeforeItLeavesAndFinishedOnlyAfterThat) {
+    enterGame(12, 345);
+    purchase("QUJD");
+    EXPECT_EQ(finished, 1);
+    EXPECT_TRUE(keptAtFinish) << "the store transaction finishes only once the receipt is kept";
+    EXPECT_FALSE(sentAtFinish) << "nothing leaves before the commit";
+    const auto proofs = sentProofs();
+    ASSERT_EQ(proofs.size(), 1u);
+    EXPECT_EQ(proofs[0].first, "QUJD");
+    EXPECT_EQ(proofs[0].second.rfind("12_345_", 0), 0u) << proofs[0].second;
+    ASSERT_EQ(ping->arrPay.size(), 1u);
+    EXPECT_EQ(ping->arrPay[0].id, proofs[0].second);
+    ASSERT_TRUE(kept().is_array());
+    EXPECT_EQ(kept()[0]["id"], proofs[0].second);
+    EXPECT_FALSE(vexar::Cookie("VexarMobile", 0).contains("pay")) << "never in the plain store";
+    EXPECT_FALSE(anyLogHolds("QUJD")) << "only ids are logged";
+}
+
+TEST_F(AppStoreReceiptsTest, OnlyTheServersCommitRemovesAReceipt) {
+    enterGame(12, 345);
+    purchase("QUJD");
+    const std::string id = ping->arrPay.at(0).id;
+    receive(kReceiptAnswer, answerOf(7, id));
+    EXPECT_EQ(ping->arrPay.size(), 1u) << "code 7 keeps it";
+    receive(kReceiptAnswer, answerOf(0, "12_345_1"));
+    EXPECT_EQ(ping->arrPay.size(), 1u) << "another id changes nothing";
+    receive(kReceiptAnswer, answerOf(0, id));
+    EXPECT_TRUE(ping->arrPay.empty());
+    EXPECT_EQ(kept(), nlohmann::json::array()) << "gone from the store too";
+}
+
+TEST_F(AppStoreReceiptsTest, TwoPurchasesInOneMomentGiveTwoRecordsAndTheSameOneIsNeverKeptTwice) {
+    enterGame(12, 345);
+    purchase("QUJD");
+    purchase("RUZH");
+    purchase("QUJD");
+    EXPECT_EQ(finished, 3) << "a receipt kept already lets the store go at once";
+    ASSERT_EQ(ping->arrPay.size(), 2u);
+    EXPECT_NE(ping->arrPay[0].id, ping->arrPay[1].id);
+    const auto proofs = sentProofs();
+    ASSERT_EQ(proofs.size(), 3u);
+    EXPECT_EQ(proofs[2].second, proofs[0].second) << "sent again under its record's id";
+}
+
+TEST_F(AppStoreReceiptsTest, AReceiptThatCannotBeKeptStaysOpenAtTheStoreWithTheStorageAlert) {
+    enterGame(12, 345);
+    const auto folder = vexar::Cookie::storeFolder();
+    vexar::Cookie::setup(nullptr, nullptr);
+    purchase("QUJD");
+    vexar::Cookie::setup(folder, nullptr);
+    EXPECT_EQ(finished, 0) << "the store offers it again at the next start";
+    EXPECT_EQ(alerts, std::vector<std::string>{vexar::GlobalString::STORAGE_ERROR});
+    EXPECT_EQ(ping->arrPay.size(), 1u) << "still sent again during this run";
+    EXPECT_EQ(sentProofs().size(), 1u);
+}
+
+TEST_F(AppStoreReceiptsTest, AChecksSendsThePlayersReceiptsAsTheyWereKept) {
+    enterGame(12, 345);
+    ping->arrPay = {{"12_345_1700000000000", "QUJD", {}, false}, {"3_345_1700000000001", "RUZH", {}, false},
+                    {"12_999_1700000000002", "SUZI", {}, false}};
+    raise(EnumEventType::CHECK_PAY);
+    const Bytes bytes = sentBytes();
+    const Bytes golden = {0x1E, 0x00, 0x92, 0x11, 0x0A, 0x04, 0x51, 0x55, 0x4A, 0x44, 0x12, 0x14};
+    ASSERT_GE(bytes.size(), golden.size());
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(golden.size())), golden);
+    EXPECT_EQ(std::string(bytes.begin() + 12, bytes.end()), "12_345_1700000000000") << "one frame, this player's";
+    EXPECT_EQ(ping->arrPay.size(), 3u) << "other zones and players stay";
+}
+
+TEST_F(AppStoreReceiptsTest, NothingIsSentBeforeAPlayerIsInTheGameAndAnEarlyReceiptIsNamedAtTheNextLogin) {
+    player->dbID = 0;
+    purchase("QUJD");
+    EXPECT_EQ(finished, 1) << "kept, so finished";
+    EXPECT_TRUE(sentProofs().empty());
+    raise(EnumEventType::CHECK_PAY);
+    EXPECT_TRUE(sentProofs().empty());
+    enterGame(12, 345);
+    raise(EnumEventType::CHECK_PAY);
+    const auto proofs = sentProofs();
+    ASSERT_EQ(proofs.size(), 1u);
+    EXPECT_EQ(proofs[0].second.rfind("12_345_", 0), 0u);
+    EXPECT_EQ(kept()[0]["id"], proofs[0].second) << "kept under its name";
+}
+
+TEST_F(AppStoreReceiptsTest, AfterARestartTheKeptReceiptGoesOutAgainWithinTwentyFiveSeconds) {
+    enterGame(12, 345);
+    // What an earlier version left in the clear, and what this one kept.
+    vexar::Cookie("VexarMobile", 0).put("pay", nlohmann::json{{"data", {{{"id", "12_345_5"}, {"receipt", "T0xE"}}}}});
+    protectedStore()->set("pay", nlohmann::json::array({{{"id", "12_345_6"}, {"receipt", "TkVX"}}}));
+    ping->initServerTime(1700000000);
+    ping->startCSPing();
+    ASSERT_EQ(ping->arrPay.size(), 2u);
+    EXPECT_FALSE(vexar::Cookie("VexarMobile", 0).contains("pay")) << "the plain copy is erased";
+    EXPECT_EQ(kept().size(), 2u) << "and moved into the protected store";
+    sentBytes();
+    std::vector<std::pair<std::string, std::string>> proofs;
+    for (int frame = 0; frame < 250 && proofs.empty(); ++frame) {
+        client.runFrame(100);
+        proofs = sentProofs();
+    }
+    ASSERT_EQ(proofs.size(), 2u);
+    EXPECT_EQ(proofs[0].second, "12_345_6");
+    EXPECT_EQ(proofs[1].second, "12_345_5");
+    ping->stopCSPing();
+    EXPECT_TRUE(ping->arrPay.empty()) << "quitting forgets them in memory";
+    EXPECT_EQ(kept().size(), 2u) << "not in the store";
+}
+
+TEST_F(AppStoreReceiptsTest, InStoreReviewAReceiptIsSentOnceAndNotKept) {
+    enterGame(12, 345);
+    vexar::GlobalConfig::g_bForAudit = true;
+    purchase("QUJD");
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(sentProofs().size(), 1u);
+    EXPECT_TRUE(ping->arrPay.empty());
+    EXPECT_FALSE(protectedStore()->contains("pay"));
+}
+
+TEST_F(GooglePlayProofsTest, AGooglePlayProofIsKeptUntilItsAnswerNamesItsSignature) {
+    enterGame(12, 345);
+    raise(EnumProto::U2CHANEL_NMID_GooglePay, vexar::StoreReceipt{{}, "{\"orderId\":\"GPA.1\"}", "c2lnbg==", {}});
+    auto proofs = sentProofs(kGoogleProof);
+    ASSERT_EQ(proofs.size(), 1u);
+    EXPECT_EQ(proofs[0], (std::pair<std::string, std::string>{"{\"orderId\":\"GPA.1\"}", "c2lnbg=="}));
+    ASSERT_EQ(ping->arrPay.size(), 1u);
+    EXPECT_TRUE(kept().is_array() && kept().size() == 1u);
+
+    raise(EnumEventType::CHECK_PAY);
+    EXPECT_EQ(sentProofs(kGoogleProof).size(), 1u) << "sent again like a receipt";
+    receive(kGoogleAnswer, answerOf(3, "c2lnbg=="));
+    EXPECT_EQ(ping->arrPay.size(), 1u);
+    receive(kGoogleAnswer, answerOf(0, "c2lnbg=="));
+    EXPECT_TRUE(ping->arrPay.empty());
+    EXPECT_EQ(kept(), nlohmann::json::array());
+}
+
+} // namespace
+} // namespace paytest
