@@ -452,8 +452,8 @@ public:
     static constexpr RequestId<NoBody> U2CHANEL_NMID_ClearPKCDTime{"4229", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ClearPKCDTime> CHANEL2U_NMID_ClearPKCDTime{"4230"};
     static constexpr MessageId<protocol::Channel2U_NewTasks> CHANEL2U_NMID_NewTasks{"4231"};
-    static constexpr RequestId<protocol::U2Channel_TaskAward> U2CHANEL_NMID_GetTaskAward{"4232",
-                                                                                         Server::Game};
+    static constexpr RequestId<protocol::U2Channel_TaskAward, std::int32_t> U2CHANEL_NMID_GetTaskAward{
+        "4232", Server::Game};
     static constexpr MessageId<protocol::Channel2U_TaskAward> CHANEL2U_NMID_TaskAward{"4233"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_JumpTask{"4234", Server::Game};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_JumpTask{"4235"};
@@ -561,7 +561,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_OpenVipItem, std::shared_ptr<ItemVO>> U2CHANEL_NMID_OpenVipItem{"4327",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenVipItem> CHANEL2U_NMID_OpenVipItem{"4328"};
-    static constexpr RequestId<protocol::U2Channel_CDKey> U2CHANEL_NMID_CDKey{"4329", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_CDKey, std::string> U2CHANEL_NMID_CDKey{"4329", Server::Game};
     static constexpr MessageId<protocol::Channel2U_CDKey> CHANEL2U_NMID_CDKey{"4330"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_EnterGuildWar{"4331", Server::Game};
     static constexpr MessageId<protocol::Channel2U_EnterGuildWar> CHANEL2U_NMID_EnterGuildWar{"4332"};

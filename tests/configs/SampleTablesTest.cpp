@@ -7,6 +7,7 @@
 #include "configs/AnnounceConfig.h"
 #include "configs/BattleConfig.h"
 #include "configs/ChargeConfig.h"
+#include "configs/CDKeyItemConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
 #include "configs/DirectConfig.h"
@@ -33,6 +34,7 @@
 #include "configs/SkillConfig.h"
 #include "configs/StrongConfig.h"
 #include "configs/TalentConfig.h"
+#include "configs/TaskConfig.h"
 #include "configs/TechConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/TrainingConfig.h"
@@ -43,6 +45,7 @@
 #include "configs/WordFilterConfig.h"
 #include "enums/EnumEquip.h"
 #include "models/DailyBattleModel.h"
+#include "models/NewServerActModel.h"
 #include "models/vo/AdvancePlanVO.h"
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
@@ -144,11 +147,14 @@ protected:
         add<vexar::VipitemConfig>();
         add<vexar::PayConfig>();
         add<vexar::PayawardConfig>();
+        add<vexar::TaskConfig>();
+        add<vexar::CDKeyItemConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
         add<vexar::StrongConfig>();
-        // The one model that reads a table of its own, after every table.
+        // The models that read a table of their own, after every table.
         add<vexar::DailyBattleModel>();
+        add<vexar::NewServerActModel>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -156,7 +162,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 48u);
+    ASSERT_EQ(loaders.size(), 51u);
     LogCapture log;
     registerTables();
 
@@ -298,11 +304,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 48u);
+    EXPECT_EQ(log.count(LogLevel::Error), 51u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 48u);
+    EXPECT_EQ(source().released().size(), 51u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -11,6 +11,7 @@
 #include "models/MailModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
+#include "models/TaskModel.h"
 #include "models/vo/MailVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
@@ -81,7 +82,10 @@ CityWndMediator::CityWndMediator() {
                                                   ShowAllEquipParam{"-1", true, GlobalString::BTNNAME_STRENGTHEN, nullptr}));
     });
     route(CityWnd::CLICK_SHOP, {}, UNGUIDED, [this] { loadGroup("gnakugroup", DeferredEvent(EnumEventType::SHOW_MARKET)); });
-    route(CityWnd::CLICK_TASK, {TASK_LEVEL}, GUIDED, [this] { loadGroup("pilotgroup", DeferredEvent(EnumEventType::SHOW_TASK)); });
+    route(CityWnd::CLICK_TASK, {TASK_LEVEL}, GUIDED, [this] {
+        refreshTask();
+        loadGroup("pilotgroup", DeferredEvent(EnumEventType::SHOW_TASK));
+    });
     route(CityWnd::CLICK_ACTIVITY, {}, GUIDED,
           [this] { loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, ShowActivityParam{})); });
     route(CityWnd::CLICK_SET, {}, UNGUIDED, [this] {
@@ -102,6 +106,7 @@ void CityWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_platformModel);
     injector.inject(m_guildModel);
     injector.inject(m_mailModel);
+    injector.inject(m_taskModel);
 }
 
 void CityWndMediator::onWire(platform::Wiring& wiring) {
@@ -129,6 +134,8 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_FORMATION, [this] { refreshFormation(); });
     wiring.on(EnumEventType::SHOW_VIEWUPGRADE, [this](std::int32_t) { refreshFormation(); });
     wiring.on(EnumEventType::UPDATE_MAILBOX, [this] { refreshMail(); });
+    wiring.on(EnumEventType::UPDATE_TASK, [this](const std::shared_ptr<TaskVO>&) { refreshTask(); });
+    wiring.on(EnumEventType::TASK_FINISH, [this] { refreshTask(); });
 }
 
 void CityWndMediator::refreshMail() {
@@ -146,10 +153,15 @@ void CityWndMediator::refreshMail() {
 // The next login's gift lists are not known until its own gift answer.
 void CityWndMediator::onRemove() { m_giftsKnown = false; }
 
-// NOTE: the task model is not in the client yet; until it is, no task counts as finished.
 void CityWndMediator::onRegister() {
-    view()->showNewTaskNotify(false);
+    refreshTask();
     refreshFormation();
+}
+
+void CityWndMediator::refreshTask() {
+    if (view()) {
+        view()->showNewTaskNotify(m_taskModel->hasEndTask());
+    }
 }
 
 void CityWndMediator::route(const ClickKind<>& kind, Gate gate, bool guide, std::function<void()> open) {

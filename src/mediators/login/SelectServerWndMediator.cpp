@@ -4,6 +4,7 @@
 #include "global/GlobalString.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
+#include "models/NewServerActModel.h"
 #include "models/PlatformModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
@@ -26,6 +27,7 @@ SelectServerWndMediator::SelectServerWndMediator() {
 void SelectServerWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_loginModel);
     injector.inject(m_platformModel);
+    injector.inject(m_newServerActModel);
 }
 
 void SelectServerWndMediator::onWire(platform::Wiring& wiring) {
@@ -48,8 +50,8 @@ void SelectServerWndMediator::start() {
         return;
     }
     m_loginModel->currZone(zone);
-    // NOTE: the new-server activities take the zone's overTime as their end once their model
-    // (NewServerActModel) is built.
+    // From now on every new-server activity ends when the chosen zone's do.
+    m_newServerActModel->updateOverTime(zone->overTime);
     closeView({.release = true});
     m_dispatcher->dispatch(m_loginModel->loginType == LoginModel::SNS ? EnumEventType::CONNECT_LS
                                                                       : EnumEventType::SHOW_LOGIN);

@@ -14,6 +14,7 @@
 namespace vexar {
 
 class LoginModel;
+class NewServerActModel;
 class PlatformModel;
 
 class SelectServerWndMediator : public WndMediator<SelectServerWnd> {
@@ -33,6 +34,7 @@ private:
 
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<PlatformModel> m_platformModel;
+    std::shared_ptr<NewServerActModel> m_newServerActModel;
 };
 
 } // namespace vexar

@@ -8,6 +8,8 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "models/SelfModel.h"
+#include "models/TaskModel.h"
+#include "models/vo/TaskVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "models/vo/VexarVO.h"
@@ -252,6 +254,31 @@ TEST(CitySocialPageTest, TheCustomerServiceBuildingOfTheCnTEditionOpensOnlyTheSo
     harness.tap(city, "spr_city.btncustomservice");
     ASSERT_EQ(harness.raised(), Raised{"OPEN_URL"});
     EXPECT_EQ(std::any_cast<std::string>(harness.events.entries().front().data), "https://social.test/vexar");
+}
+
+TEST_F(CityWndMediatorTest, TheTaskBadgeShowsWhileAFinishedTaskWaitsForItsAward) {
+    const auto taskOf = [](std::int32_t id, std::int32_t type, std::int32_t state) {
+        auto task = std::make_shared<TaskVO>();
+        task->id = id;
+        task->type = type;
+        task->dailyOrTotal = 1;
+        task->state = state;
+        return task;
+    };
+    harness.taskModel->init({taskOf(5, 7, 2)});
+    openAt(30);
+    const auto badge = CityHarness::badge(city, "btntask");
+    ASSERT_TRUE(badge);
+    EXPECT_TRUE(badge->visible()) << "asked when the city is added";
+    harness.taskModel->removeTask(5);
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_TASK, harness.taskModel->getTask(5));
+    EXPECT_FALSE(badge->visible());
+    harness.taskModel->addTask(taskOf(6, 12, 2));
+    harness.dispatcher().dispatch(EnumEventType::TASK_FINISH);
+    EXPECT_FALSE(badge->visible()) << "the timed energy task never lights it";
+    harness.taskModel->addTask(taskOf(101, 103, 2));
+    harness.dispatcher().dispatch(EnumEventType::TASK_FINISH);
+    EXPECT_TRUE(badge->visible());
 }
 
 class AuditCityWndMediatorTest : public CityWndMediatorTest {

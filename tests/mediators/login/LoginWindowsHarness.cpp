@@ -4,7 +4,16 @@
 #include "commands/login/ShowRolesCMD.h"
 #include "commands/login/ShowSelServeCMD.h"
 #include "common/MessageVO.h"
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/ItemConfig.h"
 #include "configs/NameConfig.h"
+#include "configs/PilotConfig.h"
+#include "configs/SkillConfig.h"
+#include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
@@ -16,6 +25,7 @@
 #include "mediators/login/RegCharWndMediator.h"
 #include "mediators/login/RolesWndMediator.h"
 #include "mediators/login/SelectServerWndMediator.h"
+#include "models/NewServerActModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "platform/layout/ComponentRegistry.h"
@@ -108,6 +118,24 @@ void LoginWindowsHarness::addBeans() {
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
     nameConfig = std::make_shared<vexar::NameConfig>();
     windows.add(platform::BeanAddition::of(nameConfig));
+    // The new-server activities, whose end the start button sets, and the tables of their rewards.
+    for (const char* loader : {"itemresconf", "itemconf", "skillconf", "advanceidconf", "advanceplanconf", "vexarresconf",
+                               "vexarconf", "pilotconf", "exAttrconf", "crispconf"}) {
+        tables->put(loader, "<rows/>");
+    }
+    tables->put(vexar::NewServerActModel::LOADER,
+                R"(<acts><activity id="70" overtime="2016-7-1"/><activity id="71" overtime="2016-8-1"/></acts>)");
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::ItemConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::SkillConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::AdvanceidConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::AdvancePlanConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::VexarConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::PilotConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::ExAttrConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::EquipConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::CrispConfig>()));
+    newServerActModel = std::make_shared<vexar::NewServerActModel>();
+    windows.add(platform::BeanAddition::of(newServerActModel));
     loginModel = std::make_shared<vexar::LoginModel>(scope.clock);
     windows.add(platform::BeanAddition::of(loginModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::SelfModel>()));

@@ -34,6 +34,7 @@ class TextureFactory;
 namespace vexar {
 class LoginModel;
 class NameConfig;
+class NewServerActModel;
 class PlatformModel;
 class RoleVO;
 class ZoneVO;
@@ -141,6 +142,7 @@ public:
     std::shared_ptr<vexar::LoginModel> loginModel;
     std::shared_ptr<vexar::PlatformModel> platformModel;
     std::shared_ptr<vexar::NameConfig> nameConfig;
+    std::shared_ptr<vexar::NewServerActModel> newServerActModel;
     bool kitLogined;
     std::vector<std::string> kitCalls;
     std::vector<AccountOp> accountOps;

@@ -6,6 +6,8 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "login/LoginModel.h"
+#include "models/NewServerActModel.h"
+#include "models/vo/NewServerActVO.h"
 #include "login/ZoneVO.h"
 #include "mediators/login/LoginWindowsHarness.h"
 #include "platform/display/TextField.h"
@@ -152,6 +154,19 @@ TEST_F(SelectServerWndMediatorTest, StartMakesThePickedZoneTheModelsAndClosesThe
     harness->dispatcher().dispatch(EnumEventType::REMOVE_LOGIN);
     harness->dispatcher().dispatch(EnumEventType::UPDATE_CURR_ZONE);
     EXPECT_TRUE(harness->raised().empty()) << "the mediator rests once the window is gone";
+}
+
+TEST_F(SelectServerWndMediatorTest, StartEndsEveryNewServerActivityWhenTheChosenZoneDoes) {
+    open(withKit(true));
+    model().loginType = LoginModel::SNS;
+    ASSERT_EQ(harness->newServerActModel->getActivityByID(71)->overTime, "2016-8-1");
+    pickRow(1);
+    tap("btnstart");
+    const auto zone = model().currZone();
+    ASSERT_NE(zone, nullptr);
+    for (const std::int64_t id : {70, 71}) {
+        EXPECT_EQ(harness->newServerActModel->getActivityByID(id)->overTime, zone->overTime) << id;
+    }
 }
 
 TEST_F(SelectServerWndMediatorTest, APickThatIsNotStartedIsForgottenAtTheNextOpening) {

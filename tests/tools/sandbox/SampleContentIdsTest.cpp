@@ -38,7 +38,7 @@ using vexar::ItemIdRange;
 using vexar::sandbox::MessageCatalogue;
 using vexar::sandbox::ReplyScript;
 
-enum class Kind { Mech, Pilot, Talent, Equipment, Item, ItemGroup, Fragment, Title, Stage, HonourShopEntry, MarketRow };
+enum class Kind { Mech, Pilot, Talent, Equipment, Item, ItemGroup, Fragment, Title, Stage, HonourShopEntry, MarketRow, GiftCodeRow };
 
 std::string nameOf(Kind kind) {
     switch (kind) {
@@ -64,6 +64,8 @@ std::string nameOf(Kind kind) {
         return "honour shop entry";
     case Kind::MarketRow:
         return "market row";
+    case Kind::GiftCodeRow:
+        return "gift-code reward row";
     }
     return "?";
 }
@@ -146,6 +148,23 @@ Naming bagItem(std::int64_t id) {
         return nothing();
     }
     return id >= ItemIdRange::ITEM_FIRST ? row(Kind::Item) : noRow();
+}
+
+// A gift code's reward: mechs, pilots and equipment by their bounds, items from 3001 on.
+Naming codeReward(std::int64_t id) {
+    if (id <= 0) {
+        return id == 0 ? nothing() : noRow();
+    }
+    if (id <= ItemIdRange::VEXAR_LAST) {
+        return row(Kind::Mech);
+    }
+    if (id <= ItemIdRange::PILOT_LAST) {
+        return row(Kind::Pilot);
+    }
+    if (id <= ItemIdRange::EQUIP_LAST) {
+        return row(Kind::Equipment);
+    }
+    return row(Kind::Item);
 }
 
 // A gift pack's "id,count" entry: equipment or items.
@@ -240,6 +259,7 @@ public:
         file(Kind::Stage, "battleconf.xml", "//battle", "id");
         file(Kind::HonourShopEntry, "honorShopconf.xml", "//item", "id");
         file(Kind::MarketRow, "shopconf.xml", "//item", "id");
+        file(Kind::GiftCodeRow, "cdkeyitemconf.xml", "//item", "id");
     }
 
     bool has(Kind kind, std::int64_t id) const {
@@ -294,6 +314,7 @@ std::vector<TableReference> tableReferences() {
         {"vipitemconf.xml", "//item", "pilot", Form::CommaList, always(Kind::Pilot)},
         {"vipitemconf.xml", "//item", "vexar", Form::CommaList, always(Kind::Mech)},
         {"vipitemconf.xml", "//item", "item", Form::PairList, packEntry},
+        {"cdkeyitemconf.xml", "//item", "item", Form::PairList, codeReward},
         {"groupconf.xml", "//group/item", "id", Form::One, groupEntry},
         {"fateconf.xml", "//fate", "vexarID", Form::CommaList, always(Kind::Mech)},
         {"fateconf.xml", "//fate", "pilotID", Form::One, always(Kind::Pilot)},
@@ -328,6 +349,7 @@ std::map<std::string, Classifier> replyReferences() {
         {"msgFallItem.nitemid", bagItem},
         {"nfallitem", bagItem},
         {"nawarditemid", bagItem},
+        {"Channel2U_CDKey.nawarditemid", always(Kind::GiftCodeRow)},
         {"msgHonorShopInfo.nitemid", always(Kind::HonourShopEntry)},
         {"ntitle", always(Kind::Title)},
         {"nbattleid", always(Kind::Stage)},
@@ -519,7 +541,8 @@ std::string listed(const std::vector<std::string>& gaps) {
 TEST(SampleContentIds, TheRowsOfEveryKindAreRead) {
     const SampleRows rows;
     for (const Kind kind : {Kind::Mech, Kind::Pilot, Kind::Talent, Kind::Equipment, Kind::Item, Kind::ItemGroup,
-                            Kind::Fragment, Kind::Title, Kind::Stage, Kind::HonourShopEntry, Kind::MarketRow}) {
+                            Kind::Fragment, Kind::Title, Kind::Stage, Kind::HonourShopEntry, Kind::MarketRow,
+                            Kind::GiftCodeRow}) {
         EXPECT_GT(rows.count(kind), 0u) << nameOf(kind) << ": a reference of this kind would never be found";
     }
     EXPECT_TRUE(rows.has(Kind::Mech, 101));

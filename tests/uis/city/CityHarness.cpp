@@ -116,6 +116,7 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PingModel>()));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::ArenaModel>()));
     windows.add(platform::BeanAddition::of(mailModel));
+    windows.add(platform::BeanAddition::of(taskModel));
     windows.add(platform::BeanAddition::of(guildModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
         [](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> { return nullptr; })));

@@ -8,6 +8,7 @@
 #include "login/LoginModel.h"
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
+#include "models/TaskModel.h"
 #include "platform/time/Clock.h"
 #include "support/EventLog.h"
 #include "support/WindowHarness.h"
@@ -80,6 +81,7 @@ public:
     std::shared_ptr<vexar::SelfModel> selfModel;
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
+    std::shared_ptr<vexar::TaskModel> taskModel = std::make_shared<vexar::TaskModel>();
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(clock);
     testsupport::EventLog events;
 
