@@ -24,6 +24,7 @@
 #include "configs/ShopConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
+#include "configs/MineConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PayConfig.h"
@@ -146,6 +147,7 @@ protected:
         add<vexar::ExchangeVexConfig>();
         add<vexar::VipitemConfig>();
         add<vexar::PayConfig>();
+        add<vexar::MineConfig>();
         add<vexar::PayawardConfig>();
         add<vexar::TaskConfig>();
         add<vexar::CDKeyItemConfig>();
