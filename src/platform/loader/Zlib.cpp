@@ -17,6 +17,19 @@ constexpr std::size_t kMaxSlice = std::numeric_limits<uInt>::max();
 // until it is written, while a room too small costs a whole inflation thrown away, so the first
 // guess is generous enough for nearly every stream to inflate in one go.
 constexpr std::size_t kFirstGuessFactor = 64;
+// Blocks from 32 MB up are mapped afresh by the allocator for every request and their pages met
+// anew on every load; below that the allocator reuses the pages of the last large block freed.
+// The first guess stays below it unless the stream is so large that eight times its size does not.
+constexpr std::size_t kReusedRoom = 32u * 1024u * 1024u - 64u * 1024u;
+constexpr std::size_t kLeastFactor = 8;
+
+std::size_t firstRoom(std::size_t streamSize, std::size_t maxBytes) {
+    std::size_t guess = std::max(kChunk, streamSize * kFirstGuessFactor);
+    if (guess > kReusedRoom) {
+        guess = std::max(kReusedRoom, streamSize * kLeastFactor);
+    }
+    return std::min(maxBytes, guess);
+}
 
 struct DecompressorDeleter {
     void operator()(libdeflate_decompressor* decompressor) const { libdeflate_free_decompressor(decompressor); }
@@ -34,7 +47,7 @@ std::optional<std::size_t> inflateWhole(std::span<const std::uint8_t> stream, st
     if (!decompressor) {
         return std::nullopt;
     }
-    std::size_t room = std::min(maxBytes, std::max(kChunk, stream.size() * kFirstGuessFactor));
+    std::size_t room = firstRoom(stream.size(), maxBytes);
     while (true) {
         std::uint8_t* const out = makeRoom(room);
         std::size_t consumed = 0;

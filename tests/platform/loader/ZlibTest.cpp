@@ -42,10 +42,17 @@ TEST(Zlib, InflatesStreamsOfEveryRatioWhole) {
     for (int i = 0; i < 20'000; ++i) {
         rows += "<item id=\"" + std::to_string(i % 7) + "\" name=\"same\"/>";
     }
+    std::string variedAgain;
+    for (std::uint32_t i = 0, seed = 7; i < 600'000; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        variedAgain += static_cast<char>(seed >> 24);
+    }
     const Case cases[] = {
         {"varied bytes", varied},
         {"repeated rows", rows},
         {"one byte repeated", std::string(3'000'000, 'a')},
+        // Packed larger than half a megabyte: the first room is kept below 32 MB, too small here.
+        {"varied bytes, then a long run", variedAgain + std::string(40'000'000, 'a')},
     };
     for (const auto& c : cases) {
         const auto packed = ZlibXmlBuilder::compress(c.text);
