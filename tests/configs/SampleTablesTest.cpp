@@ -22,6 +22,7 @@
 #include "configs/HonorShopConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
+#include "configs/MineConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PilotBattleShowConfig.h"
@@ -136,6 +137,7 @@ protected:
         add<vexar::AnnounceConfig>();
         add<vexar::GuideConfig>();
         add<vexar::FloorBattleConfig>();
+        add<vexar::MineConfig>();
         add<vexar::ExchangeVexConfig>();
         add<vexar::VipitemConfig>();
         add<vexar::TechConfig>();
@@ -150,7 +152,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 45u);
+    ASSERT_EQ(loaders.size(), 46u);
     LogCapture log;
     registerTables();
 
@@ -292,11 +294,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 45u);
+    EXPECT_EQ(log.count(LogLevel::Error), 46u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 45u);
+    EXPECT_EQ(source().released().size(), 46u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -38,7 +38,7 @@ using vexar::ItemIdRange;
 using vexar::sandbox::MessageCatalogue;
 using vexar::sandbox::ReplyScript;
 
-enum class Kind { Mech, Pilot, Talent, Equipment, Item, ItemGroup, Fragment, Title, Stage, HonourShopEntry };
+enum class Kind { Mech, Pilot, Talent, Equipment, Item, ItemGroup, Fragment, Title, Stage, HonourShopEntry, MineKind };
 
 std::string nameOf(Kind kind) {
     switch (kind) {
@@ -62,6 +62,8 @@ std::string nameOf(Kind kind) {
         return "stage";
     case Kind::HonourShopEntry:
         return "honour shop entry";
+    case Kind::MineKind:
+        return "mine kind";
     }
     return "?";
 }
@@ -228,6 +230,7 @@ public:
         file(Kind::Title, "titleconf.xml", "//title", "id");
         file(Kind::Stage, "battleconf.xml", "//battle", "id");
         file(Kind::HonourShopEntry, "honorShopconf.xml", "//item", "id");
+        file(Kind::MineKind, "mineconf.xml", "//mine", "id");
     }
 
     bool has(Kind kind, std::int64_t id) const {
@@ -318,6 +321,7 @@ std::map<std::string, Classifier> replyReferences() {
         {"msgHonorShopInfo.nitemid", always(Kind::HonourShopEntry)},
         {"ntitle", always(Kind::Title)},
         {"nbattleid", always(Kind::Stage)},
+        {"nmineid", always(Kind::MineKind)},
     };
 }
 
