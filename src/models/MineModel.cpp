@@ -81,7 +81,7 @@ std::int32_t MineModel::getMyMineIndex(std::int32_t grade, std::uint32_t playerI
 }
 
 std::int32_t MineModel::getMineIndexByOwnerID(std::int32_t grade, std::uint32_t playerID) const {
-    return indexWhere(grade, true, playerID);
+    return playerID == 0 ? -1 : indexWhere(grade, true, playerID);
 }
 
 std::shared_ptr<MineVO> MineModel::mineAt(std::int32_t grade, std::int32_t index) const {

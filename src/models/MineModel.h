@@ -45,6 +45,7 @@ public:
     // Positions in the grade's list, −1 for none.
     std::int32_t getMineIndexByDBID(std::int32_t grade, std::uint32_t dbID) const;
     std::int32_t getMyMineIndex(std::int32_t grade, std::uint32_t playerID) const;
+    // An attacker's mine; the id 0 (the NPC side) names no attacker, so it finds none.
     std::int32_t getMineIndexByOwnerID(std::int32_t grade, std::uint32_t playerID) const;
     // The mine at a position of the grade's list, or null.
     std::shared_ptr<MineVO> mineAt(std::int32_t grade, std::int32_t index) const;

@@ -1,6 +1,6 @@
-// The mines end to end: the desktop edition logged in to the sandbox as the sample commander,
-// raised to level 30 for the mine's level 20 (the sample's level 12 is below it), whose login
-// pushes the mine counters and the event log. The city's mine button opens the map on its first
+// The mines end to end: the desktop edition logged in to the sandbox as the account "miner",
+// the own role's records at level 30 (the own role's level 12 is below the mines' 20), whose
+// login pushes the mine counters and the event log. The city's mine button opens the map on its first
 // of two pages (NPC, other players' cards); reopening sends nothing; swipes, My Mine without a
 // mine, Purchase; a card's detail with Overtake; Battle Info with its row kinds, Strike Back on
 // the player who took the player's mine, Overtake, the fight won and the map again on that page
@@ -51,12 +51,6 @@ std::string textOf(const std::shared_ptr<platform::DisplayObject>& object) {
 
 class MineEndToEndTest : public apptest::SandboxClientTest {
 protected:
-    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
-        useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
-            const std::string level = "nuserlevel: 12";
-            script.replace(script.find(level), level.size(), "nuserlevel: 30");
-        });
-    }
     void listen(platform::Container& container) override {
         container.dispatcher().addEventListener(vexar::EnumProto::U2CHANEL_NMID_ShowFightOver.name(),
                                                 [this](const platform::Event&) { ++fightsOver; });
@@ -109,7 +103,10 @@ protected:
 };
 
 TEST_F(MineEndToEndTest, HoldRobStrikeBackAndAbandonAMine) {
-    logIn();
+    ASSERT_NO_FATAL_FAILURE(logInAs("miner"));
+    ASSERT_TRUE(runUntil([this] { return inCity; }));
+    ASSERT_NO_FATAL_FAILURE(closeBoard());
+    ASSERT_EQ(client->find<vexar::SelfModel>()->playerVO->level, 30);
     ASSERT_NO_FATAL_FAILURE(openMap());
     EXPECT_EQ(requestsOf("4275"), 1u);
     EXPECT_EQ(countText(), "5") << "the pushed attacks left";
@@ -206,6 +203,8 @@ TEST_F(MineEndToEndTest, HoldRobStrikeBackAndAbandonAMine) {
 
     tap(onMap("btnrule"));
     ASSERT_TRUE(runUntil([] { return visibleWindow(vexar::cachedWindow<MineRuleWnd>()); }));
+    runFor(500);
+    ASSERT_TRUE(screenshot("mine-rules.png"));
     tap(apptest::visibleBelow(vexar::cachedWindow<MineRuleWnd>(), "btnok"));
     ASSERT_TRUE(runUntil([] { return !visibleWindow(vexar::cachedWindow<MineRuleWnd>()); }));
     EXPECT_TRUE(mapShown());

@@ -144,10 +144,10 @@ protected:
         add<vexar::AnnounceConfig>();
         add<vexar::GuideConfig>();
         add<vexar::FloorBattleConfig>();
+        add<vexar::MineConfig>();
         add<vexar::ExchangeVexConfig>();
         add<vexar::VipitemConfig>();
         add<vexar::PayConfig>();
-        add<vexar::MineConfig>();
         add<vexar::PayawardConfig>();
         add<vexar::TaskConfig>();
         add<vexar::CDKeyItemConfig>();

@@ -72,7 +72,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
 }
 
 // The order matters. The resets of models that are not in the client yet take their places in
-// it when those models arrive: after SelfModel's first-visit flag, BossWarModel and MineModel;
+// it when those models arrive: after SelfModel's first-visit flag, BossWarModel, before MineModel's;
 // after the guide arrow, GuildWarModel's record.
 void QuitGameCMD::execute(const bool& platformLogout) {
     recomputeZones();

@@ -26,11 +26,9 @@ void MineBattleInfoWndMedaitor::onInject(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-// NOTE: an attacker id of 0 would match every mine of the NPC side, so it names no target.
 void MineBattleInfoWndMedaitor::beatBack(const MsgEventVO& event) {
     const std::int32_t grade = event.mine ? event.mine->type1 : 0;
-    const std::int32_t index =
-        event.targetdbid == 0 ? -1 : m_mineModel->getMineIndexByOwnerID(grade, event.targetdbid);
+    const std::int32_t index = m_mineModel->getMineIndexByOwnerID(grade, event.targetdbid);
     const auto mine = m_mineModel->mineAt(grade, index);
     if (!check(mine != nullptr, GlobalString::NO_BEATBACK_TARGET)) {
         return;

@@ -91,13 +91,16 @@ void MineInfoWnd::setData(const MineInfoParam& record) {
         m_double->setVisible(mine->bDouble);
     }
     const bool held = mine->ownerDBID != 0;
+    // Before the server's clock has come there is no held time to tell, nor anything gathered.
+    const bool clocked = now > 0;
     if (m_txtHolder) {
         m_txtHolder->setText(held ? GlobalString::generateString(GlobalString::PLAYER_MINE, mine->level,
                                                                  platform::escapeMarkup(mine->ownerName))
                                   : GlobalString::NPC_MINE);
     }
     if (m_txtTime) {
-        m_txtTime->setText(held ? GlobalFunction::getTimeString(clampedSeconds(mine->heldSeconds(now))) : NO_TIME);
+        m_txtTime->setText(held && clocked ? GlobalFunction::getTimeString(clampedSeconds(mine->heldSeconds(now)))
+                                           : NO_TIME);
     }
     for (const auto& clip : {m_output, m_rob}) {
         if (clip) {
@@ -108,7 +111,7 @@ void MineInfoWnd::setData(const MineInfoParam& record) {
         m_txtOutput->setText(GlobalString::generateString(GlobalString::PER_HOUR, mine->hourlyYield(level)));
     }
     if (m_txtAmount) {
-        m_txtAmount->setText(std::to_string(mine->amount(now, level)));
+        m_txtAmount->setText(std::to_string(clocked ? mine->amount(now, level) : 0));
     }
 }
 

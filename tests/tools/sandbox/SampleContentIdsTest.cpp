@@ -38,7 +38,9 @@ using vexar::ItemIdRange;
 using vexar::sandbox::MessageCatalogue;
 using vexar::sandbox::ReplyScript;
 
-enum class Kind { Mech, Pilot, Talent, Equipment, Item, ItemGroup, Fragment, Title, Stage, HonourShopEntry, MarketRow, GiftCodeRow };
+enum class Kind {
+    Mech, Pilot, Talent, Equipment, Item, ItemGroup, Fragment, Title, Stage, HonourShopEntry, MarketRow, GiftCodeRow, MineKind
+};
 
 std::string nameOf(Kind kind) {
     switch (kind) {
@@ -66,6 +68,8 @@ std::string nameOf(Kind kind) {
         return "market row";
     case Kind::GiftCodeRow:
         return "gift-code reward row";
+    case Kind::MineKind:
+        return "mine kind";
     }
     return "?";
 }
@@ -260,6 +264,7 @@ public:
         file(Kind::HonourShopEntry, "honorShopconf.xml", "//item", "id");
         file(Kind::MarketRow, "shopconf.xml", "//item", "id");
         file(Kind::GiftCodeRow, "cdkeyitemconf.xml", "//item", "id");
+        file(Kind::MineKind, "mineconf.xml", "//mine", "id");
     }
 
     bool has(Kind kind, std::int64_t id) const {
@@ -353,6 +358,7 @@ std::map<std::string, Classifier> replyReferences() {
         {"msgHonorShopInfo.nitemid", always(Kind::HonourShopEntry)},
         {"ntitle", always(Kind::Title)},
         {"nbattleid", always(Kind::Stage)},
+        {"nmineid", always(Kind::MineKind)},
     };
 }
 
@@ -542,7 +548,7 @@ TEST(SampleContentIds, TheRowsOfEveryKindAreRead) {
     const SampleRows rows;
     for (const Kind kind : {Kind::Mech, Kind::Pilot, Kind::Talent, Kind::Equipment, Kind::Item, Kind::ItemGroup,
                             Kind::Fragment, Kind::Title, Kind::Stage, Kind::HonourShopEntry, Kind::MarketRow,
-                            Kind::GiftCodeRow}) {
+                            Kind::GiftCodeRow, Kind::MineKind}) {
         EXPECT_GT(rows.count(kind), 0u) << nameOf(kind) << ": a reference of this kind would never be found";
     }
     EXPECT_TRUE(rows.has(Kind::Mech, 101));

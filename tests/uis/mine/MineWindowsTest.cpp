@@ -134,7 +134,7 @@ protected:
                 shown.push_back(tab.getChildAt(i)->visible());
             }
         }
-        return shown.size() == 2 ? std::pair{shown[0], shown[1]} : std::pair{true, true};
+        return shown.size() == 2 ? std::pair<bool, bool>(shown[0], shown[1]) : std::pair<bool, bool>(true, true);
     }
 
     testsupport::WindowHarness windows;
@@ -252,6 +252,17 @@ TEST_F(MineWindowsTest, TheDetailShowsTheHolderTheHeldTimeAndWhatCanBeTaken) {
         EXPECT_EQ(clickType, c.self ? vexar::MineInfoWnd::CLICK_ABANDON.name() : vexar::MineInfoWnd::CLICK_ROB.name());
         window->removeFromParent();
     }
+}
+
+TEST_F(MineWindowsTest, BeforeTheServersClockTheDetailTellsNoHeldTimeAndNoAmount) {
+    auto window = std::make_shared<vexar::MineInfoWnd>();
+    windows.root->addChild(window);
+    auto mine = mineOf(5, 2002, "Holder");
+    mine->ownerTime = -3600;
+    window->setData({mine, 1, std::make_shared<vexar::PlayerVO>(), 0});
+    EXPECT_EQ(text(window, "txttime"), "??:??:??");
+    EXPECT_EQ(text(window, "rob.txtnum"), "0");
+    EXPECT_EQ(text(window, "output.txtnum"), "600/H") << "the yield needs no clock";
 }
 
 TEST_F(MineWindowsTest, ARowsAgeIsInMinutesOfAtLeastOneOrInWholeHours) {

@@ -214,6 +214,19 @@ TEST_F(MineMessagesTest, OwnerChangesSetTheHolderAndThePlayersHeldMark) {
         << "nothing raised for the unlisted mine";
 }
 
+TEST_F(MineMessagesTest, AStrikeBackFindsTheAttackersMineButNeverOneOfTheNpcSide) {
+    listMines({0, 2002, 2005, 2002});
+    EXPECT_EQ(model->getMineIndexByOwnerID(1, 2002), 1) << "the first of the attacker's";
+    EXPECT_EQ(model->getMineIndexByOwnerID(1, 2005), 2);
+    EXPECT_EQ(model->getMineIndexByOwnerID(1, 0), -1) << "no attacker behind the NPC side's mines";
+    EXPECT_EQ(model->getMineIndexByOwnerID(1, 2009), -1);
+    EXPECT_EQ(model->getMineIndexByOwnerID(2, 2002), -1) << "no list of grade 2";
+    EXPECT_EQ(model->getMineIndexByOwnerID(3, 2002), -1);
+    EXPECT_EQ(model->getMyMineIndex(1, 2005), 2);
+    EXPECT_EQ(model->mineAt(1, 4), nullptr);
+    EXPECT_EQ(model->mineAt(1, -1), nullptr);
+}
+
 TEST_F(MineMessagesTest, AnAttributeChangeOfAnotherKindReturnsTheMineToTheNpcSide) {
     listMines({2002, 2002});
     protocol::Channel2U_MineAttrChg same;
