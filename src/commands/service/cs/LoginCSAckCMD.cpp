@@ -13,6 +13,7 @@
 #include "login/LoginModel.h"
 #include "login/RoleEntry.h"
 #include "models/ArenaModel.h"
+#include "models/BossWarModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -70,12 +71,12 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
     injector.inject(m_errorConfig);
     injector.inject(m_arenaModel);
+    injector.inject(m_bossWarModel);
 }
 
 // NOTE: the parts of the snapshot whose models are not in the client yet take their places here
 // when those arrive: after the counters, the market rows of the bought VIP packs (ShopConfig by
-// goods id) and the troop technology (TechConfig); after closing the login-server socket,
-// BossWarModel's refresh.
+// goods id) and the troop technology (TechConfig).
 void LoginCSAckCMD::execute(const protocol::Channel2U_Login& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     if (answer.bret() != static_cast<std::int32_t>(EnumServerError::errorcode_success)) {
@@ -195,6 +196,7 @@ void LoginCSAckCMD::openCharacterCreation() {
 void LoginCSAckCMD::leaveLoginServer() {
     m_pingModel->startCSPing();
     m_socketServ->disconnect(GlobalVar::g_idLS);
+    m_bossWarModel->onUpdate();
     m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_WorldBossInfo);
 }
 
