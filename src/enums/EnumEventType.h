@@ -308,8 +308,10 @@ public:
     static constexpr Key<NoData> SHOW_BOSSWAR_PANEL{"SHOW_BOSSWAR_PANEL"};
     static constexpr Key<NoData> WAR_START{"WAR_START"};
     static constexpr Key<NoData> UPDATE_BEGIN_TIME{"UPDATE_BEGIN_TIME"};
-    static constexpr Key<NoData> CHALLENGE{"CHALLENGE"};
-    static constexpr Key<NoData> BE_ATTACK{"BE_ATTACK"};
+    // The damage of the player's accepted attack.
+    static constexpr Key<std::int32_t> CHALLENGE{"CHALLENGE"};
+    // The damage of a hit the server broadcasts.
+    static constexpr Key<std::int32_t> BE_ATTACK{"BE_ATTACK"};
     static constexpr Key<NoData> BUY_CD{"BUY_CD"};
     static constexpr Key<NoData> UPDATE_EFFECT{"UPDATE_EFFECT"};
     static constexpr Key<NoData> UPDATE_BATTLE_INFO{"UPDATE_BATTLE_INFO"};

@@ -622,8 +622,8 @@ public:
     static constexpr MessageId<protocol::Channel2U_AttackBossWar> CHANEL2U_NMID_AttackWorldBoss{"4392"};
     static constexpr MessageId<protocol::Channel2U_BossBattleInfo> CHANEL2U_NMID_AttackWorldBoss_Rank{"4393"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AttackWorldBoss_Rec{"4394"};
-    static constexpr RequestId<protocol::U2Channel_InspireBossWar> U2CHANEL_NMID_InspireBossWar{"4395",
-                                                                                                Server::Game};
+    static constexpr RequestId<protocol::U2Channel_InspireBossWar, std::int32_t> U2CHANEL_NMID_InspireBossWar{
+        "4395", Server::Game};
     static constexpr MessageId<protocol::Channel2U_InspireBossWar> CHANEL2U_NMID_InspireBossWar{"4396"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_BuyCD{"4397", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyCD> CHANEL2U_NMID_BuyCD{"4398"};

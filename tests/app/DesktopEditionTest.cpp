@@ -373,13 +373,14 @@ TEST_F(DesktopEditionTest, AClickThroughLogsInWithTheOwnAccountAndEntersTheGame)
         }
         EXPECT_EQ(line.find(PASSWORD), std::string::npos) << line;
     }
-    ASSERT_EQ(received.size(), 3u) << testing::PrintToString(received);
+    ASSERT_EQ(received.size(), 4u) << testing::PrintToString(received);
     EXPECT_TRUE(received[0].starts_with("login <- 4097 ")) << received[0];
     EXPECT_NE(received[0].find(std::string("strname: \"") + ACCOUNT + "\""), std::string::npos) << received[0];
     EXPECT_TRUE(received[1].starts_with("login <- 4612 ")) << received[1];
     EXPECT_NE(received[1].find("nroledbid: 1001"), std::string::npos) << received[1];
     EXPECT_TRUE(received[2].starts_with("game <- 4102 ")) << received[2];
     EXPECT_NE(received[2].find("strtoken: \"***\""), std::string::npos) << "masked: " << received[2];
+    EXPECT_TRUE(received[3].starts_with("game <- 4468 ")) << "the world boss's state: " << received[3];
 
     for (const auto& line : clientLog.lines()) {
         EXPECT_EQ(line.message.find(PASSWORD), std::string::npos) << line.message;

@@ -1,6 +1,7 @@
 // The whole set of tables in their start-up order, over the sample tables of content/tables as
 // the build packed them.
 #include "TableTest.h"
+#include "configs/BossConfig.h"
 #include "configs/AdvanceConfig.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
@@ -151,6 +152,7 @@ protected:
         add<vexar::PayawardConfig>();
         add<vexar::TaskConfig>();
         add<vexar::CDKeyItemConfig>();
+        add<vexar::BossConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
         add<vexar::StrongConfig>();
@@ -164,7 +166,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 52u);
+    ASSERT_EQ(loaders.size(), 53u);
     LogCapture log;
     registerTables();
 
@@ -207,6 +209,8 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::PVPAwardConfig>()->getAward(412)->silver, 15000);
     EXPECT_EQ(find<vexar::ErrorConfig>()->getErrorByID(10)->text, "道具不足");
     EXPECT_EQ(find<vexar::ItemConfig>()->getItemByID(3001)->level, 12);
+    EXPECT_EQ(find<vexar::BossConfig>()->warTime(), 30);
+    EXPECT_EQ(find<vexar::BossConfig>()->vec().size(), 2u);
     EXPECT_FALSE(find<vexar::WordFilterConfig>()->check("what an IDIOT"));
     const auto battles = find<vexar::BattleConfig>();
     EXPECT_EQ(battles->maxChapter(), 25);
@@ -306,11 +310,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 52u);
+    EXPECT_EQ(log.count(LogLevel::Error), 53u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 52u);
+    EXPECT_EQ(source().released().size(), 53u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -1,5 +1,7 @@
 #include "LoginHarness.h"
 
+#include "LoginReplies.h"
+
 #include "commands/init/RegProtosCMD.h"
 #include "commands/service/cs/LoginCSAckCMD.h"
 #include "common/LoadGroupVO.h"
@@ -44,6 +46,10 @@ LoginHarness::LoginHarness() {
             vexar::LoginCSAckCMD::REG_CHAR_WND));
     (void)standInDefined;
     client.hear(roadEvents());
+    // The game server answers the world boss's ask, which every game login waits for.
+    gameServer.onFrame(BOSS_INFO, [](testsupport::ScriptedPeer& peer, const testsupport::PeerFrame&) {
+        send(peer, 4388, bossInfo());
+    });
     client.beforeStartUp = [this](platform::Container& container) {
         for (const auto& type : roadEvents()) {
             m_listening +=

@@ -68,4 +68,24 @@ protocol::Channel2U_Login snapshot(std::int32_t head) {
     return answer;
 }
 
+protocol::Channel2U_BossInfo bossInfo() {
+    protocol::Channel2U_BossInfo info;
+    info.set_norganid(103);
+    info.set_npilotid(1205);
+    info.set_nlevel(40);
+    info.set_ninithp(2000000);
+    info.set_nculhp(1500000);
+    info.set_ntitle(1);
+    info.set_nnextorganid(102);
+    info.set_nnextpilotid(1201);
+    info.set_nnextbosshp(2500000);
+    info.set_strkillername("Valkyrie");
+    info.set_nawardsilver(0);
+    info.set_nawardprestige(0);
+    info.set_nawardyueli(0);
+    info.set_nnextbossbegintime(0);
+    info.set_nculbossbegintime(0);
+    return info;
+}
+
 } // namespace logintest

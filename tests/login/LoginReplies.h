@@ -2,6 +2,7 @@
 // client sends on the way, the kit's login report, and the answers of the login and game servers.
 #pragma once
 
+#include "protocol/bosswar.pb.h"
 #include "protocol/login.pb.h"
 #include "support/ScriptedPeer.h"
 
@@ -13,6 +14,7 @@ inline constexpr std::uint16_t PHONE_LOGIN = 4098;
 inline constexpr std::uint16_t ACCOUNT_LOGIN = 4097;
 inline constexpr std::uint16_t ROLE_LOGIN = 4612;
 inline constexpr std::uint16_t GAME_LOGIN = 4102;
+inline constexpr std::uint16_t BOSS_INFO = 4468;
 
 // The publisher kit's report of a successful login.
 inline constexpr const char* kKitLogin =
@@ -26,5 +28,7 @@ protocol::LS2U_Roles twoRoles();
 protocol::LS2U_Login accepted(const testsupport::ScriptedPeer& gameServer);
 // The game server's snapshot of Ann with the head given.
 protocol::Channel2U_Login snapshot(std::int32_t head);
+// The world boss's state that every game-server login asks for (4468) and waits for.
+protocol::Channel2U_BossInfo bossInfo();
 
 } // namespace logintest

@@ -199,7 +199,9 @@ TEST_F(LoginRoadTest, FromTheZoneListThroughTheKitAndTheRoleChoiceIntoTheCity) {
     ASSERT_TRUE(road.until([this] { return road.heard(EnumEventType::SHOW_CITY.name()); }));
 
     EXPECT_EQ(payloadAs<protocol::U2LS_RoleLogin>(road.loginServer.frames().at(1)).nroledbid(), 11);
-    ASSERT_EQ(road.gameServer.frames().size(), 1u);
+    ASSERT_TRUE(road.until([this] { return road.gameServer.frames().size() == 2; }));
+    EXPECT_EQ(road.gameServer.frames().at(1).id, BOSS_INFO) << "then the world boss's state, without a body";
+    EXPECT_TRUE(road.gameServer.frames().at(1).payload.empty());
     const auto gameLogin = payloadAs<protocol::U2Channel_LoginInfo>(road.gameServer.frames().at(0));
     EXPECT_EQ(gameLogin.strsnsid(), "acc-4001");
     EXPECT_EQ(gameLogin.nauthencode(), -1234567);

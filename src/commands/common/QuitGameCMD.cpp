@@ -8,6 +8,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "models/ArenaModel.h"
+#include "models/BossWarModel.h"
 #include "models/GuildModel.h"
 #include "models/HonorShopModel.h"
 #include "models/MineModel.h"
@@ -58,6 +59,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_mailModel);
     injector.inject(m_lotteryModel);
     injector.inject(m_arenaModel);
+    injector.inject(m_bossWarModel);
     injector.inject(m_honorShopModel);
     injector.inject(m_packModel);
     injector.inject(m_mineModel);
@@ -72,8 +74,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
 }
 
 // The order matters. The resets of models that are not in the client yet take their places in
-// it when those models arrive: after SelfModel's first-visit flag, BossWarModel, before MineModel's;
-// after the guide arrow, GuildWarModel's record.
+// it when that model arrives: after the guide arrow, GuildWarModel's record.
 void QuitGameCMD::execute(const bool& platformLogout) {
     recomputeZones();
     resetLoginState();
@@ -106,6 +107,7 @@ void QuitGameCMD::resetLoginState() {
 void QuitGameCMD::startSelfAnew() {
     // The next city visit opens as after a new login.
     m_selfModel->bFirst = true;
+    m_bossWarModel->quitGame();
     m_mineModel->quitGame();
     m_guildModel->quitGuild();
     m_selfModel->vecSmeltSrc.clear();

@@ -26,6 +26,7 @@ class SoundManager;
 namespace vexar {
 
 class ArenaModel;
+class BossWarModel;
 class HonorShopModel;
 class PackModel;
 class MineModel;
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<LotteryModel> m_lotteryModel;
     std::shared_ptr<ArenaModel> m_arenaModel;
+    std::shared_ptr<BossWarModel> m_bossWarModel;
     std::shared_ptr<HonorShopModel> m_honorShopModel;
     std::shared_ptr<PackModel> m_packModel;
     std::shared_ptr<MineModel> m_mineModel;

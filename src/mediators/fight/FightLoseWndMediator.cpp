@@ -82,7 +82,8 @@ void FightLoseWndMediator::goBack() {
         FightReturn::throughCity(*m_dispatcher, FightReturn::toStageMapThroughChapters());
         return;
     }
-    FightReturn::throughCity(*m_dispatcher, FightReturn::toFeatureOf(type));
+    FightReturn::throughCity(*m_dispatcher, type == EnumFightType::BOSS ? FightReturn::toBossFight()
+                                                                        : FightReturn::toFeatureOf(type));
 }
 
 void FightLoseWndMediator::retry() {

@@ -43,6 +43,10 @@ std::shared_ptr<LoadGroupVO> FightReturn::toStageMap() {
     return link(TRANSCRIPT_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_TRANSCRIPT, std::shared_ptr<GoChapterVO>()));
 }
 
+std::shared_ptr<LoadGroupVO> FightReturn::toBossFight() {
+    return link("bossgroup", platform::DeferredEvent(EnumEventType::SHOW_BOSS));
+}
+
 std::shared_ptr<LoadGroupVO> FightReturn::toFeatureOf(std::int32_t fightType) {
     if (fightType == EnumFightType::ARENA) {
         return link("arenagroup", platform::DeferredEvent(EnumEventType::SHOW_ARENA));

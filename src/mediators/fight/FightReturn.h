@@ -31,6 +31,9 @@ public:
     static std::shared_ptr<LoadGroupVO> toFirstChapter();
     // Straight to the stage map.
     static std::shared_ptr<LoadGroupVO> toStageMap();
+    // Back into the boss fight window after a lost boss fight.
+    // NOTE: the way leads through the activity window's boss panel once that window is built.
+    static std::shared_ptr<LoadGroupVO> toBossFight();
     // The window a fight of the arena or the mines returns to; null for the other kinds.
     static std::shared_ptr<LoadGroupVO> toFeatureOf(std::int32_t fightType);
 };

@@ -22,6 +22,10 @@
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
 #include "models/ArenaModel.h"
+#include "models/BossWarModel.h"
+#include "models/vo/BossWarVO.h"
+#include "models/vo/GiftGroupVO.h"
+#include "configs/BossConfig.h"
 #include "models/HonorShopModel.h"
 #include "configs/MineConfig.h"
 #include "models/MineModel.h"
@@ -143,6 +147,8 @@ protected:
         add(platform::BeanAddition::of(mineModel));
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(lotteryModel));
+        add(platform::BeanAddition::of(std::make_shared<vexar::BossConfig>()));
+        add(platform::BeanAddition::of(bossWarModel));
         addCampaign();
         add(platform::BeanAddition::of(std::make_shared<vexar::PackModel>()));
         add(platform::BeanAddition::of(
@@ -207,6 +213,7 @@ protected:
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
+    std::shared_ptr<vexar::BossWarModel> bossWarModel = std::make_shared<vexar::BossWarModel>();
     std::shared_ptr<vexar::ArenaModel> arenaModel = std::make_shared<vexar::ArenaModel>();
     std::shared_ptr<vexar::HonorShopModel> honorShopModel = std::make_shared<vexar::HonorShopModel>();
     std::shared_ptr<vexar::MineModel> mineModel = std::make_shared<vexar::MineModel>();
@@ -470,6 +477,20 @@ TEST_F(QuitGameCMDTest, TheAccountsLotteryRecordIsForgotten) {
 
     EXPECT_EQ(lotteryModel->lotteryvo.nremaincount, 0);
     EXPECT_EQ(lotteryModel->lotteryvo.nfirsthellobonus, 0);
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsWorldBossRecordAndKillAwardAreForgotten) {
+    const auto old = bossWarModel->bossWarVO;
+    old->hurt = 1860;
+    old->killerName = "Ann";
+    bossWarModel->killAward = std::make_shared<vexar::GiftGroupVO>();
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    ASSERT_NE(bossWarModel->bossWarVO, old) << "a fresh record";
+    EXPECT_EQ(bossWarModel->bossWarVO->hurt, 0);
+    EXPECT_TRUE(bossWarModel->bossWarVO->killerName.empty());
+    EXPECT_FALSE(bossWarModel->killAward);
 }
 
 TEST_F(QuitGameCMDTest, TheAccountsHonourShopCountsAreForgotten) {

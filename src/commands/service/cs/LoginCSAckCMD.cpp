@@ -14,6 +14,7 @@
 #include "login/LoginModel.h"
 #include "login/RoleEntry.h"
 #include "models/ArenaModel.h"
+#include "models/BossWarModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -73,11 +74,11 @@ void LoginCSAckCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
     injector.inject(m_errorConfig);
     injector.inject(m_arenaModel);
+    injector.inject(m_bossWarModel);
 }
 
-// NOTE: the parts of the snapshot whose models are not in the client yet take their places here
-// when those arrive: after the counters, the troop technology (TechConfig); after closing the
-// login-server socket, BossWarModel's refresh.
+// NOTE: the part of the snapshot whose model is not in the client yet takes its place here when
+// it arrives: after the counters, the troop technology (TechConfig).
 void LoginCSAckCMD::execute(const protocol::Channel2U_Login& answer) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     if (answer.bret() != static_cast<std::int32_t>(EnumServerError::errorcode_success)) {
@@ -203,6 +204,7 @@ void LoginCSAckCMD::openCharacterCreation() {
 void LoginCSAckCMD::leaveLoginServer() {
     m_pingModel->startCSPing();
     m_socketServ->disconnect(GlobalVar::g_idLS);
+    m_bossWarModel->onUpdate();
     m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_WorldBossInfo);
 }
 

@@ -27,6 +27,7 @@ class Channel2U_Login;
 namespace vexar {
 
 class ArenaModel;
+class BossWarModel;
 class ErrorConfig;
 class LoginModel;
 class PilotConfig;
@@ -66,6 +67,7 @@ private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<ArenaModel> m_arenaModel;
+    std::shared_ptr<BossWarModel> m_bossWarModel;
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<TitleConfig> m_titleConfig;
     std::shared_ptr<PlayerExpConfig> m_playerExpConfig;

@@ -78,6 +78,18 @@ TEST_F(LoginCSAckCMDTest, ARefusalClosesBothSocketsLeavesTheRecordAndItsOkLeadsB
     EXPECT_FALSE(road.socketService()->isConnectedSocket(GlobalVar::g_idCS));
 }
 
+TEST_F(LoginCSAckCMDTest, WithTheServerClockKnownTheBossRankingIsAskedBeforeTheBossState) {
+    std::vector<std::string> asked;
+    for (const auto* id : {&EnumProto::U2CHANEL_NMID_AttackWorldBoss_Rank, &EnumProto::U2CHANEL_NMID_WorldBossInfo}) {
+        road.client.container()->dispatcher().addEventListener(
+            id->name(), [&asked](const platform::Event& event) { asked.push_back(event.type); });
+    }
+    GlobalVar::g_ServerTime = 1784073600;
+    enter(accepted(20));
+    EXPECT_EQ(asked, (std::vector<std::string>{"4399", "4468"}));
+    EXPECT_FALSE(road.socketService()->isConnectedSocket(GlobalVar::g_idLS)) << "the login server left first";
+}
+
 TEST_F(LoginCSAckCMDTest, ExperienceIsCountedWithinTheLevelAndTheLastLevelNeverFills) {
     const auto levels = road.client.container()->find<vexar::PlayerExpConfig>();
     struct Case {

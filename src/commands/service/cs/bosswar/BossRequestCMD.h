@@ -1,0 +1,37 @@
+// What every bodyless world-boss request does: the wait window when asked for, then the id alone
+// to the game server. Each request is its own class over this, bound to its own event.
+#pragma once
+
+#include "enums/EnumEventType.h"
+#include "platform/container/Injector.h"
+#include "platform/container/TypedCommand.h"
+#include "platform/events/EventDispatcher.h"
+#include "services/SocketService.h"
+
+#include <memory>
+
+namespace vexar {
+
+enum class BossWait { Shown, None };
+
+template <const auto& Id, BossWait Wait = BossWait::Shown>
+class BossRequestCMD : public platform::TypedCommand<platform::NoData> {
+public:
+    void inject(platform::Injector& injector) override {
+        m_dispatcher = &injector.dispatcher();
+        injector.inject(m_socketServ);
+    }
+
+    void execute() override {
+        if constexpr (Wait == BossWait::Shown) {
+            m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
+        }
+        m_socketServ->send(Id);
+    }
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SocketService> m_socketServ;
+};
+
+} // namespace vexar

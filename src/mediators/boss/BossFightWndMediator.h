@@ -1,0 +1,35 @@
+// The boss fight window's mediator: its clicks become the war's requests (the inspires and the
+// relive purchase take no second tap before their answer), the server clock drives its two
+// countdowns, the war's answers and broadcasts redraw it, and the war's end tells the player
+// whether the boss was killed, with the way back to the city.
+#pragma once
+
+#include "mediators/PaidRequestGate.h"
+#include "mediators/WndMediator.h"
+#include "uis/boss/BossFightWnd.h"
+
+#include <memory>
+
+namespace vexar {
+
+class BossWarModel;
+class FightModel;
+
+class BossFightWndMediator : public WndMediator<BossFightWnd> {
+public:
+    BossFightWndMediator();
+
+protected:
+    void onInject(platform::Injector& injector) override;
+    void onWire(platform::Wiring& wiring) override;
+
+private:
+    void toCity();
+    void warEnd();
+
+    std::shared_ptr<BossWarModel> m_bossWarModel;
+    std::shared_ptr<FightModel> m_fightModel;
+    PaidRequestGate m_paidRequests;
+};
+
+} // namespace vexar
