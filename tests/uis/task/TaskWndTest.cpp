@@ -117,7 +117,7 @@ protected:
         return nullptr;
     }
     static std::string text(const std::shared_ptr<vexar::TaskListItemRenderer>& shown, const char* part) {
-        const auto field = testsupport::childAs<platform::TextField>(shown->getChildAt(2), part);
+        const auto field = testsupport::childAs<platform::TextField>(shown->getChildAt(1), part);
         return field ? field->text() : "(no " + std::string(part) + ")";
     }
     static std::string caption(const std::shared_ptr<platform::Button>& button) {
@@ -180,7 +180,7 @@ TEST_F(TaskWndTest, ARowShowsItsProgressStateBadgeAndButton) {
     showTab(0);
     const auto story = row(0, 201);
     ASSERT_NE(story, nullptr);
-    const auto progress = testsupport::childAs<platform::TextField>(story->getChildAt(2), "_txtProgress");
+    const auto progress = testsupport::childAs<platform::TextField>(story->getChildAt(1), "_txtProgress");
     ASSERT_NE(progress, nullptr);
     EXPECT_FALSE(progress->visible()) << "the storyline shows no progress";
 }
