@@ -26,6 +26,7 @@
 #include "uis/task/TaskWnd.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -271,6 +272,21 @@ TEST_F(TaskWndTest, CloseLeadsToTheCityAndReturnKeepsTheWindowForReuse) {
     window()->onClick(*closeButton);
     client.runFrame();
     EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "LOADGROUP citygroup SHOW_CITY"}));
+}
+
+class TaskWndAuditTest : public TaskWndTest {
+protected:
+    TaskWndAuditTest() { client.audit = true; }
+};
+
+TEST_F(TaskWndAuditTest, TheStoreReviewHasNoTotalTabAndNeverListsTask8) {
+    open();
+    EXPECT_NE(window()->tab(1), nullptr);
+    EXPECT_EQ(window()->tab(2), nullptr) << "two tabs";
+    showTab(1);
+    const auto daily = listed(1);
+    EXPECT_EQ(std::count(daily.begin(), daily.end(), 8), 0);
+    EXPECT_EQ(std::count(daily.begin(), daily.end(), 5), 1);
 }
 
 } // namespace
