@@ -9,10 +9,12 @@
 #include "models/CityBadges.h"
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
+#include "models/NewServerActModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/TaskModel.h"
 #include "models/vo/MailVO.h"
+#include "models/vo/NewServerActVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
@@ -107,6 +109,7 @@ void CityWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_guildModel);
     injector.inject(m_mailModel);
     injector.inject(m_taskModel);
+    injector.inject(m_newServerActModel);
 }
 
 void CityWndMediator::onWire(platform::Wiring& wiring) {
@@ -128,6 +131,7 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_SERVER_TIME, [this](double serverTime) {
         if (view()) {
             view()->updateServerTime(serverTime * 1000);
+            refreshNewServer();
         }
     });
     wiring.on(EnumEventType::CLOSE_GUILD, [this] { hostChat(); });
@@ -136,6 +140,7 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_MAILBOX, [this] { refreshMail(); });
     wiring.on(EnumEventType::UPDATE_TASK, [this](const std::shared_ptr<TaskVO>&) { refreshTask(); });
     wiring.on(EnumEventType::TASK_FINISH, [this] { refreshTask(); });
+    wiring.on(EnumEventType::UPDATE_NEWSERVACT, [this] { refreshNewServer(); });
 }
 
 void CityWndMediator::refreshMail() {
@@ -155,6 +160,7 @@ void CityWndMediator::onRemove() { m_giftsKnown = false; }
 
 void CityWndMediator::onRegister() {
     refreshTask();
+    refreshNewServer();
     refreshFormation();
 }
 
@@ -247,6 +253,34 @@ void CityWndMediator::refreshActivity() {
     view()->showActivifyNotify(CityBadges::activityBadge(player.bsignup, player.level, {}, claimed));
     if (const auto& anniversary = view()->btnYearfete()) {
         anniversary->setVisible(CityBadges::anniversaryVisible(available, claimed));
+    }
+    refreshNewServer();
+}
+
+// The new-server button stays until activity 70 ends; in the western editions its badge lights
+// while a reached activity waits for its claim and its quota allows one.
+void CityWndMediator::refreshNewServer() {
+    if (!view()) {
+        return;
+    }
+    const bool western = GlobalConfig::g_language == "en" || GlobalConfig::g_language == "de" ||
+                         GlobalConfig::g_language == "es";
+    const auto last = m_newServerActModel->getActivityByID(CityBadges::NEW_SERVER_END_ACT);
+    view()->showNewServ(last && !CityBadges::newServerOver(last->overTime, GlobalVar::g_ServerTime, western,
+                                                          GlobalVar::g_bSummer));
+    if (!western) {
+        return;
+    }
+    const auto claimed = m_giftsKnown ? std::optional(m_selfModel->arrAwardedGift) : std::nullopt;
+    const auto available = m_giftsKnown ? std::optional(m_selfModel->arrGift) : std::nullopt;
+    const auto records = m_newServerActModel->activities();
+    std::vector<CityBadges::NewServerAct> acts;
+    for (const auto& record : records) {
+        acts.push_back({static_cast<std::int32_t>(record->id), record->totalNum, record->countAwarded, record->bFinish});
+    }
+    view()->showNewServNotify(CityBadges::newServerBadge(acts, available, claimed));
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        records[at]->bFinish = acts[at].bFinish;
     }
 }
 

@@ -22,6 +22,7 @@ namespace vexar {
 
 class GuildModel;
 class MailModel;
+class NewServerActModel;
 class TaskModel;
 class PlatformModel;
 class SelfModel;
@@ -75,12 +76,14 @@ private:
     void refreshMail();
     // The task badge: a finished task waits for its award.
     void refreshTask();
+    void refreshNewServer();
 
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<TaskModel> m_taskModel;
+    std::shared_ptr<NewServerActModel> m_newServerActModel;
     // The gift lists count as known once the gift answer has come.
     bool m_giftsKnown = false;
 };

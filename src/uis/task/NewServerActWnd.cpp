@@ -27,15 +27,15 @@
 namespace vexar {
 namespace {
 
-constexpr double LIST_X = 96;
+constexpr double LIST_X = 46;
 constexpr double LIST_Y = 120;
 constexpr double LIST_WIDTH = 250;
 constexpr double LIST_HEIGHT = 440;
 constexpr double ROW_GAP = 6;
-constexpr double GOLD_X = 400;
-constexpr double SILVER_X = 560;
+constexpr double GOLD_X = 350;
+constexpr double SILVER_X = 510;
 constexpr double CURRENCY_Y = 372;
-constexpr double BUTTON_X = 740;
+constexpr double BUTTON_X = 700;
 constexpr double BUTTON_Y = 500;
 
 bool holds(const std::vector<std::int32_t>& ids, std::uint32_t id) {

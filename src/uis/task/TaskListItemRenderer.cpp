@@ -50,13 +50,14 @@ TaskListItemRenderer::TaskListItemRenderer(platform::LayoutLibrary& pilotLayout,
     background->setSize(ROW_WIDTH, ROW_HEIGHT);
     background->setTouchable(false);
     addQuiackChild(background);
+    m_item = pilotLayout.createSprite(BaseWnd::getResName("spr_task_item"));
+    m_item->setTouchable(false);
+    addQuiackChild(m_item);
+    // Over the layout's icon frame.
     m_icon = std::make_shared<IconProxy>();
     m_icon->setPosition(ICON_X, ICON_Y);
     m_icon->setTouchable(false);
     addQuiackChild(m_icon);
-    m_item = pilotLayout.createSprite(BaseWnd::getResName("spr_task_item"));
-    m_item->setTouchable(false);
-    addQuiackChild(m_item);
     const LayoutParts parts(m_item, "TaskListItemRenderer");
     m_txtName = parts.find<platform::TextField>("_txtName");
     m_txtContext = parts.find<platform::TextField>("_txtContext");

@@ -7,8 +7,11 @@
 #include "services/EnumProto.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
+#include "global/GlobalVar.h"
 #include "models/SelfModel.h"
+#include "models/NewServerActModel.h"
 #include "models/TaskModel.h"
+#include "models/vo/NewServerActVO.h"
 #include "models/vo/TaskVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/UserGuildVO.h"
@@ -279,6 +282,31 @@ TEST_F(CityWndMediatorTest, TheTaskBadgeShowsWhileAFinishedTaskWaitsForItsAward)
     harness.taskModel->addTask(taskOf(101, 103, 2));
     harness.dispatcher().dispatch(EnumEventType::TASK_FINISH);
     EXPECT_TRUE(badge->visible());
+}
+
+TEST(CityNewServerTest, TheButtonGoesOnceActivity70EndsAndItsBadgeFollowsTheClaimsAndTheQuota) {
+    CityHarness harness({.newServerActs = R"(<acts><activity id="70" overtime="2030-1-1"/><activity id="71" totalnum="2"/></acts>)"});
+    harness.player().level = 30;
+    const auto city = harness.openCity();
+    const auto button = CityHarness::part(city, "btnnewserver");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->visible());
+    const auto badge = CityHarness::badge(city, "btnnewserver");
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->visible()) << "no gift lists yet";
+    auto& self = *harness.selfModel;
+    self.arrGift = {71};
+    self.arrAwardedGift = {};
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_ALL_GIFT);
+    EXPECT_TRUE(badge->visible());
+    EXPECT_TRUE(harness.newServerActModel->getActivityByID(71)->bFinish) << "the check marks it reached";
+    harness.newServerActModel->updateCount(71, 2);
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_NEWSERVACT);
+    EXPECT_FALSE(badge->visible()) << "its quota is spent";
+    harness.newServerActModel->updateOverTime("2016-7-1");
+    GlobalVar::g_ServerTime = 1.8e9;
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_SERVER_TIME, 1.8e9);
+    EXPECT_FALSE(button->visible()) << "activity 70 has ended";
 }
 
 class AuditCityWndMediatorTest : public CityWndMediatorTest {

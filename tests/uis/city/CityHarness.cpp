@@ -3,7 +3,16 @@
 #include "commands/city/ShowViewUpgradeCMD.h"
 #include "commands/city/ShowZhanliEffectCMD.h"
 #include "commands/init/RegMediatorsCMD.h"
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/ItemConfig.h"
 #include "configs/PVPAwardConfig.h"
+#include "configs/PilotConfig.h"
+#include "configs/SkillConfig.h"
+#include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "login/LoginModel.h"
 #include "services/SocketService.h"
@@ -17,6 +26,7 @@
 #include "models/ArenaModel.h"
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
+#include "models/NewServerActModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -108,6 +118,23 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::as<vexar::TableSource>(tables));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
+    // The new-server activities, whose end and claims the city's button follows, and the tables
+    // of their rewards.
+    for (const char* loader : {"itemresconf", "itemconf", "skillconf", "advanceidconf", "advanceplanconf", "vexarresconf",
+                               "vexarconf", "pilotconf", "exAttrconf", "crispconf"}) {
+        tables->put(loader, "<rows/>");
+    }
+    tables->put(vexar::NewServerActModel::LOADER, edition.newServerActs);
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::ItemConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::SkillConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::AdvanceidConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::AdvancePlanConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::VexarConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::PilotConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::ExAttrConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::EquipConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::CrispConfig>()));
+    windows.add(platform::BeanAddition::of(newServerActModel));
     tables->put(vexar::LoginModel::LOADER, "<servers/>");
     windows.add(platform::BeanAddition::of(loginModel));
     selfModel = std::make_shared<vexar::SelfModel>();

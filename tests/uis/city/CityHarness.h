@@ -8,6 +8,7 @@
 #include "login/LoginModel.h"
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
+#include "models/NewServerActModel.h"
 #include "models/TaskModel.h"
 #include "platform/time/Clock.h"
 #include "support/EventLog.h"
@@ -38,6 +39,8 @@ struct CityEdition {
     bool audit = false;
     double stageWidth = 960;
     std::shared_ptr<platform::TextureFactory> pictures = nullptr;
+    // The new-server activities' table; activity 70 ends them.
+    std::string newServerActs = R"(<acts><activity id="70" overtime="2030-1-1"/><activity id="71" totalnum="2"/></acts>)";
 };
 
 // Puts the edition's settings in place and back.
@@ -82,6 +85,7 @@ public:
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     std::shared_ptr<vexar::TaskModel> taskModel = std::make_shared<vexar::TaskModel>();
+    std::shared_ptr<vexar::NewServerActModel> newServerActModel = std::make_shared<vexar::NewServerActModel>();
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(clock);
     testsupport::EventLog events;
 

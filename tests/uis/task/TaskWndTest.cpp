@@ -26,6 +26,7 @@
 #include "uis/task/TaskWnd.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -117,7 +118,7 @@ protected:
         return nullptr;
     }
     static std::string text(const std::shared_ptr<vexar::TaskListItemRenderer>& shown, const char* part) {
-        const auto field = testsupport::childAs<platform::TextField>(shown->getChildAt(2), part);
+        const auto field = testsupport::childAs<platform::TextField>(shown->getChildAt(1), part);
         return field ? field->text() : "(no " + std::string(part) + ")";
     }
     static std::string caption(const std::shared_ptr<platform::Button>& button) {
@@ -180,7 +181,7 @@ TEST_F(TaskWndTest, ARowShowsItsProgressStateBadgeAndButton) {
     showTab(0);
     const auto story = row(0, 201);
     ASSERT_NE(story, nullptr);
-    const auto progress = testsupport::childAs<platform::TextField>(story->getChildAt(2), "_txtProgress");
+    const auto progress = testsupport::childAs<platform::TextField>(story->getChildAt(1), "_txtProgress");
     ASSERT_NE(progress, nullptr);
     EXPECT_FALSE(progress->visible()) << "the storyline shows no progress";
 }
@@ -271,6 +272,21 @@ TEST_F(TaskWndTest, CloseLeadsToTheCityAndReturnKeepsTheWindowForReuse) {
     window()->onClick(*closeButton);
     client.runFrame();
     EXPECT_EQ(raised, (std::vector<std::string>{"NEXT_GUIDE", "LOADGROUP citygroup SHOW_CITY"}));
+}
+
+class TaskWndAuditTest : public TaskWndTest {
+protected:
+    TaskWndAuditTest() { client.audit = true; }
+};
+
+TEST_F(TaskWndAuditTest, TheStoreReviewHasNoTotalTabAndNeverListsTask8) {
+    open();
+    EXPECT_NE(window()->tab(1), nullptr);
+    EXPECT_EQ(window()->tab(2), nullptr) << "two tabs";
+    showTab(1);
+    const auto daily = listed(1);
+    EXPECT_EQ(std::count(daily.begin(), daily.end(), 8), 0);
+    EXPECT_EQ(std::count(daily.begin(), daily.end(), 5), 1);
 }
 
 } // namespace

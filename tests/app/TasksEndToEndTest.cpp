@@ -1,0 +1,153 @@
+// The tasks, the new-server activities and the gift codes end to end: the desktop edition logged
+// in to the sandbox, whose login pushes the player's tasks and the activities' quotas. The city's
+// task badge lights for the finished tasks; its task button opens the task window, whose daily
+// tab lists the finished ones first; a claim shows the table's award and redraws the row; the
+// arena task's shortcut opens the arena; the window is drawn off screen. The new-server button
+// opens its window on the first activity and shows a quota's remainder; the settings' redeem
+// button takes a gift code to the server, which grants the sample code and refuses another.
+#include "SandboxClientTest.h"
+#include "enums/EnumEventType.h"
+#include "models/TaskModel.h"
+#include "models/vo/NewServerActVO.h"
+#include "models/vo/GiftItemVO.h"
+#include "models/vo/TaskVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/Button.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/List.h"
+#include "platform/ui/TabBar.h"
+#include "uis/arena/ArenaWnd.h"
+#include "uis/common/ViewGiftParam.h"
+#include "uis/common/ViewGiftWnd.h"
+#include "uis/task/ExchangeCodeWnd.h"
+#include "uis/task/NewServerActWnd.h"
+#include "uis/task/TabTask.h"
+#include "uis/task/TaskListItemRenderer.h"
+#include "uis/task/TaskWnd.h"
+#include "views/WindowOpener.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using vexar::EnumEventType;
+using vexar::TaskWnd;
+
+template <typename T> std::shared_ptr<T> below(const std::shared_ptr<platform::DisplayObject>& object) {
+    if (auto found = std::dynamic_pointer_cast<T>(object)) {
+        return found;
+    }
+    if (const auto* container = object ? object->asContainer() : nullptr) {
+        for (const auto& child : container->children()) {
+            if (auto found = below<T>(child)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class TasksEndToEndTest : public apptest::SandboxClientTest {
+protected:
+    void listen(platform::Container& container) override {
+        container.dispatcher().addEventListener(EnumEventType::SHOW_VIEWGIFT.name(), [this](const platform::Event& event) {
+            std::string shown;
+            for (const auto& reward : (*event.as(EnumEventType::SHOW_VIEWGIFT)).gift->vecGift) {
+                shown += (shown.empty() ? "" : " ") + std::to_string(reward->type) + ":" + std::to_string(reward->count);
+            }
+            gifts.push_back(shown);
+        });
+    }
+
+    static bool visibleWindow(const std::shared_ptr<platform::DisplayObject>& window) {
+        return window && window->stage() && window->visible();
+    }
+    std::shared_ptr<platform::DisplayObject> taskBadge() const {
+        const auto button = std::dynamic_pointer_cast<platform::Button>(shown("btntask"));
+        return button ? apptest::visibleBelow(button->upSkin(), "notify") : nullptr;
+    }
+    std::shared_ptr<vexar::TabTask> dailyTab() const {
+        const auto window = vexar::cachedWindow<TaskWnd>();
+        return window ? window->tab(1) : nullptr;
+    }
+    std::shared_ptr<vexar::TaskListItemRenderer> firstDailyRow() const {
+        const auto tab = dailyTab();
+        return tab ? std::dynamic_pointer_cast<vexar::TaskListItemRenderer>(tab->list()->rendererAt(0)) : nullptr;
+    }
+    std::string firstDailyState() const {
+        const auto row = firstDailyRow();
+        const auto field = row ? std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(row, "txtState"))
+                               : nullptr;
+        return field ? field->text() : "(none)";
+    }
+
+    static std::string text(const std::shared_ptr<platform::DisplayObject>& window, std::string_view name) {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(window, name));
+        return field ? field->text() : "(none)";
+    }
+
+    std::vector<std::string> gifts;
+};
+
+TEST_F(TasksEndToEndTest, ClaimATaskFollowItsShortcutAndSeeTheNewServerActivities) {
+    logIn();
+    waitForTheBag();
+    ASSERT_TRUE(runUntil([this] { return taskBadge() != nullptr; })) << "finished tasks wait for their awards";
+    tap(shown("btntask"));
+    ASSERT_TRUE(runUntil([] { return visibleWindow(vexar::cachedWindow<TaskWnd>()); }));
+    const auto bar = below<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
+    ASSERT_TRUE(bar);
+    ASSERT_EQ(bar->numTabs(), 3);
+    tap(bar->tabAt(1));
+    ASSERT_TRUE(runUntil([this] { return firstDailyRow() && firstDailyRow()->task(); }));
+    EXPECT_EQ(firstDailyRow()->task()->id, 5) << "the finished arena task first";
+    runFor(500);
+    const auto picture = screenshot("tasks-daily.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 8u);
+
+    tap(firstDailyRow()->button());
+    ASSERT_TRUE(runUntil([this] { return !gifts.empty(); }));
+    EXPECT_EQ(gifts.front(), "2:20 1:500") << "energy 20, then silver 500";
+    ASSERT_TRUE(runUntil([this] { return firstDailyRow() && firstDailyRow()->task() && firstDailyRow()->task()->id != 5; }))
+        << "the claimed task moves to the end";
+
+    runFor(300);
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([] { return !visibleWindow(vexar::cachedWindow<vexar::ViewGiftWnd>()); }))
+        << "the rewards' OK closes them";
+    tap(apptest::visibleBelow(vexar::cachedWindow<TaskWnd>(), "btnclose"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnnewserver") != nullptr; })) << "back in the city";
+
+    tap(shown("btnnewserver"));
+    const auto activities = [] { return vexar::cachedWindow<vexar::NewServerActWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return visibleWindow(activities()); }));
+    EXPECT_EQ(activities()->selected()->id, 70u) << "the first activity";
+    const auto list = activities()->list();
+    ASSERT_TRUE(runUntil([&] { return list->rendererAt(1) != nullptr; }));
+    tap(list->rendererAt(1));
+    ASSERT_TRUE(runUntil([&] { return activities()->selected()->id == 71u; }));
+    EXPECT_EQ(text(activities(), "txtcount"), "60/100") << "40 of the first hundred given out";
+    runFor(500);
+    const auto newServer = screenshot("newserver.png");
+    ASSERT_TRUE(newServer);
+    EXPECT_GT(newServer->colourCount(), 8u);
+    tap(apptest::visibleBelow(activities(), "btnclose"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnset") != nullptr; }));
+
+    tap(shown("btnset"));
+    ASSERT_TRUE(runUntil([this] { return shown("btn1") != nullptr; }));
+    tap(shown("btn1"));
+    const auto codeWindow = [] { return vexar::cachedWindow<vexar::ExchangeCodeWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return visibleWindow(codeWindow()); }));
+    gifts.clear();
+    type(apptest::visibleBelow(codeWindow(), "txtname"), "AB12cd34EF");
+    tap(apptest::visibleBelow(vexar::cachedWindow<vexar::ExchangeCodeWnd>(), "btnok"));
+    ASSERT_TRUE(runUntil([this] { return !gifts.empty(); })) << "the sample code's rewards";
+    EXPECT_EQ(gifts.front().rfind("0:50 1:10000", 0), 0u) << gifts.front();
+}
+
+} // namespace
