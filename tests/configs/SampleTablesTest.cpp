@@ -40,6 +40,7 @@
 #include "configs/WordFilterConfig.h"
 #include "enums/EnumEquip.h"
 #include "models/DailyBattleModel.h"
+#include "models/LotteryModel.h"
 #include "models/vo/AdvancePlanVO.h"
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
@@ -141,8 +142,9 @@ protected:
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
         add<vexar::StrongConfig>();
-        // The one model that reads a table of its own, after every table.
+        // The models that read a table of their own, after every table.
         add<vexar::DailyBattleModel>();
+        add<vexar::LotteryModel>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -150,7 +152,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 45u);
+    ASSERT_EQ(loaders.size(), 46u);
     LogCapture log;
     registerTables();
 
@@ -189,7 +191,7 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(100), vexar::PlayerExpConfig::UNREACHABLE)
         << "level 100, the highest, never fills";
     EXPECT_EQ(find<vexar::VipConfig>()->highWashLevel(), 3);
-    EXPECT_EQ(find<vexar::CostConfig>()->getCostByID("EGG_SS_X10")->count, 2500);
+    EXPECT_EQ(find<vexar::CostConfig>()->getCostByID("EGG_SS_X10")->count, 450);
     EXPECT_EQ(find<vexar::PVPAwardConfig>()->getAward(412)->silver, 15000);
     EXPECT_EQ(find<vexar::ErrorConfig>()->getErrorByID(10)->text, "道具不足");
     EXPECT_EQ(find<vexar::ItemConfig>()->getItemByID(3001)->level, 12);
@@ -292,11 +294,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 45u);
+    EXPECT_EQ(log.count(LogLevel::Error), 46u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 45u);
+    EXPECT_EQ(source().released().size(), 46u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

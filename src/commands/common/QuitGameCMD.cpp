@@ -10,6 +10,7 @@
 #include "models/GuildModel.h"
 #include "models/HonorShopModel.h"
 #include "models/PackModel.h"
+#include "models/EggModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "models/BattleModel.h"
@@ -55,6 +56,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_mailModel);
     injector.inject(m_lotteryModel);
+    injector.inject(m_eggModel);
     injector.inject(m_arenaModel);
     injector.inject(m_honorShopModel);
     injector.inject(m_packModel);
@@ -120,6 +122,7 @@ void QuitGameCMD::quitSelf() {
     m_selfModel->quitGame();
     m_mailModel->quitGame();
     m_lotteryModel->quitGame();
+    m_eggModel->quitGame();
     m_arenaModel->quitGame();
     m_honorShopModel->quitGame();
     m_packModel->quitGame();

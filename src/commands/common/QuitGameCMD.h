@@ -31,6 +31,7 @@ class PackModel;
 class GuildModel;
 class BattleModel;
 class DailyBattleModel;
+class EggModel;
 class FightModel;
 class LoginModel;
 class LotteryModel;
@@ -85,6 +86,7 @@ private:
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<LotteryModel> m_lotteryModel;
+    std::shared_ptr<EggModel> m_eggModel;
     std::shared_ptr<ArenaModel> m_arenaModel;
     std::shared_ptr<HonorShopModel> m_honorShopModel;
     std::shared_ptr<PackModel> m_packModel;

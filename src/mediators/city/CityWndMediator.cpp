@@ -7,6 +7,7 @@
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "models/CityBadges.h"
+#include "models/EggModel.h"
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
 #include "models/PlatformModel.h"
@@ -25,6 +26,8 @@
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ShowAllPilotParam.h"
 #include "uis/transcript/GoChapterVO.h"
+
+#include <map>
 
 namespace vexar {
 namespace {
@@ -102,6 +105,7 @@ void CityWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_platformModel);
     injector.inject(m_guildModel);
     injector.inject(m_mailModel);
+    injector.inject(m_eggModel);
 }
 
 void CityWndMediator::onWire(platform::Wiring& wiring) {
@@ -123,12 +127,22 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_SERVER_TIME, [this](double serverTime) {
         if (view()) {
             view()->updateServerTime(serverTime * 1000);
+            refreshEggBadge(serverTime);
         }
     });
     wiring.on(EnumEventType::CLOSE_GUILD, [this] { hostChat(); });
     wiring.on(EnumEventType::UPDATE_FORMATION, [this] { refreshFormation(); });
     wiring.on(EnumEventType::SHOW_VIEWUPGRADE, [this](std::int32_t) { refreshFormation(); });
     wiring.on(EnumEventType::UPDATE_MAILBOX, [this] { refreshMail(); });
+}
+
+// A free egg waits: the badge reads the free-egg state of the three qualities.
+void CityWndMediator::refreshEggBadge(double serverTime) {
+    std::map<std::int32_t, CityBadges::FreeEgg> eggs;
+    for (const auto& [quality, egg] : m_eggModel->dictEgg) {
+        eggs[quality] = {static_cast<double>(egg.nlastfreetime), egg.ncount};
+    }
+    view()->showEggNotity(CityBadges::eggBadge(serverTime, eggs));
 }
 
 void CityWndMediator::refreshMail() {

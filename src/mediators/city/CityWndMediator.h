@@ -21,6 +21,7 @@ class DeferredEvent;
 namespace vexar {
 
 class GuildModel;
+class EggModel;
 class MailModel;
 class PlatformModel;
 class SelfModel;
@@ -72,11 +73,13 @@ private:
     void refreshFormation();
     // The mail badge: some mail of the mail list is unread.
     void refreshMail();
+    void refreshEggBadge(double serverTime);
 
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<MailModel> m_mailModel;
+    std::shared_ptr<EggModel> m_eggModel;
     // The gift lists count as known once the gift answer has come.
     bool m_giftsKnown = false;
 };

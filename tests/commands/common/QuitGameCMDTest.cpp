@@ -24,6 +24,7 @@
 #include "models/PackModel.h"
 #include "models/vo/HonorShopVO.h"
 #include "models/GuildModel.h"
+#include "models/EggModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "platform/ui/ListCollection.h"
@@ -133,6 +134,7 @@ protected:
         add(platform::BeanAddition::of(honorShopModel));
         add(platform::BeanAddition::of(mailModel));
         add(platform::BeanAddition::of(lotteryModel));
+        add(platform::BeanAddition::of(eggModel));
         addCampaign();
         add(platform::BeanAddition::of(std::make_shared<vexar::PackModel>()));
         add(platform::BeanAddition::of(
@@ -194,6 +196,7 @@ protected:
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
+    std::shared_ptr<vexar::EggModel> eggModel = std::make_shared<vexar::EggModel>();
     std::shared_ptr<vexar::ArenaModel> arenaModel = std::make_shared<vexar::ArenaModel>();
     std::shared_ptr<vexar::HonorShopModel> honorShopModel = std::make_shared<vexar::HonorShopModel>();
     vexar::TimerManager timers;
@@ -456,6 +459,16 @@ TEST_F(QuitGameCMDTest, TheAccountsLotteryRecordIsForgotten) {
 
     EXPECT_EQ(lotteryModel->lotteryvo.nremaincount, 0);
     EXPECT_EQ(lotteryModel->lotteryvo.nfirsthellobonus, 0);
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsEggsAndRewardBoardAreForgotten) {
+    eggModel->dictEgg[3] = {3, 100, 2};
+    eggModel->arrBingo = std::vector<vexar::EggModel::BingoUser>{{7, "Valkyrie", 2500, 0}};
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_TRUE(eggModel->dictEgg.empty()) << "the next account sees no free egg of this one";
+    EXPECT_FALSE(eggModel->arrBingo.has_value());
 }
 
 TEST_F(QuitGameCMDTest, TheAccountsHonourShopCountsAreForgotten) {

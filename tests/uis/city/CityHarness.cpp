@@ -16,6 +16,7 @@
 #include "mediators/city/ViewUpgradeWndMeidator.h"
 #include "models/ArenaModel.h"
 #include "models/GuildModel.h"
+#include "models/EggModel.h"
 #include "models/MailModel.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
@@ -116,6 +117,7 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PingModel>()));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::ArenaModel>()));
     windows.add(platform::BeanAddition::of(mailModel));
+    windows.add(platform::BeanAddition::of(eggModel));
     windows.add(platform::BeanAddition::of(guildModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
         [](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> { return nullptr; })));

@@ -7,6 +7,7 @@
 
 #include "login/LoginModel.h"
 #include "models/GuildModel.h"
+#include "models/EggModel.h"
 #include "models/MailModel.h"
 #include "platform/time/Clock.h"
 #include "support/EventLog.h"
@@ -80,6 +81,7 @@ public:
     std::shared_ptr<vexar::SelfModel> selfModel;
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
+    std::shared_ptr<vexar::EggModel> eggModel = std::make_shared<vexar::EggModel>();
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(clock);
     testsupport::EventLog events;
 
