@@ -157,7 +157,7 @@ TEST_F(EggsEndToEndTest, HatchFromTheEggsAndClaimTheBoard) {
     EXPECT_EQ(reward->rows()[0].name->text(), "Commander");
     EXPECT_EQ(reward->rows()[1].name->text(), "Valkyrie");
     EXPECT_EQ(captionOf(reward->rows()[1].button), "Already Received");
-    runFor(500);
+    runFor(4000);
     ASSERT_TRUE(screenshot("eggs-reward.png"));
     tap(reward->rows()[2].button);
     ASSERT_TRUE(runUntil([this] { return alerted("Currently not qualified to claim any award"); }));

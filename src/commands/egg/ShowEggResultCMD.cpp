@@ -17,12 +17,12 @@ void ShowEggResultCMD::inject(platform::Injector& injector) {
     injector.inject(m_eggModel);
 }
 
-// Without an SS record the countdown counts from 0.
+// Without an SS record there is no countdown.
 void ShowEggResultCMD::execute(const EggResultParam& result) {
     m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     const EggModel::EggInfo* ss = m_eggModel->info(EnumQuality::QUALITY_SS);
     openWindow<EggResultWnd>(*m_viewManager, {.modal = true, .hideOthers = false}, [&](EggResultWnd& window) {
-        window.setCount(ss ? ss->ncount : 0);
+        window.setCount(ss ? std::optional<std::int32_t>(ss->ncount) : std::nullopt);
         window.setData(result);
     });
 }

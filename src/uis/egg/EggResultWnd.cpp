@@ -14,6 +14,7 @@
 #include "platform/display/Scale9Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/log/Log.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/HorSwipePane.h"
 #include "uis/common/IconProxy.h"
@@ -37,6 +38,9 @@ constexpr std::int32_t CLOSE_Y = -12;
 constexpr double ICON_X = 100;
 constexpr double ICON_Y = 95;
 constexpr double ICON_SIZE = 300;
+// Where a big picture (160 x 200) rests inside its place, centred.
+constexpr double PICTURE_X = 70;
+constexpr double PICTURE_Y = 50;
 constexpr double KIND_X = 104;
 constexpr double KIND_Y = 98;
 constexpr double ARROW_LEFT_X = 50;
@@ -80,7 +84,7 @@ EggResultWnd::EggResultWnd() {
     holder->setPosition(ICON_X, ICON_Y);
     holder->setClipRect(platform::Rect{0, 0, ICON_SIZE, ICON_SIZE});
     holder->setTouchable(false);
-    m_slider = std::make_shared<HorSwipePane>(platform::Point{0, 0}, static_cast<std::int32_t>(ICON_SIZE));
+    m_slider = std::make_shared<HorSwipePane>(platform::Point{PICTURE_X, PICTURE_Y}, static_cast<std::int32_t>(ICON_SIZE));
     holder->addQuiackChild(m_slider);
     addQuiackChild(holder);
     m_kind = _swf->createMovieClip("mc_type");
@@ -121,8 +125,8 @@ std::int32_t EggResultWnd::countdownOf(std::int64_t ssCount) {
     return static_cast<std::int32_t>(10 - (((ssCount % 10) + 10) % 10));
 }
 
-void EggResultWnd::setCount(std::int32_t ssCount) {
-    m_countdown = countdownOf(ssCount);
+void EggResultWnd::setCount(std::optional<std::int32_t> ssCount) {
+    m_countdown = ssCount ? countdownOf(*ssCount) : 0;
     m_page = 0;
 }
 
@@ -172,12 +176,19 @@ void EggResultWnd::setData(const EggResultParam& data, Arrival arrival) {
     const auto mech = shownMech();
     if (mech) {
         if (m_txtName) {
-            const std::size_t colour = static_cast<std::size_t>(std::clamp<std::uint32_t>(mech->quality, 1, 5) - 1);
             m_txtName->setText(mech->name);
-            m_txtName->setColour(GlobalVar::g_arrColor[colour]);
+            if (mech->quality >= 1 && mech->quality <= GlobalVar::g_arrColor.size()) {
+                m_txtName->setColour(GlobalVar::g_arrColor[mech->quality - 1]);
+            } else {
+                platform::logWarning("EggResultWnd: no colour of quality " + std::to_string(mech->quality));
+            }
         }
         if (m_kind) {
-            m_kind->gotoAndStop(std::clamp(static_cast<int>(mech->kind) - 1, 0, std::max(0, m_kind->totalFrames() - 1)));
+            if (mech->kind >= 1 && static_cast<int>(mech->kind) <= m_kind->totalFrames()) {
+                m_kind->gotoAndStop(static_cast<int>(mech->kind) - 1);
+            } else {
+                platform::logWarning("EggResultWnd: no badge of kind " + std::to_string(mech->kind));
+            }
         }
         auto icon = ObjectPool::borrow<IconProxy>();
         icon->setVexarBigIcon(*mech);

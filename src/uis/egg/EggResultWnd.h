@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace platform {
 class Button;
@@ -40,8 +41,9 @@ public:
     EggResultWnd();
     ~EggResultWnd() override;
 
-    // The SS countdown from the SS count, 10 - (count mod 10); back to the first page.
-    void setCount(std::int32_t ssCount);
+    // The SS countdown from the SS count, 10 - (count mod 10), or none without an SS record; back
+    // to the first page.
+    void setCount(std::optional<std::int32_t> ssCount);
     void setData(const EggResultParam& data, Arrival arrival = Arrival::Immediately);
 
     // The SS openings left to the next tenth, 1 to 10.
@@ -51,6 +53,7 @@ public:
     std::int32_t pageCount() const { return m_pages; }
     std::int32_t countdown() const { return m_countdown; }
     std::shared_ptr<VexarVO> shownMech() const;
+    // 0 without an SS record: no countdown shows.
     // Whether the countdown and its label show.
     bool countdownShown() const;
     void swipe(std::int32_t direction);

@@ -7,6 +7,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/log/Log.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -27,6 +28,8 @@ constexpr std::int32_t GOLD_X = 490;
 constexpr std::int32_t GOLD_DY = 72;
 constexpr std::int32_t BUTTON_X = 742;
 constexpr std::int32_t BUTTON_DY = 40;
+// A taken row's button shows faded.
+constexpr double DISABLED_ALPHA = 0.5;
 
 } // namespace
 
@@ -71,6 +74,7 @@ void TabEggReward::resetRow(Row& row) {
     }
     if (row.button) {
         row.button->setEnabled(true);
+        row.button->setAlpha(1);
         SwfHelper::getInstance().setCaption(*row.button, GlobalString::BTNNAME_GETAWARD);
     }
 }
@@ -79,10 +83,11 @@ void TabEggReward::setData(const std::shared_ptr<VexarBaseVO>& target,
                            const std::optional<std::vector<EggModel::BingoUser>>& winners) {
     m_layout->unflatten();
     if (target) {
-        if (m_quality) {
-            const int last = std::max(0, m_quality->totalFrames() - 1);
-            m_quality->gotoAndStop(std::clamp(static_cast<int>(target->quality) - 1, 0, last));
+        if (m_quality && target->quality >= 1 && static_cast<int>(target->quality) <= m_quality->totalFrames()) {
+            m_quality->gotoAndStop(static_cast<int>(target->quality) - 1);
             m_quality->setVisible(true);
+        } else if (m_quality) {
+            platform::logWarning("TabEggReward: no quality mark " + std::to_string(target->quality));
         }
         if (m_txtName) {
             m_txtName->setText(target->name);
@@ -108,6 +113,7 @@ void TabEggReward::setData(const std::shared_ptr<VexarBaseVO>& target,
             }
             if (row.button && winner.baward != 0) {
                 row.button->setEnabled(false);
+                row.button->setAlpha(DISABLED_ALPHA);
                 SwfHelper::getInstance().setCaption(*row.button, GlobalString::BTNNAME_ALREADYAWARD);
             }
         }

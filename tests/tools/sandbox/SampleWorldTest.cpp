@@ -420,6 +420,8 @@ const std::vector<std::pair<std::uint16_t, std::string>>& walk() {
         {4455, ""},
         {4459, "ncrispid: 6102"},
         {4470, "nbattleid: 1"},
+        {4487, ""},
+        {4489, ""},
         {4476, "npos: 1 nvexardbid: 105"},
         {4478, "npos: 2"},
         {4484, "nitemid: 3701 ncount: 2"},

@@ -262,6 +262,7 @@ TEST_F(EggWndTest, ASingleMechShowsAloneAndABatchPagesByItsSwipes) {
     openEggs();
     auto result = showResult(EnumQuality::QUALITY_S, 1);
     ASSERT_TRUE(result && result->stage());
+    EXPECT_EQ(result->countdown(), 1) << "nine SS eggs opened: one to the tenth";
     EXPECT_FALSE(child(result, "spr_eggresult_en.txtpage")->visible());
     EXPECT_EQ(captionOf(child(result, "btnright")), "Twist Again");
     EXPECT_EQ(captionOf(child(result, "btnleft")), "Check Vexar");
@@ -284,8 +285,10 @@ TEST_F(EggWndTest, ASingleMechShowsAloneAndABatchPagesByItsSwipes) {
     client.tap(*child(result, "btnleft"));
     EXPECT_EQ(raised, (Strings{"SHOW_VIEWMS 509", "NEXT_GUIDE"}));
 
+    eggs->dictEgg.erase(EnumQuality::QUALITY_SS);
     result = showResult(EnumQuality::QUALITY_SS, 10);
     EXPECT_EQ(textOf(result, "spr_eggresult_en.txtpage"), "1/10") << "a new opening starts at the first";
+    EXPECT_EQ(result->countdown(), 0) << "no SS record, no countdown";
 }
 
 TEST_F(EggWndTest, TheSSCountdownCountsToTheNextTenth) {
