@@ -31,6 +31,7 @@ class ShopVO;
 class RoleVO;
 class TaskVO;
 class VexarVO;
+struct EggResultParam;
 struct ShowActivityParam;
 struct EquipFirmParam;
 struct ShowAllEquipParam;
@@ -330,9 +331,11 @@ public:
 
     // Eggs and lottery
     static constexpr Key<std::string> SHOW_EGG{"SHOW_EGG"};
-    static constexpr Key<NoData> SHOW_EGGSELECT{"SHOW_EGGSELECT"};
-    static constexpr Key<NoData> SHOW_EGGRESULT{"SHOW_EGGRESULT"};
-    static constexpr Key<NoData> PLAY_EGGANIM{"PLAY_EGGANIM"};
+    // Data: whether the SS egg is free now.
+    static constexpr Key<bool> SHOW_EGGSELECT{"SHOW_EGGSELECT"};
+    static constexpr Key<EggResultParam> SHOW_EGGRESULT{"SHOW_EGGRESULT"};
+    // Data: the SS eggs to open after the animation, 1 or 10.
+    static constexpr Key<std::int32_t> PLAY_EGGANIM{"PLAY_EGGANIM"};
     static constexpr Key<NoData> UPDATE_EGGREWARD{"UPDATE_EGGREWARD"};
     static constexpr Key<NoData> SHOW_LOTTERY{"SHOW_LOTTERY"};
     static constexpr Key<NoData> SHOW_LOTTERY_INFO{"SHOW_LOTTERY_INFO"};

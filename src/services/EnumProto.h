@@ -281,6 +281,7 @@ class AutoFightBattleVO;
 struct ComposeVexarParam;
 struct ExchangeItemParam;
 struct MineInfoParam;
+struct OpenEggParam;
 struct OpenItemExParam;
 class ItemVO;
 struct FinishRefrashParam;
@@ -651,8 +652,8 @@ public:
     static constexpr RequestId<protocol::U2Channel_AdvancedOrganism, AdvanceRequestVO> U2CHANEL_NMID_AdvancedOrganism{
         "4423", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AdvancedOrganism> CHANEL2U_NMID_AdvancedOrganism{"4424"};
-    static constexpr RequestId<protocol::U2Channel_OpenUserEgg> U2CHANEL_NMID_OpenUserEgg{"4425",
-                                                                                          Server::Game};
+    static constexpr RequestId<protocol::U2Channel_OpenUserEgg, OpenEggParam> U2CHANEL_NMID_OpenUserEgg{"4425",
+                                                                                                        Server::Game};
     static constexpr MessageId<protocol::Channel2U_OpenUserEgg> CHANEL2U_NMID_OpenUserEgg{"4426"};
     static constexpr MessageId<protocol::Channel2U_UserEggInfo> CHANEL2U_NMID_UserEggInfo{"4427"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_PKRankTen{"4428", Server::Game};

@@ -2,7 +2,7 @@
 // typing, the intro clip plays on the native layer and is skipped, the city opens under the guide
 // overlay, which moves on only when the control of its step is used, and the step the login
 // worked out is reported to the game server. The road then follows the guide alone, tapping where
-// its hint frames a control, through the first fight to the egg step.
+// its hint frames a control, through the first fight, the free SS egg and its new mech.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -14,6 +14,7 @@
 #include "platform/engine/DisplayEngine.h"
 #include "platform/video/ClipPlayer.h"
 #include "support/Colours.h"
+#include "uis/egg/EggResultWnd.h"
 #include "uis/guide/GuideWnd.h"
 #include "views/WindowOpener.h"
 
@@ -132,7 +133,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     EXPECT_EQ(clipsPlayed, 1) << "the clip plays once";
 }
 
-TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheEggStep) {
+TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThroughTheFirstEgg) {
     ASSERT_NO_FATAL_FAILURE(logInAs("recruit"));
     ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; }));
     tap(skipButton());
@@ -168,13 +169,43 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheEg
     runFor(300);
     ASSERT_TRUE(screenshot("tutorial-step5.png"));
 
-    // The way back leads through the city to the stage map; the egg step waits for the egg window.
+    // The way back leads to the city, whose egg button the egg step frames.
     tapWhereTheGuidePoints();
-    ASSERT_TRUE(runUntil([this] { return step() == 6 && pointer(); }));
+    ASSERT_TRUE(runUntil([this] { return step() == 6 && pointer() && pointsAt("btnegg"); }))
+        << "step 6 frames the city's egg button";
     runFor(300);
     ASSERT_TRUE(screenshot("tutorial-step6.png"));
     EXPECT_EQ(reports(), (std::vector<std::string>{"{ ntask: 0 }", "{ ntask: 6 }"}))
         << "the resume point of the first fight";
+
+    tapWhereTheGuidePoints();
+    ASSERT_TRUE(runUntil([this] { return step() == 7 && shown("btnegg3") && pointsAt("btnegg3"); }))
+        << "step 7 frames the free SS egg in the egg window";
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step7.png"));
+
+    tapWhereTheGuidePoints();
+    ASSERT_TRUE(runUntil([this] { return step() == 8 && shown("btnone") && pointsAt("btnone"); }))
+        << "step 8 frames the choice of one SS egg";
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step8.png"));
+
+    tapWhereTheGuidePoints();
+    ASSERT_TRUE(runUntil([this] {
+        const auto result = vexar::cachedWindow<vexar::EggResultWnd>();
+        return step() == 9 && result && result->touchable() && pointsAt("btnleft");
+    })) << "the egg hatched; step 9 frames the result's Check Vexar";
+    EXPECT_EQ(reports().back(), "{ ntask: 11 }") << "the resume point past the egg";
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step9.png"));
+
+    tapWhereTheGuidePoints();
+    ASSERT_TRUE(runUntil([this] { return step() == 10 && pointer(); })) << "the new mech's detail";
+    EXPECT_TRUE(shown("btn")) << "step 10 takes a tap anywhere";
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step10.png"));
+    tapWhereTheGuidePoints();
+    EXPECT_EQ(step(), 11) << "on to the formation step";
     EXPECT_TRUE(alerts.empty()) << alerts.front();
 }
 

@@ -48,6 +48,7 @@
 #include "enums/EnumEquip.h"
 #include "models/DailyBattleModel.h"
 #include "models/NewServerActModel.h"
+#include "models/LotteryModel.h"
 #include "models/vo/AdvancePlanVO.h"
 #include "models/vo/AdvanceVO.h"
 #include "models/vo/AdvanceidVO.h"
@@ -159,6 +160,7 @@ protected:
         // The models that read a table of their own, after every table.
         add<vexar::DailyBattleModel>();
         add<vexar::NewServerActModel>();
+        add<vexar::LotteryModel>();
     }
 
     template <typename T> std::shared_ptr<T> find() { return container().find<T>(); }
@@ -166,7 +168,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 53u);
+    ASSERT_EQ(loaders.size(), 54u);
     LogCapture log;
     registerTables();
 
@@ -205,7 +207,7 @@ TEST_F(SampleTablesTest, TheSampleTablesLinkUp) {
     EXPECT_EQ(find<vexar::PlayerExpConfig>()->getMaxExp(100), vexar::PlayerExpConfig::UNREACHABLE)
         << "level 100, the highest, never fills";
     EXPECT_EQ(find<vexar::VipConfig>()->highWashLevel(), 3);
-    EXPECT_EQ(find<vexar::CostConfig>()->getCostByID("EGG_SS_X10")->count, 2500);
+    EXPECT_EQ(find<vexar::CostConfig>()->getCostByID("EGG_SS_X10")->count, 450);
     EXPECT_EQ(find<vexar::PVPAwardConfig>()->getAward(412)->silver, 15000);
     EXPECT_EQ(find<vexar::ErrorConfig>()->getErrorByID(10)->text, "道具不足");
     EXPECT_EQ(find<vexar::ItemConfig>()->getItemByID(3001)->level, 12);
@@ -310,11 +312,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 53u);
+    EXPECT_EQ(log.count(LogLevel::Error), 54u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 53u);
+    EXPECT_EQ(source().released().size(), 54u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

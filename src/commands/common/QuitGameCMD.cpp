@@ -13,6 +13,7 @@
 #include "models/HonorShopModel.h"
 #include "models/MineModel.h"
 #include "models/PackModel.h"
+#include "models/EggModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "models/BattleModel.h"
@@ -58,6 +59,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_mailModel);
     injector.inject(m_lotteryModel);
+    injector.inject(m_eggModel);
     injector.inject(m_arenaModel);
     injector.inject(m_bossWarModel);
     injector.inject(m_honorShopModel);
@@ -129,6 +131,7 @@ void QuitGameCMD::quitSelf() {
     m_selfModel->quitGame();
     m_mailModel->quitGame();
     m_lotteryModel->quitGame();
+    m_eggModel->quitGame();
     m_arenaModel->quitGame();
     m_honorShopModel->quitGame();
     m_packModel->quitGame();

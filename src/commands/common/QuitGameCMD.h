@@ -34,6 +34,7 @@ class ShopConfig;
 class GuildModel;
 class BattleModel;
 class DailyBattleModel;
+class EggModel;
 class FightModel;
 class LoginModel;
 class LotteryModel;
@@ -88,6 +89,7 @@ private:
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<LotteryModel> m_lotteryModel;
+    std::shared_ptr<EggModel> m_eggModel;
     std::shared_ptr<ArenaModel> m_arenaModel;
     std::shared_ptr<BossWarModel> m_bossWarModel;
     std::shared_ptr<HonorShopModel> m_honorShopModel;

@@ -7,6 +7,7 @@
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "models/CityBadges.h"
+#include "models/EggModel.h"
 #include "models/GuildModel.h"
 #include "models/MailModel.h"
 #include "models/NewServerActModel.h"
@@ -28,6 +29,8 @@
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ShowAllPilotParam.h"
 #include "uis/transcript/GoChapterVO.h"
+
+#include <map>
 
 namespace vexar {
 namespace {
@@ -110,6 +113,7 @@ void CityWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_mailModel);
     injector.inject(m_taskModel);
     injector.inject(m_newServerActModel);
+    injector.inject(m_eggModel);
 }
 
 void CityWndMediator::onWire(platform::Wiring& wiring) {
@@ -132,6 +136,7 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
         if (view()) {
             view()->updateServerTime(serverTime * 1000);
             refreshNewServer();
+            refreshEggBadge(serverTime);
         }
     });
     wiring.on(EnumEventType::CLOSE_GUILD, [this] { hostChat(); });
@@ -141,6 +146,15 @@ void CityWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_TASK, [this](const std::shared_ptr<TaskVO>&) { refreshTask(); });
     wiring.on(EnumEventType::TASK_FINISH, [this] { refreshTask(); });
     wiring.on(EnumEventType::UPDATE_NEWSERVACT, [this] { refreshNewServer(); });
+}
+
+// A free egg waits: the badge reads the free-egg state of the three qualities.
+void CityWndMediator::refreshEggBadge(double serverTime) {
+    std::map<std::int32_t, CityBadges::FreeEgg> eggs;
+    for (const auto& [quality, egg] : m_eggModel->dictEgg) {
+        eggs[quality] = {static_cast<double>(egg.nlastfreetime), egg.ncount};
+    }
+    view()->showEggNotity(CityBadges::eggBadge(serverTime, eggs));
 }
 
 void CityWndMediator::refreshMail() {

@@ -21,6 +21,7 @@ class DeferredEvent;
 namespace vexar {
 
 class GuildModel;
+class EggModel;
 class MailModel;
 class NewServerActModel;
 class TaskModel;
@@ -77,6 +78,7 @@ private:
     // The task badge: a finished task waits for its award.
     void refreshTask();
     void refreshNewServer();
+    void refreshEggBadge(double serverTime);
 
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PlatformModel> m_platformModel;
@@ -84,6 +86,7 @@ private:
     std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<TaskModel> m_taskModel;
     std::shared_ptr<NewServerActModel> m_newServerActModel;
+    std::shared_ptr<EggModel> m_eggModel;
     // The gift lists count as known once the gift answer has come.
     bool m_giftsKnown = false;
 };

@@ -3,6 +3,7 @@
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumFightType.h"
+#include "enums/EnumGuideStep.h"
 #include "global/GlobalString.h"
 #include "mediators/common/BattleAwardPreview.h"
 #include "mediators/fight/FightReturn.h"
@@ -58,6 +59,11 @@ void FightWinWndMediator::goBack() {
 void FightWinWndMediator::backToCampaign() {
     m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
     const auto& player = m_selfModel->playerVO;
+    // The tutorial's next step points at the city's egg button, which the stage map would cover.
+    if (player && player->freshtask == EnumGuideStep::CLICK_ENTEREGG) {
+        FightReturn::throughCity(*m_dispatcher, nullptr);
+        return;
+    }
     if (!player || player->level < FAMILY_LEVEL) {
         FightReturn::throughCity(*m_dispatcher, FightReturn::toStageMap());
         return;

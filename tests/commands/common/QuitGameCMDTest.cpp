@@ -35,6 +35,7 @@
 #include "models/PackModel.h"
 #include "models/vo/HonorShopVO.h"
 #include "models/GuildModel.h"
+#include "models/EggModel.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "platform/ui/ListCollection.h"
@@ -149,6 +150,7 @@ protected:
         add(platform::BeanAddition::of(lotteryModel));
         add(platform::BeanAddition::of(std::make_shared<vexar::BossConfig>()));
         add(platform::BeanAddition::of(bossWarModel));
+        add(platform::BeanAddition::of(eggModel));
         addCampaign();
         add(platform::BeanAddition::of(std::make_shared<vexar::PackModel>()));
         add(platform::BeanAddition::of(
@@ -214,6 +216,7 @@ protected:
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
     std::shared_ptr<vexar::BossWarModel> bossWarModel = std::make_shared<vexar::BossWarModel>();
+    std::shared_ptr<vexar::EggModel> eggModel = std::make_shared<vexar::EggModel>();
     std::shared_ptr<vexar::ArenaModel> arenaModel = std::make_shared<vexar::ArenaModel>();
     std::shared_ptr<vexar::HonorShopModel> honorShopModel = std::make_shared<vexar::HonorShopModel>();
     std::shared_ptr<vexar::MineModel> mineModel = std::make_shared<vexar::MineModel>();
@@ -491,6 +494,16 @@ TEST_F(QuitGameCMDTest, TheAccountsWorldBossRecordAndKillAwardAreForgotten) {
     EXPECT_EQ(bossWarModel->bossWarVO->hurt, 0);
     EXPECT_TRUE(bossWarModel->bossWarVO->killerName.empty());
     EXPECT_FALSE(bossWarModel->killAward);
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsEggsAndRewardBoardAreForgotten) {
+    eggModel->dictEgg[3] = {3, 100, 2};
+    eggModel->arrBingo = std::vector<vexar::EggModel::BingoUser>{{7, "Valkyrie", 2500, 0}};
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_TRUE(eggModel->dictEgg.empty()) << "the next account sees no free egg of this one";
+    EXPECT_FALSE(eggModel->arrBingo.has_value());
 }
 
 TEST_F(QuitGameCMDTest, TheAccountsHonourShopCountsAreForgotten) {

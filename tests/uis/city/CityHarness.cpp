@@ -25,6 +25,7 @@
 #include "mediators/city/ViewUpgradeWndMeidator.h"
 #include "models/ArenaModel.h"
 #include "models/GuildModel.h"
+#include "models/EggModel.h"
 #include "models/MailModel.h"
 #include "models/NewServerActModel.h"
 #include "models/PingModel.h"
@@ -144,6 +145,7 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::ArenaModel>()));
     windows.add(platform::BeanAddition::of(mailModel));
     windows.add(platform::BeanAddition::of(taskModel));
+    windows.add(platform::BeanAddition::of(eggModel));
     windows.add(platform::BeanAddition::of(guildModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
         [](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> { return nullptr; })));

@@ -7,6 +7,7 @@
 
 #include "login/LoginModel.h"
 #include "models/GuildModel.h"
+#include "models/EggModel.h"
 #include "models/MailModel.h"
 #include "models/NewServerActModel.h"
 #include "models/TaskModel.h"
@@ -86,6 +87,7 @@ public:
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     std::shared_ptr<vexar::TaskModel> taskModel = std::make_shared<vexar::TaskModel>();
     std::shared_ptr<vexar::NewServerActModel> newServerActModel = std::make_shared<vexar::NewServerActModel>();
+    std::shared_ptr<vexar::EggModel> eggModel = std::make_shared<vexar::EggModel>();
     std::shared_ptr<vexar::LoginModel> loginModel = std::make_shared<vexar::LoginModel>(clock);
     testsupport::EventLog events;
 

@@ -1,5 +1,7 @@
 // The city window: its head-up display, its clock, its menu, its buttons by edition.
+#include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
+#include "models/EggModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/MovieClip.h"
@@ -210,6 +212,25 @@ TEST(CityWndEditionTest, TheTaskButtonHidesItsBadgeWhenTapped) {
     ASSERT_TRUE(badge && badge->visible());
     harness.tap(city, "btntask");
     EXPECT_FALSE(badge->visible());
+}
+
+TEST(CityWndEditionTest, TheEggBadgeShowsWhileAFreeEggWaitsEachServerSecond) {
+    CityHarness harness;
+    harness.player().level = 30;
+    const auto city = harness.openCity();
+    const auto badge = CityHarness::badge(city, "spr_city_en.menuhide.menuitems.btnegg");
+    ASSERT_TRUE(badge);
+    constexpr double now = 1'700'000'000;
+    harness.eggModel->dictEgg[3] = {3, static_cast<std::int32_t>(now - 100), 1};
+    harness.eggModel->dictEgg[4] = {4, static_cast<std::int32_t>(now - 100), 0};
+    harness.eggModel->dictEgg[5] = {5, static_cast<std::int32_t>(now - 100), 0};
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_SERVER_TIME, now);
+    EXPECT_FALSE(badge->visible()) << "every timer still runs";
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_SERVER_TIME, now + 500);
+    EXPECT_TRUE(badge->visible()) << "the A egg is free again";
+    harness.eggModel->dictEgg[3].ncount = 5;
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_SERVER_TIME, now + 501);
+    EXPECT_FALSE(badge->visible()) << "today's five free A eggs are taken";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "commands/service/cs/vexar/AddMSCMD.h"
 
+#include "commands/service/cs/egg/OpenEggAckCMD.h"
 #include "commands/service/cs/vexar/OrganismTables.h"
 #include "configs/AdvanceConfig.h"
 #include "configs/VexarConfig.h"
@@ -23,8 +24,8 @@ void AddMSCMD::inject(platform::Injector& injector) {
     injector.inject(m_chargeConf);
 }
 
-// NOTE: opening ten eggs at once would hold the sort back until the batch's last mechs arrive;
-// there is no egg opening yet, so every new mech is sorted in at once.
+// During an egg opening the sort waits until one reply or none is still expected, so a batch of
+// ten is sorted in once its last mechs arrive.
 void AddMSCMD::execute(const protocol::Channel2U_AddOrganism& push) {
     PlayerVO& player = *m_selfModel->playerVO;
     const auto tables = organismTables(*m_vexarConf, *m_vexarExpConf, *m_advanceConf, *m_chargeConf);
@@ -38,7 +39,9 @@ void AddMSCMD::execute(const protocol::Channel2U_AddOrganism& push) {
         player.vexarWithGoldVec.push_back(mech);
     }
     player.vexarVec.push_back(std::move(mech));
-    m_selfModel->orderVexarByPower();
+    if (OpenEggAckCMD::s_count() < 2) {
+        m_selfModel->orderVexarByPower();
+    }
 }
 
 } // namespace vexar
