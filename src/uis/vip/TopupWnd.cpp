@@ -1,6 +1,7 @@
 #include "uis/vip/TopupWnd.h"
 
 #include "common/ClickVO.h"
+#include "configs/VipConfig.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "models/vo/PlayerVO.h"
@@ -169,6 +170,10 @@ void TopupWnd::setAwards(const std::vector<std::int32_t>& awarded) {
         m_list->setY(top);
         m_list->setViewSize(LIST_WIDTH, m_list->viewHeight() + grown);
     }
+}
+
+std::shared_ptr<VipVO> TopupWnd::nextVipRow(const VipConfig& vipConfig, const PlayerVO& player) {
+    return vipConfig.getVIPByID(std::min(player.vipLevel + 1, vipConfig.maxLevel()));
 }
 
 std::int64_t TopupWnd::monthCardDays(double overTimeMs, double serverTime) {
