@@ -10,13 +10,7 @@
 #include "uis/vip/TopupWnd.h"
 #include "views/WindowOpener.h"
 
-#include <algorithm>
-
 namespace vexar {
-
-std::shared_ptr<VipVO> ShowTopupCMD::nextVipRow(const VipConfig& vipConfig, const PlayerVO& player) {
-    return vipConfig.getVIPByID(std::min(player.vipLevel + 1, vipConfig.maxLevel()));
-}
 
 void ShowTopupCMD::inject(platform::Injector& injector) {
     injector.inject(m_selfModel);
@@ -34,7 +28,7 @@ void ShowTopupCMD::execute() {
     }
     openWindow<TopupWnd>(*m_viewManager, {.modal = true}, [&](TopupWnd& window) {
         window.setAwards(m_selfModel->arrAwardedGift);
-        window.setData(nextVipRow(*m_vipConfig, *player), *player, m_payConfig->dict(), m_pingModel->serverTime());
+        window.setData(TopupWnd::nextVipRow(*m_vipConfig, *player), *player, m_payConfig->dict(), m_pingModel->serverTime());
     });
 }
 

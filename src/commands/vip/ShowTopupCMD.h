@@ -10,17 +10,12 @@ namespace vexar {
 
 class PayConfig;
 class PingModel;
-class PlayerVO;
 class SelfModel;
 class TQViewManager;
 class VipConfig;
-class VipVO;
 
 class ShowTopupCMD : public platform::TypedCommand<platform::NoData> {
 public:
-    // The row of the level after the player's, never above the table's highest.
-    static std::shared_ptr<VipVO> nextVipRow(const VipConfig& vipConfig, const PlayerVO& player);
-
     void inject(platform::Injector& injector) override;
     void execute() override;
 

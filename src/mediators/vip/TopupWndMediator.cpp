@@ -1,6 +1,5 @@
 #include "mediators/vip/TopupWndMediator.h"
 
-#include "commands/vip/ShowTopupCMD.h"
 #include "common/MessageVO.h"
 #include "configs/EquipConfig.h"
 #include "configs/ItemConfig.h"
@@ -75,7 +74,7 @@ void TopupWndMediator::onWire(platform::Wiring& wiring) {
 
 void TopupWndMediator::refresh() {
     if (view() && m_selfModel->playerVO) {
-        view()->setData(ShowTopupCMD::nextVipRow(*m_vipConfig, *m_selfModel->playerVO), *m_selfModel->playerVO,
+        view()->setData(TopupWnd::nextVipRow(*m_vipConfig, *m_selfModel->playerVO), *m_selfModel->playerVO,
                         m_payConfig->dict(), m_pingModel->serverTime());
     }
 }

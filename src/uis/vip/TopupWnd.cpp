@@ -1,6 +1,7 @@
 #include "uis/vip/TopupWnd.h"
 
 #include "common/ClickVO.h"
+#include "configs/VipConfig.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "models/vo/PlayerVO.h"
@@ -24,9 +25,9 @@ constexpr double FRAME_X = 30;
 constexpr double FRAME_Y = 20;
 constexpr int CURRENT_BADGE_X = 70;
 constexpr int NEXT_BADGE_X = 560;
-constexpr int BADGE_Y = 44;
+constexpr int BADGE_Y = 48;
 constexpr int GOLD_X = 660;
-constexpr int GOLD_Y = 50;
+constexpr int GOLD_Y = 54;
 constexpr int CLOSE_X = 896;
 constexpr int CLOSE_Y = 6;
 constexpr int CLAIM_X = 540;
@@ -35,7 +36,7 @@ constexpr int CLAIM_Y = 180;
 constexpr double LIST_X = 80;
 constexpr double LIST_Y = 290;
 constexpr double LIST_WIDTH = 820;
-constexpr double LIST_HEIGHT = 330;
+constexpr double LIST_HEIGHT = 322;
 constexpr double AUDIT_LIST_Y = 90;
 constexpr double AUDIT_LIST_HEIGHT = 530;
 constexpr int MYCARD_BUTTON_X = 260;
@@ -169,6 +170,10 @@ void TopupWnd::setAwards(const std::vector<std::int32_t>& awarded) {
         m_list->setY(top);
         m_list->setViewSize(LIST_WIDTH, m_list->viewHeight() + grown);
     }
+}
+
+std::shared_ptr<VipVO> TopupWnd::nextVipRow(const VipConfig& vipConfig, const PlayerVO& player) {
+    return vipConfig.getVIPByID(std::min(player.vipLevel + 1, vipConfig.maxLevel()));
 }
 
 std::int64_t TopupWnd::monthCardDays(double overTimeMs, double serverTime) {

@@ -27,6 +27,7 @@ class TextField;
 namespace vexar {
 
 class PlayerVO;
+class VipConfig;
 class VipVO;
 
 class TopupWnd : public BaseWnd {
@@ -49,6 +50,8 @@ public:
 
     TopupWnd();
 
+    // The row of the level after the player's, never above the table's highest.
+    static std::shared_ptr<VipVO> nextVipRow(const VipConfig& vipConfig, const PlayerVO& player);
     // The product a button sells: 8 - N.
     static std::int32_t productOf(std::int32_t button) { return BUTTONS + 1 - button; }
     // The month card's days left, rounded up; 0 or less once it has ended.

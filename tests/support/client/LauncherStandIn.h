@@ -6,6 +6,7 @@
 #pragma once
 
 #include "global/ILauncher.h"
+#include "launcher/InAppPurchaseExtension.h"
 #include "launcher/RivmoExtension.h"
 #include "launcher/RivmoIOSExtension.h"
 #include "launcher/TolqueExtension.h"
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,13 @@ public:
     vexar::RivmoExtension& getPlatformExt() override { return m_platformExt; }
     vexar::RivmoIOSExtension* getPlatformIOSExt() override { return &m_iosKit; }
     vexar::TolqueExtension& getTolqueExt() override { return m_tolqueExt; }
+    // Only for a test that sets inAppStore, so the others' iOS kits stay without one.
+    vexar::InAppPurchaseExtension* getInAppPurchaseExt() override {
+        if (inAppStore && !m_inAppPurchase) {
+            m_inAppPurchase.emplace(m_natives);
+        }
+        return inAppStore ? &*m_inAppPurchase : nullptr;
+    }
     platform::NativeExtensions* nativeExtensions() override { return &m_natives; }
     platform::HttpClient* httpClient() override { return http; }
     // Noted as "state N" and "removeLoading"; the progress is kept apart.
@@ -71,6 +80,8 @@ public:
     std::vector<double> progress;
     std::vector<std::string> quits;
     int kitQuits = 0;
+    // The device's in-app store over the fake natives (its id: InAppPurchaseExtension::EXTENSION_ID).
+    bool inAppStore = false;
 
 private:
     void note(const std::string& entry);
@@ -79,6 +90,7 @@ private:
     vexar::RivmoExtension m_platformExt;
     vexar::RivmoIOSExtension m_iosKit;
     vexar::TolqueExtension m_tolqueExt;
+    std::optional<vexar::InAppPurchaseExtension> m_inAppPurchase;
 };
 
 } // namespace testsupport

@@ -198,6 +198,7 @@ const std::map<CaptionSite, std::set<std::string>>& windowCaptionKeys() {
          {"BTNNAME_WEAPON", "BTNNAME_NEARMECHA", "BTNNAME_FARMECHA", "BTNNAME_POWER", "BTNNAME_ENERGY"}},
         {{"pilotlayout", "spr_traning_grid", "item1.btnfunc"},
          {"BTNNAME_GOLDUNLOCK", "BTNNAME_UNLOCK", "BTNNAME_STARTTRAINING", "BTNNAME_SKIPCD"}},
+        {{"commonlayout", "btn_pink2", ""}, {"BTNNAME_GETAWARD"}},
     };
     return keys;
 }

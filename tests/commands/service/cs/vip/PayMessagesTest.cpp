@@ -21,6 +21,8 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/log/Log.h"
+#include "platform/native/FakeExtensionContext.h"
+#include "platform/native/FakeNativeExtensions.h"
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreFolder.h"
 #include "protocol/pay.pb.h"
@@ -29,6 +31,7 @@
 #include "support/client/GameServerMessages.h"
 #include "tqfw/util/Cookie.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -207,6 +210,10 @@ TEST_F(PayMessagesTest, AnOrderIsAskedBareAndItsNumberGoesIntoTheProductBeingPai
     EXPECT_EQ(platformModel->currItem->orderID, "ORD-77");
     EXPECT_EQ(events(), std::vector<std::string>{"REMOVE_WAIT"});
     EXPECT_TRUE(alerts.empty());
+    const auto kit = client.launcher.natives().latest(platform::NativeExtensions::PUBLISHER_KIT);
+    ASSERT_NE(kit, nullptr);
+    const auto calls = kit->functionNames();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "RivmoPay"), calls.end()) << "the and_eur kit pays";
 }
 
 TEST_F(PayMessagesTest, AnOrderWithoutANumberOrWithoutAProductPaysNothing) {

@@ -1,0 +1,134 @@
+// A top-up on the "ios" edition in the whole client, through the top-up window, the iOS store
+// service and the device's in-app store (a fake one, played by the test): the purchase goes to the
+// store behind the wait window; the store's completed purchase is kept in the protected store,
+// finished with the store, sent to the game server as 4498 and held until the server commits it.
+#include "support/client/GameServerMessages.h"
+
+#include "common/LoadGroupVO.h"
+#include "enums/EnumEventType.h"
+#include "launcher/InAppPurchaseExtension.h"
+#include "login/LoginModel.h"
+#include "login/ZoneVO.h"
+#include "models/PingModel.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
+#include "platform/native/FakeExtensionContext.h"
+#include "platform/native/FakeNativeExtensions.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreFolder.h"
+#include "protocol/pay.pb.h"
+#include "tqfw/util/Cookie.h"
+#include "tqfw/util/ObjectPool.h"
+#include "uis/vip/TopupWnd.h"
+#include "views/WindowOpener.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace storetest {
+namespace {
+
+using vexar::EnumEventType;
+using vexar::InAppPurchaseExtension;
+
+std::shared_ptr<platform::DisplayObject> find(const std::shared_ptr<platform::DisplayObject>& object,
+                                              const std::string& name) {
+    if (!object) {
+        return nullptr;
+    }
+    if (object->name() == name) {
+        return object;
+    }
+    if (const auto* container = object->asContainer()) {
+        for (const auto& child : container->children()) {
+            if (auto found = find(child, name)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+class StorePurchaseTest : public testsupport::GameServerMessages {
+protected:
+    std::vector<std::string> heard() const override {
+        return {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name()};
+    }
+
+    void SetUp() override {
+        client.platformKey = "ios";
+        client.launcher.inAppStore = true;
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
+        auto zone = std::make_shared<vexar::ZoneVO>();
+        zone->id = 12;
+        client.container()->find<vexar::LoginModel>()->currZone(zone);
+        player->dbID = 345;
+        client.container()->find<vexar::PingModel>()->serverTime(1700000000);
+        auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
+        request->init("vipgroup", platform::DeferredEvent(EnumEventType::SHOW_TOPUP));
+        dispatcher().dispatch(EnumEventType::LOADGROUP, request);
+        ASSERT_TRUE(client.runUntil([] {
+            const auto window = vexar::cachedWindow<vexar::TopupWnd>();
+            return window && window->stage() && window->visible();
+        }));
+        client.runFrame(100);
+        store = client.launcher.natives().latest(InAppPurchaseExtension::EXTENSION_ID);
+        ASSERT_NE(store, nullptr);
+        store->clearCalls();
+        events();
+        sentBytes();
+    }
+
+    static nlohmann::json kept() {
+        const auto folder = vexar::Cookie::storeFolder();
+        return folder->openProtected("VexarMobile")->get("pay").value_or(nlohmann::json());
+    }
+    std::vector<std::string> storeCalls() const {
+        std::vector<std::string> names;
+        for (const auto& call : store->calls()) {
+            names.push_back(call.functionName);
+        }
+        return names;
+    }
+
+    std::shared_ptr<platform::FakeExtensionContext> store;
+};
+
+TEST_F(StorePurchaseTest, TheStoresPurchaseIsKeptFinishedAndSentUntilTheServerCommitsIt) {
+    const auto button = find(vexar::cachedWindow<vexar::TopupWnd>(), "btn6");
+    ASSERT_TRUE(button);
+    client.tap(*button);
+    client.runFrame();
+    EXPECT_EQ(events(), std::vector<std::string>{"SHOW_WAIT"});
+    EXPECT_EQ(storeCalls(), std::vector<std::string>{"makePurchase"});
+    EXPECT_TRUE(sentFrames().empty()) << "no order on the iOS editions";
+    store->clearCalls();
+
+    store->play(InAppPurchaseExtension::PURCHASE_SUCCESSFUL, R"({"receipt":"ABC","productId":"x.2"})");
+    client.runFrame();
+    EXPECT_EQ(events(), std::vector<std::string>{"REMOVE_WAIT"});
+    EXPECT_EQ(storeCalls(), std::vector<std::string>{"removePurchaseFromQueue"}) << "finished once kept";
+    ASSERT_TRUE(kept().is_array());
+    ASSERT_EQ(kept().size(), 1u);
+    EXPECT_EQ(kept()[0]["receipt"], "QUJD") << "the receipt as Base64 text";
+    const std::string id = kept()[0]["id"].get<std::string>();
+    EXPECT_EQ(id.rfind("12_345_", 0), 0u);
+    const auto frames = sentFrames();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].id, 4498);
+    EXPECT_EQ(decoded<protocol::U2Channel_IOSPay>(frames[0]).strid(), id);
+
+    protocol::Channel2U_IOSPay answer;
+    answer.set_nret(7);
+    answer.set_strid(id);
+    receive(4499, answer);
+    EXPECT_EQ(kept().size(), 1u) << "a code other than 0 keeps it";
+    answer.set_nret(0);
+    receive(4499, answer);
+    EXPECT_EQ(kept(), nlohmann::json::array()) << "the server's commit lets it go";
+}
+
+} // namespace
+} // namespace storetest
