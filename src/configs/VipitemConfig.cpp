@@ -12,6 +12,7 @@
 #include "models/vo/GiftItemVO.h"
 #include "models/vo/ItemBaseVO.h"
 #include "models/vo/PilotBaseVO.h"
+#include "models/vo/RewardList.h"
 #include "models/vo/VexarBaseVO.h"
 #include "platform/container/Injector.h"
 
@@ -22,16 +23,24 @@ namespace {
 constexpr std::int32_t FIRST_EQUIP_ID = 2000;
 constexpr std::int32_t LAST_EQUIP_ID = 3000;
 
-template <typename Record> void addReward(GiftGroupVO& bundle, std::int32_t type, std::int32_t count,
-                                          std::shared_ptr<Record> record) {
+// The reward of a record, or nullptr for a record its table lacks.
+template <typename Record>
+std::shared_ptr<GiftItemVO> rewardOf(std::int32_t type, std::int32_t count, std::shared_ptr<Record> record) {
     if (!record) {
-        return;
+        return nullptr;
     }
     auto reward = std::make_shared<GiftItemVO>();
     reward->type = type;
     reward->count = count;
     reward->item = std::move(record);
-    bundle.vecGift.push_back(std::move(reward));
+    return reward;
+}
+
+template <typename Record> void addReward(GiftGroupVO& bundle, std::int32_t type, std::int32_t count,
+                                          std::shared_ptr<Record> record) {
+    if (auto reward = rewardOf(type, count, std::move(record))) {
+        bundle.vecGift.push_back(std::move(reward));
+    }
 }
 
 } // namespace
@@ -80,18 +89,19 @@ void VipitemConfig::addMechs(GiftGroupVO& bundle, std::string_view ids) const {
     });
 }
 
+// The pack's own bounds over the one reward-list reader: equipment above 2000 up to 3000, items
+// above; any other id gives nothing.
 void VipitemConfig::addThings(GiftGroupVO& bundle, std::string_view pairs) const {
-    forEachPiece(pairs, '|', [&](std::string_view pair) {
-        const std::size_t comma = pair.find(',');
-        const std::int32_t id = TableRow::toInt32(pair.substr(0, comma));
-        const std::int32_t count =
-            comma == std::string_view::npos ? 0 : TableRow::toInt32(pair.substr(comma + 1));
-        if (id > FIRST_EQUIP_ID && id <= LAST_EQUIP_ID) {
-            addReward(bundle, EnumGiftType::EQUIP, count, m_equipConfig->getEquipByID(id));
-        } else if (id > LAST_EQUIP_ID) {
-            addReward(bundle, EnumGiftType::ITEM, count, m_itemConfig->getItemByID(id));
-        }
-    });
+    RewardList::appendGifts(bundle, pairs, RewardList::Mode::CountOptional,
+                            [this](const RewardList::Entry& entry) -> std::shared_ptr<GiftItemVO> {
+                                if (entry.id > FIRST_EQUIP_ID && entry.id <= LAST_EQUIP_ID) {
+                                    return rewardOf(EnumGiftType::EQUIP, entry.count, m_equipConfig->getEquipByID(entry.id));
+                                }
+                                if (entry.id > LAST_EQUIP_ID) {
+                                    return rewardOf(EnumGiftType::ITEM, entry.count, m_itemConfig->getItemByID(entry.id));
+                                }
+                                return nullptr;
+                            });
 }
 
 std::shared_ptr<GiftGroupVO> VipitemConfig::getVipItemByID(std::int32_t id) const {

@@ -39,7 +39,8 @@ constexpr std::int32_t TYPE_LIMIT = 3;
 
 } // namespace
 
-MarketWndMediator::MarketWndMediator() {
+MarketWndMediator::MarketWndMediator()
+    : m_paidRequests("MarketWndMediator", {EnumProto::U2CHANEL_NMID_BuyItem.name()}) {
     onClick(MarketWnd::CLICK_CLOSE, [this] {
         auto request = ObjectPool::borrow<LoadGroupVO>();
         request->init("citygroup",
@@ -47,7 +48,7 @@ MarketWndMediator::MarketWndMediator() {
         m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
     });
     onClick(TabMarket::CLICK_VIEW, [this](const std::shared_ptr<ShopVO>& row) { preview(row); });
-    onClick(TabMarket::CLICK_CHANGE, [this](const std::shared_ptr<ShopVO>& row) { buy(row); });
+    onClick(TabMarket::CLICK_CHANGE, m_paidRequests.guarded([this](const std::shared_ptr<ShopVO>& row) { buy(row); }));
 }
 
 void MarketWndMediator::onInject(platform::Injector& injector) {
@@ -55,6 +56,7 @@ void MarketWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_vipitemConf);
     injector.inject(m_selfModel);
     injector.inject(m_pingModel);
+    m_paidRequests.listen(injector);
 }
 
 void MarketWndMediator::onWire(platform::Wiring& wiring) {

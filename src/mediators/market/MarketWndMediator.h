@@ -6,6 +6,7 @@
 // window leaves the display for good, its tabs and their pages go with it.
 #pragma once
 
+#include "mediators/PaidRequestGate.h"
 #include "mediators/WndMediator.h"
 #include "uis/market/MarketWnd.h"
 
@@ -41,6 +42,8 @@ private:
     std::shared_ptr<VipitemConfig> m_vipitemConf;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PingModel> m_pingModel;
+    // A limited offer is bought at a tap: no second purchase before the first one's answer.
+    PaidRequestGate m_paidRequests;
 };
 
 } // namespace vexar

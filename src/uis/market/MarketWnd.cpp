@@ -15,6 +15,7 @@
 #include "uis/common/TabClass.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <cmath>
 #include <iterator>
 
@@ -37,6 +38,7 @@ MarketWnd::MarketWnd(bool hasLimit) : m_hasLimit(hasLimit) {
     m_bg->setTouchable(false);
     addQuiackChildAt(m_bg, 1);
     m_txtOverTime = SwfHelper::getInstance().getTextFieldByName(m_bg, "txtOverTime");
+    m_imgOverTime = SwfHelper::getInstance().getChildByName(m_bg, "imgOverTime");
     const SwfHelper& swf = SwfHelper::getInstance();
     m_mcVip = swf.createMovieclip(s_commSwf(), "mc_vip", VIP_X, VIP_Y, this);
     m_mcVip->setVisible(!GlobalConfig::g_bForAudit);
@@ -94,15 +96,21 @@ void MarketWnd::navicatTo(const std::string& tabId) {
     if (!shown) {
         return;
     }
-    if (m_txtOverTime) {
-        m_txtOverTime->setVisible(false);
-    }
+    showCountdown(false);
     if (!m_hasRows) {
         return;
     }
     fillTab(*shown);
-    if (*shown == LIMIT_TAB && m_txtOverTime) {
-        m_txtOverTime->setVisible(true);
+    if (*shown == LIMIT_TAB) {
+        showCountdown(true);
+    }
+}
+
+void MarketWnd::showCountdown(bool visible) {
+    for (const auto& part : {std::static_pointer_cast<platform::DisplayObject>(m_txtOverTime), m_imgOverTime}) {
+        if (part) {
+            part->setVisible(visible);
+        }
     }
 }
 

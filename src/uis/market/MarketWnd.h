@@ -72,10 +72,13 @@ public:
 
 private:
     void fillTab(std::size_t index);
+    void showCountdown(bool visible);
 
     bool m_hasLimit;
     std::shared_ptr<platform::Sprite> m_bg;
     std::shared_ptr<platform::TextField> m_txtOverTime;
+    // The countdown's box, shown with it.
+    std::shared_ptr<platform::DisplayObject> m_imgOverTime;
     std::shared_ptr<platform::MovieClip> m_mcVip;
     std::shared_ptr<platform::TextField> m_txtGold;
     std::shared_ptr<PlayerVO> m_player;

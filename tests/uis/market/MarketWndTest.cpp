@@ -272,6 +272,19 @@ TEST_F(MarketWndTest, ALimitedOfferIsCheckedThenBoughtOneAtATime) {
         << "an ended shop answers only that";
 }
 
+TEST_F(MarketWndTest, ASecondTapOnALimitedOfferBeforeTheAnswerBuysNothing) {
+    openLimitedShop();
+    open();
+    selectTab(MarketWnd::LIMIT_TAB);
+    const auto& buy = *card(cardOf(20)).btnBuy();
+    client.tap(buy);
+    client.tap(buy);
+    EXPECT_EQ(raised, Strings{"4246 20 1"});
+    dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    client.tap(buy);
+    EXPECT_EQ(raised, (Strings{"4246 20 1", "4246 20 1"})) << "the answer lets the next tap through";
+}
+
 TEST_F(MarketWndTest, TheCountdownFollowsTheServersClockInWholeHours) {
     const vexar::ShopConfig withoutLimitedRows;
     EXPECT_EQ(MarketWnd::hoursLeft(withoutLimitedRows, kNow * 1000), std::nullopt) << "its window is NaN: no countdown";

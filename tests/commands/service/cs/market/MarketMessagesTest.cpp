@@ -120,11 +120,11 @@ TEST_F(MarketMessagesTest, APurchaseIsConfirmedWithAToastOfTheGoodsAndChangesNot
 }
 
 TEST_F(MarketMessagesTest, TheBoughtCountsSetTheRowsTheyNameAndTellTheMarketOnce) {
-    row(21)->buycount = 2;
-    counts({{KEY_ROW, 1}, {99, 5}});
-    EXPECT_EQ(events(), Strings{"UPDATE_MARKET"});
-    EXPECT_EQ(row(KEY_ROW)->buycount, 1);
-    EXPECT_EQ(row(21)->buycount, 2) << "a row the list does not name keeps its count";
+    row(KEY_ROW)->buycount = 2;
+    counts({{CHIP_ROW, 1}, {99, 5}});
+    EXPECT_EQ(events(), Strings{"UPDATE_MARKET"}) << "once, though row 99 does not exist";
+    EXPECT_EQ(row(CHIP_ROW)->buycount, 1);
+    EXPECT_EQ(row(KEY_ROW)->buycount, 2) << "a row the list does not name keeps its count";
     counts({});
     EXPECT_EQ(events(), Strings{"UPDATE_MARKET"}) << "also for an empty list";
 }
