@@ -102,7 +102,9 @@ void QuitGameCMD::resetLoginState() {
 void QuitGameCMD::startSelfAnew() {
     // The next city visit opens as after a new login.
     m_selfModel->bFirst = true;
-    m_guildModel->quitGuild();
+    // The whole guild state goes: the next account must not see this one's guild, its list or its
+    // buildings.
+    m_guildModel->quitGame();
     m_selfModel->vecSmeltSrc.clear();
 }
 

@@ -3,7 +3,9 @@
 #include "commands/city/ShowViewUpgradeCMD.h"
 #include "commands/city/ShowZhanliEffectCMD.h"
 #include "commands/init/RegMediatorsCMD.h"
+#include "configs/GuildConfig.h"
 #include "configs/PVPAwardConfig.h"
+#include "configs/PilotConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "login/LoginModel.h"
 #include "services/SocketService.h"
@@ -116,6 +118,10 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PingModel>()));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::ArenaModel>()));
     windows.add(platform::BeanAddition::of(mailModel));
+    tables->put(vexar::PilotConfig::LOADER, "<pilots/>");
+    tables->put(vexar::GuildConfig::LOADER, "<root/>");
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::PilotConfig>()));
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::GuildConfig>()));
     windows.add(platform::BeanAddition::of(guildModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
         [](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> { return nullptr; })));

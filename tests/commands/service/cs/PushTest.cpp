@@ -10,9 +10,12 @@
 #include "configs/CrispConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ExAttrConfig.h"
+#include "configs/GuildConfig.h"
+#include "configs/GuildShopConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/PayawardConfig.h"
+#include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/ShopConfig.h"
 #include "configs/SkillConfig.h"
@@ -25,6 +28,7 @@
 #include "models/DailyBattleModel.h"
 #include "models/EnglishTexts.h"
 #include "models/FightModel.h"
+#include "models/GuildModel.h"
 #include "models/HonorShopModel.h"
 #include "models/SelfModel.h"
 #include "protocol/ProtoCodec.h"
@@ -106,6 +110,14 @@ PushTest::PushTest() {
     add<vexar::BattleConfig>();
     shopConfig = add<vexar::ShopConfig>();
     payAwardConfig = add<vexar::PayawardConfig>();
+    table("pilotconf", "<pilots/>");
+    table("guildconf", R"(<root><level id="1" maxMember="20"/></root>)");
+    table("guildshopconf", R"(<items>
+        <item id="1" itemid="3001" dailyTime="5"/><item id="2" itemid="3001" totalTime="3"/>
+    </items>)");
+    add<vexar::PilotConfig>();
+    add<vexar::GuildConfig>();
+    add<vexar::GuildShopConfig>();
     using platform::BeanAddition;
     modeltest::PingModelBeans::addTo(container());
     modeltest::FightModelBeans::addTo(container());
@@ -115,6 +127,7 @@ PushTest::PushTest() {
     fightModel = add<vexar::FightModel>();
     honorShopModel = add<vexar::HonorShopModel>();
     dailyBattleModel = add<vexar::DailyBattleModel>();
+    guildModel = add<vexar::GuildModel>();
     player = selfModel->playerVO;
     container().addBean(BeanAddition::command<vexar::MoneyCommand>(vexar::EnumProto::CHANEL2U_NMID_MONEY));
     container().addBean(BeanAddition::command<vexar::UserDataCMD>(vexar::EnumProto::CHANEL2U_NMID_UserData));
