@@ -277,6 +277,7 @@ std::vector<TableReference> tableReferences() {
         {"floorbattleconf.xml", "//battle/awards/award", "id", Form::One, stageAward},
         {"honorShopconf.xml", "//item", "itemid", Form::One, offer},
         {"exchangeconf.xml", "//item", "id", Form::One, offer},
+        {"guildshopconf.xml", "//item", "itemid", Form::One, offer},
         {"exchangeconf.xml", "//item", "costItemId", Form::One, always(Kind::Item)},
         {"vipitemconf.xml", "//item", "pilot", Form::CommaList, always(Kind::Pilot)},
         {"vipitemconf.xml", "//item", "vexar", Form::CommaList, always(Kind::Mech)},
