@@ -19,6 +19,10 @@
 #include "configs/FightBgConfig.h"
 #include "configs/FloorBattleConfig.h"
 #include "configs/GuideConfig.h"
+#include "configs/GuildBuildConfig.h"
+#include "configs/GuildConfig.h"
+#include "configs/GuildShopConfig.h"
+#include "configs/GuildTitleConfig.h"
 #include "configs/HonorShopConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
@@ -130,6 +134,10 @@ protected:
         add<vexar::NameConfig>();
         add<vexar::PVPAwardConfig>();
         add<vexar::HonorShopConfig>();
+        add<vexar::GuildConfig>();
+        add<vexar::GuildTitleConfig>();
+        add<vexar::GuildBuildConfig>();
+        add<vexar::GuildShopConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
         add<vexar::DirectConfig>();
@@ -150,7 +158,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 45u);
+    ASSERT_EQ(loaders.size(), 49u);
     LogCapture log;
     registerTables();
 
@@ -292,11 +300,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 45u);
+    EXPECT_EQ(log.count(LogLevel::Error), 49u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 45u);
+    EXPECT_EQ(source().released().size(), 49u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {
