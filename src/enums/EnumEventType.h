@@ -258,13 +258,15 @@ public:
     static constexpr Key<NoData> SHOW_GUILDAD{"SHOW_GUILDAD"};
     static constexpr Key<NoData> SHOW_GUILDPWD{"SHOW_GUILDPWD"};
     static constexpr Key<NoData> SHOW_GUILDEVENT{"SHOW_GUILDEVENT"};
-    static constexpr Key<NoData> SHOW_GUILDSHOP{"SHOW_GUILDSHOP"};
+    // The pane to show ("0", the shop).
+    static constexpr Key<std::string> SHOW_GUILDSHOP{"SHOW_GUILDSHOP"};
     static constexpr Key<NoData> CLOSE_GUILD{"CLOSE_GUILD"};
     static constexpr Key<NoData> REMOVE_GUILDTRANSFER{"REMOVE_GUILDTRANSFER"};
     static constexpr Key<NoData> REMOVE_GUILDENTRY{"REMOVE_GUILDENTRY"};
     static constexpr Key<NoData> REMOVE_GUILDPWD{"REMOVE_GUILDPWD"};
     static constexpr Key<NoData> UPDATE_GUILDLIST{"UPDATE_GUILDLIST"};
-    static constexpr Key<NoData> UPDATE_GUILDMEMBER{"UPDATE_GUILDMEMBER"};
+    // 1 when the member list changed, 0 when the applicant list did.
+    static constexpr Key<std::int32_t> UPDATE_GUILDMEMBER{"UPDATE_GUILDMEMBER"};
     static constexpr Key<NoData> UPDATE_GUILDINFO{"UPDATE_GUILDINFO"};
     static constexpr Key<NoData> UPDATE_GUILDEVENT{"UPDATE_GUILDEVENT"};
     static constexpr Key<NoData> UPDATE_GUILD_SIGN{"UPDATE_GUILD_SIGN"};

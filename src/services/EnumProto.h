@@ -521,7 +521,8 @@ public:
     static constexpr MessageId<protocol::Channel2U_EnterGuild> CHANEL2U_NMID_EnterGuild{"4291"};
     static constexpr RequestId<protocol::U2Channel_Guildlist> U2CHANEL_NMID_GuildList{"4292", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AllGuildlist> CHANEL2U_NMID_GuildList{"4293"};
-    static constexpr RequestId<protocol::U2Channel_GuildMemberlist> U2CHANEL_NMID_GuildMemberList{
+    // 1 for the members, 0 for the applicants.
+    static constexpr RequestId<protocol::U2Channel_GuildMemberlist, std::int32_t> U2CHANEL_NMID_GuildMemberList{
         "4294", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AllGuildMember> CHANEL2U_NMID_GuildMemberList{"4295"};
     static constexpr MessageId<protocol::Channel2U_UserGuildMember> CHANEL2U_NMID_UserGuildMember{"4296"};
@@ -539,7 +540,8 @@ public:
     static constexpr RequestId<protocol::U2Channel_CancleGuild> U2CHANEL_NMID_CancelGuild{"4306",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_CancleGuild> CHANEL2U_NMID_CancelGuild{"4307"};
-    static constexpr RequestId<protocol::U2Channel_UpGradeGuildBuild> U2CHANEL_NMID_UpGradeGuildBuild{
+    // The building type to raise.
+    static constexpr RequestId<protocol::U2Channel_UpGradeGuildBuild, std::int32_t> U2CHANEL_NMID_UpGradeGuildBuild{
         "4308", Server::Game};
     static constexpr MessageId<protocol::Channel2U_UpGradeGuildBuild> CHANEL2U_NMID_UpGradeGuildBuild{"4309"};
     static constexpr MessageId<protocol::Channel2U_UpdateGuildInfo> CHANEL2U_NMID_UpdateGuildInfo{"4310"};

@@ -31,6 +31,16 @@ using vexar::EnumEventType;
 
 class ChatEndToEndTest : public apptest::SandboxClientTest {
 protected:
+    // A commander of no guild: the sandbox's membership push at the login is left out.
+    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
+        useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
+            const auto push = script.find("push 4296 ");
+            ASSERT_NE(push, std::string::npos) << "the login's membership push";
+            const auto end = script.find("\n}\n", push);
+            ASSERT_NE(end, std::string::npos);
+            script.erase(push, end + 3 - push);
+        });
+    }
 
     // The cached panel in a window of the user-interface layer, as entering the city hosts it.
     void hostThePanel() {

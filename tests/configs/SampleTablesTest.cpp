@@ -21,6 +21,10 @@
 #include "configs/FightBgConfig.h"
 #include "configs/FloorBattleConfig.h"
 #include "configs/GuideConfig.h"
+#include "configs/GuildBuildConfig.h"
+#include "configs/GuildConfig.h"
+#include "configs/GuildShopConfig.h"
+#include "configs/GuildTitleConfig.h"
 #include "configs/HonorShopConfig.h"
 #include "configs/ShopConfig.h"
 #include "configs/ItemConfig.h"
@@ -140,6 +144,10 @@ protected:
         add<vexar::PVPAwardConfig>();
         add<vexar::HonorShopConfig>();
         add<vexar::ShopConfig>();
+        add<vexar::GuildConfig>();
+        add<vexar::GuildTitleConfig>();
+        add<vexar::GuildBuildConfig>();
+        add<vexar::GuildShopConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
         add<vexar::DirectConfig>();
@@ -168,7 +176,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 54u);
+    ASSERT_EQ(loaders.size(), 58u);
     LogCapture log;
     registerTables();
 
@@ -312,11 +320,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 54u);
+    EXPECT_EQ(log.count(LogLevel::Error), 58u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 54u);
+    EXPECT_EQ(source().released().size(), 58u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -111,7 +111,9 @@ void QuitGameCMD::startSelfAnew() {
     m_selfModel->bFirst = true;
     m_bossWarModel->quitGame();
     m_mineModel->quitGame();
-    m_guildModel->quitGuild();
+    // The whole guild state goes: the next account must not see this one's guild, its list or its
+    // buildings.
+    m_guildModel->quitGame();
     m_selfModel->vecSmeltSrc.clear();
 }
 

@@ -35,7 +35,10 @@
 #include "models/PackModel.h"
 #include "models/vo/HonorShopVO.h"
 #include "models/GuildModel.h"
+#include "configs/GuildConfig.h"
+#include "configs/PilotConfig.h"
 #include "models/EggModel.h"
+#include "models/vo/GuildInfoVO.h"
 #include "models/LotteryModel.h"
 #include "models/MailModel.h"
 #include "platform/ui/ListCollection.h"
@@ -140,6 +143,8 @@ protected:
         add(platform::BeanAddition::of(std::make_shared<vexar::VexarExpConfig>()));
         add(platform::BeanAddition::of(loginModel));
         add(platform::BeanAddition::of(selfModel));
+        add(platform::BeanAddition::of(std::make_shared<vexar::PilotConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::GuildConfig>()));
         add(platform::BeanAddition::of(guildModel));
         add(platform::BeanAddition::of(std::make_shared<vexar::PVPAwardConfig>()));
         add(platform::BeanAddition::of(arenaModel));
@@ -207,6 +212,7 @@ protected:
         selfModel->lstChatWorld.push(std::string("hello"));
         selfModel->lastChatTime = 1200;
         guildModel->userGuildVO = std::make_shared<vexar::UserGuildVO>();
+        guildModel->selfGuildInfo()->strname = "Iron Wolves";
     }
 
     std::shared_ptr<vexar::SelfModel> selfModel = std::make_shared<vexar::SelfModel>();
@@ -301,6 +307,7 @@ TEST_F(QuitGameCMDTest, ResetsTheLoggedInClientToAFreshStartThenShowsTheZones) {
     EXPECT_EQ(selfModel->lstChatWorld.length(), 0);
     EXPECT_EQ(selfModel->lastChatTime, -1);
     EXPECT_EQ(guildModel->userGuildVO, nullptr) << "the next account starts outside any guild";
+    EXPECT_TRUE(guildModel->selfGuildInfo()->strname.empty()) << "and sees nothing of this one's guild";
     EXPECT_TRUE(pingModel->arrPay.empty());
     EXPECT_EQ(arrow->parent(), nullptr);
 

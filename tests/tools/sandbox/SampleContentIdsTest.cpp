@@ -315,6 +315,7 @@ std::vector<TableReference> tableReferences() {
         {"honorShopconf.xml", "//item", "itemid", Form::One, offer},
         {"shopconf.xml", "//item", "itemid", Form::One, marketGoods},
         {"exchangeconf.xml", "//item", "id", Form::One, offer},
+        {"guildshopconf.xml", "//item", "itemid", Form::One, offer},
         {"exchangeconf.xml", "//item", "costItemId", Form::One, always(Kind::Item)},
         {"vipitemconf.xml", "//item", "pilot", Form::CommaList, always(Kind::Pilot)},
         {"vipitemconf.xml", "//item", "vexar", Form::CommaList, always(Kind::Mech)},

@@ -8,6 +8,7 @@
 #include "configs/CrispConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ExAttrConfig.h"
+#include "configs/GuildConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PilotConfig.h"
@@ -146,6 +147,8 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::of(mailModel));
     windows.add(platform::BeanAddition::of(taskModel));
     windows.add(platform::BeanAddition::of(eggModel));
+    tables->put(vexar::GuildConfig::LOADER, "<root/>");
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::GuildConfig>()));
     windows.add(platform::BeanAddition::of(guildModel));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::PlatformModel>(
         [](const std::string&, vexar::PlatformModel&) -> std::unique_ptr<vexar::IPlatformService> { return nullptr; })));

@@ -1,5 +1,6 @@
 #include "commands/service/cs/DayUpdateCMD.h"
 
+#include "configs/GuildShopConfig.h"
 #include "configs/PayawardConfig.h"
 #include "configs/ShopConfig.h"
 #include "configs/VipConfig.h"
@@ -7,6 +8,7 @@
 #include "enums/EnumPayAwardType.h"
 #include "models/BattleModel.h"
 #include "models/DailyBattleModel.h"
+#include "models/GuildModel.h"
 #include "models/HonorShopModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/CollectVO.h"
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace vexar {
 
@@ -34,6 +37,8 @@ void DayUpdateCMD::inject(platform::Injector& injector) {
     injector.inject(m_vipConf);
     injector.inject(m_shopConf);
     injector.inject(m_payAwardConf);
+    injector.inject(m_guildModel);
+    injector.inject(m_guildShopConf);
 }
 
 void DayUpdateCMD::execute() {
@@ -48,6 +53,22 @@ void DayUpdateCMD::execute() {
     m_dispatcher->dispatch(EnumEventType::UPDATE_DAY);
     resetDailyBattles();
     m_selfModel->playerVO->ncasinocount = 0;
+    resetGuild();
+}
+
+// NOTE: the guild's day goes with the others: a player who stays past midnight can donate, sign in
+// and buy the entries limited per day again; the entries limited in total keep their counts.
+void DayUpdateCMD::resetGuild() {
+    std::vector<std::int32_t> daily;
+    for (const auto& entry : m_guildShopConf->vecShop) {
+        if (entry && entry->totalTime <= 0) {
+            daily.push_back(entry->id);
+        }
+    }
+    m_guildModel->resetDay(daily);
+    m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDINFO);
+    m_dispatcher->dispatch(EnumEventType::UPDATE_GUILD_SIGN);
+    m_dispatcher->dispatch(EnumEventType::UPDATE_GUILD_SHOP);
 }
 
 void DayUpdateCMD::resetCollections() {

@@ -1,7 +1,8 @@
 // The server's day change (CHANEL2U_NMID_DayUpdate, no body): resets every daily counter the
 // client holds, without asking the server, each followed by the event that refreshes the
 // windows showing it. The steps run in a fixed order, so the events arrive as UPDATE_COLLECT,
-// UPDATE_BATTLE, UPDATE_HONORSHOP, UPDATE_MARKET, UPDATE_CHAT, UPDATE_DAY, UPDATE_DAILYBATTLE.
+// UPDATE_BATTLE, UPDATE_HONORSHOP, UPDATE_MARKET, UPDATE_CHAT, UPDATE_DAY, UPDATE_DAILYBATTLE, then
+// the guild's UPDATE_GUILDINFO, UPDATE_GUILD_SIGN and UPDATE_GUILD_SHOP.
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -17,6 +18,8 @@ namespace vexar {
 
 class BattleModel;
 class DailyBattleModel;
+class GuildModel;
+class GuildShopConfig;
 class HonorShopModel;
 class PayawardConfig;
 class SelfModel;
@@ -41,6 +44,7 @@ private:
     void resetSignup();
     void resetChat();
     void resetDailyBattles();
+    void resetGuild();
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
@@ -50,6 +54,8 @@ private:
     std::shared_ptr<VipConfig> m_vipConf;
     std::shared_ptr<ShopConfig> m_shopConf;
     std::shared_ptr<PayawardConfig> m_payAwardConf;
+    std::shared_ptr<GuildModel> m_guildModel;
+    std::shared_ptr<GuildShopConfig> m_guildShopConf;
 };
 
 } // namespace vexar

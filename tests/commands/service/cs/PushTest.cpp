@@ -10,6 +10,8 @@
 #include "configs/CrispConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ExAttrConfig.h"
+#include "configs/GuildConfig.h"
+#include "configs/GuildShopConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/PayawardConfig.h"
@@ -26,6 +28,7 @@
 #include "models/DailyBattleModel.h"
 #include "models/EnglishTexts.h"
 #include "models/FightModel.h"
+#include "models/GuildModel.h"
 #include "models/HonorShopModel.h"
 #include "models/SelfModel.h"
 #include "protocol/ProtoCodec.h"
@@ -109,6 +112,14 @@ PushTest::PushTest() {
     shopConfig = add<vexar::ShopConfig>();
     add<vexar::PilotConfig>();
     payAwardConfig = add<vexar::PayawardConfig>();
+    table("pilotconf", "<pilots/>");
+    table("guildconf", R"(<root><level id="1" maxMember="20"/></root>)");
+    table("guildshopconf", R"(<items>
+        <item id="1" itemid="3001" dailyTime="5"/><item id="2" itemid="3001" totalTime="3"/>
+    </items>)");
+    add<vexar::PilotConfig>();
+    add<vexar::GuildConfig>();
+    add<vexar::GuildShopConfig>();
     using platform::BeanAddition;
     modeltest::PingModelBeans::addTo(container());
     modeltest::FightModelBeans::addTo(container());
@@ -118,6 +129,7 @@ PushTest::PushTest() {
     fightModel = add<vexar::FightModel>();
     honorShopModel = add<vexar::HonorShopModel>();
     dailyBattleModel = add<vexar::DailyBattleModel>();
+    guildModel = add<vexar::GuildModel>();
     player = selfModel->playerVO;
     container().addBean(BeanAddition::command<vexar::MoneyCommand>(vexar::EnumProto::CHANEL2U_NMID_MONEY));
     container().addBean(BeanAddition::command<vexar::UserDataCMD>(vexar::EnumProto::CHANEL2U_NMID_UserData));

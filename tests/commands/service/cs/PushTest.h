@@ -23,6 +23,7 @@ namespace vexar {
 class BattleModel;
 class DailyBattleModel;
 class FightModel;
+class GuildModel;
 class HonorShopModel;
 class PayawardConfig;
 class PlayerVO;
@@ -51,6 +52,7 @@ protected:
     std::shared_ptr<vexar::BattleModel> battleModel;
     std::shared_ptr<vexar::HonorShopModel> honorShopModel;
     std::shared_ptr<vexar::DailyBattleModel> dailyBattleModel;
+    std::shared_ptr<vexar::GuildModel> guildModel;
     std::shared_ptr<vexar::ShopConfig> shopConfig;
     std::shared_ptr<vexar::PayawardConfig> payAwardConfig;
     std::shared_ptr<vexar::PlayerVO> player;

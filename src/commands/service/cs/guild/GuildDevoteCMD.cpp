@@ -1,0 +1,37 @@
+#include "commands/service/cs/guild/GuildDevoteCMD.h"
+
+#include "enums/EnumEventType.h"
+#include "models/GuildModel.h"
+#include "models/vo/GuildInfoVO.h"
+#include "models/vo/GuildMemberVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "protocol/guild.pb.h"
+
+#include <algorithm>
+
+namespace vexar {
+
+void GuildDevoteCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_guildModel);
+}
+
+void GuildDevoteCMD::execute(const protocol::Channel2U_DevoteGuild& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    if (answer.nguilddbid() != m_guildModel->selfGuildInfo()->nguilddbid) {
+        return;
+    }
+    auto& donations = m_guildModel->selfInfo()->arrDevote;
+    if (std::ranges::find(donations, answer.ndevotetype()) != donations.end()) {
+        return;
+    }
+    donations.push_back(answer.ndevotetype());
+    m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDINFO);
+}
+
+} // namespace vexar

@@ -1,0 +1,34 @@
+// A piece of the member or applicant list ("4295", Channel2U_AllGuildMember): gathered by player
+// until the last piece, which replaces the model's list and raises UPDATE_GUILDMEMBER with its
+// type. The player's own entry becomes the own record, keeping the day's donations, sign-in and
+// shop counts. A list of another guild is dropped.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace protocol {
+class Channel2U_AllGuildMember;
+}
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class GuildModel;
+
+class GuildMemberListAckCMD : public MessageCommand<protocol::Channel2U_AllGuildMember> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_AllGuildMember& answer) override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<GuildModel> m_guildModel;
+};
+
+} // namespace vexar

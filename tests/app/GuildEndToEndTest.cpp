@@ -1,0 +1,167 @@
+// The guild home end to end: the desktop edition logged in to the sandbox, whose commander is a
+// member of the guild 7 "Iron Wolves" (raised to level 20 here, where the city opens the guild),
+// entering from the city, the home drawn off screen with its values, a building raised by its
+// pushed level, a donation, the supplies' sign-in, an exchange in the shop, the log with the
+// donation's line on top, and the return to the city with the chat.
+#include "SandboxClientTest.h"
+
+#include "models/GuildModel.h"
+#include "models/vo/GuildBuildVO.h"
+#include "models/vo/GuildEventVO.h"
+#include "models/vo/GuildMemberVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/Button.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/ListCollection.h"
+#include "support/ChildPath.h"
+#include "uis/chat/ChatPanel.h"
+#include "uis/city/CityWnd.h"
+#include "uis/guild/GuildHallWnd.h"
+#include "uis/guild/GuildJunxuWnd.h"
+#include "uis/guild/GuildShopWnd.h"
+#include "uis/guild/GuildWnd.h"
+#include "uis/guild/TabShop.h"
+#include "views/WindowOpener.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : "<missing>"; }
+
+template <typename T> std::shared_ptr<T> find(const std::shared_ptr<platform::DisplayObject>& object) {
+    if (auto found = std::dynamic_pointer_cast<T>(object)) {
+        return found;
+    }
+    if (const auto* container = object ? object->asContainer() : nullptr) {
+        for (const auto& child : container->children()) {
+            if (auto found = find<T>(child)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool showing(const std::shared_ptr<platform::DisplayObject>& window) {
+    return window && window->stage() && window->visible();
+}
+
+class GuildEndToEndTest : public apptest::SandboxClientTest {
+protected:
+    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
+        useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
+            const auto level = script.find("nuserlevel: 12");
+            ASSERT_NE(level, std::string::npos);
+            script.replace(level, 14, "nuserlevel: 20");
+        });
+    }
+    std::shared_ptr<vexar::GuildModel> model() const { return client->find<vexar::GuildModel>(); }
+    std::shared_ptr<vexar::GuildWnd> home() const { return vexar::cachedWindow<vexar::GuildWnd>(); }
+
+    void enterGuild() {
+        logIn();
+        ASSERT_TRUE(runUntil([this] { return inCity; }));
+        waitForTheBag();
+        tap(shown("btnguild"));
+        ASSERT_TRUE(runUntil([this] { return showing(home()) && model()->memberVec; })) << "the home and its members";
+        runFor(500);
+    }
+    void tapInHome(std::string_view path) {
+        const auto control = testsupport::childAt(home(), "spr_guild_en." + std::string(path));
+        ASSERT_NE(control, nullptr) << path;
+        tap(control);
+    }
+};
+
+TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLevel) {
+    enterGuild();
+    EXPECT_EQ(textOf(home()->text("hudright.txtcount")), "12/30");
+    EXPECT_EQ(textOf(home()->text("hudright.txtname")), "Iron Wolves");
+    EXPECT_EQ(textOf(home()->text("txtShip")), "Lv.5(Full)");
+    for (const char* building : {"btnhall", "btnjunxu", "btnshop", "btnship"}) {
+        EXPECT_NE(shown(building), nullptr) << building;
+    }
+    EXPECT_NE(find<vexar::ChatPanel>(home()), nullptr) << "the city's chat is in the home";
+    const auto picture = screenshot("guild-home.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 12u);
+
+    ASSERT_TRUE(home()->upgradeShown(0));
+    tapInHome("btnhallup");
+    ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; })) << "the confirmation";
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([this] { return textOf(home()->text("txthall")) == "Lv.3"; })) << "the pushed level";
+    ASSERT_TRUE(runUntil([this] { return textOf(home()->text("hudright.txtbuild")) == "1000"; }))
+        << "the guild's push: 4000 prosperity spent";
+    EXPECT_FALSE(home()->upgradeShown(0));
+
+    tapInHome("menu.btnreturn");
+    ASSERT_TRUE(runUntil([this] { return !showing(home()); }));
+    const auto city = vexar::cachedWindow<vexar::CityWnd>();
+    ASSERT_TRUE(runUntil([&] { return showing(city); }));
+    EXPECT_NE(find<vexar::ChatPanel>(city), nullptr) << "the chat is back in the city";
+}
+
+TEST_F(GuildEndToEndTest, TheHallTakesOneDonationAndTheLogShowsItsLineOnTop) {
+    enterGuild();
+    tapInHome("btnhall");
+    const auto hall = [] { return vexar::cachedWindow<vexar::GuildHallWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return showing(hall()) && model()->lstGuildEvent; })) << "the hall and the log";
+    runFor(300);
+    EXPECT_NE(textOf(hall()->text("event1")).find("Valkyrie"), std::string::npos) << textOf(hall()->text("event1"));
+    const auto picture = screenshot("guild-hall.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 12u);
+
+    tap(hall()->donateButton(0));
+    ASSERT_TRUE(runUntil([this] { return model()->selfInfo()->hasDonatedToday(); }));
+    runFor(500);
+    EXPECT_FALSE(hall()->donateButton(0)->enabled());
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(hall()->donateButton(1)->upSkin(), "txtname")),
+              "Already Built");
+    const auto& log = *model()->lstGuildEvent;
+    ASSERT_GT(log.length(), 0);
+    const auto top = *log.itemAs<std::shared_ptr<vexar::GuildEventVO>>(0);
+    EXPECT_NE(top->strContent.find("Commander"), std::string::npos) << "the pushed line on top: " << top->strContent;
+    EXPECT_EQ(model()->selfInfo()->nguilddevote, 1400) << "the membership push: 200 contribution";
+}
+
+TEST_F(GuildEndToEndTest, TheSuppliesGiveTheDaysAwardAndTheShopExchanges) {
+    enterGuild();
+    tapInHome("btnjunxu");
+    const auto supplies = [] { return vexar::cachedWindow<vexar::GuildJunxuWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return showing(supplies()); }));
+    runFor(300);
+    tap(supplies()->signButton());
+    ASSERT_TRUE(runUntil([this] { return model()->selfInfo()->bSignup; }));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_gift") != nullptr; })) << "the award";
+    runFor(800);
+    EXPECT_FALSE(supplies()->signButton()->enabled());
+    const auto award = screenshot("guild-signin.png");
+    ASSERT_TRUE(award);
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_gift") == nullptr; }));
+    tap(shown("btnreturn"));
+    ASSERT_TRUE(runUntil([&] { return showing(home()) && !showing(supplies()); })) << "back in the home";
+
+    alerts.clear();
+    tapInHome("btnshop");
+    const auto shop = [] { return vexar::cachedWindow<vexar::GuildShopWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return showing(shop()); }));
+    runFor(500);
+    const auto tab = find<vexar::TabShop>(shop());
+    ASSERT_NE(tab, nullptr);
+    const auto cells = tab->currentCells();
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(textOf(cells->card(1).text("txtcount")), "Can exchange for 1 time(s) in total");
+    const auto picture = screenshot("guild-shop.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 12u);
+    tap(cells->card(1).btnExchange());
+    ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));
+    EXPECT_EQ(alerts, std::vector<std::string>{"Exchange Successfully"});
+    EXPECT_EQ(model()->selfInfo()->boughtCount(2), 3);
+}
+
+} // namespace
