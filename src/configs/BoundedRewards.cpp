@@ -9,6 +9,7 @@
 #include "models/vo/CrispVO.h"
 #include "models/vo/GiftGroupVO.h"
 #include "models/vo/GiftItemVO.h"
+#include "models/vo/ItemIdRange.h"
 
 namespace vexar {
 namespace {
@@ -20,19 +21,26 @@ constexpr std::int32_t LAST_ITEM_ID = 4000;
 constexpr std::int32_t FIRST_FRAGMENT_ID = 6001;
 constexpr std::int32_t LAST_FRAGMENT_ID = 6999;
 
-template <typename Record>
-std::shared_ptr<GiftItemVO> reward(std::int32_t type, std::int32_t count, std::shared_ptr<Record> record) {
-    if (!record) {
-        return nullptr;
-    }
-    auto made = std::make_shared<GiftItemVO>();
-    made->type = type;
-    made->count = count;
-    made->item = std::move(record);
-    return made;
-}
-
 } // namespace
+
+std::shared_ptr<GiftItemVO> BoundedRewards::commonDrop(const Tables& tables, std::int32_t id, std::int32_t count) {
+    if (id < ItemIdRange::PILOT_FIRST) {
+        const auto mech = id > 0 ? tables.vexars.getVexar(static_cast<std::uint32_t>(id)) : nullptr;
+        return GiftItemVO::of(EnumGiftType::VEXAR, mech, count);
+    }
+    if (id <= ItemIdRange::PILOT_LAST) {
+        return GiftItemVO::of(EnumGiftType::PILOT, tables.pilots.getPilotByID(id), count);
+    }
+    if (id <= ItemIdRange::EQUIP_LAST) {
+        return GiftItemVO::of(EnumGiftType::EQUIP, tables.equips.getEquipByID(id), count);
+    }
+    if (id <= ItemIdRange::ITEM_LAST) {
+        return GiftItemVO::of(EnumGiftType::ITEM, tables.items.getItemByID(id), count);
+    }
+    return tables.crisps
+               ? GiftItemVO::of(EnumGiftType::CRISP, tables.crisps->getCrispByID(static_cast<std::uint32_t>(id)), count)
+               : nullptr;
+}
 
 std::vector<std::shared_ptr<GiftItemVO>> BoundedRewards::read(std::string_view list) const {
     GiftGroupVO group;
@@ -48,19 +56,19 @@ std::shared_ptr<GiftItemVO> BoundedRewards::resolve(const RewardList::Entry& ent
         return nullptr;
     }
     if (id <= LAST_VEXAR_ID) {
-        return reward(EnumGiftType::VEXAR, entry.count, m_tables.vexars.getVexar(static_cast<std::uint32_t>(id)));
+        return GiftItemVO::of(EnumGiftType::VEXAR, m_tables.vexars.getVexar(static_cast<std::uint32_t>(id)), entry.count);
     }
     if (id <= LAST_PILOT_ID) {
-        return reward(EnumGiftType::PILOT, entry.count, m_tables.pilots.getPilotByID(id));
+        return GiftItemVO::of(EnumGiftType::PILOT, m_tables.pilots.getPilotByID(id), entry.count);
     }
     if (id <= LAST_EQUIP_ID) {
-        return reward(EnumGiftType::EQUIP, entry.count, m_tables.equips.getEquipByID(id));
+        return GiftItemVO::of(EnumGiftType::EQUIP, m_tables.equips.getEquipByID(id), entry.count);
     }
     if (m_bounds == Bounds::ItemsFromThreeThousand) {
-        return reward(EnumGiftType::ITEM, entry.count, m_tables.items.getItemByID(id));
+        return GiftItemVO::of(EnumGiftType::ITEM, m_tables.items.getItemByID(id), entry.count);
     }
     if (id <= LAST_ITEM_ID) {
-        return reward(EnumGiftType::ITEM, entry.count, m_tables.items.getItemByID(id));
+        return GiftItemVO::of(EnumGiftType::ITEM, m_tables.items.getItemByID(id), entry.count);
     }
     if (id >= FIRST_FRAGMENT_ID && id <= LAST_FRAGMENT_ID && m_tables.crisps) {
         const auto fragment = m_tables.crisps->getCrispByID(static_cast<std::uint32_t>(id));
@@ -70,7 +78,7 @@ std::shared_ptr<GiftItemVO> BoundedRewards::resolve(const RewardList::Entry& ent
         // A copy, so that two rows rewarding one fragment keep their own counts.
         auto copy = std::make_shared<CrispVO>(*fragment);
         copy->count = entry.count;
-        return reward(EnumGiftType::CRISP, entry.count, std::move(copy));
+        return GiftItemVO::of(EnumGiftType::CRISP, copy, entry.count);
     }
     return nullptr;
 }

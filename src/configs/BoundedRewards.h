@@ -6,6 +6,7 @@
 
 #include "models/vo/RewardList.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     };
 
     BoundedRewards(Bounds bounds, Tables tables) : m_bounds(bounds), m_tables(tables) {}
+
+    // A drop of the common partition (ItemIdRange): mechs, pilots, equipment, items, and
+    // fragments from 5001 up (crisps needed); null for an id below 1 or one its table lacks.
+    static std::shared_ptr<GiftItemVO> commonDrop(const Tables& tables, std::int32_t id, std::int32_t count);
 
     // The rewards of the list in its order; an empty piece, "0" and an id of no record are skipped.
     std::vector<std::shared_ptr<GiftItemVO>> read(std::string_view list) const;

@@ -9,17 +9,6 @@
 #include "platform/container/Injector.h"
 
 namespace vexar {
-namespace {
-
-template <typename Record> HonorShopGoods goods(std::shared_ptr<Record> record) {
-    if (!record) {
-        return std::monostate{};
-    }
-    return record;
-}
-
-} // namespace
-
 GuildShopConfig::GuildShopConfig() : ConfigReader("GuildShopConfig") {}
 
 void GuildShopConfig::injectTables(platform::Injector& injector) {
@@ -55,18 +44,18 @@ std::shared_ptr<HonorShopBaseVO> GuildShopConfig::getEntry(std::int32_t id) cons
 
 HonorShopGoods GuildShopConfig::goodsOf(std::int32_t itemid) const {
     if (itemid <= LAST_VEXAR_ID) {
-        return itemid < 0 ? HonorShopGoods{} : goods(m_vexarConfig->getVexar(static_cast<std::uint32_t>(itemid)));
+        return itemid < 0 ? HonorShopGoods{} : shopGoods(m_vexarConfig->getVexar(static_cast<std::uint32_t>(itemid)));
     }
     if (itemid <= LAST_PILOT_ID) {
-        return goods(m_pilotConfig->getPilotByID(itemid));
+        return shopGoods(m_pilotConfig->getPilotByID(itemid));
     }
     if (itemid <= LAST_EQUIP_ID) {
-        return goods(m_equipConfig->getEquipByID(itemid));
+        return shopGoods(m_equipConfig->getEquipByID(itemid));
     }
     if (itemid >= FIRST_CRISP_ID && itemid < END_CRISP_ID) {
-        return goods(m_crispConfig->getCrispByID(static_cast<std::uint32_t>(itemid)));
+        return shopGoods(m_crispConfig->getCrispByID(static_cast<std::uint32_t>(itemid)));
     }
-    return goods(m_itemConfig->getItemByID(itemid));
+    return shopGoods(m_itemConfig->getItemByID(itemid));
 }
 
 } // namespace vexar

@@ -9,18 +9,6 @@
 #include "platform/container/Injector.h"
 
 namespace vexar {
-namespace {
-
-// A null record stays empty rather than an empty pointer of its kind.
-template <typename Record> HonorShopGoods goods(std::shared_ptr<Record> record) {
-    if (!record) {
-        return std::monostate{};
-    }
-    return record;
-}
-
-} // namespace
-
 HonorShopConfig::HonorShopConfig() : ConfigReader("HonorShopConfig") {}
 
 void HonorShopConfig::injectTables(platform::Injector& injector) {
@@ -47,15 +35,15 @@ HonorShopGoods HonorShopConfig::goodsOf(std::int32_t itemid) const {
     if (itemid <= LAST_VEXAR_ID) {
         // A negative id names no mech; the mech table's ids are unsigned.
         return itemid < 0 ? HonorShopGoods{}
-                          : goods(m_vexarConfig->getVexar(static_cast<std::uint32_t>(itemid)));
+                          : shopGoods(m_vexarConfig->getVexar(static_cast<std::uint32_t>(itemid)));
     }
     if (itemid <= LAST_PILOT_ID) {
-        return goods(m_pilotConfig->getPilotByID(itemid));
+        return shopGoods(m_pilotConfig->getPilotByID(itemid));
     }
     if (itemid <= LAST_EQUIP_ID) {
-        return goods(m_equipConfig->getEquipByID(itemid));
+        return shopGoods(m_equipConfig->getEquipByID(itemid));
     }
-    return goods(m_itemConfig->getItemByID(itemid));
+    return shopGoods(m_itemConfig->getItemByID(itemid));
 }
 
 } // namespace vexar

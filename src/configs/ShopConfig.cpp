@@ -25,14 +25,6 @@ constexpr std::size_t DATE_PARTS = 6;
 constexpr double MS_PER_SECOND = 1000;
 constexpr double SECONDS_PER_DAY = 86400;
 
-// A null record stays empty rather than an empty pointer of its kind.
-template <typename Record> HonorShopGoods goods(std::shared_ptr<Record> record) {
-    if (!record) {
-        return std::monostate{};
-    }
-    return record;
-}
-
 // Days from 1970-01-01 to the first of that month of the proleptic Gregorian calendar.
 double daysFromCivil(double year, double month) {
     const double y = month <= 2 ? year - 1 : year;
@@ -73,13 +65,13 @@ void ShopConfig::load() {
         if (itemid < FIRST_PILOT_ID) {
             // A negative id names no mech; the mech table's ids are unsigned.
             shop->item = itemid < 0 ? HonorShopGoods{}
-                                    : goods(m_vexarConfig->getVexar(static_cast<std::uint32_t>(itemid)));
+                                    : shopGoods(m_vexarConfig->getVexar(static_cast<std::uint32_t>(itemid)));
         } else if (itemid < FIRST_EQUIP_ID) {
-            shop->item = goods(m_pilotConfig->getPilotByID(itemid));
+            shop->item = shopGoods(m_pilotConfig->getPilotByID(itemid));
         } else if (itemid < FIRST_ITEM_ID) {
-            shop->item = goods(m_equipConfig->getEquipByID(itemid));
+            shop->item = shopGoods(m_equipConfig->getEquipByID(itemid));
         } else {
-            shop->item = goods(m_itemConfig->getItemByID(itemid));
+            shop->item = shopGoods(m_itemConfig->getItemByID(itemid));
         }
         if (shop->type == TYPE_LIMIT) {
             beginTime = shop->beginTime;

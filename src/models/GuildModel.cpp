@@ -20,6 +20,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
+#include "platform/time/CivilDate.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/ListCollection.h"
 #include "protocol/guild.pb.h"
@@ -393,21 +394,15 @@ std::string GuildModel::pilotIcon(std::int32_t pilotId) const {
 std::string GuildModel::eventTime(std::uint32_t seconds) const {
     const double at = seconds;
     const double local = at + m_clock->utcOffsetMinutes(at) * 60.0;
-    std::int64_t days = static_cast<std::int64_t>(std::floor(local / SECONDS_PER_DAY));
+    const auto days = static_cast<std::int64_t>(std::floor(local / SECONDS_PER_DAY));
     const auto secondOfDay = static_cast<std::int64_t>(local - static_cast<double>(days) * SECONDS_PER_DAY);
     const std::int64_t hours = secondOfDay / 3600;
     const std::int64_t minutes = secondOfDay / 60 % 60;
     const std::int64_t secs = secondOfDay % 60;
-    // Days since 1970-01-01 as a civil date (proleptic Gregorian).
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    const std::int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-    const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    const platform::CivilDate date = platform::civilFromDays(days);
+    const std::int64_t year = date.year;
+    const std::int64_t month = date.month;
+    const std::int64_t day = date.day;
     char text[96];
     const auto ll = [](std::int64_t value) { return static_cast<long long>(value); };
     if (GlobalConfig::g_language == "cn_s" || GlobalConfig::g_language == "cn_t") {

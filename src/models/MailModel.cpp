@@ -24,6 +24,7 @@
 #include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
+#include "platform/time/CivilDate.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/ListCollection.h"
 #include "services/HTTPLoader.h"
@@ -66,20 +67,12 @@ std::string joinIds(const std::vector<std::string>& ids) {
     return joined;
 }
 
-// Days since 1970-01-01 as a civil date (proleptic Gregorian).
+// The date days after 1970-01-01, at the hour.
 std::string dateText(std::int64_t days, std::int32_t hour) {
-    days += 719468;
-    const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-    const std::int64_t dayOfEra = days - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthIndex = (5 * dayOfYear + 2) / 153;
-    const std::int64_t day = dayOfYear - (153 * monthIndex + 2) / 5 + 1;
-    const std::int64_t month = monthIndex < 10 ? monthIndex + 3 : monthIndex - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    const platform::CivilDate date = platform::civilFromDays(days);
     char text[96];
-    std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02d:00:00", static_cast<long long>(year),
-                  static_cast<long long>(month), static_cast<long long>(day), hour);
+    std::snprintf(text, sizeof text, "%04lld-%02d-%02d %02d:00:00", static_cast<long long>(date.year), date.month,
+                  date.day, hour);
     return text;
 }
 

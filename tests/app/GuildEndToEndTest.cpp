@@ -75,7 +75,7 @@ protected:
 };
 
 TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLevel) {
-    enterGuild();
+    ASSERT_NO_FATAL_FAILURE(enterGuild());
     EXPECT_EQ(textOf(home()->text("hudright.txtcount")), "12/30");
     EXPECT_EQ(textOf(home()->text("hudright.txtname")), "Iron Wolves");
     EXPECT_EQ(textOf(home()->text("txtShip")), "Lv.5(Full)");
@@ -104,7 +104,7 @@ TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLe
 }
 
 TEST_F(GuildEndToEndTest, TheHallTakesOneDonationAndTheLogShowsItsLineOnTop) {
-    enterGuild();
+    ASSERT_NO_FATAL_FAILURE(enterGuild());
     tapInHome("btnhall");
     const auto hall = [] { return vexar::cachedWindow<vexar::GuildHallWnd>(); };
     ASSERT_TRUE(runUntil([&] { return showing(hall()) && model()->lstGuildEvent; })) << "the hall and the log";
@@ -128,7 +128,7 @@ TEST_F(GuildEndToEndTest, TheHallTakesOneDonationAndTheLogShowsItsLineOnTop) {
 }
 
 TEST_F(GuildEndToEndTest, TheSuppliesGiveTheDaysAwardAndTheShopExchanges) {
-    enterGuild();
+    ASSERT_NO_FATAL_FAILURE(enterGuild());
     tapInHome("btnjunxu");
     const auto supplies = [] { return vexar::cachedWindow<vexar::GuildJunxuWnd>(); };
     ASSERT_TRUE(runUntil([&] { return showing(supplies()); }));

@@ -22,6 +22,19 @@ public:
         std::variant<std::monostate, std::shared_ptr<VexarBaseVO>, std::shared_ptr<PilotBaseVO>,
                      std::shared_ptr<EquipBaseVO>, std::shared_ptr<ItemBaseVO>, std::shared_ptr<CrispVO>>;
 
+    // A reward of the record, or null when the tables have no record.
+    template <typename Record>
+    static std::shared_ptr<GiftItemVO> of(std::int32_t type, const std::shared_ptr<Record>& record, std::int32_t count) {
+        if (!record) {
+            return nullptr;
+        }
+        auto reward = std::make_shared<GiftItemVO>();
+        reward->type = type;
+        reward->count = count;
+        reward->item = record;
+        return reward;
+    }
+
     // The record when it is of kind T, else nothing.
     template <typename T> std::shared_ptr<T> itemAs() const {
         const auto* held = std::get_if<std::shared_ptr<T>>(&item);

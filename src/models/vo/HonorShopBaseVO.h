@@ -19,6 +19,14 @@ using HonorShopGoods =
     std::variant<std::monostate, std::shared_ptr<VexarBaseVO>, std::shared_ptr<PilotBaseVO>,
                  std::shared_ptr<EquipBaseVO>, std::shared_ptr<ItemBaseVO>, std::shared_ptr<CrispVO>>;
 
+// A table's record as goods; a null record stays empty rather than an empty pointer of its kind.
+template <typename Record> HonorShopGoods shopGoods(std::shared_ptr<Record> record) {
+    if (!record) {
+        return std::monostate{};
+    }
+    return record;
+}
+
 class HonorShopBaseVO {
 public:
     // The entry's id, sent to buy it and carried by its buy count.

@@ -145,19 +145,28 @@ void DisplayRenderer::drawLayers(std::span<const Layer> layers, const std::optio
     }
 }
 
-void DisplayRenderer::drawObject(const DisplayObject& object, const Paint& above) {
+std::optional<DisplayRenderer::Paint> DisplayRenderer::Paint::of(const DisplayObject& object) const {
     if (!object.visible() || object.alpha() <= 0.0) {
-        return;
+        return std::nullopt;
     }
-    Paint paint{object.transformationMatrix().then(above.toTarget), above.alpha * object.alpha(),
-                object.blendMode() == BlendMode::Auto ? above.blend : object.blendMode(), above.clip};
+    Paint paint{object.transformationMatrix().then(toTarget), alpha * object.alpha(),
+                object.blendMode() == BlendMode::Auto ? blend : object.blendMode(), clip};
     if (const auto& clipRect = object.clipRect()) {
         const Rect area = paint.toTarget.transformBounds(*clipRect);
         paint.clip = paint.clip ? paint.clip->intersection(area) : area;
         if (paint.clip->isEmpty()) {
-            return;
+            return std::nullopt;
         }
     }
+    return paint;
+}
+
+void DisplayRenderer::drawObject(const DisplayObject& object, const Paint& above) {
+    const std::optional<Paint> own = above.of(object);
+    if (!own) {
+        return;
+    }
+    const Paint& paint = *own;
     if (const DisplayObjectContainer* container = object.asContainer()) {
         for (const auto& child : container->children()) {
             drawObject(*child, paint);

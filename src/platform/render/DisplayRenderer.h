@@ -62,14 +62,19 @@ public:
     // The same inside each area of the target only (in its pixels); the rest keeps what it shows.
     void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas);
 
-private:
     // What an object inherits from the objects above it.
     struct Paint {
         Matrix toTarget;
         double alpha = 1.0;
         BlendMode blend = BlendMode::Normal;
         std::optional<Rect> clip;
+
+        // What the object draws with under this paint; nothing for an object that draws nothing
+        // (hidden, transparent, or clipped away whole).
+        std::optional<Paint> of(const DisplayObject& object) const;
     };
+
+private:
     struct Deleter {
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };

@@ -79,13 +79,6 @@ Rect textArea(const TextField& field) {
 
 } // namespace
 
-struct FrameDamage::Paint {
-    Matrix toTarget;
-    double alpha = 1.0;
-    BlendMode blend = BlendMode::Normal;
-    std::optional<Rect> clip;
-};
-
 FrameDamage::FrameDamage(int width, int height) : m_width(width), m_height(height) {}
 
 void FrameDamage::forget() {
@@ -116,18 +109,11 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
 
 // The same walk as the renderer's: what it skips draws nothing.
 void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
-    if (!object.visible() || object.alpha() <= 0.0) {
+    const std::optional<Paint> own = above.of(object);
+    if (!own) {
         return;
     }
-    Paint paint{object.transformationMatrix().then(above.toTarget), above.alpha * object.alpha(),
-                object.blendMode() == BlendMode::Auto ? above.blend : object.blendMode(), above.clip};
-    if (const auto& clipRect = object.clipRect()) {
-        const Rect area = paint.toTarget.transformBounds(*clipRect);
-        paint.clip = paint.clip ? paint.clip->intersection(area) : area;
-        if (paint.clip->isEmpty()) {
-            return;
-        }
-    }
+    const Paint& paint = *own;
     if (const DisplayObjectContainer* container = object.asContainer()) {
         for (const auto& child : container->children()) {
             collect(*child, paint);

@@ -36,7 +36,7 @@ private:
         std::uint64_t look = 0;
         std::size_t order = 0;
     };
-    struct Paint;
+    using Paint = DisplayRenderer::Paint;
 
     void collect(const DisplayObject& object, const Paint& above);
     void record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint);

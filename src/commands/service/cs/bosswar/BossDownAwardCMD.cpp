@@ -1,6 +1,7 @@
 #include "commands/service/cs/bosswar/BossDownAwardCMD.h"
 
 #include "commands/service/cs/bosswar/BossRecords.h"
+#include "configs/BoundedRewards.h"
 #include "configs/CrispConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ItemConfig.h"
@@ -18,22 +19,6 @@
 #include "protocol/bosswar.pb.h"
 
 namespace vexar {
-namespace {
-
-template <typename Record>
-std::shared_ptr<GiftItemVO> gift(std::int32_t type, const std::shared_ptr<Record>& record, std::int32_t count) {
-    if (!record) {
-        return nullptr;
-    }
-    auto reward = std::make_shared<GiftItemVO>();
-    reward->type = type;
-    reward->count = count;
-    reward->item = record;
-    return reward;
-}
-
-} // namespace
-
 void BossDownAwardCMD::inject(platform::Injector& injector) {
     injector.inject(m_bossWarModel);
     injector.inject(m_fightModel);
@@ -46,20 +31,8 @@ void BossDownAwardCMD::inject(platform::Injector& injector) {
 
 // A drop whose id its table lacks is left out.
 std::shared_ptr<GiftItemVO> BossDownAwardCMD::giftOf(std::int32_t id, std::int32_t count) const {
-    if (id < ItemIdRange::PILOT_FIRST) {
-        const auto mech = id > 0 ? m_vexarConfig->getVexar(static_cast<std::uint32_t>(id)) : nullptr;
-        return gift(EnumGiftType::VEXAR, mech, count);
-    }
-    if (id <= ItemIdRange::PILOT_LAST) {
-        return gift(EnumGiftType::PILOT, m_pilotConfig->getPilotByID(id), count);
-    }
-    if (id <= ItemIdRange::EQUIP_LAST) {
-        return gift(EnumGiftType::EQUIP, m_equipConfig->getEquipByID(id), count);
-    }
-    if (id <= ItemIdRange::ITEM_LAST) {
-        return gift(EnumGiftType::ITEM, m_itemConfig->getItemByID(id), count);
-    }
-    return gift(EnumGiftType::CRISP, m_crispConfig->getCrispByID(static_cast<std::uint32_t>(id)), count);
+    return BoundedRewards::commonDrop({*m_vexarConfig, *m_pilotConfig, *m_equipConfig, *m_itemConfig, m_crispConfig.get()},
+                                      id, count);
 }
 
 void BossDownAwardCMD::execute(const protocol::Channel2U_BossDownAward& answer) {

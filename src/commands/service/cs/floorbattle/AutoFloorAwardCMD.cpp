@@ -1,6 +1,7 @@
 #include "commands/service/cs/floorbattle/AutoFloorAwardCMD.h"
 
 #include "commands/service/cs/floorbattle/TowerState.h"
+#include "configs/BoundedRewards.h"
 #include "configs/CrispConfig.h"
 #include "configs/EquipConfig.h"
 #include "configs/ItemConfig.h"
@@ -33,18 +34,6 @@ void appendAmount(GiftGroupVO& group, std::int32_t type, std::int32_t amount) {
         gift->count = amount;
         group.vecGift.push_back(std::move(gift));
     }
-}
-
-template <typename Record>
-std::shared_ptr<GiftItemVO> gift(std::int32_t type, const std::shared_ptr<Record>& record, std::int32_t count) {
-    if (!record) {
-        return nullptr;
-    }
-    auto reward = std::make_shared<GiftItemVO>();
-    reward->type = type;
-    reward->count = count;
-    reward->item = record;
-    return reward;
 }
 
 } // namespace
@@ -92,22 +81,8 @@ std::shared_ptr<GiftGroupVO> AutoFloorAwardCMD::giftsOf(const protocol::Channel2
 }
 
 std::shared_ptr<GiftItemVO> AutoFloorAwardCMD::giftOf(const protocol::msgFallItem& item) const {
-    const std::int32_t id = item.nitemid();
-    const std::int32_t count = item.nnum();
-    if (id < ItemIdRange::PILOT_FIRST) {
-        const auto mech = id > 0 ? m_vexarConfig->getVexar(static_cast<std::uint32_t>(id)) : nullptr;
-        return gift(EnumGiftType::VEXAR, mech, count);
-    }
-    if (id <= ItemIdRange::PILOT_LAST) {
-        return gift(EnumGiftType::PILOT, m_pilotConfig->getPilotByID(id), count);
-    }
-    if (id <= ItemIdRange::EQUIP_LAST) {
-        return gift(EnumGiftType::EQUIP, m_equipConfig->getEquipByID(id), count);
-    }
-    if (id <= ItemIdRange::ITEM_LAST) {
-        return gift(EnumGiftType::ITEM, m_itemConfig->getItemByID(id), count);
-    }
-    return gift(EnumGiftType::CRISP, m_crispConfig->getCrispByID(static_cast<std::uint32_t>(id)), count);
+    return BoundedRewards::commonDrop({*m_vexarConfig, *m_pilotConfig, *m_equipConfig, *m_itemConfig, m_crispConfig.get()},
+                                      item.nitemid(), item.nnum());
 }
 
 } // namespace vexar
