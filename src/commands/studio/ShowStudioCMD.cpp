@@ -24,8 +24,6 @@ void ShowStudioCMD::execute() {
         studio.setData(*m_selfModel->collectVO);
         studio.setLotteryCount(m_lotteryModel->lotteryvo.nremaincount);
     });
-    // NOTE: the lottery's information request and its answer are not built yet, so nothing
-    // answers this event and the draws shown stay those of the last levy until they are.
     if (m_lotteryModel->lotteryvo.nfirsthellobonus == 0) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_HelloInfo);
     }

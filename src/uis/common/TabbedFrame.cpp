@@ -102,8 +102,10 @@ template <typename Frame> platform::TabBarItem TabbedFrame<Frame>::tabItem(const
     const auto icon = [&caption](const char* symbol) {
         auto sprite = BaseWnd::s_commSwf().createSprite(symbol);
         if (const auto name = SwfHelper::getInstance().getTextFieldByName(sprite, "txtname")) {
-            // The next tab covers the last TAB_GAP of this one: the caption keeps to what shows.
+            // The next tab covers the last TAB_GAP of this one: the caption keeps to what shows,
+            // and a long one shrinks rather than run into the next tab.
             name->setWidth(std::max(0.0, name->width() + TAB_GAP));
+            name->setAutoScale(true);
             name->setText(caption);
         }
         return sprite;

@@ -198,7 +198,9 @@ const std::map<CaptionSite, std::set<std::string>>& windowCaptionKeys() {
          {"BTNNAME_WEAPON", "BTNNAME_NEARMECHA", "BTNNAME_FARMECHA", "BTNNAME_POWER", "BTNNAME_ENERGY"}},
         {{"pilotlayout", "spr_traning_grid", "item1.btnfunc"},
          {"BTNNAME_GOLDUNLOCK", "BTNNAME_UNLOCK", "BTNNAME_STARTTRAINING", "BTNNAME_SKIPCD"}},
-        {{"commonlayout", "btn_pink2", ""}, {"BTNNAME_GETAWARD"}},
+        {{"commonlayout", "btn_pink2", ""}, {"BTNNAME_GETAWARD", "BTNNAME_PLAYINFO"}},
+        {{"commonlayout", "btn_blue2", ""}, {"BTNNAME_LOTTERYLIST", "BTNNAME_LOTTERYRECORD"}},
+        {{"commonlayout", "btn_blue", ""}, {"BTNNAME_TRY", "BTNNAME_LOTTERYGETCOUNT"}},
     };
     return keys;
 }

@@ -106,6 +106,20 @@ TEST_F(TabFramesTest, TabsShowTheirCaptionInBothIconsWithinThePartTheNextTabLeav
     EXPECT_EQ(window->tabBar()->y(), 11);
 }
 
+TEST_F(TabFramesTest, ALongCaptionShrinksIntoThePartOfItsTabThatShows) {
+    const auto window = std::make_shared<CentredTabsWnd>();
+    window->addTab("Capsule Machine Capsule Machine", TabClass::of<Panel<0>>());
+    window->addTab("Capsule Reward", TabClass::of<Panel<1>>());
+    const auto tab = window->tabBar()->tabAt(0);
+    for (const auto& icon : {tab->defaultSkin(), tab->selectedSkin()}) {
+        const auto caption =
+            std::dynamic_pointer_cast<platform::TextField>(icon->asContainer()->getChildByName("txtname"));
+        ASSERT_TRUE(caption);
+        EXPECT_LE(caption->textWidth(), caption->boxWidth()) << "it does not run into the next tab";
+        EXPECT_LE(caption->textHeight(), caption->boxHeight());
+    }
+}
+
 TEST_F(TabFramesTest, BuildingShowsTheFirstTabAndAttachesItSoItsMediatorIsBound) {
     const auto window = std::make_shared<ReturnTabsWnd>();
     harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});

@@ -1,0 +1,9 @@
+#include "mediators/lottery/LotteryInfoWndMediator.h"
+
+namespace vexar {
+
+LotteryInfoWndMediator::LotteryInfoWndMediator() {
+    onClick(LottoryInfoWnd::CLICK_CLOSE, [this] { closeView({.keepHidden = true}); });
+}
+
+} // namespace vexar
