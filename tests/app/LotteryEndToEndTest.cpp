@@ -161,7 +161,7 @@ TEST_F(LotteryEndToEndTest, FromTheStudioDrawANumberAndReadTheRecords) {
     // No draws left: the toast, and nothing asked.
     tap(apptest::visibleBelow(draw, "touchArea"));
     ASSERT_TRUE(runUntil([&] { return alerted("Draw times are all used up"); }));
-    runFor(300);
+    runFor(5000);
     EXPECT_EQ(requestsOf("4489"), 1u);
 
     // Back in the lottery window, today's numbers end with the draw and Try reads for the studio.

@@ -444,6 +444,7 @@ const std::vector<std::pair<std::uint16_t, std::string>>& walk() {
         {4470, "nbattleid: 1"},
         {4487, ""},
         {4489, ""},
+        {4491, ""},
         {4480, ""},
         {4482, "nitemid: 2 nnum: 1"},
         {4476, "npos: 1 nvexardbid: 105"},
