@@ -316,6 +316,10 @@ TEST_F(LotteryWindowsTest, ARefusedDrawLeavesTheWindowWaitingForATap) {
     receive(4490, refused);
     EXPECT_TRUE(drawWindow()->waitingForTap());
     EXPECT_EQ(textOf(child(drawWindow(), "spr_lottery_draw_en"), "txtDrawCount"), "2");
+    sentBytes();
+    tapToDraw();
+    client.runFrame();
+    EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0x89, 0x11})) << "the refusal's answer lets the next tap ask again";
 }
 
 TEST_F(LotteryWindowsTest, YesterdaysRecordFindsTheOwnResultByTheUnsignedId) {
