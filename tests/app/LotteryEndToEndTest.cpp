@@ -23,6 +23,8 @@
 #include "views/WindowOpener.h"
 
 #include <algorithm>
+#include <ostream>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -107,6 +109,7 @@ protected:
         const auto shot = screenshot(name);
         ASSERT_TRUE(shot) << name;
         EXPECT_GT(shot->colourCount(), 8u) << name;
+        EXPECT_EQ(edition->display().pixelsUnlikeAWholeDrawing(), 0u) << name;
     }
 };
 
@@ -216,5 +219,65 @@ TEST_F(LotteryEndToEndTest, FromTheStudioDrawANumberAndReadTheRecords) {
     ASSERT_TRUE(runUntilOpen<vexar::StudioWnd>());
     EXPECT_EQ(requestsOf("4487"), 1u) << "the top award is known";
 }
+
+// The lottery in German and Spanish: the language's own symbols and captions, drawn as a full
+// redraw draws them.
+struct Words {
+    std::string code;
+    std::string bigAward;
+    std::string tryCaption;
+    std::string recordCaption;
+};
+
+void PrintTo(const Words& words, std::ostream* out) { *out << words.code; }
+
+class LotteryInLanguageTest : public LotteryEndToEndTest, public testing::WithParamInterface<Words> {
+protected:
+    std::string language() const override { return GetParam().code; }
+    std::string symbol(const std::string& name) const { return name + "_" + GetParam().code; }
+    void keepWhole(const std::string& what) {
+        runFor(300);
+        const auto shot = screenshot(what + "_" + GetParam().code + ".png");
+        ASSERT_TRUE(shot) << what;
+        EXPECT_GT(shot->colourCount(), 8u) << what;
+        EXPECT_EQ(edition->display().pixelsUnlikeAWholeDrawing(), 0u) << what;
+    }
+};
+
+TEST_P(LotteryInLanguageTest, TheLotteryTheMachineAndYesterdaysRecordSpeakTheLanguage) {
+    enterCity();
+    closeBoard();
+    ASSERT_TRUE(runUntil([this] { return inCity && shown("btnstudio") != nullptr; }));
+    tap(shown("btnstudio"));
+    ASSERT_TRUE(runUntilOpen<vexar::StudioWnd>());
+    ASSERT_TRUE(runUntil([&] { return client->find<vexar::LotteryModel>()->lotteryvo.nfirsthellobonus > 0; }));
+    tap(apptest::visibleBelow(cachedWindow<vexar::StudioWnd>(), "btnHalo"));
+    ASSERT_TRUE(runUntilOpen<LotteryWnd>());
+    const auto body = apptest::visibleBelow(lottery(), symbol("spr_lottery"));
+    ASSERT_TRUE(body);
+    EXPECT_EQ(textOf(body, "txtBigAward"), GetParam().bigAward);
+    EXPECT_EQ(captionOf(lotteryButton("btntry")), GetParam().tryCaption);
+    EXPECT_EQ(captionOf(lotteryButton("btnrecord")), GetParam().recordCaption);
+    ASSERT_NO_FATAL_FAILURE(keepWhole("lottery"));
+
+    tap(lotteryButton("btntry"));
+    ASSERT_TRUE(runUntilOpen<LotteryDrawWnd>());
+    EXPECT_TRUE(apptest::visibleBelow(drawWindow(), symbol("spr_lottery_draw")));
+    ASSERT_NO_FATAL_FAILURE(keepWhole("lottery-draw"));
+    tap(apptest::visibleBelow(drawWindow(), "btnreturn"));
+    ASSERT_TRUE(runUntilOpen<LotteryWnd>());
+    ASSERT_NO_FATAL_FAILURE(keepWhole("lottery-back"));
+
+    tap(lotteryButton("btnrecord"));
+    ASSERT_TRUE(runUntilOpen<vexar::LotteryLastRecordWnd>());
+    EXPECT_TRUE(apptest::visibleBelow(cachedWindow<vexar::LotteryLastRecordWnd>(), symbol("spr_lottery_list")));
+    ASSERT_NO_FATAL_FAILURE(keepWhole("lottery-record"));
+    EXPECT_TRUE(alerts.empty()) << testing::PrintToString(alerts);
+}
+
+INSTANTIATE_TEST_SUITE_P(EuropeanEdition, LotteryInLanguageTest,
+                         testing::Values(Words{"de", "500kMünzen", "Versuchen", "Gestrige Einträge"},
+                                         Words{"es", "500000Plata", "Probar", "Registro de ayer"}),
+                         [](const testing::TestParamInfo<Words>& info) { return info.param.code; });
 
 } // namespace

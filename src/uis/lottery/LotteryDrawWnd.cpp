@@ -6,6 +6,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/log/Log.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -182,8 +183,14 @@ void LotteryDrawWnd::playBall(std::size_t index, ArtDeadline* wait, const char* 
 void LotteryDrawWnd::setDigit(std::size_t index) {
     const auto& digit = m_digits[index];
     const std::int32_t frame = _vecAward[index];
-    if (digit && frame < digit->totalFrames()) {
+    if (!digit) {
+        return;
+    }
+    if (frame < digit->totalFrames()) {
         digit->gotoAndStop(frame);
+    } else {
+        platform::logWarning("LotteryDrawWnd: the digit clip of ball " + std::to_string(index + 1) + " has no frame " +
+                             std::to_string(frame) + "; it keeps its frame");
     }
 }
 
