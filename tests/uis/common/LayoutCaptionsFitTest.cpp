@@ -199,6 +199,7 @@ const std::map<CaptionSite, std::set<std::string>>& windowCaptionKeys() {
         {{"pilotlayout", "spr_traning_grid", "item1.btnfunc"},
          {"BTNNAME_GOLDUNLOCK", "BTNNAME_UNLOCK", "BTNNAME_STARTTRAINING", "BTNNAME_SKIPCD"}},
         {{"commonlayout", "btn_pink2", ""}, {"BTNNAME_GETAWARD"}},
+        {{"commonlayout", "btn_blue2", ""}, {"BTNNAME_NEXTINFO", "BTNNAME_CURRINFO"}},
     };
     return keys;
 }
