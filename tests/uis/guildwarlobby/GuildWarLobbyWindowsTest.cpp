@@ -31,6 +31,7 @@
 #include "support/EnglishTexts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/guildwar/GuildShipWnd.h"
+#include "uis/guildwar/GuildWarAdWnd.h"
 #include "uis/guildwar/GuildWarAwardData.h"
 #include "uis/guildwar/GuildWarAwardWnd.h"
 #include "uis/guildwar/GuildWarRankRenderer.h"
@@ -349,6 +350,23 @@ TEST_F(GuildWarAwardTest, AGiftTextListsEachGiftAndAnEmptyGroupShowsDashes) {
     ASSERT_NO_FATAL_FAILURE(openAwards({17}));
     EXPECT_EQ(textOf(tab()->text("txtAwardS_2")), "———————");
     EXPECT_FALSE(shown("btn2")) << "a missing group counts as empty";
+}
+
+TEST_F(GuildWarBracketTest, TheRulesWindowShowsItsTwoPagesAndKeepsThePageLastChosen) {
+    ASSERT_NO_FATAL_FAILURE(openLobby());
+    raise(EnumEventType::SHOW_GUILDWARRULE);
+    const auto rules = vexar::cachedWindow<vexar::GuildWarAdWnd>();
+    ASSERT_TRUE(showing(rules));
+    client.runFrame();
+    EXPECT_EQ(rules->getCurrTab(), 0);
+    rules->navicatTo("1");
+    client.runFrame();
+    EXPECT_EQ(rules->getCurrTab(), 1);
+    tapIn(rules, "btnclose");
+    EXPECT_FALSE(showing(rules));
+    raise(EnumEventType::SHOW_GUILDWARRULE);
+    EXPECT_TRUE(showing(rules));
+    EXPECT_EQ(rules->getCurrTab(), 1) << "shown again from the cache";
 }
 
 } // namespace

@@ -43,8 +43,10 @@ TEST_F(GuildWarRecordsTest, TheRequestsGoOutAsTheirFramesBehindTheWaitWindow) {
     EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0x06, 0x11, 0x08, 0x24}));
     raise(EnumProto::U2CHANEL_NMID_AwardGuildWar, 3);
     EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0x06, 0x11, 0x08, 0x06}));
+    raise(EnumProto::U2CHANEL_NMID_GuildWarRank);
+    EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0x04, 0x11}));
     const auto raised = events();
-    EXPECT_EQ(std::count(raised.begin(), raised.end(), EnumEventType::SHOW_WAIT.name()), 3);
+    EXPECT_EQ(std::count(raised.begin(), raised.end(), EnumEventType::SHOW_WAIT.name()), 4);
 }
 
 TEST_F(GuildWarRecordsTest, EightGuildsFillTheLastSevenSlotsAndTwoOnlyTheFinal) {
@@ -96,6 +98,20 @@ TEST_F(GuildWarRecordsTest, ADecidedFirstRoundOfSixteenPredictsTheSecondAndNoFur
     firstRound.back().winner = 0;
     receive(4353, bracket(16, firstRound));
     EXPECT_EQ(slots()[8]->naguild, nullptr) << "an undecided last match predicts nothing";
+}
+
+TEST_F(GuildWarRecordsTest, MoreThanSixteenGuildsLeaveTheMatchesBeforeSlotOneOut) {
+    std::vector<Match> matches;
+    for (std::int32_t match = 0; match < 17; ++match) {
+        matches.push_back({1, 100 + match, 0, 0, 0});
+    }
+    auto answer = bracket(17, matches);
+    receive(4353, answer);
+    ASSERT_EQ(slots().size(), 16u);
+    ASSERT_NE(slots()[0]->naguild, nullptr);
+    EXPECT_EQ(slots()[0]->naguild->nguilddbid, 101) << "the first match falls before slot 1";
+    ASSERT_NE(slots()[15]->naguild, nullptr);
+    EXPECT_EQ(slots()[15]->naguild->nguilddbid, 116);
 }
 
 TEST_F(GuildWarRecordsTest, ADecidedFinalPredictsNothing) {
