@@ -95,6 +95,9 @@ TEST_F(GuildWarLobbyEndToEndTest, CurrentEnemyShowsTheBracketWithItsRulesAndRank
     ASSERT_TRUE(runUntil([&] { return showing(rules()); }));
     runFor(300);
     EXPECT_NE(shown("spr_guild_rule_en"), nullptr);
+    const auto page = screenshot("guildwar-rules.png");
+    ASSERT_TRUE(page);
+    EXPECT_GT(page->colourCount(), 8u);
     tap(shown("btnclose"));
     ASSERT_TRUE(runUntil([&] { return showing(records()); }));
 
