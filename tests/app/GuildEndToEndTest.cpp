@@ -78,7 +78,7 @@ TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLe
     ASSERT_NO_FATAL_FAILURE(enterGuild());
     EXPECT_EQ(textOf(home()->text("hudright.txtcount")), "12/30");
     EXPECT_EQ(textOf(home()->text("hudright.txtname")), "Iron Wolves");
-    EXPECT_EQ(textOf(home()->text("txtShip")), "Lv.5(Full)");
+    EXPECT_EQ(textOf(home()->text("txtShip")), "Lv.4") << "the battleship one below the top, so the lobby shows the next level";
     for (const char* building : {"btnhall", "btnjunxu", "btnshop", "btnship"}) {
         EXPECT_NE(shown(building), nullptr) << building;
     }

@@ -412,6 +412,8 @@ const std::vector<std::pair<std::uint16_t, std::string>>& walk() {
         {4308, "nguilddbid: 7 nbuildtype: 0"},
         {4304, "nguilddbid: 7 ndevotetype: 1 nparam: 0"},
         {4314, "nguilddbid: 7"},
+        {4352, ""},
+        {4358, "nid: 18"},
         {4327, "nitemid: 3706"},
         {4329, "strkey: \"XY99zz00QQ\""},
         {4380, "nheadid: 1205 strname: \"Ann\""},

@@ -199,7 +199,8 @@ const std::map<CaptionSite, std::set<std::string>>& windowCaptionKeys() {
         {{"pilotlayout", "spr_traning_grid", "item1.btnfunc"},
          {"BTNNAME_GOLDUNLOCK", "BTNNAME_UNLOCK", "BTNNAME_STARTTRAINING", "BTNNAME_SKIPCD"}},
         {{"commonlayout", "btn_pink2", ""}, {"BTNNAME_GETAWARD", "BTNNAME_PLAYINFO"}},
-        {{"commonlayout", "btn_blue2", ""}, {"BTNNAME_LOTTERYLIST", "BTNNAME_LOTTERYRECORD"}},
+        {{"commonlayout", "btn_blue2", ""},
+         {"BTNNAME_LOTTERYLIST", "BTNNAME_LOTTERYRECORD", "BTNNAME_NEXTINFO", "BTNNAME_CURRINFO"}},
         {{"commonlayout", "btn_blue", ""}, {"BTNNAME_TRY", "BTNNAME_LOTTERYGETCOUNT"}},
     };
     return keys;

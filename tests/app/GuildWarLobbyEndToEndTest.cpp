@@ -1,0 +1,136 @@
+// The guild war's lobby end to end: the desktop edition logged in to the sandbox, whose commander
+// (raised to level 20, where the city opens the guild) is a member of the guild 7 "Iron Wolves"
+// with a battleship of level 4 and three war awards to claim; from the guild home's ship button
+// to the lobby and its level rows, the bracket of eight corps with its rules and points ranking,
+// and the award window where a claim shows its gifts and takes its button away.
+#include "SandboxClientTest.h"
+
+#include "models/GuildModel.h"
+#include "models/vo/UserGuildVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/Button.h"
+#include "platform/display/TextField.h"
+#include "support/ChildPath.h"
+#include "uis/guild/GuildWnd.h"
+#include "uis/guildwar/GuildShipWnd.h"
+#include "uis/guildwar/GuildWarAdWnd.h"
+#include "uis/guildwar/GuildWarAwardWnd.h"
+#include "uis/guildwar/GuildWarRankWnd.h"
+#include "uis/guildwar/GuildWarWnd.h"
+#include "uis/guildwar/TabAwardPersonal.h"
+#include "views/WindowOpener.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : "<missing>"; }
+
+bool showing(const std::shared_ptr<platform::DisplayObject>& window) {
+    return window && window->stage() && window->visible();
+}
+
+class GuildWarLobbyEndToEndTest : public apptest::SandboxClientTest {
+protected:
+    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
+        useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
+            const auto level = script.find("nuserlevel: 12");
+            ASSERT_NE(level, std::string::npos);
+            script.replace(level, 14, "nuserlevel: 20");
+        });
+    }
+    std::shared_ptr<vexar::GuildModel> model() const { return client->find<vexar::GuildModel>(); }
+    static std::shared_ptr<vexar::GuildShipWnd> lobby() { return vexar::cachedWindow<vexar::GuildShipWnd>(); }
+
+    void enterLobby() {
+        logIn();
+        ASSERT_TRUE(runUntil([this] { return inCity; }));
+        waitForTheBag();
+        tap(shown("btnguild"));
+        const auto home = [] { return vexar::cachedWindow<vexar::GuildWnd>(); };
+        ASSERT_TRUE(runUntil([&] { return showing(home()) && model()->memberVec; })) << "the home and its members";
+        runFor(500);
+        tap(testsupport::childAt(home(), "spr_guild_en.btnship"));
+        ASSERT_TRUE(runUntil([] { return showing(lobby()); })) << "the lobby";
+        ASSERT_TRUE(runUntil([] { return textOf(lobby()->text("txtDowncount")).find('d') != std::string::npos; }))
+            << "the bracket names the own guild's semi-final";
+        runFor(500);
+    }
+};
+
+TEST_F(GuildWarLobbyEndToEndTest, TheShipButtonOpensTheLobbyWithItsLevelRows) {
+    ASSERT_NO_FATAL_FAILURE(enterLobby());
+    EXPECT_EQ(textOf(lobby()->text("txtlevel")), "Lv.4");
+    EXPECT_EQ(textOf(lobby()->text("txtattdef")), "20%");
+    const std::string countdown = textOf(lobby()->text("txtDowncount"));
+    EXPECT_TRUE(countdown.starts_with("0d23h") || countdown.starts_with("1d0h")) << "a day to the semi-final: " << countdown;
+    const auto update = lobby()->updateButton();
+    const auto caption = [&] { return textOf(testsupport::childAs<platform::TextField>(update->upSkin(), "txtname")); };
+    EXPECT_EQ(caption(), "Next Lv Info");
+    const auto picture = screenshot("guildwar-lobby.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 12u);
+    tap(update);
+    EXPECT_EQ(caption(), "Current Lv Info");
+    EXPECT_EQ(textOf(lobby()->text("txtattdef")), "25%");
+}
+
+TEST_F(GuildWarLobbyEndToEndTest, CurrentEnemyShowsTheBracketWithItsRulesAndRanking) {
+    ASSERT_NO_FATAL_FAILURE(enterLobby());
+    tap(shown("btnlist"));
+    const auto records = [] { return vexar::cachedWindow<vexar::GuildWarWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return showing(records()); }));
+    runFor(500);
+    EXPECT_EQ(textOf(records()->text("txtName9_1")), "Iron Wolves");
+    EXPECT_EQ(textOf(records()->text("txtName9_2")), "Red Comets");
+    EXPECT_EQ(textOf(records()->text("txtName13_2")), "Star Lancers");
+    EXPECT_EQ(textOf(records()->text("txtName1_1")), "?????");
+    EXPECT_EQ(textOf(records()->text("txtName15_1")), "?????") << "the final waits for the semi-finals";
+    const auto bracket = screenshot("guildwar-bracket.png");
+    ASSERT_TRUE(bracket);
+    EXPECT_GT(bracket->colourCount(), 12u);
+
+    tap(shown("btnrule"));
+    const auto rules = [] { return vexar::cachedWindow<vexar::GuildWarAdWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return showing(rules()); }));
+    runFor(300);
+    EXPECT_NE(shown("spr_guild_rule_en"), nullptr);
+    const auto page = screenshot("guildwar-rules.png");
+    ASSERT_TRUE(page);
+    EXPECT_GT(page->colourCount(), 8u);
+    tap(shown("btnclose"));
+    ASSERT_TRUE(runUntil([&] { return showing(records()); }));
+
+    tap(shown("btnrank"));
+    const auto ranking = [] { return vexar::cachedWindow<vexar::GuildWarRankWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return showing(ranking()); }));
+    runFor(300);
+    const auto picture = screenshot("guildwar-ranking.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 8u);
+}
+
+TEST_F(GuildWarLobbyEndToEndTest, ReceiveRewardClaimsShowsTheGiftsAndTheButtonGoes) {
+    ASSERT_NO_FATAL_FAILURE(enterLobby());
+    tap(shown("btnaward"));
+    const auto tab = [] {
+        const auto window = vexar::cachedWindow<vexar::GuildWarAwardWnd>();
+        return window ? window->personalTab() : nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return showing(tab()); }));
+    runFor(500);
+    EXPECT_TRUE(tab()->winningOnOffer());
+    EXPECT_EQ(textOf(tab()->text("txtAwardS_1")), "Diamond×50  Silver×2000  ");
+    EXPECT_EQ(textOf(tab()->text("sprAwardRank.txtRank")), "No.3");
+    ASSERT_TRUE(tab()->button("btn1")->visible());
+    const auto picture = screenshot("guildwar-awards.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 12u);
+
+    tap(tab()->button("btn1"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_gift") != nullptr; })) << "the gifts";
+    EXPECT_FALSE(tab()->button("btn1")->visible());
+    EXPECT_EQ(model()->userGuildVO->vguildwaraward, (std::vector<std::int32_t>{19, 3}));
+}
+
+} // namespace
