@@ -207,6 +207,17 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     tapWhereTheGuidePoints();
     EXPECT_EQ(step(), 11) << "on to the formation step";
     EXPECT_TRUE(alerts.empty()) << alerts.front();
+
+    // Where the road stops for now: step 11 frames the city's formation button, but the player
+    // still stands in the new mech's detail over the egg windows, and the hole lies over the
+    // detail's lower edge, so nothing the guide points at leads back to the city. The formation
+    // steps, the wait for level 3 (the sandbox's next fight gives it) and the level gifts of the
+    // activity window follow once that way back exists; this check fails then, as the sign to
+    // play them here.
+    ASSERT_TRUE(runUntil([this] { return pointer() != nullptr; }));
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step11.png"));
+    EXPECT_FALSE(pointsAt("btnformation")) << "the way back to the city exists: play the road on from step 11";
 }
 
 } // namespace
