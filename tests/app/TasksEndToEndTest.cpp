@@ -1,12 +1,12 @@
 // The tasks, the new-server activities and the gift codes end to end: the desktop edition logged
 // in to the sandbox, whose login pushes the player's tasks and the activities' quotas. The city's
 // task badge lights for the finished tasks; its task button opens the task window, whose daily
-// tab lists the finished ones first; a claim shows the table's award and redraws the row; the
-// arena task's shortcut opens the arena; the window is drawn off screen. The new-server button
-// opens its window on the first activity and shows a quota's remainder; the reached activity's
-// claim shows its rewards, and the new gift lists and quota turn it to "Already Received"; the
-// settings' redeem
-// button takes a gift code to the server, which grants the sample code and refuses another.
+// tab lists the finished ones first; a claim shows the table's award and moves the row to the end;
+// the window is drawn off screen (the shortcuts are TaskWndTest's). The new-server button opens
+// its window on the first activity and shows a quota's remainder; the reached activity's claim
+// shows its rewards, and the new gift lists and quota turn it to "Already Received". The settings'
+// redeem button takes a gift code to the server, which grants the sample code and refuses another
+// with its error text.
 #include "SandboxClientTest.h"
 #include "support/ChildPath.h"
 #include "enums/EnumEventType.h"
@@ -20,6 +20,7 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TextInput.h"
 #include "uis/arena/ArenaWnd.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
@@ -174,6 +175,20 @@ TEST_F(TasksEndToEndTest, ClaimATaskFollowItsShortcutAndSeeTheNewServerActivitie
     tap(apptest::visibleBelow(vexar::cachedWindow<vexar::ExchangeCodeWnd>(), "btnok"));
     ASSERT_TRUE(runUntil([this] { return !gifts.empty(); })) << "the sample code's rewards";
     EXPECT_EQ(gifts.front().rfind("0:50 1:10000", 0), 0u) << gifts.front();
+
+    runFor(300);
+    tap(apptest::visibleBelow(vexar::cachedWindow<vexar::ViewGiftWnd>(), "btnok"));
+    ASSERT_TRUE(runUntil([] { return !visibleWindow(vexar::cachedWindow<vexar::ViewGiftWnd>()); }));
+    alerts.clear();
+    gifts.clear();
+    const auto input = std::dynamic_pointer_cast<platform::TextInput>(apptest::visibleBelow(codeWindow(), "txtname"));
+    ASSERT_TRUE(input);
+    input->setText("");
+    type(input, "ZZ99yy88XX");
+    tap(apptest::visibleBelow(codeWindow(), "btnok"));
+    ASSERT_TRUE(runUntil([this] { return !alerts.empty(); })) << "a code never handed out";
+    EXPECT_EQ(alerts.front(), "The action failed.") << "the refusal's error text";
+    EXPECT_TRUE(gifts.empty());
 }
 
 } // namespace
