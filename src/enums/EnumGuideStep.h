@@ -11,6 +11,7 @@ struct EnumGuideStep {
     static constexpr std::int32_t CLICK_STARTBATTLE = 3;     // the stage window's start button
     static constexpr std::int32_t CLICK_ENTEREGG = 6;        // the city's egg button
     static constexpr std::int32_t CLICK_EGG = 8;             // opening an egg
+    static constexpr std::int32_t VIEW_NEWMS = 10;           // the new mech's detail, a tap anywhere
     static constexpr std::int32_t CLICK_FORMATION = 11;      // the city's formation button
     static constexpr std::int32_t CLICK_SHANGZHEN = 14;      // putting a mech into the troop
     static constexpr std::int32_t UPGRADE_TO_LEVEL3 = 16;    // waiting for player level 3

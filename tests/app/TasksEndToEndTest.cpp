@@ -1,11 +1,14 @@
 // The tasks, the new-server activities and the gift codes end to end: the desktop edition logged
 // in to the sandbox, whose login pushes the player's tasks and the activities' quotas. The city's
 // task badge lights for the finished tasks; its task button opens the task window, whose daily
-// tab lists the finished ones first; a claim shows the table's award and redraws the row; the
-// arena task's shortcut opens the arena; the window is drawn off screen. The new-server button
-// opens its window on the first activity and shows a quota's remainder; the settings' redeem
-// button takes a gift code to the server, which grants the sample code and refuses another.
+// tab lists the finished ones first; a claim shows the table's award and moves the row to the end;
+// the window is drawn off screen (the shortcuts are TaskWndTest's). The new-server button opens
+// its window on the first activity and shows a quota's remainder; the reached activity's claim
+// shows its rewards, and the new gift lists and quota turn it to "Already Received". The settings'
+// redeem button takes a gift code to the server, which grants the sample code and refuses another
+// with its error text.
 #include "SandboxClientTest.h"
+#include "support/ChildPath.h"
 #include "enums/EnumEventType.h"
 #include "models/TaskModel.h"
 #include "models/vo/NewServerActVO.h"
@@ -17,6 +20,7 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TabBar.h"
+#include "platform/ui/TextInput.h"
 #include "uis/arena/ArenaWnd.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
@@ -84,6 +88,12 @@ protected:
         return field ? field->text() : "(none)";
     }
 
+    static std::string caption(const std::shared_ptr<platform::DisplayObject>& window, std::string_view name) {
+        const auto button = std::dynamic_pointer_cast<platform::Button>(apptest::visibleBelow(window, name));
+        const auto field = button ? testsupport::childAs<platform::TextField>(button->upSkin(), "txtname") : nullptr;
+        return field ? field->text() : "(none)";
+    }
+
     static std::string text(const std::shared_ptr<platform::DisplayObject>& window, std::string_view name) {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(window, name));
         return field ? field->text() : "(none)";
@@ -131,10 +141,27 @@ TEST_F(TasksEndToEndTest, ClaimATaskFollowItsShortcutAndSeeTheNewServerActivitie
     tap(list->rendererAt(1));
     ASSERT_TRUE(runUntil([&] { return activities()->selected()->id == 71u; }));
     EXPECT_EQ(text(activities(), "txtcount"), "60/100") << "40 of the first hundred given out";
+    EXPECT_EQ(caption(activities(), "btnaward"), "Receive Reward") << "reached at login, not claimed";
+    EXPECT_EQ(apptest::visibleBelow(activities(), "btndisable"), nullptr);
     runFor(500);
     const auto newServer = screenshot("newserver.png");
     ASSERT_TRUE(newServer);
     EXPECT_GT(newServer->colourCount(), 8u);
+
+    gifts.clear();
+    tap(apptest::visibleBelow(activities(), "btnaward"));
+    ASSERT_TRUE(runUntil([this] { return !gifts.empty(); })) << "the claim's rewards";
+    EXPECT_EQ(gifts.front(), "0:200 1:10000 12:2 9:3") << "gold, silver, two fragments and three items";
+    ASSERT_TRUE(runUntil([&] { return caption(activities(), "btndisable") == "Already Received"; }))
+        << "the gift lists name the activity as claimed";
+    ASSERT_TRUE(runUntil([&] { return text(activities(), "txtcount") == "59/100"; })) << "the quota's new count";
+    EXPECT_EQ(apptest::visibleBelow(activities(), "btnaward"), nullptr);
+    runFor(300);
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([] { return !visibleWindow(vexar::cachedWindow<vexar::ViewGiftWnd>()); }));
+    EXPECT_EQ(caption(activities(), "btndisable"), "Already Received");
+    runFor(300);
+    ASSERT_TRUE(screenshot("newserver-received.png"));
     tap(apptest::visibleBelow(activities(), "btnclose"));
     ASSERT_TRUE(runUntil([this] { return shown("btnset") != nullptr; }));
 
@@ -148,6 +175,20 @@ TEST_F(TasksEndToEndTest, ClaimATaskFollowItsShortcutAndSeeTheNewServerActivitie
     tap(apptest::visibleBelow(vexar::cachedWindow<vexar::ExchangeCodeWnd>(), "btnok"));
     ASSERT_TRUE(runUntil([this] { return !gifts.empty(); })) << "the sample code's rewards";
     EXPECT_EQ(gifts.front().rfind("0:50 1:10000", 0), 0u) << gifts.front();
+
+    runFor(300);
+    tap(apptest::visibleBelow(vexar::cachedWindow<vexar::ViewGiftWnd>(), "btnok"));
+    ASSERT_TRUE(runUntil([] { return !visibleWindow(vexar::cachedWindow<vexar::ViewGiftWnd>()); }));
+    alerts.clear();
+    gifts.clear();
+    const auto input = std::dynamic_pointer_cast<platform::TextInput>(apptest::visibleBelow(codeWindow(), "txtname"));
+    ASSERT_TRUE(input);
+    input->setText("");
+    type(input, "ZZ99yy88XX");
+    tap(apptest::visibleBelow(codeWindow(), "btnok"));
+    ASSERT_TRUE(runUntil([this] { return !alerts.empty(); })) << "a code never handed out";
+    EXPECT_EQ(alerts.front(), "The action failed.") << "the refusal's error text";
+    EXPECT_TRUE(gifts.empty());
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 // typing, the intro clip plays on the native layer and is skipped, the city opens under the guide
 // overlay, which moves on only when the control of its step is used, and the step the login
 // worked out is reported to the game server. The road then follows the guide alone, tapping where
-// its hint frames a control, through the first fight, the free SS egg and its new mech.
+// its hint frames a control, through the first fight, the free SS egg and its new mech, back to the
+// city and the troop, a second fight for level 3 where the guide stands back and its arrow leads
+// to the campaign, and the activity button, up to the level gifts of the activity window.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/engine/DisplayEngine.h"
@@ -91,7 +94,52 @@ protected:
         edition->application().runFrame();
     }
 
+    // Waits for the step with its pointer shown, and lets the windows it points into settle.
+    void waitForStep(std::int32_t wanted) {
+        ASSERT_TRUE(runUntil([&] { return step() == wanted && pointer() != nullptr; }))
+            << "step " << wanted << " (now " << step() << ")";
+        runFor(300);
+        ASSERT_EQ(step(), wanted);
+    }
+
+    std::shared_ptr<platform::MovieClip> arrow() const { return client->find<platform::MovieClip>("mc_arrow"); }
+    bool arrowShown() const {
+        const auto mark = arrow();
+        if (!mark || !mark->stage()) {
+            return false;
+        }
+        for (const platform::DisplayObject* at = mark.get(); at; at = at->parent()) {
+            if (!at->visible()) {
+                return false;
+            }
+        }
+        return true;
+    }
+    // A tap on the button the guide's arrow stands over: the first found just below or above it.
+    void tapWhereTheArrowPoints() {
+        ASSERT_TRUE(runUntil([this] { return arrowShown(); })) << "the arrow shows at step " << step();
+        runFor(300);
+        ASSERT_TRUE(screenshot("tutorial-arrow" + std::to_string(++arrowTaps) + ".png"));
+        const auto mark = arrow();
+        const platform::Rect bounds = mark->getBounds(nullptr);
+        auto* stage = mark->stage();
+        const double x = bounds.x + bounds.width / 2;
+        for (const double y : {bounds.y + bounds.height + 12, bounds.y - 12, bounds.y + bounds.height / 2}) {
+            for (auto hit = stage->hitTest({x, y}); hit; hit = hit->parent() ? hit->parent()->shared_from_this() : nullptr) {
+                if (std::dynamic_pointer_cast<platform::Button>(hit)) {
+                    stage->handleTouch(0, platform::TouchPhase::Began, {x, y});
+                    stage->handleTouch(0, platform::TouchPhase::Ended, {x, y});
+                    edition->application().runFrame();
+                    return;
+                }
+            }
+        }
+        FAIL() << "the arrow at " << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height
+               << " stands over no button";
+    }
+
     int clipsPlayed = 0;
+    int arrowTaps = 0;
 };
 
 TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheCity) {
@@ -133,7 +181,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     EXPECT_EQ(clipsPlayed, 1) << "the clip plays once";
 }
 
-TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThroughTheFirstEgg) {
+TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheLevelGifts) {
     ASSERT_NO_FATAL_FAILURE(logInAs("recruit"));
     ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; }));
     tap(skipButton());
@@ -207,6 +255,50 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     tapWhereTheGuidePoints();
     EXPECT_EQ(step(), 11) << "on to the formation step";
     EXPECT_TRUE(alerts.empty()) << alerts.front();
+
+    // The tap leaves the detail for the city, where step 11 frames the formation button. The
+    // formation: an empty slot of the troop, the mech to put in, putting it in, and the close.
+    ASSERT_NO_FATAL_FAILURE(waitForStep(11));
+    ASSERT_TRUE(runUntil([this] { return inCity && pointsAt("btnformation"); }))
+        << "step 11 frames the city's formation button";
+    ASSERT_TRUE(screenshot("tutorial-step11.png"));
+    for (int next = 12; next <= 16; ++next) {
+        tapWhereTheGuidePoints();
+        ASSERT_NO_FATAL_FAILURE(waitForStep(next));
+        ASSERT_TRUE(screenshot("tutorial-step" + std::to_string(next) + ".png"));
+    }
+    EXPECT_EQ(reports().back(), "{ ntask: 16 }") << "the resume point past the formation";
+    EXPECT_TRUE(shown("btn")) << "step 16 waits for level 3 with a tap anywhere";
+
+    // Below level 3 the guide stands back and its arrow leads to the campaign.
+    tapWhereTheGuidePoints();
+    EXPECT_EQ(step(), 16);
+    EXPECT_EQ(pointer(), nullptr) << "the guide hides until level 3";
+    ASSERT_NO_FATAL_FAILURE(tapWhereTheArrowPoints());
+    // The stage map shows no arrow: the player takes the stage the first win opened.
+    ASSERT_TRUE(runUntil([this] { return shown("btnbattle2") != nullptr; })) << "the second stage is open";
+    runFor(300);
+    tap(shown("btnbattle2"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "the stage window opens";
+    tap(shown("btnstart"));
+    ASSERT_NO_FATAL_FAILURE(confirmLevelUp());
+    EXPECT_EQ(client->find<vexar::SelfModel>()->playerVO->level, 3) << "the sandbox's fight gives the level";
+
+    // Level 3: back in the city, the guide frames the activity button.
+    ASSERT_NO_FATAL_FAILURE(waitForStep(17));
+    ASSERT_TRUE(runUntil([this] { return inCity && pointsAt("btnactivity"); })) << "step 17 frames the activity button";
+    ASSERT_TRUE(screenshot("tutorial-step17.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(18));
+    EXPECT_TRUE(alerts.empty()) << alerts.front();
+
+    // Where the road stops for now: step 18 frames the level-gift tab of the activity window, which
+    // this client does not have yet (the activity button's SHOW_ACTIVITY opens nothing), so the
+    // hole lies over the city's guild building. The level gifts, the task window and the rest of the
+    // road follow once that window lands; this check fails then, as the sign to play them here.
+    runFor(300);
+    ASSERT_TRUE(screenshot("tutorial-step18.png"));
+    EXPECT_TRUE(pointsAt("btnguild")) << "the activity window is there: play the road on from step 18";
 }
 
 } // namespace

@@ -20,6 +20,10 @@ std::unique_ptr<SiteServer> SiteServer::start(ContentSite site, std::uint16_t po
                           [raw = server.get()](const httplib::Request& request, httplib::Response& response) {
                               raw->answer(request, response);
                           });
+    server->m_server->Post("/channelreg",
+                           [raw = server.get()](const httplib::Request& request, httplib::Response& response) {
+                               raw->registerPhone(request, response);
+                           });
     const int bound = port == 0 ? server->m_server->bind_to_any_port("127.0.0.1")
                                 : (server->m_server->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {
@@ -63,6 +67,17 @@ void SiteServer::answer(const httplib::Request& request, httplib::Response& resp
     response.status = 200;
     response.set_content(std::string(bytes->begin(), bytes->end()), "application/octet-stream");
     m_log.write("content GET " + request.target + " -> 200, " + std::to_string(bytes->size()) + " bytes");
+}
+
+void SiteServer::registerPhone(const httplib::Request& request, httplib::Response& response) {
+    std::map<std::string, std::string> fields;
+    for (const auto& [name, value] : request.params) {
+        fields.emplace(name, value);
+    }
+    const PhoneRegistry::Reply reply = m_phones.registerPhone(fields);
+    response.status = 200;
+    response.set_content(reply.body, "application/json");
+    m_log.write("content POST " + request.path + " -> errorCode " + reply.outcome);
 }
 
 } // namespace vexar::sandbox

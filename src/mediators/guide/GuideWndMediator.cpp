@@ -4,6 +4,7 @@
 #include "enums/EnumEventType.h"
 #include "enums/EnumGuideStep.h"
 #include "global/GlobalVar.h"
+#include "login/RoleEntry.h"
 #include "models/SelfModel.h"
 #include "models/vo/EquipVO.h"
 #include "models/vo/PilotVO.h"
@@ -66,8 +67,15 @@ void GuideWndMediator::onNext(bool reshow) {
 }
 
 // The report goes before the step changes, so FreshTaskCMD sees step 75 and leaves the
-// announcement board for the next city entry.
+// announcement board for the next city entry. The new mech's detail stands over the egg windows,
+// away from the city whose formation button the next step frames: the tap that leaves it takes
+// the player back to the city, whose entry shows that step again.
 void GuideWndMediator::onTap() {
+    if (step() == EnumGuideStep::VIEW_NEWMS) {
+        onNext(false);
+        RoleEntry::loadCity(*m_dispatcher);
+        return;
+    }
     if (step() != LAST_STEP) {
         onNext(false);
         return;

@@ -335,6 +335,21 @@ void CityWnd::enableBtns(std::string_view name) {
     }
 }
 
+// The arrow leads a player below the arena's level on to the next stage: it stands centred just
+// above the campaign building, wherever the city's layout has put it; a layout without the
+// building leaves it at its own place.
+void CityWnd::standOverCampaign(platform::DisplayObject& arrow) {
+    constexpr double GAP = 4;
+    const auto campaign = m_city ? m_city->getChildByName("btnbattle") : nullptr;
+    if (!campaign) {
+        return;
+    }
+    const platform::Rect building = campaign->getBounds(this);
+    const platform::Rect mark = arrow.getBounds(this);
+    arrow.setPosition(building.x + building.width / 2 - (mark.x + mark.width / 2 - arrow.x()),
+                      building.y - GAP - mark.height - (mark.y - arrow.y()));
+}
+
 void CityWnd::addArrow(const std::shared_ptr<platform::DisplayObject>& arrow, bool onCity) {
     if (!arrow) {
         return;
@@ -343,6 +358,7 @@ void CityWnd::addArrow(const std::shared_ptr<platform::DisplayObject>& arrow, bo
     if (onCity) {
         arrow->setPosition(ARROW_CITY_X, ARROW_CITY_Y);
         addChild(arrow);
+        standOverCampaign(*arrow);
     } else if (m_menuHide) {
         arrow->setPosition(ARROW_MENU_X, ARROW_MENU_Y);
         m_menuHide->addChild(arrow);

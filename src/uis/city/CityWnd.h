@@ -103,6 +103,7 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
+    void standOverCampaign(platform::DisplayObject& arrow);
     void buildHud();
     void buildMenu();
     void buildOwnButtons();

@@ -9,6 +9,7 @@
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/sound/SoundManager.h"
@@ -22,6 +23,7 @@
 #include "views/WindowOpener.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -296,8 +298,30 @@ TEST_F(ShowCityTest, TheGuideArrowStandsOnTheCityOrBesideTheArenaButton) {
     const auto city = cachedWindow<CityWnd>();
     ASSERT_TRUE(city && arrow());
     EXPECT_EQ(arrow()->parent(), city.get());
-    EXPECT_DOUBLE_EQ(arrow()->x(), 806);
     EXPECT_DOUBLE_EQ(arrow()->scaleY(), -1);
+    // It stands centred just above the campaign building, the way on to the next stage.
+    const std::function<std::shared_ptr<platform::DisplayObject>(const platform::DisplayObject&)> find =
+        [&](const platform::DisplayObject& object) -> std::shared_ptr<platform::DisplayObject> {
+        const auto* container = object.asContainer();
+        if (!container) {
+            return nullptr;
+        }
+        for (const auto& child : container->children()) {
+            if (child->name() == "btnbattle") {
+                return child;
+            }
+            if (auto found = find(*child)) {
+                return found;
+            }
+        }
+        return nullptr;
+    };
+    const auto campaign = find(*city);
+    ASSERT_TRUE(campaign);
+    const platform::Rect building = campaign->getBounds(city.get());
+    const platform::Rect mark = arrow()->getBounds(city.get());
+    EXPECT_NEAR(mark.x + mark.width / 2, building.x + building.width / 2, 0.5);
+    EXPECT_NEAR(mark.y + mark.height, building.y - 4, 0.5);
 
     player().level = 12;
     enter();

@@ -1,6 +1,7 @@
 // The tutorial's step rules: what one NEXT_GUIDE (or a tap on the overlay) does at each step that
 // has a rule, in the whole client with its step reports going out to a fake game server.
 #include "enums/EnumEquip.h"
+#include "enums/EnumGuideStep.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "mediators/guide/GuideClient.h"
@@ -227,6 +228,33 @@ TEST_F(GuideOverlayTest, TheTapOnAWholeScreenStepMovesOnAndTheLastTapEndsTheTuto
     EXPECT_FALSE(guide->visible());
     EXPECT_TRUE(client.arrow()->visible());
     EXPECT_TRUE(client.self->bFirst) << "the board waits for the next city entry";
+}
+
+TEST_F(GuideOverlayTest, TheTapOverTheNewMechsDetailGoesBackToTheCityOnTheFormationStep) {
+    ASSERT_TRUE(client.self);
+    // The loader's command hands the pooled request back at once: the city's entry that follows it
+    // is what the test sees.
+    int loads = 0;
+    int cities = 0;
+    auto& events = client.harness.container()->dispatcher();
+    events.addEventListener(EnumEventType::LOADGROUP.name(), [&](const platform::Event&) { ++loads; });
+    events.addEventListener(EnumEventType::SHOW_CITY.name(), [&](const platform::Event&) { ++cities; });
+    const auto guide = client.addOverlay();
+    client.player().freshtask = EnumGuideStep::VIEW_NEWMS;
+    client.next(true);
+    EXPECT_EQ(loads, 0) << "showing the step again loads nothing";
+    guide->onClick(*guide->tapButton());
+    EXPECT_EQ(client.player().freshtask, EnumGuideStep::CLICK_FORMATION);
+    EXPECT_EQ(GuideClient::shownStep(*guide), EnumGuideStep::CLICK_FORMATION);
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(client.enabled(), std::vector<std::string>{"btnformation"});
+    EXPECT_TRUE(client.harness.runUntil([&] { return cities == 1; })) << "the city's group loads and the city opens";
+
+    loads = 0;
+    client.player().freshtask = 1;
+    client.next(true);
+    guide->onClick(*guide->tapButton());
+    EXPECT_EQ(loads, 0) << "other whole-screen taps stay where they are";
 }
 
 TEST_F(GuideOverlayTest, RemoveGuideDisposesTheOverlayAndEmptiesItsCacheEntry) {

@@ -2,6 +2,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "SandboxContent.h"
+#include "launcher/Md5.h"
 #include "platform/time/Clock.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
 namespace {
@@ -29,6 +31,17 @@ std::vector<std::uint8_t> serverTime(std::uint32_t seconds) {
     protocol::Channel2U_ServerTime message;
     message.set_nservertime(seconds);
     return vexar::ProtoCodec::encode(message);
+}
+
+std::string md5Of(const std::string& text) {
+    return vexar::Md5::hex(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return text;
 }
 
 bool hasLine(const SandboxLog& log, const std::string& line) {
@@ -135,6 +148,54 @@ TEST_F(SandboxTest, ServesTheSiteBelowTheBasePathWhateverTheQuery) {
     client.stop();
     EXPECT_TRUE(hasLine(log, "content GET /android/and_eur/version.txt?ver=1 -> 200, 23 bytes"));
     EXPECT_TRUE(hasLine(log, "content GET /android/and_eur/nothing -> 404"));
+}
+
+// The account service's phone registration at the content server's root: each number once, its
+// digest checked, and neither the number nor the digest in the log.
+TEST_F(SandboxTest, RegistersAPhoneNumberOnceAndLogsOnlyTheOutcome) {
+    const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    httplib::Client client(sandbox->contentUrl());
+    const std::string number = "13800138000";
+    const auto post = [&](const std::string& phone, const std::string& hash, const std::string& appId = "233336") {
+        const httplib::Params fields{{"appid", appId}, {"username", phone}, {"password", hash}, {"channelinfo", "7"}};
+        const auto answer = client.Post("/channelreg", fields);
+        EXPECT_TRUE(answer);
+        EXPECT_EQ(answer ? answer->status : 0, 200);
+        return answer ? nlohmann::json::parse(answer->body, nullptr, false) : nlohmann::json();
+    };
+    // The digests as the client writes them (lower case), once in upper case.
+    const struct {
+        std::string phone;
+        std::string hash;
+        std::string appId;
+        int code;
+    } cases[] = {
+        {number, md5Of(number), "233336", 0},
+        {number, md5Of(number), "233336", 410},
+        {"13900139000", upper(md5Of("13900139000")), "233336", 0},
+        {"1380013800", md5Of("1380013800"), "233336", 400},
+        {"1380013800a", md5Of("1380013800a"), "233336", 400},
+        {"02345678901", md5Of("02345678901"), "233336", 400},
+        {"13700137000", md5Of("13800138000"), "233336", 400},
+        {"13700137000", md5Of("13700137000"), "", 400},
+    };
+    for (const auto& c : cases) {
+        const auto reply = post(c.phone, c.hash, c.appId);
+        ASSERT_TRUE(reply.is_object()) << c.phone;
+        EXPECT_EQ(reply.value("errorCode", -1), c.code) << c.phone;
+        if (c.code == 400) {
+            EXPECT_EQ(reply.value("errorMessage", ""), "<b>Not</b> a phone number & digest");
+        }
+    }
+    EXPECT_EQ(client.Get("/channelreg")->status, 404) << "only posted";
+    client.stop();
+    EXPECT_EQ(linesStartingWith(log, "content POST /channelreg -> errorCode 0"), 2u);
+    EXPECT_EQ(linesStartingWith(log, "content POST /channelreg -> errorCode 410"), 1u);
+    for (const auto& line : log.lines()) {
+        EXPECT_EQ(line.find("1380013800"), std::string::npos) << line;
+        EXPECT_EQ(line.find(md5Of(number)), std::string::npos) << line;
+    }
 }
 
 TEST_F(SandboxTest, ByDefaultTheSiteIsTheOwnEditionsWithItsLoaderConfiguration) {

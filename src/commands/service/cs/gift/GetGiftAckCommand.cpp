@@ -4,16 +4,37 @@
 #include "enums/EnumEventType.h"
 #include "enums/EnumPayAwardType.h"
 #include "global/GlobalString.h"
+#include "models/NewServerActModel.h"
+#include "models/vo/GiftGroupVO.h"
+#include "models/vo/NewServerActVO.h"
 #include "models/vo/PayAwardVO.h"
+#include "models/vo/RewardList.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/gift.pb.h"
 #include "uis/common/ViewGiftParam.h"
 
 namespace vexar {
+namespace {
+
+// A claimed activity's gold and silver (those above 0), then its awards with their own counts.
+std::shared_ptr<GiftGroupVO> bundleOf(const NewServerActVO& activity) {
+    auto gift = std::make_shared<GiftGroupVO>();
+    gift->id = static_cast<std::int32_t>(activity.id);
+    RewardList::appendAmounts(*gift, activity.gold, activity.silver, 0);
+    for (const auto& award : activity.awardItem) {
+        if (award) {
+            gift->vecGift.push_back(award);
+        }
+    }
+    return gift;
+}
+
+} // namespace
 
 void GetGiftAckCommand::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
+    injector.inject(m_newServerActModel);
     injector.inject(m_payawardConfig);
 }
 
@@ -24,6 +45,9 @@ void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
         return;
     }
     const std::int32_t giftId = answer.ngiftid();
+    if (const auto activity = m_newServerActModel->getActivityByID(giftId)) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(bundleOf(*activity), TextKey::GOODS_SHOW));
+    }
     if (const auto row = m_payawardConfig->getPayAwardByID(giftId);
         row && row->type != EnumPayAwardType::dailyRedPacket && row->giftGroup) {
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(row->giftGroup, TextKey::GOODS_SHOW));

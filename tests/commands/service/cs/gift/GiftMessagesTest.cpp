@@ -1,5 +1,5 @@
-// The gift claims in the whole client over the sample top-up reward table: the claim's frame,
-// the reached and claimed lists, and the answer's popup and RETURN_GIFT.
+// The gift claims in the whole client over the sample top-up reward and new-server activity
+// tables: the claim's frame, the reached and claimed lists, and the answer's popups and RETURN_GIFT.
 #include "enums/EnumEventType.h"
 #include "enums/EnumGiftType.h"
 #include "models/SelfModel.h"
@@ -98,6 +98,42 @@ TEST_F(GiftMessagesTest, TheFirstChargeGiftShowsItsRowsRewardsThenReturnsItsId) 
                                                                            {EnumGiftType::EQUIP, 1},
                                                                            {EnumGiftType::ITEM, 5}}));
     EXPECT_EQ(returned, std::vector<std::int32_t>{1});
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> rewardsOf(const vexar::ViewGiftParam& popup) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> rewards;
+    for (const auto& gift : popup.gift->vecGift) {
+        rewards.emplace_back(gift->type, gift->count);
+    }
+    return rewards;
+}
+
+TEST_F(GiftMessagesTest, AClaimedNewServerActivityShowsItsGoldSilverAndAwardsThenReturnsItsId) {
+    using vexar::EnumGiftType;
+    using Rewards = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    // The sample activities: 71 gives 200 gold, 10000 silver, two fragments and three items; 72 no
+    // gold, 20000 silver and three fragments; 73 50 gold and a pilot.
+    const struct {
+        std::int32_t gift;
+        Rewards rewards;
+    } cases[] = {
+        {71, {{EnumGiftType::GOLD, 200}, {EnumGiftType::SILVER, 10000}, {EnumGiftType::CRISP, 2}, {EnumGiftType::ITEM, 3}}},
+        {72, {{EnumGiftType::SILVER, 20000}, {EnumGiftType::CRISP, 3}}},
+        {73, {{EnumGiftType::GOLD, 50}, {EnumGiftType::PILOT, 1}}},
+    };
+    for (const auto& c : cases) {
+        popups.clear();
+        returned.clear();
+        receive(kClaimAnswer, answerOf(0, c.gift));
+        ASSERT_EQ(popups.size(), 1u) << c.gift;
+        EXPECT_EQ(popups[0].titleKey, vexar::TextKey::GOODS_SHOW);
+        ASSERT_TRUE(popups[0].gift);
+        EXPECT_EQ(popups[0].gift->id, c.gift);
+        EXPECT_EQ(rewardsOf(popups[0]), c.rewards) << c.gift;
+        EXPECT_EQ(returned, std::vector<std::int32_t>{c.gift});
+    }
+    receive(kClaimAnswer, answerOf(7, 71));
+    EXPECT_EQ(popups.size(), 1u) << "a refused claim shows no activity's rewards";
 }
 
 TEST_F(GiftMessagesTest, ARedPacketOrAnUnknownGiftShowsNoPopupButIsStillReturned) {
