@@ -9,9 +9,13 @@
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
 #include "protocol/guild.pb.h"
+#include "views/TQViewManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace guildtest {
 namespace {
@@ -156,6 +160,32 @@ TEST_F(GuildMembersTest, TheDismissalEndsTheWaitAndTakesAPlayerInTheHomeToTheCit
     receive(4316, dismissed);
     EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "LOADGROUP"}));
     EXPECT_EQ(guild->userGuildVO, nullptr);
+}
+
+TEST_F(GuildMembersTest, AKickOrADismissalDuringAFightLeavesTheGuildButNotTheFight) {
+    const auto views = client.container()->find<vexar::TQViewManager>();
+    ASSERT_NE(views, nullptr);
+    protocol::Channel2U_GuildManageMember kicked;
+    kicked.set_strguildname("Iron Wolves");
+    kicked.set_nmanagetype(1);
+    protocol::Channel2U_GuildDismiss dismissed;
+    dismissed.set_nguilddbid(GUILD);
+    for (const bool kick : {true, false}) {
+        joinGuild();
+        guild->bInGuild = true;
+        views->fightSwf = std::make_shared<int>(0);
+        events();
+        if (kick) {
+            receive(4321, kicked);
+        } else {
+            receive(4316, dismissed);
+        }
+        const auto heard = events();
+        EXPECT_EQ(std::ranges::count(heard, std::string("LOADGROUP")), 0) << "the fight plays on; its end goes to the city";
+        EXPECT_EQ(guild->userGuildVO, nullptr) << (kick ? "kicked" : "dismissed");
+        EXPECT_FALSE(guild->bInGuild);
+        views->fightSwf.reset();
+    }
 }
 
 } // namespace
