@@ -19,6 +19,7 @@
 #include "platform/ui/TextInput.h"
 #include "support/ChildPath.h"
 #include "uis/city/CityWnd.h"
+#include "uis/common/WaitWnd.h"
 #include "uis/guild/ApplicantItems.h"
 #include "uis/guild/GuildAdWnd.h"
 #include "uis/guild/GuildApplicantWnd.h"
@@ -31,6 +32,7 @@
 #include "uis/guild/GuildWnd.h"
 #include "uis/guild/TabGuildCreate.h"
 #include "uis/guild/TabGuildList.h"
+#include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +161,9 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     ASSERT_TRUE(runUntil([create] { return showing(create); }));
     alerts.clear();
     type(create->nameInput(), "Ab cd");
+    const auto createPicture = screenshot("guild-create.png");
+    ASSERT_TRUE(createPicture);
+    EXPECT_GT(createPicture->colourCount(), 8u);
     tap(testsupport::childAt(create, "btngold"));
     ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));
     EXPECT_EQ(alerts, std::vector<std::string>{"Includes illegal characters"});
@@ -220,6 +225,10 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     alerts.clear();
     tap(testsupport::childAt(slogan(), "spr_guild_ad_en.btnok"));
     ASSERT_TRUE(runUntil([&slogan] { return !showing(slogan()); })) << "the declaration goes at once";
+    ASSERT_TRUE(runUntil([this] {
+        const auto wait = below<vexar::WaitWnd>(client->find<vexar::TQViewManager>()->layer(vexar::TQViewManager::MASK_LAYER));
+        return !wait || !showing(wait);
+    })) << "the answer";
 
     menuButton("btn2");
     const auto password = [] { return cachedWindow<vexar::GuildPwdWnd>(); };
@@ -227,6 +236,10 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     type(password()->oldInput(), "abcd");
     type(password()->newInput(), "wxyz");
     type(password()->againInput(), "wxyz");
+    EXPECT_TRUE(password()->againInput()->displayAsPassword());
+    const auto passwordPicture = screenshot("guild-password.png");
+    ASSERT_TRUE(passwordPicture);
+    EXPECT_GT(passwordPicture->colourCount(), 8u);
     alerts.clear();
     tap(testsupport::childAt(password(), "spr_guild_pwd_en.btnok"));
     ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));

@@ -17,11 +17,11 @@ namespace {
 
 constexpr double FIRST_X = 20;
 constexpr double STEP_X = 225;
-constexpr double CARD_Y = 20;
-constexpr std::int32_t AGREE_X = 30;
-constexpr std::int32_t AGREE_Y = 330;
-constexpr std::int32_t DENY_X = 30;
-constexpr std::int32_t DENY_Y = 390;
+constexpr double CARD_Y = 8;
+constexpr std::int32_t AGREE_X = 40;
+constexpr std::int32_t AGREE_Y = 314;
+constexpr std::int32_t DENY_X = 40;
+constexpr std::int32_t DENY_Y = 366;
 
 } // namespace
 
