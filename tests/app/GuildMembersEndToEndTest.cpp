@@ -325,4 +325,22 @@ TEST_F(GuildAcceptedEndToEndTest, AnAcceptedApplicantJoinsEntersTheHomeAndIsKick
     EXPECT_EQ(alerts, std::vector<std::string>{"You are kicked out from Corps [Iron Wolves]."});
 }
 
+class GuildEntryGermanEndToEndTest : public GuildMembersEndToEndTest {
+protected:
+    std::string language() const override { return "de"; }
+};
+
+TEST_F(GuildEntryGermanEndToEndTest, TheListAndTheMembersSpeakGerman) {
+    ASSERT_NO_FATAL_FAILURE(openEntry());
+    const auto tabs = below<platform::TabBar>(entry());
+    ASSERT_TRUE(tabs);
+    tap(tabs->tabAt(0));
+    ASSERT_TRUE(runUntil([] { return entry()->listTab() && entry()->listTab()->currentRows(); }));
+    runFor(300);
+    EXPECT_EQ(textOf(below<platform::TextField>(entry()->listTab()->currentRows()->card(0).btnApply())), "Bewerben");
+    const auto picture = screenshot("guild-entry-de.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 12u);
+}
+
 } // namespace

@@ -234,5 +234,23 @@ TEST_F(GuildJoiningTest, AFoundingSendsTheNameAsTypedAndAnIllegalOneNothing) {
     EXPECT_FALSE(entry()->visible() && entry()->stage()) << "hidden";
 }
 
+TEST_F(GuildJoiningTest, QuittingDropsTheListsHalfGathered) {
+    piece({guildOf(1), guildOf(2)}, false);
+    joinGuild();
+    protocol::Channel2U_AllGuildMember half;
+    half.set_nguilddbid(GUILD);
+    half.set_ntype(1);
+    half.set_bfinished(0);
+    half.add_vmembers()->set_nuserdbid(5);
+    receive(4295, half);
+    ASSERT_FALSE(guild->gathering.empty());
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+    for (int frame = 0; frame < 4; ++frame) {
+        client.runFrame();
+    }
+    EXPECT_TRUE(guild->listGathering.empty());
+    EXPECT_TRUE(guild->gathering.empty()) << "the next account's first piece starts afresh";
+}
+
 } // namespace
 } // namespace guildtest

@@ -77,7 +77,14 @@ TEST_F(GuildMembersTest, AListInThreePiecesReplacesTheMembersOnceWithEachPlayerO
 
 TEST_F(GuildMembersTest, TheMemberPushChangesTheOwnRecordInPlaceAndSortsOthersByStanding) {
     push(member(9, 2));
-    EXPECT_EQ(guild->memberVec, nullptr) << "nothing before the member list";
+    EXPECT_EQ(guild->memberVec, nullptr) << "no member before the member list";
+    events();
+    push(member(own(), 2, "Early"));
+    EXPECT_EQ(guild->selfInfo()->strusername, "Early") << "the own record follows at once";
+    push(member(8, 1));
+    ASSERT_NE(guild->applicantVec, nullptr);
+    EXPECT_EQ(guild->applicantVec->size(), 1u) << "so does an applicant";
+    EXPECT_EQ(without(events(), "REMOVE_WAIT"), (std::vector<std::string>{"UPDATE_GUILDMEMBER", "UPDATE_GUILDMEMBER"}));
     guild->selfInfo()->bSignup = true;
     guild->selfInfo()->arrShopRec = {{2, 1}};
     piece(1, {member(own(), 2), member(5, 2)}, true);
