@@ -210,6 +210,9 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
         return showing(applicants()) && model()->applicantVec && model()->applicantVec->size() == 2 && applicants()->currentCards();
     }));
     runFor(300);
+    const auto applicantPicture = screenshot("guild-applicants.png");
+    ASSERT_TRUE(applicantPicture);
+    EXPECT_GT(applicantPicture->colourCount(), 12u);
     tap(applicants()->currentCards()->card(0).agreeButton());
     ASSERT_TRUE(runUntil([this] { return model()->applicantVec->size() == 1 && roleOf(3103) == 2; })) << "Knight joins";
     runFor(200);
