@@ -22,6 +22,7 @@ class CollectVO;
 class EquipVO;
 class FightInfoVO;
 class FightResultVO;
+class GuildMemberVO;
 class AutoStrongVO;
 class GoChapterVO;
 class GuildWarAttackVO;
@@ -255,7 +256,8 @@ public:
     static constexpr Key<NoData> SHOW_GUILDMEMBER{"SHOW_GUILDMEMBER"};
     static constexpr Key<NoData> SHOW_GUILDAPPLICANT{"SHOW_GUILDAPPLICANT"};
     static constexpr Key<NoData> SHOW_GUILDMANAGE{"SHOW_GUILDMANAGE"};
-    static constexpr Key<NoData> SHOW_GUILDTRANSFER{"SHOW_GUILDTRANSFER"};
+    // The officer the leadership goes to.
+    static constexpr Key<std::shared_ptr<GuildMemberVO>> SHOW_GUILDTRANSFER{"SHOW_GUILDTRANSFER"};
     static constexpr Key<NoData> SHOW_GUILDDISMISS{"SHOW_GUILDDISMISS"};
     static constexpr Key<NoData> SHOW_GUILDAD{"SHOW_GUILDAD"};
     static constexpr Key<NoData> SHOW_GUILDPWD{"SHOW_GUILDPWD"};

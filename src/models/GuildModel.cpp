@@ -435,6 +435,7 @@ void GuildModel::quitGame() {
     quitGuild();
     vecGuild.reset();
     vecSourceGuild.clear();
+    listGathering.clear();
     memberVec.reset();
     applicantVec.reset();
     vecBuild.fill(nullptr);

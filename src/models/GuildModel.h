@@ -124,6 +124,8 @@ public:
     // The pieces of the member (1) and applicant (0) lists gathered until their last piece, by
     // player, in arrival order.
     std::map<std::int32_t, MemberList> gathering;
+    // The guild list gathered until its last piece, in arrival order.
+    GuildList listGathering;
 
 private:
     void fillFromMembership(GuildMemberVO& record) const;

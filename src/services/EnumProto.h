@@ -281,6 +281,7 @@ class AutoFightBattleVO;
 struct ComposeVexarParam;
 struct ExchangeItemParam;
 struct MineInfoParam;
+struct ManageGuildParam;
 struct OpenEggParam;
 struct OpenItemExParam;
 class ItemVO;
@@ -529,7 +530,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_ApplyJoinGuild> U2CHANEL_NMID_ApplyJoinGuild{"4297",
                                                                                                 Server::Game};
     static constexpr MessageId<protocol::Channel2U_ApplyJoinGuild> CHANEL2U_NMID_ApplyJoinGuild{"4298"};
-    static constexpr RequestId<protocol::U2Channel_ManageGuildMember> U2CHANEL_NMID_ManageGuildMember{
+    static constexpr RequestId<protocol::U2Channel_ManageGuildMember, ManageGuildParam> U2CHANEL_NMID_ManageGuildMember{
         "4299", Server::Game};
     static constexpr MessageId<protocol::Channel2U_ManageGuildMember> CHANEL2U_NMID_ManageGuildMember{"4300"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_TakeGuildAward{"4301", Server::Game};
@@ -537,7 +538,8 @@ public:
     static constexpr RequestId<protocol::U2Channel_DevoteGuild> U2CHANEL_NMID_DevoteGuild{"4304",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_DevoteGuild> CHANEL2U_NMID_DevoteGuild{"4305"};
-    static constexpr RequestId<protocol::U2Channel_CancleGuild> U2CHANEL_NMID_CancelGuild{"4306",
+    // The guild applied to, or the own guild to leave.
+    static constexpr RequestId<protocol::U2Channel_CancleGuild, std::int32_t> U2CHANEL_NMID_CancelGuild{"4306",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_CancleGuild> CHANEL2U_NMID_CancelGuild{"4307"};
     // The building type to raise.

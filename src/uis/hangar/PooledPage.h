@@ -61,6 +61,14 @@ protected:
         }
     }
 
+    // For cards drawn from the page's own layout: each card is built with it.
+    PooledPage(const std::shared_ptr<platform::Sprite>& grid, MySwf& layout) {
+        addQuiackChild(grid);
+        for (std::size_t index = 0; index < Count; ++index) {
+            m_cards[index] = std::make_unique<Card>(*grid, static_cast<std::int32_t>(index + 1), layout);
+        }
+    }
+
     // A page from the pool, or a new one built from the layout when the pool is empty.
     static std::shared_ptr<Page> fromPool(const std::shared_ptr<Pool>& pool, MySwf& layout) {
         std::shared_ptr<Page> page;

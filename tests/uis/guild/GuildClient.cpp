@@ -26,7 +26,8 @@ void GuildClient::SetUp() {
                  EnumEventType::UPDATE_GUILD_SHOP.name(), EnumEventType::UPDATE_GUILDMEMBER.name(),
                  EnumEventType::UPDATE_HAS_GUILD.name(),  EnumEventType::SHOW_VIEWGIFT.name(),
                  EnumEventType::CLOSE_GUILD.name(),       EnumEventType::REMOVE_GUILDTRANSFER.name(),
-                 EnumEventType::REMOVE_GUILDPWD.name(),   EnumEventType::REMOVE_GUILDENTRY.name()});
+                 EnumEventType::REMOVE_GUILDPWD.name(),   EnumEventType::REMOVE_GUILDENTRY.name(),
+                 EnumEventType::UPDATE_GUILDLIST.name()});
     client.beforeStartUp = [this](platform::Container& container) {
         container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
             alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);

@@ -9,9 +9,13 @@
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
 #include "protocol/guild.pb.h"
+#include "views/TQViewManager.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace guildtest {
 namespace {
@@ -73,7 +77,14 @@ TEST_F(GuildMembersTest, AListInThreePiecesReplacesTheMembersOnceWithEachPlayerO
 
 TEST_F(GuildMembersTest, TheMemberPushChangesTheOwnRecordInPlaceAndSortsOthersByStanding) {
     push(member(9, 2));
-    EXPECT_EQ(guild->memberVec, nullptr) << "nothing before the member list";
+    EXPECT_EQ(guild->memberVec, nullptr) << "no member before the member list";
+    events();
+    push(member(own(), 2, "Early"));
+    EXPECT_EQ(guild->selfInfo()->strusername, "Early") << "the own record follows at once";
+    push(member(8, 1));
+    ASSERT_NE(guild->applicantVec, nullptr);
+    EXPECT_EQ(guild->applicantVec->size(), 1u) << "so does an applicant";
+    EXPECT_EQ(without(events(), "REMOVE_WAIT"), (std::vector<std::string>{"UPDATE_GUILDMEMBER", "UPDATE_GUILDMEMBER"}));
     guild->selfInfo()->bSignup = true;
     guild->selfInfo()->arrShopRec = {{2, 1}};
     piece(1, {member(own(), 2), member(5, 2)}, true);
@@ -156,6 +167,32 @@ TEST_F(GuildMembersTest, TheDismissalEndsTheWaitAndTakesAPlayerInTheHomeToTheCit
     receive(4316, dismissed);
     EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "LOADGROUP"}));
     EXPECT_EQ(guild->userGuildVO, nullptr);
+}
+
+TEST_F(GuildMembersTest, AKickOrADismissalDuringAFightLeavesTheGuildButNotTheFight) {
+    const auto views = client.container()->find<vexar::TQViewManager>();
+    ASSERT_NE(views, nullptr);
+    protocol::Channel2U_GuildManageMember kicked;
+    kicked.set_strguildname("Iron Wolves");
+    kicked.set_nmanagetype(1);
+    protocol::Channel2U_GuildDismiss dismissed;
+    dismissed.set_nguilddbid(GUILD);
+    for (const bool kick : {true, false}) {
+        joinGuild();
+        guild->bInGuild = true;
+        views->fightSwf = std::make_shared<int>(0);
+        events();
+        if (kick) {
+            receive(4321, kicked);
+        } else {
+            receive(4316, dismissed);
+        }
+        const auto heard = events();
+        EXPECT_EQ(std::ranges::count(heard, std::string("LOADGROUP")), 0) << "the fight plays on; its end goes to the city";
+        EXPECT_EQ(guild->userGuildVO, nullptr) << (kick ? "kicked" : "dismissed");
+        EXPECT_FALSE(guild->bInGuild);
+        views->fightSwf.reset();
+    }
 }
 
 } // namespace

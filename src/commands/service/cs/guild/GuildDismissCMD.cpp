@@ -7,12 +7,14 @@
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guild.pb.h"
 #include "tqfw/util/ObjectPool.h"
+#include "views/TQViewManager.h"
 
 namespace vexar {
 
 void GuildDismissCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_guildModel);
+    injector.inject(m_viewManager);
 }
 
 void GuildDismissCMD::execute(const protocol::Channel2U_GuildDismiss&) {
@@ -20,9 +22,12 @@ void GuildDismissCMD::execute(const protocol::Channel2U_GuildDismiss&) {
     if (!m_guildModel->bInGuild) {
         return;
     }
-    auto city = ObjectPool::borrow<LoadGroupVO>();
-    city->init("citygroup", platform::DeferredEvent::of(EnumEventType::SHOW_CITY, std::shared_ptr<LoadGroupVO>()));
-    m_dispatcher->dispatch(EnumEventType::LOADGROUP, city);
+    // NOTE: a fight on screen is not cut short; its end brings the player to the city.
+    if (!m_viewManager->fightSwf) {
+        auto city = ObjectPool::borrow<LoadGroupVO>();
+        city->init("citygroup", platform::DeferredEvent::of(EnumEventType::SHOW_CITY, std::shared_ptr<LoadGroupVO>()));
+        m_dispatcher->dispatch(EnumEventType::LOADGROUP, city);
+    }
     m_guildModel->quitGuild();
 }
 

@@ -1,6 +1,6 @@
 // The guild was disbanded ("4316", Channel2U_GuildDismiss): the wait window goes (the push ends
 // the leader's own disbanding), and a player who had opened the guild home goes back to the city
-// and leaves the guild.
+// and leaves the guild (during a fight, the fight's end takes him there).
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -19,6 +19,7 @@ class EventDispatcher;
 namespace vexar {
 
 class GuildModel;
+class TQViewManager;
 
 class GuildDismissCMD : public MessageCommand<protocol::Channel2U_GuildDismiss> {
 public:
@@ -28,6 +29,7 @@ public:
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<GuildModel> m_guildModel;
+    std::shared_ptr<TQViewManager> m_viewManager;
 };
 
 } // namespace vexar

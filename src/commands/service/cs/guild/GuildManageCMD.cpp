@@ -10,6 +10,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guild.pb.h"
 #include "tqfw/util/ObjectPool.h"
+#include "views/TQViewManager.h"
 
 namespace vexar {
 namespace {
@@ -25,6 +26,7 @@ constexpr std::int32_t DENIED = 5;
 void GuildManageCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_guildModel);
+    injector.inject(m_viewManager);
 }
 
 // NOTE: the guild's name comes from the server and goes into alert texts that read markup.
@@ -42,7 +44,8 @@ void GuildManageCMD::execute(const protocol::Channel2U_GuildManageMember& answer
         break;
     case KICKED:
         alert(GlobalString::BE_KICKOUT);
-        if (m_guildModel->bInGuild) {
+        // NOTE: a fight on screen is not cut short; its end brings the player to the city.
+        if (m_guildModel->bInGuild && !m_viewManager->fightSwf) {
             auto city = ObjectPool::borrow<LoadGroupVO>();
             city->init("citygroup", platform::DeferredEvent::of(EnumEventType::SHOW_CITY, std::shared_ptr<LoadGroupVO>()));
             m_dispatcher->dispatch(EnumEventType::LOADGROUP, city);

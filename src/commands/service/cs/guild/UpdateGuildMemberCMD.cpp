@@ -16,9 +16,8 @@ void UpdateGuildMemberCMD::inject(platform::Injector& injector) {
 }
 
 void UpdateGuildMemberCMD::execute(const protocol::Channel2U_UpdataGuildMember& answer) {
-    if (!m_guildModel->memberVec) {
-        return;
-    }
+    // NOTE: only a member's entry waits for the member list (the model drops it until then); the
+    // own record and the applicants follow the push at once.
     const auto& member = answer.tmember();
     if (m_guildModel->isSelf(member.nuserdbid())) {
         m_guildModel->setMemberInfo(*m_guildModel->selfInfo(), member);

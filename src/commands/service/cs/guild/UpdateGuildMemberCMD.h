@@ -1,7 +1,7 @@
 // A member or applicant changed ("4320", Channel2U_UpdataGuildMember): the player himself rewrites
 // his own record in place (the day's sign-in and shop counts stay) with UPDATE_GUILDMEMBER 1; an
 // applicant is added or updated, a player of no standing leaves the lists, a member is added or
-// updated. Nothing while no member list has come.
+// updated once a member list has come.
 #pragma once
 
 #include "services/MessageCommand.h"

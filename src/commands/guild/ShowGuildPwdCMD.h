@@ -1,0 +1,29 @@
+// Opens the guild password dialog on SHOW_GUILDPWD over the menu; it is built anew after every
+// closing, so it opens empty.
+#pragma once
+
+#include "platform/container/TypedCommand.h"
+
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class GuildModel;
+class TQViewManager;
+
+class ShowGuildPwdCMD : public platform::TypedCommand<platform::NoData> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute() override;
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<TQViewManager> m_viewManager;
+    std::shared_ptr<GuildModel> m_guildModel;
+};
+
+} // namespace vexar
