@@ -1,11 +1,11 @@
 #include "mediators/guildwar/GuildWarFormationWndMediator.h"
 
-#include "commands/service/cs/guildwar/WarMembers.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumGuildMemberType.h"
 #include "global/GlobalString.h"
 #include "models/GuildModel.h"
 #include "models/GuildWarModel.h"
+#include "models/WarMembers.h"
 #include "models/vo/GuildWarVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/container/Injector.h"

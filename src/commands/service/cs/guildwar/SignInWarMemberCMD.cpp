@@ -1,9 +1,9 @@
 #include "commands/service/cs/guildwar/SignInWarMemberCMD.h"
 
-#include "commands/service/cs/guildwar/WarMembers.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "models/GuildWarModel.h"
+#include "models/WarMembers.h"
 #include "models/vo/GuildWarVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"

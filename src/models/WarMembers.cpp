@@ -1,4 +1,4 @@
-#include "commands/service/cs/guildwar/WarMembers.h"
+#include "models/WarMembers.h"
 
 #include "models/vo/GuildMemberVO.h"
 
