@@ -54,6 +54,7 @@ struct OpenItemParam;
 struct ViewMSParam;
 struct ViewPilotParam;
 struct MineInfoParam;
+struct PioneerSlotParam;
 
 class EnumEventType final {
 public:
@@ -284,7 +285,7 @@ public:
     static constexpr Key<NoData> SHOW_GUILDWARRULE{"SHOW_GUILDWARRULE"};
     static constexpr Key<NoData> SHOW_GUILDWARRANK{"SHOW_GUILDWARRANK"};
     static constexpr Key<NoData> SHOW_GUILDWARFORMAT{"SHOW_GUILDWARFORMAT"};
-    static constexpr Key<NoData> SHOW_GUILDMEMBERSELECT{"SHOW_GUILDMEMBERSELECT"};
+    static constexpr Key<PioneerSlotParam> SHOW_GUILDMEMBERSELECT{"SHOW_GUILDMEMBERSELECT"};
     static constexpr Key<NoData> SHOW_GUILDFORWARD{"SHOW_GUILDFORWARD"};
     // The tab to open on.
     static constexpr Key<std::int32_t> SHOW_GUILDWARAWARD{"SHOW_GUILDWARAWARD"};
@@ -306,7 +307,7 @@ public:
     static constexpr Key<std::shared_ptr<std::vector<std::shared_ptr<GuildWarRecVO>>>> GUILD_WAR_UPDATE_WARREC{
         "GUILD_WAR_UPDATE_WARREC"};
     static constexpr Key<NoData> GUILD_WAR_RANK{"GUILD_WAR_RANK"};
-    static constexpr Key<NoData> GUILD_WAR_END{"GUILD_WAR_END"};
+    static constexpr Key<bool> GUILD_WAR_END{"GUILD_WAR_END"};
     static constexpr Key<NoData> GUILD_WAR_UPDATE_RANK{"GUILD_WAR_UPDATE_RANK"};
     static constexpr Key<NoData> GUILD_WAR_SHOW_MATCHPANEL{"GUILD_WAR_SHOW_MATCHPANEL"};
     static constexpr Key<NoData> GUILD_WAR_CLOSE_MATCH_PANEL{"GUILD_WAR_CLOSE_MATCH_PANEL"};

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 namespace protocol {
 class Channel2U_ActiveBattle;
@@ -752,7 +753,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_AutoFightGuildWar> CHANEL2U_NMID_AutoFightGuildWar{"4503"};
     static constexpr MessageId<protocol::Channel2U_WarEvent> CHANEL2U_NMID_WarEvent{"4504"};
     static constexpr MessageId<protocol::Channel2U_AllWarEvent> CHANEL2U_NMID_AllWarEvent{"4505"};
-    static constexpr RequestId<protocol::U2Channel_SetPioneers> U2CHANEL_NMID_SetPioneers{"4506",
+    static constexpr RequestId<protocol::U2Channel_SetPioneers, std::vector<std::int32_t>> U2CHANEL_NMID_SetPioneers{"4506",
                                                                                           Server::Game};
     static constexpr MessageId<protocol::Channel2U_SetPioneers> CHANEL2U_NMID_SetPioneers{"4507"};
     static constexpr MessageId<protocol::Channel2U_Pioneers> CHANEL2U_NMID_Pioneers{"4508"};

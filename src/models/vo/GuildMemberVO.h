@@ -2,11 +2,15 @@
 // (GuildModel::selfInfo), which alone also carries the day's sign-in and the guild-shop counts.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace vexar {
+
+class VexarWithPilotVO;
 
 class GuildMemberVO {
 public:
@@ -46,6 +50,8 @@ public:
     std::vector<ShopRecord> arrShopRec;
     // Own record only: today's supplies are taken.
     bool bSignup = false;
+    // A war pioneer's troop by position 1 to 9 (slot 0 holds position 1); empty otherwise.
+    std::array<std::shared_ptr<VexarWithPilotVO>, 9> vecTroop;
 
     // Whether any of today's donation kinds is above 0: donating is closed for the day.
     bool hasDonatedToday() const {

@@ -44,6 +44,8 @@ public:
     std::int32_t downBuffParam = 0;
     // The own guild's members signed in for the war.
     std::vector<std::shared_ptr<GuildMemberVO>> vecMember;
+    // The ids of the last sign-up push, kept to resolve them again when the member list arrives.
+    std::vector<std::int32_t> vecSignedUpIds;
     // User ids by slot, 0 for an empty slot.
     std::array<std::int32_t, PIONEER_SLOTS> pioneers{};
     // Never null.

@@ -1,0 +1,12 @@
+// Enters the guild war ("4331", no body) behind the wait window; the guild-ship lobby's
+// "Join Battle" raises it.
+#pragma once
+
+#include "commands/service/cs/guildwar/WarRequestCMD.h"
+#include "services/EnumProto.h"
+
+namespace vexar {
+
+class EnterGuildWarReqCMD : public WarRequestCMD<EnumProto::U2CHANEL_NMID_EnterGuildWar> {};
+
+} // namespace vexar

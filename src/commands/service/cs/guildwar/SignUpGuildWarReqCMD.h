@@ -1,0 +1,12 @@
+// Signs the player up for the guild war ("4500", no body) behind the wait window; the formation
+// window's "Register" raises it.
+#pragma once
+
+#include "commands/service/cs/guildwar/WarRequestCMD.h"
+#include "services/EnumProto.h"
+
+namespace vexar {
+
+class SignUpGuildWarReqCMD : public WarRequestCMD<EnumProto::U2CHANEL_NMID_SignUpGuildWar> {};
+
+} // namespace vexar

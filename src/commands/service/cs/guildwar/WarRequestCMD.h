@@ -1,0 +1,32 @@
+// What the guild war's bodyless requests that wait for their answer do: the wait window, then the
+// id alone to the game server. Each request is its own class over this, bound to its own event.
+#pragma once
+
+#include "enums/EnumEventType.h"
+#include "platform/container/Injector.h"
+#include "platform/container/TypedCommand.h"
+#include "platform/events/EventDispatcher.h"
+#include "services/SocketService.h"
+
+#include <memory>
+
+namespace vexar {
+
+template <const auto& Id> class WarRequestCMD : public platform::TypedCommand<platform::NoData> {
+public:
+    void inject(platform::Injector& injector) override {
+        m_dispatcher = &injector.dispatcher();
+        injector.inject(m_socketServ);
+    }
+
+    void execute() override {
+        m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
+        m_socketServ->send(Id);
+    }
+
+private:
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SocketService> m_socketServ;
+};
+
+} // namespace vexar

@@ -1,0 +1,33 @@
+// The war formation's behaviour: "Register" and the inspire button send their requests, a pioneer
+// slot opens the picker for the guild leader only, the close button hides the window. While the
+// window is held its parts follow the war's update events. A sign-up list that came before the
+// guild's member list is resolved again once the members arrive.
+#pragma once
+
+#include "mediators/WndMediator.h"
+#include "uis/guildwar/GuildWarFormationWnd.h"
+
+#include <memory>
+
+namespace vexar {
+
+class GuildModel;
+class GuildWarModel;
+
+class GuildWarFormationWndMediator : public WndMediator<GuildWarFormationWnd> {
+public:
+    GuildWarFormationWndMediator();
+
+protected:
+    void onInject(platform::Injector& injector) override;
+    void onWire(platform::Wiring& wiring) override;
+
+private:
+    void openPicker(const PioneerSlotParam& slot);
+    void resolveSignedUp();
+
+    std::shared_ptr<GuildModel> m_guildModel;
+    std::shared_ptr<GuildWarModel> m_guildWarModel;
+};
+
+} // namespace vexar

@@ -1,0 +1,20 @@
+// The guild's members who signed up for the war: those of the guild's member list, in its order,
+// whose ids the sign-up push named. Ids of nobody on the list are dropped.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vexar {
+
+class GuildMemberVO;
+
+class WarMembers {
+public:
+    using MemberList = std::vector<std::shared_ptr<GuildMemberVO>>;
+
+    static MemberList signedUp(const MemberList& members, const std::vector<std::int32_t>& ids);
+};
+
+} // namespace vexar
