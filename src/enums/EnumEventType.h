@@ -24,6 +24,8 @@ class FightInfoVO;
 class FightResultVO;
 class AutoStrongVO;
 class GoChapterVO;
+class GuildWarAttackVO;
+class GuildWarRecVO;
 class LoadGroupVO;
 class MessageVO;
 class PlayerVO;
@@ -282,7 +284,8 @@ public:
     static constexpr Key<NoData> SHOW_GUILDWARFORMAT{"SHOW_GUILDWARFORMAT"};
     static constexpr Key<NoData> SHOW_GUILDMEMBERSELECT{"SHOW_GUILDMEMBERSELECT"};
     static constexpr Key<NoData> SHOW_GUILDFORWARD{"SHOW_GUILDFORWARD"};
-    static constexpr Key<NoData> SHOW_GUILDWARAWARD{"SHOW_GUILDWARAWARD"};
+    // The tab to open on.
+    static constexpr Key<std::int32_t> SHOW_GUILDWARAWARD{"SHOW_GUILDWARAWARD"};
     static constexpr Key<NoData> UPDATE_GUILDWARAWARD{"UPDATE_GUILDWARAWARD"};
     static constexpr Key<NoData> GUILD_WAR_START{"GUILD_WAR_START"};
     static constexpr Key<NoData> GUILD_WAR_INFO{"GUILD_WAR_INFO"};
@@ -291,13 +294,15 @@ public:
     static constexpr Key<NoData> GUILD_WAR_UPDATE_PIONEERS{"GUILD_WAR_UPDATE_PIONEERS"};
     static constexpr Key<NoData> GUILD_WAR_UPDATE_INSPIRE{"GUILD_WAR_UPDATE_INSPIRE"};
     static constexpr Key<NoData> GUILD_WAR_UPDATE_TILE{"GUILD_WAR_UPDATE_TILE"};
-    static constexpr Key<NoData> GUILD_WAR_ATTACK{"GUILD_WAR_ATTACK"};
+    static constexpr Key<std::shared_ptr<GuildWarAttackVO>> GUILD_WAR_ATTACK{"GUILD_WAR_ATTACK"};
     static constexpr Key<NoData> GUILD_WAR_EVENT{"GUILD_WAR_EVENT"};
     static constexpr Key<NoData> GUILD_WAR_VEXAR_HP{"GUILD_WAR_VEXAR_HP"};
     static constexpr Key<NoData> GUILD_WAR_USER_DEAD{"GUILD_WAR_USER_DEAD"};
-    static constexpr Key<NoData> GUILD_WAR_USER_LOG{"GUILD_WAR_USER_LOG"};
-    static constexpr Key<NoData> GUILD_WAR_LOG{"GUILD_WAR_LOG"};
-    static constexpr Key<NoData> GUILD_WAR_UPDATE_WARREC{"GUILD_WAR_UPDATE_WARREC"};
+    static constexpr Key<std::string> GUILD_WAR_USER_LOG{"GUILD_WAR_USER_LOG"};
+    static constexpr Key<std::string> GUILD_WAR_LOG{"GUILD_WAR_LOG"};
+    // The bracket just stored, slot 1 first.
+    static constexpr Key<std::shared_ptr<std::vector<std::shared_ptr<GuildWarRecVO>>>> GUILD_WAR_UPDATE_WARREC{
+        "GUILD_WAR_UPDATE_WARREC"};
     static constexpr Key<NoData> GUILD_WAR_RANK{"GUILD_WAR_RANK"};
     static constexpr Key<NoData> GUILD_WAR_END{"GUILD_WAR_END"};
     static constexpr Key<NoData> GUILD_WAR_UPDATE_RANK{"GUILD_WAR_UPDATE_RANK"};

@@ -594,8 +594,8 @@ public:
     static constexpr MessageId<protocol::Channel2U_VexarHp> CHANEL2U_NMID_WarVexarHp{"4355"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_GuildWarRank{"4356", Server::Game};
     static constexpr MessageId<protocol::Channel2U_GuildWarRank> CHANEL2U_NMID_GuildWarRank{"4357"};
-    static constexpr RequestId<protocol::U2Channel_AwardGuildWar> U2CHANEL_NMID_AwardGuildWar{"4358",
-                                                                                              Server::Game};
+    static constexpr RequestId<protocol::U2Channel_AwardGuildWar, std::int32_t> U2CHANEL_NMID_AwardGuildWar{
+        "4358", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AwardGuildWar> CHANEL2U_NMID_AwardGuildWar{"4359"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_AddGuildWarRank{"4360"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_AwardActivetyRank{"4368", Server::Game};

@@ -25,6 +25,11 @@
 #include "configs/GuildConfig.h"
 #include "configs/GuildShopConfig.h"
 #include "configs/GuildTitleConfig.h"
+#include "configs/GuildWarEventConfig.h"
+#include "configs/GuildWarMapConfig.h"
+#include "configs/GuildWarRankBonusConfig.h"
+#include "configs/ShipNPCConfig.h"
+#include "configs/GuildBattleConfig.h"
 #include "configs/HonorShopConfig.h"
 #include "configs/ShopConfig.h"
 #include "configs/ItemConfig.h"
@@ -148,6 +153,11 @@ protected:
         add<vexar::GuildTitleConfig>();
         add<vexar::GuildBuildConfig>();
         add<vexar::GuildShopConfig>();
+        add<vexar::GuildWarMapConfig>();
+        add<vexar::GuildWarRankBonusConfig>();
+        add<vexar::ShipNPCConfig>();
+        add<vexar::GuildWarEventConfig>();
+        add<vexar::GuildBattleConfig>();
         add<vexar::PilotBattleShowConfig>();
         add<vexar::ChargeConfig>();
         add<vexar::DirectConfig>();
@@ -176,7 +186,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 58u);
+    ASSERT_EQ(loaders.size(), 63u);
     LogCapture log;
     registerTables();
 
@@ -320,11 +330,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 58u);
+    EXPECT_EQ(log.count(LogLevel::Error), 63u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 58u);
+    EXPECT_EQ(source().released().size(), 63u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

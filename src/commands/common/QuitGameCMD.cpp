@@ -10,6 +10,7 @@
 #include "models/ArenaModel.h"
 #include "models/BossWarModel.h"
 #include "models/GuildModel.h"
+#include "models/GuildWarModel.h"
 #include "models/HonorShopModel.h"
 #include "models/MineModel.h"
 #include "models/PackModel.h"
@@ -67,6 +68,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_mineModel);
     injector.inject(m_shopConfig);
     injector.inject(m_guildModel);
+    injector.inject(m_guildWarModel);
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
     injector.inject(m_dailyBattleModel);
@@ -75,8 +77,7 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_sounds);
 }
 
-// The order matters. The resets of models that are not in the client yet take their places in
-// it when that model arrives: after the guide arrow, GuildWarModel's record.
+// The order matters.
 void QuitGameCMD::execute(const bool& platformLogout) {
     recomputeZones();
     resetLoginState();
@@ -85,6 +86,7 @@ void QuitGameCMD::execute(const bool& platformLogout) {
     stopPing();
     quitSelf();
     takeOffGuideArrow();
+    forgetGuildWar();
     emptyLayers();
     stopSounds();
     closeSockets();
@@ -142,6 +144,11 @@ void QuitGameCMD::quitSelf() {
 
 void QuitGameCMD::takeOffGuideArrow() {
     m_arrow->removeFromParent();
+}
+
+// The next account starts with no room, no bracket and no war log.
+void QuitGameCMD::forgetGuildWar() {
+    m_guildWarModel->quitGame();
 }
 
 void QuitGameCMD::emptyLayers() {

@@ -32,6 +32,7 @@ class PackModel;
 class MineModel;
 class ShopConfig;
 class GuildModel;
+class GuildWarModel;
 class BattleModel;
 class DailyBattleModel;
 class EggModel;
@@ -71,6 +72,7 @@ private:
     void stopPing();
     void quitSelf();
     void takeOffGuideArrow();
+    void forgetGuildWar();
     void emptyLayers();
     void stopSounds();
     void closeSockets();
@@ -97,6 +99,7 @@ private:
     std::shared_ptr<MineModel> m_mineModel;
     std::shared_ptr<ShopConfig> m_shopConfig;
     std::shared_ptr<GuildModel> m_guildModel;
+    std::shared_ptr<GuildWarModel> m_guildWarModel;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;
     std::shared_ptr<DailyBattleModel> m_dailyBattleModel;

@@ -35,11 +35,17 @@
 #include "models/PackModel.h"
 #include "models/vo/HonorShopVO.h"
 #include "models/GuildModel.h"
+#include "models/GuildWarModel.h"
+#include "models/vo/GuildWarRecVO.h"
+#include "models/vo/GuildWarRoomVO.h"
+#include "models/vo/GuildWarVO.h"
 #include "configs/GuildConfig.h"
 #include "configs/PilotConfig.h"
 #include "models/EggModel.h"
 #include "models/vo/GuildInfoVO.h"
 #include "models/LotteryModel.h"
+#include "configs/GuildBattleConfig.h"
+#include "configs/GuildWarMapConfig.h"
 #include "models/MailModel.h"
 #include "platform/ui/ListCollection.h"
 #include "models/vo/PlayerVO.h"
@@ -157,6 +163,9 @@ protected:
         add(platform::BeanAddition::of(bossWarModel));
         add(platform::BeanAddition::of(eggModel));
         addCampaign();
+        add(platform::BeanAddition::of(std::make_shared<vexar::GuildWarMapConfig>()));
+        add(platform::BeanAddition::of(std::make_shared<vexar::GuildBattleConfig>()));
+        add(platform::BeanAddition::of(guildWarModel));
         add(platform::BeanAddition::of(std::make_shared<vexar::PackModel>()));
         add(platform::BeanAddition::of(
             std::make_shared<vexar::PlatformModel>([this](const std::string&, vexar::PlatformModel&) {
@@ -221,6 +230,7 @@ protected:
     std::shared_ptr<vexar::GuildModel> guildModel = std::make_shared<vexar::GuildModel>();
     std::shared_ptr<vexar::MailModel> mailModel = std::make_shared<vexar::MailModel>();
     std::shared_ptr<vexar::LotteryModel> lotteryModel = std::make_shared<vexar::LotteryModel>();
+    std::shared_ptr<vexar::GuildWarModel> guildWarModel = std::make_shared<vexar::GuildWarModel>();
     std::shared_ptr<vexar::BossWarModel> bossWarModel = std::make_shared<vexar::BossWarModel>();
     std::shared_ptr<vexar::EggModel> eggModel = std::make_shared<vexar::EggModel>();
     std::shared_ptr<vexar::ArenaModel> arenaModel = std::make_shared<vexar::ArenaModel>();
@@ -487,6 +497,22 @@ TEST_F(QuitGameCMDTest, TheAccountsLotteryRecordIsForgotten) {
 
     EXPECT_EQ(lotteryModel->lotteryvo.nremaincount, 0);
     EXPECT_EQ(lotteryModel->lotteryvo.nfirsthellobonus, 0);
+}
+
+TEST_F(QuitGameCMDTest, TheAccountsGuildWarIsForgotten) {
+    const auto old = guildWarModel->guildWarVO;
+    old->vecGuildWarRec = std::make_shared<vexar::GuildWarVO::RecList>();
+    old->roomData->warStartTime = 5000;
+    old->vecWarLog.push_back("[09:05]line");
+    old->pioneers = {1, 2, 3};
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    ASSERT_NE(guildWarModel->guildWarVO, old) << "a fresh record";
+    EXPECT_EQ(guildWarModel->guildWarVO->vecGuildWarRec, nullptr);
+    EXPECT_FALSE(guildWarModel->guildWarVO->roomData->warStartTime.has_value());
+    EXPECT_TRUE(guildWarModel->guildWarVO->vecWarLog.empty());
+    EXPECT_EQ(guildWarModel->guildWarVO->pioneers, (std::array<std::int32_t, 3>{0, 0, 0}));
 }
 
 TEST_F(QuitGameCMDTest, TheAccountsWorldBossRecordAndKillAwardAreForgotten) {
