@@ -198,6 +198,14 @@ TEST_F(GuildWarFightWndTest, TheOpeningDrawsTheRoomAndPlacesThePlayerOnHisShip) 
     EXPECT_EQ(window->map()->numChildren(), mapChildren);
 }
 
+TEST_F(GuildWarFightWndTest, APlayerIdAboveTheSignedRangeMeetsTheServersListByItsWrap) {
+    player->dbID = 4294967295u;
+    model->guildWarVO->roomData->vecTile[0]->userdbidArr.clear();
+    model->guildWarVO->roomData->vecTile[9]->userdbidArr = {-1};
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(window->currentPoint(), 10);
+}
+
 TEST_F(GuildWarFightWndTest, TheBarsAndBadgesHoldToTheirRanges) {
     const struct {
         std::int32_t hp;

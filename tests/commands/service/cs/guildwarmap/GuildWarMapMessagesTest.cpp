@@ -12,6 +12,7 @@
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
@@ -135,6 +136,32 @@ TEST_F(GuildWarMapMessagesTest, TheDefeatPushTellsTheMapAndTheNoticesChangeNothi
     receive(4505, all);
     deliver({0x02, 0x00, 0xF8, 0x10});
     EXPECT_TRUE(events().empty());
+}
+
+TEST_F(GuildWarMapMessagesTest, TheShipLevelIsWrittenOnlyWhenSetAndPlayerListsReadPackedOrNot) {
+    protocol::msgVSGuildInfo guild;
+    guild.set_nguilddbid(7);
+    guild.set_nguildhp(0);
+    guild.set_nguildscore(0);
+    guild.set_strguildname("");
+    guild.set_nguildmembers(0);
+    guild.set_nguildlv(0);
+    const auto bytesOf = [](const google::protobuf::Message& message) {
+        const std::string text = message.SerializeAsString();
+        return Bytes(text.begin(), text.end());
+    };
+    const Bytes unset = bytesOf(guild);
+    EXPECT_EQ(std::count(unset.begin(), unset.end(), 0x38), 0) << "no field 7";
+    guild.set_nshiplv(0);
+    const Bytes set = bytesOf(guild);
+    ASSERT_GE(set.size(), 2u);
+    EXPECT_EQ(Bytes(set.end() - 2, set.end()), (Bytes{0x38, 0x00}));
+    for (const Bytes& players : {Bytes{0x28, 0x06, 0x28, 0x01}, Bytes{0x2A, 0x02, 0x06, 0x01}}) {
+        protocol::msgGuildWarTile tile;
+        ASSERT_TRUE(tile.ParsePartialFromArray(players.data(), static_cast<int>(players.size())));
+        EXPECT_EQ(std::vector<std::int32_t>(tile.vuserdbids().begin(), tile.vuserdbids().end()),
+                  (std::vector<std::int32_t>{3, -1}));
+    }
 }
 
 TEST_F(GuildWarMapMessagesTest, TheDeclaredOnlyIdsAreDroppedAsUndefined) {
