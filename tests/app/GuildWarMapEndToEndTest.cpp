@@ -108,7 +108,7 @@ protected:
             room.vecTile.push_back(tile);
         }
         auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
-        request->init("guildwargroup", platform::DeferredEvent(EnumEventType::SHOW_GUILDWARFIGHT));
+        request->init("guildgroup", platform::DeferredEvent(EnumEventType::SHOW_GUILDWARFIGHT));
         client->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
     }
 };

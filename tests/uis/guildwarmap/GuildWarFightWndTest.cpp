@@ -107,7 +107,7 @@ protected:
 
     void open() {
         auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
-        request->init("guildwargroup", platform::DeferredEvent(EnumEventType::SHOW_GUILDWARFIGHT));
+        request->init("guildgroup", platform::DeferredEvent(EnumEventType::SHOW_GUILDWARFIGHT));
         dispatcher().dispatch(EnumEventType::LOADGROUP, request);
         ASSERT_TRUE(client.runUntil([] {
             const auto window = vexar::cachedWindow<GuildWarFightWnd>();
