@@ -182,3 +182,35 @@ TEST_F(GuildWarMapEndToEndTest, MoveAttackDieReviveTakeARoadSeeAnEventAndLeaveAt
 }
 
 } // namespace
+
+namespace {
+
+// The map and its mode panel in German and Spanish, whose captions are the longest.
+class GuildWarMapLanguagesTest : public GuildWarMapEndToEndTest, public testing::WithParamInterface<std::string> {
+protected:
+    std::string language() const override { return GetParam(); }
+};
+
+TEST_P(GuildWarMapLanguagesTest, TheMapAndItsModesSpeakTheLanguage) {
+    logIn();
+    ASSERT_TRUE(runUntil([this] {
+        const auto guild = client->find<vexar::GuildModel>()->userGuildVO;
+        return guild && guild->nguilddbid == 7;
+    }));
+    enterTheRoom();
+    ASSERT_TRUE(runUntil([this] { return map() != nullptr; }));
+    tap(shown("btnauto"));
+    runFor(700);
+    const auto middle = std::dynamic_pointer_cast<platform::Button>(
+        testsupport::childAt(map()->fightModel(), "spr_fightmodel.btn2"));
+    ASSERT_TRUE(middle);
+    const auto caption = testsupport::childAs<platform::TextField>(middle->upSkin(), "txtname");
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->text(), GetParam() == "de" ? "Mittlere Route" : "Ruta central");
+    const auto shot = screenshot("guildwar-modes-" + GetParam() + ".png");
+    ASSERT_TRUE(shot);
+}
+
+INSTANTIATE_TEST_SUITE_P(EuropeanEdition, GuildWarMapLanguagesTest, testing::Values("de", "es"));
+
+} // namespace

@@ -233,11 +233,11 @@ def symbols():
         "mc_blood_enemy": bar("gwf_bar_enemy"),
         "mc_troop_blood": troop_bar(),
         "spr_troop_red": {"kind": "sprite", "children": [
-            image("gwf_troop_red", -60, -12), text("txtTroopName", -58, -12, 54, 24, 11),
-            text("txtName", -2, -12, 60, 24, 11, "#FDEBD0")]},
+            image("gwf_troop_red", -60, -12), text("txtTroopName", -58, -12, 66, 24, 11),
+            text("txtName", 10, -12, 48, 24, 11, "#FDEBD0")]},
         "spr_troop_blue": {"kind": "sprite", "children": [
-            image("gwf_troop_blue", -60, -12), text("txtTroopName", -58, -12, 54, 24, 11),
-            text("txtName", -2, -12, 60, 24, 11, "#D6EAF8")]},
+            image("gwf_troop_blue", -60, -12), text("txtTroopName", -58, -12, 66, 24, 11),
+            text("txtName", 10, -12, 48, 24, 11, "#D6EAF8")]},
         "mc_mode_bg": {"kind": "movieclip", "loop": False, "parts": [image("gwf_mode"), image("gwf_mode_on")],
                        "frames": [{"placements": [{"part": 0}]}, {"placements": [{"part": 1}]}]},
         "spr_fightmodel": {"kind": "sprite", "children": [image("gwf_panel")] + [
@@ -245,7 +245,7 @@ def symbols():
             enumerate(("btn4", "btn1", "btn2", "btn3"))]},
         "spr_guildwar_info": {"kind": "sprite", "children": [
             image("gwf_info", 0, 40),
-            {"symbol": "btn_gwf_info_tab", "name": "btnShow", "x": -48, "y": 240}]},
+            {"symbol": "btn_gwf_info_tab", "name": "btnShow", "x": -48, "y": 430}]},
         "btn_gwf_info_tab": {"kind": "button", "up": [image("gwf_info_tab")]},
         "btn_gwf_mode": {"kind": "button", "up": [{"symbol": "mc_mode_bg", "name": "mcbg"},
                                                  text("txtname", 4, 0, 112, 64, 18, align="center")]},
