@@ -101,7 +101,12 @@ std::uint64_t millisecondsNow() {
 
 GuildWarFightWnd::GuildWarFightWnd() { build(); }
 
-GuildWarFightWnd::~GuildWarFightWnd() = default;
+// A window let go without dispose leaves no timer that would call it back.
+GuildWarFightWnd::~GuildWarFightWnd() {
+    for (const auto& id : m_timers) {
+        TimerManager::getInstance().removeTimer(id);
+    }
+}
 
 void GuildWarFightWnd::build() {
     const auto& helper = SwfHelper::getInstance();

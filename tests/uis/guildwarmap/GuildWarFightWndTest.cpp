@@ -450,5 +450,19 @@ TEST_F(GuildWarFightWndTest, ANewRoomDrawsItsOwnHalosAndDisposingStopsTheTimers)
     vexar::GlobalVar::g_Views.erase("GuildWarFightWnd");
 }
 
+TEST_F(GuildWarFightWndTest, QuittingDisposesTheMapWithItsEventTimers) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    vexar::GuildWarEventVO event;
+    event.id = 3;
+    event.nendtime = static_cast<std::int32_t>(kNow) + 30;
+    event.vtiles = {8};
+    window->warEvent(event, true);
+    ASSERT_EQ(window->pendingEventTimers(), 1u);
+    raise(EnumEventType::QUIT_GAME, false);
+    EXPECT_TRUE(window->disposed());
+    EXPECT_EQ(window->pendingEventTimers(), 0u);
+    EXPECT_FALSE(vexar::cachedWindow<GuildWarFightWnd>()) << "the next account builds its own map";
+}
+
 } // namespace
 } // namespace guildwarfightwndtest
