@@ -572,7 +572,7 @@ public:
     static constexpr RequestId<NoBody> U2CHANEL_NMID_EnterGuildWar{"4331", Server::Game};
     static constexpr MessageId<protocol::Channel2U_EnterGuildWar> CHANEL2U_NMID_EnterGuildWar{"4332"};
     static constexpr MessageId<protocol::Channel2U_GuildWarTileInfo> CHANEL2U_NMID_GuildTileInfo{"4333"};
-    static constexpr RequestId<protocol::U2Channel_AttackGuildWarTile> U2CHANEL_NMID_UserAttackTile{
+    static constexpr RequestId<protocol::U2Channel_AttackGuildWarTile, std::int32_t> U2CHANEL_NMID_UserAttackTile{
         "4334", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AttackGuildWarTile> CHANEL2U_NMID_UserAttackTile{"4335"};
     static constexpr MessageId<NoBody> CHANEL2U_NMID_UserGuildEvent{"4336"};
@@ -748,7 +748,7 @@ public:
     static constexpr MessageId<protocol::Channel2U_IOSPay> CHANEL2U_NMID_IOSPay{"4499"};
     static constexpr RequestId<NoBody> U2CHANEL_NMID_SignUpGuildWar{"4500", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SignUpGuildWar> CHANEL2U_NMID_SignUpGuildWar{"4501"};
-    static constexpr RequestId<protocol::U2Channel_AutoFightGuildWar> U2CHANEL_NMID_AutoFightGuildWar{
+    static constexpr RequestId<protocol::U2Channel_AutoFightGuildWar, std::int32_t> U2CHANEL_NMID_AutoFightGuildWar{
         "4502", Server::Game};
     static constexpr MessageId<protocol::Channel2U_AutoFightGuildWar> CHANEL2U_NMID_AutoFightGuildWar{"4503"};
     static constexpr MessageId<protocol::Channel2U_WarEvent> CHANEL2U_NMID_WarEvent{"4504"};
