@@ -30,6 +30,7 @@
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/MineConfig.h"
+#include "configs/LevelItemConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PayConfig.h"
@@ -40,6 +41,7 @@
 #include "configs/SkillConfig.h"
 #include "configs/StrongConfig.h"
 #include "configs/TalentConfig.h"
+#include "configs/SignItemConfig.h"
 #include "configs/TaskConfig.h"
 #include "configs/TechConfig.h"
 #include "configs/TitleConfig.h"
@@ -161,6 +163,8 @@ protected:
         add<vexar::PayawardConfig>();
         add<vexar::TaskConfig>();
         add<vexar::CDKeyItemConfig>();
+        add<vexar::SignItemConfig>();
+        add<vexar::LevelItemConfig>();
         add<vexar::BossConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
@@ -176,7 +180,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 58u);
+    ASSERT_EQ(loaders.size(), 60u);
     LogCapture log;
     registerTables();
 
@@ -320,11 +324,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 58u);
+    EXPECT_EQ(log.count(LogLevel::Error), 60u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 58u);
+    EXPECT_EQ(source().released().size(), 60u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

@@ -1,9 +1,11 @@
 #include "commands/service/cs/gift/GetGiftAckCommand.h"
 
+#include "configs/LevelItemConfig.h"
 #include "configs/PayawardConfig.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumPayAwardType.h"
 #include "global/GlobalString.h"
+#include "models/vo/LevelItemVO.h"
 #include "models/vo/PayAwardVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
@@ -11,10 +13,17 @@
 #include "uis/common/ViewGiftParam.h"
 
 namespace vexar {
+namespace {
+
+// The levels whose gifts the tutorial waits for.
+bool guidedLevel(std::int32_t level) { return level == 3 || level == 5 || level == 10; }
+
+} // namespace
 
 void GetGiftAckCommand::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_payawardConfig);
+    injector.inject(m_levelItemConfig);
 }
 
 void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
@@ -24,6 +33,13 @@ void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
         return;
     }
     const std::int32_t giftId = answer.ngiftid();
+    if (const auto gift = m_levelItemConfig->getLevelItemByID(giftId)) {
+        if (guidedLevel(gift->needUserLv)) {
+            m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
+        }
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT,
+                               ViewGiftParam::of(LevelItemConfig::giftGroupOf(*gift), TextKey::GOODS_SHOW));
+    }
     if (const auto row = m_payawardConfig->getPayAwardByID(giftId);
         row && row->type != EnumPayAwardType::dailyRedPacket && row->giftGroup) {
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(row->giftGroup, TextKey::GOODS_SHOW));

@@ -1,8 +1,9 @@
 // The answer to a gift claim (4269): a refusal shows the server's error text; a granted claim
 // shows the gift's rewards from the table that knows its id, then raises RETURN_GIFT with the id,
 // whether or not a table knew it. A red packet's claim shows no rewards.
-// NOTE: the level gifts and the new-server activities are asked before the top-up reward table
-// once their tables are in the client.
+// A level gift of level 3, 5 or 10 moves the tutorial on first.
+// NOTE: the new-server activities are asked between the level gifts and the top-up reward table
+// once their rewards are read there.
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -19,6 +20,7 @@ class Channel2U_GetGift;
 
 namespace vexar {
 
+class LevelItemConfig;
 class PayawardConfig;
 
 class GetGiftAckCommand : public MessageCommand<protocol::Channel2U_GetGift> {
@@ -29,6 +31,7 @@ public:
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<PayawardConfig> m_payawardConfig;
+    std::shared_ptr<LevelItemConfig> m_levelItemConfig;
 };
 
 } // namespace vexar

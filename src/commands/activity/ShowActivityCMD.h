@@ -1,0 +1,44 @@
+// Opens the activity window on SHOW_ACTIVITY, full screen over the hidden windows below: builds
+// the slots 0 to 10 afresh (only 0 to 2 in the store-review mode, no 8 on "and_t", the dated
+// ones hidden outside their dates), selects the named slot (the first offered one when that one
+// is not offered) and then, for a window that is a link of a chain, loads the next link.
+#pragma once
+
+#include "platform/container/TypedCommand.h"
+#include "uis/activity/ShowActivityParam.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace vexar {
+
+class ActivityVO;
+class LevelItemConfig;
+class SelfModel;
+class SignItemConfig;
+class TQViewManager;
+
+class ShowActivityCMD : public platform::TypedCommand<ShowActivityParam> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const ShowActivityParam& param) override;
+
+    // The slots of an opening, in slot order.
+    std::vector<std::shared_ptr<ActivityVO>> buildSlots() const;
+
+private:
+    std::shared_ptr<ActivityVO> slot(std::int32_t id) const;
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<TQViewManager> m_viewManager;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<SignItemConfig> m_signItemConfig;
+    std::shared_ptr<LevelItemConfig> m_levelItemConfig;
+};
+
+} // namespace vexar
