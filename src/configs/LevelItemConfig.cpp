@@ -98,6 +98,16 @@ std::shared_ptr<GiftGroupVO> LevelItemConfig::giftGroupOf(const LevelItemVO& gif
     return group;
 }
 
+std::vector<CityBadges::LevelGift> LevelItemConfig::badgeGifts() const {
+    std::vector<CityBadges::LevelGift> gifts;
+    for (const auto& gift : vec) {
+        if (gift) {
+            gifts.push_back({gift->id, gift->needUserLv});
+        }
+    }
+    return gifts;
+}
+
 std::shared_ptr<LevelItemVO> LevelItemConfig::getLevelItemByID(std::int32_t id) const { return lookup(m_dict, id); }
 
 } // namespace vexar

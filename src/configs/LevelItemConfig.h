@@ -3,6 +3,7 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "models/CityBadges.h"
 
 #include <cstdint>
 #include <map>
@@ -29,6 +30,8 @@ public:
     // The gift's rewards as the gift viewer lists them: gold and silver (each only above 0), the
     // mech, the pilot (one each), then the items and equipment with their counts.
     static std::shared_ptr<GiftGroupVO> giftGroupOf(const LevelItemVO& gift);
+    // Every gift's id and level, in ladder order, as the city's activity badge reads them.
+    std::vector<CityBadges::LevelGift> badgeGifts() const;
 
     std::vector<std::shared_ptr<LevelItemVO>> vec;
 

@@ -1,13 +1,18 @@
 #include "commands/activity/ShowActivityCMD.h"
 
 #include "configs/LevelItemConfig.h"
+#include "configs/PayawardConfig.h"
 #include "configs/SignItemConfig.h"
 #include "enums/EnumEventType.h"
+#include "enums/EnumPayAwardType.h"
 #include "global/GlobalConfig.h"
+#include "global/GlobalVar.h"
 #include "models/SelfModel.h"
 #include "models/vo/ActivityVO.h"
+#include "models/vo/PayAwardVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
+#include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityTwo.h"
 #include "uis/activity/ActivityWnd.h"
@@ -17,10 +22,15 @@
 namespace vexar {
 namespace {
 
+constexpr std::int32_t TIMED_TOPUP_SLOT = 0;
 constexpr std::int32_t SIGN_IN_SLOT = 1;
 constexpr std::int32_t LEVEL_GIFT_SLOT = 2;
 constexpr std::int32_t LAST_REVIEW_SLOT = 2;
 constexpr std::int32_t SINGLE_TOPUP_SLOT = 8;
+constexpr std::int32_t DAILY_TOPUP_SLOT = 9;
+// The top-up reward rows whose dates open the dated slots.
+constexpr std::int32_t SINGLE_TOPUP_ROW = 2;
+constexpr std::int32_t DAILY_TOPUP_ROW = 101;
 
 } // namespace
 
@@ -30,6 +40,7 @@ void ShowActivityCMD::inject(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_signItemConfig);
     injector.inject(m_levelItemConfig);
+    injector.inject(m_payawardConfig);
 }
 
 void ShowActivityCMD::execute(const ShowActivityParam& param) {
@@ -57,6 +68,17 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
     vo->id = id;
     const auto& player = m_selfModel->playerVO;
     switch (id) {
+    case TIMED_TOPUP_SLOT:
+        vo->data = topupData(EnumPayAwardType::timepay);
+        break;
+    case SINGLE_TOPUP_SLOT:
+        vo->data = topupData(EnumPayAwardType::singlepay);
+        vo->state = dateOpen(SINGLE_TOPUP_ROW) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
+        break;
+    case DAILY_TOPUP_SLOT:
+        vo->data = topupData(EnumPayAwardType::daypay);
+        vo->state = dateOpen(DAILY_TOPUP_ROW) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
+        break;
     case SIGN_IN_SLOT:
         vo->data = ActivityTwo::Data{player, m_signItemConfig->vec};
         break;
@@ -68,6 +90,17 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
         break;
     }
     return vo;
+}
+
+ActivityOne::Data ShowActivityCMD::topupData(std::int32_t kind) const {
+    return {m_selfModel->playerVO, m_selfModel->arrGift, m_selfModel->arrAwardedGift,
+            m_payawardConfig->getPayAwardByType(kind)};
+}
+
+// Strictly between the row's begin and end, in seconds; a row the table lacks keeps it closed.
+bool ShowActivityCMD::dateOpen(std::int32_t row) const {
+    const auto award = m_payawardConfig->getPayAwardByID(row);
+    return award && GlobalVar::g_ServerTime > award->begintime / 1000 && GlobalVar::g_ServerTime < award->overtime / 1000;
 }
 
 } // namespace vexar

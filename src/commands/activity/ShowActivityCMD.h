@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/container/TypedCommand.h"
+#include "uis/activity/ActivityOne.h"
 #include "uis/activity/ShowActivityParam.h"
 
 #include <cstdint>
@@ -19,6 +20,7 @@ namespace vexar {
 
 class ActivityVO;
 class LevelItemConfig;
+class PayawardConfig;
 class SelfModel;
 class SignItemConfig;
 class TQViewManager;
@@ -33,12 +35,15 @@ public:
 
 private:
     std::shared_ptr<ActivityVO> slot(std::int32_t id) const;
+    ActivityOne::Data topupData(std::int32_t kind) const;
+    bool dateOpen(std::int32_t row) const;
 
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<TQViewManager> m_viewManager;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<SignItemConfig> m_signItemConfig;
     std::shared_ptr<LevelItemConfig> m_levelItemConfig;
+    std::shared_ptr<PayawardConfig> m_payawardConfig;
 };
 
 } // namespace vexar

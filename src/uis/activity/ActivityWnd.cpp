@@ -3,9 +3,12 @@
 #include "models/vo/ActivityVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/log/Log.h"
+#include "uis/activity/ActivityEight.h"
 #include "uis/activity/ActivityList.h"
+#include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivityPanel.h"
 #include "uis/activity/ActivityThree.h"
+#include "uis/activity/ActivityTen.h"
 #include "uis/activity/ActivityTwo.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -77,6 +80,12 @@ void ActivityWnd::select(const std::shared_ptr<ActivityVO>& slot) {
 
 std::shared_ptr<BaseWnd> ActivityWnd::createPanel(std::int32_t slot) {
     switch (slot) {
+    case 0:
+        return std::make_shared<ActivityOne>();
+    case 8:
+        return std::make_shared<ActivityEight>();
+    case 9:
+        return std::make_shared<ActivityTen>();
     case 1:
         return std::make_shared<ActivityTwo>();
     case 2:

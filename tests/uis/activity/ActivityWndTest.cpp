@@ -121,7 +121,8 @@ TEST_F(ActivityWndTest, TheStoreReviewOffersThreeSlotsAndANamedHiddenOneFallsBac
     vexar::GlobalConfig::g_bForAudit = true;
     open(4);
     EXPECT_EQ(window()->allSlots().size(), 3u);
-    EXPECT_EQ(window()->currentSlot(), window()->shownSlots().front()->id);
+    EXPECT_EQ(shownSlots(), (std::vector<std::int32_t>{0, 1, 2}));
+    EXPECT_EQ(window()->currentSlot(), 0);
     vexar::GlobalConfig::g_bForAudit = false;
 }
 
