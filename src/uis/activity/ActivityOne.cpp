@@ -22,7 +22,7 @@ constexpr double LIST_WIDTH = 860;
 constexpr double LIST_HEIGHT = 340;
 constexpr double LIST_X = 50;
 constexpr double LIST_Y = 200;
-constexpr std::int32_t PROGRESS_X = 640;
+constexpr std::int32_t PROGRESS_X = 760;
 constexpr std::int32_t PROGRESS_Y = 130;
 
 } // namespace
