@@ -1,7 +1,7 @@
 // The activity window end to end: the desktop edition logged in to the sandbox, whose player of
 // level 12 has signed in on no day yet. The city's activity button opens the window on the timed
 // top-up; the sign-in button shows the calendar, whose first day the sandbox grants; the level
-// gifts take the level-3 gift first; the windows are drawn off screen; closing goes back to the
+// gifts take the level-3 gift first; the VIP 1 player takes the day's VIP gift; the windows are drawn off screen; closing goes back to the
 // city.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
@@ -12,6 +12,7 @@
 #include "platform/container/Container.h"
 #include "platform/display/Stage.h"
 #include "uis/activity/ActivityList.h"
+#include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityThreeItemes.h"
 #include "uis/activity/ActivityTwo.h"
@@ -106,6 +107,21 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     ASSERT_TRUE(runUntil([this] { return !gifts.empty(); })) << "the level-3 gift granted";
     EXPECT_EQ(gifts.front().rfind("0:50 1:5000", 0), 0u) << gifts.front();
     ASSERT_TRUE(runUntil([&] { return levelGifts->page()->markShown(0); })) << "the claimed gift's mark";
+    closeRewards();
+
+    tapSlot(3);
+    ASSERT_TRUE(runUntil([] { return onSlot(3); }));
+    const auto vip = std::dynamic_pointer_cast<vexar::ActivitySeven>(window()->panel(3));
+    ASSERT_TRUE(vip && vip->claimShown()) << "the sample VIP 1 has not taken today's gift";
+    runFor(500);
+    const auto vipGift = screenshot("activity-vip.png");
+    ASSERT_TRUE(vipGift);
+    EXPECT_GT(vipGift->colourCount(), 8u);
+    gifts.clear();
+    tap(apptest::visibleBelow(vip, "btngetaward"));
+    ASSERT_TRUE(runUntil([this] { return !gifts.empty(); })) << "the VIP gift granted";
+    EXPECT_EQ(gifts.front().rfind("0:10 1:5000", 0), 0u) << "the sample step of VIP 1: " << gifts.front();
+    EXPECT_TRUE(vip->takenShown());
     closeRewards();
 
     tap(apptest::visibleBelow(window(), "btnclose"));

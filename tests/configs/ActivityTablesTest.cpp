@@ -13,6 +13,8 @@
 #include "configs/PilotConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/VexarConfig.h"
+#include "configs/VipsignConfig.h"
+#include "configs/CrispConfig.h"
 #include "enums/EnumGiftType.h"
 #include "models/vo/GiftGroupVO.h"
 #include "models/vo/GiftItemVO.h"
@@ -20,6 +22,7 @@
 #include "models/vo/PilotBaseVO.h"
 #include "models/vo/SignItemVO.h"
 #include "models/vo/VexarBaseVO.h"
+#include "models/vo/VipsignVO.h"
 
 #include <gtest/gtest.h>
 #include <utility>
@@ -119,6 +122,40 @@ TEST_F(ActivityTablesTest, ALevelGiftTakesEveryKnownRewardAndPreviewsThemInOrder
     EXPECT_TRUE(vexar::LevelItemConfig::giftGroupOf(*gifts->vec[1])->vecGift.empty());
     EXPECT_EQ(gifts->getLevelItemByID(4205), gifts->vec[1]);
     EXPECT_EQ(gifts->getLevelItemByID(4210), nullptr);
+}
+
+} // namespace
+} // namespace configtest
+
+namespace configtest {
+namespace {
+
+class VipsignTableTest : public ActivityTablesTest {};
+
+TEST_F(VipsignTableTest, AStepServesFromItsLevelAndItsRewardsKeepTheListsOrder) {
+    table("crispconf", R"(<crisps><crisp id="6001" toVexarId="101" name="铁卫碎片" needNum="30"/></crisps>)");
+    table("itemconf", R"(<items><item id="3500" name="石"/><item id="6001" name="片"/></items>)");
+    table("vipsignconf", R"(<vipSigns>
+      <vipSign id="1" needVipLv="1" gold="10" item="6001,3|3500,2|4999,1|bad"/>
+      <vipSign id="2" needVipLv="3" silver="500" item="2001,1|101,1|1001,1"/>
+      <vipSign id="3" needVipLv="5"/>
+    </vipSigns>)");
+    addReferencedTables();
+    add<vexar::CrispConfig>();
+    const auto steps = add<vexar::VipsignConfig>();
+    ASSERT_EQ(steps->vec.size(), 3u);
+    EXPECT_EQ(kinds(steps->vec[0]->giftGroup->vecGift),
+              (Kinds{{EnumGiftType::GOLD, 10}, {EnumGiftType::CRISP, 3}, {EnumGiftType::ITEM, 2}}))
+        << "an item its table lacks and a piece that is no pair are left out";
+    EXPECT_EQ(kinds(steps->vec[1]->giftGroup->vecGift),
+              (Kinds{{EnumGiftType::SILVER, 500}, {EnumGiftType::EQUIP, 1}, {EnumGiftType::VEXAR, 1},
+                     {EnumGiftType::PILOT, 1}}));
+    EXPECT_TRUE(steps->vec[2]->giftGroup->vecGift.empty());
+    const std::pair<std::int32_t, std::int32_t> cases[] = {{0, 0}, {1, 1}, {2, 1}, {4, 2}, {5, 3}, {9, 3}};
+    for (const auto& [level, id] : cases) {
+        const auto step = steps->getVipsignByVIPLevel(level);
+        EXPECT_EQ(step ? step->id : 0, id) << level;
+    }
 }
 
 } // namespace

@@ -48,6 +48,7 @@
 #include "configs/TrainingConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VipitemConfig.h"
+#include "configs/VipsignConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "configs/VipConfig.h"
 #include "configs/WordFilterConfig.h"
@@ -165,6 +166,7 @@ protected:
         add<vexar::CDKeyItemConfig>();
         add<vexar::SignItemConfig>();
         add<vexar::LevelItemConfig>();
+        add<vexar::VipsignConfig>();
         add<vexar::BossConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
@@ -180,7 +182,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 60u);
+    ASSERT_EQ(loaders.size(), 61u);
     LogCapture log;
     registerTables();
 
@@ -324,11 +326,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 60u);
+    EXPECT_EQ(log.count(LogLevel::Error), 61u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 60u);
+    EXPECT_EQ(source().released().size(), 61u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

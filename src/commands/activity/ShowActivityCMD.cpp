@@ -3,16 +3,19 @@
 #include "configs/LevelItemConfig.h"
 #include "configs/PayawardConfig.h"
 #include "configs/SignItemConfig.h"
+#include "configs/VipsignConfig.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumPayAwardType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
 #include "models/vo/ActivityVO.h"
 #include "models/vo/PayAwardVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "uis/activity/ActivityOne.h"
+#include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityTwo.h"
 #include "uis/activity/ActivityWnd.h"
@@ -25,6 +28,7 @@ namespace {
 constexpr std::int32_t TIMED_TOPUP_SLOT = 0;
 constexpr std::int32_t SIGN_IN_SLOT = 1;
 constexpr std::int32_t LEVEL_GIFT_SLOT = 2;
+constexpr std::int32_t VIP_GIFT_SLOT = 3;
 constexpr std::int32_t LAST_REVIEW_SLOT = 2;
 constexpr std::int32_t SINGLE_TOPUP_SLOT = 8;
 constexpr std::int32_t DAILY_TOPUP_SLOT = 9;
@@ -41,6 +45,7 @@ void ShowActivityCMD::inject(platform::Injector& injector) {
     injector.inject(m_signItemConfig);
     injector.inject(m_levelItemConfig);
     injector.inject(m_payawardConfig);
+    injector.inject(m_vipsignConfig);
 }
 
 void ShowActivityCMD::execute(const ShowActivityParam& param) {
@@ -78,6 +83,9 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
     case DAILY_TOPUP_SLOT:
         vo->data = topupData(EnumPayAwardType::daypay);
         vo->state = dateOpen(DAILY_TOPUP_ROW) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
+        break;
+    case VIP_GIFT_SLOT:
+        vo->data = ActivitySeven::Data{player, m_vipsignConfig->vec, m_vipsignConfig->getVipsignByVIPLevel(player->vipLevel)};
         break;
     case SIGN_IN_SLOT:
         vo->data = ActivityTwo::Data{player, m_signItemConfig->vec};

@@ -23,6 +23,7 @@ class LevelItemConfig;
 class PayawardConfig;
 class SelfModel;
 class SignItemConfig;
+class VipsignConfig;
 class TQViewManager;
 
 class ShowActivityCMD : public platform::TypedCommand<ShowActivityParam> {
@@ -44,6 +45,7 @@ private:
     std::shared_ptr<SignItemConfig> m_signItemConfig;
     std::shared_ptr<LevelItemConfig> m_levelItemConfig;
     std::shared_ptr<PayawardConfig> m_payawardConfig;
+    std::shared_ptr<VipsignConfig> m_vipsignConfig;
 };
 
 } // namespace vexar

@@ -7,6 +7,7 @@
 #include "uis/activity/ActivityList.h"
 #include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivityPanel.h"
+#include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityTen.h"
 #include "uis/activity/ActivityTwo.h"
@@ -82,6 +83,8 @@ std::shared_ptr<BaseWnd> ActivityWnd::createPanel(std::int32_t slot) {
     switch (slot) {
     case 0:
         return std::make_shared<ActivityOne>();
+    case VIP_GIFT_SLOT:
+        return std::make_shared<ActivitySeven>();
     case 8:
         return std::make_shared<ActivityEight>();
     case 9:

@@ -12,6 +12,10 @@
 #include "models/vo/LevelItemVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/SignItemVO.h"
+#include "models/vo/VipsignVO.h"
+#include "models/vo/GiftGroupVO.h"
+#include "models/vo/GiftItemVO.h"
+#include "enums/EnumGiftType.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -19,6 +23,7 @@
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityThreeItemes.h"
 #include "uis/activity/ActivityTwo.h"
@@ -210,6 +215,79 @@ TEST_F(ActivityWndTest, AGiftOfAnotherTableRedrawsNoLevelGift) {
     self->arrAwardedGift = {4203};
     raise(EnumEventType::RETURN_GIFT, 1);
     EXPECT_FALSE(levelGifts()->page()->markShown(0));
+}
+
+TEST_F(ActivityWndTest, TheVipGiftShowsThePlayersStepAndTheNext) {
+    // Steps of VIP 1, 3 and 5 with ids 1 to 3, each of one silver reward.
+    std::vector<std::shared_ptr<vexar::VipsignVO>> steps;
+    for (const std::int32_t level : {1, 3, 5}) {
+        auto step = std::make_shared<vexar::VipsignVO>();
+        step->id = static_cast<std::int32_t>(steps.size()) + 1;
+        step->needVipLv = level;
+        step->giftGroup = std::make_shared<vexar::GiftGroupVO>();
+        auto silver = std::make_shared<vexar::GiftItemVO>();
+        silver->type = vexar::EnumGiftType::SILVER;
+        silver->count = 100 * level;
+        step->giftGroup->vecGift.push_back(silver);
+        steps.push_back(step);
+    }
+    const auto stepOf = [&](std::int32_t level) -> std::shared_ptr<vexar::VipsignVO> {
+        std::shared_ptr<vexar::VipsignVO> found;
+        for (const auto& step : steps) {
+            if (step->needVipLv <= level) {
+                found = step;
+            }
+        }
+        return found;
+    };
+    open(3);
+    const auto vip = std::dynamic_pointer_cast<vexar::ActivitySeven>(window()->panel(3));
+    ASSERT_TRUE(vip);
+    const auto* line = below(window(), "imgLine").get();
+    ASSERT_TRUE(line);
+    EXPECT_FALSE(line->visible()) << "no separator over the VIP gift";
+    struct Case {
+        std::int32_t vipLevel;
+        std::int32_t left;
+        std::int32_t right;
+        bool firstNotice;
+        bool lastNotice;
+    };
+    for (const Case c : {Case{0, 0, 1, true, false}, Case{1, 1, 2, false, false}, Case{4, 2, 3, false, false},
+                         Case{5, 3, 0, false, true}, Case{9, 3, 0, false, true}}) {
+        SCOPED_TRACE(c.vipLevel);
+        player->vipLevel = c.vipLevel;
+        player->bvipSignup = false;
+        vip->fillSlot(vexar::ActivitySeven::Data{player, steps, stepOf(c.vipLevel)});
+        EXPECT_EQ(vip->leftStep() ? vip->leftStep()->id : 0, c.left);
+        EXPECT_EQ(vip->rightStep() ? vip->rightStep()->id : 0, c.right);
+        EXPECT_EQ(vip->firstNoticeShown(), c.firstNotice);
+        EXPECT_EQ(vip->lastNoticeShown(), c.lastNotice);
+        EXPECT_EQ(vip->claimShown(), c.left != 0) << "a claim only on a step of one's own";
+        EXPECT_EQ(vip->topupShown(), c.right != 0);
+        EXPECT_EQ(vip->rewardsShown(true), c.left != 0 ? 1u : 0u);
+    }
+    steps[0]->id = 7;
+    player->vipLevel = 1;
+    vip->fillSlot(vexar::ActivitySeven::Data{player, steps, steps[0]});
+    EXPECT_EQ(vip->rightStep(), nullptr) << "a next place outside the table shows no gift";
+}
+
+TEST_F(ActivityWndTest, TheVipGiftIsTheSignInWithItsFlagAndRedrawsWithTheMark) {
+    player->vipLevel = 3;
+    player->bvipSignup = false;
+    open(3);
+    const auto vip = std::dynamic_pointer_cast<vexar::ActivitySeven>(window()->panel(3));
+    ASSERT_TRUE(vip && vip->claimShown());
+    const auto claim = std::dynamic_pointer_cast<platform::Button>(below(vip, "btngetaward"));
+    ASSERT_TRUE(claim);
+    vip->onClick(*claim);
+    client.runFrame();
+    EXPECT_EQ(raised, std::vector<std::string>{"4244 1"});
+    player->bvipSignup = true;
+    raise(EnumEventType::SIGN_UP_VIP);
+    EXPECT_TRUE(vip->takenShown());
+    EXPECT_FALSE(vip->claimShown());
 }
 
 TEST_F(ActivityWndTest, ClosingGoesBackToTheCityPastTheTutorialStep) {

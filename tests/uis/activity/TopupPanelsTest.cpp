@@ -125,9 +125,9 @@ TEST_F(TopupPanelsTest, TheDatedSlotsShowOnlyStrictlyInsideTheirDates) {
     const auto single = client.container()->find<vexar::PayawardConfig>()->getPayAwardByID(2);
     ASSERT_TRUE(single);
     const double begins = single->begintime / 1000;
-    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 8, 9}}, Case{"and_t", kInsideDates, {0, 1, 2, 9}},
-                          Case{"and", begins, {0, 1, 2}}, Case{"and", begins + 1, {0, 1, 2, 8, 9}},
-                          Case{"and", 1830000000, {0, 1, 2}}}) {
+    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 8, 9}}, Case{"and_t", kInsideDates, {0, 1, 2, 3, 9}},
+                          Case{"and", begins, {0, 1, 2, 3}}, Case{"and", begins + 1, {0, 1, 2, 3, 8, 9}},
+                          Case{"and", 1830000000, {0, 1, 2, 3}}}) {
         SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.serverTime));
         vexar::GlobalConfig::g_Platform = c.platform;
         vexar::GlobalVar::g_ServerTime = c.serverTime;

@@ -1,6 +1,7 @@
 #include "commands/service/cs/activity/SignupCMD.h"
 
 #include "configs/SignItemConfig.h"
+#include "configs/VipsignConfig.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumGiftType.h"
 #include "models/SelfModel.h"
@@ -12,6 +13,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/SignItemVO.h"
 #include "models/vo/VexarBaseVO.h"
+#include "models/vo/VipsignVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/activity.pb.h"
@@ -54,6 +56,7 @@ void SignupCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_selfModel);
     injector.inject(m_signItemConfig);
+    injector.inject(m_vipsignConfig);
 }
 
 void SignupCMD::execute(const protocol::Channel2U_SignupAward& answer) {
@@ -66,6 +69,9 @@ void SignupCMD::execute(const protocol::Channel2U_SignupAward& answer) {
     if (answer.bvip() != 0) {
         player.bvipSignup = true;
         m_dispatcher->dispatch(EnumEventType::SIGN_UP_VIP);
+        if (const auto step = m_vipsignConfig->getVipsignByVIPLevel(player.vipLevel); step && step->giftGroup) {
+            m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(step->giftGroup, TextKey::GOODS_SHOW));
+        }
         return;
     }
     player.bsignup = true;

@@ -106,13 +106,24 @@ TEST_F(SignupMessagesTest, ADayWithEveryRewardShowsThemAllInOrder) {
     EXPECT_EQ(lastPopup(), std::to_string(EnumGiftType::GOLD) + ":10 " + std::to_string(EnumGiftType::SILVER) + ":12000");
 }
 
-TEST_F(SignupMessagesTest, TheVipAnswerMarksTheGiftAndLeavesTheDay) {
+TEST_F(SignupMessagesTest, TheVipAnswerShowsTheStepsGiftAndLeavesTheDay) {
     player->signupday = 7;
+    player->vipLevel = 4;
     receive(kSignupAnswer, answerOf(0, 1, 40));
-    EXPECT_TRUE(beganWith({"REMOVE_WAIT", "SIGN_UP_VIP"}));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "SIGN_UP_VIP", "SHOW_VIEWGIFT"}));
     EXPECT_TRUE(player->bvipSignup);
     EXPECT_FALSE(player->bsignup);
     EXPECT_EQ(player->signupday, 7);
+    using vexar::EnumGiftType;
+    EXPECT_EQ(lastPopup().rfind(std::to_string(EnumGiftType::GOLD) + ":20 " + std::to_string(EnumGiftType::SILVER) +
+                                    ":10000",
+                                0),
+              0u)
+        << "the sample step of VIP 3: " << lastPopup();
+    player->vipLevel = 0;
+    popups.clear();
+    receive(kSignupAnswer, answerOf(0, 1, 40));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "SIGN_UP_VIP"})) << "no step below VIP 1";
 }
 
 TEST_F(SignupMessagesTest, ARefusalShowsTheCodeAndChangesNothing) {
