@@ -12,6 +12,7 @@
 #include "platform/container/Container.h"
 #include "platform/display/Stage.h"
 #include "uis/activity/ActivityList.h"
+#include "uis/activity/ActivityNine.h"
 #include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityThreeItemes.h"
@@ -123,6 +124,16 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     EXPECT_EQ(gifts.front().rfind("0:10 1:5000", 0), 0u) << "the sample step of VIP 1: " << gifts.front();
     EXPECT_TRUE(vip->takenShown());
     closeRewards();
+
+    tapSlot(4);
+    ASSERT_TRUE(runUntil([] { return onSlot(7); })) << "the red packet, inside the sample's dates";
+    const auto packet = std::dynamic_pointer_cast<vexar::ActivityNine>(window()->panel(7));
+    ASSERT_TRUE(packet);
+    EXPECT_EQ(packet->currentTier(), nullptr) << "nothing topped up today";
+    runFor(500);
+    const auto redPacket = screenshot("activity-redpacket.png");
+    ASSERT_TRUE(redPacket);
+    EXPECT_GT(redPacket->colourCount(), 8u);
 
     tap(apptest::visibleBelow(window(), "btnclose"));
     ASSERT_TRUE(runUntil([this] { return shown("btnactivity") != nullptr; })) << "back in the city";

@@ -30,11 +30,13 @@ constexpr std::int32_t SIGN_IN_SLOT = 1;
 constexpr std::int32_t LEVEL_GIFT_SLOT = 2;
 constexpr std::int32_t VIP_GIFT_SLOT = 3;
 constexpr std::int32_t LAST_REVIEW_SLOT = 2;
+constexpr std::int32_t RED_PACKET_SLOT = 7;
 constexpr std::int32_t SINGLE_TOPUP_SLOT = 8;
 constexpr std::int32_t DAILY_TOPUP_SLOT = 9;
 // The top-up reward rows whose dates open the dated slots.
 constexpr std::int32_t SINGLE_TOPUP_ROW = 2;
 constexpr std::int32_t DAILY_TOPUP_ROW = 101;
+constexpr std::int32_t RED_PACKET_ROW = 121;
 
 } // namespace
 
@@ -75,6 +77,10 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
     switch (id) {
     case TIMED_TOPUP_SLOT:
         vo->data = topupData(EnumPayAwardType::timepay);
+        break;
+    case RED_PACKET_SLOT:
+        vo->data = topupData(EnumPayAwardType::dailyRedPacket);
+        vo->state = dateOpen(RED_PACKET_ROW) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
         break;
     case SINGLE_TOPUP_SLOT:
         vo->data = topupData(EnumPayAwardType::singlepay);

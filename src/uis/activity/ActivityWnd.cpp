@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "uis/activity/ActivityEight.h"
 #include "uis/activity/ActivityList.h"
+#include "uis/activity/ActivityNine.h"
 #include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivityPanel.h"
 #include "uis/activity/ActivitySeven.h"
@@ -85,6 +86,8 @@ std::shared_ptr<BaseWnd> ActivityWnd::createPanel(std::int32_t slot) {
         return std::make_shared<ActivityOne>();
     case VIP_GIFT_SLOT:
         return std::make_shared<ActivitySeven>();
+    case 7:
+        return std::make_shared<ActivityNine>();
     case 8:
         return std::make_shared<ActivityEight>();
     case 9:

@@ -14,11 +14,13 @@
 #include "models/vo/PayAwardVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/activity/ActivityEight.h"
+#include "uis/activity/ActivityNine.h"
 #include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivityOneItemes.h"
 #include "uis/activity/ActivityWnd.h"
@@ -121,12 +123,12 @@ TEST_F(TopupPanelsTest, TheDatedSlotsShowOnlyStrictlyInsideTheirDates) {
         double serverTime;
         std::vector<std::int32_t> shown;
     };
-    // Single top-up row 2 and daily row 101 run from 2026-12-01 00:00 to 2027-01-31 23:59:59.
+    // Red packet row 121, single top-up row 2 and daily row 101 run from 2026-12-01 00:00 to 2027-01-31 23:59:59.
     const auto single = client.container()->find<vexar::PayawardConfig>()->getPayAwardByID(2);
     ASSERT_TRUE(single);
     const double begins = single->begintime / 1000;
-    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 8, 9}}, Case{"and_t", kInsideDates, {0, 1, 2, 3, 9}},
-                          Case{"and", begins, {0, 1, 2, 3}}, Case{"and", begins + 1, {0, 1, 2, 3, 8, 9}},
+    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 7, 8, 9}}, Case{"and_t", kInsideDates, {0, 1, 2, 3, 7, 9}},
+                          Case{"and", begins, {0, 1, 2, 3}}, Case{"and", begins + 1, {0, 1, 2, 3, 7, 8, 9}},
                           Case{"and", 1830000000, {0, 1, 2, 3}}}) {
         SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.serverTime));
         vexar::GlobalConfig::g_Platform = c.platform;
@@ -194,6 +196,41 @@ TEST_F(TopupPanelsTest, TheSingleTopUpNamesEveryTiersAmount) {
     ASSERT_TRUE(std::dynamic_pointer_cast<vexar::ActivityEight>(window()->panel(8)));
     EXPECT_EQ(text(window()->panel(8), "txtinfo"), "Must Single top-up 300,1280 diamond to receive reward giftpack");
     EXPECT_EQ(text(window()->panel(8), "txtDowncount"), "(none)");
+}
+
+TEST_F(TopupPanelsTest, TheRedPacketOffersTheFirstReachedTierElseNamesWhatTheNextNeeds) {
+    open(7);
+    const auto packet = std::dynamic_pointer_cast<vexar::ActivityNine>(window()->panel(7));
+    ASSERT_TRUE(packet);
+    auto rows = tiers(3, kInsideDates + 3600);
+    rows[1]->money = 300;
+    rows[2]->money = 600;
+    player->daypay = 150;
+    const auto fillPacket = [&](std::vector<std::int32_t> reached, std::vector<std::int32_t> claimed) {
+        packet->fillSlot(vexar::ActivityNine::Data{player, std::move(reached), std::move(claimed), rows});
+        client.runFrame();
+    };
+    fillPacket({}, {501});
+    EXPECT_EQ(text(packet, "txtInfo"),
+              "<font color=\"#FFFFFF\">Top-up</font><font color=\"#FFFF00\">150</font><font color=\"#FFFFFF\"> more "
+              "diamond to receive No.2 rewards</font>");
+    EXPECT_EQ(text(below(packet, "sprToday"), "txtnum"), "150");
+    EXPECT_FALSE(packet->glowing());
+    EXPECT_EQ(packet->currentTier(), nullptr) << "a press on the packet takes nothing";
+
+    fillPacket({502, 503}, {501});
+    EXPECT_EQ(text(packet, "txtInfo"), "No.2 rewards can be received") << "the first reached tier in table order";
+    EXPECT_TRUE(packet->glowing());
+    const auto press = std::dynamic_pointer_cast<platform::Button>(below(packet, "getAward"));
+    ASSERT_TRUE(press);
+    packet->onClick(*press);
+    client.runFrame();
+    EXPECT_EQ(raised, std::vector<std::string>{"4268 502"});
+
+    fillPacket({}, {501, 502, 503});
+    EXPECT_EQ(text(packet, "txtInfo"), "Today's rewards are all received");
+    EXPECT_EQ(packet->currentTier(), nullptr);
+    EXPECT_FALSE(packet->glowing());
 }
 
 } // namespace
