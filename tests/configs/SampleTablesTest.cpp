@@ -9,6 +9,7 @@
 #include "configs/BattleConfig.h"
 #include "configs/ChargeConfig.h"
 #include "configs/CDKeyItemConfig.h"
+#include "configs/CasinoConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
 #include "configs/DirectConfig.h"
@@ -167,6 +168,7 @@ protected:
         add<vexar::SignItemConfig>();
         add<vexar::LevelItemConfig>();
         add<vexar::VipsignConfig>();
+        add<vexar::CasinoConfig>();
         add<vexar::BossConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
@@ -182,7 +184,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 61u);
+    ASSERT_EQ(loaders.size(), 62u);
     LogCapture log;
     registerTables();
 
@@ -326,11 +328,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 61u);
+    EXPECT_EQ(log.count(LogLevel::Error), 62u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 61u);
+    EXPECT_EQ(source().released().size(), 62u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

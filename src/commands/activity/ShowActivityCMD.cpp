@@ -1,5 +1,6 @@
 #include "commands/activity/ShowActivityCMD.h"
 
+#include "configs/CasinoConfig.h"
 #include "configs/LevelItemConfig.h"
 #include "configs/PayawardConfig.h"
 #include "configs/SignItemConfig.h"
@@ -14,6 +15,7 @@
 #include "models/vo/PayAwardVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
+#include "uis/activity/ActivityEleven.h"
 #include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivityThree.h"
@@ -33,6 +35,7 @@ constexpr std::int32_t LAST_REVIEW_SLOT = 2;
 constexpr std::int32_t RED_PACKET_SLOT = 7;
 constexpr std::int32_t SINGLE_TOPUP_SLOT = 8;
 constexpr std::int32_t DAILY_TOPUP_SLOT = 9;
+constexpr std::int32_t CASINO_SLOT = 10;
 // The top-up reward rows whose dates open the dated slots.
 constexpr std::int32_t SINGLE_TOPUP_ROW = 2;
 constexpr std::int32_t DAILY_TOPUP_ROW = 101;
@@ -48,6 +51,7 @@ void ShowActivityCMD::inject(platform::Injector& injector) {
     injector.inject(m_levelItemConfig);
     injector.inject(m_payawardConfig);
     injector.inject(m_vipsignConfig);
+    injector.inject(m_casinoConfig);
 }
 
 void ShowActivityCMD::execute(const ShowActivityParam& param) {
@@ -92,6 +96,10 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
         break;
     case VIP_GIFT_SLOT:
         vo->data = ActivitySeven::Data{player, m_vipsignConfig->vec, m_vipsignConfig->getVipsignByVIPLevel(player->vipLevel)};
+        break;
+    case CASINO_SLOT:
+        vo->data = ActivityEleven::Data{player, m_casinoConfig->dict, m_casinoConfig->startTime, m_casinoConfig->overTimer};
+        vo->state = m_casinoConfig->openAt(GlobalVar::g_ServerTime) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
         break;
     case SIGN_IN_SLOT:
         vo->data = ActivityTwo::Data{player, m_signItemConfig->vec};

@@ -19,6 +19,7 @@ class EventDispatcher;
 namespace vexar {
 
 class ActivityVO;
+class CasinoConfig;
 class LevelItemConfig;
 class PayawardConfig;
 class SelfModel;
@@ -46,6 +47,7 @@ private:
     std::shared_ptr<LevelItemConfig> m_levelItemConfig;
     std::shared_ptr<PayawardConfig> m_payawardConfig;
     std::shared_ptr<VipsignConfig> m_vipsignConfig;
+    std::shared_ptr<CasinoConfig> m_casinoConfig;
 };
 
 } // namespace vexar

@@ -4,6 +4,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/log/Log.h"
 #include "uis/activity/ActivityEight.h"
+#include "uis/activity/ActivityEleven.h"
 #include "uis/activity/ActivityList.h"
 #include "uis/activity/ActivityNine.h"
 #include "uis/activity/ActivityOne.h"
@@ -92,6 +93,8 @@ std::shared_ptr<BaseWnd> ActivityWnd::createPanel(std::int32_t slot) {
         return std::make_shared<ActivityEight>();
     case 9:
         return std::make_shared<ActivityTen>();
+    case 10:
+        return std::make_shared<ActivityEleven>();
     case 1:
         return std::make_shared<ActivityTwo>();
     case 2:

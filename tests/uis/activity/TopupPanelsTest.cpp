@@ -27,6 +27,7 @@
 #include "uis/activity/ShowActivityParam.h"
 #include "views/WindowOpener.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -127,15 +128,18 @@ TEST_F(TopupPanelsTest, TheDatedSlotsShowOnlyStrictlyInsideTheirDates) {
     const auto single = client.container()->find<vexar::PayawardConfig>()->getPayAwardByID(2);
     ASSERT_TRUE(single);
     const double begins = single->begintime / 1000;
-    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 7, 8, 9}}, Case{"and_t", kInsideDates, {0, 1, 2, 3, 7, 9}},
-                          Case{"and", begins, {0, 1, 2, 3}}, Case{"and", begins + 1, {0, 1, 2, 3, 7, 8, 9}},
+    // The casino (10) opens on 2026-12-01 in the device's time, before the top-up rows' western clock.
+    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 7, 8, 9, 10}},
+                          Case{"and_t", kInsideDates, {0, 1, 2, 3, 7, 9, 10}}, Case{"and", begins, {0, 1, 2, 3, 10}},
+                          Case{"and", begins + 1, {0, 1, 2, 3, 7, 8, 9, 10}},
                           Case{"and", 1830000000, {0, 1, 2, 3}}}) {
         SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.serverTime));
         vexar::GlobalConfig::g_Platform = c.platform;
         vexar::GlobalVar::g_ServerTime = c.serverTime;
         open(9);
         EXPECT_EQ(shownSlots(), c.shown);
-        EXPECT_EQ(*window()->currentSlot(), c.shown.back() == 9 ? 9 : 0) << "a hidden slot gives the first";
+        const bool daily = std::find(c.shown.begin(), c.shown.end(), 9) != c.shown.end();
+        EXPECT_EQ(*window()->currentSlot(), daily ? 9 : 0) << "a hidden slot gives the first";
         vexar::GlobalVar::g_ServerTime = kInsideDates;
         open(1);
     }
