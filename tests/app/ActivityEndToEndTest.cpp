@@ -1,7 +1,8 @@
 // The activity window end to end: the desktop edition logged in to the sandbox, whose player of
 // level 12 has signed in on no day yet. The city's activity button opens the window on the timed
 // top-up; the sign-in button shows the calendar, whose first day the sandbox grants; the level
-// gifts take the level-3 gift first; the VIP 1 player takes the day's VIP gift; the windows are drawn off screen; closing goes back to the
+// gifts take the level-3 gift first; the VIP 1 player takes the day's VIP gift; a casino bet wins
+// the sandbox's 807; the windows are drawn off screen; closing goes back to the
 // city.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
@@ -11,6 +12,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Stage.h"
+#include "uis/activity/ActivityEleven.h"
 #include "uis/activity/ActivityList.h"
 #include "uis/activity/ActivityNine.h"
 #include "uis/activity/ActivitySeven.h"
@@ -134,6 +136,20 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     const auto redPacket = screenshot("activity-redpacket.png");
     ASSERT_TRUE(redPacket);
     EXPECT_GT(redPacket->colourCount(), 8u);
+
+    tap(apptest::visibleBelow(window()->buttonRow(), "btnnext"));
+    runFor(100);
+    tapSlot(7);
+    ASSERT_TRUE(runUntil([] { return onSlot(10); })) << "the casino, on the row's second page";
+    const auto casino = std::dynamic_pointer_cast<vexar::ActivityEleven>(window()->panel(10));
+    ASSERT_TRUE(casino);
+    tap(apptest::visibleBelow(casino, "btninvest"));
+    ASSERT_TRUE(runUntil([&] { return casino->figures()[2] == "8"; })) << "the sandbox's win of 807";
+    EXPECT_EQ(casino->figures(), (std::array<std::string, 5>{"0", "0", "8", "0", "7"}));
+    runFor(500);
+    const auto casinoShot = screenshot("activity-casino.png");
+    ASSERT_TRUE(casinoShot);
+    EXPECT_GT(casinoShot->colourCount(), 8u);
 
     tap(apptest::visibleBelow(window(), "btnclose"));
     ASSERT_TRUE(runUntil([this] { return shown("btnactivity") != nullptr; })) << "back in the city";
