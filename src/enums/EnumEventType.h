@@ -392,7 +392,8 @@ public:
     static constexpr Key<NoData> SIGN_UP_VIP{"SIGN_UP_VIP"};
     static constexpr Key<std::int32_t> RETURN_GIFT{"RETURN_GIFT"};
     static constexpr Key<NoData> UPDATE_ALL_GIFT{"UPDATE_ALL_GIFT"};
-    static constexpr Key<NoData> BET_CASINO{"BET_CASINO"};
+    // The gold a casino bet won.
+    static constexpr Key<std::int32_t> BET_CASINO{"BET_CASINO"};
 
     // Every name above, in the order of this header.
     static const std::array<const char*, 262>& all();

@@ -469,7 +469,7 @@ public:
     static constexpr RequestId<protocol::U2Channel_TroopVexar, TroopVexarParam> U2CHANEL_NMID_TroopVexar{"4241", Server::Game};
     static constexpr MessageId<protocol::Channel2U_TroopVexar> CHANEL2U_NMID_TroopVexar{"4242"};
     static constexpr MessageId<protocol::Channel2U_VipLevel> CHANEL2U_NMID_VipLevel{"4243"};
-    static constexpr RequestId<protocol::U2Channel_Signup> U2CHANEL_NMID_Signup{"4244", Server::Game};
+    static constexpr RequestId<protocol::U2Channel_Signup, std::int32_t> U2CHANEL_NMID_Signup{"4244", Server::Game};
     static constexpr MessageId<protocol::Channel2U_SignupAward> CHANEL2U_NMID_Signup{"4245"};
     static constexpr RequestId<protocol::U2Channel_BuyItem, ItemCountParam> U2CHANEL_NMID_BuyItem{"4246", Server::Game};
     static constexpr MessageId<protocol::Channel2U_BuyItem> CHANEL2U_NMID_BuyItem{"4247"};

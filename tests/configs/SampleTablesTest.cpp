@@ -9,6 +9,7 @@
 #include "configs/BattleConfig.h"
 #include "configs/ChargeConfig.h"
 #include "configs/CDKeyItemConfig.h"
+#include "configs/CasinoConfig.h"
 #include "configs/CostConfig.h"
 #include "configs/CrispConfig.h"
 #include "configs/DirectConfig.h"
@@ -35,6 +36,7 @@
 #include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/MineConfig.h"
+#include "configs/LevelItemConfig.h"
 #include "configs/NameConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PayConfig.h"
@@ -45,12 +47,14 @@
 #include "configs/SkillConfig.h"
 #include "configs/StrongConfig.h"
 #include "configs/TalentConfig.h"
+#include "configs/SignItemConfig.h"
 #include "configs/TaskConfig.h"
 #include "configs/TechConfig.h"
 #include "configs/TitleConfig.h"
 #include "configs/TrainingConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VipitemConfig.h"
+#include "configs/VipsignConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "configs/VipConfig.h"
 #include "configs/WordFilterConfig.h"
@@ -171,6 +175,10 @@ protected:
         add<vexar::PayawardConfig>();
         add<vexar::TaskConfig>();
         add<vexar::CDKeyItemConfig>();
+        add<vexar::SignItemConfig>();
+        add<vexar::LevelItemConfig>();
+        add<vexar::VipsignConfig>();
+        add<vexar::CasinoConfig>();
         add<vexar::BossConfig>();
         add<vexar::TechConfig>();
         add<vexar::EmbattleConfig>();
@@ -186,7 +194,7 @@ protected:
 
 TEST_F(SampleTablesTest, EveryTableReadsItsSampleWithoutComplaint) {
     std::vector<std::string> loaders = putSampleTables();
-    ASSERT_EQ(loaders.size(), 63u);
+    ASSERT_EQ(loaders.size(), 67u);
     LogCapture log;
     registerTables();
 
@@ -330,11 +338,11 @@ TEST_F(SampleTablesTest, DamagedTablesCostOnlyThemselvesAtStartUp) {
     LogCapture log;
     ASSERT_NO_THROW(registerTables());
 
-    EXPECT_EQ(log.count(LogLevel::Error), 63u);
+    EXPECT_EQ(log.count(LogLevel::Error), 67u);
     EXPECT_EQ(find<vexar::VexarConfig>()->getVexar(101), nullptr);
     EXPECT_EQ(find<vexar::PilotConfig>()->defaultPilot(), nullptr);
     EXPECT_TRUE(find<vexar::WordFilterConfig>()->check("idiot"));
-    EXPECT_EQ(source().released().size(), 63u);
+    EXPECT_EQ(source().released().size(), 67u);
 }
 
 TEST_F(SampleTablesTest, AReaderRegisteredBeforeATableItUsesFailsTheStartUp) {

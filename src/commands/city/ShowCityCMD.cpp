@@ -7,6 +7,7 @@
 #include "global/GlobalFunction.h"
 #include "global/GlobalVar.h"
 #include "global/ILauncher.h"
+#include "configs/LevelItemConfig.h"
 #include "models/CityBadges.h"
 #include "models/FightModel.h"
 #include "models/GuildModel.h"
@@ -50,6 +51,7 @@ void ShowCityCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_viewManager);
     injector.inject(m_selfModel);
+    injector.inject(m_levelItemConfig);
     injector.inject(m_fightModel);
     injector.inject(m_guildModel);
     injector.inject("mc_arrow", m_arrow);
@@ -85,7 +87,7 @@ void ShowCityCMD::execute(const std::shared_ptr<LoadGroupVO>& followUp) {
     const auto city = showCityWindow();
     PlayerVO& player = *m_selfModel->playerVO;
     city->setData(m_selfModel->playerVO);
-    city->showActivifyNotify(CityBadges::activityBadge(player.bsignup, player.level, {}, std::nullopt));
+    city->showActivifyNotify(CityBadges::activityBadge(player.bsignup, player.level, m_levelItemConfig->badgeGifts(), std::nullopt));
     if (m_selfModel->bFirst && player.freshtask >= GlobalVar::g_totalStep) {
         m_selfModel->bFirst = false;
         openAnnouncements();

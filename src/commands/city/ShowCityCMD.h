@@ -29,6 +29,7 @@ namespace vexar {
 class CityWnd;
 class FightModel;
 class GuideConfig;
+class LevelItemConfig;
 class GuildModel;
 class LoadGroupVO;
 class SelfModel;
@@ -79,6 +80,7 @@ private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<TQViewManager> m_viewManager;
     std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<LevelItemConfig> m_levelItemConfig;
     std::shared_ptr<FightModel> m_fightModel;
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<platform::MovieClip> m_arrow;

@@ -6,6 +6,7 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
+#include "configs/LevelItemConfig.h"
 #include "models/CityBadges.h"
 #include "models/EggModel.h"
 #include "models/GuildModel.h"
@@ -113,6 +114,7 @@ void CityWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_mailModel);
     injector.inject(m_taskModel);
     injector.inject(m_newServerActModel);
+    injector.inject(m_levelItemConfig);
     injector.inject(m_eggModel);
 }
 
@@ -255,8 +257,7 @@ void CityWndMediator::refreshHud(const std::shared_ptr<PlayerVO>& player) {
     }
 }
 
-// NOTE: the level-gift table is not in the client yet; until it is, only the daily sign-in
-// lights the activity badge.
+// Not signed in today, or a level gift reached and unclaimed once the lists are known.
 void CityWndMediator::refreshActivity() {
     if (!view()) {
         return;
@@ -264,7 +265,7 @@ void CityWndMediator::refreshActivity() {
     const auto claimed = m_giftsKnown ? std::optional(m_selfModel->arrAwardedGift) : std::nullopt;
     const auto available = m_giftsKnown ? std::optional(m_selfModel->arrGift) : std::nullopt;
     const PlayerVO& player = *m_selfModel->playerVO;
-    view()->showActivifyNotify(CityBadges::activityBadge(player.bsignup, player.level, {}, claimed));
+    view()->showActivifyNotify(CityBadges::activityBadge(player.bsignup, player.level, m_levelItemConfig->badgeGifts(), claimed));
     if (const auto& anniversary = view()->btnYearfete()) {
         anniversary->setVisible(CityBadges::anniversaryVisible(available, claimed));
     }

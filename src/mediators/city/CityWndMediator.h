@@ -21,6 +21,7 @@ class DeferredEvent;
 namespace vexar {
 
 class GuildModel;
+class LevelItemConfig;
 class EggModel;
 class MailModel;
 class NewServerActModel;
@@ -86,6 +87,7 @@ private:
     std::shared_ptr<MailModel> m_mailModel;
     std::shared_ptr<TaskModel> m_taskModel;
     std::shared_ptr<NewServerActModel> m_newServerActModel;
+    std::shared_ptr<LevelItemConfig> m_levelItemConfig;
     std::shared_ptr<EggModel> m_eggModel;
     // The gift lists count as known once the gift answer has come.
     bool m_giftsKnown = false;

@@ -309,6 +309,27 @@ TEST(CityNewServerTest, TheButtonGoesOnceActivity70EndsAndItsBadgeFollowsTheClai
     EXPECT_FALSE(button->visible()) << "activity 70 has ended";
 }
 
+TEST(CityActivityBadgeTest, TheBadgeLightsForTodaysSignInAndForAReachedLevelGiftOnceTheListsArrive) {
+    // The harness's ladder: gifts 4203 at level 3 and 4205 at level 5.
+    CityHarness harness;
+    harness.player().level = 4;
+    harness.player().bsignup = true;
+    const auto city = harness.openCity();
+    const auto badge = CityHarness::badge(city, "btnactivity");
+    ASSERT_TRUE(badge);
+    EXPECT_FALSE(badge->visible()) << "signed in today, and no gift lists yet";
+    auto& self = *harness.selfModel;
+    self.arrAwardedGift = {};
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_ALL_GIFT);
+    EXPECT_TRUE(badge->visible()) << "the level-3 gift is reached and unclaimed";
+    self.arrAwardedGift = {4203};
+    harness.dispatcher().dispatch(EnumEventType::UPDATE_ALL_GIFT);
+    EXPECT_FALSE(badge->visible()) << "the level-5 gift is not reached at level 4";
+    harness.player().bsignup = false;
+    harness.dispatcher().dispatch(EnumEventType::SIGN_UP);
+    EXPECT_TRUE(badge->visible()) << "not signed in today";
+}
+
 class AuditCityWndMediatorTest : public CityWndMediatorTest {
 protected:
     AuditCityWndMediatorTest() : CityWndMediatorTest({.audit = true}) {}

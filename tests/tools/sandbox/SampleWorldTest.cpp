@@ -402,6 +402,8 @@ const std::vector<std::pair<std::uint16_t, std::string>>& walk() {
         {4259, "nchapterid: 1"},
         {4261, ""},
         {4268, "ngiftid: 1"},
+        {4244, "bvip: 0"},
+        {4522, ""},
         {4270, "nitemid: 3701"},
         {4275, "nminequality: 1"},
         {4285, "nminequality: 1"},

@@ -10,6 +10,7 @@
 #include "configs/ExAttrConfig.h"
 #include "configs/GuildConfig.h"
 #include "configs/ItemConfig.h"
+#include "configs/LevelItemConfig.h"
 #include "configs/PVPAwardConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/SkillConfig.h"
@@ -136,6 +137,10 @@ void CityHarness::addBeans() {
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::ExAttrConfig>()));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::EquipConfig>()));
     windows.add(platform::BeanAddition::of(std::make_shared<vexar::CrispConfig>()));
+    // The level gifts, which the activity badge follows.
+    tables->put(vexar::LevelItemConfig::LOADER,
+                R"(<items><item id="4203" needUserLv="3"/><item id="4205" needUserLv="5"/></items>)");
+    windows.add(platform::BeanAddition::of(std::make_shared<vexar::LevelItemConfig>()));
     windows.add(platform::BeanAddition::of(newServerActModel));
     tables->put(vexar::LoginModel::LOADER, "<servers/>");
     windows.add(platform::BeanAddition::of(loginModel));

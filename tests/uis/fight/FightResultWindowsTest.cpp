@@ -265,6 +265,8 @@ TEST_F(FightResultWindowsTest, FromLevelFourAVictoryReturnsThroughTheFamilyAndCh
     };
     player->level = 4;
     tap(*part(openShown<vexar::FightWinWnd>(result(EnumFightType::TRANSCRIPT)), "mc_win_en.bg.btnright"));
+    // The city's first entry opens the announcements once their group has loaded.
+    runFor(1000);
 
     battleModel->newBattle = stage(103);
     battleModel->bActive = true;

@@ -11,6 +11,7 @@
 #include "models/GuildModel.h"
 #include "models/HonorShopModel.h"
 #include "models/SelfModel.h"
+#include "models/SignupDay.h"
 #include "models/vo/CollectVO.h"
 #include "models/vo/DailyBattleDataVO.h"
 #include "models/vo/HonorShopVO.h"
@@ -109,10 +110,10 @@ void DayUpdateCMD::resetMarket() {
 
 void DayUpdateCMD::resetSignup() {
     PlayerVO& player = *m_selfModel->playerVO;
+    player.signupday = SignupDay::nextDay(player.signupday, player.bsignup);
     player.bsignup = false;
-    // Counted on like the runtime's numbers, so no stored day can overflow.
-    player.signupday = player.signupday == LAST_SIGNUP_DAY ? SIGNUP_DAY_AFTER_LAST
-                                                           : platform::num::toInt32(player.signupday + 1.0);
+    // The VIP daily gift is the day's as the sign-in is, so it can be taken again without a login.
+    player.bvipSignup = false;
 }
 
 void DayUpdateCMD::resetChat() {

@@ -28,10 +28,6 @@ class VipConfig;
 
 class DayUpdateCMD : public MessageCommand<NoBody> {
 public:
-    // The sign-in day shown counts to this and then goes on from 31.
-    static constexpr std::int32_t LAST_SIGNUP_DAY = 60;
-    static constexpr std::int32_t SIGNUP_DAY_AFTER_LAST = 31;
-
     void inject(platform::Injector& injector) override;
     void execute() override;
 

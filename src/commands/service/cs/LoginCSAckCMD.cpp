@@ -18,6 +18,7 @@
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
+#include "models/SignupDay.h"
 #include "models/vo/CollectVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/ShopVO.h"
@@ -35,8 +36,6 @@
 namespace vexar {
 namespace {
 
-constexpr std::int32_t SIGN_UP_DAYS_KEPT = 60;
-constexpr std::int32_t SIGN_UP_CYCLE = 30;
 // A tutorial at its first step starts again from the opening film.
 constexpr std::int32_t FIRST_TUTORIAL_STEP = 1;
 
@@ -50,13 +49,6 @@ template <typename Repeated> std::vector<std::int32_t> listOf(const Repeated& va
 }
 
 } // namespace
-
-std::int32_t LoginCSAckCMD::foldedSignUpDay(std::int32_t days) {
-    if (days <= SIGN_UP_DAYS_KEPT) {
-        return days;
-    }
-    return (days - SIGN_UP_DAYS_KEPT) % SIGN_UP_CYCLE + SIGN_UP_CYCLE;
-}
 
 void LoginCSAckCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
@@ -152,7 +144,7 @@ void LoginCSAckCMD::writeDailyState(const protocol::Channel2U_Login& answer, Pla
     player.pkcount = answer.npkcount();
     player.pktime = answer.npktime();
     player.bsignup = answer.bsignup() != 0;
-    player.signupday = foldedSignUpDay(answer.nsignupday());
+    player.signupday = SignupDay::fromLogin(answer.nsignupday());
     player.bvipSignup = answer.bvipaward() != 0;
     player.freshtask = answer.nfreshtask() == FIRST_TUTORIAL_STEP ? 0 : answer.nfreshtask();
     player.timepay = answer.ntimepay();

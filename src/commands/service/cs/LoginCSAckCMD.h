@@ -47,8 +47,6 @@ class LoginCSAckCMD : public MessageCommand<protocol::Channel2U_Login> {
 public:
     static constexpr const char* REG_CHAR_WND = "uis.login.RegCharWnd";
 
-    // The sign-in day shown: the count itself up to 60, then 30 to 59 over and over.
-    static std::int32_t foldedSignUpDay(std::int32_t days);
 
     void inject(platform::Injector& injector) override;
     void execute(const protocol::Channel2U_Login& answer) override;

@@ -72,8 +72,8 @@ TEST_F(DayUpdateCMDTest, EveryDailyCounterStartsAgainWithItsEventInOrder) {
     EXPECT_EQ(selfModel->chatCount, 0);
     EXPECT_EQ(player->daypay, 0);
     EXPECT_FALSE(player->bsignup);
-    EXPECT_TRUE(player->bvipSignup) << "the VIP sign-in is not the day's to reset";
-    EXPECT_EQ(player->signupday, 13);
+    EXPECT_FALSE(player->bvipSignup) << "the VIP daily gift is the day's as the sign-in is";
+    EXPECT_EQ(player->signupday, 12) << "signed in today: the answer already moved the day on";
     EXPECT_EQ(player->ncasinocount, 0);
     EXPECT_EQ(stage->fightCount, 0);
     EXPECT_EQ(stage->ndayreset, 0);
@@ -83,16 +83,20 @@ TEST_F(DayUpdateCMDTest, EveryDailyCounterStartsAgainWithItsEventInOrder) {
         << "a counter the server never sent stays absent";
 }
 
-TEST_F(DayUpdateCMDTest, TheSignInDayGoesBackTo31After60) {
+TEST_F(DayUpdateCMDTest, TheSignInDayMovesOnOnlyWhenNotSignedToday) {
     struct Case {
         std::int32_t day;
+        bool signedToday;
         std::int32_t next;
     };
-    for (const Case c :
-         {Case{60, 31}, Case{59, 60}, Case{31, 32}, Case{0, 1}, Case{2147483647, -2147483647 - 1}}) {
+    for (const Case c : {Case{60, false, 31}, Case{59, false, 60}, Case{31, false, 32}, Case{0, false, 1},
+                         Case{2147483647, false, -2147483647 - 1}, Case{13, true, 13}, Case{61, true, 31},
+                         Case{62, true, 62}}) {
         player->signupday = c.day;
+        player->bsignup = c.signedToday;
         dayChange();
-        EXPECT_EQ(player->signupday, c.next) << c.day;
+        EXPECT_EQ(player->signupday, c.next) << c.day << " " << c.signedToday;
+        EXPECT_FALSE(player->bsignup);
     }
 }
 

@@ -114,16 +114,15 @@ TEST_F(LoginCSAckCMDTest, ExperienceIsCountedWithinTheLevelAndTheLastLevelNeverF
     }
 }
 
-TEST_F(LoginCSAckCMDTest, TheSignInDayRunsTo60ThenCyclesThrough30To59) {
+TEST_F(LoginCSAckCMDTest, TheSignInDayRunsTo60ThenCyclesThrough31To60) {
     const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {0, 0}, {1, 1}, {60, 60}, {61, 31}, {89, 59}, {90, 30}, {91, 31}, {120, 30}, {121, 31},
+        {0, 0}, {1, 1}, {60, 60}, {61, 31}, {89, 59}, {90, 60}, {91, 31}, {120, 60}, {121, 31},
     };
     for (const auto& [days, shown] : cases) {
-        EXPECT_EQ(vexar::LoginCSAckCMD::foldedSignUpDay(days), shown) << days;
+        auto answer = accepted();
+        answer.set_nsignupday(days);
+        EXPECT_EQ(enter(answer).signupday, shown) << days;
     }
-    auto answer = accepted();
-    answer.set_nsignupday(61);
-    EXPECT_EQ(enter(answer).signupday, 31);
 }
 
 TEST_F(LoginCSAckCMDTest, OnlyTheTutorialsFirstStepIsSetBackToTheOpening) {

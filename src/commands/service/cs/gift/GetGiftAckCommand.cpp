@@ -1,11 +1,13 @@
 #include "commands/service/cs/gift/GetGiftAckCommand.h"
 
+#include "configs/LevelItemConfig.h"
 #include "configs/PayawardConfig.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumPayAwardType.h"
 #include "global/GlobalString.h"
 #include "models/NewServerActModel.h"
 #include "models/vo/GiftGroupVO.h"
+#include "models/vo/LevelItemVO.h"
 #include "models/vo/NewServerActVO.h"
 #include "models/vo/PayAwardVO.h"
 #include "models/vo/RewardList.h"
@@ -16,6 +18,9 @@
 
 namespace vexar {
 namespace {
+
+// The levels whose gifts the tutorial waits for.
+bool guidedLevel(std::int32_t level) { return level == 3 || level == 5 || level == 10; }
 
 // A claimed activity's gold and silver (those above 0), then its awards with their own counts.
 std::shared_ptr<GiftGroupVO> bundleOf(const NewServerActVO& activity) {
@@ -36,6 +41,7 @@ void GetGiftAckCommand::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_newServerActModel);
     injector.inject(m_payawardConfig);
+    injector.inject(m_levelItemConfig);
 }
 
 void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
@@ -45,6 +51,13 @@ void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
         return;
     }
     const std::int32_t giftId = answer.ngiftid();
+    if (const auto gift = m_levelItemConfig->getLevelItemByID(giftId)) {
+        if (guidedLevel(gift->needUserLv)) {
+            m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
+        }
+        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT,
+                               ViewGiftParam::of(LevelItemConfig::giftGroupOf(*gift), TextKey::GOODS_SHOW));
+    }
     if (const auto activity = m_newServerActModel->getActivityByID(giftId)) {
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(bundleOf(*activity), TextKey::GOODS_SHOW));
     }

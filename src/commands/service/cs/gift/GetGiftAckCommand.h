@@ -1,8 +1,8 @@
 // The answer to a gift claim (4269): a refusal shows the server's error text; a granted claim
 // shows the gift's rewards from the table that knows its id, then raises RETURN_GIFT with the id,
-// whether or not a table knew it: a new-server activity its gold, silver and awards, a top-up
-// reward its row's bundle (none for a red packet), each table that knows the id its own popup.
-// NOTE: the level gifts are asked first once their table is in the client.
+// whether or not a table knew it: a level gift its row's gift (one of level 3, 5 or 10 moving the
+// tutorial on first), a new-server activity its gold, silver and awards, a top-up reward its
+// row's bundle (none for a red packet), each table that knows the id its own popup.
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -19,6 +19,7 @@ class Channel2U_GetGift;
 
 namespace vexar {
 
+class LevelItemConfig;
 class NewServerActModel;
 class PayawardConfig;
 
@@ -31,6 +32,7 @@ private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<NewServerActModel> m_newServerActModel;
     std::shared_ptr<PayawardConfig> m_payawardConfig;
+    std::shared_ptr<LevelItemConfig> m_levelItemConfig;
 };
 
 } // namespace vexar

@@ -37,7 +37,7 @@ protected:
     std::vector<std::string> heard() const override {
         return {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(), EnumEventType::ERROR_CODE.name(),
                 EnumEventType::SHOW_VIEWGIFT.name(), EnumEventType::RETURN_GIFT.name(),
-                EnumEventType::UPDATE_ALL_GIFT.name()};
+                EnumEventType::UPDATE_ALL_GIFT.name(), EnumEventType::NEXT_GUIDE.name()};
     }
 
     void SetUp() override {
@@ -134,6 +134,19 @@ TEST_F(GiftMessagesTest, AClaimedNewServerActivityShowsItsGoldSilverAndAwardsThe
     }
     receive(kClaimAnswer, answerOf(7, 71));
     EXPECT_EQ(popups.size(), 1u) << "a refused claim shows no activity's rewards";
+}
+
+TEST_F(GiftMessagesTest, ALevelGiftOfTheTutorialsLevelsMovesItOnBeforeItsPopup) {
+    receive(kClaimAnswer, answerOf(0, 4203));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "NEXT_GUIDE", "SHOW_VIEWGIFT", "RETURN_GIFT"}));
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].titleKey, vexar::TextKey::GOODS_SHOW);
+    ASSERT_TRUE(popups[0].gift);
+    EXPECT_EQ(popups[0].gift->vecGift.front()->type, vexar::EnumGiftType::GOLD) << "the sample gift's 50 gold first";
+    receive(kClaimAnswer, answerOf(0, 4215));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "SHOW_VIEWGIFT", "RETURN_GIFT"}))
+        << "level 15 is no step of the tutorial";
+    EXPECT_EQ(returned, (std::vector<std::int32_t>{4203, 4215}));
 }
 
 TEST_F(GiftMessagesTest, ARedPacketOrAnUnknownGiftShowsNoPopupButIsStillReturned) {

@@ -1,0 +1,29 @@
+#include "commands/service/cs/activity/BetCasinoCMD.h"
+
+#include "enums/EnumEventType.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
+#include "platform/num/Number.h"
+#include "protocol/activity.pb.h"
+
+namespace vexar {
+
+void BetCasinoCMD::inject(platform::Injector& injector) {
+    m_dispatcher = &injector.dispatcher();
+    injector.inject(m_selfModel);
+}
+
+void BetCasinoCMD::execute(const protocol::Channel2U_BetCasino& answer) {
+    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
+    if (answer.nret() != 0) {
+        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
+        return;
+    }
+    PlayerVO& player = *m_selfModel->playerVO;
+    player.ncasinocount = platform::num::toInt32(player.ncasinocount + 1.0);
+    m_dispatcher->dispatch(EnumEventType::BET_CASINO, answer.naddgold());
+}
+
+} // namespace vexar

@@ -1,0 +1,42 @@
+// The answer to a sign-in (4245). A refusal shows the server's error text and changes nothing.
+// The VIP daily gift marks itself taken, raises SIGN_UP_VIP and shows the gift of the player's VIP
+// step (none for a level below the first step); the daily sign-in marks the day
+// taken, moves the sign-in day to the server's count, raises SIGN_UP and shows the rewards of
+// the day just taken from the calendar. The rewards themselves reach the balances through the
+// server's pushes.
+// NOTE: the VIP daily gift shows its rewards once the VIP sign-in table is in the client.
+#pragma once
+
+#include "services/MessageCommand.h"
+
+#include <memory>
+
+namespace platform {
+class EventDispatcher;
+}
+
+namespace protocol {
+class Channel2U_SignupAward;
+}
+
+namespace vexar {
+
+class SelfModel;
+class SignItemConfig;
+class VipsignConfig;
+
+class SignupCMD : public MessageCommand<protocol::Channel2U_SignupAward> {
+public:
+    void inject(platform::Injector& injector) override;
+    void execute(const protocol::Channel2U_SignupAward& answer) override;
+
+private:
+    void showDayTaken(std::int32_t day);
+
+    platform::EventDispatcher* m_dispatcher = nullptr;
+    std::shared_ptr<SelfModel> m_selfModel;
+    std::shared_ptr<SignItemConfig> m_signItemConfig;
+    std::shared_ptr<VipsignConfig> m_vipsignConfig;
+};
+
+} // namespace vexar

@@ -1,0 +1,26 @@
+#include "mediators/activity/ActivityElevenMediator.h"
+
+#include "enums/EnumEventType.h"
+#include "global/GlobalString.h"
+#include "platform/container/Wiring.h"
+#include "platform/events/EventDispatcher.h"
+#include "services/EnumProto.h"
+
+namespace vexar {
+
+ActivityElevenMediator::ActivityElevenMediator() {
+    onClick(ActivityEleven::CLICK_INVEST, [this] { m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_BetCasino); });
+    onClick(ActivityEleven::COUNT_ERROR, [this](const std::int32_t& reason) {
+        check(false, reason == 0 ? GlobalString::CASINO_COUNT : GlobalString::GOLD_NOT_ENOUGH);
+    });
+}
+
+void ActivityElevenMediator::onWire(platform::Wiring& wiring) {
+    wiring.on(EnumEventType::BET_CASINO, [this](const std::int32_t& won) {
+        if (view()) {
+            view()->update(won);
+        }
+    });
+}
+
+} // namespace vexar

@@ -1,0 +1,129 @@
+#include "uis/activity/ActivityEleven.h"
+
+#include "common/ClickVO.h"
+#include "global/GlobalString.h"
+#include "models/vo/CasinoVO.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/display/Button.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "uis/common/LayoutParts.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace vexar {
+namespace {
+
+// The price shows from this many bets of the day on as "－－", whatever the table holds.
+constexpr std::int32_t PRICED_BETS = 8;
+constexpr const char* NO_PRICE = "－－";
+constexpr std::int32_t INVEST_X = 400;
+constexpr std::int32_t INVEST_Y = 480;
+
+// Month, day and hour of a moment in the device's time, as the table wrote it.
+std::array<std::int32_t, 3> monthDayHour(double ms) {
+    if (!std::isfinite(ms)) {
+        return {0, 0, 0};
+    }
+    const auto seconds = static_cast<std::time_t>(std::floor(ms / 1000));
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    return {local.tm_mon + 1, local.tm_mday, local.tm_hour};
+}
+
+} // namespace
+
+ActivityEleven::ActivityEleven() {
+    _swf = createSwf("viplayout");
+    const auto frame = _swf->createSprite(getResName("spr_activity_item11"));
+    addQuiackChild(frame);
+    const LayoutParts parts(frame, "ActivityEleven");
+    m_txtTime = parts.find<platform::TextField>("txtTime");
+    m_txtNeedGold = parts.find<platform::TextField>("txtNeedGold");
+    m_txtGold = parts.find<platform::TextField>("txtGold");
+    m_txtCount = parts.find<platform::TextField>("txtCount");
+    for (std::size_t k = 0; k < REELS; ++k) {
+        m_reels[k] = parts.find<platform::TextField>("mc_animation.mc_num_" + std::to_string(k + 1) + ".txtNum");
+        m_figures[k] = "0";
+    }
+    SwfHelper::getInstance().createBlueBtn(s_commSwf(), GlobalString::BTNNAME_INVEST, "btninvest", INVEST_X, INVEST_Y,
+                                           clickListener(), frame.get());
+}
+
+void ActivityEleven::fillSlot(const std::any& data) {
+    const auto* slot = std::any_cast<Data>(&data);
+    if (!slot || !slot->playervo) {
+        platform::logError("ActivityEleven: the slot's record is no casino record");
+        return;
+    }
+    m_player = slot->playervo;
+    m_bets = slot->dict;
+    m_limit = m_bets.empty() ? 0 : m_bets.rbegin()->first;
+    if (m_txtTime) {
+        const auto start = monthDayHour(slot->starttime);
+        const auto end = monthDayHour(slot->overtime);
+        m_txtTime->setText(GlobalString::generateString(GlobalString::ACTIVITY_TIME, start[0], start[1], start[2], end[0],
+                                                        end[1], end[2]));
+    }
+    update(0);
+}
+
+std::shared_ptr<CasinoVO> ActivityEleven::nextBet() const {
+    if (!m_player) {
+        return nullptr;
+    }
+    const auto found = m_bets.find(m_player->ncasinocount + 1);
+    return found == m_bets.end() ? nullptr : found->second;
+}
+
+void ActivityEleven::update(std::int32_t won) {
+    if (!m_player) {
+        return;
+    }
+    if (m_txtNeedGold) {
+        const auto next = nextBet();
+        m_txtNeedGold->setText(m_player->ncasinocount >= PRICED_BETS || !next ? std::string(NO_PRICE)
+                                                                               : std::to_string(next->costGold));
+    }
+    if (m_txtGold) {
+        m_txtGold->setText(std::to_string(m_player->gold));
+    }
+    if (m_txtCount) {
+        m_txtCount->setText(std::to_string(m_limit - m_player->ncasinocount));
+    }
+    if (won > 0) {
+        m_figures = figuresOf(won);
+        for (std::size_t k = 0; k < REELS; ++k) {
+            if (m_reels[k]) {
+                m_reels[k]->setText(m_figures[k]);
+            }
+        }
+    }
+}
+
+std::array<std::string, ActivityEleven::REELS> ActivityEleven::figuresOf(std::int32_t won) {
+    return {std::to_string(won / 10000), std::to_string(won / 1000 % 10), std::to_string(won / 100 % 10),
+            std::to_string(won / 10 % 10), std::to_string(won % 10)};
+}
+
+void ActivityEleven::clickHandler(const std::shared_ptr<ClickVO>& click) {
+    BaseWnd::clickHandler(click);
+    if (click->targetName != "btninvest" || !m_player) {
+        return;
+    }
+    const auto next = nextBet();
+    if (m_player->ncasinocount >= m_limit) {
+        dispatchClick(click, COUNT_ERROR, 0);
+    } else if (!next || m_player->gold < next->costGold) {
+        // A bet missing from the table cannot be paid for.
+        dispatchClick(click, COUNT_ERROR, 1);
+    } else {
+        dispatchClick(click, CLICK_INVEST);
+    }
+}
+
+} // namespace vexar

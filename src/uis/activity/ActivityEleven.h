@@ -1,0 +1,69 @@
+// The casino panel (slot 10 of the activity window): the casino's dates, the price of the next
+// bet ("－－" from the eighth bet on), the player's gold, the bets left and five figures that show
+// the last win (807 shows 0 0 8 0 7). The invest button bets when a bet is left and the gold
+// pays for it, else raises COUNT_ERROR with 0 (no bet left) or 1 (not enough gold).
+// NOTE: the figures show the win at once; the reels' spin and their staggered stops are not drawn.
+#pragma once
+
+#include "uis/activity/ActivityPanel.h"
+#include "uis/common/BaseWnd.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+class TextField;
+}
+
+namespace vexar {
+
+class CasinoVO;
+class PlayerVO;
+
+class ActivityEleven : public BaseWnd, public ActivityPanel {
+public:
+    static constexpr ClickKind<> CLICK_INVEST{"CLICK_INVEST"};
+    static constexpr ClickKind<std::int32_t> COUNT_ERROR{"COUNT_ERROR"};
+    static constexpr std::size_t REELS = 5;
+
+    struct Data {
+        std::shared_ptr<PlayerVO> playervo;
+        std::map<std::int32_t, std::shared_ptr<CasinoVO>> dict;
+        double starttime = 0;
+        double overtime = 0;
+    };
+
+    ActivityEleven();
+
+    void fillSlot(const std::any& data) override;
+    void destroyPanel() override {}
+    // Rewrites the price, the gold and the bets left; a win above 0 shows on the figures.
+    void update(std::int32_t won = 0);
+
+    // The figures of the last win, reel 1 to 5.
+    const std::array<std::string, REELS>& figures() const { return m_figures; }
+    // The five figures of a win: the ten-thousands (more than one digit from 100000 up), then
+    // the thousands, hundreds, tens and units.
+    static std::array<std::string, REELS> figuresOf(std::int32_t won);
+
+protected:
+    void clickHandler(const std::shared_ptr<ClickVO>& click) override;
+
+private:
+    std::shared_ptr<CasinoVO> nextBet() const;
+
+    std::shared_ptr<platform::TextField> m_txtTime;
+    std::shared_ptr<platform::TextField> m_txtNeedGold;
+    std::shared_ptr<platform::TextField> m_txtGold;
+    std::shared_ptr<platform::TextField> m_txtCount;
+    std::array<std::shared_ptr<platform::TextField>, REELS> m_reels;
+    std::array<std::string, REELS> m_figures;
+    std::shared_ptr<PlayerVO> m_player;
+    std::map<std::int32_t, std::shared_ptr<CasinoVO>> m_bets;
+    std::int32_t m_limit = 0;
+};
+
+} // namespace vexar

@@ -1,0 +1,120 @@
+#include "uis/activity/ActivityOne.h"
+
+#include "common/ClickVO.h"
+#include "global/GlobalString.h"
+#include "global/GlobalVar.h"
+#include "models/vo/PayAwardVO.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/log/Log.h"
+#include "uis/activity/ActivityCountdown.h"
+#include "uis/activity/ActivityOneItemes.h"
+#include "uis/common/LayoutParts.h"
+#include "uis/common/MySwf.h"
+#include "uis/common/SwfHelper.h"
+#include "uis/common/SwipePane.h"
+
+namespace vexar {
+namespace {
+
+constexpr double LIST_WIDTH = 860;
+constexpr double LIST_HEIGHT = 340;
+constexpr double LIST_X = 50;
+constexpr double LIST_Y = 200;
+constexpr std::int32_t PROGRESS_X = 760;
+constexpr std::int32_t PROGRESS_Y = 130;
+
+} // namespace
+
+ActivityOne::ActivityOne() : ActivityOne(Kind{"spr_activity_item1", "spr_activity_item1_grid", true, Progress::timepay, false}) {}
+
+ActivityOne::ActivityOne(const Kind& kind)
+    : BaseSwipePanel(TIERS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y), m_kind(kind) {
+    _swf = createSwf("viplayout");
+    const auto frame = _swf->createSprite(getResName(m_kind.panelSymbol));
+    frame->setTouchable(false);
+    addChildAt(frame, 0);
+    const LayoutParts parts(frame, "ActivityOne");
+    m_imgPrev = parts.find<platform::DisplayObject>("imgPrev");
+    m_imgNext = parts.find<platform::DisplayObject>("imgNext");
+    if (m_kind.countdown) {
+        m_txtDowncount = parts.find<platform::TextField>("txtDowncount");
+    }
+    if (m_kind.info) {
+        m_txtInfo = parts.find<platform::TextField>("txtinfo");
+    }
+    if (m_kind.progress != Progress::none) {
+        const auto gold = SwfHelper::getInstance().createSprite(s_commSwf(), "spr_gold", PROGRESS_X, PROGRESS_Y, this);
+        gold->setName("sprProgress");
+        m_txtProgress = LayoutParts(gold, "ActivityOne").find<platform::TextField>("txtnum");
+    }
+    // The panel's own arrows stand in for the paging's.
+    _imgPrev->removeFromParent();
+    _imgNext->removeFromParent();
+    _sprTxtPage->removeFromParent();
+}
+
+void ActivityOne::fillSlot(const std::any& data) {
+    const auto* slot = std::any_cast<Data>(&data);
+    if (!slot || !slot->playervo) {
+        platform::logError("ActivityOne: the slot's record is no top-up reward record");
+        return;
+    }
+    m_player = slot->playervo;
+    m_claimed = slot->arrAwardedGift;
+    m_tiers = slot->awarddata;
+    if (m_txtDowncount) {
+        const double end = m_tiers.empty() || !m_tiers.front() ? std::numeric_limits<double>::quiet_NaN()
+                                                                 : m_tiers.front()->overtime;
+        m_txtDowncount->setText(ActivityCountdown::text(end, GlobalVar::g_ServerTime));
+    }
+    if (m_txtProgress) {
+        m_txtProgress->setText(
+            std::to_string(m_kind.progress == Progress::timepay ? m_player->timepay : m_player->daypay));
+    }
+    if (m_txtInfo) {
+        std::string amounts;
+        for (const auto& tier : m_tiers) {
+            if (tier) {
+                amounts += (amounts.empty() ? "" : ",") + std::to_string(tier->money);
+            }
+        }
+        m_txtInfo->setText(GlobalString::generateString(GlobalString::PAY_SINGLE_INFO, amounts));
+    }
+    setData(m_tiers, SwipePane::APPEND_IMMEDIATE);
+    showArrows();
+}
+
+std::shared_ptr<platform::DisplayObjectContainer> ActivityOne::buildList() {
+    showArrows();
+    const auto first = static_cast<std::size_t>(_currPage) * TIERS_A_PAGE;
+    std::vector<std::shared_ptr<PayAwardVO>> tiers;
+    for (std::size_t index = first; index < m_tiers.size() && index < first + TIERS_A_PAGE; ++index) {
+        tiers.push_back(m_tiers[index]);
+    }
+    m_page = std::make_shared<ActivityOneItemes>(*this, m_kind.gridSymbol);
+    m_page->setData(std::move(tiers), m_claimed);
+    return m_page;
+}
+
+void ActivityOne::raisePress(Press press) {
+    const auto click = std::make_shared<ClickVO>();
+    dispatchClick(click, CLICK_TIER, std::move(press));
+}
+
+void ActivityOne::showArrows() {
+    if (m_imgPrev) {
+        m_imgPrev->setVisible(_currPage != 0);
+    }
+    if (m_imgNext) {
+        m_imgNext->setVisible(_currPage < _maxPage - 1);
+    }
+}
+
+void ActivityOne::destroyPanel() {
+    destroy();
+    m_page.reset();
+}
+
+} // namespace vexar

@@ -1,0 +1,85 @@
+// The timed cumulative top-up panel (slot 0 of the activity window), and the base of the single
+// and the daily cumulative top-up panels: the tiers of one top-up reward kind four a page, each
+// with its amount, its gift button (a look at its rewards) and, until it is claimed, its claim
+// button; the countdown to the end of the first tier and the diamonds topped up so far where the
+// kind has them. A press raises CLICK_TIER with the tier and whether it asks for a look.
+// NOTE: the page is built anew at each turn rather than taken from a pool.
+#pragma once
+
+#include "uis/activity/ActivityPanel.h"
+#include "uis/common/BaseSwipePanel.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+class TextField;
+}
+
+namespace vexar {
+
+class ActivityOneItemes;
+class PayAwardVO;
+class PlayerVO;
+
+class ActivityOne : public BaseSwipePanel, public ActivityPanel {
+public:
+    struct Press {
+        std::shared_ptr<PayAwardVO> data;
+        // True for the gift button (a look at the rewards), false for the claim button.
+        bool bshow = false;
+    };
+    static constexpr ClickKind<Press> CLICK_TIER{"CLICK_TIER"};
+    static constexpr std::int32_t TIERS_A_PAGE = 4;
+
+    struct Data {
+        std::shared_ptr<PlayerVO> playervo;
+        std::vector<std::int32_t> arrGift;
+        std::vector<std::int32_t> arrAwardedGift;
+        std::vector<std::shared_ptr<PayAwardVO>> awarddata;
+    };
+
+    // Which amount of the player the progress label shows.
+    enum class Progress { none, timepay, daypay };
+
+    ActivityOne();
+
+    void fillSlot(const std::any& data) override;
+    void destroyPanel() override;
+
+    std::int32_t currentPage() const { return _currPage; }
+    std::int32_t pageCount() const { return _maxPage; }
+    const std::shared_ptr<ActivityOneItemes>& page() const { return m_page; }
+    void raisePress(Press press);
+
+protected:
+    struct Kind {
+        const char* panelSymbol;
+        const char* gridSymbol;
+        bool countdown;
+        Progress progress;
+        // The single top-up's line naming every tier's amount.
+        bool info;
+    };
+    explicit ActivityOne(const Kind& kind);
+
+    std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
+
+private:
+    void showArrows();
+
+    Kind m_kind;
+    std::shared_ptr<platform::DisplayObject> m_imgPrev;
+    std::shared_ptr<platform::DisplayObject> m_imgNext;
+    std::shared_ptr<platform::TextField> m_txtDowncount;
+    std::shared_ptr<platform::TextField> m_txtInfo;
+    std::shared_ptr<platform::TextField> m_txtProgress;
+    std::shared_ptr<PlayerVO> m_player;
+    std::vector<std::int32_t> m_claimed;
+    std::vector<std::shared_ptr<PayAwardVO>> m_tiers;
+    std::shared_ptr<ActivityOneItemes> m_page;
+};
+
+} // namespace vexar

@@ -1,0 +1,62 @@
+// The level-gift panel (slot 2 of the activity window): the ladder of gifts four a page, each
+// with its title, its picture button (a preview) and, while it is open, its claim button; a
+// claimed gift shows its mark. A press raises CLICK_GIFT with the gift and whether it previews.
+#pragma once
+
+#include "uis/activity/ActivityPanel.h"
+#include "uis/common/BaseSwipePanel.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace vexar {
+
+class ActivityThreeItemes;
+class LevelItemVO;
+class PlayerVO;
+
+class ActivityThree : public BaseSwipePanel, public ActivityPanel {
+public:
+    struct Press {
+        std::shared_ptr<LevelItemVO> data;
+        // True for the picture button (a preview), false for the claim button.
+        bool bshow = false;
+    };
+    static constexpr ClickKind<Press> CLICK_GIFT{"CLICK_GIFT"};
+    static constexpr std::int32_t GIFTS_A_PAGE = 4;
+
+    struct Data {
+        std::shared_ptr<PlayerVO> playervo;
+        // The claimed gift ids.
+        std::vector<std::int32_t> arrGift;
+        std::vector<std::shared_ptr<LevelItemVO>> data;
+    };
+
+    ActivityThree();
+
+    void fillSlot(const std::any& data) override;
+    void destroyPanel() override;
+    // Replaces the claimed ids and redraws the page on show.
+    void update(std::vector<std::int32_t> claimed);
+
+    std::int32_t currentPage() const { return _currPage; }
+    std::int32_t pageCount() const { return _maxPage; }
+    const std::shared_ptr<ActivityThreeItemes>& page() const { return m_page; }
+    void raisePress(Press press);
+
+protected:
+    std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
+
+private:
+    void showArrows();
+
+    std::shared_ptr<platform::DisplayObject> m_imgPrev;
+    std::shared_ptr<platform::DisplayObject> m_imgNext;
+    std::shared_ptr<PlayerVO> m_player;
+    std::vector<std::int32_t> m_claimed;
+    std::vector<std::shared_ptr<LevelItemVO>> m_gifts;
+    std::shared_ptr<ActivityThreeItemes> m_page;
+};
+
+} // namespace vexar

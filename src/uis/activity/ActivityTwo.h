@@ -1,0 +1,66 @@
+// The daily sign-in panel (slot 1 of the activity window): the days signed, the calendar's days
+// five a page with a taken mark on every day before the one to take, and swipes between pages.
+// A press on a day raises CLICK_DAY with its row.
+#pragma once
+
+#include "uis/activity/ActivityPanel.h"
+#include "uis/common/BaseSwipePanel.h"
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+class Image;
+class Sprite;
+class TextField;
+} // namespace platform
+
+namespace vexar {
+
+class ActivityTwoItemes;
+class PlayerVO;
+class SignItemVO;
+
+class ActivityTwo : public BaseSwipePanel, public ActivityPanel {
+public:
+    static constexpr ClickKind<std::shared_ptr<SignItemVO>> CLICK_DAY{"CLICK_DAY"};
+    static constexpr std::int32_t DAYS_A_PAGE = 5;
+    // From this day on the note under the calendar shows.
+    static constexpr std::int32_t INFO_FROM_DAY = 30;
+
+    struct Data {
+        std::shared_ptr<PlayerVO> playervo;
+        std::vector<std::shared_ptr<SignItemVO>> signdata;
+    };
+
+    ActivityTwo();
+
+    void fillSlot(const std::any& data) override;
+    void destroyPanel() override;
+    // Rewrites the days signed and the marks of the page on show from the player record.
+    void update();
+
+    std::int32_t currentPage() const { return _currPage; }
+    std::int32_t pageCount() const { return _maxPage; }
+    const std::shared_ptr<ActivityTwoItemes>& page() const { return m_page; }
+    // Raised by the pages with the pressed day.
+    void raiseDay(const std::shared_ptr<SignItemVO>& day);
+
+protected:
+    std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
+
+private:
+    void showArrows();
+
+    std::shared_ptr<platform::Sprite> m_frame;
+    std::shared_ptr<platform::TextField> m_txtDayCount;
+    std::shared_ptr<platform::TextField> m_txtInfo;
+    std::shared_ptr<platform::DisplayObject> m_imgPrev;
+    std::shared_ptr<platform::DisplayObject> m_imgNext;
+    std::shared_ptr<PlayerVO> m_player;
+    std::vector<std::shared_ptr<SignItemVO>> m_rows;
+    std::shared_ptr<ActivityTwoItemes> m_page;
+    std::shared_ptr<std::vector<std::shared_ptr<ActivityTwoItemes>>> m_pool;
+};
+
+} // namespace vexar

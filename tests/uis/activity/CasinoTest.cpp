@@ -1,0 +1,174 @@
+// The casino in the whole client over the sample casino table of eight bets: the bet's bytes, the
+// answer that counts the bet and shows the win in five figures, a refusal that counts nothing,
+// the price that shows "－－" from the eighth bet on whatever the table holds, and the alerts for
+// no bet left and too little gold.
+#include "support/client/GameServerMessages.h"
+
+#include "common/LoadGroupVO.h"
+#include "configs/CasinoConfig.h"
+#include "enums/EnumEventType.h"
+#include "global/GlobalVar.h"
+#include "models/vo/CasinoVO.h"
+#include "models/vo/PlayerVO.h"
+#include "platform/container/Container.h"
+#include "platform/display/Button.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/TextField.h"
+#include "protocol/activity.pb.h"
+#include "services/EnumProto.h"
+#include "tqfw/util/ObjectPool.h"
+#include "uis/activity/ActivityEleven.h"
+#include "uis/activity/ActivityWnd.h"
+#include "uis/activity/ShowActivityParam.h"
+#include "views/WindowOpener.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace activitytest {
+namespace {
+
+using vexar::ActivityEleven;
+using vexar::EnumEventType;
+using vexar::EnumProto;
+using Bytes = std::vector<std::uint8_t>;
+using Figures = std::array<std::string, ActivityEleven::REELS>;
+
+constexpr std::uint16_t kBetAnswer = 4523;
+
+protocol::Channel2U_BetCasino answerOf(std::int32_t result, std::int32_t won) {
+    protocol::Channel2U_BetCasino answer;
+    answer.set_nret(result);
+    answer.set_naddgold(won);
+    return answer;
+}
+
+class CasinoTest : public testsupport::GameServerMessages {
+protected:
+    std::vector<std::string> heard() const override {
+        return {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(), EnumEventType::ERROR_CODE.name(),
+                EnumEventType::BET_CASINO.name(), EnumEventType::SHOW_ALERT.name()};
+    }
+
+    void SetUp() override {
+        ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
+        casino = client.container()->find<vexar::CasinoConfig>();
+        ASSERT_TRUE(casino && casino->dict.size() == 8u) << "the sample's eight bets";
+        vexar::GlobalVar::g_ServerTime = casino->startTime / 1000 + 3600;
+    }
+
+    void open() {
+        auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
+        request->init("vipgroup", platform::DeferredEvent::of(EnumEventType::SHOW_ACTIVITY,
+                                                              vexar::ShowActivityParam{nullptr, 10}));
+        dispatcher().dispatch(EnumEventType::LOADGROUP, request);
+        ASSERT_TRUE(client.runUntil([] {
+            const auto window = vexar::cachedWindow<vexar::ActivityWnd>();
+            return window && window->stage() && window->currentSlot();
+        }));
+        client.runFrame(100);
+        events();
+    }
+    static std::shared_ptr<ActivityEleven> panel() {
+        const auto window = vexar::cachedWindow<vexar::ActivityWnd>();
+        return window ? std::dynamic_pointer_cast<ActivityEleven>(window->panel(10)) : nullptr;
+    }
+    static std::shared_ptr<platform::DisplayObject> below(const std::shared_ptr<platform::DisplayObject>& root,
+                                                          std::string_view name) {
+        const auto* container = root ? root->asContainer() : nullptr;
+        if (!container) {
+            return nullptr;
+        }
+        for (const auto& child : container->children()) {
+            if (child->name() == name) {
+                return child;
+            }
+            if (auto found = below(child, name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    static std::string text(const char* name) {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(below(panel(), name));
+        return field ? field->text() : "(none)";
+    }
+    void invest() {
+        const auto button = std::dynamic_pointer_cast<platform::Button>(below(panel(), "btninvest"));
+        ASSERT_TRUE(button);
+        panel()->onClick(*button);
+        client.runFrame();
+    }
+
+    std::shared_ptr<vexar::CasinoConfig> casino;
+};
+
+TEST_F(CasinoTest, AWinShowsInFiveFigures) {
+    EXPECT_EQ(ActivityEleven::figuresOf(12345), (Figures{"1", "2", "3", "4", "5"}));
+    EXPECT_EQ(ActivityEleven::figuresOf(807), (Figures{"0", "0", "8", "0", "7"}));
+    EXPECT_EQ(ActivityEleven::figuresOf(123456), (Figures{"12", "3", "4", "5", "6"}));
+}
+
+TEST_F(CasinoTest, ABetGoesOutAndItsAnswerCountsItAndShowsTheWin) {
+    player->gold = 500;
+    player->ncasinocount = 0;
+    open();
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(text("txtNeedGold"), "20");
+    EXPECT_EQ(text("txtCount"), "8");
+    invest();
+    EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0xAA, 0x11}));
+    EXPECT_EQ(events(), std::vector<std::string>{"SHOW_WAIT"});
+    receive(kBetAnswer, answerOf(0, 807));
+    EXPECT_EQ(events(), (std::vector<std::string>{"REMOVE_WAIT", "BET_CASINO"}));
+    EXPECT_EQ(player->ncasinocount, 1);
+    EXPECT_EQ(panel()->figures(), (Figures{"0", "0", "8", "0", "7"}));
+    EXPECT_EQ(text("txtNeedGold"), "50") << "the second bet's price";
+    EXPECT_EQ(text("txtCount"), "7");
+    receive(kBetAnswer, answerOf(4, 0));
+    EXPECT_TRUE(beganWith({"REMOVE_WAIT", "ERROR_CODE"}));
+    EXPECT_EQ(player->ncasinocount, 1) << "a refused bet counts nothing";
+}
+
+TEST_F(CasinoTest, NoBetLeftOrTooLittleGoldOnlyAlerts) {
+    player->gold = 99;
+    player->ncasinocount = 2;
+    open();
+    invest();
+    EXPECT_TRUE(sentBytes().empty()) << "the third bet costs 100";
+    EXPECT_EQ(events(), std::vector<std::string>{"SHOW_ALERT"});
+    player->gold = 10000;
+    player->ncasinocount = 8;
+    panel()->update();
+    EXPECT_EQ(text("txtNeedGold"), "－－");
+    EXPECT_EQ(text("txtCount"), "0");
+    invest();
+    EXPECT_TRUE(sentBytes().empty());
+    EXPECT_EQ(events(), std::vector<std::string>{"SHOW_ALERT"});
+}
+
+TEST_F(CasinoTest, FromTheEighthBetThePriceHidesWhileATenBetTableStillBets) {
+    for (const std::int32_t id : {9, 10}) {
+        auto bet = std::make_shared<vexar::CasinoVO>();
+        bet->id = id;
+        bet->costGold = 2000;
+        casino->dict[id] = bet;
+    }
+    player->gold = 5000;
+    player->ncasinocount = 8;
+    open();
+    EXPECT_EQ(text("txtNeedGold"), "－－");
+    EXPECT_EQ(text("txtCount"), "2");
+    invest();
+    EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0xAA, 0x11}));
+}
+
+TEST_F(CasinoTest, TheSlotIsOfferedOnlyInsideTheDates) {
+    vexar::GlobalVar::g_ServerTime = casino->overTimer / 1000 + 1;
+    open();
+    EXPECT_NE(vexar::cachedWindow<vexar::ActivityWnd>()->currentSlot(), 10);
+}
+
+} // namespace
+} // namespace activitytest
