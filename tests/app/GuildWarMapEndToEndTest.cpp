@@ -173,6 +173,21 @@ TEST_F(GuildWarMapEndToEndTest, MoveAttackDieReviveTakeARoadSeeAnEventAndLeaveAt
     const auto back = screenshot("guildwar-back.png");
     ASSERT_TRUE(back);
     EXPECT_GT(back->colourCount(), 8u);
+
+    // "Join Battle" once more, with the war on the map: the room push opens the map at once,
+    // drawn anew from the room, without the end picture of the war before.
+    ASSERT_NO_FATAL_FAILURE(joinBattle());
+    ASSERT_TRUE(runUntil([this] { return map() != nullptr; })) << "the war map again";
+    runFor(300);
+    EXPECT_FALSE(shown("btnend"));
+    EXPECT_EQ(clips("war_end_eff"), 0u) << "the last war's end picture";
+    EXPECT_EQ(map()->currentPoint(), 1);
+    EXPECT_EQ(map()->item(1)->markers().size(), 2u) << "Valkyrie and Raven on the ship";
+    const auto attacks = requestsOf("4334");
+    tapPoint(2);
+    ASSERT_TRUE(runUntil([&] { return requestsOf("4334") == attacks + 1; })) << "the map takes taps again";
+    const auto again = screenshot("guildwar-map-again.png");
+    ASSERT_TRUE(again);
 }
 
 } // namespace
