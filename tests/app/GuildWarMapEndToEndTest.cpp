@@ -1,33 +1,24 @@
 // The guild war map end to end: the desktop edition logged in to the sandbox, whose player is in
-// the Iron Wolves, listed second in the room against the Red Hawks; the room as the war room push
-// leaves it (both guilds with their ships and pioneers, the player on his ship) and the map opened
-// as the room push opens it in the map's state. The player waits out the first action wait, takes
-// the colony next to his ship, attacks the station beyond it and loses, is destroyed and waits for
-// his revival; picks the middle road, on which the enemy's shield comes up; then the war's end
-// and the tap that closes the map. The map, its panels and the end picture are drawn off screen.
+// the Iron Wolves, listed second in the room against the Red Hawks; the road from the city's guild
+// button through the ship lobby's "Join Battle" and the pioneer duels to the map, on the room the
+// sandbox pushes (both guilds with their ships and pioneers, the player on his ship). The player
+// waits out the first action wait, takes the colony next to his ship, attacks the station beyond
+// it and loses, is destroyed and waits for his revival; picks the middle road, on which the
+// enemy's shield comes up; then the sandbox's end of the war and the tap that closes the map,
+// back to the guild home. The map, its panels and the end picture are drawn off screen.
 #include "SandboxClientTest.h"
-#include "common/LoadGroupVO.h"
-#include "configs/ShipNPCConfig.h"
-#include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
-#include "models/GuildWarModel.h"
-#include "models/SelfModel.h"
-#include "models/vo/GuildMemberVO.h"
-#include "models/vo/GuildVSInfoVO.h"
-#include "models/vo/GuildWarRoomVO.h"
-#include "models/vo/GuildWarTileVO.h"
-#include "models/vo/GuildWarVO.h"
-#include "models/vo/PlayerVO.h"
-#include "models/vo/ShipLevelVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "support/ChildPath.h"
-#include "tqfw/util/ObjectPool.h"
+#include "uis/guild/GuildWnd.h"
 #include "uis/guildwar/FightModelWnd.h"
+#include "uis/guildwar/GuildShipWnd.h"
 #include "uis/guildwar/GuildWarFightWnd.h"
+#include "uis/guildwar/GuildWarPioneerWnd.h"
 #include "uis/guildwar/GuildwarInfoWnd.h"
 #include "uis/guildwar/MatchPointItem.h"
 #include "views/WindowOpener.h"
@@ -37,7 +28,6 @@
 
 namespace {
 
-using vexar::EnumEventType;
 using vexar::GuildWarFightWnd;
 
 class GuildWarMapEndToEndTest : public apptest::SandboxClientTest {
@@ -65,51 +55,50 @@ protected:
         return count;
     }
 
-    // The room as the war room push fills it from the sandbox: the Red Hawks first, the Iron
-    // Wolves (ship level 5) second, the player on his ship, tile 19 of the room.
+    void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
+        // The city opens the guild at level 20.
+        useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
+            const auto level = script.find("nuserlevel: 12");
+            ASSERT_NE(level, std::string::npos);
+            script.replace(level, 14, "nuserlevel: 20");
+        });
+    }
+    static bool showing(const std::shared_ptr<platform::DisplayObject>& window) {
+        return window && window->stage() && window->visible();
+    }
+    static std::shared_ptr<vexar::GuildShipWnd> lobby() {
+        const auto window = vexar::cachedWindow<vexar::GuildShipWnd>();
+        return showing(window) ? window : nullptr;
+    }
+    // The guild home's ship button and the lobby's "Join Battle".
+    void joinBattle() {
+        const auto home = vexar::cachedWindow<vexar::GuildWnd>();
+        ASSERT_TRUE(runUntil([&] { return showing(home); })) << "the guild home";
+        tap(apptest::visibleBelow(home, "btnship"));
+        ASSERT_TRUE(runUntil([] { return lobby() != nullptr; })) << "the lobby";
+        runFor(300);
+        tap(apptest::visibleBelow(lobby(), "btnenter"));
+        runFor(100);
+    }
+
+    // The road into the war as the player takes it: the city's guild button, the guild home's
+    // ship button and the lobby's "Join Battle", which the sandbox first answers with the war
+    // not started yet, then with the pioneer duels (the Iron Wolves' Valkyrie, Raven and Drifter
+    // against the Red Hawks' Red Baron and Hawkeye); half a minute on, the duel window opens the
+    // map on the room the sandbox pushed: the Red Hawks first, the Iron Wolves (ship level 5)
+    // second, the player with Valkyrie and Raven on his ship, tile 19 of the room.
     void enterTheRoom() {
-        const auto ships = client->find<vexar::ShipNPCConfig>();
-        auto& war = *client->find<vexar::GuildWarModel>()->guildWarVO;
-        war.nwarstate = 2;
-        auto& room = *war.roomData;
-        room.bChangeLocal = true;
-        const auto fill = [&](vexar::GuildVSInfoVO& guild, std::int32_t id, const char* name, std::int32_t hp, std::int32_t level) {
-            guild.guildID = id;
-            guild.guildName = name;
-            guild.guildHP = hp;
-            guild.guildLevel = 3;
-            guild.shiplevel = ships->getShipByLevel(level);
-            guild.guildMaxHP = guild.shiplevel ? guild.shiplevel->shipHp : 0;
-        };
-        fill(*room.myGuildInfo, 7, "Iron Wolves", 30000, 5);
-        fill(*room.enemyGuildInfo, 8, "Red Hawks", 20000, 3);
-        const auto member = [](std::int32_t id, const char* name) {
-            auto pioneer = std::make_shared<vexar::GuildMemberVO>();
-            pioneer->nuserdbid = id;
-            pioneer->strusername = name;
-            return pioneer;
-        };
-        room.myGuildInfo->vecPioneers = {member(2001, "Valkyrie"), member(2002, "Raven"), nullptr};
-        room.enemyGuildInfo->vecPioneers = {member(3001, "Red Baron"), member(3002, "Hawkeye"), nullptr};
-        room.vpioneerwarret = {7, 8, 7};
-        war.upBuffParam = 500;
-        war.middleBuffParam = 250;
-        war.downBuffParam = 500;
-        const auto me = static_cast<std::int32_t>(client->find<vexar::SelfModel>()->playerVO->dbID);
-        room.vecTile.clear();
-        for (const auto& [point, guild, players] :
-             {std::tuple{1, 7, std::vector<std::int32_t>{me, 2001, 2002}}, std::tuple{10, 0, std::vector<std::int32_t>{}},
-              std::tuple{19, 8, std::vector<std::int32_t>{3001, 3002}}}) {
-            auto tile = std::make_shared<vexar::GuildWarTileVO>();
-            tile->tileid = point;
-            tile->guilddbid = guild;
-            tile->camp = guild == 0 ? 0 : guild == 7 ? 1 : 2;
-            tile->userdbidArr = players;
-            room.vecTile.push_back(tile);
-        }
-        auto request = vexar::ObjectPool::borrow<vexar::LoadGroupVO>();
-        request->init("guildgroup", platform::DeferredEvent(EnumEventType::SHOW_GUILDWARFIGHT));
-        client->dispatcher().dispatch(EnumEventType::LOADGROUP, request);
+        ASSERT_TRUE(runUntil([this] { return inCity; }));
+        waitForTheBag();
+        tap(shown("btnguild"));
+        ASSERT_TRUE(runUntil([this] { return client->find<vexar::GuildModel>()->memberVec != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(joinBattle());
+        ASSERT_TRUE(runUntil([this] { return !alerts.empty(); })) << "the war has not started yet";
+        ASSERT_NO_FATAL_FAILURE(joinBattle());
+        ASSERT_TRUE(runUntil([] { return showing(vexar::cachedWindow<vexar::GuildWarPioneerWnd>()); }))
+            << "the pioneer duels";
+        ASSERT_TRUE(runUntil([this] { return map() != nullptr; })) << "the war map after the duels";
+        EXPECT_FALSE(showing(vexar::cachedWindow<vexar::GuildWarPioneerWnd>()));
     }
 };
 
@@ -119,8 +108,7 @@ TEST_F(GuildWarMapEndToEndTest, MoveAttackDieReviveTakeARoadSeeAnEventAndLeaveAt
         const auto guild = client->find<vexar::GuildModel>()->userGuildVO;
         return guild && guild->nguilddbid == 7;
     })) << "the guild membership of the login";
-    enterTheRoom();
-    ASSERT_TRUE(runUntil([this] { return map() != nullptr; })) << "the war map";
+    ASSERT_NO_FATAL_FAILURE(enterTheRoom());
     EXPECT_EQ(map()->currentPoint(), 1);
     EXPECT_EQ(testsupport::childAs<platform::TextField>(map()->map(), "txtMyGuildName")->text(), "Iron Wolves");
     EXPECT_EQ(map()->barText("mcMyBlood"), "12%");
@@ -170,8 +158,9 @@ TEST_F(GuildWarMapEndToEndTest, MoveAttackDieReviveTakeARoadSeeAnEventAndLeaveAt
     runFor(700);
     EXPECT_FALSE(map()->info()->shownIn());
 
-    // The war's end, as its push raises it.
-    client->dispatcher().dispatch(EnumEventType::GUILD_WAR_END, true);
+    // The war's end, as the sandbox pushes it a minute and a half after entering.
+    ASSERT_TRUE(runUntil([this] { return requestsOf("4352") >= 2 && shown("btnend") != nullptr; }))
+        << "the end of the war, and the records asked again";
     runFor(400);
     const auto end = screenshot("guildwar-end.png");
     ASSERT_TRUE(end);
@@ -179,6 +168,26 @@ TEST_F(GuildWarMapEndToEndTest, MoveAttackDieReviveTakeARoadSeeAnEventAndLeaveAt
     tap(shown("btnend"));
     ASSERT_TRUE(runUntil([this] { return requestsOf("4342") == 1; })) << "closing sends the leave";
     EXPECT_FALSE(map());
+    EXPECT_TRUE(showing(vexar::cachedWindow<vexar::GuildWnd>())) << "back in the guild home";
+    runFor(300);
+    const auto back = screenshot("guildwar-back.png");
+    ASSERT_TRUE(back);
+    EXPECT_GT(back->colourCount(), 8u);
+
+    // "Join Battle" once more, with the war on the map: the room push opens the map at once,
+    // drawn anew from the room, without the end picture of the war before.
+    ASSERT_NO_FATAL_FAILURE(joinBattle());
+    ASSERT_TRUE(runUntil([this] { return map() != nullptr; })) << "the war map again";
+    runFor(300);
+    EXPECT_FALSE(shown("btnend"));
+    EXPECT_EQ(clips("war_end_eff"), 0u) << "the last war's end picture";
+    EXPECT_EQ(map()->currentPoint(), 1);
+    EXPECT_EQ(map()->item(1)->markers().size(), 2u) << "Valkyrie and Raven on the ship";
+    const auto attacks = requestsOf("4334");
+    tapPoint(2);
+    ASSERT_TRUE(runUntil([&] { return requestsOf("4334") == attacks + 1; })) << "the map takes taps again";
+    const auto again = screenshot("guildwar-map-again.png");
+    ASSERT_TRUE(again);
 }
 
 } // namespace
@@ -197,8 +206,7 @@ TEST_P(GuildWarMapLanguagesTest, TheMapAndItsModesSpeakTheLanguage) {
         const auto guild = client->find<vexar::GuildModel>()->userGuildVO;
         return guild && guild->nguilddbid == 7;
     }));
-    enterTheRoom();
-    ASSERT_TRUE(runUntil([this] { return map() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(enterTheRoom());
     tap(shown("btnauto"));
     runFor(700);
     const auto middle = std::dynamic_pointer_cast<platform::Button>(

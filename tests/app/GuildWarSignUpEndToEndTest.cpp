@@ -1,8 +1,9 @@
 // The way into the guild war end to end: the desktop edition logged in to the sandbox, whose
-// commander leads the guild 7 here (an officer in the second test), the formation opened as the
-// guild-ship lobby opens it, "Register" signing up, the inspire button, a pioneer slot filled from
-// the picker with "Swap", then "Join Battle" three times: the alert before the war, the pioneer
-// duels played a frame a second and the war map asked for one second after their end.
+// commander leads the guild 7 here (an officer in the second test), the formation opened from the
+// guild home's ship button and the lobby's formation button, "Register" signing up, the inspire
+// button, a pioneer slot filled from the picker with "Swap", then the lobby's "Join Battle" twice:
+// the alert before the war, and the pioneer duels played a frame a second and the war map asked
+// for one second after their end.
 #include "SandboxClientTest.h"
 
 #include "enums/EnumEventType.h"
@@ -14,11 +15,10 @@
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
-#include "services/EnumProto.h"
-#include "services/SocketService.h"
 #include "support/ChildPath.h"
 #include "uis/guild/GuildWnd.h"
 #include "uis/guildwar/GuildMemberSelectWnd.h"
+#include "uis/guildwar/GuildShipWnd.h"
 #include "uis/guildwar/GuildWarFormationWnd.h"
 #include "uis/guildwar/GuildWarPioneerWnd.h"
 #include "views/WindowOpener.h"
@@ -72,12 +72,28 @@ protected:
     std::shared_ptr<vexar::GuildWarFormationWnd> formation() const {
         return vexar::cachedWindow<vexar::GuildWarFormationWnd>();
     }
-    void raise(const platform::EventKey<platform::NoData>& key) {
-        client->dispatcher().dispatch(key);
+    std::shared_ptr<vexar::GuildShipWnd> lobby() const {
+        const auto window = vexar::cachedWindow<vexar::GuildShipWnd>();
+        return showing(window) ? window : nullptr;
+    }
+    // The guild's home and its ship button, which opens the war's lobby.
+    void openLobby() {
+        const auto home = [] { return vexar::cachedWindow<vexar::GuildWnd>(); };
+        ASSERT_TRUE(runUntil([&] { return showing(home()); })) << "the guild home";
+        tap(testsupport::childAt(home(), "spr_guild_en.btnship"));
+        ASSERT_TRUE(runUntil([this] { return lobby() != nullptr; })) << "the lobby";
+        runFor(300);
+    }
+    // "Join Battle" in the lobby, opened again from the guild home when entering hid it.
+    void joinBattle() {
+        if (!lobby()) {
+            ASSERT_NO_FATAL_FAILURE(openLobby());
+        }
+        tap(apptest::visibleBelow(lobby(), "btnenter"));
         runFor(100);
     }
-    // The guild's home, then the formation as the ship lobby opens it, with the records request
-    // the lobby sends (the sandbox pushes the signed-up members with its answer).
+    // The guild's home, its ship button, and the lobby's formation button; the lobby asks for
+    // the war records, with which the sandbox pushes the signed-up members.
     void openFormation() {
         logIn();
         ASSERT_TRUE(runUntil([this] { return inCity; }));
@@ -85,11 +101,11 @@ protected:
         tap(shown("btnguild"));
         const auto guild = client->find<vexar::GuildModel>();
         ASSERT_TRUE(runUntil([guild] { return guild->memberVec && guild->userGuildVO; }));
-        raise(vexar::EnumEventType::SHOW_GUILDWARFORMAT);
-        client->find<vexar::SocketService>()->send(vexar::EnumProto::U2CHANEL_NMID_GuildWarRec);
+        ASSERT_NO_FATAL_FAILURE(openLobby());
+        tap(apptest::visibleBelow(lobby(), "btnformat"));
         const auto war = client->find<vexar::GuildWarModel>();
         ASSERT_TRUE(runUntil([war] { return war->guildWarVO->vecMember.size() == 3; })) << "the signed-up members";
-        ASSERT_TRUE(showing(formation()));
+        ASSERT_TRUE(runUntil([this] { return showing(formation()); }));
         runFor(300);
     }
     std::shared_ptr<platform::DisplayObject> inFormation(const std::string& path) const {
@@ -126,11 +142,14 @@ TEST_F(GuildWarSignUpEndToEndTest, TheLeaderSignsUpInspiresNamesAPioneerAndWatch
     ASSERT_TRUE(shot);
     EXPECT_GT(shot->colourCount(), 20U);
 
-    raise(vexar::EnumProto::U2CHANEL_NMID_EnterGuildWar);
+    tap(apptest::visibleBelow(formation(), "btnclose"));
+    ASSERT_TRUE(runUntil([&] { return !showing(formation()); })) << "the formation closes onto the lobby";
+    ASSERT_NO_FATAL_FAILURE(joinBattle());
     ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));
     EXPECT_EQ(alerts.back(), vexar::GlobalString::GUILD_WAR_ERROR_TIME);
 
-    raise(vexar::EnumProto::U2CHANEL_NMID_EnterGuildWar);
+    EXPECT_FALSE(lobby()) << "entering hides the lobby";
+    ASSERT_NO_FATAL_FAILURE(joinBattle());
     std::shared_ptr<vexar::GuildWarPioneerWnd> duels;
     ASSERT_TRUE(runUntil([&] {
         duels = vexar::cachedWindow<vexar::GuildWarPioneerWnd>();

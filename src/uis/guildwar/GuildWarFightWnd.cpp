@@ -38,6 +38,7 @@
 #include <chrono>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace vexar {
 namespace {
@@ -480,6 +481,9 @@ void GuildWarFightWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
         m_btnAuto->setVisible(false);
         slideModePanel(true);
     } else if (click->targetName == "btnend") {
+        // NOTE: the map closes on this tap; an end picture still playing would otherwise finish
+        // over the map of the next entering.
+        removeEndPicture();
         if (m_btnEnd) {
             m_btnEnd->removeFromParent();
             m_btnEnd.reset();
@@ -695,18 +699,14 @@ void GuildWarFightWnd::warEnd(bool won) {
         picture->setPosition(DesignSize::kDesignWidth / 2, DesignSize::kDesignHeight / 2);
         picture->setLoop(false);
         m_map->addChild(picture);
+        removeEndPicture();
+        m_endPicture = picture;
         auto& wait = m_clipWaits[picture.get()];
         wait = std::make_unique<ArtDeadline>();
-        std::weak_ptr<platform::MovieClip> weak = picture;
-        auto done = [this, weak] {
-            const auto held = weak.lock();
-            if (!held || m_disposed) {
-                return;
+        auto done = [this] {
+            if (!m_disposed) {
+                removeEndPicture();
             }
-            held->setCompleteFunction({});
-            held->stop();
-            held->removeFromParent();
-            m_clipWaits.erase(held.get());
         };
         picture->setCompleteFunction(done);
         picture->gotoAndPlay(0);
@@ -720,6 +720,17 @@ void GuildWarFightWnd::warEnd(bool won) {
                                                                "btnend", clickListener());
     }
     addChild(m_btnEnd);
+}
+
+void GuildWarFightWnd::removeEndPicture() {
+    const auto held = std::exchange(m_endPicture, nullptr);
+    if (!held) {
+        return;
+    }
+    held->setCompleteFunction({});
+    held->stop();
+    held->removeFromParent();
+    m_clipWaits.erase(held.get());
 }
 
 std::int32_t GuildWarFightWnd::barFrame(const std::string& name) const {
@@ -764,6 +775,7 @@ void GuildWarFightWnd::dispose() {
     }
     m_timers.clear();
     m_clipWaits.clear();
+    m_endPicture.reset();
     for (const auto& each : m_items) {
         each->release();
     }

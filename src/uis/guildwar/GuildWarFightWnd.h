@@ -142,6 +142,7 @@ private:
     void enableNearOf(std::int32_t point);
     void showMode(std::int32_t mode);
     void slideModePanel(bool up);
+    void removeEndPicture();
 
     std::shared_ptr<platform::MovieClip> getWarEventUIByID(const std::string& symbol, double x, double y);
     void recoverWarEventUI(const std::shared_ptr<platform::MovieClip>& clip);
@@ -175,6 +176,8 @@ private:
     std::shared_ptr<platform::Button> m_btnAuto;
     std::shared_ptr<platform::Button> m_btnClose;
     std::shared_ptr<platform::Button> m_btnEnd;
+    // The war's end picture while it plays.
+    std::shared_ptr<platform::MovieClip> m_endPicture;
     std::array<std::shared_ptr<platform::Sprite>, 3> m_ownPioneers{};
     std::array<std::shared_ptr<platform::Sprite>, 3> m_enemyPioneers{};
     std::array<std::shared_ptr<platform::DisplayObject>, 3> m_buffs{};

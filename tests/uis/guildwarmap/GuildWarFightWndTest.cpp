@@ -424,6 +424,7 @@ TEST_F(GuildWarFightWndTest, TheWarsEndShowsItsPictureAndTheNextTapClosesTheMap)
     EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0xF6, 0x10}));
     EXPECT_FALSE(window->visible() && window->stage()) << "hidden";
     EXPECT_FALSE(testsupport::childAt(window, "btnend"));
+    EXPECT_TRUE(clipsNamed("war_end_eff").empty()) << "a picture still playing goes with the map";
     EXPECT_TRUE(vexar::cachedWindow<GuildWarFightWnd>()) << "kept for the next opening";
 }
 
