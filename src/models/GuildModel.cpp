@@ -20,6 +20,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
+#include "platform/text/Text.h"
 #include "platform/time/CivilDate.h"
 #include "platform/time/Clock.h"
 #include "platform/ui/ListCollection.h"
@@ -47,19 +48,6 @@ constexpr std::array<Donation, 3> DONATIONS = {{
     {600, TextKey::MEMBER_DEVOTE_GOLD, 20, 400},
     {1000, TextKey::MEMBER_DEVOTE_GOLD, 200, 2000},
 }};
-
-std::vector<std::string> splitParts(const std::string& text) {
-    std::vector<std::string> parts;
-    std::string::size_type start = 0;
-    while (true) {
-        const auto comma = text.find(',', start);
-        parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos) {
-            return parts;
-        }
-        start = comma + 1;
-    }
-}
 
 std::int32_t wholeOf(const std::string& text) {
     return platform::num::toInt32(platform::num::parseInt(text, 10));
@@ -312,7 +300,7 @@ void GuildModel::addEvent(const protocol::msgGuildEvent& event, bool atEnd) {
     }
     auto line = std::make_shared<GuildEventVO>();
     line->strTime = eventTime(event.ntime());
-    const auto parts = splitParts(event.strparam());
+    const auto parts = platform::text::split(event.strparam(), ',');
     if (parts.size() > 3) {
         line->headID = wholeOf(parts[2]);
         line->iconUrl = pilotIcon(line->headID);

@@ -52,17 +52,6 @@ platform::NativeExtensions& ChannelKitService::launcherNatives() {
     return *natives;
 }
 
-std::vector<std::string> ChannelKitService::split(const std::string& text, char separator) {
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (auto end = text.find(separator); end != std::string::npos; end = text.find(separator, start)) {
-        fields.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    fields.push_back(text.substr(start));
-    return fields;
-}
-
 std::optional<std::int32_t> ChannelKitService::xmlNumber(const std::string& xml, const char* element) {
     pugi::xml_document document;
     if (!document.load_string(xml.c_str())) {

@@ -42,8 +42,6 @@ public:
     std::shared_ptr<const nlohmann::json> data() const final { return m_data; }
     bool isLogined() const override { return m_data != nullptr; }
 
-    // The fields of a report's text joined by the separator, empty fields kept.
-    static std::vector<std::string> split(const std::string& text, char separator);
     // The whole number in the first element of that name of an XML text, or none when the text
     // is no XML or the element holds no such number.
     static std::optional<std::int32_t> xmlNumber(const std::string& xml, const char* element);

@@ -8,6 +8,7 @@
 #include "models/vo/ChargeVO.h"
 #include "platform/app/Timer.h"
 #include "platform/log/Log.h"
+#include "platform/text/Text.h"
 #include "services/EnumProto.h"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ NuvelService::NuvelService(std::shared_ptr<LoginModel> loginModel, NuvelExtensio
 NuvelService::~NuvelService() = default;
 
 std::string NuvelService::accountType(const std::string& userid) {
-    const auto parts = split(userid, '^');
+    const auto parts = platform::text::split(userid, '^');
     const bool channel = parts.size() == 2 && std::find(kChannelPrefixes.begin(), kChannelPrefixes.end(),
                                                         parts.front()) != kChannelPrefixes.end();
     return channel ? CHANNEL_ACCOUNTS : OWN_ACCOUNTS;

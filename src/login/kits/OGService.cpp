@@ -10,6 +10,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
+#include "platform/text/Text.h"
 
 namespace vexar {
 namespace {
@@ -91,7 +92,7 @@ void OGService::kitPay(const ChargeVO& item, const ZoneVO& zone) {
 }
 
 void OGService::onLogin(const std::string& text, bool fromSignal) {
-    const auto fields = split(text, ',');
+    const auto fields = platform::text::split(text, ',');
     holdMember("token", fields[0]);
     holdMember("uid", fields.size() > 1 ? fields[1] : std::string());
     if (fromSignal && GlobalConfig::g_Platform == "xiaomi" && fields.size() > 2) {

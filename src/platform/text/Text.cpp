@@ -122,6 +122,17 @@ std::int32_t indexOf(std::string_view text, std::string_view search, double from
     return found == std::u16string_view::npos ? -1 : static_cast<std::int32_t>(found);
 }
 
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (auto end = text.find(separator); end != std::string_view::npos; end = text.find(separator, start)) {
+        fields.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    fields.emplace_back(text.substr(start));
+    return fields;
+}
+
 int compare(std::string_view a, std::string_view b) {
     std::size_t i = 0;
     std::size_t j = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform::text {
 
@@ -38,6 +39,11 @@ std::int32_t indexOf(std::string_view text, std::string_view search, double from
 // Orders texts by UTF-16 code units, as the original's string comparison does (a character
 // above U+FFFF sorts before U+E000..U+FFFF, unlike in byte order). Negative, 0 or positive.
 int compare(std::string_view a, std::string_view b);
+
+// The fields between the separators, as the original's split with a one-character separator: a
+// text without it is one field, an empty text one empty field, neighbouring separators an empty
+// field between them.
+std::vector<std::string> split(std::string_view text, char separator);
 
 // A comparator for ordered containers keyed by text.
 struct Utf16Less {

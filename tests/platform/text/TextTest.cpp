@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace {
@@ -168,6 +169,25 @@ TEST(IndexOf, FindsUnitPositions) {
     EXPECT_EQ(text::indexOf("", ""), 0);
     EXPECT_EQ(text::indexOf("", "a"), -1);
     EXPECT_EQ(text::indexOf("abc", "\xE6\x9C\xBA"), -1);
+}
+
+TEST(Split, KeepsEveryFieldBetweenSeparators) {
+    using Fields = std::vector<std::string>;
+    const struct {
+        std::string text;
+        Fields fields;
+    } cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a,b", {"a", "b"}},
+        {",", {"", ""}},
+        {"a,,b,", {"a", "", "b", ""}},
+        {"\xE6\x9C\xBA,\xF0\x9F\x98\x80", {"\xE6\x9C\xBA", "\xF0\x9F\x98\x80"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text::split(c.text, ','), c.fields) << '"' << c.text << '"';
+    }
+    EXPECT_EQ(text::split("1^2", '^'), (Fields{"1", "2"}));
 }
 
 TEST(Comparison, OrdersByUtf16CodeUnits) {

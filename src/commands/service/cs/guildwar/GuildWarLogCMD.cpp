@@ -2,29 +2,15 @@
 
 #include "models/GuildWarModel.h"
 #include "platform/container/Injector.h"
+#include "platform/text/Text.h"
 #include "protocol/guildwarmap.pb.h"
-
-#include <string>
-#include <vector>
 
 namespace vexar {
 
 void GuildWarLogCMD::inject(platform::Injector& injector) { injector.inject(m_guildWarModel); }
 
-// Split at every comma: a text without one is one value, an empty text one empty value.
 void GuildWarLogCMD::execute(const protocol::Channel2U_GuildWarLog& push) {
-    GuildWarModel::Parts parts;
-    const std::string& text = push.strparam();
-    std::size_t from = 0;
-    while (true) {
-        const std::size_t comma = text.find(',', from);
-        parts.push_back(text.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
-        if (comma == std::string::npos) {
-            break;
-        }
-        from = comma + 1;
-    }
-    m_guildWarModel->addGuildMsg(push.ntype(), parts);
+    m_guildWarModel->addGuildMsg(push.ntype(), platform::text::split(push.strparam(), ','));
 }
 
 } // namespace vexar
