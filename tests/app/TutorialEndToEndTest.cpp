@@ -17,6 +17,8 @@
 #include "platform/engine/DisplayEngine.h"
 #include "platform/video/ClipPlayer.h"
 #include "support/Colours.h"
+#include "uis/activity/ActivityWnd.h"
+#include "uis/common/ViewGiftWnd.h"
 #include "uis/egg/EggResultWnd.h"
 #include "uis/guide/GuideWnd.h"
 #include "views/WindowOpener.h"
@@ -136,6 +138,11 @@ protected:
         }
         FAIL() << "the arrow at " << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height
                << " stands over no button";
+    }
+
+    static bool activityOn(std::int32_t slot) {
+        const auto window = vexar::cachedWindow<vexar::ActivityWnd>();
+        return window && window->stage() && window->visible() && window->currentSlot() == slot;
     }
 
     int clipsPlayed = 0;
@@ -292,13 +299,42 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheLe
     ASSERT_NO_FATAL_FAILURE(waitForStep(18));
     EXPECT_TRUE(alerts.empty()) << alerts.front();
 
-    // Where the road stops for now: step 18 frames the level-gift tab of the activity window, which
-    // this client does not have yet (the activity button's SHOW_ACTIVITY opens nothing), so the
-    // hole lies over the city's guild building. The level gifts, the task window and the rest of the
-    // road follow once that window lands; this check fails then, as the sign to play them here.
+    // Step 18 frames the level-gift tab of the activity window; showing that panel moves on to the
+    // level-3 gift, whose claim shows its rewards, whose OK leads to the window's close.
     runFor(300);
     ASSERT_TRUE(screenshot("tutorial-step18.png"));
-    EXPECT_TRUE(pointsAt("btnguild")) << "the activity window is there: play the road on from step 18";
+    ASSERT_TRUE(activityOn(0)) << "the activity window opens on its first slot";
+    EXPECT_TRUE(pointsAt("2")) << "step 18 frames the level-gift tab";
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(19));
+    EXPECT_TRUE(activityOn(2)) << "the level gifts show";
+    EXPECT_TRUE(pointsAt("btn1")) << "step 19 frames the level-3 gift's claim";
+    ASSERT_TRUE(screenshot("tutorial-step19.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(20));
+    EXPECT_TRUE(pointsAt("btnok")) << "step 20 frames the rewards' OK";
+    const auto rewards = vexar::cachedWindow<vexar::ViewGiftWnd>();
+    EXPECT_TRUE(rewards && rewards->stage() && rewards->visible()) << "the level-3 gift's rewards show";
+    EXPECT_EQ(reports().back(), "{ ntask: 22 }") << "the resume point past the level-3 gift";
+    ASSERT_TRUE(screenshot("tutorial-step20.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(21));
+    EXPECT_TRUE(pointsAt("btnclose")) << "step 21 frames the activity window's close";
+    ASSERT_TRUE(screenshot("tutorial-step21.png"));
+
+    // Back in the city: the mech button, the first mech's strengthen in the hangar.
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(22));
+    ASSERT_TRUE(runUntil([this] { return inCity && pointsAt("btnms"); })) << "step 22 frames the city's mech button";
+    ASSERT_TRUE(screenshot("tutorial-step22.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(23));
+    EXPECT_TRUE(pointsAt("btnchange1")) << "step 23 frames the first mech's strengthen";
+    ASSERT_TRUE(screenshot("tutorial-step23.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(24));
+    ASSERT_TRUE(screenshot("tutorial-step24.png"));
+    EXPECT_TRUE(alerts.empty()) << alerts.front();
 }
 
 } // namespace
