@@ -4,7 +4,8 @@
 // worked out is reported to the game server. The road then follows the guide alone, tapping where
 // its hint frames a control, through the first fight, the free SS egg and its new mech, back to the
 // city and the troop, a second fight for level 3 where the guide stands back and its arrow leads
-// to the campaign, and the activity button, up to the level gifts of the activity window.
+// to the campaign, and the activity button, the level-3 gift of the activity window, and the mech
+// button, the hangar's strengthen and the mech window.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -20,6 +21,7 @@
 #include "uis/activity/ActivityWnd.h"
 #include "uis/common/ViewGiftWnd.h"
 #include "uis/egg/EggResultWnd.h"
+#include "uis/rurud/RurudWnd.h"
 #include "uis/guide/GuideWnd.h"
 #include "views/WindowOpener.h"
 
@@ -188,7 +190,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     EXPECT_EQ(clipsPlayed, 1) << "the clip plays once";
 }
 
-TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheLevelGifts) {
+TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThroughTheLevelGiftsToTheMechWindow) {
     ASSERT_NO_FATAL_FAILURE(logInAs("recruit"));
     ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; }));
     tap(skipButton());
@@ -335,6 +337,16 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheLe
     ASSERT_NO_FATAL_FAILURE(waitForStep(24));
     ASSERT_TRUE(screenshot("tutorial-step24.png"));
     EXPECT_TRUE(alerts.empty()) << alerts.front();
+    const auto mechWindow = vexar::cachedWindow<vexar::RurudWnd>();
+    ASSERT_TRUE(mechWindow && mechWindow->stage() && mechWindow->visible()) << "the strengthen opens the mech window";
+
+    // Where the road stops for now: no control of the mech window moves the guide on from step 24
+    // (its mech tab raises the guide only for an equipment slot that opens the equipment list, and
+    // the advance tab's showing, the advance's answer and the close move 25, 26 and 27 on), so the
+    // hole of step 24 lies over the mech tab's shield slot, which moves nothing. This check fails
+    // once step 24 frames a control that moves it, as the sign to play the advance, the level-5
+    // gift, the task window and the rest of the road here.
+    EXPECT_TRUE(pointsAt("btnequip3")) << "step 24 frames its control: play the road on from step 24";
 }
 
 } // namespace
