@@ -4,7 +4,8 @@
 // worked out is reported to the game server. The road then follows the guide alone, tapping where
 // its hint frames a control, through the first fight, the free SS egg and its new mech, back to the
 // city and the troop, a second fight for level 3 where the guide stands back and its arrow leads
-// to the campaign, and the activity button, up to the level gifts of the activity window.
+// to the campaign, and the activity button, the level-3 gift of the activity window, and the mech
+// button, the hangar's strengthen and the mech window.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -17,7 +18,10 @@
 #include "platform/engine/DisplayEngine.h"
 #include "platform/video/ClipPlayer.h"
 #include "support/Colours.h"
+#include "uis/activity/ActivityWnd.h"
+#include "uis/common/ViewGiftWnd.h"
 #include "uis/egg/EggResultWnd.h"
+#include "uis/rurud/RurudWnd.h"
 #include "uis/guide/GuideWnd.h"
 #include "views/WindowOpener.h"
 
@@ -138,6 +142,11 @@ protected:
                << " stands over no button";
     }
 
+    static bool activityOn(std::int32_t slot) {
+        const auto window = vexar::cachedWindow<vexar::ActivityWnd>();
+        return window && window->stage() && window->visible() && window->currentSlot() == slot;
+    }
+
     int clipsPlayed = 0;
     int arrowTaps = 0;
 };
@@ -181,7 +190,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     EXPECT_EQ(clipsPlayed, 1) << "the clip plays once";
 }
 
-TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheLevelGifts) {
+TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThroughTheLevelGiftsToTheMechWindow) {
     ASSERT_NO_FATAL_FAILURE(logInAs("recruit"));
     ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; }));
     tap(skipButton());
@@ -292,13 +301,52 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginToTheLe
     ASSERT_NO_FATAL_FAILURE(waitForStep(18));
     EXPECT_TRUE(alerts.empty()) << alerts.front();
 
-    // Where the road stops for now: step 18 frames the level-gift tab of the activity window, which
-    // this client does not have yet (the activity button's SHOW_ACTIVITY opens nothing), so the
-    // hole lies over the city's guild building. The level gifts, the task window and the rest of the
-    // road follow once that window lands; this check fails then, as the sign to play them here.
+    // Step 18 frames the level-gift tab of the activity window; showing that panel moves on to the
+    // level-3 gift, whose claim shows its rewards, whose OK leads to the window's close.
     runFor(300);
     ASSERT_TRUE(screenshot("tutorial-step18.png"));
-    EXPECT_TRUE(pointsAt("btnguild")) << "the activity window is there: play the road on from step 18";
+    ASSERT_TRUE(activityOn(0)) << "the activity window opens on its first slot";
+    EXPECT_TRUE(pointsAt("2")) << "step 18 frames the level-gift tab";
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(19));
+    EXPECT_TRUE(activityOn(2)) << "the level gifts show";
+    EXPECT_TRUE(pointsAt("btn1")) << "step 19 frames the level-3 gift's claim";
+    ASSERT_TRUE(screenshot("tutorial-step19.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(20));
+    EXPECT_TRUE(pointsAt("btnok")) << "step 20 frames the rewards' OK";
+    const auto rewards = vexar::cachedWindow<vexar::ViewGiftWnd>();
+    EXPECT_TRUE(rewards && rewards->stage() && rewards->visible()) << "the level-3 gift's rewards show";
+    EXPECT_EQ(reports().back(), "{ ntask: 22 }") << "the resume point past the level-3 gift";
+    ASSERT_TRUE(screenshot("tutorial-step20.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(21));
+    EXPECT_TRUE(pointsAt("btnclose")) << "step 21 frames the activity window's close";
+    ASSERT_TRUE(screenshot("tutorial-step21.png"));
+
+    // Back in the city: the mech button, the first mech's strengthen in the hangar.
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(22));
+    ASSERT_TRUE(runUntil([this] { return inCity && pointsAt("btnms"); })) << "step 22 frames the city's mech button";
+    ASSERT_TRUE(screenshot("tutorial-step22.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(23));
+    EXPECT_TRUE(pointsAt("btnchange1")) << "step 23 frames the first mech's strengthen";
+    ASSERT_TRUE(screenshot("tutorial-step23.png"));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(waitForStep(24));
+    ASSERT_TRUE(screenshot("tutorial-step24.png"));
+    EXPECT_TRUE(alerts.empty()) << alerts.front();
+    const auto mechWindow = vexar::cachedWindow<vexar::RurudWnd>();
+    ASSERT_TRUE(mechWindow && mechWindow->stage() && mechWindow->visible()) << "the strengthen opens the mech window";
+
+    // Where the road stops for now: no control of the mech window moves the guide on from step 24
+    // (its mech tab raises the guide only for an equipment slot that opens the equipment list, and
+    // the advance tab's showing, the advance's answer and the close move 25, 26 and 27 on), so the
+    // hole of step 24 lies over the mech tab's shield slot, which moves nothing. This check fails
+    // once step 24 frames a control that moves it, as the sign to play the advance, the level-5
+    // gift, the task window and the rest of the road here.
+    EXPECT_TRUE(pointsAt("btnequip3")) << "step 24 frames its control: play the road on from step 24";
 }
 
 } // namespace
