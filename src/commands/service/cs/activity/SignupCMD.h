@@ -1,10 +1,8 @@
 // The answer to a sign-in (4245). A refusal shows the server's error text and changes nothing.
 // The VIP daily gift marks itself taken, raises SIGN_UP_VIP and shows the gift of the player's VIP
-// step (none for a level below the first step); the daily sign-in marks the day
-// taken, moves the sign-in day to the server's count, raises SIGN_UP and shows the rewards of
-// the day just taken from the calendar. The rewards themselves reach the balances through the
-// server's pushes.
-// NOTE: the VIP daily gift shows its rewards once the VIP sign-in table is in the client.
+// step (none for a level below the first step); the daily sign-in marks the day taken, moves the
+// sign-in day to the server's count, raises SIGN_UP and shows the rewards of the day just taken
+// from the calendar. The rewards themselves reach the balances through the server's pushes.
 #pragma once
 
 #include "services/MessageCommand.h"
