@@ -130,8 +130,8 @@ bool DisplayObject::isInside(const DisplayObject& ancestor) const {
 
 void DisplayObject::updateTransform() const {
     m_transform = Matrix::fromTransform(m_x, m_y, m_scaleX, m_scaleY, m_rotation);
-    m_inverse = m_transform.inverted();
     m_transformValid = true;
+    m_inverseValid = false;
 }
 
 const Matrix& DisplayObject::transformationMatrix() const {
@@ -144,6 +144,10 @@ const Matrix& DisplayObject::transformationMatrix() const {
 const std::optional<Matrix>& DisplayObject::inverseTransformationMatrix() const {
     if (!m_transformValid) {
         updateTransform();
+    }
+    if (!m_inverseValid) {
+        m_inverse = m_transform.inverted();
+        m_inverseValid = true;
     }
     return m_inverse;
 }

@@ -227,8 +227,10 @@ private:
     std::uint64_t m_treeRevision = 0;
 
     mutable Matrix m_transform;
+    // Made from the transform only when a hit test turns a point into a turned object's space.
     mutable std::optional<Matrix> m_inverse;
     mutable bool m_transformValid = false;
+    mutable bool m_inverseValid = false;
 };
 
 } // namespace platform

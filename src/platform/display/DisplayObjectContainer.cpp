@@ -266,7 +266,18 @@ std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) 
     } else {
         return std::nullopt;
     }
-    return own.isEmpty() ? Rect{} : child.transformationMatrix().transformBounds(own);
+    if (own.isEmpty()) {
+        return Rect{};
+    }
+    // Unturned children, nearly all of them, need no matrix.
+    if (child.m_rotation == 0.0) {
+        const double left = child.m_x + child.m_scaleX * own.left();
+        const double right = child.m_x + child.m_scaleX * own.right();
+        const double top = child.m_y + child.m_scaleY * own.top();
+        const double bottom = child.m_y + child.m_scaleY * own.bottom();
+        return Rect{std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
+    }
+    return child.transformationMatrix().transformBounds(own);
 }
 
 bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {

@@ -154,6 +154,118 @@ TEST_F(HitTest, ANestedItemIsHitOnEveryEdgeItsOwnTestFinds) {
     }
 }
 
+// Each step changes the item or a container above it, then touches where the item now lies and
+// where it lay before: what a hit test keeps between touches (the areas below each container,
+// the inverse of a turned object's matrix) follows every change, however many come between two
+// touches and however deep the item lies.
+TEST_F(HitTest, AfterEveryChangeTheItemIsHitWhereItIsNowAndNotWhereItWas) {
+    struct Step {
+        const char* what;
+        void (*change)(Sprite& outer, Sprite& inner, Quad& item);
+    };
+    const Step steps[] = {
+        {"the item moves", [](Sprite&, Sprite&, Quad& item) { item.setPosition(40, 30); }},
+        {"the item moves twice", [](Sprite&, Sprite&, Quad& item) {
+             item.setX(-90);
+             item.setY(70);
+         }},
+        {"the inner container moves", [](Sprite&, Sprite& inner, Quad&) { inner.setPosition(300, 20); }},
+        {"the outer container scales", [](Sprite& outer, Sprite&, Quad&) { outer.setScale(1.5); }},
+        {"the item turns a quarter", [](Sprite&, Sprite&, Quad& item) { item.setRotation(1.5707963267949); }},
+        {"the turned item turns further and moves", [](Sprite&, Sprite&, Quad& item) {
+             item.setRotation(3.14159265358979);
+             item.setPosition(120, 90);
+         }},
+        {"the turned item grows", [](Sprite&, Sprite&, Quad& item) { item.setScale(3); }},
+        {"the inner container turns", [](Sprite&, Sprite& inner, Quad&) { inner.setRotation(-0.7); }},
+        {"the inner container turns back and mirrors", [](Sprite&, Sprite& inner, Quad&) {
+             inner.setRotation(0);
+             inner.setScaleX(-1);
+         }},
+        {"the outer container turns and moves", [](Sprite& outer, Sprite&, Quad&) {
+             outer.setRotation(0.4);
+             outer.setPosition(600, 100);
+         }},
+        {"the item shrinks and goes back to its first place", [](Sprite&, Sprite&, Quad& item) {
+             item.setScale(1);
+             item.setRotation(0);
+             item.setPosition(0, 0);
+         }},
+    };
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    auto item = quad("item", 0, 0, 20, 10);
+    outer->setPosition(400, 300);
+    inner->addChild(item);
+    outer->addChild(inner);
+    stage->addChild(outer);
+    Point before = item->localToGlobal({10, 5});
+    ASSERT_EQ(at(before.x, before.y), "item");
+    for (const Step& step : steps) {
+        step.change(*outer, *inner, *item);
+        const Point now = item->localToGlobal({10, 5});
+        EXPECT_EQ(at(now.x, now.y), "item") << step.what;
+        const Point local = item->globalToLocal(before);
+        const bool stillCovered = local.x >= 0 && local.x < 20 && local.y >= 0 && local.y < 10;
+        EXPECT_EQ(at(before.x, before.y) == "item", stillCovered) << step.what;
+        before = now;
+    }
+}
+
+// A container tested on its own in between keeps nothing that hides a later change from the
+// test through the stage.
+TEST_F(HitTest, AContainerTestedOnItsOwnStillPassesLaterChangesUp) {
+    auto group = std::make_shared<Sprite>();
+    auto panel = std::make_shared<Sprite>();
+    auto item = quad("item", 0, 0, 10, 10);
+    panel->addChild(item);
+    group->addChild(panel);
+    stage->addChild(group);
+    ASSERT_EQ(at(805, 605), "stage");
+    item->setPosition(500, 500);
+    EXPECT_EQ(hitName(panel->hitTest({505, 505})), "item");
+    item->setPosition(800, 600);
+    EXPECT_EQ(at(805, 605), "item");
+    EXPECT_EQ(at(505, 505), "stage");
+}
+
+// A child that changed and left before the next test, or whose container went, is no part of
+// that test, and wherever it lives next it is hit where it is.
+TEST_F(HitTest, AChangedChildThatLeavesIsHitOnlyInItsNewHome) {
+    auto panel = std::make_shared<Sprite>();
+    auto item = quad("item", 0, 0, 10, 10);
+    panel->addChild(item);
+    stage->addChild(panel);
+    ASSERT_EQ(at(705, 505), "stage");
+
+    item->setPosition(700, 500);
+    panel->removeChild(item.get());
+    EXPECT_EQ(at(705, 505), "stage");
+
+    auto other = std::make_shared<Sprite>();
+    other->addChild(item);
+    stage->addChild(other);
+    EXPECT_EQ(at(705, 505), "item");
+    item->setPosition(900, 20);
+    other.reset();
+    stage->removeChildAt(stage->numChildren() - 1);
+    auto home = std::make_shared<Sprite>();
+    stage->addChild(home);
+    ASSERT_EQ(at(905, 25), "stage");
+    home->addChild(item);
+    item->setPosition(20, 600);
+    EXPECT_EQ(at(25, 605), "item");
+    EXPECT_EQ(at(905, 25), "stage");
+
+    auto doomed = quad("doomed", 0, 0, 10, 10);
+    home->addChild(doomed);
+    EXPECT_EQ(at(5, 5), "doomed");
+    doomed->setPosition(850, 50);
+    home->removeChild(doomed.get());
+    doomed.reset();
+    EXPECT_EQ(at(855, 55), "stage");
+}
+
 TEST_F(HitTest, AStageThatTakesNoTouchesHitsNothing) {
     stage->setTouchable(false);
     EXPECT_EQ(at(120, 110), "nothing");
