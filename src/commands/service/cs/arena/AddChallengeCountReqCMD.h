@@ -2,11 +2,11 @@
 // confirmation.
 #pragma once
 
-#include "commands/service/cs/arena/ArenaRequestCMD.h"
+#include "commands/service/cs/WaitedRequestCMD.h"
 #include "services/EnumProto.h"
 
 namespace vexar {
 
-class AddChallengeCountReqCMD : public ArenaRequestCMD<EnumProto::U2CHANEL_NMID_AddPKCount> {};
+class AddChallengeCountReqCMD : public WaitedRequestCMD<EnumProto::U2CHANEL_NMID_AddPKCount> {};
 
 } // namespace vexar

@@ -2,11 +2,11 @@
 // change-opponents confirmation.
 #pragma once
 
-#include "commands/service/cs/arena/ArenaRequestCMD.h"
+#include "commands/service/cs/WaitedRequestCMD.h"
 #include "services/EnumProto.h"
 
 namespace vexar {
 
-class RefrashPKRankCMD : public ArenaRequestCMD<EnumProto::U2CHANEL_NMID_RefrashPKRank> {};
+class RefrashPKRankCMD : public WaitedRequestCMD<EnumProto::U2CHANEL_NMID_RefrashPKRank> {};
 
 } // namespace vexar

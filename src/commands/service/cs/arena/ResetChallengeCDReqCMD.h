@@ -2,11 +2,11 @@
 // arena's cooldown-clearing confirmation.
 #pragma once
 
-#include "commands/service/cs/arena/ArenaRequestCMD.h"
+#include "commands/service/cs/WaitedRequestCMD.h"
 #include "services/EnumProto.h"
 
 namespace vexar {
 
-class ResetChallengeCDReqCMD : public ArenaRequestCMD<EnumProto::U2CHANEL_NMID_ClearPKCDTime> {};
+class ResetChallengeCDReqCMD : public WaitedRequestCMD<EnumProto::U2CHANEL_NMID_ClearPKCDTime> {};
 
 } // namespace vexar

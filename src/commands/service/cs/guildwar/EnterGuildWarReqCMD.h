@@ -2,11 +2,11 @@
 // "Join Battle" raises it.
 #pragma once
 
-#include "commands/service/cs/guildwar/WarRequestCMD.h"
+#include "commands/service/cs/WaitedRequestCMD.h"
 #include "services/EnumProto.h"
 
 namespace vexar {
 
-class EnterGuildWarReqCMD : public WarRequestCMD<EnumProto::U2CHANEL_NMID_EnterGuildWar> {};
+class EnterGuildWarReqCMD : public WaitedRequestCMD<EnumProto::U2CHANEL_NMID_EnterGuildWar> {};
 
 } // namespace vexar

@@ -2,11 +2,11 @@
 // window's "Register" raises it.
 #pragma once
 
-#include "commands/service/cs/guildwar/WarRequestCMD.h"
+#include "commands/service/cs/WaitedRequestCMD.h"
 #include "services/EnumProto.h"
 
 namespace vexar {
 
-class SignUpGuildWarReqCMD : public WarRequestCMD<EnumProto::U2CHANEL_NMID_SignUpGuildWar> {};
+class SignUpGuildWarReqCMD : public WaitedRequestCMD<EnumProto::U2CHANEL_NMID_SignUpGuildWar> {};
 
 } // namespace vexar

@@ -1,5 +1,6 @@
-// What the guild war's bodyless requests that wait for their answer do: the wait window, then the
-// id alone to the game server. Each request is its own class over this, bound to its own event.
+// What a bodyless request that waits for its answer does: the wait window, then the id alone to the
+// game server. Each request (the arena's, the guild war's) is its own class over this, bound to its
+// own event.
 #pragma once
 
 #include "enums/EnumEventType.h"
@@ -12,7 +13,7 @@
 
 namespace vexar {
 
-template <const auto& Id> class WarRequestCMD : public platform::TypedCommand<platform::NoData> {
+template <const auto& Id> class WaitedRequestCMD : public platform::TypedCommand<platform::NoData> {
 public:
     void inject(platform::Injector& injector) override {
         m_dispatcher = &injector.dispatcher();
