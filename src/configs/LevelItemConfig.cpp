@@ -9,6 +9,7 @@
 #include "models/vo/GiftGroupVO.h"
 #include "models/vo/GiftItemVO.h"
 #include "models/vo/LevelItemVO.h"
+#include "models/vo/RewardList.h"
 #include "platform/container/Injector.h"
 #include "platform/num/Number.h"
 
@@ -19,15 +20,6 @@ constexpr std::int32_t LAST_VEXAR_ID = 1000;
 constexpr std::int32_t LAST_PILOT_ID = 2000;
 
 std::int32_t whole(std::string_view text) { return platform::num::toInt32(platform::num::parseInt(text, 10)); }
-
-void addCurrency(GiftGroupVO& group, std::int32_t type, std::int32_t amount) {
-    if (amount > 0) {
-        auto reward = std::make_shared<GiftItemVO>();
-        reward->type = type;
-        reward->count = amount;
-        group.vecGift.push_back(std::move(reward));
-    }
-}
 
 } // namespace
 
@@ -86,8 +78,7 @@ void LevelItemConfig::readRewards(LevelItemVO& gift, std::string_view list) cons
 std::shared_ptr<GiftGroupVO> LevelItemConfig::giftGroupOf(const LevelItemVO& gift) {
     auto group = std::make_shared<GiftGroupVO>();
     group->id = gift.id;
-    addCurrency(*group, EnumGiftType::GOLD, gift.gold);
-    addCurrency(*group, EnumGiftType::SILVER, gift.silver);
+    RewardList::appendAmounts(*group, gift.gold, gift.silver, 0);
     if (auto mech = GiftItemVO::of(EnumGiftType::VEXAR, gift.vexar, 1)) {
         group->vecGift.push_back(std::move(mech));
     }

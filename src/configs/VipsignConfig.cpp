@@ -7,9 +7,9 @@
 #include "configs/PilotConfig.h"
 #include "configs/TableRow.h"
 #include "configs/VexarConfig.h"
-#include "enums/EnumGiftType.h"
 #include "models/vo/GiftGroupVO.h"
 #include "models/vo/GiftItemVO.h"
+#include "models/vo/RewardList.h"
 #include "models/vo/VipsignVO.h"
 #include "platform/container/Injector.h"
 #include "platform/num/Number.h"
@@ -18,15 +18,6 @@ namespace vexar {
 namespace {
 
 std::int32_t whole(std::string_view text) { return platform::num::toInt32(platform::num::parseInt(text, 10)); }
-
-void addCurrency(GiftGroupVO& group, std::int32_t type, std::int32_t amount) {
-    if (amount > 0) {
-        auto reward = std::make_shared<GiftItemVO>();
-        reward->type = type;
-        reward->count = amount;
-        group.vecGift.push_back(std::move(reward));
-    }
-}
 
 } // namespace
 
@@ -54,8 +45,7 @@ std::shared_ptr<GiftGroupVO> VipsignConfig::readRewards(std::int32_t id, std::in
                                                         std::string_view list) const {
     auto group = std::make_shared<GiftGroupVO>();
     group->id = id;
-    addCurrency(*group, EnumGiftType::GOLD, gold);
-    addCurrency(*group, EnumGiftType::SILVER, silver);
+    RewardList::appendAmounts(*group, gold, silver, 0);
     const BoundedRewards::Tables tables{*m_vexarConfig, *m_pilotConfig, *m_equipConfig, *m_itemConfig,
                                         m_crispConfig.get()};
     forEachPiece(list, '|', [&](std::string_view pair) {
