@@ -4,8 +4,10 @@
 // worked out is reported to the game server. The road then follows the guide alone, tapping where
 // its hint frames a control, through the first fight, the free SS egg and its new mech, back to the
 // city and the troop, a second fight for level 3 where the guide stands back and its arrow leads
-// to the campaign, and the activity button, the level-3 gift of the activity window, and the mech
-// button, the hangar's strengthen and the mech window.
+// to the campaign, and on through every step to the end: the level gifts, the mech's advance, the
+// task window, the first weapon and its strengthening, a training, the technology tab, the pilot
+// school, seating, washing and a talent, with the fights that give the levels the guide waits for,
+// to the free city.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -21,6 +23,7 @@
 #include "uis/activity/ActivityWnd.h"
 #include "uis/common/ViewGiftWnd.h"
 #include "uis/egg/EggResultWnd.h"
+#include "uis/egg/EggWnd.h"
 #include "uis/rurud/RurudWnd.h"
 #include "uis/guide/GuideWnd.h"
 #include "views/WindowOpener.h"
@@ -147,6 +150,64 @@ protected:
         return window && window->stage() && window->visible() && window->currentSlot() == slot;
     }
 
+
+    std::int32_t level() const { return client->find<vexar::SelfModel>()->playerVO->level; }
+    // Where the guide waits for a level: it stands back, and its arrow leads to the campaign, where
+    // the second stage's fights give a level each, until the level is reached. The victory's way
+    // back leads on to the next fight.
+    void fightUpTo(std::int32_t wanted) {
+        ASSERT_EQ(pointer(), nullptr) << "the guide hides until level " << wanted;
+        // A feature window the guide stood back over is closed first, back to the city and its arrow.
+        runFor(300);
+        if (!arrowShown() && shown("btnclose")) {
+            tap(shown("btnclose"));
+        }
+        ASSERT_NO_FATAL_FAILURE(tapWhereTheArrowPoints());
+        while (level() < wanted) {
+            // From level 5 the campaign opens on its families: the first family, its first chapter,
+            // and that chapter's map.
+            for (const char* way : {"btnselect1", "btnchapter1"}) {
+                ASSERT_TRUE(runUntil([&] { return shown("btnbattle2") || shown(way); })) << "the campaign";
+                if (!shown("btnbattle2")) {
+                    runFor(300);
+                    tap(shown(way));
+                }
+            }
+            ASSERT_TRUE(runUntil([this] { return shown("btnbattle2") != nullptr; })) << "the first chapter's map";
+            runFor(300);
+            tap(shown("btnbattle2"));
+            ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "the stage window opens";
+            const std::int32_t before = level();
+            tap(shown("btnstart"));
+            ASSERT_NO_FATAL_FAILURE(confirmLevelUp());
+            ASSERT_EQ(level(), before + 1) << "the sandbox's fight gives a level";
+            if (level() < wanted) {
+                ASSERT_TRUE(runUntil([this] { return shown("btnright") != nullptr; })) << "the victory window";
+                tap(shown("btnright"));
+            }
+        }
+    }
+
+
+    // One step of the road: the control its hint frames (nullptr for a tab of a tab bar, whose
+    // buttons carry no name; "" for a step that takes a tap anywhere), checked before the tap.
+    struct Guided {
+        std::int32_t step;
+        const char* control;
+    };
+    void follow(std::initializer_list<Guided> road) {
+        for (const Guided& at : road) {
+            ASSERT_NO_FATAL_FAILURE(waitForStep(at.step));
+            if (at.control && *at.control) {
+                EXPECT_TRUE(pointsAt(at.control)) << "step " << at.step << " frames " << at.control;
+            } else if (at.control) {
+                EXPECT_TRUE(shown("btn")) << "step " << at.step << " takes a tap anywhere";
+            }
+            ASSERT_TRUE(screenshot("tutorial-step" + std::to_string(at.step) + ".png"));
+            tapWhereTheGuidePoints();
+        }
+    }
+
     int clipsPlayed = 0;
     int arrowTaps = 0;
 };
@@ -190,7 +251,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     EXPECT_EQ(clipsPlayed, 1) << "the clip plays once";
 }
 
-TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThroughTheLevelGiftsToTheMechWindow) {
+TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThroughEveryStepToTheFreeCity) {
     ASSERT_NO_FATAL_FAILURE(logInAs("recruit"));
     ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; }));
     tap(skipButton());
@@ -340,13 +401,63 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     const auto mechWindow = vexar::cachedWindow<vexar::RurudWnd>();
     ASSERT_TRUE(mechWindow && mechWindow->stage() && mechWindow->visible()) << "the strengthen opens the mech window";
 
-    // Where the road stops for now: no control of the mech window moves the guide on from step 24
-    // (its mech tab raises the guide only for an equipment slot that opens the equipment list, and
-    // the advance tab's showing, the advance's answer and the close move 25, 26 and 27 on), so the
-    // hole of step 24 lies over the mech tab's shield slot, which moves nothing. This check fails
-    // once step 24 frames a control that moves it, as the sign to play the advance, the level-5
-    // gift, the task window and the rest of the road here.
-    EXPECT_TRUE(pointsAt("btnequip3")) << "step 24 frames its control: play the road on from step 24";
+
+    // The mech window: its advance tab, what advancing gives, the advance, the close; then the
+    // guide waits for level 5.
+    ASSERT_NO_FATAL_FAILURE(follow({{24, nullptr}, {25, ""}, {26, "btnadvanced"}, {27, "btnclose"}, {28, ""}}));
+    ASSERT_NO_FATAL_FAILURE(fightUpTo(5));
+
+    // Level 5: the level-5 gift, the task window's daily tab and close, then the first mech's
+    // weapon: the empty slot, the Rail Cannon, the equipped weapon, its card, its preview's
+    // Strengthen, the firm's auto-strengthen and its result, the firm's close and the task button.
+    ASSERT_NO_FATAL_FAILURE(follow({{29, "btnactivity"}, {30, "2"}, {31, "btn2"}, {32, "btnok"}, {33, "btnclose"},
+                                    {34, "btntask"}, {35, nullptr}, {36, "btnclose"}, {37, "btnms"}, {38, "btnchange1"},
+                                    {39, "btnequip1"}, {40, "btnchange1"}, {41, "btnequip1"}, {42, "btnview1"},
+                                    {43, "btnright"}, {44, "auto_strengthen"}, {45, "btnsimbut"}, {46, "btnclose"},
+                                    {47, "btntask"}}));
+    // The task button skips the task window's close (48) for the wait for level 7, over the task
+    // window it opened; the player closes it on the way to the campaign.
+    ASSERT_NO_FATAL_FAILURE(follow({{49, ""}}));
+    ASSERT_NO_FATAL_FAILURE(fightUpTo(7));
+
+    // Level 7: the evolution building, the idle training slot, the mech to train; level 9: the
+    // formation's technology tab; level 10.
+    ASSERT_NO_FATAL_FAILURE(follow({{50, "btnevolution"}, {51, "btnms"}, {52, "btnchange1"}, {53, ""}}));
+    ASSERT_NO_FATAL_FAILURE(fightUpTo(9));
+    ASSERT_NO_FATAL_FAILURE(follow({{54, "btnformation"}, {55, nullptr}, {56, ""}}));
+    ASSERT_NO_FATAL_FAILURE(fightUpTo(10));
+
+    // Level 10: the level-10 gift, the pilot school's recruit and close, the pilots: the second
+    // pilot seated in the first mech, the first pilot's wash, washing and taking the new values,
+    // the talent tab, a talent slot and the gift's talent book learnt; two taps to the end.
+    ASSERT_NO_FATAL_FAILURE(follow({{57, "btnactivity"}, {58, "2"}, {59, "btn3"}, {60, "btnok"}, {61, "btnclose"},
+                                    {62, "btnschool"}, {63, "btnrecruit"}, {64, "btnclose"}, {65, "btnpilot"},
+                                    {66, "btnms2"}, {67, "btnchange1"}, {68, "btnwash1"}, {69, "wash1"}, {70, "replace"},
+                                    {71, nullptr}, {72, "slot1"}, {73, "btnchange1"}, {74, ""}, {75, ""}}));
+    EXPECT_EQ(step(), 76) << "the last tap ends the tutorial";
+    EXPECT_EQ(pointer(), nullptr);
+    runUntil([this] { return reports().size() >= 18; });
+    EXPECT_EQ(reports(), (std::vector<std::string>{"{ ntask: 0 }", "{ ntask: 6 }", "{ ntask: 11 }", "{ ntask: 16 }",
+                                                   "{ ntask: 22 }", "{ ntask: 28 }", "{ ntask: 34 }", "{ ntask: 37 }",
+                                                   "{ ntask: 49 }", "{ ntask: 53 }", "{ ntask: 56 }", "{ ntask: 62 }",
+                                                   "{ ntask: 65 }", "{ ntask: 65 }", "{ ntask: 65 }", "{ ntask: 65 }",
+                                                   "{ ntask: 76 }", "{ ntask: 76 }"}))
+        << "every resume point, and the end told twice";
+
+    // The free city: the window of the last steps closes to it, every menu button takes a touch,
+    // and the announcement board greets the player who has finished the tutorial.
+    tap(shown("btnclose"));
+    ASSERT_NO_FATAL_FAILURE(closeBoard());
+    ASSERT_TRUE(runUntil([this] { return inCity && shown("btnegg"); }));
+    runFor(500);
+    ASSERT_TRUE(screenshot("tutorial-free-city.png"));
+    EXPECT_TRUE(arrowShown()) << "the last tap gave the guide's arrow back to the city";
+    tap(shown("btnegg"));
+    EXPECT_TRUE(runUntil([] {
+        const auto eggs = vexar::cachedWindow<vexar::EggWnd>();
+        return eggs && eggs->stage() && eggs->visible();
+    })) << "the city's menu takes a touch";
+    EXPECT_EQ(alerts, std::vector<std::string>{"Successfully recruited Pilot"}) << "no refusal on the road";
 }
 
 } // namespace
