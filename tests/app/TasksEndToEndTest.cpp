@@ -99,6 +99,26 @@ protected:
         return field ? field->text() : "(none)";
     }
 
+    std::shared_ptr<vexar::TaskListItemRenderer> firstRowOf(std::int32_t tabIndex) const {
+        const auto window = vexar::cachedWindow<TaskWnd>();
+        const auto tab = window ? window->tab(tabIndex) : nullptr;
+        return tab ? std::dynamic_pointer_cast<vexar::TaskListItemRenderer>(tab->list()->rendererAt(0)) : nullptr;
+    }
+    // Claims the finished task at the top of a tab and closes its rewards.
+    void claimFirstOf(std::int32_t tabIndex, std::int32_t taskId) {
+        const auto bar = below<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
+        ASSERT_TRUE(bar);
+        tap(bar->tabAt(tabIndex));
+        ASSERT_TRUE(runUntil([&] { return firstRowOf(tabIndex) && firstRowOf(tabIndex)->task(); }));
+        ASSERT_EQ(firstRowOf(tabIndex)->task()->id, taskId);
+        gifts.clear();
+        tap(firstRowOf(tabIndex)->button());
+        ASSERT_TRUE(runUntil([this] { return !gifts.empty(); })) << "task " << taskId << "'s award";
+        runFor(300);
+        tap(shown("btnok"));
+        ASSERT_TRUE(runUntil([] { return !visibleWindow(vexar::cachedWindow<vexar::ViewGiftWnd>()); }));
+    }
+
     std::vector<std::string> gifts;
 };
 
@@ -189,6 +209,36 @@ TEST_F(TasksEndToEndTest, ClaimATaskFollowItsShortcutAndSeeTheNewServerActivitie
     ASSERT_TRUE(runUntil([this] { return !alerts.empty(); })) << "a code never handed out";
     EXPECT_EQ(alerts.front(), "The action failed.") << "the refusal's error text";
     EXPECT_TRUE(gifts.empty());
+}
+
+// The task list's change push: with the two finished tasks claimed the badge goes out; the
+// sandbox then tells the day's fighting task as finished (4237), which lights it again, and the
+// task window lists that task first with its claim.
+TEST_F(TasksEndToEndTest, ATaskTheServerTellsAsFinishedLightsTheBadgeAgain) {
+    logIn();
+    waitForTheBag();
+    ASSERT_TRUE(runUntil([this] { return taskBadge() != nullptr; }));
+    tap(shown("btntask"));
+    ASSERT_TRUE(runUntil([] { return visibleWindow(vexar::cachedWindow<TaskWnd>()); }));
+    ASSERT_NO_FATAL_FAILURE(claimFirstOf(1, 5));
+    ASSERT_NO_FATAL_FAILURE(claimFirstOf(2, 102));
+    tap(apptest::visibleBelow(vexar::cachedWindow<TaskWnd>(), "btnclose"));
+    ASSERT_TRUE(runUntil([this] { return shown("btntask") && !taskBadge(); })) << "nothing finished is left to claim";
+    EXPECT_FALSE(client->find<vexar::TaskModel>()->hasEndTask());
+
+    ASSERT_TRUE(runUntil([this] { return taskBadge() != nullptr; })) << "the pushed finished task lights the badge";
+    const auto fighting = client->find<vexar::TaskModel>()->getTask(2);
+    ASSERT_TRUE(fighting);
+    EXPECT_EQ(fighting->state, 2);
+    EXPECT_EQ(fighting->taskParam, 5);
+    tap(shown("btntask"));
+    ASSERT_TRUE(runUntil([] { return visibleWindow(vexar::cachedWindow<TaskWnd>()); }));
+    const auto bar = below<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
+    ASSERT_TRUE(bar);
+    tap(bar->tabAt(1));
+    ASSERT_TRUE(runUntil([this] { return firstRowOf(1) && firstRowOf(1)->task() && firstRowOf(1)->task()->id == 2; }))
+        << "the newly finished task heads the daily tab";
+    EXPECT_EQ(caption(firstRowOf(1), "btn_pink2"), "Receive Reward");
 }
 
 } // namespace
