@@ -7,7 +7,7 @@
 // to the campaign, and on through every step to the end: the level gifts, the mech's advance, the
 // task window, the first weapon and its strengthening, a training, the technology tab, the pilot
 // school, seating, washing and a talent, with the fights that give the levels the guide waits for,
-// to the free city.
+// to the free city, where the arena task's shortcut refuses level 11 and opens the arena at 12.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -23,7 +23,13 @@
 #include "uis/activity/ActivityWnd.h"
 #include "uis/common/ViewGiftWnd.h"
 #include "uis/egg/EggResultWnd.h"
-#include "uis/egg/EggWnd.h"
+#include "uis/arena/ArenaWnd.h"
+#include "uis/task/TabTask.h"
+#include "uis/task/TaskListItemRenderer.h"
+#include "uis/task/TaskWnd.h"
+#include "models/vo/TaskVO.h"
+#include "platform/ui/List.h"
+#include "platform/ui/TabBar.h"
 #include "uis/rurud/RurudWnd.h"
 #include "uis/guide/GuideWnd.h"
 #include "views/WindowOpener.h"
@@ -37,6 +43,8 @@ using vexar::EnumEventType;
 
 constexpr std::uint32_t HOLE_FRAME = 0xFFD700;
 constexpr std::uint32_t CLIP_SKY = 0x1B2A49;
+// The daily task type of arena challenges, whose shortcut checks the level.
+constexpr std::int32_t ARENA_TASK_TYPE = 7;
 
 class TutorialEndToEndTest : public apptest::SandboxClientTest {
 protected:
@@ -206,6 +214,82 @@ protected:
             ASSERT_TRUE(screenshot("tutorial-step" + std::to_string(at.step) + ".png"));
             tapWhereTheGuidePoints();
         }
+    }
+
+
+    static std::shared_ptr<platform::TabBar> tabBarBelow(const std::shared_ptr<platform::DisplayObject>& object) {
+        if (auto bar = std::dynamic_pointer_cast<platform::TabBar>(object)) {
+            return bar;
+        }
+        if (const auto* container = object ? object->asContainer() : nullptr) {
+            for (const auto& child : container->children()) {
+                if (auto bar = tabBarBelow(child)) {
+                    return bar;
+                }
+            }
+        }
+        return nullptr;
+    }
+    static bool centreInside(const platform::DisplayObject& object, const platform::DisplayObject& area) {
+        const platform::Point centre = centreOf(object);
+        const platform::Rect bounds = area.getBounds(nullptr);
+        return centre.x > bounds.x && centre.x < bounds.right() && centre.y > bounds.y && centre.y < bounds.bottom();
+    }
+    static bool visible(const std::shared_ptr<platform::DisplayObject>& window) {
+        return window && window->stage() && window->visible();
+    }
+    // From the victory window of the last fight back to the city: its way back, then the close of
+    // each window on the way.
+    void backToTheCity() {
+        ASSERT_TRUE(runUntil([this] { return shown("btnright") != nullptr; })) << "the victory window";
+        tap(shown("btnright"));
+        for (int window = 0; window < 4 && !shown("btntask"); ++window) {
+            ASSERT_TRUE(runUntil([this] { return shown("btntask") || shown("btnclose"); }));
+            runFor(300);
+            if (!shown("btntask")) {
+                tap(shown("btnclose"));
+            }
+        }
+        ASSERT_TRUE(runUntil([this] { return inCity && shown("btntask"); })) << "the city";
+        runFor(300);
+    }
+    // The city's task button, the daily tab and the "Go to" of the arena task.
+    void followTheArenaTask() {
+        tap(shown("btntask"));
+        ASSERT_TRUE(runUntil([] { return visible(vexar::cachedWindow<vexar::TaskWnd>()); })) << "the task window";
+        const auto window = vexar::cachedWindow<vexar::TaskWnd>();
+        const auto bar = tabBarBelow(window);
+        ASSERT_TRUE(bar);
+        tap(bar->tabAt(1));
+        // The list shows three rows at a time: a finger up the list brings the later ones in.
+        std::shared_ptr<vexar::TaskListItemRenderer> arenaRow;
+        const auto list = window->tab(1)->list();
+        for (int swipe = 0; swipe < 4 && !arenaRow; ++swipe) {
+            runFor(300);
+            for (int row = 0; row < 8 && !arenaRow; ++row) {
+                const auto item = std::dynamic_pointer_cast<vexar::TaskListItemRenderer>(list->rendererAt(row));
+                if (item && item->task() && item->task()->type == ARENA_TASK_TYPE && item->button() &&
+                    item->button()->stage() && centreInside(*item->button(), *list)) {
+                    arenaRow = item;
+                }
+            }
+            if (!arenaRow) {
+                const platform::Rect bounds = list->getBounds(nullptr);
+                const double x = bounds.x + bounds.width / 2;
+                auto* stage = list->stage();
+                double y = bounds.bottom() - 20;
+                stage->handleTouch(3, platform::TouchPhase::Began, {x, y});
+                for (; y > bounds.y + 200; y -= 40) {
+                    edition->application().runFrame();
+                    stage->handleTouch(3, platform::TouchPhase::Moved, {x, y});
+                }
+                stage->handleTouch(3, platform::TouchPhase::Ended, {x, y});
+            }
+        }
+        ASSERT_TRUE(arenaRow) << "the daily arena task";
+        runFor(300);
+        tap(arenaRow->button());
+        runFor(300);
     }
 
     int clipsPlayed = 0;
@@ -452,11 +536,20 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     runFor(500);
     ASSERT_TRUE(screenshot("tutorial-free-city.png"));
     EXPECT_TRUE(arrowShown()) << "the last tap gave the guide's arrow back to the city";
-    tap(shown("btnegg"));
-    EXPECT_TRUE(runUntil([] {
-        const auto eggs = vexar::cachedWindow<vexar::EggWnd>();
-        return eggs && eggs->stage() && eggs->visible();
-    })) << "the city's menu takes a touch";
+
+    // The free city's task window: the arena task's shortcut refuses a player below level 12 and
+    // opens the arena from level 12; the campaign gives the levels.
+    ASSERT_NO_FATAL_FAILURE(fightUpTo(11));
+    ASSERT_NO_FATAL_FAILURE(backToTheCity());
+    ASSERT_NO_FATAL_FAILURE(followTheArenaTask());
+    EXPECT_EQ(alerts.back(), "Arena is only available for Lv12 players or above") << "level 11";
+    EXPECT_FALSE(visible(vexar::cachedWindow<vexar::ArenaWnd>()));
+    tap(shown("btnclose"));
+    ASSERT_NO_FATAL_FAILURE(fightUpTo(12));
+    ASSERT_NO_FATAL_FAILURE(backToTheCity());
+    alerts.pop_back();
+    ASSERT_NO_FATAL_FAILURE(followTheArenaTask());
+    EXPECT_TRUE(runUntil([] { return visible(vexar::cachedWindow<vexar::ArenaWnd>()); })) << "level 12 opens the arena";
     EXPECT_EQ(alerts, std::vector<std::string>{"Successfully recruited Pilot"}) << "no refusal on the road";
 }
 
