@@ -12,26 +12,27 @@
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
+#include "models/vo/TaskVO.h"
 #include "platform/container/Container.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Button.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/engine/DisplayEngine.h"
+#include "platform/ui/List.h"
+#include "platform/ui/TabBar.h"
 #include "platform/video/ClipPlayer.h"
 #include "support/Colours.h"
 #include "uis/activity/ActivityWnd.h"
+#include "uis/arena/ArenaWnd.h"
+#include "uis/city/ZhanliEffect.h"
 #include "uis/common/ViewGiftWnd.h"
 #include "uis/egg/EggResultWnd.h"
-#include "uis/arena/ArenaWnd.h"
+#include "uis/guide/GuideWnd.h"
+#include "uis/rurud/RurudWnd.h"
 #include "uis/task/TabTask.h"
 #include "uis/task/TaskListItemRenderer.h"
 #include "uis/task/TaskWnd.h"
-#include "models/vo/TaskVO.h"
-#include "platform/ui/List.h"
-#include "platform/ui/TabBar.h"
-#include "uis/rurud/RurudWnd.h"
-#include "uis/guide/GuideWnd.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>
@@ -485,7 +486,6 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     const auto mechWindow = vexar::cachedWindow<vexar::RurudWnd>();
     ASSERT_TRUE(mechWindow && mechWindow->stage() && mechWindow->visible()) << "the strengthen opens the mech window";
 
-
     // The mech window: its advance tab, what advancing gives, the advance, the close; then the
     // guide waits for level 5.
     ASSERT_NO_FATAL_FAILURE(follow({{24, nullptr}, {25, ""}, {26, "btnadvanced"}, {27, "btnclose"}, {28, ""}}));
@@ -493,7 +493,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
 
     // Level 5: the level-5 gift, the task window's daily tab and close, then the first mech's
     // weapon: the empty slot, the Rail Cannon, the equipped weapon, its card, its preview's
-    // Strengthen, the firm's auto-strengthen and its result, the firm's close and the task button.
+    // Reinforce, the firm's auto-strengthen and its result, the firm's close and the task button.
     ASSERT_NO_FATAL_FAILURE(follow({{29, "btnactivity"}, {30, "2"}, {31, "btn2"}, {32, "btnok"}, {33, "btnclose"},
                                     {34, "btntask"}, {35, nullptr}, {36, "btnclose"}, {37, "btnms"}, {38, "btnchange1"},
                                     {39, "btnequip1"}, {40, "btnchange1"}, {41, "btnequip1"}, {42, "btnview1"},
@@ -517,7 +517,15 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_NO_FATAL_FAILURE(follow({{57, "btnactivity"}, {58, "2"}, {59, "btn3"}, {60, "btnok"}, {61, "btnclose"},
                                     {62, "btnschool"}, {63, "btnrecruit"}, {64, "btnclose"}, {65, "btnpilot"},
                                     {66, "btnms2"}, {67, "btnchange1"}, {68, "btnwash1"}, {69, "wash1"}, {70, "replace"},
-                                    {71, nullptr}, {72, "slot1"}, {73, "btnchange1"}, {74, ""}, {75, ""}}));
+                                    {71, nullptr}}));
+    // The washed values raised the troop's power: its effect stands over the pilot window and the
+    // guide's line while it plays, and leaves within its three seconds.
+    ASSERT_NO_FATAL_FAILURE(waitForStep(72));
+    const auto power = vexar::cachedWindow<vexar::ZhanliEffect>();
+    EXPECT_TRUE(visible(power)) << "the power effect of the wash";
+    runFor(3200);
+    EXPECT_FALSE(visible(power)) << "the power effect ends within three seconds";
+    ASSERT_NO_FATAL_FAILURE(follow({{72, "slot1"}, {73, "btnchange1"}, {74, ""}, {75, ""}}));
     EXPECT_EQ(step(), 76) << "the last tap ends the tutorial";
     EXPECT_EQ(pointer(), nullptr);
     runUntil([this] { return reports().size() >= 18; });
@@ -528,7 +536,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
                                                    "{ ntask: 76 }", "{ ntask: 76 }"}))
         << "every resume point, and the end told twice";
 
-    // The free city: the window of the last steps closes to it, every menu button takes a touch,
+    // The free city: the window of the last steps closes to it, its menu takes every touch,
     // and the announcement board greets the player who has finished the tutorial.
     tap(shown("btnclose"));
     ASSERT_NO_FATAL_FAILURE(closeBoard());
