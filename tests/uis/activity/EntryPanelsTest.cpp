@@ -10,6 +10,7 @@
 #include "enums/EnumEventType.h"
 #include "enums/EnumFightType.h"
 #include "global/GlobalConfig.h"
+#include "global/GlobalString.h"
 #include "global/GlobalVar.h"
 #include "mediators/activity/ActivitySixMediator.h"
 #include "mediators/fight/FightReturn.h"
@@ -41,6 +42,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <variant>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,9 @@ protected:
             container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
                 if (const auto* alert = event.as(EnumEventType::SHOW_ALERT); alert && *alert) {
                     alerts.push_back((*alert)->message);
+                    const auto* ok = std::get_if<platform::DeferredEvent>(&(*alert)->okEvtType);
+                    const auto* load = ok ? ok->as(EnumEventType::LOADGROUP) : nullptr;
+                    confirmedLoads.push_back((*alert)->bConfirm && load && *load ? (*load)->groupName : "-");
                 }
             });
             for (const auto& key : {EnumEventType::SHOW_DAILYBATTLESELECT, EnumEventType::SHOW_DAILYBATTLEINFO}) {
@@ -181,6 +186,8 @@ protected:
     std::shared_ptr<vexar::BattleModel> battles;
     std::vector<std::string> loads;
     std::vector<std::string> cityChains;
+    // For each alert: the group its OK loads, "-" for none.
+    std::vector<std::string> confirmedLoads;
     std::vector<std::string> alerts;
     std::vector<std::string> dailyKinds;
 };
@@ -424,6 +431,19 @@ TEST_F(EntryPanelsTest, TheTowerIsFetchedFirstThenOpensFromLevelThirty) {
     press(tower, "btnFloorbattle");
     EXPECT_EQ(loads, std::vector<std::string>{"floorbattlegroup > SHOW_FLOORBATTLE"});
     EXPECT_TRUE(sentIds().empty()) << "no second fetch";
+
+    // Holding more mechs than the limit asks first; the confirmation's OK loads the tower.
+    const auto held = player->vexarVec;
+    while (player->vexarVec.size() <= static_cast<std::size_t>(vexar::GlobalVar::g_limit_vexar)) {
+        player->vexarVec.push_back(std::make_shared<vexar::VexarVO>());
+    }
+    loads.clear();
+    confirmedLoads.clear();
+    press(tower, "btnFloorbattle");
+    player->vexarVec = held;
+    EXPECT_TRUE(loads.empty()) << "nothing loads before the OK";
+    EXPECT_EQ(lastAlert(), std::string(vexar::GlobalString::VEXAR_LIMIT));
+    EXPECT_EQ(confirmedLoads, std::vector<std::string>{"floorbattlegroup"});
 }
 
 TEST_F(EntryPanelsTest, ANamedTowerEntryWithItsGroupShowsThePanelThenLoadsTheTower) {
