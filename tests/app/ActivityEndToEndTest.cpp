@@ -220,6 +220,7 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     tap(apptest::visibleBelow(casino, "btninvest"));
     ASSERT_TRUE(runUntil([&] { return casino->figures()[2] == "8"; })) << "the sandbox's win of 807";
     EXPECT_EQ(casino->figures(), (std::array<std::string, 5>{"0", "0", "8", "0", "7"}));
+    ASSERT_TRUE(runUntil([&] { return casino->shownFigures() == casino->figures(); })) << "the reels stop on the win";
     runFor(500);
     const auto casinoShot = screenshot("activity-casino.png");
     ASSERT_TRUE(casinoShot);
