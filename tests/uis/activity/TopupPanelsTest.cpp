@@ -129,10 +129,11 @@ TEST_F(TopupPanelsTest, TheDatedSlotsShowOnlyStrictlyInsideTheirDates) {
     ASSERT_TRUE(single);
     const double begins = single->begintime / 1000;
     // The casino (10) opens on 2026-12-01 in the device's time, before the top-up rows' western clock.
-    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 7, 8, 9, 10}},
-                          Case{"and_t", kInsideDates, {0, 1, 2, 3, 7, 9, 10}}, Case{"and", begins, {0, 1, 2, 3, 10}},
-                          Case{"and", begins + 1, {0, 1, 2, 3, 7, 8, 9, 10}},
-                          Case{"and", 1830000000, {0, 1, 2, 3}}}) {
+    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                          Case{"and_t", kInsideDates, {0, 1, 2, 3, 4, 5, 6, 7, 9, 10}},
+                          Case{"and", begins, {0, 1, 2, 3, 4, 5, 6, 10}},
+                          Case{"and", begins + 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                          Case{"and", 1830000000, {0, 1, 2, 3, 4, 5, 6}}}) {
         SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.serverTime));
         vexar::GlobalConfig::g_Platform = c.platform;
         vexar::GlobalVar::g_ServerTime = c.serverTime;
