@@ -320,7 +320,9 @@ private:
         Level outer[kMaxNesting];
         int depth = 0;
         Level current{&outermost, m_end, 0, 0};
-        m_highSeen.assign(highWords(outermost), 0);
+        if (outermost.highSingularCount > 0) {
+            m_highSeen.assign(highWords(outermost), 0);
+        }
         Position at = m_begin;
         while (true) {
             if (at == current.end) {
