@@ -357,13 +357,12 @@ private:
                 continue;
             }
             const std::uint8_t step = table.steps[tag];
-            if ((step & FieldTable::SINGULAR) != 0) {
-                const std::uint64_t bit = std::uint64_t{1} << (tag >> 3);
-                if ((current.seen & bit) != 0) {
-                    return failTwice(table, *table.find(tag >> 3));
-                }
-                current.seen |= bit;
+            // The mark of a singular field, none for another: no branch on which it is.
+            const std::uint64_t bit = static_cast<std::uint64_t>(step >> 7) << (tag >> 3);
+            if ((current.seen & bit) != 0) {
+                return failTwice(table, *table.find(tag >> 3));
             }
+            current.seen |= bit;
             const std::uint8_t kind = step & static_cast<std::uint8_t>(~FieldTable::SINGULAR);
             if (kind == FieldTable::VARINT) {
                 at = skipVarint(value, end);
