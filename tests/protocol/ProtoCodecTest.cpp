@@ -4,6 +4,9 @@
 #include "protocol/login.pb.h"
 #include "protocol/vexar.pb.h"
 
+#include <google/protobuf/descriptor.h>
+#include <google/protobuf/descriptor.pb.h>
+#include <google/protobuf/dynamic_message.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -135,10 +138,81 @@ TEST(ProtoCodecDecoding, ASingularFieldGivenTwiceIsAFormatError) {
         // A class of lists only, whose records have singular fields.
         {[] { return new protocol::Channel2U_PKRankTen; }, {0x0a, 0x00, 0x0a, 0x04, 0x08, 0x02, 0x08, 0x04},
          "Bad data format: msgPKRankTenInfo.nrank cannot be set twice."},
+        // The marks of a message hold across the records inside it.
+        {[] { return new protocol::msgOrganism; }, {0x20, 0x02, 0x52, 0x02, 0x10, 0x02, 0x20, 0x04},
+         "Bad data format: msgOrganism.nlevel cannot be set twice."},
+        // A tag of a short number written in more bytes than it needs.
+        {[] { return new protocol::msgSlot; }, {0x88, 0x00, 0x02, 0x08, 0x04},
+         "Bad data format: msgSlot.nindex cannot be set twice."},
     };
     for (const auto& c : cases) {
         std::unique_ptr<google::protobuf::Message> message(c.make());
         EXPECT_EQ(ProtoCodec::decode(c.bytes, *message).error, c.error);
+    }
+}
+
+// A class whose singular fields are numbered from 64 on, beyond what the protocol's own use, and
+// that holds itself.
+class WideMessages {
+public:
+    WideMessages() {
+        google::protobuf::FileDescriptorProto file;
+        file.set_name("wide.proto");
+        file.set_package("widetest");
+        auto* wide = file.add_message_type();
+        wide->set_name("Wide");
+        const auto add = [&](const char* name, int number, google::protobuf::FieldDescriptorProto::Label label,
+                             google::protobuf::FieldDescriptorProto::Type type) {
+            auto* field = wide->add_field();
+            field->set_name(name);
+            field->set_number(number);
+            field->set_label(label);
+            field->set_type(type);
+            if (type == google::protobuf::FieldDescriptorProto::TYPE_MESSAGE) {
+                field->set_type_name(".widetest.Wide");
+            }
+        };
+        using Proto = google::protobuf::FieldDescriptorProto;
+        add("low", 1, Proto::LABEL_OPTIONAL, Proto::TYPE_INT32);
+        add("high", 70, Proto::LABEL_OPTIONAL, Proto::TYPE_INT32);
+        add("list", 71, Proto::LABEL_REPEATED, Proto::TYPE_INT32);
+        add("inner", 80, Proto::LABEL_OPTIONAL, Proto::TYPE_MESSAGE);
+        add("far", 100000, Proto::LABEL_OPTIONAL, Proto::TYPE_INT32);
+        m_descriptor = m_pool.BuildFile(file)->message_type(0);
+    }
+    std::unique_ptr<google::protobuf::Message> make() {
+        return std::unique_ptr<google::protobuf::Message>(m_factory.GetPrototype(m_descriptor)->New());
+    }
+
+private:
+    google::protobuf::DescriptorPool m_pool;
+    google::protobuf::DynamicMessageFactory m_factory;
+    const google::protobuf::Descriptor* m_descriptor = nullptr;
+};
+
+TEST(ProtoCodecDecoding, SingularFieldsOfHighNumbersAreCheckedPerMessage) {
+    // 70: tag 0x230 (b0 04), 71: 0x238 (b8 04), 80: record 0x282 (82 05), 100000: 0xc3500 (80 ea 30).
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        const char* error;
+    };
+    const std::vector<Case> cases{
+        {"high twice", {0xb0, 0x04, 0x01, 0xb0, 0x04, 0x02}, "Bad data format: Wide.high cannot be set twice."},
+        {"far twice", {0x80, 0xea, 0x30, 0x01, 0x08, 0x01, 0x80, 0xea, 0x30, 0x02},
+         "Bad data format: Wide.far cannot be set twice."},
+        {"high twice in the record", {0xb0, 0x04, 0x01, 0x82, 0x05, 0x06, 0xb0, 0x04, 0x01, 0xb0, 0x04, 0x02},
+         "Bad data format: Wide.high cannot be set twice."},
+        {"high again after the record", {0xb0, 0x04, 0x01, 0x82, 0x05, 0x03, 0xb0, 0x04, 0x01, 0xb0, 0x04, 0x02},
+         "Bad data format: Wide.high cannot be set twice."},
+        {"once here and once in the record", {0xb0, 0x04, 0x01, 0x82, 0x05, 0x03, 0xb0, 0x04, 0x02, 0x08, 0x01}, ""},
+        {"the list any number of times", {0xb8, 0x04, 0x01, 0xb8, 0x04, 0x02, 0xb8, 0x04, 0x03, 0xb0, 0x04, 0x01}, ""},
+        {"a high number cut short", {0xb0, 0x04, 0x01, 0xb0}, "Bad data format: Wide is cut short or malformed."},
+    };
+    WideMessages wide;
+    for (const auto& c : cases) {
+        const auto message = wide.make();
+        EXPECT_EQ(ProtoCodec::decode(c.bytes, *message).error, c.error) << c.name;
     }
 }
 
