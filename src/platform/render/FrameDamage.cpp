@@ -17,6 +17,9 @@
 namespace platform {
 namespace {
 
+// A stretched picture larger than this is left cut by the areas: drawing it whole would redraw
+// most of the screen for a small change near a stretched background.
+constexpr long kMostStretchedPixels = 65536;
 // More areas than this are drawn as the one box holding them all.
 constexpr std::size_t kMostAreas = 12;
 // How far a box is widened on each side: the rasteriser's rounding and smoothing reach a pixel
@@ -187,7 +190,7 @@ void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uin
     if (stretched) {
         // Its whole box on the target, since the clip that drew it may have cut it.
         const SDL_Rect whole = pixelsAround(paint.toTarget.transformBounds(area));
-        if (whole.w > 0 && whole.h > 0) {
+        if (whole.w > 0 && whole.h > 0 && static_cast<long>(whole.w) * whole.h <= kMostStretchedPixels) {
             m_stretched.push_back(whole);
         }
     }
