@@ -1,8 +1,9 @@
 // The activity window end to end: the desktop edition logged in to the sandbox, whose player of
 // level 12 has signed in on no day yet. The city's activity button opens the window on the timed
 // top-up; the sign-in button shows the calendar, whose first day the sandbox grants; the level
-// gifts take the level-3 gift first; the VIP 1 player takes the day's VIP gift; a casino bet wins
-// the sandbox's 807; the windows are drawn off screen; closing goes back to the
+// gifts take the level-3 gift first; the VIP 1 player takes the day's VIP gift; the boss, daily
+// battle and tower panels show their level alerts, the tower's first tap fetching its state; a
+// casino bet wins the sandbox's 807; the windows are drawn off screen; closing goes back to the
 // city.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
@@ -172,7 +173,7 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     const auto daily = std::dynamic_pointer_cast<vexar::ActivitySix>(window()->panel(5));
     ASSERT_TRUE(daily);
     EXPECT_EQ(textBelow(apptest::visibleBelow(daily, "sprGold"), "txtnum"), "500");
-    runFor(800);
+    runFor(2500);  // the boss's level alert fades
     const auto dailyShot = screenshot("activity-daily.png");
     ASSERT_TRUE(dailyShot);
     EXPECT_GT(dailyShot->colourCount(), 8u);
@@ -194,7 +195,7 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     ASSERT_TRUE(runUntil([&] { return !tower->count().empty(); })) << "the first tap fetches the state";
     EXPECT_EQ(tower->count(), "1/1") << "one reset left of VIP 1's one a day";
     EXPECT_TRUE(alerts.empty());
-    runFor(800);
+    runFor(2500);  // the daily battles' level alert fades
     const auto towerShot = screenshot("activity-tower.png");
     ASSERT_TRUE(towerShot);
     EXPECT_GT(towerShot->colourCount(), 8u);

@@ -23,6 +23,9 @@ namespace vexar {
 namespace {
 
 constexpr std::int32_t TEN_THOUSAND = 10000;
+// A day's picture fits inside its frame of 110, within the frame's border.
+constexpr double ICON_INSET = 10;
+constexpr double ICON_BOX = 90;
 
 std::string locationOf(const std::string& path) {
     const ILauncher* launcher = GlobalConfig::g_Loader;
@@ -84,8 +87,9 @@ ActivityTwoItemes::ActivityTwoItemes(ActivityTwo& panel, const std::shared_ptr<P
         cell.btnIcon = helper.configBtnHandler(grid, "btnIcon" + number, clickListener());
         cell.icon = std::make_shared<IconProxy>();
         cell.icon->setTouchable(false);
+        cell.icon->fitInto(ICON_BOX, ICON_BOX);
         if (cell.btnIcon) {
-            cell.icon->setPosition(cell.btnIcon->x() + 10, cell.btnIcon->y() + 10);
+            cell.icon->setPosition(cell.btnIcon->x() + ICON_INSET, cell.btnIcon->y() + ICON_INSET);
         }
         grid->addQuiackChild(cell.icon);
         if (cell.imgAwarded) {

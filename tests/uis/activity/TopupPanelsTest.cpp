@@ -236,6 +236,16 @@ TEST_F(TopupPanelsTest, TheRedPacketOffersTheFirstReachedTierElseNamesWhatTheNex
     EXPECT_EQ(text(packet, "txtInfo"), "Today's rewards are all received");
     EXPECT_EQ(packet->currentTier(), nullptr);
     EXPECT_FALSE(packet->glowing());
+
+    // The ordinal texts end at ten; a tier past them shows its number.
+    const auto saved = vexar::GlobalVar::g_chineseNum;
+    vexar::GlobalVar::g_chineseNum = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    rows = tiers(12, kInsideDates + 3600);
+    fillPacket({512}, {});
+    EXPECT_EQ(text(packet, "txtInfo"), "No.12 rewards can be received");
+    fillPacket({510}, {});
+    EXPECT_EQ(text(packet, "txtInfo"), "No.十 rewards can be received");
+    vexar::GlobalVar::g_chineseNum = saved;
 }
 
 } // namespace
