@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -176,6 +177,21 @@ TEST_F(TopupPanelsTest, FourTiersAPageAndAClaimedTierShowsItsStamp) {
     ASSERT_TRUE(below(panel(0), "imgPrev") && below(panel(0), "imgNext"));
     EXPECT_FALSE(below(panel(0), "imgPrev")->visible());
     EXPECT_TRUE(below(panel(0), "imgNext")->visible());
+}
+
+TEST_F(TopupPanelsTest, RefillsTakeTheirPagesFromThePoolAndAReusedPageShowsOnlyTheNewTiers) {
+    open(0);
+    fill(tiers(4, kInsideDates + 3600), {502});
+    std::set<std::shared_ptr<vexar::ActivityOneItemes>> built{panel(0)->page()};
+    for (int refill = 0; refill < 4; ++refill) {
+        fill(tiers(2, kInsideDates + 3600));
+        built.insert(panel(0)->page());
+    }
+    EXPECT_LE(built.size(), 2u) << "the page let go of is the next one taken";
+    const auto page = panel(0)->page();
+    EXPECT_TRUE(page->cellShown(1));
+    EXPECT_FALSE(page->cellShown(2)) << "a reused page hides the rows of its former tiers";
+    EXPECT_FALSE(page->stampShown(1)) << "nor keeps their claimed stamps";
 }
 
 TEST_F(TopupPanelsTest, OnlyATierTheServerListsAsReachedIsClaimed) {
