@@ -218,8 +218,24 @@ std::int32_t DesktopEdition::run() {
 
 void DesktopEdition::frame() {
     followLauncher();
+    const std::uint64_t picturesBefore = m_display->pictureCount();
     m_display->draw();
     takeLoadingScreenshots();
+    if (m_display->pictureCount() == picturesBefore) {
+        trimHeapWhenStill();
+    }
+}
+
+// What closed windows and dropped pictures freed stays with the allocator in pages of the heap
+// below its top, which it does not hand back by itself: now and then, on a frame that drew
+// nothing and after something was drawn since the last time, they go back to the system.
+void DesktopEdition::trimHeapWhenStill() {
+    if (++m_framesSinceTrim < FRAMES_BETWEEN_TRIMS || m_display->pictureCount() == m_picturesAtTrim) {
+        return;
+    }
+    m_framesSinceTrim = 0;
+    m_picturesAtTrim = m_display->pictureCount();
+    malloc_trim(0);
 }
 
 void DesktopEdition::followLauncher() {

@@ -89,6 +89,9 @@ public:
 
 private:
     static constexpr int LARGE_BLOCK_BYTES = 1 << 20;
+    // Frames between two hand-backs of the heap's free pages to the system, made on a frame
+    // that drew nothing.
+    static constexpr std::uint64_t FRAMES_BETWEEN_TRIMS = 180;
 
     static void returnLargeBlocksToTheSystem();
     void defineLinkedClasses();
@@ -98,6 +101,7 @@ private:
     void followLauncher();
     void showAuditMask();
     void takeLoadingScreenshots();
+    void trimHeapWhenStill();
     void saveScreenshot(const std::string& name);
 
     Options m_options;
@@ -113,6 +117,8 @@ private:
     std::shared_ptr<platform::FontLibrary> m_fonts;
     std::shared_ptr<platform::SdlTextureFactory> m_pictures;
     std::unique_ptr<DesktopDisplay> m_display;
+    std::uint64_t m_framesSinceTrim = 0;
+    std::uint64_t m_picturesAtTrim = 0;
     // The alert dialogs and the clipboard of the window, while there is one.
     SdlAlertDialog m_dialog;
     std::unique_ptr<WindowShell> m_shell;

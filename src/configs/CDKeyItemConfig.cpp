@@ -6,32 +6,10 @@
 #include "configs/PilotConfig.h"
 #include "configs/TableRow.h"
 #include "configs/VexarConfig.h"
-#include "global/GlobalConfig.h"
 #include "models/vo/CDKeyItemVO.h"
 #include "platform/container/Injector.h"
 
 namespace vexar {
-namespace {
-
-// The row's text: the plain "txt" in every language but the four with their own attribute.
-std::string textAttribute() {
-    const std::string& language = GlobalConfig::g_language;
-    if (language == "cn_t") {
-        return "twTxt";
-    }
-    if (language == "en") {
-        return "enTxt";
-    }
-    if (language == "de") {
-        return "geTxt";
-    }
-    if (language == "es") {
-        return "esTxt";
-    }
-    return "txt";
-}
-
-} // namespace
 
 CDKeyItemConfig::CDKeyItemConfig() : ConfigReader("CDKeyItemConfig") {}
 
@@ -45,7 +23,7 @@ void CDKeyItemConfig::injectTables(platform::Injector& injector) {
 void CDKeyItemConfig::load() {
     const BoundedRewards rewards(BoundedRewards::Bounds::ItemsFromThreeThousand,
                                  {*m_vexarConfig, *m_pilotConfig, *m_equipConfig, *m_itemConfig});
-    const std::string txtAttribute = textAttribute();
+    const std::string txtAttribute = localisedAttribute("txt");
     readRows(LOADER, "item", [&](const TableRow& row) {
         auto reward = std::make_shared<CDKeyItemVO>();
         reward->id = row.int32("id");

@@ -36,32 +36,34 @@ std::string unreadable(const Descriptor& descriptor) {
 }
 
 // What the duplicate check needs to know of a message class, built once per class: for each field
-// number, its expected wire type, its place among the singular fields, and the table of its
-// record type.
+// number, its expected wire type, whether it is singular, and the table of its record type; and
+// for every tag of a number below 64 (the tags of one or two bytes), the step the walk takes on it.
 struct FieldTable {
-    static constexpr std::int32_t REPEATED = -1;
     struct Field {
         const FieldDescriptor* descriptor = nullptr;
         const FieldTable* record = nullptr;
-        std::int32_t singularIndex = REPEATED;
+        bool singular = false;
+        // Among the singular fields numbered from FAST_NUMBERS on, which are marked apart.
+        std::int32_t highIndex = 0;
         WireFormatLite::WireType wireType = WireFormatLite::WIRETYPE_VARINT;
     };
+
+    // What the walk does on a tag: pass over a value of the tag's wire type, or walk into a
+    // record; SINGULAR marks the tag of a singular field of its own wire type, which may come
+    // once. A tag that cannot stand in a message (number 0, wire type 4, 6 or 7) fails.
+    enum Step : std::uint8_t { FAIL, VARINT, FIXED64, BYTES, GROUP, FIXED32, RECORD };
+    static constexpr std::uint8_t SINGULAR = 0x80;
+    // Numbers below this are marked in one word per message and have their steps by tag.
+    static constexpr std::uint32_t FAST_NUMBERS = 64;
 
     const Descriptor* descriptor = nullptr;
     std::vector<Field> fields;
     // fields is indexed by number up to this bound; larger numbers are searched in it.
     std::uint32_t denseBound = 0;
     std::int32_t singularCount = 0;
-    // What the walk does on each tag that fits in one byte (numbers below 16) of a known field
-    // with its own wire type, copied from the field so that the usual tag is handled after one
-    // look-up; any other tag is read the long way (OTHER).
-    struct TagAction {
-        enum Kind : std::uint8_t { OTHER, VARINT, RECORD, VALUE };
-        Kind kind = OTHER;
-        std::int32_t singularIndex = REPEATED;
-        const Field* field = nullptr;
-    };
-    std::array<TagAction, 128> byTag{};
+    std::int32_t highSingularCount = 0;
+    std::array<std::uint8_t, FAST_NUMBERS * 8> steps{};
+    std::array<const FieldTable*, FAST_NUMBERS> records{};
 
     // Whether this class or a record it holds, at any depth, has a singular field: only then can
     // a message of it repeat one. Found at the first question.
@@ -95,6 +97,24 @@ struct FieldTable {
             slot = &made(descriptor);
         }
         return *slot;
+    }
+
+    // The step over a value of that wire type, whatever its field.
+    static std::uint8_t stepOf(std::uint32_t wireType) {
+        switch (wireType) {
+        case WireFormatLite::WIRETYPE_VARINT:
+            return VARINT;
+        case WireFormatLite::WIRETYPE_FIXED64:
+            return FIXED64;
+        case WireFormatLite::WIRETYPE_LENGTH_DELIMITED:
+            return BYTES;
+        case WireFormatLite::WIRETYPE_START_GROUP:
+            return GROUP;
+        case WireFormatLite::WIRETYPE_FIXED32:
+            return FIXED32;
+        default:
+            return FAIL;
+        }
     }
 
 private:
@@ -150,7 +170,11 @@ private:
             field.wireType = WireFormatLite::WireTypeForFieldType(
                 static_cast<WireFormatLite::FieldType>(descriptorOfField.type()));
             if (!descriptorOfField.is_repeated()) {
-                field.singularIndex = singularCount++;
+                field.singular = true;
+                ++singularCount;
+                if (number >= FAST_NUMBERS) {
+                    field.highIndex = highSingularCount++;
+                }
             }
             if (number < denseBound) {
                 fields[number] = field;
@@ -158,57 +182,33 @@ private:
                 fields.push_back(field);
             }
         }
-        for (Field& field : fields) {
-            if (!field.descriptor) {
-                continue;
-            }
-            const auto tag = static_cast<std::uint32_t>(field.descriptor->number()) << 3 | field.wireType;
-            if (tag < byTag.size()) {
-                const bool record = field.descriptor->type() == FieldDescriptor::TYPE_MESSAGE;
-                byTag[tag] = {record                                              ? TagAction::RECORD
-                              : field.wireType == WireFormatLite::WIRETYPE_VARINT ? TagAction::VARINT
-                                                                                  : TagAction::VALUE,
-                              field.singularIndex, &field};
-            }
+        // Any tag of a number from 1 to 63: a value of its wire type to pass over, unless it is a
+        // field's own.
+        for (std::uint32_t tag = 8; tag < steps.size(); ++tag) {
+            steps[tag] = stepOf(tag & 7);
         }
         for (Field& field : fields) {
             if (field.descriptor && field.descriptor->type() == FieldDescriptor::TYPE_MESSAGE) {
                 field.record = &of(*field.descriptor->message_type());
             }
+            if (!field.descriptor || static_cast<std::uint32_t>(field.descriptor->number()) >= FAST_NUMBERS) {
+                continue;
+            }
+            const auto number = static_cast<std::uint32_t>(field.descriptor->number());
+            const std::uint32_t tag = number << 3 | field.wireType;
+            steps[tag] = static_cast<std::uint8_t>((field.record ? std::uint8_t{RECORD} : stepOf(field.wireType)) |
+                                                   (field.singular ? SINGULAR : 0));
+            records[number] = field.record;
         }
     }
-};
-
-// The singular fields seen so far in one message: one word on the stack for the usual sizes.
-class SeenFields {
-public:
-    explicit SeenFields(std::int32_t count) {
-        if (count > static_cast<std::int32_t>(kInlineBits)) {
-            m_more = std::make_unique<std::uint64_t[]>(static_cast<std::size_t>(count) / kInlineBits + 1);
-        }
-    }
-    // False when the field was seen already.
-    bool mark(std::int32_t index) {
-        const auto i = static_cast<std::size_t>(index);
-        std::uint64_t& word = i < kInlineBits ? m_bits : m_more[i / kInlineBits];
-        const std::uint64_t bit = std::uint64_t{1} << (i % kInlineBits);
-        const bool fresh = (word & bit) == 0;
-        word |= bit;
-        return fresh;
-    }
-
-private:
-    static constexpr std::size_t kInlineBits = 64;
-    std::uint64_t m_bits = 0;
-    // Word i / 64 for the fields from 64 on; the first word stays unused.
-    std::unique_ptr<std::uint64_t[]> m_more;
 };
 
 // Walks the fields of one message over its bytes and reports the first singular field that
 // occurs twice, at any depth. The protobuf parser would silently keep the last value. It reads
 // the wire format itself, as far as it needs to: tags, lengths, and the sizes of the values it
-// passes over. Each step takes the position and gives the one after what it read, or null when
-// the bytes end or break there; the reason is kept apart and written out only when asked for.
+// passes over, in one loop that keeps the records it is inside on a stack of its own. Each step
+// takes the position and gives the one after what it read, or null when the bytes end or break
+// there; the reason is kept apart and written out only when asked for.
 class DuplicateFinder {
 public:
     explicit DuplicateFinder(std::span<const std::uint8_t> bytes)
@@ -217,7 +217,7 @@ public:
     // False when a singular field occurs twice or the bytes are unreadable; error() says which.
     bool check(const FieldTable& table) {
         // No bytes may come without any address, which the walk would take for a failure.
-        return m_begin == m_end || walk(table, m_begin, m_end, 0) != nullptr;
+        return m_begin == m_end || walk(table);
     }
 
     std::string error() const {
@@ -230,6 +230,16 @@ public:
 
 private:
     using Position = const std::uint8_t*;
+
+    // One message being walked: the outermost, or a record inside the one below it.
+    struct Level {
+        const FieldTable* table;
+        Position end;
+        // The singular fields numbered below FieldTable::FAST_NUMBERS seen so far, by number.
+        std::uint64_t seen;
+        // Where this message's marks of its higher singular fields start in m_highSeen.
+        std::size_t highSeen;
+    };
 
     Position readVarint(Position at, Position end, std::uint64_t& value) const {
         // Tags and lengths of the protocol's messages mostly fit in one byte.
@@ -250,6 +260,9 @@ private:
 
     // Past a varint whose value nothing needs: as many bytes as readVarint takes.
     Position skipVarint(Position at, Position end) const {
+        if (at != end && *at < 0x80) {
+            return at + 1;
+        }
         // Up to eight bytes in one word, read while the whole text has them: the first without
         // the continuation bit ends it.
         if constexpr (std::endian::native == std::endian::little) {
@@ -275,94 +288,172 @@ private:
         return static_cast<std::uint64_t>(end - at) < count ? nullptr : at + count;
     }
 
-    // The fields up to end, which the message must fill exactly; end when they do.
-    Position walk(const FieldTable& table, Position at, Position end, int depth) {
-        SeenFields seen(table.singularCount);
-        while (at != end) {
-            // The usual field: a tag of one byte, of a known field with its own wire type.
-            if (*at < table.byTag.size() && table.byTag[*at].kind != FieldTable::TagAction::OTHER) {
-                const FieldTable::TagAction& action = table.byTag[*at];
-                if (action.singularIndex != FieldTable::REPEATED && !seen.mark(action.singularIndex)) {
-                    return failTwice(table, *action.field);
+    // Past a length and that many bytes.
+    Position skipDelimited(Position at, Position end) const {
+        std::uint64_t length = 0;
+        at = readVarint(at, end, length);
+        return at == nullptr ? nullptr : skipBytes(at, end, length);
+    }
+
+    // Past a value of that step, other than a record; null for FAIL.
+    Position skipStep(std::uint8_t step, std::uint32_t number, Position at, Position end, int depth) const {
+        switch (step) {
+        case FieldTable::VARINT:
+            return skipVarint(at, end);
+        case FieldTable::FIXED64:
+            return skipBytes(at, end, 8);
+        case FieldTable::BYTES:
+            return skipDelimited(at, end);
+        case FieldTable::GROUP:
+            return skipGroup(number, at, end, depth);
+        case FieldTable::FIXED32:
+            return skipBytes(at, end, 4);
+        default:
+            return nullptr;
+        }
+    }
+
+    // The outermost message, which must fill the bytes exactly, and every record in it. Each
+    // message must fill its own length exactly. The message being walked stays in locals; those
+    // it lies in wait on the stack.
+    bool walk(const FieldTable& outermost) {
+        Level outer[kMaxNesting];
+        int depth = 0;
+        Level current{&outermost, m_end, 0, 0};
+        if (outermost.highSingularCount > 0) {
+            m_highSeen.assign(highWords(outermost), 0);
+        }
+        Position at = m_begin;
+        while (true) {
+            if (at == current.end) {
+                if (depth == 0) {
+                    return true;
                 }
-                ++at;
-                Position next = nullptr;
-                if (action.kind == FieldTable::TagAction::VARINT) {
-                    next = skipVarint(at, end);
-                } else if (action.kind == FieldTable::TagAction::RECORD) {
-                    next = walkRecord(*action.field->record, at, end, depth);
-                } else {
-                    next = skipValue(action.field->wireType,
-                                     static_cast<std::uint32_t>(action.field->descriptor->number()), at, end, depth);
+                if (current.table->highSingularCount > 0) {
+                    m_highSeen.resize(current.highSeen);
                 }
-                if (next == nullptr) {
-                    return failed() ? nullptr : failUnreadable(table);
-                }
-                at = next;
+                current = outer[--depth];
                 continue;
             }
-            std::uint64_t tag = 0;
-            at = readVarint(at, end, tag);
-            if (at == nullptr || tag > UINT32_MAX || (tag >> 3) == 0) {
-                return failUnreadable(table);
+            const FieldTable& table = *current.table;
+            const Position end = current.end;
+            // The usual tag: one or two bytes, of a number below 64.
+            std::uint32_t tag = *at;
+            Position value = at + 1;
+            if (tag >= 0x80) {
+                if (value != end && *value < 0x80) {
+                    tag = (tag & 0x7f) | static_cast<std::uint32_t>(*value) << 7;
+                    ++value;
+                } else {
+                    tag = FieldTable::FAST_NUMBERS << 3;
+                }
             }
-            const auto number = static_cast<std::uint32_t>(tag >> 3);
-            const auto wireType = static_cast<WireFormatLite::WireType>(tag & 7);
-            const FieldTable::Field* field = table.find(number);
-            // Unknown, or a packed run of a repeated number: nothing to check inside.
-            if (!field || field->wireType != wireType) {
-                at = skipValue(wireType, number, at, end, depth);
-                if (at == nullptr) {
+            if (tag >= (FieldTable::FAST_NUMBERS << 3)) {
+                Level state = current;
+                if (!walkLongTag(outer, depth, state, at)) {
+                    return false;
+                }
+                current = state;
+                continue;
+            }
+            const std::uint8_t step = table.steps[tag];
+            // The mark of a singular field, none for another: no branch on which it is.
+            const std::uint64_t bit = static_cast<std::uint64_t>(step >> 7) << (tag >> 3);
+            if ((current.seen & bit) != 0) {
+                return failTwice(table, *table.find(tag >> 3));
+            }
+            current.seen |= bit;
+            const std::uint8_t kind = step & static_cast<std::uint8_t>(~FieldTable::SINGULAR);
+            if (kind == FieldTable::VARINT) {
+                at = skipVarint(value, end);
+            } else if (kind == FieldTable::RECORD) {
+                if (!enter(outer, depth, current, *table.records[tag >> 3], value, at)) {
                     return failUnreadable(table);
                 }
                 continue;
+            } else {
+                at = skipStep(kind, tag >> 3, value, end, depth);
             }
-            if (field->singularIndex != FieldTable::REPEATED && !seen.mark(field->singularIndex)) {
-                return failTwice(table, *field);
+            if (at == nullptr) {
+                return failUnreadable(table);
             }
-            const Position next = field->record ? walkRecord(*field->record, at, end, depth)
-                                  : wireType == WireFormatLite::WIRETYPE_VARINT
-                                      ? skipVarint(at, end)
-                                      : skipValue(wireType, number, at, end, depth);
-            if (next == nullptr) {
-                return failed() ? nullptr : failUnreadable(table);
-            }
-            at = next;
         }
-        return at;
     }
 
-    Position walkRecord(const FieldTable& record, Position at, Position end, int depth) {
+    // Into the record whose length starts at value: current goes onto the stack and the record
+    // takes its place, at becomes the start of its fields. False when its length breaks, runs
+    // past its container or it lies too deep.
+    bool enter(Level* outer, int& depth, Level& current, const FieldTable& record, Position value, Position& at) {
         std::uint64_t length = 0;
         if (depth + 1 >= kMaxNesting) {
-            return nullptr;
+            return false;
         }
-        at = readVarint(at, end, length);
-        if (at == nullptr || static_cast<std::uint64_t>(end - at) < length) {
-            return nullptr;
+        const Position body = readVarint(value, current.end, length);
+        if (body == nullptr || static_cast<std::uint64_t>(current.end - body) < length) {
+            return false;
         }
-        return walk(record, at, at + length, depth + 1);
+        outer[depth++] = current;
+        current = {&record, body + length, 0, m_highSeen.size()};
+        if (record.highSingularCount > 0) {
+            m_highSeen.resize(m_highSeen.size() + highWords(record));
+        }
+        at = body;
+        return true;
     }
 
-    Position skipValue(WireFormatLite::WireType wireType, std::uint32_t number, Position at, Position end,
-                       int depth) const {
-        std::uint64_t value = 0;
-        switch (wireType) {
-        case WireFormatLite::WIRETYPE_VARINT:
-            return skipVarint(at, end);
-        case WireFormatLite::WIRETYPE_FIXED64:
-            return skipBytes(at, end, 8);
-        case WireFormatLite::WIRETYPE_LENGTH_DELIMITED:
-            at = readVarint(at, end, value);
-            return at == nullptr ? nullptr : skipBytes(at, end, value);
-        case WireFormatLite::WIRETYPE_START_GROUP:
-            return skipGroup(number, at, end, depth);
-        case WireFormatLite::WIRETYPE_FIXED32:
-            return skipBytes(at, end, 4);
-        case WireFormatLite::WIRETYPE_END_GROUP:
-            break;
+    // The words of the marks of the class's singular fields numbered from FAST_NUMBERS on.
+    static std::size_t highWords(const FieldTable& table) {
+        return static_cast<std::size_t>(table.highSingularCount + 63) / 64;
+    }
+
+    // A tag read the long way: of a number from 64 on, or longer than two bytes.
+    bool walkLongTag(Level* outer, int& depth, Level& current, Position& at) {
+        const FieldTable& table = *current.table;
+        const Position end = current.end;
+        std::uint64_t tag = 0;
+        at = readVarint(at, end, tag);
+        if (at == nullptr || tag > UINT32_MAX || (tag >> 3) == 0) {
+            return failUnreadable(table);
         }
-        return nullptr;
+        const auto number = static_cast<std::uint32_t>(tag >> 3);
+        const auto wireType = static_cast<WireFormatLite::WireType>(tag & 7);
+        if (number < FieldTable::FAST_NUMBERS) {
+            // A short tag written long: its step as usual.
+            const std::uint8_t step = table.steps[tag];
+            if ((step & FieldTable::SINGULAR) != 0) {
+                const std::uint64_t bit = std::uint64_t{1} << number;
+                if ((current.seen & bit) != 0) {
+                    return failTwice(table, *table.find(number));
+                }
+                current.seen |= bit;
+            }
+            const std::uint8_t kind = step & static_cast<std::uint8_t>(~FieldTable::SINGULAR);
+            if (kind == FieldTable::RECORD) {
+                return enter(outer, depth, current, *table.records[number], at, at) || failUnreadable(table);
+            }
+            at = skipStep(kind, number, at, end, depth);
+            return at != nullptr || failUnreadable(table);
+        }
+        const FieldTable::Field* field = table.find(number);
+        // Unknown, or a packed run of a repeated number: nothing to check inside.
+        if (!field || field->wireType != wireType) {
+            at = skipStep(FieldTable::stepOf(wireType), number, at, end, depth);
+            return at != nullptr || failUnreadable(table);
+        }
+        if (field->singular) {
+            const auto index = static_cast<std::size_t>(field->highIndex);
+            std::uint64_t& word = m_highSeen[current.highSeen + index / 64];
+            const std::uint64_t bit = std::uint64_t{1} << (index % 64);
+            if ((word & bit) != 0) {
+                return failTwice(table, *field);
+            }
+            word |= bit;
+        }
+        if (field->record) {
+            return enter(outer, depth, current, *field->record, at, at) || failUnreadable(table);
+        }
+        at = skipStep(FieldTable::stepOf(wireType), number, at, end, depth);
+        return at != nullptr || failUnreadable(table);
     }
 
     // Up to and past the end of the group of that number.
@@ -381,7 +472,7 @@ private:
             if (wireType == WireFormatLite::WIRETYPE_END_GROUP) {
                 return inner == number ? at : nullptr;
             }
-            at = skipValue(wireType, inner, at, end, depth + 1);
+            at = skipStep(FieldTable::stepOf(wireType), inner, at, end, depth + 1);
             if (at == nullptr) {
                 return nullptr;
             }
@@ -389,21 +480,22 @@ private:
         return nullptr;
     }
 
-    bool failed() const { return m_failedIn != nullptr; }
-
-    Position failUnreadable(const FieldTable& table) {
+    bool failUnreadable(const FieldTable& table) {
         m_failedIn = &table;
-        return nullptr;
+        return false;
     }
 
-    Position failTwice(const FieldTable& table, const FieldTable::Field& field) {
+    bool failTwice(const FieldTable& table, const FieldTable::Field& field) {
         m_failedIn = &table;
         m_twice = &field;
-        return nullptr;
+        return false;
     }
 
     Position m_begin;
     Position m_end;
+    // The marks of the singular fields numbered from FieldTable::FAST_NUMBERS on, of every
+    // message being walked; empty while none has such fields.
+    std::vector<std::uint64_t> m_highSeen;
     // Where the walk stopped: the class whose bytes broke, or that holds the field given twice.
     const FieldTable* m_failedIn = nullptr;
     const FieldTable::Field* m_twice = nullptr;

@@ -80,7 +80,7 @@ TEST_F(BossEndToEndTest, FightTheBossReliveInspireSeeTheWarEndAndTakeTheAward) {
     client->dispatcher().dispatch(EnumProto::CHANEL2U_NMID_BossWarStart);
     EXPECT_TRUE(record().bopen);
 
-    // The activity window's boss panel raises the entry; that window is not in the client yet.
+    // The entry the activity window's boss panel raises from level 15 (the sandbox's commander is 12).
     client->dispatcher().dispatch(EnumProto::U2CHANEL_NMID_EnterWorldBoss);
     ASSERT_TRUE(runUntil([this] { return fightWindow() && text("txtTime") != ""; })) << "the fight window";
     EXPECT_EQ(text("txtName"), "Thunder");

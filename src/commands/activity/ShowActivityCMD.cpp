@@ -1,5 +1,6 @@
 #include "commands/activity/ShowActivityCMD.h"
 
+#include "configs/BossConfig.h"
 #include "configs/CasinoConfig.h"
 #include "configs/LevelItemConfig.h"
 #include "configs/PayawardConfig.h"
@@ -9,6 +10,8 @@
 #include "enums/EnumPayAwardType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "models/BattleModel.h"
+#include "models/BossWarModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/ActivityVO.h"
@@ -16,8 +19,10 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "uis/activity/ActivityEleven.h"
+#include "uis/activity/ActivityFive.h"
 #include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivitySeven.h"
+#include "uis/activity/ActivitySix.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityTwo.h"
 #include "uis/activity/ActivityWnd.h"
@@ -31,6 +36,9 @@ constexpr std::int32_t TIMED_TOPUP_SLOT = 0;
 constexpr std::int32_t SIGN_IN_SLOT = 1;
 constexpr std::int32_t LEVEL_GIFT_SLOT = 2;
 constexpr std::int32_t VIP_GIFT_SLOT = 3;
+constexpr std::int32_t BOSS_SLOT = 4;
+constexpr std::int32_t DAILY_BATTLE_SLOT = 5;
+constexpr std::int32_t TOWER_SLOT = 6;
 constexpr std::int32_t LAST_REVIEW_SLOT = 2;
 constexpr std::int32_t RED_PACKET_SLOT = 7;
 constexpr std::int32_t SINGLE_TOPUP_SLOT = 8;
@@ -52,6 +60,9 @@ void ShowActivityCMD::inject(platform::Injector& injector) {
     injector.inject(m_payawardConfig);
     injector.inject(m_vipsignConfig);
     injector.inject(m_casinoConfig);
+    injector.inject(m_bossWarModel);
+    injector.inject(m_bossConfig);
+    injector.inject(m_battleModel);
 }
 
 void ShowActivityCMD::execute(const ShowActivityParam& param) {
@@ -96,6 +107,16 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
         break;
     case VIP_GIFT_SLOT:
         vo->data = ActivitySeven::Data{player, m_vipsignConfig->vec, m_vipsignConfig->getVipsignByVIPLevel(player->vipLevel)};
+        break;
+    case BOSS_SLOT:
+        vo->data = ActivityFive::Data{player, m_bossWarModel->bossWarVO, m_bossConfig->vec()};
+        break;
+    case DAILY_BATTLE_SLOT:
+        vo->data = ActivitySix::Data{player};
+        break;
+    case TOWER_SLOT:
+        // Null until the tower state's first answer: the panel then asks for it.
+        vo->data = m_battleModel->climbFloorData;
         break;
     case CASINO_SLOT:
         vo->data = ActivityEleven::Data{player, m_casinoConfig->dict, m_casinoConfig->startTime, m_casinoConfig->overTimer};

@@ -19,6 +19,9 @@ class EventDispatcher;
 namespace vexar {
 
 class ActivityVO;
+class BattleModel;
+class BossConfig;
+class BossWarModel;
 class CasinoConfig;
 class LevelItemConfig;
 class PayawardConfig;
@@ -48,6 +51,9 @@ private:
     std::shared_ptr<PayawardConfig> m_payawardConfig;
     std::shared_ptr<VipsignConfig> m_vipsignConfig;
     std::shared_ptr<CasinoConfig> m_casinoConfig;
+    std::shared_ptr<BossWarModel> m_bossWarModel;
+    std::shared_ptr<BossConfig> m_bossConfig;
+    std::shared_ptr<BattleModel> m_battleModel;
 };
 
 } // namespace vexar

@@ -5,6 +5,7 @@
 #include "enums/EnumFightType.h"
 #include "platform/events/EventDispatcher.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/activity/ShowActivityParam.h"
 #include "uis/transcript/GoChapterVO.h"
 #include "uis/transcript/ShowBattleChapterParam.h"
 
@@ -13,6 +14,16 @@ namespace {
 
 constexpr const char* CITY_GROUP = "citygroup";
 constexpr const char* TRANSCRIPT_GROUP = "transcriptgroup";
+constexpr const char* ACTIVITY_GROUP = "vipgroup";
+// The activity window's boss, daily-battle and tower entries.
+constexpr std::int32_t BOSS_ENTRY = 4;
+constexpr std::int32_t DAILY_BATTLE_ENTRY = 5;
+constexpr std::int32_t TOWER_ENTRY = 6;
+
+std::shared_ptr<LoadGroupVO> toActivity(std::int32_t entry, std::shared_ptr<LoadGroupVO> then = nullptr) {
+    const ShowActivityParam activity{.group = std::move(then), .idx = entry};
+    return FightReturn::link(ACTIVITY_GROUP, platform::DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, activity));
+}
 
 } // namespace
 
@@ -44,7 +55,7 @@ std::shared_ptr<LoadGroupVO> FightReturn::toStageMap() {
 }
 
 std::shared_ptr<LoadGroupVO> FightReturn::toBossFight() {
-    return link("bossgroup", platform::DeferredEvent(EnumEventType::SHOW_BOSS));
+    return toActivity(BOSS_ENTRY, link("bossgroup", platform::DeferredEvent(EnumEventType::SHOW_BOSS)));
 }
 
 std::shared_ptr<LoadGroupVO> FightReturn::toFeatureOf(std::int32_t fightType) {
@@ -53,6 +64,15 @@ std::shared_ptr<LoadGroupVO> FightReturn::toFeatureOf(std::int32_t fightType) {
     }
     if (fightType == EnumFightType::MINE) {
         return link("minegroup", platform::DeferredEvent(EnumEventType::SHOW_MINE));
+    }
+    if (fightType == EnumFightType::BOSS) {
+        return toActivity(BOSS_ENTRY);
+    }
+    if (fightType == EnumFightType::DAILYBATTLE) {
+        return toActivity(DAILY_BATTLE_ENTRY);
+    }
+    if (fightType == EnumFightType::CLIMBFLOOR) {
+        return toActivity(TOWER_ENTRY, link("floorbattlegroup", platform::DeferredEvent(EnumEventType::SHOW_FLOORBATTLE)));
     }
     return nullptr;
 }

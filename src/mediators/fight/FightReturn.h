@@ -31,10 +31,11 @@ public:
     static std::shared_ptr<LoadGroupVO> toFirstChapter();
     // Straight to the stage map.
     static std::shared_ptr<LoadGroupVO> toStageMap();
-    // Back into the boss fight window after a lost boss fight.
-    // NOTE: the way leads through the activity window's boss panel once that window is built.
+    // Back into the boss fight window after a lost boss fight, through the activity window's
+    // boss entry.
     static std::shared_ptr<LoadGroupVO> toBossFight();
-    // The window a fight of the arena or the mines returns to; null for the other kinds.
+    // The window a fight returns to: the arena, the mines, the activity window's boss or
+    // daily-battle entry, or its tower entry with the tower above; null for the other kinds.
     static std::shared_ptr<LoadGroupVO> toFeatureOf(std::int32_t fightType);
 };
 

@@ -10,6 +10,7 @@
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/text/Unicode.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -85,6 +86,23 @@ Rect pageArea(const Texture& texture, const Rect& slice) {
     const double sy = texture.height > 0.0 ? texture.region.height / texture.height : 0.0;
     return {texture.region.x + slice.x * sx, texture.region.y + slice.y * sy, slice.width * sx,
             slice.height * sy};
+}
+
+// Whether a quad's corners come near the clip's pixels: one that lies wholly off them draws
+// nothing there, and the frames that draw only their changes clip most of what they walk.
+bool reaches(const std::array<SDL_Vertex, 4>& corners, const SDL_Rect& clip) {
+    float left = corners[0].position.x;
+    float right = left;
+    float top = corners[0].position.y;
+    float bottom = top;
+    for (const SDL_Vertex& corner : corners) {
+        left = std::min(left, corner.position.x);
+        right = std::max(right, corner.position.x);
+        top = std::min(top, corner.position.y);
+        bottom = std::max(bottom, corner.position.y);
+    }
+    return right >= static_cast<float>(clip.x - 1) && left <= static_cast<float>(clip.x + clip.w + 1) &&
+           bottom >= static_cast<float>(clip.y - 1) && top <= static_cast<float>(clip.y + clip.h + 1);
 }
 
 bool isBlank(const std::string& text) {
@@ -276,7 +294,6 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
     if (target.isEmpty() || !applyBlend(texture, paint.blend)) {
         return;
     }
-    applyClip(paint.clip);
     const std::array<Point, 4> corners{
         Point{target.left(), target.top()}, Point{target.right(), target.top()},
         Point{target.right(), target.bottom()}, Point{target.left(), target.bottom()}};
@@ -290,6 +307,10 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
         const Point on = paint.toTarget.transform(corners[i]);
         vertices[i] = {{static_cast<float>(on.x), static_cast<float>(on.y)}, colour, uvs[i]};
     }
+    if (paint.clip && !reaches(vertices, pixelsOf(*paint.clip))) {
+        return;
+    }
+    applyClip(paint.clip);
     static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
     if (texture == nullptr && paint.blend != BlendMode::Normal) {
         // SDL's software renderer fills a rectangle given as two triangles of one call with

@@ -17,6 +17,9 @@
 namespace platform {
 namespace {
 
+// A stretched picture larger than this is left cut by the areas: drawing it whole would redraw
+// most of the screen for a small change near a stretched background.
+constexpr long kMostStretchedPixels = 65536;
 // More areas than this are drawn as the one box holding them all.
 constexpr std::size_t kMostAreas = 12;
 // How far a box is widened on each side: the rasteriser's rounding and smoothing reach a pixel
@@ -77,6 +80,22 @@ Rect textArea(const TextField& field) {
     return area;
 }
 
+// Whether a picture of these source pixels, drawn upright onto the target, is stretched there. An
+// upright stretched picture is scaled by SDL as a whole blit, and a clip cutting it changes which
+// source pixels the rest shows; a turned one is drawn as triangles, pixel by pixel, whatever clips it.
+bool stretchedOnTarget(const Matrix& m, double width, double height, double sourceWidth, double sourceHeight) {
+    if (m.b != 0.0 || m.c != 0.0) {
+        return false;
+    }
+    return std::lround(std::abs(m.a) * width) != std::lround(sourceWidth) ||
+           std::lround(std::abs(m.d) * height) != std::lround(sourceHeight);
+}
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 } // namespace
 
 FrameDamage::FrameDamage(int width, int height) : m_width(width), m_height(height) {}
@@ -89,6 +108,7 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
     m_now.clear();
     m_order.clear();
     m_damage.clear();
+    m_stretched.clear();
     for (const DisplayRenderer::Layer& layer : layers) {
         if (layer.root != nullptr) {
             collect(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, std::nullopt});
@@ -120,8 +140,10 @@ void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
         }
     } else if (const auto* image = dynamic_cast<const Image*>(&object)) {
         const Texture& texture = image->texture();
-        record(object, image->ownArea(), Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
-               paint);
+        const Rect area = image->ownArea();
+        record(object, area, Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
+               paint,
+               stretchedOnTarget(paint.toTarget, area.width, area.height, texture.region.width, texture.region.height));
     } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
         record(object, quad->ownArea(), Digest().add(std::uint64_t{2}).add(std::uint64_t{quad->colour()}).value(), paint);
     } else if (const auto* picture = dynamic_cast<const Scale9Image*>(&object)) {
@@ -129,18 +151,27 @@ void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
         digest.add(std::uint64_t{3}).add(std::uint64_t{picture->texture().id}).add(picture->texture().region);
         Rect area{};
         bool first = true;
+        bool stretched = false;
+        const Texture& texture = picture->texture();
+        const double sx = texture.width > 0.0 ? texture.region.width / texture.width : 0.0;
+        const double sy = texture.height > 0.0 ? texture.region.height / texture.height : 0.0;
         for (const Scale9Image::Slice& slice : picture->slices()) {
             digest.add(slice.source).add(slice.target);
             area = first ? slice.target : area.united(slice.target);
             first = false;
+            stretched = stretched || stretchedOnTarget(paint.toTarget, slice.target.width, slice.target.height,
+                                                       slice.source.width * sx, slice.source.height * sy);
         }
-        record(object, area, digest.value(), paint);
+        record(object, area, digest.value(), paint, stretched);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        record(object, textArea(*field), textLook(*field), paint);
+        const Matrix& m = paint.toTarget;
+        record(object, textArea(*field), textLook(*field), paint,
+               m.b == 0.0 && m.c == 0.0 && (std::abs(m.a) != 1.0 || std::abs(m.d) != 1.0));
     }
 }
 
-void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint) {
+void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint,
+                         bool stretched) {
     Rect box = paint.toTarget.transformBounds(area);
     if (paint.clip) {
         box = box.intersection(*paint.clip);
@@ -156,6 +187,13 @@ void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uin
         look.add(*paint.clip);
     }
     m_now[&object] = Drawn{box, look.value(), m_order.size()};
+    if (stretched) {
+        // Its whole box on the target, since the clip that drew it may have cut it.
+        const SDL_Rect whole = pixelsAround(paint.toTarget.transformBounds(area));
+        if (whole.w > 0 && whole.h > 0 && static_cast<long>(whole.w) * whole.h <= kMostStretchedPixels) {
+            m_stretched.push_back(whole);
+        }
+    }
     m_order.push_back(&object);
 }
 
@@ -189,30 +227,43 @@ void FrameDamage::compare() {
     }
 }
 
-void FrameDamage::damage(const Rect& box) {
+SDL_Rect FrameDamage::pixelsAround(const Rect& box) const {
     const int left = std::max(0, static_cast<int>(std::floor(box.left())) - kMarginPixels);
     const int top = std::max(0, static_cast<int>(std::floor(box.top())) - kMarginPixels);
     const int right = std::min(m_width, static_cast<int>(std::ceil(box.right())) + kMarginPixels);
     const int bottom = std::min(m_height, static_cast<int>(std::ceil(box.bottom())) + kMarginPixels);
-    if (right > left && bottom > top) {
-        m_damage.push_back({left, top, right - left, bottom - top});
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void FrameDamage::damage(const Rect& box) {
+    const SDL_Rect area = pixelsAround(box);
+    if (area.w > 0 && area.h > 0) {
+        m_damage.push_back(area);
     }
 }
 
-// Overlapping areas become the box holding both, until none overlap; too many become one.
+// Overlapping areas become the box holding both, until none overlap; an area that cuts a
+// stretched picture grows to hold it whole, so that it draws there as a full redraw draws it;
+// too many areas become one.
 std::vector<SDL_Rect> FrameDamage::merged() const {
     std::vector<SDL_Rect> areas;
-    for (SDL_Rect area : m_damage) {
-        for (auto other = areas.begin(); other != areas.end();) {
-            if (SDL_HasIntersection(&area, &*other) == SDL_TRUE) {
-                SDL_UnionRect(&area, &*other, &area);
-                areas.erase(other);
-                other = areas.begin();
-            } else {
-                ++other;
+    for (const SDL_Rect& area : m_damage) {
+        absorb(areas, area);
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const SDL_Rect& picture : m_stretched) {
+            const auto cut = std::find_if(areas.begin(), areas.end(), [&picture](const SDL_Rect& area) {
+                return SDL_HasIntersection(&area, &picture) == SDL_TRUE && !contains(area, picture);
+            });
+            if (cut != areas.end()) {
+                SDL_Rect area{};
+                SDL_UnionRect(&*cut, &picture, &area);
+                areas.erase(cut);
+                absorb(areas, area);
+                grew = true;
             }
         }
-        areas.push_back(area);
     }
     if (areas.size() > kMostAreas) {
         SDL_Rect all = areas.front();
@@ -222,6 +273,20 @@ std::vector<SDL_Rect> FrameDamage::merged() const {
         return {all};
     }
     return areas;
+}
+
+// The area joins the areas it overlaps into the box holding them all.
+void FrameDamage::absorb(std::vector<SDL_Rect>& areas, SDL_Rect area) {
+    for (auto other = areas.begin(); other != areas.end();) {
+        if (SDL_HasIntersection(&area, &*other) == SDL_TRUE) {
+            SDL_UnionRect(&area, &*other, &area);
+            areas.erase(other);
+            other = areas.begin();
+        } else {
+            ++other;
+        }
+    }
+    areas.push_back(area);
 }
 
 } // namespace platform

@@ -39,10 +39,13 @@ private:
     using Paint = DisplayRenderer::Paint;
 
     void collect(const DisplayObject& object, const Paint& above);
-    void record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint);
+    void record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint,
+                bool stretched = false);
     void compare();
     void damage(const Rect& box);
     std::vector<SDL_Rect> merged() const;
+    SDL_Rect pixelsAround(const Rect& box) const;
+    static void absorb(std::vector<SDL_Rect>& areas, SDL_Rect area);
 
     int m_width;
     int m_height;
@@ -52,6 +55,8 @@ private:
     std::unordered_map<const DisplayObject*, Drawn> m_now;
     std::vector<const DisplayObject*> m_order;
     std::vector<SDL_Rect> m_damage;
+    // The boxes of this frame's stretched pictures: an area that cuts one is widened to hold it.
+    std::vector<SDL_Rect> m_stretched;
 };
 
 } // namespace platform

@@ -93,7 +93,7 @@ std::shared_ptr<platform::DisplayObjectContainer> ActivityOne::buildList() {
     for (std::size_t index = first; index < m_tiers.size() && index < first + TIERS_A_PAGE; ++index) {
         tiers.push_back(m_tiers[index]);
     }
-    m_page = std::make_shared<ActivityOneItemes>(*this, m_kind.gridSymbol);
+    m_page = ActivityOneItemes::take(m_pool, *this, m_kind.gridSymbol);
     m_page->setData(std::move(tiers), m_claimed);
     return m_page;
 }
@@ -114,6 +114,7 @@ void ActivityOne::showArrows() {
 
 void ActivityOne::destroyPanel() {
     destroy();
+    ActivityOneItemes::dispose(*m_pool);
     m_page.reset();
 }
 

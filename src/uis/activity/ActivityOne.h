@@ -80,6 +80,8 @@ private:
     std::vector<std::int32_t> m_claimed;
     std::vector<std::shared_ptr<PayAwardVO>> m_tiers;
     std::shared_ptr<ActivityOneItemes> m_page;
+    std::shared_ptr<std::vector<std::shared_ptr<ActivityOneItemes>>> m_pool =
+        std::make_shared<std::vector<std::shared_ptr<ActivityOneItemes>>>();
 };
 
 } // namespace vexar

@@ -1,10 +1,10 @@
-// One page of a top-up reward panel: four tier rows, each with its background (frame 1 once
+// One page of a top-up reward panel, pooled by its panel: four tier rows, each with its background (frame 1 once
 // claimed), its text, its amount in diamonds, its gift button and, until it is claimed, its claim
 // button in place of the claimed stamp. A row without a tier is hidden whole. A press raises the
 // panel's CLICK_TIER with the row's tier, and whether it was the gift button.
 #pragma once
 
-#include "uis/common/BaseWnd.h"
+#include "uis/activity/PooledPanelPage.h"
 
 #include <array>
 #include <cstddef>
@@ -24,7 +24,7 @@ namespace vexar {
 class ActivityOne;
 class PayAwardVO;
 
-class ActivityOneItemes : public BaseWnd {
+class ActivityOneItemes : public PooledPanelPage<ActivityOneItemes> {
 public:
     static constexpr std::size_t CELLS = 4;
 

@@ -31,6 +31,8 @@ constexpr double RIGHT_X = 500;
 constexpr double BLOCK_Y = 190;
 constexpr std::int32_t BUTTON_X = 120;
 constexpr std::int32_t BUTTON_Y = 270;
+// A reward's picture fits inside its cell's frame.
+constexpr double ICON_BOX = 72;
 
 std::string locationOf(const std::string& path) {
     const ILauncher* launcher = GlobalConfig::g_Loader;
@@ -108,6 +110,7 @@ ActivitySeven::Block ActivitySeven::makeBlock(double x, double y) {
         cell.txtCount = parts.find<platform::TextField>("txtCount");
         cell.icon = std::make_shared<IconProxy>();
         cell.icon->setTouchable(false);
+        cell.icon->fitInto(ICON_BOX, ICON_BOX);
         if (const auto place = parts.find<platform::Sprite>("sprIcon")) {
             place->addQuiackChild(cell.icon);
         }

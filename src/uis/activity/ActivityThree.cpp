@@ -59,7 +59,7 @@ std::shared_ptr<platform::DisplayObjectContainer> ActivityThree::buildList() {
     for (std::size_t index = first; index < m_gifts.size() && index < first + GIFTS_A_PAGE; ++index) {
         gifts.push_back(m_gifts[index]);
     }
-    m_page = std::make_shared<ActivityThreeItemes>(*this);
+    m_page = ActivityThreeItemes::take(m_pool, *this);
     m_page->setData(std::move(gifts), m_claimed);
     return m_page;
 }
@@ -80,6 +80,7 @@ void ActivityThree::showArrows() {
 
 void ActivityThree::destroyPanel() {
     destroy();
+    ActivityThreeItemes::dispose(*m_pool);
     m_page.reset();
 }
 

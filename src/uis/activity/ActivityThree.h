@@ -57,6 +57,8 @@ private:
     std::vector<std::int32_t> m_claimed;
     std::vector<std::shared_ptr<LevelItemVO>> m_gifts;
     std::shared_ptr<ActivityThreeItemes> m_page;
+    std::shared_ptr<std::vector<std::shared_ptr<ActivityThreeItemes>>> m_pool =
+        std::make_shared<std::vector<std::shared_ptr<ActivityThreeItemes>>>();
 };
 
 } // namespace vexar

@@ -1,9 +1,9 @@
-// One page of the level-gift ladder: four cells of a background (frame 1 once claimed), a title,
-// a picture button, a claimed mark and a claim button shown while the gift is open. A cell
+// One page of the level-gift ladder, pooled by its panel: four cells of a background (frame 1 once
+// claimed), a title, a picture button, a claimed mark and a claim button shown while the gift is open. A cell
 // without a gift is hidden whole.
 #pragma once
 
-#include "uis/common/BaseWnd.h"
+#include "uis/activity/PooledPanelPage.h"
 
 #include <array>
 #include <cstdint>
@@ -21,7 +21,7 @@ namespace vexar {
 class ActivityThree;
 class LevelItemVO;
 
-class ActivityThreeItemes : public BaseWnd {
+class ActivityThreeItemes : public PooledPanelPage<ActivityThreeItemes> {
 public:
     static constexpr std::size_t CELLS = 4;
 

@@ -23,6 +23,9 @@ namespace vexar {
 namespace {
 
 constexpr std::int32_t TEN_THOUSAND = 10000;
+// A day's picture fits inside its frame of 110, within the frame's border.
+constexpr double ICON_INSET = 10;
+constexpr double ICON_BOX = 90;
 
 std::string locationOf(const std::string& path) {
     const ILauncher* launcher = GlobalConfig::g_Loader;
@@ -50,25 +53,7 @@ const std::string& emptyText() {
 
 } // namespace
 
-std::shared_ptr<ActivityTwoItemes> ActivityTwoItemes::createItems(ActivityTwo& panel, const std::shared_ptr<Pool>& pool) {
-    if (!pool->empty()) {
-        auto page = pool->back();
-        pool->pop_back();
-        return page;
-    }
-    return std::make_shared<ActivityTwoItemes>(panel, pool);
-}
-
-void ActivityTwoItemes::dispose(Pool& pool) {
-    Pool pages;
-    pages.swap(pool);
-    for (const auto& page : pages) {
-        page->destroyPage();
-    }
-}
-
-ActivityTwoItemes::ActivityTwoItemes(ActivityTwo& panel, const std::shared_ptr<Pool>& pool)
-    : m_panel(panel), m_pool(pool) {
+ActivityTwoItemes::ActivityTwoItemes(ActivityTwo& panel) : m_panel(panel) {
     _swf = createSwf("viplayout");
     const auto grid = _swf->createSprite(getResName("spr_activity_item2_grid"));
     addQuiackChild(grid);
@@ -84,8 +69,9 @@ ActivityTwoItemes::ActivityTwoItemes(ActivityTwo& panel, const std::shared_ptr<P
         cell.btnIcon = helper.configBtnHandler(grid, "btnIcon" + number, clickListener());
         cell.icon = std::make_shared<IconProxy>();
         cell.icon->setTouchable(false);
+        cell.icon->fitInto(ICON_BOX, ICON_BOX);
         if (cell.btnIcon) {
-            cell.icon->setPosition(cell.btnIcon->x() + 10, cell.btnIcon->y() + 10);
+            cell.icon->setPosition(cell.btnIcon->x() + ICON_INSET, cell.btnIcon->y() + ICON_INSET);
         }
         grid->addQuiackChild(cell.icon);
         if (cell.imgAwarded) {
@@ -185,21 +171,6 @@ const std::string& ActivityTwoItemes::countText(std::size_t cell) const {
 
 bool ActivityTwoItemes::takenShown(std::size_t cell) const {
     return cell < CELLS && m_cells[cell].imgAwarded && m_cells[cell].imgAwarded->visible();
-}
-
-void ActivityTwoItemes::dispose() {
-    const auto pool = m_pool.lock();
-    if (m_destroying || !pool) {
-        BaseWnd::dispose();
-        return;
-    }
-    removeFromParent();
-    pool->push_back(std::static_pointer_cast<ActivityTwoItemes>(shared_from_this()));
-}
-
-void ActivityTwoItemes::destroyPage() {
-    m_destroying = true;
-    BaseWnd::dispose();
 }
 
 } // namespace vexar

@@ -3,7 +3,7 @@
 // pane goes back to its panel's pool; dispose(pool) destroys the pooled pages.
 #pragma once
 
-#include "uis/common/BaseWnd.h"
+#include "uis/activity/PooledPanelPage.h"
 
 #include <array>
 #include <cstdint>
@@ -22,23 +22,20 @@ class ActivityTwo;
 class IconProxy;
 class SignItemVO;
 
-class ActivityTwoItemes : public BaseWnd {
+class ActivityTwoItemes : public PooledPanelPage<ActivityTwoItemes> {
 public:
-    using Pool = std::vector<std::shared_ptr<ActivityTwoItemes>>;
     static constexpr std::size_t CELLS = 5;
 
     // A pooled page, or a new one, bound to the panel.
-    static std::shared_ptr<ActivityTwoItemes> createItems(ActivityTwo& panel, const std::shared_ptr<Pool>& pool);
-    // Destroys every pooled page and empties the pool.
-    static void dispose(Pool& pool);
+    static std::shared_ptr<ActivityTwoItemes> createItems(ActivityTwo& panel, const std::shared_ptr<Pool>& pool) {
+        return take(pool, panel);
+    }
 
-    ActivityTwoItemes(ActivityTwo& panel, const std::shared_ptr<Pool>& pool);
+    explicit ActivityTwoItemes(ActivityTwo& panel);
 
     void setData(std::vector<std::shared_ptr<SignItemVO>> days, std::int32_t signupday);
     // The days before the one to take show the taken mark and take no touches.
     void markTaken(std::int32_t signupday);
-    // Back to the pool while the pool lives; destroyed otherwise.
-    void dispose() override;
 
     // The texts a cell shows for its first reward, for the checks of the calendar.
     const std::string& nameText(std::size_t cell) const;
@@ -61,13 +58,10 @@ private:
     };
 
     void fillCell(Cell& cell, const SignItemVO* day);
-    void destroyPage();
 
     ActivityTwo& m_panel;
-    std::weak_ptr<Pool> m_pool;
     std::array<Cell, CELLS> m_cells;
     std::vector<std::shared_ptr<SignItemVO>> m_days;
-    bool m_destroying = false;
 };
 
 } // namespace vexar

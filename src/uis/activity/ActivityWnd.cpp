@@ -5,11 +5,14 @@
 #include "platform/log/Log.h"
 #include "uis/activity/ActivityEight.h"
 #include "uis/activity/ActivityEleven.h"
+#include "uis/activity/ActivityFive.h"
+#include "uis/activity/ActivityFour.h"
 #include "uis/activity/ActivityList.h"
 #include "uis/activity/ActivityNine.h"
 #include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivityPanel.h"
 #include "uis/activity/ActivitySeven.h"
+#include "uis/activity/ActivitySix.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityTen.h"
 #include "uis/activity/ActivityTwo.h"
@@ -87,6 +90,12 @@ std::shared_ptr<BaseWnd> ActivityWnd::createPanel(std::int32_t slot) {
         return std::make_shared<ActivityOne>();
     case VIP_GIFT_SLOT:
         return std::make_shared<ActivitySeven>();
+    case 4:
+        return std::make_shared<ActivityFive>();
+    case 5:
+        return std::make_shared<ActivitySix>();
+    case 6:
+        return std::make_shared<ActivityFour>();
     case 7:
         return std::make_shared<ActivityNine>();
     case 8:

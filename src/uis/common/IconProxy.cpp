@@ -13,6 +13,7 @@
 #include "uis/common/LoadedTextures.h"
 #include "uis/common/MySwf.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vexar {
@@ -174,10 +175,26 @@ void IconProxy::onComplete() {
     } else {
         _image = std::make_shared<platform::Image>(*texture);
     }
-    _image->setPosition(0, _align == BOTTOM_LEFT ? -_image->height() : 0);
+    _image->setScale(1);
+    if (m_fitBox && _image->width() > 0 && _image->height() > 0) {
+        const auto [boxWidth, boxHeight] = *m_fitBox;
+        const double scale = std::min({1.0, boxWidth / _image->width(), boxHeight / _image->height()});
+        _image->setScale(scale);
+        _image->setPosition((boxWidth - _image->width()) / 2, (boxHeight - _image->height()) / 2);
+    } else {
+        _image->setPosition(0, _align == BOTTOM_LEFT ? -_image->height() : 0);
+    }
     addQuiackChild(_image);
     showBadge(_imgCrisp, _bCrisp);
     showBadge(_imgUpgrade, _bUpgrade);
+}
+
+void IconProxy::fitInto(double width, double height) {
+    if (width > 0 && height > 0) {
+        m_fitBox = std::make_pair(width, height);
+    } else {
+        m_fitBox.reset();
+    }
 }
 
 void IconProxy::showBadge(const std::shared_ptr<platform::Image>& badge, bool shown) {

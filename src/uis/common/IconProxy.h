@@ -18,8 +18,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace platform {
 class FileLoader;
@@ -54,6 +56,9 @@ public:
     void setVexarSmallIcon(const VexarBaseVO& mech, std::int32_t align = TOP_LEFT, bool crisp = false);
     // Requests the mech's cool picture, under the loader name "VexarCoolIcon_" and its art id.
     void setVexarCoolIcon(const VexarBaseVO& mech, std::int32_t align = TOP_LEFT);
+    // Fits every later picture into a box of that size at the container's origin: a larger one is
+    // scaled down to fit, and each is centred in the box. The alignment does not apply to it.
+    void fitInto(double width, double height);
     // Whether the picture shows with the upgrade badge.
     bool upgrade() const { return _bUpgrade; }
     // Stops waiting for the request (cancelling its load when no other proxy waits for it), forgets
@@ -87,6 +92,8 @@ private:
     std::shared_ptr<platform::FileLoader> loaderFor(const std::string& url, const std::string& name) const;
 
     platform::ScopedConnection m_completion;
+    // The box of fitInto; none while the picture shows at its own size.
+    std::optional<std::pair<double, double>> m_fitBox;
 };
 
 } // namespace vexar

@@ -4,21 +4,15 @@
 // ShowGuildMemberCMD opens and fills it.
 #pragma once
 
-#include "uis/common/WithReturnSwipWnd.h"
+#include "uis/guild/GuildCardsWnd.h"
 #include "uis/guild/MemberItems.h"
-
-#include <memory>
-#include <vector>
 
 namespace vexar {
 
-class GuildMemberVO;
-
-class GuildMemberWnd : public WithReturnSwipWnd {
+class GuildMemberWnd : public GuildCardsWnd<MemberItems> {
 public:
-    using Members = std::vector<std::shared_ptr<GuildMemberVO>>;
+    using Members = Records;
 
-    static constexpr std::size_t CARD_COUNT = MemberItems::CARD_COUNT;
     static constexpr ClickKind<std::shared_ptr<GuildMemberVO>> CLICK_PROMOTION{"btnpromotion"};
     static constexpr ClickKind<std::shared_ptr<GuildMemberVO>> CLICK_RANGXIAN{"btnrangxian"};
     static constexpr ClickKind<std::shared_ptr<GuildMemberVO>> CLICK_KICK{"btnkick"};
@@ -27,22 +21,14 @@ public:
 
     // The viewer's own record, which decides the buttons of the pages built from now on.
     void setSelfInfo(const std::shared_ptr<GuildMemberVO>& self);
-    // Shows the current page of the members (moved back when the list got shorter).
-    void setData(const Members& members, std::int32_t mode = 0);
-    std::int32_t currentPage() const { return _currPage; }
-    std::int32_t pageCount() const { return _maxPage; }
-    std::shared_ptr<MemberItems> currentCards() const { return m_current.lock(); }
-    void destroy() override;
 
 protected:
-    std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
-    void clickHandler(const std::shared_ptr<ClickVO>& click) override;
+    std::shared_ptr<MemberItems> takePage(const std::shared_ptr<MemberItems::Pool>& pool, MySwf& layout) override;
+    void fillCard(MemberItem& card, const GuildMemberVO& member) override;
+    void cardClicked(const std::shared_ptr<ClickVO>& click, const std::shared_ptr<GuildMemberVO>& member) override;
 
 private:
-    Members m_members;
     std::shared_ptr<GuildMemberVO> m_self;
-    std::shared_ptr<MemberItems::Pool> m_pool = std::make_shared<MemberItems::Pool>();
-    std::weak_ptr<MemberItems> m_current;
 };
 
 } // namespace vexar

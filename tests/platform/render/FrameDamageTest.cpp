@@ -96,6 +96,8 @@ TEST_F(FrameDamageTest, EveryKindOfChangeDrawsTheSamePixelsAsAFullRedraw) {
         {"a new colour", [&] { spark->setColour(0xDD3333); }},
         {"a rotation", [&] { icon->setRotation(0.4); }},
         {"a scale", [&] { panel->setScale(1.2); }},
+        {"a move across the scaled text", [&] { spark->setPosition(61.5, 93); }},
+        {"a move off the scaled text", [&] { spark->setPosition(150, 40); }},
         {"a new text", [&] { label->setText("Hangar 3"); }},
         {"a longer text", [&] { label->setText("Hangar 3 of the guild's"); }},
         {"a hidden object", [&] { icon->setVisible(false); }},
@@ -106,6 +108,12 @@ TEST_F(FrameDamageTest, EveryKindOfChangeDrawsTheSamePixelsAsAFullRedraw) {
         {"a clip", [&] { panel->setClipRect(platform::Rect{0, 0, 70.5, 60}); }},
         {"a clip taken away", [&] { panel->setClipRect(std::nullopt); }},
         {"a move off the canvas", [&] { spark->setPosition(230, 150); }},
+        {"two changes far apart over the panel", [&] {
+             spark->setPosition(200, 120);
+             label->setText("Hangar 4");
+             icon->setAlpha(0.5);
+         }},
+        {"a fade of the whole panel", [&] { panel->setAlpha(0.7); }},
         {"a new picture region", [&] {
              auto part = texture;
              part.region = {8, 8, 16, 16};
@@ -138,4 +146,18 @@ TEST_F(FrameDamageTest, AStillFrameDrawsNothingAndAMoveDrawsNearTheObjectOnly) {
     EXPECT_EQ(damage.update(std::span(&layer, 1), 0x333333).size(), 1u) << "a new background: whole";
     damage.forget();
     EXPECT_EQ(damage.update(std::span(&layer, 1), 0x333333)[0].w, WIDTH) << "forgotten: whole";
+}
+
+TEST_F(FrameDamageTest, ChangesFarApartAreDrawnApart) {
+    platform::FrameDamage damage(960, 640);
+    const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
+    damage.update(std::span(&layer, 1), 0);
+    spark->setPosition(900, 600);
+    const auto areas = damage.update(std::span(&layer, 1), 0);
+    int area = 0;
+    for (const SDL_Rect& rect : areas) {
+        area += rect.w * rect.h;
+    }
+    EXPECT_EQ(areas.size(), 2u) << "the spark's old and new places";
+    EXPECT_LE(area, 2 * 24 * 24) << "not the box around both, across the screen";
 }

@@ -33,6 +33,7 @@
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -208,6 +209,25 @@ TEST_F(ActivityWndTest, LevelGiftsAreClaimedInLadderOrderOnceTheLevelIsReached) 
     levelGifts()->raisePress({ladder[2], true});
     client.runFrame();
     EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_ALERT", "SHOW_VIEWGIFT"})) << "any gift can be previewed";
+}
+
+TEST_F(ActivityWndTest, LevelGiftRefillsTakeTheirPagesFromThePoolAndAReusedPageShowsOnlyItsNewGifts) {
+    player->level = 12;
+    open(2);
+    ASSERT_TRUE(levelGifts() && levelGifts()->page());
+    const auto ladder = levelGifts()->page()->gifts();
+    ASSERT_GE(ladder.size(), 4u);
+    std::set<std::shared_ptr<vexar::ActivityThreeItemes>> built{levelGifts()->page()};
+    for (int refill = 0; refill < 4; ++refill) {
+        levelGifts()->fillSlot(vexar::ActivityThree::Data{player, {4203}, {ladder[0], ladder[1]}});
+        client.runFrame();
+        built.insert(levelGifts()->page());
+    }
+    EXPECT_LE(built.size(), 2u) << "the page let go of is the next one taken";
+    const auto page = levelGifts()->page();
+    EXPECT_TRUE(page->markShown(0));
+    EXPECT_TRUE(page->cellShown(1));
+    EXPECT_FALSE(page->cellShown(2)) << "a reused page hides the gifts it showed before";
 }
 
 TEST_F(ActivityWndTest, AGiftOfAnotherTableRedrawsNoLevelGift) {

@@ -1,7 +1,7 @@
 // The casino in the whole client over the sample casino table of eight bets: the bet's bytes, the
 // answer that counts the bet and shows the win in five figures, a refusal that counts nothing,
-// the price that shows "－－" from the eighth bet on whatever the table holds, and the alerts for
-// no bet left and too little gold.
+// the price that shows "－－" from the eighth bet on whatever the table holds, the alerts for
+// no bet left and too little gold, and the reels rolling and stopping one after another.
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"
@@ -101,8 +101,81 @@ protected:
         client.runFrame();
     }
 
+    // Runs frames of 50 ms until the time has passed, noting when each reel (1 to 5) is first seen
+    // rolling (started) or, once it rolled, still (stopped), in ms from the call.
+    void watchReels(std::int64_t ms, std::array<std::int64_t, ActivityEleven::REELS>& started,
+                    std::array<std::int64_t, ActivityEleven::REELS>& stopped) {
+        started.fill(-1);
+        stopped.fill(-1);
+        std::array<bool, ActivityEleven::REELS> wasRolling{};
+        for (std::size_t k = 0; k < ActivityEleven::REELS; ++k) {
+            wasRolling[k] = panel()->rolling(k + 1);
+        }
+        for (std::int64_t now = 50; now <= ms; now += 50) {
+            client.runFrame(50);
+            for (std::size_t k = 0; k < ActivityEleven::REELS; ++k) {
+                const bool rolling = panel()->rolling(k + 1);
+                if (rolling && !wasRolling[k] && started[k] < 0) {
+                    started[k] = now;
+                }
+                if (!rolling && wasRolling[k] && stopped[k] < 0) {
+                    stopped[k] = now;
+                }
+                wasRolling[k] = rolling;
+            }
+        }
+    }
+    // Each reel half a second after the one to its right, the fifth first.
+    static testing::AssertionResult staggered(const std::array<std::int64_t, ActivityEleven::REELS>& at) {
+        for (std::size_t k = 0; k < ActivityEleven::REELS; ++k) {
+            if (at[k] < 0) {
+                return testing::AssertionFailure() << "reel " << k + 1 << " never changed";
+            }
+        }
+        for (std::size_t k = 0; k + 1 < ActivityEleven::REELS; ++k) {
+            const std::int64_t gap = at[k] - at[k + 1];
+            if (gap < 450 || gap > 550) {
+                return testing::AssertionFailure() << "reel " << k + 1 << " at " << at[k] << " ms, reel " << k + 2 << " at "
+                                                   << at[k + 1] << " ms";
+            }
+        }
+        if (at[4] > 550) {
+            return testing::AssertionFailure() << "reel 5 only at " << at[4] << " ms";
+        }
+        return testing::AssertionSuccess();
+    }
+
     std::shared_ptr<vexar::CasinoConfig> casino;
 };
+
+TEST_F(CasinoTest, TheReelsRollAndStopOneAfterAnotherFromTheFifth) {
+    player->gold = 500;
+    player->ncasinocount = 0;
+    open();
+    ASSERT_TRUE(panel());
+    EXPECT_EQ(panel()->shownFigures(), (Figures{"0", "0", "0", "0", "0"})) << "still before the first bet";
+    std::array<std::int64_t, ActivityEleven::REELS> started{};
+    std::array<std::int64_t, ActivityEleven::REELS> stopped{};
+    invest();
+    watchReels(3000, started, stopped);
+    EXPECT_TRUE(staggered(started));
+    EXPECT_EQ(stopped, (std::array<std::int64_t, 5>{-1, -1, -1, -1, -1})) << "rolling until the answer";
+
+    receive(kBetAnswer, answerOf(0, 807));
+    EXPECT_EQ(panel()->figures(), (Figures{"0", "0", "8", "0", "7"}));
+    EXPECT_TRUE(panel()->rolling(1) && panel()->rolling(5)) << "the win stops them in turn";
+    watchReels(3000, started, stopped);
+    EXPECT_TRUE(staggered(stopped));
+    EXPECT_EQ(panel()->shownFigures(), (Figures{"0", "0", "8", "0", "7"}));
+
+    invest();
+    watchReels(3000, started, stopped);
+    receive(kBetAnswer, answerOf(4, 0));
+    client.runFrame(3000);
+    for (std::size_t reel = 1; reel <= ActivityEleven::REELS; ++reel) {
+        EXPECT_TRUE(panel()->rolling(reel)) << "a refused bet leaves reel " << reel << " rolling";
+    }
+}
 
 TEST_F(CasinoTest, AWinShowsInFiveFigures) {
     EXPECT_EQ(ActivityEleven::figuresOf(12345), (Figures{"1", "2", "3", "4", "5"}));
@@ -138,6 +211,8 @@ TEST_F(CasinoTest, NoBetLeftOrTooLittleGoldOnlyAlerts) {
     invest();
     EXPECT_TRUE(sentBytes().empty()) << "the third bet costs 100";
     EXPECT_EQ(events(), std::vector<std::string>{"SHOW_ALERT"});
+    client.runFrame(600);
+    EXPECT_FALSE(panel()->rolling(5)) << "the reels stay still";
     player->gold = 10000;
     player->ncasinocount = 8;
     panel()->update();

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -129,10 +130,11 @@ TEST_F(TopupPanelsTest, TheDatedSlotsShowOnlyStrictlyInsideTheirDates) {
     ASSERT_TRUE(single);
     const double begins = single->begintime / 1000;
     // The casino (10) opens on 2026-12-01 in the device's time, before the top-up rows' western clock.
-    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 7, 8, 9, 10}},
-                          Case{"and_t", kInsideDates, {0, 1, 2, 3, 7, 9, 10}}, Case{"and", begins, {0, 1, 2, 3, 10}},
-                          Case{"and", begins + 1, {0, 1, 2, 3, 7, 8, 9, 10}},
-                          Case{"and", 1830000000, {0, 1, 2, 3}}}) {
+    for (const Case& c : {Case{"and", kInsideDates, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                          Case{"and_t", kInsideDates, {0, 1, 2, 3, 4, 5, 6, 7, 9, 10}},
+                          Case{"and", begins, {0, 1, 2, 3, 4, 5, 6, 10}},
+                          Case{"and", begins + 1, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                          Case{"and", 1830000000, {0, 1, 2, 3, 4, 5, 6}}}) {
         SCOPED_TRACE(std::string(c.platform) + " " + std::to_string(c.serverTime));
         vexar::GlobalConfig::g_Platform = c.platform;
         vexar::GlobalVar::g_ServerTime = c.serverTime;
@@ -175,6 +177,21 @@ TEST_F(TopupPanelsTest, FourTiersAPageAndAClaimedTierShowsItsStamp) {
     ASSERT_TRUE(below(panel(0), "imgPrev") && below(panel(0), "imgNext"));
     EXPECT_FALSE(below(panel(0), "imgPrev")->visible());
     EXPECT_TRUE(below(panel(0), "imgNext")->visible());
+}
+
+TEST_F(TopupPanelsTest, RefillsTakeTheirPagesFromThePoolAndAReusedPageShowsOnlyTheNewTiers) {
+    open(0);
+    fill(tiers(4, kInsideDates + 3600), {502});
+    std::set<std::shared_ptr<vexar::ActivityOneItemes>> built{panel(0)->page()};
+    for (int refill = 0; refill < 4; ++refill) {
+        fill(tiers(2, kInsideDates + 3600));
+        built.insert(panel(0)->page());
+    }
+    EXPECT_LE(built.size(), 2u) << "the page let go of is the next one taken";
+    const auto page = panel(0)->page();
+    EXPECT_TRUE(page->cellShown(1));
+    EXPECT_FALSE(page->cellShown(2)) << "a reused page hides the rows of its former tiers";
+    EXPECT_FALSE(page->stampShown(1)) << "nor keeps their claimed stamps";
 }
 
 TEST_F(TopupPanelsTest, OnlyATierTheServerListsAsReachedIsClaimed) {
@@ -235,6 +252,16 @@ TEST_F(TopupPanelsTest, TheRedPacketOffersTheFirstReachedTierElseNamesWhatTheNex
     EXPECT_EQ(text(packet, "txtInfo"), "Today's rewards are all received");
     EXPECT_EQ(packet->currentTier(), nullptr);
     EXPECT_FALSE(packet->glowing());
+
+    // The ordinal texts end at ten; a tier past them shows its number.
+    const auto saved = vexar::GlobalVar::g_chineseNum;
+    vexar::GlobalVar::g_chineseNum = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
+    rows = tiers(12, kInsideDates + 3600);
+    fillPacket({512}, {});
+    EXPECT_EQ(text(packet, "txtInfo"), "No.12 rewards can be received");
+    fillPacket({510}, {});
+    EXPECT_EQ(text(packet, "txtInfo"), "No.十 rewards can be received");
+    vexar::GlobalVar::g_chineseNum = saved;
 }
 
 } // namespace

@@ -98,6 +98,36 @@ TEST_F(IconTest, TheAlignmentPutsThePictureBelowOrAboveTheOrigin) {
     }
 }
 
+TEST_F(IconTest, AFittedPictureIsScaledDownIntoItsBoxAndCentred) {
+    const struct {
+        int width;
+        int height;
+        double scale;
+        double x;
+        double y;
+    } cases[] = {{100, 100, 0.9, 0, 0}, {120, 60, 0.75, 0, 22.5}, {80, 80, 1, 5, 5}, {90, 90, 1, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        const auto icon = std::make_shared<Icon>();
+        icon->fitInto(90, 90);
+        icon->setUrl(picture("icons/fit" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png", c.width, c.height),
+                     "Fit" + std::to_string(c.width) + "x" + std::to_string(c.height), IconProxy::BOTTOM_LEFT);
+        completeLoads();
+        ASSERT_TRUE(icon->showsPicture());
+        EXPECT_DOUBLE_EQ(icon->picture()->scaleX(), c.scale);
+        EXPECT_DOUBLE_EQ(icon->picture()->x(), c.x);
+        EXPECT_DOUBLE_EQ(icon->picture()->y(), c.y) << "the alignment gives way to the box";
+    }
+    const auto reused = std::make_shared<Icon>();
+    reused->fitInto(90, 90);
+    reused->setUrl(picture("icons/big.png", 180, 180), "Big");
+    completeLoads();
+    reused->setUrl(picture("icons/small.png", 45, 45), "Small");
+    completeLoads();
+    EXPECT_DOUBLE_EQ(reused->picture()->scaleX(), 1) << "a reused picture starts again at its own size";
+    EXPECT_DOUBLE_EQ(reused->picture()->x(), 22.5);
+}
+
 TEST_F(IconTest, EachCompletionShowsTheBadgesItsRequestAsksForOnTop) {
     const auto icon = std::make_shared<Icon>();
     const auto other = std::make_shared<platform::Sprite>();

@@ -90,7 +90,6 @@ void SocketBase::onSocketData() {
             if (m_socket->bytesAvailable() == 0 && m_expectedLength > 0) {
                 return;
             }
-            continue;
         }
         const std::size_t available = m_socket->bytesAvailable();
         if (available < m_expectedLength) {

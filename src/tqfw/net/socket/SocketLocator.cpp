@@ -173,10 +173,8 @@ void SocketLocator::cutOff(std::uint32_t index) {
     }
 }
 
-SocketLocator::QueuedLoad& SocketLocator::loadOf(std::uint32_t index) {
-    if (index >= m_queuedLoads.size()) {
-        m_queuedLoads.resize(index + 1);
-    }
+SocketLocator::QueuedLoad& SocketLocator::grownLoadOf(std::uint32_t index) {
+    m_queuedLoads.resize(index + 1);
     return m_queuedLoads[index];
 }
 

@@ -99,7 +99,11 @@ private:
     void dropQueuedFrom(std::uint32_t index);
     bool fitsTheBound(std::uint32_t index, const Bytes& body) const;
     void cutOff(std::uint32_t index);
-    QueuedLoad& loadOf(std::uint32_t index);
+    // Each frame takes its socket's load twice; the table grows on a socket's first entry only.
+    QueuedLoad& loadOf(std::uint32_t index) {
+        return index < m_queuedLoads.size() ? m_queuedLoads[index] : grownLoadOf(index);
+    }
+    QueuedLoad& grownLoadOf(std::uint32_t index);
 
     SocketTable m_sockets;
     std::deque<QueuedEntry> m_receiveQueue;
