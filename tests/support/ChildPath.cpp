@@ -16,4 +16,21 @@ std::shared_ptr<platform::DisplayObject> childAt(const std::shared_ptr<platform:
     return node;
 }
 
+std::shared_ptr<platform::DisplayObject> firstBelow(const std::shared_ptr<platform::DisplayObject>& root,
+                                                    std::string_view name) {
+    const auto* container = root ? root->asContainer() : nullptr;
+    if (container == nullptr) {
+        return nullptr;
+    }
+    for (const auto& child : container->children()) {
+        if (child->name() == name) {
+            return child;
+        }
+        if (auto found = firstBelow(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace testsupport

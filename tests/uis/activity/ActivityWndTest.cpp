@@ -2,6 +2,7 @@
 // the store review, where a named boss slot falls back to the first), the sign-in panel's page,
 // day count and the one day that asks the server, and the level gifts claimed in ladder order
 // and redrawn once their id comes back.
+#include "support/ChildPath.h"
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"
@@ -21,7 +22,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
 #include "services/EnumProto.h"
-#include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivityThree.h"
@@ -92,22 +92,9 @@ protected:
     std::shared_ptr<vexar::ActivityThree> levelGifts() const {
         return std::dynamic_pointer_cast<vexar::ActivityThree>(window()->panel(2));
     }
-    // The first object of that name anywhere below the root.
     static std::shared_ptr<platform::DisplayObject> below(const std::shared_ptr<platform::DisplayObject>& root,
                                                           std::string_view name) {
-        const auto* container = root ? root->asContainer() : nullptr;
-        if (!container) {
-            return nullptr;
-        }
-        for (const auto& child : container->children()) {
-            if (child->name() == name) {
-                return child;
-            }
-            if (auto found = below(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testsupport::firstBelow(root, name);
     }
     static std::string text(const std::shared_ptr<platform::DisplayObject>& root, const char* name) {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(below(root, name));

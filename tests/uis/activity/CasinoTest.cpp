@@ -2,6 +2,7 @@
 // answer that counts the bet and shows the win in five figures, a refusal that counts nothing,
 // the price that shows "－－" from the eighth bet on whatever the table holds, the alerts for
 // no bet left and too little gold, and the reels rolling and stopping one after another.
+#include "support/ChildPath.h"
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"
@@ -76,19 +77,7 @@ protected:
     }
     static std::shared_ptr<platform::DisplayObject> below(const std::shared_ptr<platform::DisplayObject>& root,
                                                           std::string_view name) {
-        const auto* container = root ? root->asContainer() : nullptr;
-        if (!container) {
-            return nullptr;
-        }
-        for (const auto& child : container->children()) {
-            if (child->name() == name) {
-                return child;
-            }
-            if (auto found = below(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testsupport::firstBelow(root, name);
     }
     static std::string text(const char* name) {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(below(panel(), name));

@@ -3,6 +3,7 @@
 // the western editions and of the others, the boss panel's prestige, killer and countdown, each
 // panel's level gate and what it raises past it, the tower fetched before it opens, and the fight
 // results that come back to these entries.
+#include "support/ChildPath.h"
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"
@@ -135,19 +136,7 @@ protected:
     }
     static std::shared_ptr<platform::DisplayObject> below(const std::shared_ptr<platform::DisplayObject>& root,
                                                           std::string_view name) {
-        const auto* container = root ? root->asContainer() : nullptr;
-        if (!container) {
-            return nullptr;
-        }
-        for (const auto& child : container->children()) {
-            if (child->name() == name) {
-                return child;
-            }
-            if (auto found = below(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testsupport::firstBelow(root, name);
     }
     static std::string text(const std::shared_ptr<platform::DisplayObject>& root, std::string_view name) {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(below(root, name));

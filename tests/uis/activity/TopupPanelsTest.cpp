@@ -2,6 +2,7 @@
 // offered only strictly inside their dates (the single top-up never on "and_t"), the countdown
 // by whole hours cut toward zero, the pages of four tiers, the claimed rows, and a claim sent only
 // for a tier the server lists as reached.
+#include "support/ChildPath.h"
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"
@@ -80,19 +81,7 @@ protected:
     }
     static std::shared_ptr<platform::DisplayObject> below(const std::shared_ptr<platform::DisplayObject>& root,
                                                           std::string_view name) {
-        const auto* container = root ? root->asContainer() : nullptr;
-        if (!container) {
-            return nullptr;
-        }
-        for (const auto& child : container->children()) {
-            if (child->name() == name) {
-                return child;
-            }
-            if (auto found = below(child, name)) {
-                return found;
-            }
-        }
-        return nullptr;
+        return testsupport::firstBelow(root, name);
     }
     static std::string text(const std::shared_ptr<platform::DisplayObject>& root, const char* name) {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(below(root, name));
