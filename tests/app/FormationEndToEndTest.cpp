@@ -15,6 +15,7 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/TabBar.h"
 #include "services/EnumProto.h"
+#include "support/ChildPath.h"
 #include "support/Colours.h"
 #include "uis/common/DragableIcon.h"
 #include "uis/formation/FormationWnd.h"
@@ -60,17 +61,7 @@ protected:
         runFor(500);
     }
     static std::shared_ptr<platform::TabBar> tabBarBelow(const std::shared_ptr<platform::DisplayObject>& object) {
-        if (auto bar = std::dynamic_pointer_cast<platform::TabBar>(object)) {
-            return bar;
-        }
-        if (const auto* container = object ? object->asContainer() : nullptr) {
-            for (const auto& child : container->children()) {
-                if (auto bar = tabBarBelow(child)) {
-                    return bar;
-                }
-            }
-        }
-        return nullptr;
+        return testsupport::firstOfType<platform::TabBar>(object);
     }
     // A finger down on the one cell, moved across and lifted on the other.
     void drag(std::int32_t fromPos, std::int32_t toPos) {

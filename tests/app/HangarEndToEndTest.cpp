@@ -58,17 +58,7 @@ protected:
         return names;
     }
     static std::shared_ptr<platform::TabBar> tabBarBelow(const std::shared_ptr<platform::DisplayObject>& object) {
-        if (auto bar = std::dynamic_pointer_cast<platform::TabBar>(object)) {
-            return bar;
-        }
-        if (const auto* container = object ? object->asContainer() : nullptr) {
-            for (const auto& child : container->children()) {
-                if (auto bar = tabBarBelow(child)) {
-                    return bar;
-                }
-            }
-        }
-        return nullptr;
+        return testsupport::firstOfType<platform::TabBar>(object);
     }
     void swipeLeft() {
         const auto frame = shown("spr_all_ms");

@@ -22,6 +22,7 @@
 #include "platform/ui/List.h"
 #include "platform/ui/TabBar.h"
 #include "platform/video/ClipPlayer.h"
+#include "support/ChildPath.h"
 #include "support/Colours.h"
 #include "uis/activity/ActivityWnd.h"
 #include "uis/arena/ArenaWnd.h"
@@ -217,19 +218,8 @@ protected:
         }
     }
 
-
     static std::shared_ptr<platform::TabBar> tabBarBelow(const std::shared_ptr<platform::DisplayObject>& object) {
-        if (auto bar = std::dynamic_pointer_cast<platform::TabBar>(object)) {
-            return bar;
-        }
-        if (const auto* container = object ? object->asContainer() : nullptr) {
-            for (const auto& child : container->children()) {
-                if (auto bar = tabBarBelow(child)) {
-                    return bar;
-                }
-            }
-        }
-        return nullptr;
+        return testsupport::firstOfType<platform::TabBar>(object);
     }
     static bool centreInside(const platform::DisplayObject& object, const platform::DisplayObject& area) {
         const platform::Point centre = centreOf(object);
