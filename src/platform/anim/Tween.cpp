@@ -1,5 +1,7 @@
 #include "platform/anim/Tween.h"
 
+#include <array>
+
 #include "platform/anim/Juggler.h"
 #include "platform/log/Log.h"
 
@@ -146,16 +148,19 @@ void Tween::captureStartValues(Tweenable& target) {
 }
 
 void Tween::apply(Tweenable& target, double ratio) {
-    if (ratio >= 1.0) {
-        for (const auto& channel : m_channels) {
-            target.setTweenValue(channel.property, channel.end);
-        }
-        return;
-    }
-    const double progress = ease(m_transition, ratio);
+    // A tween animates each of the six properties once at most.
+    std::array<TweenValue, 6> values{};
+    std::size_t count = 0;
+    const double progress = ratio >= 1.0 ? 1.0 : ease(m_transition, ratio);
     for (const auto& channel : m_channels) {
-        target.setTweenValue(channel.property, channel.start + (channel.end - channel.start) * progress);
+        const double value = ratio >= 1.0 ? channel.end : channel.start + (channel.end - channel.start) * progress;
+        if (count == values.size()) {
+            target.setTweenValues(values);
+            count = 0;
+        }
+        values[count++] = {channel.property, value};
     }
+    target.setTweenValues(std::span(values.data(), count));
 }
 
 void Tween::finish() {
