@@ -37,14 +37,12 @@ void Juggler::remove(Animatable& object) {
     }
     object.m_juggler = nullptr;
     // The slot is emptied, not erased, so a frame that is running keeps its place; the object
-    // itself lives on until that frame ends.
+    // itself lives on in that frame's own reference until its advance returns.
     auto removed = std::move(m_objects[found->second]);
     m_index.erase(found);
     m_hasGaps = true;
     if (m_advancing == 0) {
         compact();
-    } else {
-        m_retired.push_back(std::move(removed));
     }
 }
 
@@ -54,9 +52,6 @@ void Juggler::purge() {
     for (auto& object : m_objects) {
         if (object) {
             object->m_juggler = nullptr;
-            if (m_advancing > 0) {
-                m_retired.push_back(std::move(object));
-            }
             object.reset();
         }
     }
@@ -110,22 +105,15 @@ void Juggler::advanceTime(double seconds) {
     ++m_advancing;
     const std::size_t count = m_objects.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // The object may remove itself or be removed meanwhile: then it waits in m_retired, alive,
-        // until the frame ends.
-        if (Animatable* object = m_objects[i].get()) {
+        // A strong reference for the call: the object may remove itself or be removed meanwhile.
+        const std::shared_ptr<Animatable> object = m_objects[i];
+        if (object) {
             advanceOne(*object, seconds);
         }
     }
     --m_advancing;
-    if (m_advancing == 0) {
-        if (m_hasGaps) {
-            compact();
-        }
-        if (!m_retired.empty()) {
-            // Their destructors may use the juggler again.
-            const auto retired = std::move(m_retired);
-            m_retired.clear();
-        }
+    if (m_advancing == 0 && m_hasGaps) {
+        compact();
     }
 }
 

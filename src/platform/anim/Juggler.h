@@ -56,9 +56,6 @@ private:
 
     std::vector<std::shared_ptr<Animatable>> m_objects;
     std::unordered_map<const Animatable*, std::size_t> m_index;
-    // What was removed while a frame ran, kept alive until the frame ends: the frame calls the
-    // objects through their slots without a reference of its own.
-    std::vector<std::shared_ptr<Animatable>> m_retired;
     int m_advancing = 0;
     bool m_hasGaps = false;
 };

@@ -1,7 +1,5 @@
 #include "platform/anim/Tween.h"
 
-#include <array>
-
 #include "platform/anim/Juggler.h"
 #include "platform/log/Log.h"
 
@@ -148,19 +146,16 @@ void Tween::captureStartValues(Tweenable& target) {
 }
 
 void Tween::apply(Tweenable& target, double ratio) {
-    // A tween animates each of the six properties once at most.
-    std::array<TweenValue, 6> values{};
-    std::size_t count = 0;
-    const double progress = ratio >= 1.0 ? 1.0 : ease(m_transition, ratio);
-    for (const auto& channel : m_channels) {
-        const double value = ratio >= 1.0 ? channel.end : channel.start + (channel.end - channel.start) * progress;
-        if (count == values.size()) {
-            target.setTweenValues(values);
-            count = 0;
+    if (ratio >= 1.0) {
+        for (const auto& channel : m_channels) {
+            target.setTweenValue(channel.property, channel.end);
         }
-        values[count++] = {channel.property, value};
+        return;
     }
-    target.setTweenValues(std::span(values.data(), count));
+    const double progress = ease(m_transition, ratio);
+    for (const auto& channel : m_channels) {
+        target.setTweenValue(channel.property, channel.start + (channel.end - channel.start) * progress);
+    }
 }
 
 void Tween::finish() {

@@ -2,28 +2,15 @@
 // be tweened (a test double, a progress value) can too.
 #pragma once
 
-#include <span>
-
 namespace platform {
 
 enum class TweenProperty { X, Y, ScaleX, ScaleY, Alpha, Rotation };
-
-struct TweenValue {
-    TweenProperty property;
-    double value;
-};
 
 class Tweenable {
 public:
     virtual ~Tweenable() = default;
     virtual double tweenValue(TweenProperty property) const = 0;
     virtual void setTweenValue(TweenProperty property, double value) = 0;
-    // The values of one step, written together; by default one by one.
-    virtual void setTweenValues(std::span<const TweenValue> values) {
-        for (const TweenValue& value : values) {
-            setTweenValue(value.property, value.value);
-        }
-    }
 };
 
 } // namespace platform

@@ -59,25 +59,6 @@ void DisplayObject::setScale(double scale) {
     setScaleY(scale);
 }
 
-// One change for a new place, scale and turn together (a tween's step, a movie clip's frame).
-void DisplayObject::setPlacement(double x, double y, double scaleX, double scaleY, double rotation) {
-    if (x == m_x && y == m_y && scaleX == m_scaleX && scaleY == m_scaleY && rotation == m_rotation) {
-        return;
-    }
-    if (scaleX != m_scaleX) {
-        m_scaleX = scaleX;
-        m_inverseScaleX = inverseScale(scaleX);
-    }
-    if (scaleY != m_scaleY) {
-        m_scaleY = scaleY;
-        m_inverseScaleY = inverseScale(scaleY);
-    }
-    m_x = x;
-    m_y = y;
-    m_rotation = rotation;
-    invalidateTransform();
-}
-
 void DisplayObject::setRotation(double radians) {
     if (radians != m_rotation) {
         m_rotation = radians;
@@ -287,25 +268,6 @@ double DisplayObject::tweenValue(TweenProperty property) const {
     case TweenProperty::Rotation: return m_rotation;
     }
     return 0.0;
-}
-
-void DisplayObject::setTweenValues(std::span<const TweenValue> values) {
-    double x = m_x;
-    double y = m_y;
-    double scaleX = m_scaleX;
-    double scaleY = m_scaleY;
-    double rotation = m_rotation;
-    for (const TweenValue& value : values) {
-        switch (value.property) {
-        case TweenProperty::X: x = value.value; break;
-        case TweenProperty::Y: y = value.value; break;
-        case TweenProperty::ScaleX: scaleX = value.value; break;
-        case TweenProperty::ScaleY: scaleY = value.value; break;
-        case TweenProperty::Alpha: setAlpha(value.value); break;
-        case TweenProperty::Rotation: rotation = value.value; break;
-        }
-    }
-    setPlacement(x, y, scaleX, scaleY, rotation);
 }
 
 void DisplayObject::setTweenValue(TweenProperty property, double value) {

@@ -146,9 +146,6 @@ public:
 
     double tweenValue(TweenProperty property) const override;
     void setTweenValue(TweenProperty property, double value) override;
-    // A move, scale and turn together count as one change.
-    void setTweenValues(std::span<const TweenValue> values) override;
-    void setPlacement(double x, double y, double scaleX, double scaleY, double rotation);
 
 protected:
     enum class HitArea { OwnSize, Custom };

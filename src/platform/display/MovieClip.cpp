@@ -13,24 +13,22 @@ constexpr double kTimeSlack = 1e-9;
 
 } // namespace
 
-// What the juggler holds for a playing clip. It does not hold the clip: a clip that nothing
-// else holds goes, forgets its player on the way, and so stops instead of playing on unseen.
+// What the juggler holds for a playing clip. It holds the clip weakly, so a clip that nothing
+// else holds stops instead of playing on unseen.
 class MovieClip::Player final : public Animatable {
 public:
-    explicit Player(MovieClip& clip) : m_clip(&clip) {}
-
-    void forget() { m_clip = nullptr; }
+    explicit Player(std::weak_ptr<MovieClip> clip) : m_clip(std::move(clip)) {}
 
     void advanceTime(double seconds) override {
-        if (m_clip != nullptr) {
-            m_clip->advance(seconds);
+        if (const auto clip = m_clip.lock()) {
+            clip->advance(seconds);
         } else {
             kill();
         }
     }
 
 private:
-    MovieClip* m_clip;
+    std::weak_ptr<MovieClip> m_clip;
 };
 
 MovieClip::MovieClip(std::shared_ptr<ClipClock> clock, std::vector<std::shared_ptr<DisplayObject>> parts,
@@ -54,7 +52,6 @@ MovieClip::MovieClip(std::shared_ptr<ClipClock> clock, std::vector<std::shared_p
 
 MovieClip::~MovieClip() {
     if (m_player) {
-        m_player->forget();
         m_player->kill();
     }
 }
@@ -165,7 +162,7 @@ void MovieClip::startPlayer() {
             m_playing = false;
             return;
         }
-        m_player = std::make_shared<Player>(*self);
+        m_player = std::make_shared<Player>(self);
     }
     if (m_clock) {
         m_clock->juggler().add(m_player);
@@ -194,16 +191,9 @@ void MovieClip::advance(double seconds) {
         // their events, rather than played through in one frame.
         m_elapsed = cycle + std::fmod(m_elapsed, cycle);
     }
-    // The rate is read again for every frame: a handler may change it. A handler of the next
-    // frame's events or of the end may drop the last reference to the clip, which then lives
-    // until this advance is done.
-    std::shared_ptr<DisplayObject> kept;
+    // The rate is read again for every frame: a handler may change it.
     while (m_playing && m_elapsed + kTimeSlack >= 1.0 / m_clock->framesPerSecond()) {
         m_elapsed -= 1.0 / m_clock->framesPerSecond();
-        const int next = m_currentFrame + 1 < totalFrames() ? m_currentFrame + 1 : 0;
-        if (!kept && (m_onComplete || !m_frames[static_cast<std::size_t>(next)].events.empty())) {
-            kept = protect();
-        }
         stepForward();
     }
 }
@@ -251,7 +241,10 @@ void MovieClip::applyPlacements(const ClipFrame& frame) {
         if (slot >= children().size() || children()[slot] != part) {
             insertQuietly(part, static_cast<int>(slot));
         }
-        part->setPlacement(placement->x, placement->y, placement->scaleX, placement->scaleY, placement->rotation);
+        part->setPosition(placement->x, placement->y);
+        part->setScaleX(placement->scaleX);
+        part->setScaleY(placement->scaleY);
+        part->setRotation(placement->rotation);
         part->setAlpha(placement->alpha);
         ++slot;
     }
