@@ -1,7 +1,6 @@
 #include "configs/LoaderQueueTableSource.h"
 
-#include "global/GlobalConfig.h"
-#include "global/ILauncher.h"
+#include "global/ContentLocation.h"
 #include "platform/loader/Loader.h"
 #include "platform/loader/LoaderQueue.h"
 
@@ -20,7 +19,7 @@ void LoaderQueueTableSource::release(std::string_view loader) {
 }
 
 std::string LoaderQueueTableSource::getUrl(std::string path) const {
-    return GlobalConfig::g_Loader != nullptr ? GlobalConfig::g_Loader->getUrl(path) : path;
+    return contentLocation(path);
 }
 
 } // namespace vexar

@@ -1,6 +1,7 @@
 #include "models/FightModel.h"
 
 #include "enums/EnumAttackState.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
 #include "global/ILauncher.h"
@@ -45,11 +46,6 @@ constexpr std::array<Effect, 4> kEffects{
      {&VexarBaseVO::urlSkillEff, &VexarBaseVO::urlSkillEffLayout, true},
      {&VexarBaseVO::urlSkillHurtEff, &VexarBaseVO::urlSkillHurtEffLayout, false}}};
 
-// The launcher's location of a resource path; the path itself without a launcher.
-std::string resolved(const std::string& path) {
-    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path;
-}
-
 std::int64_t launcherSize(const std::string& path) {
     return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getSize(path) : 1;
 }
@@ -66,7 +62,7 @@ std::string updateUrl(const std::string& location) {
         return location;
     }
     const std::size_t query = location.find(kVersionQuery, res);
-    return resolved(location.substr(res, query == std::string::npos ? std::string::npos : query - res));
+    return contentLocation(location.substr(res, query == std::string::npos ? std::string::npos : query - res));
 }
 
 std::int64_t getResSize(const std::string& location) {
@@ -139,7 +135,7 @@ void FightModel::queueAssets(const PlayerVO& self) {
     const auto shared = childGroup(*fight, SHARED_GROUP, false);
     const auto fightOnly = childGroup(*fight, FIGHT_ONLY_GROUP, true);
     queue(*fightOnly, LoaderKind::Texture, fightBG,
-          resolved(std::string(kResFolder) + "bg/" + fightBG + ".atf"));
+          contentLocation(std::string(kResFolder) + "bg/" + fightBG + ".atf"));
     queueEffects(*shared);
     for (const auto& slot : self.troopVec1) {
         if (slot) {
@@ -174,15 +170,15 @@ std::shared_ptr<platform::LoaderGroup> FightModel::childGroup(platform::LoaderGr
 }
 
 void FightModel::queueEffects(platform::LoaderGroup& shared) {
-    queue(shared, LoaderKind::Binary, "effect0001layout", resolved("res/effects/effect0001.bytes"));
-    if (queue(shared, LoaderKind::Atlas, "effect0001", resolved("res/effects/effect0001.xatf"))) {
-        m_sounds->addExternalSound("effect0001", resolved("res/sound/effect/effect0001.mp3"));
-        m_sounds->addExternalSound("skill", resolved("res/sound/skill.mp3"));
+    queue(shared, LoaderKind::Binary, "effect0001layout", contentLocation("res/effects/effect0001.bytes"));
+    if (queue(shared, LoaderKind::Atlas, "effect0001", contentLocation("res/effects/effect0001.xatf"))) {
+        m_sounds->addExternalSound("effect0001", contentLocation("res/sound/effect/effect0001.mp3"));
+        m_sounds->addExternalSound("skill", contentLocation("res/sound/skill.mp3"));
     }
-    queue(shared, LoaderKind::Binary, "effect9999layout", resolved("res/effects/effect9999.bytes"));
-    queue(shared, LoaderKind::Atlas, "effect9999", resolved("res/effects/effect9999.xatf"));
-    queue(shared, LoaderKind::Binary, "bufflayout", resolved("res/effects/buff.bytes"));
-    queue(shared, LoaderKind::Atlas, "buff", resolved("res/effects/buff.xatf"));
+    queue(shared, LoaderKind::Binary, "effect9999layout", contentLocation("res/effects/effect9999.bytes"));
+    queue(shared, LoaderKind::Atlas, "effect9999", contentLocation("res/effects/effect9999.xatf"));
+    queue(shared, LoaderKind::Binary, "bufflayout", contentLocation("res/effects/buff.bytes"));
+    queue(shared, LoaderKind::Atlas, "buff", contentLocation("res/effects/buff.xatf"));
 }
 
 void FightModel::addVexar(platform::LoaderGroup& group, VexarWithPilotVO& slot) {
@@ -217,7 +213,7 @@ void FightModel::addVexar(platform::LoaderGroup& group, VexarWithPilotVO& slot) 
             location = updateUrl(location);
             queue(group, LoaderKind::Atlas, name, location);
             if (effect.sounds) {
-                m_sounds->addExternalSound(name, resolved("res/sound/effect/" + name + ".mp3"));
+                m_sounds->addExternalSound(name, contentLocation("res/sound/effect/" + name + ".mp3"));
             }
         }
     }

@@ -3,10 +3,10 @@
 #include "common/LoadGroupVO.h"
 #include "configs/GuideConfig.h"
 #include "enums/EnumEventType.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
 #include "global/GlobalVar.h"
-#include "global/ILauncher.h"
 #include "configs/LevelItemConfig.h"
 #include "models/CityBadges.h"
 #include "models/FightModel.h"
@@ -162,7 +162,7 @@ void ShowCityCMD::openAnnouncements() {
 void ShowCityCMD::playCityMusic() {
     if (!m_sounds->hasSound(CITY_MUSIC)) {
         const std::string path = CITY_MUSIC_PATH;
-        m_sounds->addExternalSound(CITY_MUSIC, GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path);
+        m_sounds->addExternalSound(CITY_MUSIC, contentLocation(path));
     }
     if (m_sounds->isPlaying(CITY_MUSIC)) {
         return;

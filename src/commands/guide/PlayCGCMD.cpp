@@ -2,9 +2,9 @@
 
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
-#include "global/ILauncher.h"
 #include "global/WindowEnvironment.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
@@ -30,10 +30,6 @@ namespace {
 constexpr const char* PICTURES_PATH = "res/cg/cgui.xatf";
 constexpr const char* SKIP_PATH = "res/cg/btn_blue.png";
 constexpr double CLIP_FRAME_RATE = 12;
-
-std::string located(const std::string& path) {
-    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path;
-}
 
 bool chinese(const std::string& language) {
     return language == "cn_s" || language == "cn_t";
@@ -83,9 +79,9 @@ void PlayCGCMD::execute() {
 void PlayCGCMD::load() {
     m_group = m_loaders->createGroup(GROUP, {.maxConnections = 1, .skipFailed = false});
     m_group->append(m_loaders->createLoader(platform::LoaderKind::Binary, CLIP_LOADER,
-                                            located(clipPath(GlobalConfig::g_language))));
-    m_group->append(m_loaders->createLoader(platform::LoaderKind::Atlas, PICTURES_LOADER, located(PICTURES_PATH)));
-    m_group->append(m_loaders->createLoader(platform::LoaderKind::Texture, SKIP_LOADER, located(SKIP_PATH)));
+                                            contentLocation(clipPath(GlobalConfig::g_language))));
+    m_group->append(m_loaders->createLoader(platform::LoaderKind::Atlas, PICTURES_LOADER, contentLocation(PICTURES_PATH)));
+    m_group->append(m_loaders->createLoader(platform::LoaderKind::Texture, SKIP_LOADER, contentLocation(SKIP_PATH)));
     m_listening += m_group->onComplete().add([this] { onLoaded(); });
     // The game cannot go on behind a clip that never comes, so a failure ends it at once.
     m_listening += m_group->onFail().add([this](const platform::LoadFailure&) {

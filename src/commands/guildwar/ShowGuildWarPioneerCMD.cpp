@@ -1,7 +1,6 @@
 #include "commands/guildwar/ShowGuildWarPioneerCMD.h"
 
-#include "global/GlobalConfig.h"
-#include "global/ILauncher.h"
+#include "global/ContentLocation.h"
 #include "models/GuildWarModel.h"
 #include "platform/container/Injector.h"
 #include "platform/sound/SoundManager.h"
@@ -26,8 +25,7 @@ void ShowGuildWarPioneerCMD::inject(platform::Injector& injector) {
 void ShowGuildWarPioneerCMD::execute() {
     // The first registration of the name is kept, as the sound player keeps it.
     if (!m_sounds->hasSound(PIONEER_SOUND)) {
-        m_sounds->addExternalSound(PIONEER_SOUND, GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(PIONEER_SOUND_PATH)
-                                                                         : std::string(PIONEER_SOUND_PATH));
+        m_sounds->addExternalSound(PIONEER_SOUND, contentLocation(PIONEER_SOUND_PATH));
     }
     openWindow<GuildWarPioneerWnd>(*m_viewManager, {.modal = true},
                                    [&](GuildWarPioneerWnd& window) { window.setData(m_guildWarModel->guildWarVO); });

@@ -1,9 +1,8 @@
 #include "mediators/guildwar/GuildWarFightWndMediator.h"
 
 #include "enums/EnumEventType.h"
-#include "global/GlobalConfig.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalVar.h"
-#include "global/ILauncher.h"
 #include "models/GuildModel.h"
 #include "models/GuildWarModel.h"
 #include "models/SelfModel.h"
@@ -133,7 +132,7 @@ void GuildWarFightWndMediator::ensureSound(const std::string& name) {
         return;
     }
     const std::string path = SOUND_FOLDER + name + ".mp3";
-    m_sounds->addExternalSound(name, GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path);
+    m_sounds->addExternalSound(name, contentLocation(path));
 }
 
 std::int32_t GuildWarFightWndMediator::ownGuildId() const {

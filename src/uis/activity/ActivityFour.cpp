@@ -1,8 +1,8 @@
 #include "uis/activity/ActivityFour.h"
 
 #include "common/ClickVO.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
-#include "global/ILauncher.h"
 #include "models/vo/ClimbFloorDataVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -19,16 +19,11 @@ constexpr const char* PICTURE = "img_activity_temp26";
 constexpr double PICTURE_X = 50;
 constexpr double PICTURE_Y = 130;
 
-std::string locationOf(const std::string& path) {
-    const ILauncher* launcher = GlobalConfig::g_Loader;
-    return launcher ? launcher->getUrl(path) : path;
-}
-
 } // namespace
 
 ActivityFour::ActivityFour() {
     _swf = createSwf("viplayout");
-    m_picture = std::make_shared<IconProxy>(locationOf(picturePath(GlobalConfig::g_language)), PICTURE);
+    m_picture = std::make_shared<IconProxy>(contentLocation(picturePath(GlobalConfig::g_language)), PICTURE);
     m_picture->setName("towerpicture");
     m_picture->setPosition(PICTURE_X, PICTURE_Y);
     m_picture->setTouchable(false);

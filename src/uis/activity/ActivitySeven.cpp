@@ -2,9 +2,8 @@
 
 #include "common/ClickVO.h"
 #include "enums/EnumGiftType.h"
-#include "global/GlobalConfig.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalString.h"
-#include "global/ILauncher.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
 #include "models/vo/GiftItemVO.h"
@@ -34,11 +33,6 @@ constexpr std::int32_t BUTTON_Y = 270;
 // A reward's picture fits inside its cell's frame.
 constexpr double ICON_BOX = 72;
 
-std::string locationOf(const std::string& path) {
-    const ILauncher* launcher = GlobalConfig::g_Loader;
-    return launcher ? launcher->getUrl(path) : path;
-}
-
 // The reward's picture: the currencies' own, else its record's.
 void showReward(IconProxy& icon, const GiftItemVO& reward) {
     static constexpr std::pair<std::int32_t, const char*> CURRENCIES[] = {
@@ -48,7 +42,7 @@ void showReward(IconProxy& icon, const GiftItemVO& reward) {
     };
     for (const auto& [type, name] : CURRENCIES) {
         if (reward.type == type) {
-            icon.setUrl(locationOf(std::string("res/other/") + name + ".png"), name);
+            icon.setUrl(contentLocation(std::string("res/other/") + name + ".png"), name);
             return;
         }
     }
@@ -57,11 +51,11 @@ void showReward(IconProxy& icon, const GiftItemVO& reward) {
     } else if (const auto crisp = reward.itemAs<CrispVO>(); crisp && crisp->vexar) {
         icon.setVexarSmallIcon(*crisp->vexar, IconProxy::TOP_LEFT, true);
     } else if (const auto pilot = reward.itemAs<PilotBaseVO>()) {
-        icon.setUrl(locationOf(pilot->url), "Pilot" + std::to_string(pilot->id));
+        icon.setUrl(contentLocation(pilot->url), "Pilot" + std::to_string(pilot->id));
     } else if (const auto equip = reward.itemAs<EquipBaseVO>()) {
-        icon.setUrl(locationOf(equip->url), "Equip" + std::to_string(equip->id));
+        icon.setUrl(contentLocation(equip->url), "Equip" + std::to_string(equip->id));
     } else if (const auto item = reward.itemAs<ItemBaseVO>()) {
-        icon.setUrl(locationOf(item->url), "Item" + std::to_string(item->id));
+        icon.setUrl(contentLocation(item->url), "Item" + std::to_string(item->id));
     } else {
         icon.clear();
     }

@@ -1,9 +1,9 @@
 #include "uis/activity/ActivitySix.h"
 
 #include "common/ClickVO.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
-#include "global/ILauncher.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
@@ -26,11 +26,6 @@ constexpr std::int32_t SILVER_X = 300;
 constexpr std::int32_t FIGURES_Y = 136;
 // The picture lies inside the button's frame.
 constexpr double PICTURE_INSET = 4;
-
-std::string locationOf(const std::string& path) {
-    const ILauncher* launcher = GlobalConfig::g_Loader;
-    return launcher ? launcher->getUrl(path) : path;
-}
 
 } // namespace
 
@@ -69,7 +64,7 @@ std::shared_ptr<platform::Button> ActivitySix::pictureButton(
     if (!button) {
         return nullptr;
     }
-    const std::string location = locationOf(picturePath(picture, GlobalConfig::g_language));
+    const std::string location = contentLocation(picturePath(picture, GlobalConfig::g_language));
     for (const auto& skin : {button->upSkin(), button->downSkin()}) {
         auto* holder = skin ? skin->asContainer() : nullptr;
         if (!holder) {

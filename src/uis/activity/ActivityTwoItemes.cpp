@@ -1,9 +1,8 @@
 #include "uis/activity/ActivityTwoItemes.h"
 
 #include "common/ClickVO.h"
-#include "global/GlobalConfig.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalString.h"
-#include "global/ILauncher.h"
 #include "models/vo/EquipBaseVO.h"
 #include "models/vo/GiftItemVO.h"
 #include "models/vo/ItemBaseVO.h"
@@ -26,11 +25,6 @@ constexpr std::int32_t TEN_THOUSAND = 10000;
 // A day's picture fits inside its frame of 110, within the frame's border.
 constexpr double ICON_INSET = 10;
 constexpr double ICON_BOX = 90;
-
-std::string locationOf(const std::string& path) {
-    const ILauncher* launcher = GlobalConfig::g_Loader;
-    return launcher ? launcher->getUrl(path) : path;
-}
 
 // "×" and the amount, ten-thousands written as the short form from 10000 on.
 std::string amountText(std::int32_t amount) {
@@ -104,15 +98,15 @@ void ActivityTwoItemes::fillCell(Cell& cell, const SignItemVO* day) {
     if (day->gold > 0) {
         setText(cell.txtName, GlobalString::GOLD);
         setText(cell.txtCount, amountText(day->gold));
-        cell.icon->setUrl(locationOf("res/other/gold.png"), "gold");
+        cell.icon->setUrl(contentLocation("res/other/gold.png"), "gold");
     } else if (day->silver > 0) {
         setText(cell.txtName, GlobalString::SILVER);
         setText(cell.txtCount, amountText(day->silver));
-        cell.icon->setUrl(locationOf("res/other/silver.png"), "silver");
+        cell.icon->setUrl(contentLocation("res/other/silver.png"), "silver");
     } else if (day->see > 0) {
         setText(cell.txtName, GlobalString::YUELI);
         setText(cell.txtCount, amountText(day->see));
-        cell.icon->setUrl(locationOf("res/other/yueli.png"), "yueli");
+        cell.icon->setUrl(contentLocation("res/other/yueli.png"), "yueli");
     } else if (day->vexar) {
         setText(cell.txtName, day->vexar->name);
         setText(cell.txtCount, "×1");
@@ -120,15 +114,15 @@ void ActivityTwoItemes::fillCell(Cell& cell, const SignItemVO* day) {
     } else if (day->pilot) {
         setText(cell.txtName, day->pilot->name);
         setText(cell.txtCount, "×1");
-        cell.icon->setUrl(locationOf(day->pilot->url), "Pilot" + std::to_string(day->pilot->id));
+        cell.icon->setUrl(contentLocation(day->pilot->url), "Pilot" + std::to_string(day->pilot->id));
     } else if (itemRecord) {
         setText(cell.txtName, itemRecord->name);
         setText(cell.txtCount, "×" + std::to_string(thing->count));
-        cell.icon->setUrl(locationOf(itemRecord->url), "Item" + std::to_string(itemRecord->id));
+        cell.icon->setUrl(contentLocation(itemRecord->url), "Item" + std::to_string(itemRecord->id));
     } else if (equipRecord) {
         setText(cell.txtName, equipRecord->name);
         setText(cell.txtCount, "×" + std::to_string(thing->count));
-        cell.icon->setUrl(locationOf(equipRecord->url), "Equip" + std::to_string(equipRecord->id));
+        cell.icon->setUrl(contentLocation(equipRecord->url), "Equip" + std::to_string(equipRecord->id));
     } else {
         setText(cell.txtName, "null");
         setText(cell.txtCount, "");

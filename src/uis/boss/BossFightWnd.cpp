@@ -1,11 +1,10 @@
 #include "uis/boss/BossFightWnd.h"
 
 #include "common/ClickVO.h"
-#include "global/GlobalConfig.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalFunction.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
-#include "global/ILauncher.h"
 #include "models/vo/BossWarVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
@@ -60,11 +59,6 @@ constexpr Place CHALLENGE{560, 560};
 constexpr Place REVIVAL{750, 560};
 constexpr Place RANKING{36, 430};
 constexpr Place QUIT{176, 430};
-
-std::string locationOf(const std::string& path) {
-    const ILauncher* launcher = GlobalConfig::g_Loader;
-    return launcher ? launcher->getUrl(path) : path;
-}
 
 std::shared_ptr<platform::Button> captioned(platform::LayoutLibrary& layout, const char* symbol, const char* name,
                                             const std::string& caption, Place at) {
@@ -193,7 +187,7 @@ void BossFightWnd::setPlayervo(const std::shared_ptr<PlayerVO>& player) {
 }
 
 void BossFightWnd::setData(const std::shared_ptr<BossWarVO>& record) {
-    m_background->setUrl(locationOf(BACKGROUND), BACKGROUND_LOADER);
+    m_background->setUrl(contentLocation(BACKGROUND), BACKGROUND_LOADER);
     m_record = record;
     for (const auto& control : {m_btnGoldInspire, m_btnWisdomInspire}) {
         control->setVisible(true);

@@ -1,10 +1,9 @@
 #include "uis/common/GiftItem.h"
 
 #include "enums/EnumGiftType.h"
-#include "global/GlobalConfig.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
-#include "global/ILauncher.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
 #include "models/vo/GiftItemVO.h"
@@ -41,11 +40,6 @@ constexpr std::array<Currency, 8> kCurrencies = {{
     {EnumGiftType::EXP, TextKey::EXP, "res/other/exp.png", "exp"},
     {EnumGiftType::GUILDDEVOTE, TextKey::GUILD_DEVOTE, "res/other/devote.png", "devote"},
 }};
-
-std::string locationOf(const std::string& path) {
-    const ILauncher* launcher = GlobalConfig::g_Loader;
-    return launcher ? launcher->getUrl(path) : path;
-}
 
 // The colour of a quality from 1; the first colour, with a warning, for one outside the table.
 std::uint32_t qualityColour(std::int32_t quality) {
@@ -91,7 +85,7 @@ void GiftItem::setData(std::shared_ptr<GiftItemVO> data) {
 bool GiftItem::showCurrency(std::int32_t type) {
     for (const Currency& currency : kCurrencies) {
         if (currency.type == type) {
-            show(GlobalString::text(currency.name), 1, locationOf(currency.path), currency.loaderName);
+            show(GlobalString::text(currency.name), 1, contentLocation(currency.path), currency.loaderName);
             return true;
         }
     }

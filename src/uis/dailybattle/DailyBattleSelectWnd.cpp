@@ -1,10 +1,10 @@
 #include "uis/dailybattle/DailyBattleSelectWnd.h"
 
 #include "common/ClickVO.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
 #include "global/GlobalString.h"
-#include "global/ILauncher.h"
 #include "models/vo/DailyBattleDataVO.h"
 #include "models/vo/DailyBattleVO.h"
 #include "models/vo/PlayerVO.h"
@@ -26,10 +26,6 @@ constexpr std::int32_t KIND_TWO_OFFSET = 6;
 
 bool chineseEdition() {
     return GlobalConfig::g_language == "cn_s" || GlobalConfig::g_language == "cn_t";
-}
-
-std::string resolved(const std::string& path) {
-    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path;
 }
 
 } // namespace
@@ -97,7 +93,7 @@ void DailyBattleSelectWnd::showPictures() {
             icon->clear();
             continue;
         }
-        icon->setUrl(resolved(iconPath(battle->id)), "dailybattleicon" + std::to_string(battle->id));
+        icon->setUrl(contentLocation(iconPath(battle->id)), "dailybattleicon" + std::to_string(battle->id));
         icon->setAlpha(level >= battle->level ? 1.0 : DIMMED_ALPHA);
     }
 }

@@ -1,10 +1,9 @@
 #include "uis/guildwar/GuildWarWnd.h"
 
 #include "common/ClickVO.h"
-#include "global/GlobalConfig.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalFunction.h"
 #include "global/GlobalString.h"
-#include "global/ILauncher.h"
 #include "models/vo/GuildWarRecVO.h"
 #include "models/vo/InGuildWarVO.h"
 #include "platform/display/TextField.h"
@@ -32,11 +31,6 @@ constexpr Place CLOSE_AT{895, 16};
 constexpr Place RULE_AT{40, 560};
 constexpr Place RANK_AT{790, 560};
 
-std::string locationOf(const std::string& path) {
-    const ILauncher* launcher = GlobalConfig::g_Loader;
-    return launcher ? launcher->getUrl(path) : path;
-}
-
 // Every text field below the object, depth first.
 void forEachText(const std::shared_ptr<platform::DisplayObject>& root,
                  const std::function<void(platform::TextField&)>& visit) {
@@ -61,7 +55,7 @@ GuildWarWnd::GuildWarWnd(std::shared_ptr<const platform::WallClock> clock)
     m_background->setName("bg");
     m_background->setTouchable(false);
     addQuiackChild(m_background);
-    m_background->setUrl(locationOf(BACKGROUND), BACKGROUND_ICON);
+    m_background->setUrl(contentLocation(BACKGROUND), BACKGROUND_ICON);
     const auto frame = _swf->createSprite("spr_guildwar_frame");
     frame->setTouchable(false);
     addQuiackChild(frame);

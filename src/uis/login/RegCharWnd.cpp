@@ -1,9 +1,9 @@
 #include "uis/login/RegCharWnd.h"
 
 #include "common/ClickVO.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
-#include "global/ILauncher.h"
 #include "login/NameAndHeadVO.h"
 #include "platform/display/Quad.h"
 #include "platform/ui/TextInput.h"
@@ -32,10 +32,6 @@ constexpr double GLOW_WIDTH = 4;
 
 bool isChineseEdition() {
     return GlobalConfig::g_language == "cn_s" || GlobalConfig::g_language == "cn_t";
-}
-
-std::string resolved(const std::string& path) {
-    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path;
 }
 
 // The text after "btnicon" as a head index, or none.
@@ -105,7 +101,7 @@ void RegCharWnd::buildHead(const std::shared_ptr<platform::Sprite>& slot, std::s
         return;
     }
     const std::int32_t pilot = HEADS[index];
-    slot->addQuiackChild(std::make_shared<IconProxy>(resolved(headPicture(pilot)), "PilotIcon" + std::to_string(pilot)));
+    slot->addQuiackChild(std::make_shared<IconProxy>(contentLocation(headPicture(pilot)), "PilotIcon" + std::to_string(pilot)));
     const platform::Point place = globalToLocal(slot->localToGlobal({0, 0}));
     auto button = std::make_shared<BlankButton>(HEAD_SIZE, HEAD_SIZE);
     button->setName(std::string(HEAD_BUTTON) + std::to_string(index));

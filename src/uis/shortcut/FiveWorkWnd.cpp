@@ -1,10 +1,10 @@
 #include "uis/shortcut/FiveWorkWnd.h"
 
 #include "common/ClickVO.h"
+#include "global/ContentLocation.h"
 #include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
-#include "global/ILauncher.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "uis/common/DesignSize.h"
@@ -46,15 +46,10 @@ double wideShift() {
     return GameSession::windows().stageWidth == DesignSize::kWideStageWidth ? DesignSize::kWideShift : 0.0;
 }
 
-std::string locationOf(const std::string& path) {
-    const ILauncher* launcher = GlobalConfig::g_Loader;
-    return launcher ? launcher->getUrl(path) : path;
-}
-
 } // namespace
 
 FiveWorkWnd::FiveWorkWnd() {
-    m_background = std::make_shared<IconProxy>(locationOf(backgroundPath(GlobalConfig::g_language)), BACKGROUND_LOADER);
+    m_background = std::make_shared<IconProxy>(contentLocation(backgroundPath(GlobalConfig::g_language)), BACKGROUND_LOADER);
     m_background->setName("background");
     m_background->setX(-DesignSize::kWideShift);
     m_background->setScale(BACKGROUND_SCALE);

@@ -1,8 +1,7 @@
 #include "uis/transcript/TranscriptChapterWnd.h"
 
 #include "common/ClickVO.h"
-#include "global/GlobalConfig.h"
-#include "global/ILauncher.h"
+#include "global/ContentLocation.h"
 #include "models/vo/BattleFamilyVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/MovieClip.h"
@@ -23,10 +22,6 @@ constexpr std::int32_t LAST_FAMILY = 3;
 // The background is drawn 2.22 times its size from 88 px left of the origin, over the wide stage.
 constexpr double BACKGROUND_SCALE = 2.22;
 constexpr double BACKGROUND_X = -88;
-
-std::string resolved(const std::string& path) {
-    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path;
-}
 
 void setButtonCaption(const std::shared_ptr<platform::Button>& button, const std::string& caption) {
     if (button) {
@@ -95,7 +90,7 @@ void TranscriptChapterWnd::showFamily(std::int32_t familyIndex) {
 
 void TranscriptChapterWnd::loadBackground(std::int32_t familyIndex) {
     const auto f = static_cast<std::size_t>(familyIndex);
-    m_background->setUrl(resolved(std::string("res/bg/") + BACKGROUNDS[f]), "chapterbg" + std::to_string(familyIndex));
+    m_background->setUrl(contentLocation(std::string("res/bg/") + BACKGROUNDS[f]), "chapterbg" + std::to_string(familyIndex));
 }
 
 void TranscriptChapterWnd::takeArrowOff() {

@@ -2,9 +2,9 @@
 
 #include "common/ClickVO.h"
 #include "enums/EnumBattleState.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
-#include "global/ILauncher.h"
 #include "models/vo/BattleVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/MovieClip.h"
@@ -29,10 +29,6 @@ constexpr double TAB_Y = 66;
 constexpr double POSTER_SCALE = 1136.0 / 1024.0;
 constexpr double POSTER_X = -88;
 constexpr std::string_view STAGE_BUTTON = "btnbattle";
-
-std::string resolved(const std::string& path) {
-    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path;
-}
 
 bool hasPosters() {
     const std::string& language = GlobalConfig::g_language;
@@ -252,7 +248,7 @@ void TranscriptWnd::showPoster(std::int32_t chapterID) {
         return;
     }
     const std::string id = std::to_string(chapterID);
-    m_poster->setUrl(resolved(posterFolder() + "poster_" + id + ".png"), "poster" + id);
+    m_poster->setUrl(contentLocation(posterFolder() + "poster_" + id + ".png"), "poster" + id);
 }
 
 void TranscriptWnd::clearPoster() {

@@ -1,8 +1,7 @@
 #include "views/fight/FightLayer.h"
 
-#include "global/GlobalConfig.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalFunction.h"
-#include "global/ILauncher.h"
 #include "models/FightModel.h"
 #include "models/vo/FightInfoVO.h"
 #include "models/vo/OneAttackResultVO.h"
@@ -47,10 +46,6 @@ void setFittedText(const std::shared_ptr<platform::DisplayObject>& root, std::st
         field->setAutoScale(true);
         field->setText(text);
     }
-}
-
-std::string resolved(const std::string& path) {
-    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path;
 }
 
 } // namespace
@@ -187,7 +182,7 @@ void FightLayer::playCutIn() {
     if (attacker.pilot) {
         const std::string voice = "voice" + std::to_string(attacker.pilot->id);
         if (m_sounds) {
-            m_sounds->addExternalSound(voice, resolved("res/sound/voice/" + voice + ".mp3"));
+            m_sounds->addExternalSound(voice, contentLocation("res/sound/voice/" + voice + ".mp3"));
         }
         FightPace::playSound(voice);
     }

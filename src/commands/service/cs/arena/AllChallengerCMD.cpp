@@ -1,10 +1,10 @@
 #include "commands/service/cs/arena/AllChallengerCMD.h"
 
 #include "enums/EnumEventType.h"
+#include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalFunction.h"
 #include "global/GlobalVar.h"
-#include "global/ILauncher.h"
 #include "models/ArenaModel.h"
 #include "models/vo/ChallengerVO.h"
 #include "platform/container/Injector.h"
@@ -15,13 +15,6 @@
 #include <algorithm>
 
 namespace vexar {
-namespace {
-
-std::string resolved(const std::string& path) {
-    return GlobalConfig::g_Loader ? GlobalConfig::g_Loader->getUrl(path) : path;
-}
-
-} // namespace
 
 void AllChallengerCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
@@ -55,7 +48,7 @@ std::shared_ptr<ChallengerVO> AllChallengerCMD::makeChallenger(const protocol::m
     challenger->ranktime = record.nranktime();
     challenger->strsnsid = record.strsnsid();
     challenger->userdbid = record.nuserdbid();
-    challenger->iconUrl = resolved(headPath(record.nheadid()));
+    challenger->iconUrl = contentLocation(headPath(record.nheadid()));
     return challenger;
 }
 
