@@ -30,14 +30,13 @@ constexpr std::int32_t PROGRESS_Y = 130;
 ActivityOne::ActivityOne() : ActivityOne(Kind{"spr_activity_item1", "spr_activity_item1_grid", true, Progress::timepay, false}) {}
 
 ActivityOne::ActivityOne(const Kind& kind)
-    : BaseSwipePanel(TIERS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y), m_kind(kind) {
+    : PagedActivityPanel(TIERS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y), m_kind(kind) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName(m_kind.panelSymbol));
     frame->setTouchable(false);
     addChildAt(frame, 0);
     const LayoutParts parts(frame, "ActivityOne");
-    m_imgPrev = parts.find<platform::DisplayObject>("imgPrev");
-    m_imgNext = parts.find<platform::DisplayObject>("imgNext");
+    findArrows(parts);
     if (m_kind.countdown) {
         m_txtDowncount = parts.find<platform::TextField>("txtDowncount");
     }
@@ -93,29 +92,14 @@ std::shared_ptr<platform::DisplayObjectContainer> ActivityOne::buildList() {
     for (std::size_t index = first; index < m_tiers.size() && index < first + TIERS_A_PAGE; ++index) {
         tiers.push_back(m_tiers[index]);
     }
-    m_page = ActivityOneItemes::take(m_pool, *this, m_kind.gridSymbol);
-    m_page->setData(std::move(tiers), m_claimed);
-    return m_page;
+    const auto& page = takePage(*this, m_kind.gridSymbol);
+    page->setData(std::move(tiers), m_claimed);
+    return page;
 }
 
 void ActivityOne::raisePress(Press press) {
     const auto click = std::make_shared<ClickVO>();
     dispatchClick(click, CLICK_TIER, std::move(press));
-}
-
-void ActivityOne::showArrows() {
-    if (m_imgPrev) {
-        m_imgPrev->setVisible(_currPage != 0);
-    }
-    if (m_imgNext) {
-        m_imgNext->setVisible(_currPage < _maxPage - 1);
-    }
-}
-
-void ActivityOne::destroyPanel() {
-    destroy();
-    ActivityOneItemes::dispose(*m_pool);
-    m_page.reset();
 }
 
 } // namespace vexar

@@ -6,8 +6,8 @@
 // NOTE: the page is built anew at each turn rather than taken from a pool.
 #pragma once
 
-#include "uis/activity/ActivityPanel.h"
-#include "uis/common/BaseSwipePanel.h"
+#include "uis/activity/ActivityOneItemes.h"
+#include "uis/activity/PagedActivityPanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,11 +20,10 @@ class TextField;
 
 namespace vexar {
 
-class ActivityOneItemes;
 class PayAwardVO;
 class PlayerVO;
 
-class ActivityOne : public BaseSwipePanel, public ActivityPanel {
+class ActivityOne : public PagedActivityPanel<ActivityOneItemes> {
 public:
     struct Press {
         std::shared_ptr<PayAwardVO> data;
@@ -47,11 +46,7 @@ public:
     ActivityOne();
 
     void fillSlot(const std::any& data) override;
-    void destroyPanel() override;
 
-    std::int32_t currentPage() const { return _currPage; }
-    std::int32_t pageCount() const { return _maxPage; }
-    const std::shared_ptr<ActivityOneItemes>& page() const { return m_page; }
     void raisePress(Press press);
 
 protected:
@@ -68,20 +63,14 @@ protected:
     std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
 
 private:
-    void showArrows();
 
     Kind m_kind;
-    std::shared_ptr<platform::DisplayObject> m_imgPrev;
-    std::shared_ptr<platform::DisplayObject> m_imgNext;
     std::shared_ptr<platform::TextField> m_txtDowncount;
     std::shared_ptr<platform::TextField> m_txtInfo;
     std::shared_ptr<platform::TextField> m_txtProgress;
     std::shared_ptr<PlayerVO> m_player;
     std::vector<std::int32_t> m_claimed;
     std::vector<std::shared_ptr<PayAwardVO>> m_tiers;
-    std::shared_ptr<ActivityOneItemes> m_page;
-    std::shared_ptr<std::vector<std::shared_ptr<ActivityOneItemes>>> m_pool =
-        std::make_shared<std::vector<std::shared_ptr<ActivityOneItemes>>>();
 };
 
 } // namespace vexar

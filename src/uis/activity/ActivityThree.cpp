@@ -18,14 +18,13 @@ constexpr double LIST_Y = 170;
 
 } // namespace
 
-ActivityThree::ActivityThree() : BaseSwipePanel(GIFTS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y) {
+ActivityThree::ActivityThree() : PagedActivityPanel(GIFTS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName("spr_activity_item3"));
     frame->setTouchable(false);
     addChildAt(frame, 0);
     const LayoutParts parts(frame, "ActivityThree");
-    m_imgPrev = parts.find<platform::DisplayObject>("imgPrev");
-    m_imgNext = parts.find<platform::DisplayObject>("imgNext");
+    findArrows(parts);
     // The panel's own arrows stand in for the paging's.
     _imgPrev->removeFromParent();
     _imgNext->removeFromParent();
@@ -47,8 +46,8 @@ void ActivityThree::fillSlot(const std::any& data) {
 
 void ActivityThree::update(std::vector<std::int32_t> claimed) {
     m_claimed = std::move(claimed);
-    if (m_page) {
-        m_page->setClaimed(m_claimed);
+    if (const auto& page = this->page()) {
+        page->setClaimed(m_claimed);
     }
 }
 
@@ -59,29 +58,14 @@ std::shared_ptr<platform::DisplayObjectContainer> ActivityThree::buildList() {
     for (std::size_t index = first; index < m_gifts.size() && index < first + GIFTS_A_PAGE; ++index) {
         gifts.push_back(m_gifts[index]);
     }
-    m_page = ActivityThreeItemes::take(m_pool, *this);
-    m_page->setData(std::move(gifts), m_claimed);
-    return m_page;
+    const auto& page = takePage(*this);
+    page->setData(std::move(gifts), m_claimed);
+    return page;
 }
 
 void ActivityThree::raisePress(Press press) {
     const auto click = std::make_shared<ClickVO>();
     dispatchClick(click, CLICK_GIFT, std::move(press));
-}
-
-void ActivityThree::showArrows() {
-    if (m_imgPrev) {
-        m_imgPrev->setVisible(_currPage != 0);
-    }
-    if (m_imgNext) {
-        m_imgNext->setVisible(_currPage < _maxPage - 1);
-    }
-}
-
-void ActivityThree::destroyPanel() {
-    destroy();
-    ActivityThreeItemes::dispose(*m_pool);
-    m_page.reset();
 }
 
 } // namespace vexar

@@ -3,8 +3,8 @@
 // claimed gift shows its mark. A press raises CLICK_GIFT with the gift and whether it previews.
 #pragma once
 
-#include "uis/activity/ActivityPanel.h"
-#include "uis/common/BaseSwipePanel.h"
+#include "uis/activity/ActivityThreeItemes.h"
+#include "uis/activity/PagedActivityPanel.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,11 +12,10 @@
 
 namespace vexar {
 
-class ActivityThreeItemes;
 class LevelItemVO;
 class PlayerVO;
 
-class ActivityThree : public BaseSwipePanel, public ActivityPanel {
+class ActivityThree : public PagedActivityPanel<ActivityThreeItemes> {
 public:
     struct Press {
         std::shared_ptr<LevelItemVO> data;
@@ -36,29 +35,19 @@ public:
     ActivityThree();
 
     void fillSlot(const std::any& data) override;
-    void destroyPanel() override;
     // Replaces the claimed ids and redraws the page on show.
     void update(std::vector<std::int32_t> claimed);
 
-    std::int32_t currentPage() const { return _currPage; }
-    std::int32_t pageCount() const { return _maxPage; }
-    const std::shared_ptr<ActivityThreeItemes>& page() const { return m_page; }
     void raisePress(Press press);
 
 protected:
     std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
 
 private:
-    void showArrows();
 
-    std::shared_ptr<platform::DisplayObject> m_imgPrev;
-    std::shared_ptr<platform::DisplayObject> m_imgNext;
     std::shared_ptr<PlayerVO> m_player;
     std::vector<std::int32_t> m_claimed;
     std::vector<std::shared_ptr<LevelItemVO>> m_gifts;
-    std::shared_ptr<ActivityThreeItemes> m_page;
-    std::shared_ptr<std::vector<std::shared_ptr<ActivityThreeItemes>>> m_pool =
-        std::make_shared<std::vector<std::shared_ptr<ActivityThreeItemes>>>();
 };
 
 } // namespace vexar

@@ -24,8 +24,7 @@ constexpr double LIST_Y = 200;
 } // namespace
 
 ActivityTwo::ActivityTwo()
-    : BaseSwipePanel(DAYS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y),
-      m_pool(std::make_shared<std::vector<std::shared_ptr<ActivityTwoItemes>>>()) {
+    : PagedActivityPanel(DAYS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y) {
     _swf = createSwf("viplayout");
     m_frame = _swf->createSprite(getResName("spr_activity_item2"));
     m_frame->setTouchable(false);
@@ -33,8 +32,7 @@ ActivityTwo::ActivityTwo()
     const LayoutParts parts(m_frame, "ActivityTwo");
     m_txtDayCount = parts.find<platform::TextField>("txtSiginDayCount");
     m_txtInfo = parts.find<platform::TextField>("txtInfo");
-    m_imgPrev = parts.find<platform::DisplayObject>("imgPrev");
-    m_imgNext = parts.find<platform::DisplayObject>("imgNext");
+    findArrows(parts);
     // The panel's own arrows stand in for the paging's.
     _imgPrev->removeFromParent();
     _imgNext->removeFromParent();
@@ -67,8 +65,8 @@ void ActivityTwo::update() {
     if (m_txtDayCount) {
         m_txtDayCount->setText(GlobalString::generateString(GlobalString::COUNT_DAY, m_player->signupday - 1));
     }
-    if (m_page) {
-        m_page->markTaken(m_player->signupday);
+    if (const auto& page = this->page()) {
+        page->markTaken(m_player->signupday);
     }
 }
 
@@ -79,30 +77,15 @@ std::shared_ptr<platform::DisplayObjectContainer> ActivityTwo::buildList() {
     for (std::size_t index = first; index < m_rows.size() && index < first + DAYS_A_PAGE; ++index) {
         days.push_back(m_rows[index]);
     }
-    m_page = ActivityTwoItemes::createItems(*this, m_pool);
-    m_page->setData(days, m_player ? m_player->signupday : 0);
-    return m_page;
+    const auto& page = takePage(*this);
+    page->setData(days, m_player ? m_player->signupday : 0);
+    return page;
 }
 
 void ActivityTwo::raiseDay(const std::shared_ptr<SignItemVO>& day) {
     const auto click = std::make_shared<ClickVO>();
     click->targetName = "btnIcon";
     dispatchClick(click, CLICK_DAY, day);
-}
-
-void ActivityTwo::showArrows() {
-    if (m_imgPrev) {
-        m_imgPrev->setVisible(_currPage != 0);
-    }
-    if (m_imgNext) {
-        m_imgNext->setVisible(_currPage < _maxPage - 1);
-    }
-}
-
-void ActivityTwo::destroyPanel() {
-    destroy();
-    ActivityTwoItemes::dispose(*m_pool);
-    m_page.reset();
 }
 
 } // namespace vexar

@@ -3,8 +3,8 @@
 // A press on a day raises CLICK_DAY with its row.
 #pragma once
 
-#include "uis/activity/ActivityPanel.h"
-#include "uis/common/BaseSwipePanel.h"
+#include "uis/activity/ActivityTwoItemes.h"
+#include "uis/activity/PagedActivityPanel.h"
 
 #include <memory>
 #include <vector>
@@ -17,11 +17,10 @@ class TextField;
 
 namespace vexar {
 
-class ActivityTwoItemes;
 class PlayerVO;
 class SignItemVO;
 
-class ActivityTwo : public BaseSwipePanel, public ActivityPanel {
+class ActivityTwo : public PagedActivityPanel<ActivityTwoItemes> {
 public:
     static constexpr ClickKind<std::shared_ptr<SignItemVO>> CLICK_DAY{"CLICK_DAY"};
     static constexpr std::int32_t DAYS_A_PAGE = 5;
@@ -36,13 +35,9 @@ public:
     ActivityTwo();
 
     void fillSlot(const std::any& data) override;
-    void destroyPanel() override;
     // Rewrites the days signed and the marks of the page on show from the player record.
     void update();
 
-    std::int32_t currentPage() const { return _currPage; }
-    std::int32_t pageCount() const { return _maxPage; }
-    const std::shared_ptr<ActivityTwoItemes>& page() const { return m_page; }
     // Raised by the pages with the pressed day.
     void raiseDay(const std::shared_ptr<SignItemVO>& day);
 
@@ -50,17 +45,12 @@ protected:
     std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
 
 private:
-    void showArrows();
 
     std::shared_ptr<platform::Sprite> m_frame;
     std::shared_ptr<platform::TextField> m_txtDayCount;
     std::shared_ptr<platform::TextField> m_txtInfo;
-    std::shared_ptr<platform::DisplayObject> m_imgPrev;
-    std::shared_ptr<platform::DisplayObject> m_imgNext;
     std::shared_ptr<PlayerVO> m_player;
     std::vector<std::shared_ptr<SignItemVO>> m_rows;
-    std::shared_ptr<ActivityTwoItemes> m_page;
-    std::shared_ptr<std::vector<std::shared_ptr<ActivityTwoItemes>>> m_pool;
 };
 
 } // namespace vexar
