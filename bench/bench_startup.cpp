@@ -1,9 +1,14 @@
 // The desktop edition from its start to server selection against the sandbox on loopback, at
 // its own frame rate on the system clock: cold (empty folders: the whole resource update) and
 // warm (the folders of an earlier start kept: only the version and the lists are asked for).
-// The floor is the content itself: the resource list and every file on it fetched one after
-// another with plain curl over one connection. Each case reports "ratio", its time over the
-// floor's measured in the same round, and "pictures", the pictures drawn on the way.
+// Two floors, each measured in the same round as the start it is set against:
+// - the content itself: the resource list and every file on it fetched one after another with
+//   plain curl over one connection ("ratio", "floor_ms");
+// - process start: the client's own executable started and ended at once (an option it does not
+//   know makes it print its usage and return 2 before it builds anything), so the time to map
+//   it, link its libraries, run its static constructors and exit ("ratio_process",
+//   "process_ms", the mean of a few starts).
+// "pictures" counts the pictures drawn on the way.
 #include "app/DesktopEdition.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
@@ -19,10 +24,13 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <fcntl.h>
 #include <curl/curl.h>
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <string>
 #include <vector>
 
@@ -154,6 +162,33 @@ double secondsToFetchTheContent() {
     return lines && received > 0 ? seconds : -1;
 }
 
+extern "C" char** environ;
+
+// Seconds to start the client's executable and have it end at once, the mean of a few starts;
+// a negative number when it cannot be started or does not end as it should.
+double secondsToStartTheProcess() {
+    constexpr int STARTS = 3;
+    const char* executable = VEXAR_BENCH_CLIENT_EXECUTABLE;
+    char option[] = "--end-at-once";
+    char* arguments[] = {const_cast<char*>(executable), option, nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    double total = 0;
+    bool ended = true;
+    for (int start = 0; start < STARTS && ended; ++start) {
+        const auto begin = Clock::now();
+        pid_t child = 0;
+        int status = 0;
+        ended = posix_spawn(&child, executable, &actions, nullptr, arguments, environ) == 0 &&
+                waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 2;
+        total += std::chrono::duration<double>(Clock::now() - begin).count();
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    return ended ? total / STARTS : -1;
+}
+
 void measure(benchmark::State& state, bool warm) {
     platform::setLogSink({});
     if (!servers().up()) {
@@ -162,6 +197,7 @@ void measure(benchmark::State& state, bool warm) {
     }
     double started = 0;
     double floor = 0;
+    double process = 0;
     std::uint64_t pictures = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -172,18 +208,24 @@ void measure(benchmark::State& state, bool warm) {
             return;
         }
         const double content = secondsToFetchTheContent();
+        const double processStart = secondsToStartTheProcess();
         state.ResumeTiming();
         const double seconds = secondsToServerSelection(folders.path(), pictures);
-        if (seconds < 0 || content < 0) {
-            state.SkipWithError(seconds < 0 ? "server selection never showed" : "the resource list was not served");
+        if (seconds < 0 || content < 0 || processStart < 0) {
+            state.SkipWithError(seconds < 0    ? "server selection never showed"
+                                : content < 0 ? "the resource list was not served"
+                                              : "the client's executable did not start and end");
             return;
         }
         state.SetIterationTime(seconds);
         started += seconds;
         floor += content;
+        process += processStart;
     }
     state.counters["ratio"] = floor > 0 ? started / floor : 0;
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
+    state.counters["ratio_process"] = process > 0 ? started / process : 0;
+    state.counters["process_ms"] = benchmark::Counter(process * 1000 / static_cast<double>(state.iterations()));
     state.counters["pictures"] = static_cast<double>(pictures) / static_cast<double>(state.iterations());
 }
 
