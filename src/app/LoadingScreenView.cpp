@@ -19,9 +19,15 @@ constexpr const char* TITLE = "title";
 constexpr const char* PROGRESS = "prog";
 constexpr std::array<const char*, 3> STATE_CLIPS = {"info", "info_de", "info_es"};
 
+// Going to the frame a clip already stands on still counts as a change of what it shows (its
+// placements are laid again), so the clip is moved only when its frame differs.
 void showFrame(platform::MovieClip* clip, std::int32_t frame) {
-    if (clip != nullptr && clip->totalFrames() > 0) {
-        clip->gotoAndStop(std::clamp(frame, 1, clip->totalFrames()) - 1);
+    if (clip == nullptr || clip->totalFrames() <= 0) {
+        return;
+    }
+    const int target = std::clamp(frame, 1, clip->totalFrames()) - 1;
+    if (clip->currentFrame() != target || clip->isPlaying()) {
+        clip->gotoAndStop(target);
     }
 }
 

@@ -33,18 +33,25 @@ void LoadingScreen::place(double screenWidth, double screenHeight, bool onIPad) 
         placement = {scale, scale, (screenWidth - DESIGN_WIDTH * scale) / 2,
                      (screenHeight - DESIGN_HEIGHT * scale) / 2};
     }
-    m_placement = placement;
-    m_changed.dispatch();
+    if (placement != m_placement) {
+        m_placement = placement;
+        m_changed.dispatch();
+    }
 }
 
 void LoadingScreen::setShown(bool shown) {
-    m_shown = shown;
-    m_changed.dispatch();
+    if (shown != m_shown) {
+        m_shown = shown;
+        m_changed.dispatch();
+    }
 }
 
 void LoadingScreen::setFrame(std::int32_t& frame, std::int32_t value, std::int32_t frames) {
-    frame = std::clamp(value, 1, frames);
-    m_changed.dispatch();
+    const std::int32_t shown = std::clamp(value, 1, frames);
+    if (shown != frame) {
+        frame = shown;
+        m_changed.dispatch();
+    }
 }
 
 } // namespace vexar

@@ -6,10 +6,14 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
+#include "platform/signal/Connection.h"
 #include "support/ContentFiles.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -66,6 +70,57 @@ TEST_F(LoadingScreenViewTest, ShowsTheModelsFramesOnTheClipsOfTheAsset) {
     EXPECT_EQ(clip(*drawn, "prog")->currentFrame(), 49);
     shown->setProgress(1);
     EXPECT_EQ(clip(*drawn, "prog")->currentFrame(), 99);
+}
+
+// Progress comes many times a frame while files arrive; only a new frame of a clip is a change
+// worth a picture.
+TEST_F(LoadingScreenViewTest, OnlyWhatShowsDifferentlyCountsAsAChangeOfTheTree) {
+    const auto shown = model("en");
+    const auto drawn = view(shown);
+    shown->place(960, 640, false);
+    shown->setShown(true);
+    shown->setProgress(0.50);
+    const std::uint64_t before = drawn->root().treeRevision();
+
+    shown->setProgress(0.505);
+    shown->setProgress(0.509);
+    shown->place(960, 640, false);
+    shown->setShown(true);
+    shown->setStateFrame(1);
+    EXPECT_EQ(drawn->root().treeRevision(), before);
+
+    shown->setProgress(0.51);
+    EXPECT_EQ(clip(*drawn, "prog")->currentFrame(), 50);
+    const std::uint64_t afterProgress = drawn->root().treeRevision();
+    EXPECT_NE(afterProgress, before);
+    shown->setStateFrame(3);
+    EXPECT_NE(drawn->root().treeRevision(), afterProgress);
+}
+
+TEST_F(LoadingScreenViewTest, TheModelRaisesChangedOnlyForAChange) {
+    const auto shown = model("en");
+    int changes = 0;
+    const platform::ScopedConnection counting = shown->changed().add([&] { ++changes; });
+    struct Case {
+        const char* what;
+        std::function<void()> step;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"the first frames again", [&] { shown->setBgFrame(1); shown->setStateFrame(1); shown->setProgress(0); }, 0},
+        {"hidden again", [&] { shown->setShown(false); }, 0},
+        {"a frame past the end", [&] { shown->setStateFrame(9); }, 1},
+        {"the last frame, which it shows", [&] { shown->setStateFrame(4); }, 0},
+        {"progress within one frame", [&] { shown->setProgress(0.421); shown->setProgress(0.428); }, 1},
+        {"a placement", [&] { shown->place(1920, 1080, false); }, 1},
+        {"the same placement", [&] { shown->place(1920, 1080, false); }, 0},
+        {"shown", [&] { shown->setShown(true); }, 1},
+    };
+    for (const auto& step : cases) {
+        changes = 0;
+        step.step();
+        EXPECT_EQ(changes, step.expected) << step.what;
+    }
 }
 
 TEST_F(LoadingScreenViewTest, EachStateOfEachLanguageHasAFrameOfItsOwn) {

@@ -69,6 +69,10 @@ private:
 
 void execute(sqlite3* db, const char* sql) { Statement(db, sql).step(); }
 
+// The one table of a store; its layout is the file format every store of every version reads.
+constexpr const char* CREATE_TABLE =
+    "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID";
+
 // SQLite's own check of the file's structure; the stores are small, so it costs next to nothing.
 void checkIntegrity(sqlite3* db) {
     Statement check(db, "PRAGMA quick_check");
@@ -110,8 +114,12 @@ int KeyValueStore::loadEntries() {
         // interrupted one is undone the next time the file is opened.
         execute(m_db, "PRAGMA synchronous = FULL");
         checkIntegrity(m_db);
-        execute(m_db, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) "
-                      "WITHOUT ROWID");
+        // A store never written to has no table yet: it is made by the first write, in that
+        // write's own transaction, so that a fresh store costs one commit, not two.
+        m_hasTable = Statement(m_db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'entries'").step();
+        if (!m_hasTable) {
+            return 0;
+        }
         Statement rows(m_db, "SELECT key, value FROM entries");
         while (rows.step()) {
             std::string key = rows.text(0);
@@ -191,8 +199,12 @@ template <typename Statements>
 bool KeyValueStore::writeTransaction(const char* what, const std::string& key, Statements statements) {
     try {
         execute(m_db, "BEGIN IMMEDIATE");
+        if (!m_hasTable) {
+            execute(m_db, CREATE_TABLE);
+        }
         statements();
         execute(m_db, "COMMIT");
+        m_hasTable = true;
         return true;
     } catch (const StoreFailure& failure) {
         if (!sqlite3_get_autocommit(m_db)) {

@@ -1,6 +1,8 @@
 // One named persistent store of JSON values by key, kept in its own SQLite file. Reads come from
 // memory; every write is one transaction that is committed before the memory copy changes, so a
-// failed or interrupted write leaves both the file and what readers see as they were.
+// failed or interrupted write leaves both the file and what readers see as they were. Opening
+// and reading write nothing: a store's table is made by its first write, in the same
+// transaction (each commit of SQLite's rollback journal costs four syncs).
 // Opened through StoreFolder, which hands out one shared object per store name.
 #pragma once
 
@@ -66,6 +68,8 @@ private:
     std::string m_name;
     Privacy m_privacy;
     std::unique_ptr<Entries> m_entries;
+    // Whether the file holds the entries table; the first write makes it.
+    bool m_hasTable = false;
 };
 
 } // namespace platform

@@ -6,7 +6,10 @@
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
+#include <vector>
 #include <string>
 
 using nlohmann::json;
@@ -206,4 +209,70 @@ TEST_F(KeyValueStoreTest, AnUnreadableValueIsSkippedAndTheRestIsRead) {
     ASSERT_TRUE(store);
     EXPECT_EQ(store->keys(), std::vector<std::string>{"good"});
     EXPECT_TRUE(log.contains(LogLevel::Warning, "unreadable value"));
+}
+
+// Files written by earlier versions made their table when they were first opened; they open
+// with every entry and take writes as before.
+TEST_F(KeyValueStoreTest, AStoreFileMadeByAnEarlierVersionOpensWithItsEntries) {
+    runOnFile(fileOf("VexarMobile"),
+              "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+              "INSERT INTO entries (key, value) VALUES ('cookie', '{\"key_lang\":{\"data\":\"de\",\"time\":1.0}}');"
+              "INSERT INTO entries (key, value) VALUES ('zone', '7');");
+    runOnFile(fileOf("VexarAccount"),
+              "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;");
+    {
+        StoreFolder stores(temp.path());
+        auto store = stores.open("VexarMobile");
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->get("cookie"), (json{{"key_lang", {{"data", "de"}, {"time", 1.0}}}}));
+        EXPECT_EQ(store->get("zone"), json(7));
+        EXPECT_TRUE(store->set("role", 3));
+        auto empty = stores.open("VexarAccount");
+        ASSERT_TRUE(empty);
+        EXPECT_TRUE(empty->keys().empty());
+        EXPECT_TRUE(empty->set("info", "pilot"));
+    }
+    StoreFolder reopened(temp.path());
+    EXPECT_EQ(reopened.open("VexarMobile")->keys(), (std::vector<std::string>{"cookie", "role", "zone"}));
+    EXPECT_EQ(reopened.open("VexarAccount")->get("info"), json("pilot"));
+}
+
+// A store that was opened and read but never written holds no table yet: reading it again, then
+// each kind of write on it, and the file read once more all hold what was written.
+TEST_F(KeyValueStoreTest, AStoreNeverWrittenOpensAgainAndItsFirstWritesAllHold) {
+    struct Case {
+        const char* firstWrite;
+        std::function<bool(platform::KeyValueStore&)> write;
+        std::vector<std::string> keysAfter;
+    };
+    const std::vector<Case> cases = {
+        {"set", [](platform::KeyValueStore& store) { return store.set("lang", "es"); }, {"lang"}},
+        {"clear", [](platform::KeyValueStore& store) { return store.clear(); }, {}},
+        {"remove of an absent key", [](platform::KeyValueStore& store) { return store.remove("lang"); }, {}},
+    };
+    for (const auto& step : cases) {
+        testsupport::TempFolder folder;
+        for (int reading = 0; reading < 2; ++reading) {
+            StoreFolder stores(folder.path());
+            auto store = stores.open("VexarMobile");
+            ASSERT_TRUE(store) << step.firstWrite;
+            EXPECT_TRUE(store->keys().empty()) << step.firstWrite;
+            EXPECT_FALSE(store->get("lang")) << step.firstWrite;
+        }
+        {
+            StoreFolder stores(folder.path());
+            auto store = stores.open("VexarMobile");
+            EXPECT_TRUE(step.write(*store)) << step.firstWrite;
+            EXPECT_TRUE(store->set("zone", 4)) << step.firstWrite;
+            EXPECT_TRUE(store->set("role", json{{"data", 12}})) << step.firstWrite;
+        }
+        StoreFolder reopened(folder.path());
+        auto store = reopened.open("VexarMobile");
+        auto expected = step.keysAfter;
+        expected.insert(expected.begin(), "role");
+        expected.push_back("zone");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(store->keys(), expected) << step.firstWrite;
+        EXPECT_EQ(store->get("role"), (json{{"data", 12}})) << step.firstWrite;
+    }
 }
