@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <chrono>
+#include <sys/stat.h>
 
 namespace vexar {
 namespace {
@@ -21,17 +22,18 @@ template <typename Number> std::optional<Number> readNumber(std::string_view tex
 } // namespace
 
 std::optional<FileStamps::Stamp> FileStamps::of(const std::filesystem::path& file, std::string md5) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
+    // One stat for the kind, the size and the time, taken every time a file arrives. The time is
+    // counted on the file-time clock, as std::filesystem::last_write_time gives it, so that
+    // stamps recorded before read the same.
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
         return std::nullopt;
     }
-    const auto size = std::filesystem::file_size(file, error);
-    const auto modified = std::filesystem::last_write_time(file, error);
-    if (error) {
-        return std::nullopt;
-    }
-    const auto modifiedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch());
-    return Stamp{std::move(md5), size, static_cast<std::int64_t>(modifiedNs.count())};
+    using namespace std::chrono;
+    const sys_time<nanoseconds> modified{seconds(status.st_mtim.tv_sec) + nanoseconds(status.st_mtim.tv_nsec)};
+    const auto modifiedNs = duration_cast<nanoseconds>(file_clock::from_sys(modified).time_since_epoch());
+    return Stamp{std::move(md5), static_cast<std::uintmax_t>(status.st_size),
+                 static_cast<std::int64_t>(modifiedNs.count())};
 }
 
 void FileStamps::read(const ResourceFolder& folder, std::string_view name) {

@@ -33,25 +33,18 @@ void LoadingScreen::place(double screenWidth, double screenHeight, bool onIPad) 
         placement = {scale, scale, (screenWidth - DESIGN_WIDTH * scale) / 2,
                      (screenHeight - DESIGN_HEIGHT * scale) / 2};
     }
-    if (placement != m_placement) {
-        m_placement = placement;
-        m_changed.dispatch();
-    }
+    m_placement = placement;
+    m_changed.dispatch();
 }
 
 void LoadingScreen::setShown(bool shown) {
-    if (shown != m_shown) {
-        m_shown = shown;
-        m_changed.dispatch();
-    }
+    m_shown = shown;
+    m_changed.dispatch();
 }
 
 void LoadingScreen::setFrame(std::int32_t& frame, std::int32_t value, std::int32_t frames) {
-    const std::int32_t shown = std::clamp(value, 1, frames);
-    if (shown != frame) {
-        frame = shown;
-        m_changed.dispatch();
-    }
+    frame = std::clamp(value, 1, frames);
+    m_changed.dispatch();
 }
 
 } // namespace vexar

@@ -1,9 +1,7 @@
 // What the launcher's loading screen shows, kept as a small model that the drawing binds to:
 // the loaded asset, the background frame, the title, which language's state-text clip is
 // visible and its frame, the progress bar's frame and the placement on the screen. Every change
-// raises changed(), and only a change: a progress that lands on the frame already shown, or a
-// placement or visibility set again to what it is, raises nothing, so that nothing is drawn
-// for it. The launcher owns it until the client removes it.
+// raises changed(). The launcher owns it until the client removes it.
 #pragma once
 
 #include "platform/signal/Signal.h"

@@ -6,14 +6,10 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/layout/SizeOnlyTextureFactory.h"
-#include "platform/signal/Connection.h"
 #include "support/ContentFiles.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
-#include <vector>
 
 namespace {
 
@@ -72,8 +68,8 @@ TEST_F(LoadingScreenViewTest, ShowsTheModelsFramesOnTheClipsOfTheAsset) {
     EXPECT_EQ(clip(*drawn, "prog")->currentFrame(), 99);
 }
 
-// Progress comes many times a frame while files arrive; only a new frame of a clip is a change
-// worth a picture.
+// Progress comes many times a frame while files arrive, and the model reports each; only a new
+// frame of a clip, a new placement or a change of visibility is a change worth a picture.
 TEST_F(LoadingScreenViewTest, OnlyWhatShowsDifferentlyCountsAsAChangeOfTheTree) {
     const auto shown = model("en");
     const auto drawn = view(shown);
@@ -95,32 +91,6 @@ TEST_F(LoadingScreenViewTest, OnlyWhatShowsDifferentlyCountsAsAChangeOfTheTree) 
     EXPECT_NE(afterProgress, before);
     shown->setStateFrame(3);
     EXPECT_NE(drawn->root().treeRevision(), afterProgress);
-}
-
-TEST_F(LoadingScreenViewTest, TheModelRaisesChangedOnlyForAChange) {
-    const auto shown = model("en");
-    int changes = 0;
-    const platform::ScopedConnection counting = shown->changed().add([&] { ++changes; });
-    struct Case {
-        const char* what;
-        std::function<void()> step;
-        int expected;
-    };
-    const std::vector<Case> cases = {
-        {"the first frames again", [&] { shown->setBgFrame(1); shown->setStateFrame(1); shown->setProgress(0); }, 0},
-        {"hidden again", [&] { shown->setShown(false); }, 0},
-        {"a frame past the end", [&] { shown->setStateFrame(9); }, 1},
-        {"the last frame, which it shows", [&] { shown->setStateFrame(4); }, 0},
-        {"progress within one frame", [&] { shown->setProgress(0.421); shown->setProgress(0.428); }, 1},
-        {"a placement", [&] { shown->place(1920, 1080, false); }, 1},
-        {"the same placement", [&] { shown->place(1920, 1080, false); }, 0},
-        {"shown", [&] { shown->setShown(true); }, 1},
-    };
-    for (const auto& step : cases) {
-        changes = 0;
-        step.step();
-        EXPECT_EQ(changes, step.expected) << step.what;
-    }
 }
 
 TEST_F(LoadingScreenViewTest, EachStateOfEachLanguageHasAFrameOfItsOwn) {
