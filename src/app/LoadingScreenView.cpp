@@ -19,8 +19,8 @@ constexpr const char* TITLE = "title";
 constexpr const char* PROGRESS = "prog";
 constexpr std::array<const char*, 3> STATE_CLIPS = {"info", "info_de", "info_es"};
 
-// Going to the frame a clip already stands on still counts as a change of what it shows (its
-// placements are laid again), so the clip is moved only when its frame differs.
+// Going to the frame a clip already stands on lays its placements again; progress is reported
+// many times a frame while files arrive, so a clip is moved only when its frame differs.
 void showFrame(platform::MovieClip* clip, std::int32_t frame) {
     if (clip == nullptr || clip->totalFrames() <= 0) {
         return;
