@@ -26,24 +26,29 @@ void CodeLibraryLoader::load(std::vector<CodeLibrary> libraries, std::function<v
 }
 
 void CodeLibraryLoader::loadNext() {
-    if (m_pending.empty()) {
-        m_onLoaded();
-        return;
-    }
-    const CodeLibrary library = m_pending.front();
-    m_pending.pop_front();
-    if (!loadLibrary(library)) {
-        if (wasDownloaded(library)) {
-            m_onDamaged(library);
+    // Each library goes in whole before the next is taken, all in one go: a frame's wait between
+    // two of them held the start back by a frame a library.
+    // A listener may end this loader (a damaged library ends the run); nothing is touched after.
+    const auto alive = m_lifetime.watch();
+    while (!m_pending.empty()) {
+        const CodeLibrary library = m_pending.front();
+        m_pending.pop_front();
+        if (!loadLibrary(library)) {
+            if (wasDownloaded(library)) {
+                m_onDamaged(library);
+            }
+            return;
         }
-        return;
+        const double count = static_cast<double>(m_count);
+        const double remaining = static_cast<double>(m_pending.size());
+        // The bar runs once from empty to full over all libraries; each goes in whole, so it
+        // stands at the end of the library's share.
+        m_onProgress((count - remaining) / count);
+        if (alive.expired()) {
+            return;
+        }
     }
-    const double count = static_cast<double>(m_count);
-    const double remaining = static_cast<double>(m_pending.size());
-    // The bar runs once from empty to full over all libraries; each goes in whole, so it
-    // stands at the end of the library's share.
-    m_onProgress((count - remaining) / count);
-    m_application.setTimeout(0, m_lifetime.guard([this] { loadNext(); }));
+    m_onLoaded();
 }
 
 bool CodeLibraryLoader::loadLibrary(const CodeLibrary& library) {

@@ -17,6 +17,9 @@ public:
         };
     }
 
+    // Expires with the owner: asked after a call that may have ended it.
+    std::weak_ptr<const char> watch() const { return m_token; }
+
 private:
     std::shared_ptr<const char> m_token = std::make_shared<const char>('\0');
 };

@@ -143,6 +143,20 @@ TEST_F(ClientStartTest, OnlySwfLoadersOfTheCodeGroupAreCodeLibrariesAndLoadInOrd
     EXPECT_FALSE(harness.libraries->isLoaded("commonui"));
 }
 
+// Once their group is in, the libraries go in one after another on the next frame, not a frame
+// each: the start does not wait on the frame rate.
+TEST_F(ClientStartTest, TheCodeLibrariesAllGoInOnTheFrameAfterTheirGroup) {
+    harness.start();
+    ASSERT_TRUE(harness.runUntil(
+        [&] { return harness.game().spLoading != nullptr && harness.game().spLoading->stateFrame() == 4; }));
+    EXPECT_FALSE(harness.game().client().has_value());
+    const std::uint64_t before = harness.application.frameCount();
+    ASSERT_TRUE(harness.runUntil([&] { return harness.game().client().has_value(); }));
+    EXPECT_EQ(harness.application.frameCount() - before, 1u);
+    EXPECT_TRUE(harness.libraries->isLoaded("data"));
+    EXPECT_TRUE(harness.libraries->isLoaded("client"));
+}
+
 TEST_F(ClientStartTest, TheProgressBarRunsOnceOverAllCodeLibraries) {
     EXPECT_EQ(recordLibraryProgress(), (std::vector<std::int32_t>{50, 100}));
 }
