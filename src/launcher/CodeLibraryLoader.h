@@ -1,8 +1,9 @@
-// Loads the code libraries one after another, each whole before the next, on the frame after
-// load() (so that load() returns first), once "compgroup" has fetched their files. The program's code is linked in, so loading a library means checking its file and then
-// making the classes registered under its loader name visible (LinkedClassLibraries): a file
-// downloaded into the storage folder must match its listed MD5 digest first. Nothing fetched is
-// ever run. Each file's bytes are released once its library is in.
+// Loads the code libraries one after another, each whole before the next, all on the frame after
+// load() (so that load() returns first), once "compgroup" has fetched their files. The program's
+// code is linked in, so loading a library means checking its file and then making the classes
+// registered under its loader name visible (LinkedClassLibraries): a file downloaded into the
+// storage folder must match its listed MD5 digest first. Nothing fetched is ever run. Each
+// file's bytes are released once its library is in.
 #pragma once
 
 #include "launcher/CodeLibrary.h"
