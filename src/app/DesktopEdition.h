@@ -82,6 +82,8 @@ public:
     platform::DesktopAppRuntime& runtime() { return m_runtime; }
     vxrGame& launcher() { return *m_launcher; }
     DesktopDisplay& display() { return *m_display; }
+    // The decoded pictures of every page the client draws, within their budget.
+    const platform::SdlTextureFactory& pictures() const { return *m_pictures; }
     // The drawing of the launcher's loading screen, while it shows; null otherwise.
     const LoadingScreenView* loadingScreen() const { return m_loadingScreen.get(); }
     // The drawing of the launcher's store-review mask, once it is up; null otherwise.
