@@ -21,6 +21,7 @@
 #include "platform/sound/DesktopSoundOutput.h"
 #include "platform/sound/SoundManager.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,6 +95,8 @@ private:
     // Frames between two hand-backs of the heap's free pages to the system, made on a frame
     // that drew nothing.
     static constexpr std::uint64_t FRAMES_BETWEEN_TRIMS = 180;
+    // The free space the heap gains before a hand-back is worth making.
+    static constexpr std::size_t FREED_BYTES_WORTH_A_TRIM = std::size_t{1} << 20;
 
     static void returnLargeBlocksToTheSystem();
     void defineLinkedClasses();
@@ -121,6 +124,8 @@ private:
     std::unique_ptr<DesktopDisplay> m_display;
     std::uint64_t m_framesSinceTrim = 0;
     std::uint64_t m_picturesAtTrim = 0;
+    // The heap's least free space since the last hand-back.
+    std::size_t m_heapFreeLow = 0;
     // The alert dialogs and the clipboard of the window, while there is one.
     SdlAlertDialog m_dialog;
     std::unique_ptr<WindowShell> m_shell;
