@@ -4,12 +4,14 @@
 // the idle after the walk over the idle before it, should be 1 within the noise. Each iteration
 // is a second of frames; "core_percent" is the share of one core that idle takes at 60 frames
 // a second, "pictures" what the frames drew, "resident_MB" what the process holds afterwards
-// (the sandbox's share with it), and "memory_ratio" that after the walk over that before it.
+// (the sandbox's share with it), "memory_ratio" that after the walk over that before it, and
+// "decoded_MB" the pictures' pixels held then, within their budget (--picture-budget-mb).
 #include "app/DesktopEdition.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
 #include "platform/container/Container.h"
 #include "platform/log/Log.h"
+#include "platform/render/SdlTextureFactory.h"
 #include "platform/time/Clock.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
@@ -106,6 +108,7 @@ public:
 
     bool inCity() const { return m_walk != nullptr; }
     std::uint64_t pictures() { return m_edition->display().pictureCount(); }
+    double decodedMegabytes() const { return static_cast<double>(m_edition->pictures().decodedBytes()) / (1 << 20); }
 
     void step() {
         m_clock.advance(kFrameMs);
@@ -176,6 +179,7 @@ double measureIdle(benchmark::State& state) {
     state.counters["core_percent"] = perIteration * 100;
     state.counters["pictures"] = static_cast<double>(idle.pictures() - picturesBefore);
     state.counters["resident_MB"] = residentMegabytes();
+    state.counters["decoded_MB"] = idle.decodedMegabytes();
     return perIteration;
 }
 

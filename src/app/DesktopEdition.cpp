@@ -28,6 +28,7 @@
 #include "tqfw/util/LoaderHelper.h"
 #include "vxrClient.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <malloc.h>
 #include <fstream>
@@ -228,14 +229,23 @@ void DesktopEdition::frame() {
 
 // What closed windows and dropped pictures freed stays with the allocator in pages of the heap
 // below its top, which it does not hand back by itself: now and then, on a frame that drew
-// nothing and after something was drawn since the last time, they go back to the system.
+// nothing and after something was drawn since the last time, they go back to the system, once
+// the heap holds a megabyte more of free space than at its lowest since the last hand-back. The
+// idle city redraws its clock every second and frees next to nothing: a hand-back each time
+// would go over the same free pages again for nothing.
 void DesktopEdition::trimHeapWhenStill() {
     if (++m_framesSinceTrim < FRAMES_BETWEEN_TRIMS || m_display->pictureCount() == m_picturesAtTrim) {
         return;
     }
     m_framesSinceTrim = 0;
     m_picturesAtTrim = m_display->pictureCount();
+    const std::size_t freeBytes = mallinfo2().fordblks;
+    m_heapFreeLow = std::min(m_heapFreeLow, freeBytes);
+    if (freeBytes < m_heapFreeLow + FREED_BYTES_WORTH_A_TRIM) {
+        return;
+    }
     malloc_trim(0);
+    m_heapFreeLow = mallinfo2().fordblks;
 }
 
 void DesktopEdition::followLauncher() {

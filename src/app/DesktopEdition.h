@@ -21,6 +21,7 @@
 #include "platform/sound/DesktopSoundOutput.h"
 #include "platform/sound/SoundManager.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -82,6 +83,8 @@ public:
     platform::DesktopAppRuntime& runtime() { return m_runtime; }
     vxrGame& launcher() { return *m_launcher; }
     DesktopDisplay& display() { return *m_display; }
+    // The decoded pictures of every page the client draws, within their budget.
+    const platform::SdlTextureFactory& pictures() const { return *m_pictures; }
     // The drawing of the launcher's loading screen, while it shows; null otherwise.
     const LoadingScreenView* loadingScreen() const { return m_loadingScreen.get(); }
     // The drawing of the launcher's store-review mask, once it is up; null otherwise.
@@ -92,6 +95,8 @@ private:
     // Frames between two hand-backs of the heap's free pages to the system, made on a frame
     // that drew nothing.
     static constexpr std::uint64_t FRAMES_BETWEEN_TRIMS = 180;
+    // The free space the heap gains before a hand-back is worth making.
+    static constexpr std::size_t FREED_BYTES_WORTH_A_TRIM = std::size_t{1} << 20;
 
     static void returnLargeBlocksToTheSystem();
     void defineLinkedClasses();
@@ -119,6 +124,8 @@ private:
     std::unique_ptr<DesktopDisplay> m_display;
     std::uint64_t m_framesSinceTrim = 0;
     std::uint64_t m_picturesAtTrim = 0;
+    // The heap's least free space since the last hand-back.
+    std::size_t m_heapFreeLow = 0;
     // The alert dialogs and the clipboard of the window, while there is one.
     SdlAlertDialog m_dialog;
     std::unique_ptr<WindowShell> m_shell;

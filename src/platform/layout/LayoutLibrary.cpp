@@ -5,6 +5,9 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string_view>
 
 namespace platform {
 namespace {
@@ -62,36 +65,74 @@ private:
     std::vector<std::string>& m_building;
 };
 
+// A document read once, with what its reading left out.
+struct SharedReading {
+    LayoutDocument document;
+    std::vector<std::string> problems;
+};
+
+// The readings alive, by the content's length and hash; a reading goes once no library holds it.
+struct ReadingKey {
+    std::size_t length;
+    std::size_t hash;
+    bool operator<(const ReadingKey& other) const {
+        return length != other.length ? length < other.length : hash < other.hash;
+    }
+};
+std::map<ReadingKey, std::weak_ptr<const SharedReading>>& readings() {
+    static std::map<ReadingKey, std::weak_ptr<const SharedReading>> alive;
+    return alive;
+}
+
 } // namespace
+
+std::shared_ptr<const LayoutDocument> LayoutLibrary::readShared(std::span<const std::uint8_t> content) {
+    const ReadingKey key{content.size(), std::hash<std::string_view>{}(std::string_view(
+                                             reinterpret_cast<const char*>(content.data()), content.size()))};
+    auto& alive = readings();
+    std::shared_ptr<const SharedReading> reading;
+    if (const auto found = alive.find(key); found != alive.end()) {
+        reading = found->second.lock();
+    }
+    if (!reading) {
+        std::erase_if(alive, [](const auto& entry) { return entry.second.expired(); });
+        std::vector<std::string> problems;
+        auto document = LayoutReader::read(content, problems);
+        if (!document) {
+            logError("layout content is no layout: " + (problems.empty() ? std::string() : problems.front()));
+            return nullptr;
+        }
+        reading = std::make_shared<const SharedReading>(SharedReading{std::move(*document), std::move(problems)});
+        alive[key] = reading;
+    }
+    for (const std::string& problem : reading->problems) {
+        logWarning("layout " + inQuotes(reading->document.name) + ": left out " + problem);
+    }
+    return std::shared_ptr<const LayoutDocument>(reading, &reading->document);
+}
 
 LayoutLibrary::LayoutLibrary(std::span<const std::uint8_t> content,
                              std::shared_ptr<const TQAssetManager> assets, Juggler& juggler,
                              std::optional<double> framesPerSecond,
                              std::shared_ptr<const ComponentRegistry> components)
-    : m_assets(std::move(assets)), m_components(std::move(components)) {
-    std::vector<std::string> problems;
-    if (auto document = LayoutReader::read(content, problems)) {
-        m_document = std::move(*document);
-        m_loaded = true;
-        for (const std::string& problem : problems) {
-            logWarning("layout " + inQuotes(m_document.name) + ": left out " + problem);
-        }
-    } else {
-        logError("layout content is no layout: " + (problems.empty() ? std::string() : problems.front()));
+    : m_assets(std::move(assets)), m_components(std::move(components)), m_document(readShared(content)) {
+    m_loaded = m_document != nullptr;
+    if (!m_document) {
+        m_document = std::make_shared<const LayoutDocument>();
     }
     m_clock = std::make_shared<ClipClock>(
-        juggler, framesPerSecond.value_or(m_document.frameRate.value_or(kDefaultFrameRate)));
+        juggler, framesPerSecond.value_or(m_document->frameRate.value_or(kDefaultFrameRate)));
 }
 
 LayoutLibrary::~LayoutLibrary() = default;
 
 bool LayoutLibrary::hasSymbol(std::string_view symbol) const {
-    return m_document.symbols.contains(symbol);
+    return m_document->symbols.contains(symbol);
 }
 
 std::optional<LayoutSymbolKind> LayoutLibrary::symbolKind(std::string_view symbol) const {
-    const auto found = m_document.symbols.find(symbol);
-    return found != m_document.symbols.end() ? std::optional(found->second.kind) : std::nullopt;
+    const auto found = m_document->symbols.find(symbol);
+    return found != m_document->symbols.end() ? std::optional(found->second.kind) : std::nullopt;
 }
 
 std::shared_ptr<DisplayObject> LayoutLibrary::createDisplayObject(std::string_view symbol) {
@@ -133,8 +174,9 @@ std::shared_ptr<TextField> LayoutLibrary::createTextField(const std::string& nam
 }
 
 void LayoutLibrary::release() {
-    m_document.symbols.clear();
-    m_document.atlases.clear();
+    auto named = std::make_shared<LayoutDocument>();
+    named->name = m_document->name;
+    m_document = std::move(named);
     m_loaded = false;
 }
 
@@ -169,8 +211,10 @@ std::shared_ptr<DisplayObject> LayoutLibrary::build(std::string_view symbol,
         m_nodesBuilt = 0;
         m_budgetSpent = false;
     }
-    const auto found = m_document.symbols.find(symbol);
-    if (found == m_document.symbols.end()) {
+    // The symbol read stays whatever the build does to the library.
+    const std::shared_ptr<const LayoutDocument> document = m_document;
+    const auto found = document->symbols.find(symbol);
+    if (found == document->symbols.end()) {
         warn("no symbol " + inQuotes(symbol));
         return placeholder(wanted, symbol);
     }
@@ -282,7 +326,7 @@ std::shared_ptr<DisplayObject> LayoutLibrary::buildComponent(const LayoutCompone
 
 Texture LayoutLibrary::texture(const std::string& name) {
     if (m_assets) {
-        for (const std::string& atlas : m_document.atlases) {
+        for (const std::string& atlas : m_document->atlases) {
             if (const auto found = m_assets->getTexture(atlas, name)) {
                 return *found;
             }
@@ -308,7 +352,7 @@ bool LayoutLibrary::countNode() {
 }
 
 std::string LayoutLibrary::where() const {
-    std::string place = "layout " + inQuotes(m_document.name);
+    std::string place = "layout " + inQuotes(m_document->name);
     if (!m_building.empty()) {
         place += ", symbol " + inQuotes(m_building.back());
     }

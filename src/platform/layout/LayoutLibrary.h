@@ -8,6 +8,10 @@
 // than asked for, a symbol that contains itself, a missing texture or a component kind nobody
 // makes is logged and yields an empty placeholder of the kind asked for, named as asked, so the
 // window still opens.
+//
+// Libraries made from the same content (a window's tabs, each with the window's layout, or the
+// items of a list) share one reading of it, held as long as one of them holds it: a window put
+// away in the window cache keeps its symbols without a copy of its own.
 #pragma once
 
 #include "platform/display/Button.h"
@@ -49,7 +53,7 @@ public:
     LayoutLibrary& operator=(const LayoutLibrary&) = delete;
 
     // The name the file gives itself, for messages.
-    const std::string& name() const { return m_document.name; }
+    const std::string& name() const { return m_document->name; }
     // Whether the content was a layout (and has not been released).
     bool isLoaded() const { return m_loaded; }
     bool hasSymbol(std::string_view symbol) const;
@@ -93,10 +97,13 @@ private:
     bool countNode();
     std::string where() const;
     void warn(const std::string& message) const;
+    // The reading of the content, shared with the other libraries alive that read the same
+    // bytes; null for content that is no layout. Its problems are logged for every library.
+    static std::shared_ptr<const LayoutDocument> readShared(std::span<const std::uint8_t> content);
 
     std::shared_ptr<const TQAssetManager> m_assets;
     std::shared_ptr<const ComponentRegistry> m_components;
-    LayoutDocument m_document;
+    std::shared_ptr<const LayoutDocument> m_document;
     bool m_loaded = false;
     std::shared_ptr<ClipClock> m_clock;
     // The symbols being built, outermost first: a symbol met again inside itself is a cycle.

@@ -1,6 +1,7 @@
 #include "platform/particles/ParticleEmitter.h"
 
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,7 +85,23 @@ void ParticleEmitter::stop() {
     m_particles.clear();
 }
 
+bool ParticleEmitter::shows() const {
+    const DisplayObject* node = this;
+    while (true) {
+        if (!node->visible()) {
+            return false;
+        }
+        if (node->parent() == nullptr) {
+            return node == this || dynamic_cast<const Stage*>(node) != nullptr;
+        }
+        node = node->parent();
+    }
+}
+
 void ParticleEmitter::advanceTime(double seconds) {
+    if (!shows()) {
+        return;
+    }
     for (Particle& particle : m_particles) {
         particle.age += seconds;
         particle.x += particle.velocityX * seconds;

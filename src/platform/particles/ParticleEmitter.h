@@ -2,7 +2,11 @@
 // rate from a point, each moving in a direction within a spread, growing or shrinking and fading
 // over its life. The description is our own JSON format (docs/particles.md). Every run of the
 // same description over the same frame steps gives the same particles: the spread comes from a
-// seeded generator of the emitter's own. Runs on a juggler the owner adds it to.
+// seeded generator of the emitter's own. Runs on a juggler the owner adds it to. A fire nobody
+// sees costs nothing: inside a tree that is not shown (below an invisible node, or hung under a
+// top that is no stage, as a window put away in the window cache is) the emitter stands still,
+// its particles neither ageing nor born, and goes on from there once shown. One standing on its
+// own, with no parent, runs for whoever draws it directly.
 #pragma once
 
 #include "platform/anim/Animatable.h"
@@ -69,6 +73,9 @@ private:
         double velocityY = 0;
     };
 
+    // Whether the emitter lies where it is drawn: every node up to its top visible, and that top
+    // a stage, or the emitter its own top.
+    bool shows() const;
     void emitOne();
     void place(Particle& particle) const;
     // A number in [-1, 1) from the emitter's generator.

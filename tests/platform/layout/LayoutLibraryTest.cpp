@@ -546,6 +546,33 @@ TEST_F(Layouts, ReleasingForgetsTheSymbolsAndLeavesBuiltObjectsAndTexturesAlone)
     EXPECT_EQ(clip->currentFrame(), 1) << "clips built before go on playing on the library's clock";
 }
 
+// The tabs of one window, or the items of a list, each make a library of the window's layout:
+// they share one reading, which none of them can spoil for the others.
+TEST_F(Layouts, LibrariesOfTheSameContentShareOneReadingThatEachKeepsAsItsOwn) {
+    const std::string broken =
+        R"({"name": "broken", "symbols": {"img_ok": {"kind": "image", "texture": "ok"}, "spr_bad": {"kind": "widget"}}})";
+    LogCapture log;
+    const auto first = library(broken);
+    const auto second = library(broken);
+    EXPECT_EQ(log.count(LogLevel::Warning), 2u) << "what the reading left out is told for every library";
+
+    const auto third = library();
+    EXPECT_TRUE(third->hasSymbol("spr_gold")) << "other content, its own reading";
+    EXPECT_FALSE(second->hasSymbol("spr_gold"));
+
+    first->release();
+    EXPECT_FALSE(first->hasSymbol("img_ok"));
+    EXPECT_EQ(first->name(), "broken") << "a released library keeps its name";
+    EXPECT_TRUE(second->isLoaded()) << "one library let go of its symbols, the other keeps them";
+    EXPECT_TRUE(second->hasSymbol("img_ok"));
+    EXPECT_EQ(second->createImage("img_ok")->name(), "img_ok");
+
+    second->release();
+    const auto again = library(broken);
+    EXPECT_TRUE(again->hasSymbol("img_ok")) << "read anew once nobody held the reading";
+    EXPECT_FALSE(again->hasSymbol("spr_bad"));
+}
+
 TEST_F(Layouts, TellsTheKindOfEachSymbol) {
     const auto layout = library();
     EXPECT_EQ(layout->symbolKind("btn_blue"), platform::LayoutSymbolKind::Button);

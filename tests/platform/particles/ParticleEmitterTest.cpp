@@ -1,10 +1,15 @@
 // The particle emitter: its description file, a steady emission capped by the pool, the ageing of
-// a particle over its life, stopping, and the same particles from the same description.
+// a particle over its life, stopping, the same particles from the same description, and a fire
+// that stands still where nobody sees it.
 #include "platform/particles/ParticleEmitter.h"
 
 #include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -109,6 +114,51 @@ TEST(ParticleEmitterTest, StoppingRemovesEveryParticleAtOnce) {
     EXPECT_FALSE(emitter.isEmitting());
     emitter.advanceTime(1);
     EXPECT_EQ(emitter.particleCount(), 0u);
+}
+
+// A window put away hides itself or leaves the stage; its fire must cost nothing meanwhile and
+// burn on where it stood once the window shows again.
+TEST(ParticleEmitterTest, InATreeThatIsNotShownItStandsStillAndGoesOnOnceShown) {
+    ParticleDescription description;
+    description.emitRate = 10;
+    description.maxParticles = 20;
+    description.lifespan = 1;
+    Stage stage(960, 640);
+    const auto window = std::make_shared<Sprite>();
+    const auto holder = std::make_shared<Sprite>();
+    const auto emitter = std::make_shared<ParticleEmitter>(description, kTexture);
+    window->addChild(holder);
+    holder->addChild(emitter);
+    stage.addChild(window);
+    emitter->start();
+    emitter->advanceTime(0.5);
+    ASSERT_EQ(emitter->particleCount(), 5u) << "shown on the stage, it burns";
+    const auto oldest = emitter->getChildAt(0);
+    const double oldestY = oldest->y();
+
+    struct Hiding {
+        const char* how;
+        std::function<void()> hide;
+        std::function<void()> show;
+    };
+    const Hiding hidings[] = {
+        {"the window hidden", [&] { window->setVisible(false); }, [&] { window->setVisible(true); }},
+        {"the emitter hidden", [&] { emitter->setVisible(false); }, [&] { emitter->setVisible(true); }},
+        {"the window off the stage", [&] { window->removeFromParent(); }, [&] { stage.addChild(window); }},
+    };
+    for (const Hiding& hiding : hidings) {
+        hiding.hide();
+        emitter->advanceTime(5);
+        EXPECT_EQ(emitter->particleCount(), 5u) << hiding.how << ": none born, none gone";
+        EXPECT_EQ(emitter->getChildAt(0).get(), oldest.get()) << hiding.how;
+        EXPECT_DOUBLE_EQ(oldest->y(), oldestY) << hiding.how << ": nothing moves";
+        hiding.show();
+    }
+
+    emitter->advanceTime(0.3);
+    EXPECT_EQ(emitter->particleCount(), 8u) << "shown again, it goes on from where it stood";
+    EXPECT_EQ(emitter->getChildAt(0).get(), oldest.get()) << "the oldest, 0.8 s old, still lives";
+    EXPECT_LT(oldest->y(), oldestY) << "and rises on";
 }
 
 TEST(ParticleEmitterTest, TheSameDescriptionGivesTheSameParticlesAndAnotherSeedOthers) {
