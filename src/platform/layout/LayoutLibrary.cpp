@@ -5,9 +5,9 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
-#include <functional>
+#include <array>
 #include <map>
-#include <string_view>
+#include <openssl/sha.h>
 
 namespace platform {
 namespace {
@@ -71,24 +71,25 @@ struct SharedReading {
     std::vector<std::string> problems;
 };
 
-// The readings alive, by the content's length and hash; a reading goes once no library holds it.
-struct ReadingKey {
-    std::size_t length;
-    std::size_t hash;
-    bool operator<(const ReadingKey& other) const {
-        return length != other.length ? length < other.length : hash < other.hash;
-    }
-};
+// The readings alive, by the SHA-256 digest of their content; a reading goes once no library
+// holds it. Content comes from the content server, so two different layouts must never meet
+// under one key, as they could under a plain hash.
+using ReadingKey = std::array<unsigned char, SHA256_DIGEST_LENGTH>;
 std::map<ReadingKey, std::weak_ptr<const SharedReading>>& readings() {
     static std::map<ReadingKey, std::weak_ptr<const SharedReading>> alive;
     return alive;
 }
 
+ReadingKey digestOf(std::span<const std::uint8_t> content) {
+    ReadingKey digest{};
+    SHA256(content.data(), content.size(), digest.data());
+    return digest;
+}
+
 } // namespace
 
 std::shared_ptr<const LayoutDocument> LayoutLibrary::readShared(std::span<const std::uint8_t> content) {
-    const ReadingKey key{content.size(), std::hash<std::string_view>{}(std::string_view(
-                                             reinterpret_cast<const char*>(content.data()), content.size()))};
+    const ReadingKey key = digestOf(content);
     auto& alive = readings();
     std::shared_ptr<const SharedReading> reading;
     if (const auto found = alive.find(key); found != alive.end()) {
