@@ -147,9 +147,18 @@ private:
     std::size_t m_windowsOpened = 0;
 };
 
-City& city() {
-    static City shared;
+// The one city of the run. It is closed at the end of main: at exit, the statics it uses would
+// already be gone, since they were made after it.
+std::unique_ptr<City>& openCity() {
+    static std::unique_ptr<City> shared;
     return shared;
+}
+
+City& city() {
+    if (!openCity()) {
+        openCity() = std::make_unique<City>();
+    }
+    return *openCity();
 }
 
 // The CPU seconds of the idle frames before the walk, per iteration, and the resident memory
@@ -214,3 +223,14 @@ void BM_IdleCityAfterTheWalk(benchmark::State& state) {
 
 BENCHMARK(BM_IdleCityBeforeTheWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_IdleCityAfterTheWalk)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    openCity().reset();
+    return 0;
+}
