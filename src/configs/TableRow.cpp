@@ -26,7 +26,14 @@ bool AttributeName::isAt(const char* candidate, std::size_t available) const {
     if (((word ^ m_head) & m_headMask) != 0) {
         return false;
     }
-    return m_size + 1 <= kWord || std::memcmp(candidate + kWord, m_text + kWord, m_size + 1 - kWord) == 0;
+    if (m_size + 1 <= kWord) {
+        return true;
+    }
+    if (m_tailMask != 0 && available >= 2 * kWord) {
+        std::memcpy(&word, candidate + kWord, kWord);
+        return ((word ^ m_tail) & m_tailMask) == 0;
+    }
+    return std::memcmp(candidate + kWord, m_text + kWord, m_size + 1 - kWord) == 0;
 }
 
 const char* TableRow::find(const AttributeName& name) const {
@@ -81,8 +88,6 @@ void TableRow::forEachChild(const char* name, const std::function<void(const Tab
     }
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
-        // The next sibling is on its way from memory while this child is read.
-        m_table->prefetch(m_table->element(child).subtreeEnd);
         if (sameName(m_table->at(m_table->element(child).name), name)) {
             visit(TableRow(*m_table, child));
         }

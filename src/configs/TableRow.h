@@ -43,9 +43,14 @@ private:
 
     constexpr AttributeName(const char* text, std::size_t size)
         : m_text(text), m_size(size), m_head(wordOf(text, headBytes(size))),
-          m_headMask(maskOf(headBytes(size))) {}
+          m_headMask(maskOf(headBytes(size))), m_tail(wordOf(text + headBytes(size), tailBytes(size))),
+          m_tailMask(tailBytes(size) == 0 ? 0 : maskOf(tailBytes(size))) {}
 
     static constexpr std::size_t headBytes(std::size_t size) { return size + 1 < kWord ? size + 1 : kWord; }
+    // The bytes of the second word, with the NUL, for a name of 8 to 14 bytes; 0 otherwise.
+    static constexpr std::size_t tailBytes(std::size_t size) {
+        return size + 1 > kWord && size + 1 <= 2 * kWord ? size + 1 - kWord : 0;
+    }
     // The bytes as the processor reads them from memory in one word, the rest zero.
     static constexpr std::uint64_t wordOf(const char* bytes, std::size_t count) {
         std::uint64_t word = 0;
@@ -69,6 +74,10 @@ private:
     std::size_t m_size;
     std::uint64_t m_head;
     std::uint64_t m_headMask;
+    // The second word of a name that fills more than one: compared as one word too, so that
+    // only names of 15 bytes and more are left to a byte-wise comparison.
+    std::uint64_t m_tail;
+    std::uint64_t m_tailMask;
 };
 
 class TableRow {

@@ -81,15 +81,6 @@ constexpr NamedEntity kNamedEntities[] = {
     {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''},
 };
 
-// A hint to the processor that the line holding the byte will soon be read; it never faults.
-void prefetchLine(const void* byte) {
-#if defined(__GNUC__)
-    __builtin_prefetch(byte);
-#else
-    static_cast<void>(byte);
-#endif
-}
-
 // Whether the NUL-ended name stored in the text is that name.
 bool isNamed(const char* stored, std::string_view name) {
     return std::memcmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
@@ -444,32 +435,6 @@ bool TableScanner::scan(std::span<char> text) {
     m_elements.reserve(text.size() / 200 + 1);
     m_attributes.reserve(text.size() / 25 + 1);
     return Cursor(*this, text).run();
-}
-
-void TableScanner::prefetch(std::uint32_t index) const {
-    constexpr std::size_t kLine = 64;
-    constexpr std::size_t kTextAhead = 1024;
-    constexpr std::size_t kAttributesPerLine = kLine / sizeof(Attribute);
-    constexpr std::size_t kElementsAhead = 4;
-    if (index >= m_elements.size()) {
-        return;
-    }
-    const Element& element = m_elements[index];
-    // Up to where the next element starts: a small row takes a line or two.
-    const std::size_t rowEnd =
-        element.subtreeEnd < m_elements.size() ? m_elements[element.subtreeEnd].name : m_size;
-    const std::size_t textEnd = std::min<std::size_t>(rowEnd, element.name + kTextAhead);
-    for (std::size_t at = element.name; at < textEnd; at += kLine) {
-        prefetchLine(m_text + at);
-    }
-    for (std::size_t attribute = element.firstAttribute;
-         attribute < element.attributeEnd && attribute < element.firstAttribute + 2 * kAttributesPerLine;
-         attribute += kAttributesPerLine) {
-        prefetchLine(m_attributes.data() + attribute);
-    }
-    if (index + kElementsAhead < m_elements.size()) {
-        prefetchLine(m_elements.data() + index + kElementsAhead);
-    }
 }
 
 } // namespace vexar
