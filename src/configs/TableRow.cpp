@@ -29,7 +29,7 @@ TableRow::TableRow(const TableScanner& table, std::uint32_t element) : m_table(&
     return nullptr;
 }
 
-const char* TableRow::find(const AttributeName& name) const {
+[[gnu::always_inline]] inline const char* TableRow::find(const AttributeName& name) const {
     if (m_table != nullptr) {
         // Nearly always the attribute after the one found last.
         if (m_nextAttribute < m_attributeCount) {
