@@ -99,9 +99,13 @@ public:
     bool run() {
         skipByteOrderMark();
         while (true) {
-            char* const open = static_cast<char*>(std::memchr(m_at, '<', static_cast<std::size_t>(m_end - m_at)));
-            if (open == nullptr) {
-                break;
+            // Between the rows of a table stand only a line break and an indent.
+            char* open = blanksEnd(m_at);
+            if (open == m_end || *open != '<') {
+                open = static_cast<char*>(std::memchr(open, '<', static_cast<std::size_t>(m_end - open)));
+                if (open == nullptr) {
+                    break;
+                }
             }
             m_at = open + 1;
             if (!readMarkup(open)) {
@@ -332,15 +336,15 @@ private:
         const __m128i quotes = _mm_set1_epi8('"');
         const __m128i apostrophes = _mm_set1_epi8('\'');
         const __m128i ampersands = _mm_set1_epi8('&');
-        // Tab, line feed and carriage return are 9, 10 and 13: below 14 and not a byte of text.
-        const __m128i belowFourteen = _mm_set1_epi8(14);
+        // Tab, line feed and carriage return are 9, 10 and 13: bytes of 13 and less, which
+        // nothing is left of when 13 is taken away without going below zero.
+        const __m128i thirteen = _mm_set1_epi8(13);
         while (m_end - at >= 16) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
             const __m128i stops =
                 _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, apostrophes)),
                              _mm_or_si128(_mm_cmpeq_epi8(block, ampersands),
-                                          _mm_and_si128(_mm_cmplt_epi8(block, belowFourteen),
-                                                        _mm_cmpgt_epi8(block, _mm_set1_epi8(-1)))));
+                                          _mm_cmpeq_epi8(_mm_subs_epu8(block, thirteen), _mm_setzero_si128())));
             if (const int found = _mm_movemask_epi8(stops); found != 0) {
                 return at + __builtin_ctz(static_cast<unsigned>(found));
             }
