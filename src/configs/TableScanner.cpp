@@ -331,10 +331,10 @@ private:
 
     // The first byte from at that may end the plain run of a value: a quote, a reference or a
     // blank to convert. Sixteen bytes at a time while as many are left, then one at a time.
-    char* plainRunEnd(char* at) const {
+    char* plainRunEnd(char* at, char quote) const {
 #if defined(__SSE2__)
-        const __m128i quotes = _mm_set1_epi8('"');
-        const __m128i apostrophes = _mm_set1_epi8('\'');
+        // Only the quote that opened the value ends it; the other stands for itself.
+        const __m128i quotes = _mm_set1_epi8(quote);
         const __m128i ampersands = _mm_set1_epi8('&');
         // Tab, line feed and carriage return are 9, 10 and 13: bytes of 13 and less, which
         // nothing is left of when 13 is taken away without going below zero.
@@ -342,14 +342,15 @@ private:
         while (m_end - at >= 16) {
             const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
             const __m128i stops =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, apostrophes)),
-                             _mm_or_si128(_mm_cmpeq_epi8(block, ampersands),
-                                          _mm_cmpeq_epi8(_mm_subs_epu8(block, thirteen), _mm_setzero_si128())));
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, ampersands)),
+                             _mm_cmpeq_epi8(_mm_subs_epu8(block, thirteen), _mm_setzero_si128()));
             if (const int found = _mm_movemask_epi8(stops); found != 0) {
                 return at + __builtin_ctz(static_cast<unsigned>(found));
             }
             at += 16;
         }
+#else
+        static_cast<void>(quote);
 #endif
         while (at != m_end && !hasClass(*at, VALUE_STOP)) {
             ++at;
@@ -363,7 +364,7 @@ private:
     [[gnu::always_inline]] char* decodeValue(char* at, char quote) {
         // Most values hold nothing to decode: they stay where they are up to the quote.
         while (true) {
-            at = plainRunEnd(at);
+            at = plainRunEnd(at, quote);
             if (at == m_end) {
                 m_at = at;
                 return nullptr;

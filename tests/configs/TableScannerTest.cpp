@@ -129,6 +129,14 @@ TEST(TableScannerTest, DecodesWhatEndsAPlainRunWhereverItStands) {
         text += "</t>";
         EXPECT_EQ(scannedLines(text), parsedLines(text)) << mark;
     }
+    // The quote of the other kind is text, wherever it stands in a value.
+    std::string text = "<t>";
+    for (std::size_t before = 0; before < 40; ++before) {
+        text += "<r txt='" + std::string(before, 'a') + "\"b' id='" + std::to_string(before) + "'/>";
+    }
+    text += "</t>";
+    EXPECT_EQ(scannedLines(text), parsedLines(text));
+    EXPECT_EQ(scannedLines(text)[40], " r txt=" + std::string(39, 'a') + "\"b id=39");
 }
 
 TEST(TableScannerTest, FindsChildrenBySkippingSubtrees) {
