@@ -48,7 +48,7 @@ private:
           m_tailMask(tailBytes(size) == 0 ? 0 : maskOf(tailBytes(size))) {}
 
     static constexpr std::size_t headBytes(std::size_t size) { return size + 1 < kWord ? size + 1 : kWord; }
-    // The bytes of the second word, with the NUL, for a name of 8 to 14 bytes; 0 otherwise.
+    // The bytes of the second word, with the NUL, for a name of 8 to 15 bytes; 0 otherwise.
     static constexpr std::size_t tailBytes(std::size_t size) {
         return size + 1 > kWord && size + 1 <= 2 * kWord ? size + 1 - kWord : 0;
     }
@@ -76,7 +76,7 @@ private:
     std::uint64_t m_head;
     std::uint64_t m_headMask;
     // The second word of a name that fills more than one: compared as one word too, so that
-    // only names of 15 bytes and more are left to a byte-wise comparison.
+    // only names of 16 bytes and more are left to a byte-wise comparison.
     std::uint64_t m_tail;
     std::uint64_t m_tailMask;
 };
