@@ -13,24 +13,31 @@ pugi::xml_object_range<pugi::xml_named_node_iterator> TableRow::rows(const pugi:
     return document.document_element().children(rowName);
 }
 
-bool AttributeName::isAt(const char* candidate, std::size_t available) const {
-    // The candidate's NUL lies inside the text: a name that needs more room is another one.
-    if (available < m_size + 1) {
-        return false;
-    }
-    if (available < kWord) {
-        return std::memcmp(candidate, m_text, m_size + 1) == 0;
-    }
-    std::uint64_t word = 0;
-    std::memcpy(&word, candidate, kWord);
-    if (((word ^ m_head) & m_headMask) != 0) {
-        return false;
-    }
-    return m_size + 1 <= kWord || std::memcmp(candidate + kWord, m_text + kWord, m_size + 1 - kWord) == 0;
+TableRow::TableRow(const TableScanner& table, std::uint32_t element) : m_table(&table), m_element(element) {
+    const std::span<const TableScanner::Attribute> attributes = table.attributes(table.element(element));
+    m_attributes = attributes.data();
+    m_attributeCount = static_cast<std::uint32_t>(attributes.size());
+    m_text = table.at(0);
+    m_textSize = table.size();
 }
 
-const char* TableRow::find(const AttributeName& name) const {
+[[gnu::always_inline]] inline const char* TableRow::valueIfNamed(std::uint32_t nameOffset,
+                                                                 const AttributeName& name) const {
+    if (name.isAt(m_text + nameOffset, m_textSize - nameOffset)) {
+        return TableScanner::valueAfter(m_text + nameOffset + name.size());
+    }
+    return nullptr;
+}
+
+[[gnu::always_inline]] inline const char* TableRow::find(const AttributeName& name) const {
     if (m_table != nullptr) {
+        // Nearly always the attribute after the one found last.
+        if (m_nextAttribute < m_attributeCount) {
+            if (const char* value = valueIfNamed(m_attributes[m_nextAttribute].name, name)) {
+                ++m_nextAttribute;
+                return value;
+            }
+        }
         return findScanned(name);
     }
     return m_node.attribute(name.c_str(), m_hint).value();
@@ -52,17 +59,21 @@ bool sameName(const char* candidate, const char* name) {
 } // namespace
 
 const char* TableRow::findScanned(const AttributeName& name) const {
-    const std::span<const TableScanner::Attribute> attributes = m_table->attributes(m_table->element(m_element));
-    const auto count = static_cast<std::uint32_t>(attributes.size());
+    const std::uint32_t count = m_attributeCount;
     std::uint32_t index = m_nextAttribute;
-    for (std::uint32_t step = 0; step < count; ++step, ++index) {
+    std::uint32_t step = 0;
+    // The one after the last found, if there is one, was tried already.
+    if (index < count) {
+        ++index;
+        ++step;
+    }
+    for (; step < count; ++step, ++index) {
         if (index >= count) {
-            index = 0;
+            index -= count;
         }
-        const std::uint32_t offset = attributes[index].name;
-        if (name.isAt(m_table->at(offset), m_table->size() - offset)) {
+        if (const char* value = valueIfNamed(m_attributes[index].name, name)) {
             m_nextAttribute = index + 1;
-            return TableScanner::valueAfter(m_table->at(offset) + name.size());
+            return value;
         }
     }
     return "";
@@ -81,8 +92,6 @@ void TableRow::forEachChild(const char* name, const std::function<void(const Tab
     }
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
-        // The next sibling is on its way from memory while this child is read.
-        m_table->prefetch(m_table->element(child).subtreeEnd);
         if (sameName(m_table->at(m_table->element(child).name), name)) {
             visit(TableRow(*m_table, child));
         }
@@ -138,7 +147,9 @@ constexpr std::int64_t kPowersOfTen[kMaxPlainDigits + 1] = {1,
 
 } // namespace
 
-template <typename AtEnd> bool TableRow::scanPlain(const char* text, AtEnd atEnd, PlainDecimal& decimal) {
+// Inlined into each conversion, like the lookup.
+template <typename AtEnd>
+[[gnu::always_inline]] inline bool TableRow::scanPlain(const char* text, AtEnd atEnd, PlainDecimal& decimal) {
     // Up to 15 digits the digits and every power of ten they are scaled by are exact doubles, so
     // one division rounds the value exactly as the general parser does.
     const auto more = [atEnd](const char* position) { return !atEnd(position) && *position != '\0'; };
@@ -168,7 +179,7 @@ template <typename AtEnd> bool TableRow::scanPlain(const char* text, AtEnd atEnd
     return digits > 0 && !more(position);
 }
 
-bool TableRow::scanPlain(const char* text, PlainDecimal& decimal) {
+[[gnu::always_inline]] inline bool TableRow::scanPlain(const char* text, PlainDecimal& decimal) {
     const auto onlyTheNul = [](const char*) { return false; };
     return scanPlain(text, onlyTheNul, decimal);
 }

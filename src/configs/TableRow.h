@@ -8,17 +8,18 @@
 // non-numeric texts give 0. Reals: missing and empty give 0, a non-numeric text NaN.
 #pragma once
 
+#include "configs/TableScanner.h"
+
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
 
 namespace vexar {
-
-class TableScanner;
 
 // The name of an attribute as a row looks it up: its NUL-ended text, its length, and its first
 // bytes (with the NUL when the name is shorter) read as one word, so that telling a name from
@@ -43,9 +44,14 @@ private:
 
     constexpr AttributeName(const char* text, std::size_t size)
         : m_text(text), m_size(size), m_head(wordOf(text, headBytes(size))),
-          m_headMask(maskOf(headBytes(size))) {}
+          m_headMask(maskOf(headBytes(size))), m_tail(wordOf(text + headBytes(size), tailBytes(size))),
+          m_tailMask(tailBytes(size) == 0 ? 0 : maskOf(tailBytes(size))) {}
 
     static constexpr std::size_t headBytes(std::size_t size) { return size + 1 < kWord ? size + 1 : kWord; }
+    // The bytes of the second word, with the NUL, for a name of 8 to 15 bytes; 0 otherwise.
+    static constexpr std::size_t tailBytes(std::size_t size) {
+        return size + 1 > kWord && size + 1 <= 2 * kWord ? size + 1 - kWord : 0;
+    }
     // The bytes as the processor reads them from memory in one word, the rest zero.
     static constexpr std::uint64_t wordOf(const char* bytes, std::size_t count) {
         std::uint64_t word = 0;
@@ -69,13 +75,41 @@ private:
     std::size_t m_size;
     std::uint64_t m_head;
     std::uint64_t m_headMask;
+    // The second word of a name that fills more than one: compared as one word too, so that
+    // only names of 16 bytes and more are left to a byte-wise comparison.
+    std::uint64_t m_tail;
+    std::uint64_t m_tailMask;
 };
+
+// Inline in every lookup: a call costs as much as the comparison.
+[[gnu::always_inline]] inline bool AttributeName::isAt(const char* candidate, std::size_t available) const {
+    // The candidate's NUL lies inside the text: a name that needs more room is another one.
+    if (available < m_size + 1) {
+        return false;
+    }
+    if (available < kWord) {
+        return std::memcmp(candidate, m_text, m_size + 1) == 0;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, candidate, kWord);
+    if (((word ^ m_head) & m_headMask) != 0) {
+        return false;
+    }
+    if (m_size + 1 <= kWord) {
+        return true;
+    }
+    if (m_tailMask != 0 && available >= 2 * kWord) {
+        std::memcpy(&word, candidate + kWord, kWord);
+        return ((word ^ m_tail) & m_tailMask) == 0;
+    }
+    return std::memcmp(candidate + kWord, m_text + kWord, m_size + 1 - kWord) == 0;
+}
 
 class TableRow {
 public:
     TableRow() = default;
     explicit TableRow(pugi::xml_node node) : m_node(node) {}
-    TableRow(const TableScanner& table, std::uint32_t element) : m_table(&table), m_element(element) {}
+    TableRow(const TableScanner& table, std::uint32_t element);
 
     // The rows of a table: the root's child elements of that name, in document order.
     static pugi::xml_object_range<pugi::xml_named_node_iterator> rows(const pugi::xml_document& document,
@@ -122,12 +156,20 @@ private:
     // in the order the files hold them, so each search starts after the attribute found last
     // and usually ends on its first step.
     const char* find(const AttributeName& name) const;
+    // The value of the attribute whose name starts at that offset, if it is that name.
+    const char* valueIfNamed(std::uint32_t nameOffset, const AttributeName& name) const;
+    // The search past the attribute after the last found, which is tried first.
     const char* findScanned(const AttributeName& name) const;
 
-    // A scanned row has its table; a parsed one, or an empty one, has none.
+    // A scanned row has its table; a parsed one, or an empty one, has none. Its attributes and
+    // the text are kept here, so that a lookup starts without reading the table's lists.
     const TableScanner* m_table = nullptr;
     std::uint32_t m_element = 0;
     mutable std::uint32_t m_nextAttribute = 0;
+    const TableScanner::Attribute* m_attributes = nullptr;
+    std::uint32_t m_attributeCount = 0;
+    const char* m_text = nullptr;
+    std::size_t m_textSize = 0;
     pugi::xml_node m_node;
     mutable pugi::xml_attribute m_hint;
 };

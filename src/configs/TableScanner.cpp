@@ -81,15 +81,6 @@ constexpr NamedEntity kNamedEntities[] = {
     {"lt;", '<'}, {"gt;", '>'}, {"amp;", '&'}, {"quot;", '"'}, {"apos;", '\''},
 };
 
-// A hint to the processor that the line holding the byte will soon be read; it never faults.
-void prefetchLine(const void* byte) {
-#if defined(__GNUC__)
-    __builtin_prefetch(byte);
-#else
-    static_cast<void>(byte);
-#endif
-}
-
 // Whether the NUL-ended name stored in the text is that name.
 bool isNamed(const char* stored, std::string_view name) {
     return std::memcmp(stored, name.data(), name.size()) == 0 && stored[name.size()] == '\0';
@@ -101,14 +92,20 @@ bool isNamed(const char* stored, std::string_view name) {
 class TableScanner::Cursor {
 public:
     Cursor(TableScanner& table, std::span<char> text)
-        : m_table(table), m_begin(text.data()), m_at(text.data()), m_end(text.data() + text.size()) {}
+        : m_table(table), m_begin(text.data()), m_at(text.data()), m_end(text.data() + text.size()),
+          m_endsNames(!text.empty() && !isNameChar(text.back())),
+          m_endsBlanks(!text.empty() && !isBlank(text.back())) {}
 
     bool run() {
         skipByteOrderMark();
         while (true) {
-            char* const open = static_cast<char*>(std::memchr(m_at, '<', static_cast<std::size_t>(m_end - m_at)));
-            if (open == nullptr) {
-                break;
+            // Between the rows of a table stand only a line break and an indent.
+            char* open = blanksEnd(m_at);
+            if (open == m_end || *open != '<') {
+                open = static_cast<char*>(std::memchr(open, '<', static_cast<std::size_t>(m_end - open)));
+                if (open == nullptr) {
+                    break;
+                }
             }
             m_at = open + 1;
             if (!readMarkup(open)) {
@@ -148,18 +145,40 @@ private:
         return true;
     }
 
-    void skipBlanks() {
-        while (m_at != m_end && isBlank(*m_at)) {
-            ++m_at;
+    void skipBlanks() { m_at = blanksEnd(m_at); }
+
+    // Where the blanks from at end.
+    char* blanksEnd(char* at) const {
+        if (m_endsBlanks && at != m_end) {
+            while (isBlank(*at)) {
+                ++at;
+            }
+            return at;
         }
+        while (at != m_end && isBlank(*at)) {
+            ++at;
+        }
+        return at;
     }
 
     std::string_view readName() {
         const char* const start = m_at;
-        while (m_at != m_end && isNameChar(*m_at)) {
-            ++m_at;
-        }
+        m_at = nameEnd(m_at);
         return {start, static_cast<std::size_t>(m_at - start)};
+    }
+
+    // Where the name characters from at end.
+    char* nameEnd(char* at) const {
+        if (m_endsNames && at != m_end) {
+            while (isNameChar(*at)) {
+                ++at;
+            }
+            return at;
+        }
+        while (at != m_end && isNameChar(*at)) {
+            ++at;
+        }
+        return at;
     }
 
     // The construct after the '<' at open.
@@ -221,38 +240,51 @@ private:
         return false;
     }
 
-    // The name ends before a blank, '>' or '/'; its NUL goes there once the tag is read.
+    // The name ends before a blank, '>' or '/'; its NUL goes there once the tag is read. The
+    // attributes are read with a position of its own, which the NULs written through it cannot
+    // alias, and the cursor moves only at the end or where the tag turns out broken.
     bool readStartTag(const char* open) {
         const auto index = static_cast<std::uint32_t>(m_table.m_elements.size());
         Element element;
         element.name = offsetOf(m_at);
-        const std::string_view name = readName();
-        char* const nameEnd = m_at;
+        char* at = nameEnd(m_at);
+        char* const elementNameEnd = at;
         element.firstAttribute = static_cast<std::uint32_t>(m_table.m_attributes.size());
         m_table.m_elements.push_back(element);
+        const auto name = [&] {
+            return std::string(m_begin + element.name, static_cast<const char*>(elementNameEnd));
+        };
         while (true) {
-            const char* const before = m_at;
-            skipBlanks();
-            if (m_at == m_end) {
-                return fail("the tag of element \"" + std::string(name) + "\" is not closed", open);
+            const char* const before = at;
+            at = blanksEnd(at);
+            if (at == m_end) {
+                m_at = at;
+                return fail("the tag of element \"" + name() + "\" is not closed", open);
             }
-            if (*m_at == '>') {
-                ++m_at;
-                endTag(index, nameEnd);
+            const char c = *at;
+            if (c == '>') {
+                m_at = at + 1;
+                endTag(index, elementNameEnd);
                 m_open.push_back(index);
                 return true;
             }
-            if (*m_at == '/') {
-                if (m_at + 1 == m_end || m_at[1] != '>') {
-                    return fail("broken tag of element \"" + std::string(name) + "\"", m_at);
+            if (c == '/') {
+                if (at + 1 == m_end || at[1] != '>') {
+                    m_at = at;
+                    return fail("broken tag of element \"" + name() + "\"", at);
                 }
-                m_at += 2;
-                endTag(index, nameEnd);
+                m_at = at + 2;
+                endTag(index, elementNameEnd);
                 m_table.m_elements[index].subtreeEnd = index + 1;
                 return true;
             }
-            if (m_at == before || !isNameStart(*m_at) || !readAttribute()) {
-                return fail("broken attribute in element \"" + std::string(name) + "\"", m_at);
+            if (at == before || !isNameStart(c)) {
+                m_at = at;
+                return fail("broken attribute in element \"" + name() + "\"", at);
+            }
+            at = readAttribute(at);
+            if (at == nullptr) {
+                return fail("broken attribute in element \"" + name() + "\"", m_at);
             }
         }
     }
@@ -264,85 +296,101 @@ private:
 
     std::uint32_t offsetOf(const char* position) const { return static_cast<std::uint32_t>(position - m_begin); }
 
-    bool readAttribute() {
-        const std::uint32_t name = offsetOf(m_at);
-        readName();
-        char* const nameEnd = m_at;
-        skipBlanks();
-        if (m_at == m_end || *m_at != '=') {
-            return false;
+    // The attribute whose name starts at at, read: where it ends, or null with the cursor where
+    // it is broken.
+    [[gnu::always_inline]] char* readAttribute(char* at) {
+        const std::uint32_t name = offsetOf(at);
+        at = nameEnd(at);
+        char* const attributeNameEnd = at;
+        // Nearly always the '=' and the quote follow the name at once.
+        if (at == m_end || *at != '=') {
+            at = blanksEnd(at);
+            if (at == m_end || *at != '=') {
+                m_at = at;
+                return nullptr;
+            }
         }
-        ++m_at;
-        skipBlanks();
-        if (m_at == m_end || (*m_at != '"' && *m_at != '\'')) {
-            return false;
+        ++at;
+        if (at == m_end || (*at != '"' && *at != '\'')) {
+            at = blanksEnd(at);
+            if (at == m_end || (*at != '"' && *at != '\'')) {
+                m_at = at;
+                return nullptr;
+            }
         }
-        const char quote = *m_at++;
-        if (!decodeValue(quote)) {
-            return false;
+        const char quote = *at++;
+        at = decodeValue(at, quote);
+        if (at == nullptr) {
+            return nullptr;
         }
         // The blank or '=' after the name is read: the name's NUL goes there.
-        *nameEnd = '\0';
+        *attributeNameEnd = '\0';
         m_table.m_attributes.push_back({name});
-        return true;
+        return at;
     }
 
+    // The first byte from at that may end the plain run of a value: a quote, a reference or a
+    // blank to convert. Sixteen bytes at a time while as many are left, then one at a time.
+    char* plainRunEnd(char* at, char quote) const {
 #if defined(__SSE2__)
-    // Moves sixteen bytes at a time up to the first byte that may end the plain run of a value.
-    void skipPlainBlocks() {
-        const __m128i quotes = _mm_set1_epi8('"');
-        const __m128i apostrophes = _mm_set1_epi8('\'');
+        // Only the quote that opened the value ends it; the other stands for itself.
+        const __m128i quotes = _mm_set1_epi8(quote);
         const __m128i ampersands = _mm_set1_epi8('&');
-        // Tab, line feed and carriage return are 9, 10 and 13: below 14 and not a byte of text.
-        const __m128i belowFourteen = _mm_set1_epi8(14);
-        while (m_end - m_at >= 16) {
-            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(m_at));
+        // Tab, line feed and carriage return are 9, 10 and 13: bytes of 13 and less, which
+        // nothing is left of when 13 is taken away without going below zero.
+        const __m128i thirteen = _mm_set1_epi8(13);
+        while (m_end - at >= 16) {
+            const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
             const __m128i stops =
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, apostrophes)),
-                             _mm_or_si128(_mm_cmpeq_epi8(block, ampersands),
-                                          _mm_and_si128(_mm_cmplt_epi8(block, belowFourteen),
-                                                        _mm_cmpgt_epi8(block, _mm_set1_epi8(-1)))));
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(block, quotes), _mm_cmpeq_epi8(block, ampersands)),
+                             _mm_cmpeq_epi8(_mm_subs_epu8(block, thirteen), _mm_setzero_si128()));
             if (const int found = _mm_movemask_epi8(stops); found != 0) {
-                m_at += __builtin_ctz(static_cast<unsigned>(found));
-                return;
+                return at + __builtin_ctz(static_cast<unsigned>(found));
             }
-            m_at += 16;
+            at += 16;
         }
-    }
 #else
-    void skipPlainBlocks() {}
+        static_cast<void>(quote);
 #endif
+        while (at != m_end && !hasClass(*at, VALUE_STOP)) {
+            ++at;
+        }
+        return at;
+    }
 
-    // Decodes the value from the cursor up to the quote in place, ends it with a NUL and moves
-    // past the quote.
-    bool decodeValue(char quote) {
-        // Most values hold nothing to decode: they stay where they are up to the quote. The run
-        // is walked with a local position, which the NUL written through it cannot alias.
-        skipPlainBlocks();
-        char* at = m_at;
-        const char* const end = m_end;
-        for (; at != end; ++at) {
-            const char c = *at;
-            if (!hasClass(c, VALUE_STOP)) {
-                continue;
+    // Decodes the value from at up to the quote in place and ends it with a NUL: where it
+    // ends, past the quote, or null with the cursor at the end of the text when the quote is
+    // missing.
+    [[gnu::always_inline]] char* decodeValue(char* at, char quote) {
+        // Most values hold nothing to decode: they stay where they are up to the quote.
+        while (true) {
+            at = plainRunEnd(at, quote);
+            if (at == m_end) {
+                m_at = at;
+                return nullptr;
             }
+            const char c = *at;
             if (c == quote) {
                 *at = '\0';
-                m_at = at + 1;
-                return true;
+                return at + 1;
             }
             if (c == '&' || isBlank(c)) {
-                break;
+                return decodeFrom(at, quote);
             }
+            // The other quote stands for itself.
+            ++at;
         }
+    }
+
+    // The rest of a value from the first byte that changes, at: decoded and moved up.
+    [[gnu::noinline]] char* decodeFrom(char* at, char quote) {
         m_at = at;
         char* out = m_at;
         while (m_at != m_end) {
             const char c = *m_at;
             if (c == quote) {
                 *out = '\0';
-                ++m_at;
-                return true;
+                return m_at + 1;
             }
             if (c == '&') {
                 out = decodeReference(out);
@@ -360,7 +408,7 @@ private:
                 ++m_at;
             }
         }
-        return false;
+        return nullptr;
     }
 
     // The reference at the cursor ('&') written at out; one that is not understood is kept as
@@ -426,6 +474,11 @@ private:
     const char* m_begin;
     char* m_at;
     char* m_end;
+    // Whether the last byte of the text ends a name, or a run of blanks: such a run then ends
+    // before the end of the text, and is read without looking out for it. The NULs the scan
+    // writes stand where a name or a value has already ended, so they change nothing here.
+    const bool m_endsNames;
+    const bool m_endsBlanks;
     std::vector<std::uint32_t> m_open;
 };
 
@@ -444,32 +497,6 @@ bool TableScanner::scan(std::span<char> text) {
     m_elements.reserve(text.size() / 200 + 1);
     m_attributes.reserve(text.size() / 25 + 1);
     return Cursor(*this, text).run();
-}
-
-void TableScanner::prefetch(std::uint32_t index) const {
-    constexpr std::size_t kLine = 64;
-    constexpr std::size_t kTextAhead = 1024;
-    constexpr std::size_t kAttributesPerLine = kLine / sizeof(Attribute);
-    constexpr std::size_t kElementsAhead = 4;
-    if (index >= m_elements.size()) {
-        return;
-    }
-    const Element& element = m_elements[index];
-    // Up to where the next element starts: a small row takes a line or two.
-    const std::size_t rowEnd =
-        element.subtreeEnd < m_elements.size() ? m_elements[element.subtreeEnd].name : m_size;
-    const std::size_t textEnd = std::min<std::size_t>(rowEnd, element.name + kTextAhead);
-    for (std::size_t at = element.name; at < textEnd; at += kLine) {
-        prefetchLine(m_text + at);
-    }
-    for (std::size_t attribute = element.firstAttribute;
-         attribute < element.attributeEnd && attribute < element.firstAttribute + 2 * kAttributesPerLine;
-         attribute += kAttributesPerLine) {
-        prefetchLine(m_attributes.data() + attribute);
-    }
-    if (index + kElementsAhead < m_elements.size()) {
-        prefetchLine(m_elements.data() + index + kElementsAhead);
-    }
 }
 
 } // namespace vexar

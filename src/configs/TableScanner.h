@@ -54,11 +54,6 @@ public:
     std::span<const Attribute> attributes(const Element& element) const {
         return {m_attributes.data() + element.firstAttribute, element.attributeEnd - element.firstAttribute};
     }
-    // Asks the memory for the element at that index, if there is one: its text up to the next
-    // element after its subtree (a kilobyte at most), its first attributes and the elements after
-    // it, so that they arrive while the reader is still busy with the one before. A table is
-    // larger than the cache: read in order, each row would otherwise wait for its text.
-    void prefetch(std::uint32_t index) const;
 
     // The length of the text scanned.
     std::size_t size() const { return m_size; }

@@ -120,11 +120,24 @@ const std::vector<NameCase> kNameCases = {
     {"nearDefStrGrowth", "nearDefStrGrowtH", false, false},
     {"nearDefStrGrowth", "nearDefStrGrow", false, false},
     {"twName", "twname", false, false},
+    // Eight to fifteen bytes and the NUL fill a second word, compared as one.
+    {"baseNearDef", "baseNearDef", false, true},
+    {"baseNearDef", "baseNearDeg", false, false},
+    {"baseNearDef", "baseNearDefs", false, false},
+    {"baseNearDefs", "baseNearDef", false, false},
+    {"nearDefLvGrowth", "nearDefLvGrowth", false, true},
+    {"nearDefLvGrowth", "nearDefLvGrowtx", false, false},
+    {"nearDefLvGrowth", "nearDefLvGrowthX", false, false},
+    {"nearDefLvGrowthX", "nearDefLvGrowth", false, false},
     // Fewer than eight bytes left in the text.
     {"id", "id", true, true},
     {"id", "i", true, false},
     {"ids", "id", true, false},
     {"nearDefStrGrowth", "nearDefStrGrowth", true, true},
+    // Fewer than sixteen bytes left in the text, for a name of a second word.
+    {"baseNearDef", "baseNearDef", true, true},
+    {"baseNearDef", "baseNearDeg", true, false},
+    {"baseNearDefs", "baseNearDef", true, false},
 };
 
 TEST(AttributeNameTest, TellsANameFromEveryOtherStoredName) {

@@ -4,12 +4,15 @@
 #include "configs/TableScanner.h"
 #include "support/ContentFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <memory>
 #include <pugixml.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vexar {
@@ -126,6 +129,14 @@ TEST(TableScannerTest, DecodesWhatEndsAPlainRunWhereverItStands) {
         text += "</t>";
         EXPECT_EQ(scannedLines(text), parsedLines(text)) << mark;
     }
+    // The quote of the other kind is text, wherever it stands in a value.
+    std::string text = "<t>";
+    for (std::size_t before = 0; before < 40; ++before) {
+        text += "<r txt='" + std::string(before, 'a') + "\"b' id='" + std::to_string(before) + "'/>";
+    }
+    text += "</t>";
+    EXPECT_EQ(scannedLines(text), parsedLines(text));
+    EXPECT_EQ(scannedLines(text)[40], " r txt=" + std::string(39, 'a') + "\"b id=39");
 }
 
 TEST(TableScannerTest, FindsChildrenBySkippingSubtrees) {
@@ -225,8 +236,25 @@ TEST(TableScannerTest, RefusesTextsThatAreNoXml) {
         {"<?xml version=\"1.0\"", "a processing instruction is not closed", 0},
         {"<!DOCTYPE t [ <t/>", "the document type is not closed", 0},
         {"<!ELEMENT t><t/>", "unrecognised tag", 0},
+        // Texts that stop inside a name, after a value or in the blanks of a tag.
+        {"<t", "the tag of element \"t\" is not closed", 0},
+        {"<t ", "the tag of element \"t\" is not closed", 0},
+        {"<t a", "broken attribute in element \"t\"", 4},
+        {"<t a ", "broken attribute in element \"t\"", 5},
+        {"<t a=", "broken attribute in element \"t\"", 5},
+        {"<t a=\"1\"", "the tag of element \"t\" is not closed", 0},
+        {"<t a='1' ", "the tag of element \"t\" is not closed", 0},
+        {"<t></", "end tag \"\" closes no open element of that name", 3},
+        {"<t></t", "broken end tag \"t\"", 3},
+        {"<t></t ", "broken end tag \"t\"", 3},
     };
     for (const RefusedCase& c : cases) {
+        // The text alone, with nothing after it to end a name or a run of blanks.
+        const std::string_view text(c.text);
+        const auto exact = std::make_unique<char[]>(text.size());
+        std::copy(text.begin(), text.end(), exact.get());
+        TableScanner table;
+        EXPECT_FALSE(table.scan({exact.get(), text.size()})) << c.text;
         const auto scanned = scan(c.text);
         EXPECT_FALSE(scanned->ok) << c.text;
         EXPECT_EQ(scanned->table.reason(), c.reason) << c.text;
