@@ -105,6 +105,18 @@ bool reaches(const std::array<SDL_Vertex, 4>& corners, const SDL_Rect& clip) {
            bottom >= static_cast<float>(clip.y - 1) && top <= static_cast<float>(clip.y + clip.h + 1);
 }
 
+// Whether no two areas share a pixel.
+bool apart(std::span<const SDL_Rect> areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (SDL_HasIntersection(&areas[i], &areas[j]) == SDL_TRUE) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
@@ -141,15 +153,29 @@ void DisplayRenderer::renderFrame(std::span<const Layer> layers, std::uint32_t b
 void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t background,
                                   std::span<const SDL_Rect> areas) {
     ++m_frame;
-    for (const SDL_Rect& area : areas) {
-        applyClip(Rect{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.w),
-                       static_cast<double>(area.h)});
-        SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8),
-                               channel(background, 0), 0xFF);
-        SDL_RenderFillRect(m_target, &area);
-        drawLayers(layers, Rect{static_cast<double>(area.x), static_cast<double>(area.y),
-                                static_cast<double>(area.w), static_cast<double>(area.h)});
+    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0), 0xFF);
+    if (apart(areas)) {
+        // Each pixel lies in one area at most, so the tree is walked once and each draw is cut
+        // by every area it reaches, in the same order as it would be drawn area by area.
+        for (const SDL_Rect& area : areas) {
+            applyPixelClip(area);
+            SDL_RenderFillRect(m_target, &area);
+        }
+        m_areas = areas;
+        drawLayers(layers, std::nullopt);
+        m_areas = {};
+    } else {
+        for (const SDL_Rect& area : areas) {
+            applyClip(Rect{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.w),
+                           static_cast<double>(area.h)});
+            SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8),
+                                   channel(background, 0), 0xFF);
+            SDL_RenderFillRect(m_target, &area);
+            drawLayers(layers, Rect{static_cast<double>(area.x), static_cast<double>(area.y),
+                                    static_cast<double>(area.w), static_cast<double>(area.h)});
+        }
     }
     applyClip(std::nullopt);
     dropUnusedText();
@@ -307,12 +333,30 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
         const Point on = paint.toTarget.transform(corners[i]);
         vertices[i] = {{static_cast<float>(on.x), static_cast<float>(on.y)}, colour, uvs[i]};
     }
+    if (!m_areas.empty()) {
+        const std::optional<SDL_Rect> own = paint.clip ? std::optional(pixelsOf(*paint.clip)) : std::nullopt;
+        for (const SDL_Rect& area : m_areas) {
+            SDL_Rect clip = area;
+            if (own && SDL_IntersectRect(&*own, &area, &clip) != SDL_TRUE) {
+                continue;
+            }
+            if (reaches(vertices, clip)) {
+                applyPixelClip(clip);
+                submit(texture, vertices, paint.blend);
+            }
+        }
+        return;
+    }
     if (paint.clip && !reaches(vertices, pixelsOf(*paint.clip))) {
         return;
     }
     applyClip(paint.clip);
+    submit(texture, vertices, paint.blend);
+}
+
+void DisplayRenderer::submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend) {
     static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
-    if (texture == nullptr && paint.blend != BlendMode::Normal) {
+    if (texture == nullptr && blend != BlendMode::Normal) {
         // SDL's software renderer fills a rectangle given as two triangles of one call with
         // plain blending, whatever the draw blend mode; triangles of separate calls keep it.
         SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
@@ -343,7 +387,10 @@ bool DisplayRenderer::applyBlend(SDL_Texture* texture, BlendMode mode) {
 }
 
 void DisplayRenderer::applyClip(const std::optional<Rect>& clip) {
-    const std::optional<SDL_Rect> wanted = clip ? std::optional(pixelsOf(*clip)) : std::nullopt;
+    applyPixelClip(clip ? std::optional(pixelsOf(*clip)) : std::nullopt);
+}
+
+void DisplayRenderer::applyPixelClip(const std::optional<SDL_Rect>& wanted) {
     const bool same = wanted.has_value() == m_appliedClip.has_value() &&
                       (!wanted || SDL_RectEquals(&*wanted, &*m_appliedClip) == SDL_TRUE);
     if (same) {

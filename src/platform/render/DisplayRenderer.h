@@ -19,6 +19,7 @@
 #include "platform/signal/Connection.h"
 
 #include <SDL.h>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -60,6 +61,7 @@ public:
     // Fills the target once and draws the layers over one another, first to last.
     void renderFrame(std::span<const Layer> layers, std::uint32_t background = 0x000000);
     // The same inside each area of the target only (in its pixels); the rest keeps what it shows.
+    // Areas apart from one another are drawn in one walk of the layers.
     void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas);
 
     // What an object inherits from the objects above it.
@@ -115,8 +117,11 @@ private:
     // A rectangle of the object's own space, textured with the uv rectangle (0 to 1) or filled.
     void drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour,
                   const Paint& paint);
+    // Hands the quad to SDL, under the clip applied.
+    void submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend);
     bool applyBlend(SDL_Texture* texture, BlendMode mode);
     void applyClip(const std::optional<Rect>& clip);
+    void applyPixelClip(const std::optional<SDL_Rect>& clip);
     SDL_Texture* pageTexture(std::uint32_t id, int& width, int& height);
     DrawnText* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour,
                            std::span<const TextFilter> filters);
@@ -131,6 +136,8 @@ private:
     std::unordered_map<std::string, DrawnText> m_texts;
     std::set<BlendMode> m_unsupported;
     std::optional<SDL_Rect> m_appliedClip;
+    // While areas apart are drawn in one walk: each draw is cut by each of them.
+    std::span<const SDL_Rect> m_areas;
     std::uint64_t m_frame = 0;
 };
 

@@ -20,8 +20,8 @@ namespace {
 // A stretched picture larger than this is left cut by the areas: drawing it whole would redraw
 // most of the screen for a small change near a stretched background.
 constexpr long kMostStretchedPixels = 65536;
-// More areas than this are drawn as the one box holding them all.
-constexpr std::size_t kMostAreas = 12;
+// More areas than this are joined, the pair that adds the fewest pixels first.
+constexpr std::size_t kMostAreas = 24;
 // How far a box is widened on each side: the rasteriser's rounding and smoothing reach a pixel
 // beyond an edge that falls between pixels.
 constexpr int kMarginPixels = 2;
@@ -244,12 +244,22 @@ void FrameDamage::damage(const Rect& box) {
 
 // Overlapping areas become the box holding both, until none overlap; an area that cuts a
 // stretched picture grows to hold it whole, so that it draws there as a full redraw draws it;
-// too many areas become one.
+// past the most areas, the two whose joined box adds the fewest pixels are joined, until few
+// enough are left.
 std::vector<SDL_Rect> FrameDamage::merged() const {
     std::vector<SDL_Rect> areas;
     for (const SDL_Rect& area : m_damage) {
         absorb(areas, area);
     }
+    growOverStretched(areas);
+    while (areas.size() > kMostAreas) {
+        joinCheapestPair(areas);
+        growOverStretched(areas);
+    }
+    return areas;
+}
+
+void FrameDamage::growOverStretched(std::vector<SDL_Rect>& areas) const {
     for (bool grew = true; grew;) {
         grew = false;
         for (const SDL_Rect& picture : m_stretched) {
@@ -265,14 +275,30 @@ std::vector<SDL_Rect> FrameDamage::merged() const {
             }
         }
     }
-    if (areas.size() > kMostAreas) {
-        SDL_Rect all = areas.front();
-        for (const SDL_Rect& area : areas) {
-            SDL_UnionRect(&all, &area, &all);
+}
+
+void FrameDamage::joinCheapestPair(std::vector<SDL_Rect>& areas) {
+    const auto pixels = [](const SDL_Rect& area) { return static_cast<long>(area.w) * area.h; };
+    std::size_t first = 0;
+    std::size_t second = 1;
+    long cheapest = -1;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            SDL_Rect joined{};
+            SDL_UnionRect(&areas[i], &areas[j], &joined);
+            const long added = pixels(joined) - pixels(areas[i]) - pixels(areas[j]);
+            if (cheapest < 0 || added < cheapest) {
+                cheapest = added;
+                first = i;
+                second = j;
+            }
         }
-        return {all};
     }
-    return areas;
+    SDL_Rect joined{};
+    SDL_UnionRect(&areas[first], &areas[second], &joined);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
+    absorb(areas, joined);
 }
 
 // The area joins the areas it overlaps into the box holding them all.

@@ -45,6 +45,8 @@ private:
     void damage(const Rect& box);
     std::vector<SDL_Rect> merged() const;
     SDL_Rect pixelsAround(const Rect& box) const;
+    void growOverStretched(std::vector<SDL_Rect>& areas) const;
+    static void joinCheapestPair(std::vector<SDL_Rect>& areas);
     static void absorb(std::vector<SDL_Rect>& areas, SDL_Rect area);
 
     int m_width;

@@ -161,3 +161,39 @@ TEST_F(FrameDamageTest, ChangesFarApartAreDrawnApart) {
     EXPECT_EQ(areas.size(), 2u) << "the spark's old and new places";
     EXPECT_LE(area, 2 * 24 * 24) << "not the box around both, across the screen";
 }
+
+TEST_F(FrameDamageTest, ManySmallChangesAreJoinedByTwosNotIntoOneBoxAndDrawTheSamePixels) {
+    std::vector<std::shared_ptr<Quad>> dots;
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            auto dot = std::make_shared<Quad>(4, 4, 0xEEDD22);
+            dot->setPosition(10.0 + column * 28, 8.0 + row * 30);
+            root->addQuiackChild(dot);
+            dots.push_back(dot);
+        }
+    }
+    icon->setTexture(texture);
+    expectSamePictures("the first frame");
+    platform::FrameDamage damage(WIDTH, HEIGHT);
+    const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
+    damage.update(std::span(&layer, 1), 0);
+    for (const auto& dot : dots) {
+        dot->setAlpha(0.5);
+    }
+    const auto areas = damage.update(std::span(&layer, 1), 0);
+    int area = 0;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        area += areas[i].w * areas[i].h;
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j])) << "areas " << i << " and " << j << " overlap";
+        }
+    }
+    EXPECT_GT(areas.size(), 1u);
+    EXPECT_LE(areas.size(), 24u);
+    EXPECT_LE(area, WIDTH * HEIGHT / 3) << "forty 8 x 8 boxes joined by twos, not the box around all";
+    expectSamePictures("forty fades apart");
+    for (std::size_t i = 0; i < dots.size(); i += 3) {
+        dots[i]->setPosition(dots[i]->x() + 3.5, dots[i]->y() + 1.25);
+    }
+    expectSamePictures("moves of every third");
+}
