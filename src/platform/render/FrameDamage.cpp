@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -20,8 +21,6 @@ namespace {
 // A stretched picture larger than this is left cut by the areas: drawing it whole would redraw
 // most of the screen for a small change near a stretched background.
 constexpr long kMostStretchedPixels = 65536;
-// More areas than this are joined, the pair that adds the fewest pixels first.
-constexpr std::size_t kMostAreas = 24;
 // How far a box is widened on each side: the rasteriser's rounding and smoothing reach a pixel
 // beyond an edge that falls between pixels.
 constexpr int kMarginPixels = 2;
@@ -109,6 +108,7 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
     m_order.clear();
     m_damage.clear();
     m_stretched.clear();
+    m_largeStretched.clear();
     for (const DisplayRenderer::Layer& layer : layers) {
         if (layer.root != nullptr) {
             collect(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, std::nullopt});
@@ -192,6 +192,8 @@ void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uin
         const SDL_Rect whole = pixelsAround(paint.toTarget.transformBounds(area));
         if (whole.w > 0 && whole.h > 0 && static_cast<long>(whole.w) * whole.h <= kMostStretchedPixels) {
             m_stretched.push_back(whole);
+        } else if (whole.w > 0 && whole.h > 0) {
+            m_largeStretched.push_back(whole);
         }
     }
     m_order.push_back(&object);
@@ -242,21 +244,142 @@ void FrameDamage::damage(const Rect& box) {
     }
 }
 
-// Overlapping areas become the box holding both, until none overlap; an area that cuts a
-// stretched picture grows to hold it whole, so that it draws there as a full redraw draws it;
-// past the most areas, the two whose joined box adds the fewest pixels are joined, until few
-// enough are left.
+// The areas are the changed boxes' union, as rectangles apart from
+// one another, except that an area that cuts a stretched picture grows to hold it whole, so that
+// it draws there as a full redraw draws it. Past the most areas, overlapping boxes become the
+// box holding both instead, and then the two areas whose joined box adds the fewest pixels are
+// joined, until few enough are left.
 std::vector<SDL_Rect> FrameDamage::merged() const {
-    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect> holding;
+    std::vector<SDL_Rect> loose;
+    bool nearLarge = false;
+    for (const SDL_Rect& box : m_damage) {
+        const SDL_Rect& area = box;
+        const bool cuts = std::any_of(m_stretched.begin(), m_stretched.end(), [&area](const SDL_Rect& picture) {
+            return SDL_HasIntersection(&area, &picture) == SDL_TRUE;
+        });
+        nearLarge = nearLarge || std::any_of(m_largeStretched.begin(), m_largeStretched.end(), [&area](const SDL_Rect& picture) {
+            return SDL_HasIntersection(&area, &picture) == SDL_TRUE;
+        });
+        if (cuts) {
+            absorb(holding, area);
+        } else {
+            loose.push_back(area);
+        }
+    }
+    growOverStretched(holding);
+    std::vector<SDL_Rect> areas = holding;
+    unionApart(loose, holding, areas);
+    if (areas.size() <= MOST_AREAS && !nearLarge) {
+        return areas;
+    }
+    areas.clear();
     for (const SDL_Rect& area : m_damage) {
         absorb(areas, area);
     }
     growOverStretched(areas);
-    while (areas.size() > kMostAreas) {
+    while (areas.size() > MOST_JOINED_AREAS) {
         joinCheapestPair(areas);
         growOverStretched(areas);
     }
     return areas;
+}
+
+// The union of the boxes without the pixels of the areas kept, as rectangles apart: the screen
+// cut into bands where boxes begin or end, each band's runs, and a run that goes on unchanged
+// into the next band one rectangle with it.
+void FrameDamage::unionApart(const std::vector<SDL_Rect>& boxes, const std::vector<SDL_Rect>& kept,
+                             std::vector<SDL_Rect>& out) {
+    std::vector<int> edges;
+    for (const SDL_Rect& box : boxes) {
+        edges.push_back(box.y);
+        edges.push_back(box.y + box.h);
+    }
+    for (const SDL_Rect& box : kept) {
+        edges.push_back(box.y);
+        edges.push_back(box.y + box.h);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // The rectangles of the band before, still open below.
+    std::vector<std::size_t> open;
+    std::vector<std::size_t> stillOpen;
+    std::vector<std::pair<int, int>> runs;
+    std::vector<std::pair<int, int>> cuts;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band];
+        const int bottom = edges[band + 1];
+        runs.clear();
+        for (const SDL_Rect& box : boxes) {
+            if (box.y <= top && box.y + box.h >= bottom) {
+                runs.emplace_back(box.x, box.x + box.w);
+            }
+        }
+        cuts.clear();
+        for (const SDL_Rect& box : kept) {
+            if (box.y <= top && box.y + box.h >= bottom) {
+                cuts.emplace_back(box.x, box.x + box.w);
+            }
+        }
+        joinRuns(runs);
+        joinRuns(cuts);
+        removeRuns(runs, cuts);
+        stillOpen.clear();
+        for (const auto& [left, right] : runs) {
+            const auto same = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
+                const SDL_Rect& rect = out[index];
+                return rect.x == left && rect.x + rect.w == right && rect.y + rect.h == top;
+            });
+            if (same != open.end()) {
+                out[*same].h = bottom - out[*same].y;
+                stillOpen.push_back(*same);
+            } else {
+                out.push_back({left, top, right - left, bottom - top});
+                stillOpen.push_back(out.size() - 1);
+            }
+        }
+        std::swap(open, stillOpen);
+    }
+}
+
+// Sorted, with overlapping and touching runs made one.
+void FrameDamage::joinRuns(std::vector<std::pair<int, int>>& runs) {
+    std::sort(runs.begin(), runs.end());
+    std::size_t kept = 0;
+    for (const auto& run : runs) {
+        if (kept > 0 && run.first <= runs[kept - 1].second) {
+            runs[kept - 1].second = std::max(runs[kept - 1].second, run.second);
+        } else {
+            runs[kept++] = run;
+        }
+    }
+    runs.resize(kept);
+}
+
+// The runs without the cuts; both sorted and apart.
+void FrameDamage::removeRuns(std::vector<std::pair<int, int>>& runs, const std::vector<std::pair<int, int>>& cuts) {
+    if (cuts.empty()) {
+        return;
+    }
+    std::vector<std::pair<int, int>> left;
+    for (auto [from, to] : runs) {
+        for (const auto& [cutFrom, cutTo] : cuts) {
+            if (cutTo <= from || cutFrom >= to) {
+                continue;
+            }
+            if (cutFrom > from) {
+                left.emplace_back(from, cutFrom);
+            }
+            from = std::max(from, cutTo);
+            if (from >= to) {
+                break;
+            }
+        }
+        if (from < to) {
+            left.emplace_back(from, to);
+        }
+    }
+    runs = std::move(left);
 }
 
 void FrameDamage::growOverStretched(std::vector<SDL_Rect>& areas) const {
