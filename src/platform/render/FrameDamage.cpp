@@ -82,12 +82,17 @@ Rect textArea(const TextField& field) {
 // Whether a picture of these source pixels, drawn upright onto the target, is stretched there. An
 // upright stretched picture is scaled by SDL as a whole blit, and a clip cutting it changes which
 // source pixels the rest shows; a turned one is drawn as triangles, pixel by pixel, whatever clips it.
-bool stretchedOnTarget(const Matrix& m, double width, double height, double sourceWidth, double sourceHeight) {
+// One placed between pixels counts too: SDL takes its size on the target as the difference of
+// its edges, in floats, cut to whole pixels, which can come out a pixel short of its own.
+bool stretchedOnTarget(const Matrix& m, const Rect& area, double sourceWidth, double sourceHeight) {
     if (m.b != 0.0 || m.c != 0.0) {
         return false;
     }
-    return std::lround(std::abs(m.a) * width) != std::lround(sourceWidth) ||
-           std::lround(std::abs(m.d) * height) != std::lround(sourceHeight);
+    const Rect box = m.transformBounds(area);
+    const auto between = [](double edge) { return edge != std::floor(edge); };
+    return std::lround(std::abs(m.a) * area.width) != std::lround(sourceWidth) ||
+           std::lround(std::abs(m.d) * area.height) != std::lround(sourceHeight) || between(box.left()) ||
+           between(box.top()) || between(box.right()) || between(box.bottom());
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -98,6 +103,10 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 } // namespace
 
 FrameDamage::FrameDamage(int width, int height) : m_width(width), m_height(height) {}
+
+const DisplayObject* FrameDamage::drawnAt(std::size_t index) const {
+    return index < m_order.size() ? m_order[index] : nullptr;
+}
 
 void FrameDamage::forget() {
     m_whole = true;
@@ -117,6 +126,7 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
     const bool whole = m_whole || background != m_background;
     m_whole = false;
     m_background = background;
+    m_steady = 0;
     if (!whole) {
         compare();
     }
@@ -143,7 +153,7 @@ void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
         const Rect area = image->ownArea();
         record(object, area, Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
                paint,
-               stretchedOnTarget(paint.toTarget, area.width, area.height, texture.region.width, texture.region.height));
+               stretchedOnTarget(paint.toTarget, area, texture.region.width, texture.region.height));
     } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
         record(object, quad->ownArea(), Digest().add(std::uint64_t{2}).add(std::uint64_t{quad->colour()}).value(), paint);
     } else if (const auto* picture = dynamic_cast<const Scale9Image*>(&object)) {
@@ -159,8 +169,8 @@ void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
             digest.add(slice.source).add(slice.target);
             area = first ? slice.target : area.united(slice.target);
             first = false;
-            stretched = stretched || stretchedOnTarget(paint.toTarget, slice.target.width, slice.target.height,
-                                                       slice.source.width * sx, slice.source.height * sy);
+            stretched = stretched || stretchedOnTarget(paint.toTarget, slice.target, slice.source.width * sx,
+                                                       slice.source.height * sy);
         }
         record(object, area, digest.value(), paint, stretched);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
@@ -202,9 +212,13 @@ void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uin
 void FrameDamage::compare() {
     std::size_t latestOrder = 0;
     bool anyKept = false;
+    bool steady = true;
     for (const DisplayObject* object : m_order) {
         const Drawn& now = m_now.at(object);
         const auto before = m_last.find(object);
+        steady = steady && before != m_last.end() && before->second.order == now.order &&
+                 before->second.box == now.box && before->second.look == now.look;
+        m_steady += steady ? 1 : 0;
         if (before == m_last.end()) {
             damage(now.box);
             continue;

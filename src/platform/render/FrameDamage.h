@@ -33,6 +33,11 @@ public:
     // The areas of the target to draw again for these layers on this background; the whole
     // target on the first frame and after forget(), none when nothing changed.
     std::vector<SDL_Rect> update(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background);
+    // How many of the objects drawn first are drawn as the frame before drew them, in its order:
+    // what they make of the target has not changed. None after a frame drawn whole.
+    std::size_t steadyObjects() const { return m_steady; }
+    // The object drawn at this place in the order of the last update; none past the last.
+    const DisplayObject* drawnAt(std::size_t index) const;
     // The next frame is drawn whole: the target no longer shows the last frame.
     void forget();
 
@@ -62,6 +67,7 @@ private:
     int m_width;
     int m_height;
     bool m_whole = true;
+    std::size_t m_steady = 0;
     std::uint32_t m_background = 0;
     std::unordered_map<const DisplayObject*, Drawn> m_last;
     std::unordered_map<const DisplayObject*, Drawn> m_now;

@@ -255,6 +255,9 @@ TEST_F(FrameDamageTest, PicturesCutBySeveralAreasDrawAsAFullRedrawDraws) {
     mirrored->setScaleX(-2.5);
     auto upsideDown = picture(120, 85.25);
     upsideDown->setScaleY(-2.5);
+    auto between = std::make_shared<Image>(texture);
+    between->setPosition(60.5, 100.25);
+    root->addQuiackChild(between);
     auto turned = picture(170, 20);
     turned->setRotation(0.6);
     auto window = std::make_shared<Sprite>();
@@ -274,7 +277,7 @@ TEST_F(FrameDamageTest, PicturesCutBySeveralAreasDrawAsAFullRedrawDraws) {
         sparks.push_back(spark);
     }
     const auto scatter = [&sparks](double dx, double dy) {
-        const std::vector<std::pair<double, double>> at = {{40, 10}, {90, 60}, {140, 30}, {190, 60}, {150, 110}, {180, 130}};
+        const std::vector<std::pair<double, double>> at = {{40, 10}, {90, 60}, {140, 30}, {190, 60}, {150, 110}, {70, 118}};
         for (std::size_t i = 0; i < sparks.size(); ++i) {
             sparks[i]->setPosition(at[i].first + dx, at[i].second + dy);
         }
@@ -306,5 +309,32 @@ TEST_F(FrameDamageTest, PicturesCutBySeveralAreasDrawAsAFullRedrawDraws) {
     for (const auto& [step, change] : steps) {
         change();
         expectSamePictures(step);
+    }
+}
+
+// The objects drawn first that stay as they were are drawn from a picture kept between frames;
+// it goes when one of them changes, and the frames drawn from it show what a full redraw shows.
+TEST_F(FrameDamageTest, FramesDrawnOverTheKeptPictureOfWhatStaysDrawTheSamePixels) {
+    auto ground = std::make_shared<Quad>(WIDTH - 20, HEIGHT - 20, 0x336699);
+    ground->setPosition(10.5, 10);
+    ground->setAlpha(0.8);
+    root->addChildAt(ground, 0);
+    icon->setTexture(texture);
+    auto spark2 = std::make_shared<Quad>(7, 7, 0xFFFFFF);
+    spark2->setAlpha(0.6);
+    root->addQuiackChild(spark2);
+    for (int frame = 0; frame < 40; ++frame) {
+        spark->setPosition(20 + frame * 4.25, 30 + (frame % 7) * 9);
+        spark2->setPosition(200 - frame * 3.5, 120 - (frame % 5) * 11);
+        if (frame == 14) {
+            ground->setAlpha(0.6);
+        }
+        if (frame == 25) {
+            icon->setAlpha(0.5);
+        }
+        if (frame == 31) {
+            root->removeChild(ground.get());
+        }
+        expectSamePictures("frame " + std::to_string(frame));
     }
 }
