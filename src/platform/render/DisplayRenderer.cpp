@@ -7,6 +7,7 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "platform/render/FilteredText.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/text/Unicode.h"
 
@@ -105,6 +106,18 @@ bool reaches(const std::array<SDL_Vertex, 4>& corners, const SDL_Rect& clip) {
            bottom >= static_cast<float>(clip.y - 1) && top <= static_cast<float>(clip.y + clip.h + 1);
 }
 
+// Whether no two areas share a pixel.
+bool apart(std::span<const SDL_Rect> areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            if (SDL_HasIntersection(&areas[i], &areas[j]) == SDL_TRUE) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
@@ -127,6 +140,7 @@ void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t backg
 
 void DisplayRenderer::renderFrame(std::span<const Layer> layers, std::uint32_t background) {
     ++m_frame;
+    dropSteadyPicture();
     m_appliedClip.reset();
     SDL_RenderSetClipRect(m_target, nullptr);
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
@@ -139,20 +153,120 @@ void DisplayRenderer::renderFrame(std::span<const Layer> layers, std::uint32_t b
 }
 
 void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t background,
-                                  std::span<const SDL_Rect> areas) {
+                                  std::span<const SDL_Rect> areas, const FrameDamage* damage) {
     ++m_frame;
-    for (const SDL_Rect& area : areas) {
-        applyClip(Rect{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.w),
-                       static_cast<double>(area.h)});
+    if (apart(areas)) {
+        const bool steady = damage != nullptr && useSteadyPicture(layers, background, *damage);
         SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8),
-                               channel(background, 0), 0xFF);
-        SDL_RenderFillRect(m_target, &area);
-        drawLayers(layers, Rect{static_cast<double>(area.x), static_cast<double>(area.y),
-                                static_cast<double>(area.w), static_cast<double>(area.h)});
+        SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
+                               0xFF);
+        // Each pixel lies in one area at most, so the tree is walked once and each draw is cut
+        // by every area it reaches, in the same order as it would be drawn area by area.
+        for (const SDL_Rect& area : areas) {
+            applyPixelClip(area);
+            if (steady) {
+                SDL_RenderCopy(m_target, m_steadyPicture.get(), &area, &area);
+            } else {
+                SDL_RenderFillRect(m_target, &area);
+            }
+        }
+        m_areas = areas;
+        m_skippingSteady = steady;
+        m_firstUnsteady = steady ? damage->drawnAt(m_steadyCount) : nullptr;
+        drawLayers(layers, std::nullopt);
+        m_skippingSteady = false;
+        m_areas = {};
+    } else {
+        dropSteadyPicture();
+        SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
+                               0xFF);
+        for (const SDL_Rect& area : areas) {
+            applyClip(Rect{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.w),
+                           static_cast<double>(area.h)});
+            SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8),
+                                   channel(background, 0), 0xFF);
+            SDL_RenderFillRect(m_target, &area);
+            drawLayers(layers, Rect{static_cast<double>(area.x), static_cast<double>(area.y),
+                                    static_cast<double>(area.w), static_cast<double>(area.h)});
+        }
     }
     applyClip(std::nullopt);
     dropUnusedText();
+}
+
+void DisplayRenderer::dropSteadyPicture() {
+    m_steadyCount = 0;
+    m_recentFrames = 0;
+}
+
+// The picture is made once the first objects have stayed as they were for a few frames, of as
+// many as stayed in all of them, and kept while at least those stay.
+bool DisplayRenderer::useSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
+                                       const FrameDamage& damage) {
+    const std::size_t steady = damage.steadyObjects();
+    if (steady == 0 || background != m_steadyBackground) {
+        m_steadyCount = 0;
+    }
+    m_recentSteady[m_recentFrames % m_recentSteady.size()] = steady;
+    ++m_recentFrames;
+    if (steady == 0) {
+        m_recentFrames = 0;
+        return false;
+    }
+    if (m_steadyCount > 0 && steady >= m_steadyCount) {
+        return true;
+    }
+    m_steadyCount = 0;
+    if (m_recentFrames < m_recentSteady.size()) {
+        return false;
+    }
+    const std::size_t count = *std::min_element(m_recentSteady.begin(), m_recentSteady.end());
+    SDL_Texture* before = SDL_GetRenderTarget(m_target);
+    int width = 0;
+    int height = 0;
+    if (before != nullptr) {
+        SDL_QueryTexture(before, nullptr, nullptr, &width, &height);
+    } else {
+        SDL_GetRendererOutputSize(m_target, &width, &height);
+    }
+    if (m_steadyPicture) {
+        int keptWidth = 0;
+        int keptHeight = 0;
+        SDL_QueryTexture(m_steadyPicture.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+        if (keptWidth != width || keptHeight != height) {
+            m_steadyPicture.reset();
+        }
+    }
+    if (!m_steadyPicture) {
+        m_steadyPicture.reset(
+            SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!m_steadyPicture) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(m_steadyPicture.get(), SDL_BLENDMODE_NONE);
+    }
+    if (SDL_SetRenderTarget(m_target, m_steadyPicture.get()) != 0) {
+        return false;
+    }
+    m_appliedClip.reset();
+    SDL_RenderSetClipRect(m_target, nullptr);
+    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0), 0xFF);
+    SDL_RenderClear(m_target);
+    m_firstUnsteady = damage.drawnAt(count);
+    m_stopAtUnsteady = true;
+    m_reachedUnsteady = false;
+    drawLayers(layers, std::nullopt);
+    m_stopAtUnsteady = false;
+    SDL_RenderFlush(m_target);
+    SDL_SetRenderTarget(m_target, before);
+    m_appliedClip.reset();
+    SDL_RenderSetClipRect(m_target, nullptr);
+    m_steadyCount = count;
+    m_steadyBackground = background;
+    return true;
 }
 
 void DisplayRenderer::drawLayers(std::span<const Layer> layers, const std::optional<Rect>& clip) {
@@ -189,7 +303,20 @@ void DisplayRenderer::drawObject(const DisplayObject& object, const Paint& above
         for (const auto& child : container->children()) {
             drawObject(*child, paint);
         }
-    } else if (const auto* image = dynamic_cast<const Image*>(&object)) {
+        return;
+    }
+    if (m_skippingSteady) {
+        // Already in the kept picture, up to the first object it does not hold.
+        if (&object != m_firstUnsteady) {
+            return;
+        }
+        m_skippingSteady = false;
+    }
+    if (m_stopAtUnsteady && (m_reachedUnsteady || &object == m_firstUnsteady)) {
+        m_reachedUnsteady = true;
+        return;
+    }
+    if (const auto* image = dynamic_cast<const Image*>(&object)) {
         drawImage(*image, paint);
     } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
         drawQuad(*quad, paint);
@@ -307,12 +434,30 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
         const Point on = paint.toTarget.transform(corners[i]);
         vertices[i] = {{static_cast<float>(on.x), static_cast<float>(on.y)}, colour, uvs[i]};
     }
+    if (!m_areas.empty()) {
+        const std::optional<SDL_Rect> own = paint.clip ? std::optional(pixelsOf(*paint.clip)) : std::nullopt;
+        for (const SDL_Rect& area : m_areas) {
+            SDL_Rect clip = area;
+            if (own && SDL_IntersectRect(&*own, &area, &clip) != SDL_TRUE) {
+                continue;
+            }
+            if (reaches(vertices, clip)) {
+                applyPixelClip(clip);
+                submit(texture, vertices, paint.blend);
+            }
+        }
+        return;
+    }
     if (paint.clip && !reaches(vertices, pixelsOf(*paint.clip))) {
         return;
     }
     applyClip(paint.clip);
+    submit(texture, vertices, paint.blend);
+}
+
+void DisplayRenderer::submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend) {
     static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
-    if (texture == nullptr && paint.blend != BlendMode::Normal) {
+    if (texture == nullptr && blend != BlendMode::Normal) {
         // SDL's software renderer fills a rectangle given as two triangles of one call with
         // plain blending, whatever the draw blend mode; triangles of separate calls keep it.
         SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
@@ -343,7 +488,10 @@ bool DisplayRenderer::applyBlend(SDL_Texture* texture, BlendMode mode) {
 }
 
 void DisplayRenderer::applyClip(const std::optional<Rect>& clip) {
-    const std::optional<SDL_Rect> wanted = clip ? std::optional(pixelsOf(*clip)) : std::nullopt;
+    applyPixelClip(clip ? std::optional(pixelsOf(*clip)) : std::nullopt);
+}
+
+void DisplayRenderer::applyPixelClip(const std::optional<SDL_Rect>& wanted) {
     const bool same = wanted.has_value() == m_appliedClip.has_value() &&
                       (!wanted || SDL_RectEquals(&*wanted, &*m_appliedClip) == SDL_TRUE);
     if (same) {

@@ -19,6 +19,7 @@
 #include "platform/signal/Connection.h"
 
 #include <SDL.h>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,6 +33,7 @@
 namespace platform {
 
 class DisplayObject;
+class FrameDamage;
 class Image;
 class Quad;
 class Scale9Image;
@@ -60,7 +62,11 @@ public:
     // Fills the target once and draws the layers over one another, first to last.
     void renderFrame(std::span<const Layer> layers, std::uint32_t background = 0x000000);
     // The same inside each area of the target only (in its pixels); the rest keeps what it shows.
-    void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas);
+    // Areas apart from one another are drawn in one walk of the layers. Given what changed, the
+    // objects drawn first that stay as they were are drawn once into a picture kept between
+    // frames, and the areas start from its pixels instead of drawing those objects again.
+    void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas,
+                     const FrameDamage* damage = nullptr);
 
     // What an object inherits from the objects above it.
     struct Paint {
@@ -104,6 +110,9 @@ private:
     static constexpr std::uint64_t TEXT_KEPT_FRAMES = 180;
 
     void drawLayers(std::span<const Layer> layers, const std::optional<Rect>& clip);
+    // Whether the kept picture of the steady objects can start the areas, made anew when it can be.
+    bool useSteadyPicture(std::span<const Layer> layers, std::uint32_t background, const FrameDamage& damage);
+    void dropSteadyPicture();
     void drawObject(const DisplayObject& object, const Paint& above);
     void drawQuad(const Quad& quad, const Paint& paint);
     void drawImage(const Image& image, const Paint& paint);
@@ -115,8 +124,11 @@ private:
     // A rectangle of the object's own space, textured with the uv rectangle (0 to 1) or filled.
     void drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour,
                   const Paint& paint);
+    // Hands the quad to SDL, under the clip applied.
+    void submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend);
     bool applyBlend(SDL_Texture* texture, BlendMode mode);
     void applyClip(const std::optional<Rect>& clip);
+    void applyPixelClip(const std::optional<SDL_Rect>& clip);
     SDL_Texture* pageTexture(std::uint32_t id, int& width, int& height);
     DrawnText* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour,
                            std::span<const TextFilter> filters);
@@ -131,6 +143,22 @@ private:
     std::unordered_map<std::string, DrawnText> m_texts;
     std::set<BlendMode> m_unsupported;
     std::optional<SDL_Rect> m_appliedClip;
+    // While areas apart are drawn in one walk: each draw is cut by each of them.
+    std::span<const SDL_Rect> m_areas;
+    // While drawing from or into the kept picture: the first object it does not hold (none: it
+    // holds all), and whether the walk has reached it.
+    const DisplayObject* m_firstUnsteady = nullptr;
+    bool m_skippingSteady = false;
+    bool m_stopAtUnsteady = false;
+    bool m_reachedUnsteady = false;
+    // The target's pixels after the background and the first m_steadyCount objects, kept between
+    // frames while those stay as they were.
+    TexturePtr m_steadyPicture;
+    std::size_t m_steadyCount = 0;
+    std::uint32_t m_steadyBackground = 0;
+    // The steady counts of the last frames drawn by their changes.
+    std::array<std::size_t, 8> m_recentSteady{};
+    std::size_t m_recentFrames = 0;
     std::uint64_t m_frame = 0;
 };
 

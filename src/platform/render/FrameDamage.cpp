@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -20,8 +21,6 @@ namespace {
 // A stretched picture larger than this is left cut by the areas: drawing it whole would redraw
 // most of the screen for a small change near a stretched background.
 constexpr long kMostStretchedPixels = 65536;
-// More areas than this are drawn as the one box holding them all.
-constexpr std::size_t kMostAreas = 12;
 // How far a box is widened on each side: the rasteriser's rounding and smoothing reach a pixel
 // beyond an edge that falls between pixels.
 constexpr int kMarginPixels = 2;
@@ -83,12 +82,17 @@ Rect textArea(const TextField& field) {
 // Whether a picture of these source pixels, drawn upright onto the target, is stretched there. An
 // upright stretched picture is scaled by SDL as a whole blit, and a clip cutting it changes which
 // source pixels the rest shows; a turned one is drawn as triangles, pixel by pixel, whatever clips it.
-bool stretchedOnTarget(const Matrix& m, double width, double height, double sourceWidth, double sourceHeight) {
+// One placed between pixels counts too: SDL takes its size on the target as the difference of
+// its edges, in floats, cut to whole pixels, which can come out a pixel short of its own.
+bool stretchedOnTarget(const Matrix& m, const Rect& area, double sourceWidth, double sourceHeight) {
     if (m.b != 0.0 || m.c != 0.0) {
         return false;
     }
-    return std::lround(std::abs(m.a) * width) != std::lround(sourceWidth) ||
-           std::lround(std::abs(m.d) * height) != std::lround(sourceHeight);
+    const Rect box = m.transformBounds(area);
+    const auto between = [](double edge) { return edge != std::floor(edge); };
+    return std::lround(std::abs(m.a) * area.width) != std::lround(sourceWidth) ||
+           std::lround(std::abs(m.d) * area.height) != std::lround(sourceHeight) || between(box.left()) ||
+           between(box.top()) || between(box.right()) || between(box.bottom());
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -100,6 +104,10 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
 
 FrameDamage::FrameDamage(int width, int height) : m_width(width), m_height(height) {}
 
+const DisplayObject* FrameDamage::drawnAt(std::size_t index) const {
+    return index < m_order.size() ? m_order[index] : nullptr;
+}
+
 void FrameDamage::forget() {
     m_whole = true;
 }
@@ -109,6 +117,7 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
     m_order.clear();
     m_damage.clear();
     m_stretched.clear();
+    m_largeStretched.clear();
     for (const DisplayRenderer::Layer& layer : layers) {
         if (layer.root != nullptr) {
             collect(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, std::nullopt});
@@ -117,6 +126,7 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
     const bool whole = m_whole || background != m_background;
     m_whole = false;
     m_background = background;
+    m_steady = 0;
     if (!whole) {
         compare();
     }
@@ -143,7 +153,7 @@ void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
         const Rect area = image->ownArea();
         record(object, area, Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
                paint,
-               stretchedOnTarget(paint.toTarget, area.width, area.height, texture.region.width, texture.region.height));
+               stretchedOnTarget(paint.toTarget, area, texture.region.width, texture.region.height));
     } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
         record(object, quad->ownArea(), Digest().add(std::uint64_t{2}).add(std::uint64_t{quad->colour()}).value(), paint);
     } else if (const auto* picture = dynamic_cast<const Scale9Image*>(&object)) {
@@ -159,8 +169,8 @@ void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
             digest.add(slice.source).add(slice.target);
             area = first ? slice.target : area.united(slice.target);
             first = false;
-            stretched = stretched || stretchedOnTarget(paint.toTarget, slice.target.width, slice.target.height,
-                                                       slice.source.width * sx, slice.source.height * sy);
+            stretched = stretched || stretchedOnTarget(paint.toTarget, slice.target, slice.source.width * sx,
+                                                       slice.source.height * sy);
         }
         record(object, area, digest.value(), paint, stretched);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
@@ -192,6 +202,8 @@ void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uin
         const SDL_Rect whole = pixelsAround(paint.toTarget.transformBounds(area));
         if (whole.w > 0 && whole.h > 0 && static_cast<long>(whole.w) * whole.h <= kMostStretchedPixels) {
             m_stretched.push_back(whole);
+        } else if (whole.w > 0 && whole.h > 0) {
+            m_largeStretched.push_back(whole);
         }
     }
     m_order.push_back(&object);
@@ -200,9 +212,13 @@ void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uin
 void FrameDamage::compare() {
     std::size_t latestOrder = 0;
     bool anyKept = false;
+    bool steady = true;
     for (const DisplayObject* object : m_order) {
         const Drawn& now = m_now.at(object);
         const auto before = m_last.find(object);
+        steady = steady && before != m_last.end() && before->second.order == now.order &&
+                 before->second.box == now.box && before->second.look == now.look;
+        m_steady += steady ? 1 : 0;
         if (before == m_last.end()) {
             damage(now.box);
             continue;
@@ -242,14 +258,145 @@ void FrameDamage::damage(const Rect& box) {
     }
 }
 
-// Overlapping areas become the box holding both, until none overlap; an area that cuts a
-// stretched picture grows to hold it whole, so that it draws there as a full redraw draws it;
-// too many areas become one.
+// The areas are the changed boxes' union, as rectangles apart from
+// one another, except that an area that cuts a stretched picture grows to hold it whole, so that
+// it draws there as a full redraw draws it. Past the most areas, overlapping boxes become the
+// box holding both instead, and then the two areas whose joined box adds the fewest pixels are
+// joined, until few enough are left.
 std::vector<SDL_Rect> FrameDamage::merged() const {
-    std::vector<SDL_Rect> areas;
+    std::vector<SDL_Rect> holding;
+    std::vector<SDL_Rect> loose;
+    bool nearLarge = false;
+    for (const SDL_Rect& box : m_damage) {
+        const SDL_Rect& area = box;
+        const bool cuts = std::any_of(m_stretched.begin(), m_stretched.end(), [&area](const SDL_Rect& picture) {
+            return SDL_HasIntersection(&area, &picture) == SDL_TRUE;
+        });
+        nearLarge = nearLarge || std::any_of(m_largeStretched.begin(), m_largeStretched.end(), [&area](const SDL_Rect& picture) {
+            return SDL_HasIntersection(&area, &picture) == SDL_TRUE;
+        });
+        if (cuts) {
+            absorb(holding, area);
+        } else {
+            loose.push_back(area);
+        }
+    }
+    growOverStretched(holding);
+    std::vector<SDL_Rect> areas = holding;
+    unionApart(loose, holding, areas);
+    if (areas.size() <= MOST_AREAS && !nearLarge) {
+        return areas;
+    }
+    areas.clear();
     for (const SDL_Rect& area : m_damage) {
         absorb(areas, area);
     }
+    growOverStretched(areas);
+    while (areas.size() > MOST_JOINED_AREAS) {
+        joinCheapestPair(areas);
+        growOverStretched(areas);
+    }
+    return areas;
+}
+
+// The union of the boxes without the pixels of the areas kept, as rectangles apart: the screen
+// cut into bands where boxes begin or end, each band's runs, and a run that goes on unchanged
+// into the next band one rectangle with it.
+void FrameDamage::unionApart(const std::vector<SDL_Rect>& boxes, const std::vector<SDL_Rect>& kept,
+                             std::vector<SDL_Rect>& out) {
+    std::vector<int> edges;
+    for (const SDL_Rect& box : boxes) {
+        edges.push_back(box.y);
+        edges.push_back(box.y + box.h);
+    }
+    for (const SDL_Rect& box : kept) {
+        edges.push_back(box.y);
+        edges.push_back(box.y + box.h);
+    }
+    std::sort(edges.begin(), edges.end());
+    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+    // The rectangles of the band before, still open below.
+    std::vector<std::size_t> open;
+    std::vector<std::size_t> stillOpen;
+    std::vector<std::pair<int, int>> runs;
+    std::vector<std::pair<int, int>> cuts;
+    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+        const int top = edges[band];
+        const int bottom = edges[band + 1];
+        runs.clear();
+        for (const SDL_Rect& box : boxes) {
+            if (box.y <= top && box.y + box.h >= bottom) {
+                runs.emplace_back(box.x, box.x + box.w);
+            }
+        }
+        cuts.clear();
+        for (const SDL_Rect& box : kept) {
+            if (box.y <= top && box.y + box.h >= bottom) {
+                cuts.emplace_back(box.x, box.x + box.w);
+            }
+        }
+        joinRuns(runs);
+        joinRuns(cuts);
+        removeRuns(runs, cuts);
+        stillOpen.clear();
+        for (const auto& [left, right] : runs) {
+            const auto same = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
+                const SDL_Rect& rect = out[index];
+                return rect.x == left && rect.x + rect.w == right && rect.y + rect.h == top;
+            });
+            if (same != open.end()) {
+                out[*same].h = bottom - out[*same].y;
+                stillOpen.push_back(*same);
+            } else {
+                out.push_back({left, top, right - left, bottom - top});
+                stillOpen.push_back(out.size() - 1);
+            }
+        }
+        std::swap(open, stillOpen);
+    }
+}
+
+// Sorted, with overlapping and touching runs made one.
+void FrameDamage::joinRuns(std::vector<std::pair<int, int>>& runs) {
+    std::sort(runs.begin(), runs.end());
+    std::size_t kept = 0;
+    for (const auto& run : runs) {
+        if (kept > 0 && run.first <= runs[kept - 1].second) {
+            runs[kept - 1].second = std::max(runs[kept - 1].second, run.second);
+        } else {
+            runs[kept++] = run;
+        }
+    }
+    runs.resize(kept);
+}
+
+// The runs without the cuts; both sorted and apart.
+void FrameDamage::removeRuns(std::vector<std::pair<int, int>>& runs, const std::vector<std::pair<int, int>>& cuts) {
+    if (cuts.empty()) {
+        return;
+    }
+    std::vector<std::pair<int, int>> left;
+    for (auto [from, to] : runs) {
+        for (const auto& [cutFrom, cutTo] : cuts) {
+            if (cutTo <= from || cutFrom >= to) {
+                continue;
+            }
+            if (cutFrom > from) {
+                left.emplace_back(from, cutFrom);
+            }
+            from = std::max(from, cutTo);
+            if (from >= to) {
+                break;
+            }
+        }
+        if (from < to) {
+            left.emplace_back(from, to);
+        }
+    }
+    runs = std::move(left);
+}
+
+void FrameDamage::growOverStretched(std::vector<SDL_Rect>& areas) const {
     for (bool grew = true; grew;) {
         grew = false;
         for (const SDL_Rect& picture : m_stretched) {
@@ -265,14 +412,30 @@ std::vector<SDL_Rect> FrameDamage::merged() const {
             }
         }
     }
-    if (areas.size() > kMostAreas) {
-        SDL_Rect all = areas.front();
-        for (const SDL_Rect& area : areas) {
-            SDL_UnionRect(&all, &area, &all);
+}
+
+void FrameDamage::joinCheapestPair(std::vector<SDL_Rect>& areas) {
+    const auto pixels = [](const SDL_Rect& area) { return static_cast<long>(area.w) * area.h; };
+    std::size_t first = 0;
+    std::size_t second = 1;
+    long cheapest = -1;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            SDL_Rect joined{};
+            SDL_UnionRect(&areas[i], &areas[j], &joined);
+            const long added = pixels(joined) - pixels(areas[i]) - pixels(areas[j]);
+            if (cheapest < 0 || added < cheapest) {
+                cheapest = added;
+                first = i;
+                second = j;
+            }
         }
-        return {all};
     }
-    return areas;
+    SDL_Rect joined{};
+    SDL_UnionRect(&areas[first], &areas[second], &joined);
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
+    absorb(areas, joined);
 }
 
 // The area joins the areas it overlaps into the box holding them all.

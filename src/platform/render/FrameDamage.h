@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -24,9 +25,19 @@ class FrameDamage {
 public:
     FrameDamage(int width, int height);
 
+    // More areas apart than this are drawn as the boxes holding the overlapping ones, joined, the
+    // pair that adds the fewest pixels first, until no more than the second are left.
+    static constexpr std::size_t MOST_AREAS = 160;
+    static constexpr std::size_t MOST_JOINED_AREAS = 24;
+
     // The areas of the target to draw again for these layers on this background; the whole
     // target on the first frame and after forget(), none when nothing changed.
     std::vector<SDL_Rect> update(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background);
+    // How many of the objects drawn first are drawn as the frame before drew them, in its order:
+    // what they make of the target has not changed. None after a frame drawn whole.
+    std::size_t steadyObjects() const { return m_steady; }
+    // The object drawn at this place in the order of the last update; none past the last.
+    const DisplayObject* drawnAt(std::size_t index) const;
     // The next frame is drawn whole: the target no longer shows the last frame.
     void forget();
 
@@ -45,11 +56,18 @@ private:
     void damage(const Rect& box);
     std::vector<SDL_Rect> merged() const;
     SDL_Rect pixelsAround(const Rect& box) const;
+    void growOverStretched(std::vector<SDL_Rect>& areas) const;
+    static void unionApart(const std::vector<SDL_Rect>& boxes, const std::vector<SDL_Rect>& kept,
+                           std::vector<SDL_Rect>& out);
+    static void joinRuns(std::vector<std::pair<int, int>>& runs);
+    static void removeRuns(std::vector<std::pair<int, int>>& runs, const std::vector<std::pair<int, int>>& cuts);
+    static void joinCheapestPair(std::vector<SDL_Rect>& areas);
     static void absorb(std::vector<SDL_Rect>& areas, SDL_Rect area);
 
     int m_width;
     int m_height;
     bool m_whole = true;
+    std::size_t m_steady = 0;
     std::uint32_t m_background = 0;
     std::unordered_map<const DisplayObject*, Drawn> m_last;
     std::unordered_map<const DisplayObject*, Drawn> m_now;
@@ -57,6 +75,9 @@ private:
     std::vector<SDL_Rect> m_damage;
     // The boxes of this frame's stretched pictures: an area that cuts one is widened to hold it.
     std::vector<SDL_Rect> m_stretched;
+    // Those of larger ones: the union of changes near one is drawn as fewer, larger areas, which
+    // cut it in fewer places.
+    std::vector<SDL_Rect> m_largeStretched;
 };
 
 } // namespace platform

@@ -56,7 +56,7 @@ void OffscreenCanvas::renderChanges(std::span<const DisplayRenderer::Layer> laye
     if (areas.size() == 1 && areas.front().w == m_width && areas.front().h == m_height) {
         m_renderer->renderFrame(layers, background);
     } else if (!areas.empty()) {
-        m_renderer->renderAreas(layers, background, areas);
+        m_renderer->renderAreas(layers, background, areas, &m_damage);
     }
     SDL_RenderFlush(m_target);
 }

@@ -147,7 +147,7 @@ bool RenderWindow::drawChangesIntoPicture(std::span<const DisplayRenderer::Layer
     if (areas.size() == 1 && areas.front().w == m_designWidth && areas.front().h == m_designHeight) {
         m_renderer->renderFrame(layers, background);
     } else if (!areas.empty()) {
-        m_renderer->renderAreas(layers, background, areas);
+        m_renderer->renderAreas(layers, background, areas, &m_damage);
     }
     SDL_SetRenderTarget(m_target, nullptr);
     return true;

@@ -161,3 +161,180 @@ TEST_F(FrameDamageTest, ChangesFarApartAreDrawnApart) {
     EXPECT_EQ(areas.size(), 2u) << "the spark's old and new places";
     EXPECT_LE(area, 2 * 24 * 24) << "not the box around both, across the screen";
 }
+
+// Changes apart are drawn as the rectangles of their union, apart from one another; past the most
+// areas, joined by twos, never into the one box around them all.
+TEST_F(FrameDamageTest, ChangesAreDrawnAsTheirUnionApartAndPastTheMostAreasJoinedByTwos) {
+    icon->setTexture(texture);
+    const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
+    struct Case {
+        int columns;
+        int rows;
+        double spacing;
+    };
+    for (const Case& grid : {Case{8, 10, 15.0}, Case{20, 13, 12.0}}) {
+        SCOPED_TRACE(std::to_string(grid.columns * grid.rows) + " dots");
+        std::vector<std::shared_ptr<Quad>> dots;
+        for (int row = 0; row < grid.rows; ++row) {
+            for (int column = 0; column < grid.columns; ++column) {
+                auto dot = std::make_shared<Quad>(4, 4, 0xEEDD22);
+                dot->setPosition(2.0 + column * grid.spacing, 2.0 + row * grid.spacing);
+                root->addQuiackChild(dot);
+                dots.push_back(dot);
+            }
+        }
+        expectSamePictures("the dots' first frame");
+        platform::FrameDamage damage(WIDTH, HEIGHT);
+        damage.update(std::span(&layer, 1), 0);
+        for (const auto& dot : dots) {
+            dot->setAlpha(0.5);
+        }
+        const auto areas = damage.update(std::span(&layer, 1), 0);
+        int area = 0;
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            area += areas[i].w * areas[i].h;
+            for (std::size_t j = i + 1; j < areas.size(); ++j) {
+                EXPECT_FALSE(SDL_HasIntersection(&areas[i], &areas[j])) << "areas " << i << " and " << j << " overlap";
+            }
+        }
+        const std::size_t count = dots.size();
+        if (count <= platform::FrameDamage::MOST_AREAS) {
+            EXPECT_EQ(areas.size(), count) << "each dot's 8 x 8 box apart";
+            EXPECT_EQ(area, static_cast<int>(count) * 64);
+        } else {
+            EXPECT_GT(areas.size(), 1u);
+            EXPECT_LE(areas.size(), platform::FrameDamage::MOST_JOINED_AREAS);
+            EXPECT_LT(area, WIDTH * HEIGHT * 3 / 4) << "joined by twos, not the box around all";
+        }
+        expectSamePictures("the dots' fades");
+        for (std::size_t i = 0; i < dots.size(); i += 3) {
+            dots[i]->setPosition(dots[i]->x() + 3.5, dots[i]->y() + 1.25);
+        }
+        expectSamePictures("moves of every third dot");
+        for (const auto& dot : dots) {
+            root->removeChild(dot.get());
+        }
+        expectSamePictures("the dots gone");
+    }
+}
+
+// Boxes that overlap are drawn as their union, cut into rectangles apart: the pixels are those
+// of a full redraw, and no more are drawn than the union holds.
+TEST_F(FrameDamageTest, OverlappingChangesAreDrawnAsTheirUnionOnly) {
+    auto across = std::make_shared<Quad>(100, 6, 0xCC2222);
+    across->setPosition(20, 60);
+    auto down = std::make_shared<Quad>(6, 100, 0x2222CC);
+    down->setPosition(60, 20);
+    root->addQuiackChild(across);
+    root->addQuiackChild(down);
+    expectSamePictures("the cross's first frame");
+    platform::FrameDamage damage(WIDTH, HEIGHT);
+    const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
+    damage.update(std::span(&layer, 1), 0);
+    across->setAlpha(0.5);
+    down->setAlpha(0.5);
+    const auto areas = damage.update(std::span(&layer, 1), 0);
+    int area = 0;
+    for (const SDL_Rect& rect : areas) {
+        area += rect.w * rect.h;
+    }
+    EXPECT_EQ(area, 104 * 10 + 10 * 104 - 10 * 10) << "the cross, with its margins, not the box around it";
+    expectSamePictures("the cross faded");
+}
+
+// Mirrored, turned and clipped pictures cut by several areas at once draw there as they draw whole.
+TEST_F(FrameDamageTest, PicturesCutBySeveralAreasDrawAsAFullRedrawDraws) {
+    const auto picture = [this](double x, double y) {
+        auto made = std::make_shared<Image>(texture);
+        made->setPosition(x, y);
+        made->setScale(2.5);
+        root->addQuiackChild(made);
+        return made;
+    };
+    auto mirrored = picture(110.5, 5);
+    mirrored->setScaleX(-2.5);
+    auto upsideDown = picture(120, 85.25);
+    upsideDown->setScaleY(-2.5);
+    auto between = std::make_shared<Image>(texture);
+    between->setPosition(60.5, 100.25);
+    root->addQuiackChild(between);
+    auto turned = picture(170, 20);
+    turned->setRotation(0.6);
+    auto window = std::make_shared<Sprite>();
+    window->setPosition(130.5, 95);
+    window->setClipRect(platform::Rect{3.5, 2, 60, 41.5});
+    auto inside = std::make_shared<Image>(texture);
+    inside->setScale(3);
+    inside->setScaleX(-3);
+    inside->setPosition(90, 0);
+    window->addQuiackChild(inside);
+    root->addQuiackChild(window);
+    std::vector<std::shared_ptr<Quad>> sparks;
+    for (int i = 0; i < 6; ++i) {
+        auto spark = std::make_shared<Quad>(5, 5, 0xFF00FF);
+        spark->setAlpha(0.7);
+        root->addQuiackChild(spark);
+        sparks.push_back(spark);
+    }
+    const auto scatter = [&sparks](double dx, double dy) {
+        const std::vector<std::pair<double, double>> at = {{40, 10}, {90, 60}, {140, 30}, {190, 60}, {150, 110}, {70, 118}};
+        for (std::size_t i = 0; i < sparks.size(); ++i) {
+            sparks[i]->setPosition(at[i].first + dx, at[i].second + dy);
+        }
+    };
+    icon->setTexture(texture);
+    scatter(0, 0);
+    expectSamePictures("the first frame");
+    const std::vector<std::pair<std::string, std::function<void()>>> steps = {
+        {"sparks moved by fractions", [&] { scatter(0.5, 0.25); }},
+        {"sparks moved apart", [&] { scatter(9, -4.5); }},
+        {"sparks moved the other way", [&] { scatter(-11.75, 7); }},
+        {"a mirrored fade among the sparks", [&] {
+             mirrored->setAlpha(0.6);
+             scatter(3, 3);
+         }},
+        {"a turn among the sparks", [&] {
+             turned->setRotation(0.9);
+             scatter(-4, 2);
+         }},
+        {"the clipped window moved", [&] {
+             window->setPosition(128.25, 97);
+             scatter(6, -6);
+         }},
+        {"the upside-down picture moved", [&] {
+             upsideDown->setX(118.5);
+             scatter(1, 1);
+         }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        expectSamePictures(step);
+    }
+}
+
+// The objects drawn first that stay as they were are drawn from a picture kept between frames;
+// it goes when one of them changes, and the frames drawn from it show what a full redraw shows.
+TEST_F(FrameDamageTest, FramesDrawnOverTheKeptPictureOfWhatStaysDrawTheSamePixels) {
+    auto ground = std::make_shared<Quad>(WIDTH - 20, HEIGHT - 20, 0x336699);
+    ground->setPosition(10.5, 10);
+    ground->setAlpha(0.8);
+    root->addChildAt(ground, 0);
+    icon->setTexture(texture);
+    auto spark2 = std::make_shared<Quad>(7, 7, 0xFFFFFF);
+    spark2->setAlpha(0.6);
+    root->addQuiackChild(spark2);
+    for (int frame = 0; frame < 40; ++frame) {
+        spark->setPosition(20 + frame * 4.25, 30 + (frame % 7) * 9);
+        spark2->setPosition(200 - frame * 3.5, 120 - (frame % 5) * 11);
+        if (frame == 14) {
+            ground->setAlpha(0.6);
+        }
+        if (frame == 25) {
+            icon->setAlpha(0.5);
+        }
+        if (frame == 31) {
+            root->removeChild(ground.get());
+        }
+        expectSamePictures("frame " + std::to_string(frame));
+    }
+}
