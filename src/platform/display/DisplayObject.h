@@ -145,7 +145,9 @@ public:
     std::shared_ptr<DisplayObject> protect();
 
     double tweenValue(TweenProperty property) const override;
-    void setTweenValue(TweenProperty property, double value) override;
+    // Only moves, scales, turns or fades the object: no handler runs.
+    void setTweenValue(TweenProperty property, double value) final;
+    bool setsValuesQuietly() const final { return true; }
 
 protected:
     enum class HitArea { OwnSize, Custom };

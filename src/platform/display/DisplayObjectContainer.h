@@ -88,6 +88,8 @@ private:
     const Cover& cover() const;
     // The child's hit area in this container's coordinates; none when it is unbounded.
     std::optional<Rect> coverOf(const DisplayObject& child) const;
+    // What the area of its own of an unturned child covers here.
+    static Rect unturnedCover(const DisplayObject& child, const Rect& own);
     // Whether the cover grew to hold the area.
     bool include(const std::optional<Rect>& area) const;
     // Grows the cover, and the parent's with it, to hold where the child may now be hit.

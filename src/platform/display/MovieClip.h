@@ -63,6 +63,8 @@ private:
 
     void advance(double seconds);
     void stepForward();
+    // Whether the next step raises frame events or calls the completion function.
+    bool nextStepRunsHandlers() const;
     void enterFrame(int frame);
     void applyPlacements(const ClipFrame& frame);
     void raiseEvents(int frame);
