@@ -276,13 +276,6 @@ std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) 
     return child.transformationMatrix().transformBounds(own);
 }
 
-Rect DisplayObjectContainer::unturnedCover(const DisplayObject& child, const Rect& own) {
-    const double left = child.m_x + child.m_scaleX * own.left();
-    const double right = child.m_x + child.m_scaleX * own.right();
-    const double top = child.m_y + child.m_scaleY * own.top();
-    const double bottom = child.m_y + child.m_scaleY * own.bottom();
-    return Rect{std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
-}
 
 bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
     if (m_cover.unbounded) {

@@ -27,7 +27,7 @@ private:
 
 MovieClip::MovieClip(std::shared_ptr<ClipClock> clock, std::vector<std::shared_ptr<DisplayObject>> parts,
                      std::vector<ClipFrame> frames)
-    : m_clock(std::move(clock)), m_parts(std::move(parts)), m_frames(std::move(frames)) {
+    : m_clock(std::move(clock)), m_frames(std::move(frames)), m_parts(std::move(parts)) {
     std::size_t dropped = 0;
     for (ClipFrame& frame : m_frames) {
         dropped += std::erase_if(frame.placements, [this](const ClipPlacement& placement) {
@@ -197,14 +197,6 @@ void MovieClip::advance(double seconds) {
     }
 }
 
-bool MovieClip::nextStepRunsHandlers() const {
-    const std::size_t next = static_cast<std::size_t>(m_currentFrame) + 1;
-    if (next < m_frames.size()) {
-        return !m_frames[next].events.empty();
-    }
-    // The end of a clip that does not loop calls its completion function.
-    return !m_loop || !m_frames.front().events.empty();
-}
 
 void MovieClip::stepForward() {
     if (m_currentFrame + 1 < totalFrames()) {
@@ -249,11 +241,24 @@ void MovieClip::applyPlacements(const ClipFrame& frame) {
         if (slot >= children().size() || children()[slot] != part) {
             insertQuietly(part, static_cast<int>(slot));
         }
-        part->setPosition(placement->x, placement->y);
-        part->setScaleX(placement->scaleX);
-        part->setScaleY(placement->scaleY);
-        part->setRotation(placement->rotation);
-        part->setAlpha(placement->alpha);
+        // Most frames change a part's place and nothing else: what stays is not written at all
+        // (each setter would only find it unchanged).
+        DisplayObject& shown = *part;
+        if (shown.x() != placement->x || shown.y() != placement->y) {
+            shown.setPosition(placement->x, placement->y);
+        }
+        if (shown.scaleX() != placement->scaleX) {
+            shown.setScaleX(placement->scaleX);
+        }
+        if (shown.scaleY() != placement->scaleY) {
+            shown.setScaleY(placement->scaleY);
+        }
+        if (shown.rotation() != placement->rotation) {
+            shown.setRotation(placement->rotation);
+        }
+        if (shown.alpha() != placement->alpha) {
+            shown.setAlpha(placement->alpha);
+        }
         ++slot;
     }
 }
