@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/log/UncaughtError.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -36,29 +37,58 @@ void Juggler::remove(Animatable& object) {
         return;
     }
     object.m_juggler = nullptr;
-    // The slot is emptied, not erased, so a frame that is running keeps its place; the object
-    // itself lives on in that frame's own reference until its advance returns.
+    // The slot is emptied, not erased, so a frame that is running keeps its place; an object
+    // whose advance runs lives on until that advance returns.
     auto removed = std::move(m_objects[found->second]);
     m_index.erase(found);
     m_hasGaps = true;
     if (m_advancing == 0) {
         compact();
     }
+    release(std::move(removed));
+}
+
+bool Juggler::isRunning(const Animatable* object) const {
+    return object == m_current || std::find(m_outer.begin(), m_outer.end(), object) != m_outer.end();
+}
+
+void Juggler::release(std::shared_ptr<Animatable>&& object) {
+    if (object && m_advancing > 0 && isRunning(object.get())) {
+        m_held.push_back(std::move(object));
+        return;
+    }
+    const auto dropped = std::move(object);
+}
+
+void Juggler::releaseHeld(const Animatable* object) {
+    // Taken out first: the last reference may go, and a destructor may come back here.
+    std::vector<std::shared_ptr<Animatable>> dropped;
+    for (auto& held : m_held) {
+        if (held.get() == object) {
+            dropped.push_back(std::move(held));
+        }
+    }
+    std::erase_if(m_held, [](const auto& held) { return !held; });
 }
 
 bool Juggler::contains(const Animatable& object) const { return m_index.contains(&object); }
 
 void Juggler::purge() {
+    std::vector<std::shared_ptr<Animatable>> removed;
+    removed.reserve(m_index.size());
     for (auto& object : m_objects) {
         if (object) {
             object->m_juggler = nullptr;
-            object.reset();
+            removed.push_back(std::move(object));
         }
     }
     m_index.clear();
     m_hasGaps = true;
     if (m_advancing == 0) {
         compact();
+    }
+    for (auto& object : removed) {
+        release(std::move(object));
     }
 }
 
@@ -102,16 +132,30 @@ void Juggler::advanceTime(double seconds) {
         logWarning("juggler: refused a frame step of " + std::to_string(seconds) + " s");
         return;
     }
+    if (m_advancing > 0) {
+        m_outer.push_back(m_current);
+    }
     ++m_advancing;
     const std::size_t count = m_objects.size();
     for (std::size_t i = 0; i < count; ++i) {
-        // A strong reference for the call: the object may remove itself or be removed meanwhile.
-        const std::shared_ptr<Animatable> object = m_objects[i];
-        if (object) {
+        // The object may remove itself or be removed meanwhile: release() then keeps it alive
+        // until this call returns.
+        Animatable* const object = m_objects[i].get();
+        if (object != nullptr) {
+            m_current = object;
             advanceOne(*object, seconds);
+            if (!m_held.empty()) {
+                releaseHeld(object);
+            }
         }
     }
     --m_advancing;
+    if (m_advancing > 0) {
+        m_current = m_outer.back();
+        m_outer.pop_back();
+    } else {
+        m_current = nullptr;
+    }
     if (m_advancing == 0 && m_hasGaps) {
         compact();
     }

@@ -53,11 +53,23 @@ public:
 private:
     static void advanceOne(Animatable& object, double seconds);
     void compact();
+    // Whether the object's advance is running, here or in an outer frame of this juggler.
+    bool isRunning(const Animatable* object) const;
+    // Drops the juggler's reference to an object; one whose advance is running is kept until
+    // that advance returns.
+    void release(std::shared_ptr<Animatable>&& object);
+    void releaseHeld(const Animatable* object);
 
     std::vector<std::shared_ptr<Animatable>> m_objects;
     std::unordered_map<const Animatable*, std::size_t> m_index;
     int m_advancing = 0;
     bool m_hasGaps = false;
+    // The object whose advance runs, and those of outer frames when a frame runs inside one.
+    // The frame calls each object through the juggler's own reference, without a copy: an object
+    // removed while it runs is held here until its advance returns.
+    const Animatable* m_current = nullptr;
+    std::vector<const Animatable*> m_outer;
+    std::vector<std::shared_ptr<Animatable>> m_held;
 };
 
 } // namespace platform

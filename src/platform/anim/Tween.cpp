@@ -25,12 +25,13 @@ Tween::Tween(std::shared_ptr<Tweenable> target, double seconds, Transition trans
 
 void Tween::reset(std::shared_ptr<Tweenable> target, double seconds, Transition transition) {
     m_targetIdentity = target.get();
+    m_quietTarget = target && target->setsValuesQuietly();
     m_target = target;
     m_totalTime = checkedSeconds(seconds, "duration");
     m_currentTime = 0.0;
     m_delay = 0.0;
     m_transition = transition;
-    m_channels.clear();
+    m_channelCount = 0;
     m_repeatCount = 1;
     m_repeatsLeft = 1;
     m_started = false;
@@ -40,13 +41,17 @@ void Tween::reset(std::shared_ptr<Tweenable> target, double seconds, Transition 
 }
 
 Tween& Tween::animate(TweenProperty property, double endValue) {
-    for (auto& channel : m_channels) {
-        if (channel.property == property) {
-            channel.end = endValue;
+    for (std::size_t i = 0; i < m_channelCount; ++i) {
+        if (m_channels[i].property == property) {
+            m_channels[i].end = endValue;
             return *this;
         }
     }
-    m_channels.push_back({property, 0.0, endValue});
+    if (m_channelCount == m_channels.size()) {
+        logWarning("tween: property " + std::to_string(static_cast<int>(property)) + " is not one a tween knows");
+        return *this;
+    }
+    m_channels[m_channelCount++] = {property, 0.0, endValue};
     return *this;
 }
 
@@ -91,19 +96,32 @@ void Tween::advanceTime(double seconds) {
     if (m_complete) {
         return;
     }
+    if (m_quietTarget) {
+        // Nothing the tween calls before it is done with the target can drop it.
+        if (m_target.expired()) {
+            kill();
+            return;
+        }
+        advanceOn(*m_targetIdentity, seconds);
+        return;
+    }
     const auto target = m_target.lock();
     if (!target) {
         kill();
         return;
     }
+    advanceOn(*target, seconds);
+}
+
+void Tween::advanceOn(Tweenable& target, double seconds) {
     m_currentTime += seconds;
     while (m_currentTime >= 0.0) {
         if (!m_started) {
-            captureStartValues(*target);
+            captureStartValues(target);
             m_started = true;
         }
         const double ratio = m_totalTime > 0.0 ? m_currentTime / m_totalTime : 1.0;
-        apply(*target, ratio);
+        apply(target, ratio);
         if (ratio < 1.0) {
             return;
         }
@@ -140,20 +158,21 @@ void Tween::completeNow() {
 }
 
 void Tween::captureStartValues(Tweenable& target) {
-    for (auto& channel : m_channels) {
-        channel.start = target.tweenValue(channel.property);
+    for (std::size_t i = 0; i < m_channelCount; ++i) {
+        m_channels[i].start = target.tweenValue(m_channels[i].property);
     }
 }
 
 void Tween::apply(Tweenable& target, double ratio) {
     if (ratio >= 1.0) {
-        for (const auto& channel : m_channels) {
-            target.setTweenValue(channel.property, channel.end);
+        for (std::size_t i = 0; i < m_channelCount; ++i) {
+            target.setTweenValue(m_channels[i].property, m_channels[i].end);
         }
         return;
     }
     const double progress = ease(m_transition, ratio);
-    for (const auto& channel : m_channels) {
+    for (std::size_t i = 0; i < m_channelCount; ++i) {
+        const Channel& channel = m_channels[i];
         target.setTweenValue(channel.property, channel.start + (channel.end - channel.start) * progress);
     }
 }

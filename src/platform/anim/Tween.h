@@ -8,9 +8,10 @@
 #include "platform/anim/Transition.h"
 #include "platform/anim/Tweenable.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace platform {
 
@@ -57,18 +58,24 @@ private:
         double end = 0.0;
     };
 
+    void advanceOn(Tweenable& target, double seconds);
     void captureStartValues(Tweenable& target);
     void apply(Tweenable& target, double ratio);
     void finish();
     void rewind();
 
     std::weak_ptr<Tweenable> m_target;
-    const Tweenable* m_targetIdentity = nullptr;
+    // The target itself, read only while m_target says it lives.
+    Tweenable* m_targetIdentity = nullptr;
+    // Whether the target sets its values quietly (Tweenable::setsValuesQuietly).
+    bool m_quietTarget = false;
     double m_totalTime = 0.0;
     double m_currentTime = 0.0;
     double m_delay = 0.0;
     Transition m_transition = Transition::Linear;
-    std::vector<Channel> m_channels;
+    // One channel per property at most, in the order they were first animated.
+    std::array<Channel, 6> m_channels{};
+    std::size_t m_channelCount = 0;
     int m_repeatCount = 1;
     int m_repeatsLeft = 1;
     bool m_started = false;

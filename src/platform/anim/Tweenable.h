@@ -11,6 +11,9 @@ public:
     virtual ~Tweenable() = default;
     virtual double tweenValue(TweenProperty property) const = 0;
     virtual void setTweenValue(TweenProperty property, double value) = 0;
+    // Whether setting a value runs only the object's own code, never a handler that could drop
+    // the object meanwhile: a tween then writes to it without taking a reference each frame.
+    virtual bool setsValuesQuietly() const { return false; }
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@ void ClipClock::setFramesPerSecond(double framesPerSecond) {
         return;
     }
     m_framesPerSecond = framesPerSecond;
+    m_frameSeconds = 1.0 / framesPerSecond;
 }
 
 } // namespace platform

@@ -14,12 +14,15 @@ public:
 
     Juggler& juggler() const { return m_juggler; }
     double framesPerSecond() const { return m_framesPerSecond; }
+    // 1 / framesPerSecond(), kept with the rate.
+    double frameSeconds() const { return m_frameSeconds; }
     // A rate that is not a positive finite number is refused with a warning.
     void setFramesPerSecond(double framesPerSecond);
 
 private:
     Juggler& m_juggler;
     double m_framesPerSecond = 24.0;
+    double m_frameSeconds = 1.0 / 24.0;
 };
 
 } // namespace platform

@@ -24,15 +24,20 @@ namespace platform {
 class DisplayObjectContainer;
 class Stage;
 
-// What a hit test and a walk over the tree read of every node. DisplayObject inherits it right
-// after its table pointer, ahead of its listeners and everything else, so that a walk over a
-// large tree touches one or two cache lines per node.
+// What a hit test and a walk over the tree read of every node, and what a move writes and reads.
+// DisplayObject inherits it right after its table pointer, ahead of its listeners and everything
+// else, so that a walk over a large tree, or a tween's frame, touches one or two cache lines per
+// node.
 struct DisplayNodeFields {
     bool m_visible = true;
     bool m_touchable = true;
     bool m_hasClipRect = false;
     // Whether the node is hit exactly where its own size covers (DisplayObject::HitArea).
     bool m_hitsOwnSize = true;
+    // Whether the cached transform still holds; cleared by every move, here with what a move
+    // writes and reads (the way up to the parent and the scales a cover is grown with).
+    mutable bool m_transformValid = false;
+    DisplayObjectContainer* m_parent = nullptr;
     double m_x = 0.0;
     double m_y = 0.0;
     double m_rotation = 0.0;
@@ -41,6 +46,8 @@ struct DisplayNodeFields {
     double m_inverseScaleY = 1.0;
     double m_ownWidth = 0.0;
     double m_ownHeight = 0.0;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
 };
 
 class DisplayObject : public Tweenable,
@@ -145,7 +152,9 @@ public:
     std::shared_ptr<DisplayObject> protect();
 
     double tweenValue(TweenProperty property) const override;
-    void setTweenValue(TweenProperty property, double value) override;
+    // Only moves, scales, turns or fades the object: no handler runs.
+    void setTweenValue(TweenProperty property, double value) final;
+    bool setsValuesQuietly() const final { return true; }
 
 protected:
     enum class HitArea { OwnSize, Custom };
@@ -210,12 +219,9 @@ private:
     }
     void updateTransform() const;
 
-    double m_scaleX = 1.0;
-    double m_scaleY = 1.0;
     std::optional<Rect> m_clipRect;
     double m_alpha = 1.0;
     BlendMode m_blendMode = BlendMode::Auto;
-    DisplayObjectContainer* m_parent = nullptr;
     std::string m_name;
     // Whether the stage has told its listeners of this object's arrival and not yet of its
     // departure; keeps those two notifications paired whatever handlers do in between.
@@ -229,7 +235,6 @@ private:
     mutable Matrix m_transform;
     // Made from the transform only when a hit test turns a point into a turned object's space.
     mutable std::optional<Matrix> m_inverse;
-    mutable bool m_transformValid = false;
     mutable bool m_inverseValid = false;
 };
 

@@ -271,14 +271,11 @@ std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) 
     }
     // Unturned children, nearly all of them, need no matrix.
     if (child.m_rotation == 0.0) {
-        const double left = child.m_x + child.m_scaleX * own.left();
-        const double right = child.m_x + child.m_scaleX * own.right();
-        const double top = child.m_y + child.m_scaleY * own.top();
-        const double bottom = child.m_y + child.m_scaleY * own.bottom();
-        return Rect{std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
+        return unturnedCover(child, own);
     }
     return child.transformationMatrix().transformBounds(own);
 }
+
 
 bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
     if (m_cover.unbounded) {
@@ -306,7 +303,18 @@ bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
 }
 
 void DisplayObjectContainer::growCover(const DisplayObject& child) {
-    if (m_cover.known && !m_cover.unbounded && include(coverOf(child))) {
+    if (!m_cover.known || m_cover.unbounded) {
+        return;
+    }
+    // Most writes move an unturned leaf within the area its parent covers already: seen here
+    // without building the general answer, which would come to the same.
+    if (child.m_hitsOwnSize && child.m_rotation == 0.0 && !m_cover.empty) {
+        const Rect area = unturnedCover(child, {0.0, 0.0, child.m_ownWidth, child.m_ownHeight});
+        if (!area.isEmpty() && holds(m_cover.area, area)) {
+            return;
+        }
+    }
+    if (include(coverOf(child))) {
         coverChanged();
     }
 }

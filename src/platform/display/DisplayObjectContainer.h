@@ -20,6 +20,8 @@
 
 #include "platform/display/DisplayObject.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <optional>
@@ -88,6 +90,14 @@ private:
     const Cover& cover() const;
     // The child's hit area in this container's coordinates; none when it is unbounded.
     std::optional<Rect> coverOf(const DisplayObject& child) const;
+    // What the area of its own of an unturned child covers here.
+    static Rect unturnedCover(const DisplayObject& child, const Rect& own) {
+        const double left = child.m_x + child.m_scaleX * own.left();
+        const double right = child.m_x + child.m_scaleX * own.right();
+        const double top = child.m_y + child.m_scaleY * own.top();
+        const double bottom = child.m_y + child.m_scaleY * own.bottom();
+        return Rect{std::min(left, right), std::min(top, bottom), std::abs(right - left), std::abs(bottom - top)};
+    }
     // Whether the cover grew to hold the area.
     bool include(const std::optional<Rect>& area) const;
     // Grows the cover, and the parent's with it, to hold where the child may now be hit.

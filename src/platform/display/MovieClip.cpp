@@ -13,27 +13,21 @@ constexpr double kTimeSlack = 1e-9;
 
 } // namespace
 
-// What the juggler holds for a playing clip. It holds the clip weakly, so a clip that nothing
-// else holds stops instead of playing on unseen.
+// What the juggler holds for a playing clip. It does not hold the clip: a clip that nothing else
+// holds stops instead of playing on unseen, as its destructor takes the player off the juggler.
 class MovieClip::Player final : public Animatable {
 public:
-    explicit Player(std::weak_ptr<MovieClip> clip) : m_clip(std::move(clip)) {}
+    explicit Player(MovieClip& clip) : m_clip(clip) {}
 
-    void advanceTime(double seconds) override {
-        if (const auto clip = m_clip.lock()) {
-            clip->advance(seconds);
-        } else {
-            kill();
-        }
-    }
+    void advanceTime(double seconds) override { m_clip.advance(seconds); }
 
 private:
-    std::weak_ptr<MovieClip> m_clip;
+    MovieClip& m_clip;
 };
 
 MovieClip::MovieClip(std::shared_ptr<ClipClock> clock, std::vector<std::shared_ptr<DisplayObject>> parts,
                      std::vector<ClipFrame> frames)
-    : m_clock(std::move(clock)), m_parts(std::move(parts)), m_frames(std::move(frames)) {
+    : m_clock(std::move(clock)), m_frames(std::move(frames)), m_parts(std::move(parts)) {
     std::size_t dropped = 0;
     for (ClipFrame& frame : m_frames) {
         dropped += std::erase_if(frame.placements, [this](const ClipPlacement& placement) {
@@ -156,13 +150,12 @@ void MovieClip::dispose() {
 
 void MovieClip::startPlayer() {
     if (!m_player) {
-        auto self = std::static_pointer_cast<MovieClip>(weak_from_this().lock());
-        if (!self) {
+        if (weak_from_this().expired()) {
             logWarning("movie clip \"" + name() + "\" is not held by a shared_ptr and cannot play");
             m_playing = false;
             return;
         }
-        m_player = std::make_shared<Player>(self);
+        m_player = std::make_shared<Player>(*this);
     }
     if (m_clock) {
         m_clock->juggler().add(m_player);
@@ -184,19 +177,26 @@ void MovieClip::advance(double seconds) {
         return;
     }
     m_elapsed += seconds;
-    const double frameTime = 1.0 / m_clock->framesPerSecond();
+    const double frameTime = m_clock->frameSeconds();
     const double cycle = frameTime * static_cast<double>(m_frames.size());
     if (m_loop && m_elapsed >= 2.0 * cycle) {
         // After a long pause (the application in the background) whole cycles are skipped, with
         // their events, rather than played through in one frame.
         m_elapsed = cycle + std::fmod(m_elapsed, cycle);
     }
+    // Held from the first step that runs a handler on: one may drop the last reference to the
+    // clip, which must live until this call is done with it.
+    std::shared_ptr<DisplayObject> keepAlive;
     // The rate is read again for every frame: a handler may change it.
-    while (m_playing && m_elapsed + kTimeSlack >= 1.0 / m_clock->framesPerSecond()) {
-        m_elapsed -= 1.0 / m_clock->framesPerSecond();
+    while (m_playing && m_elapsed + kTimeSlack >= m_clock->frameSeconds()) {
+        m_elapsed -= m_clock->frameSeconds();
+        if (!keepAlive && nextStepRunsHandlers()) {
+            keepAlive = protect();
+        }
         stepForward();
     }
 }
+
 
 void MovieClip::stepForward() {
     if (m_currentFrame + 1 < totalFrames()) {
@@ -241,11 +241,24 @@ void MovieClip::applyPlacements(const ClipFrame& frame) {
         if (slot >= children().size() || children()[slot] != part) {
             insertQuietly(part, static_cast<int>(slot));
         }
-        part->setPosition(placement->x, placement->y);
-        part->setScaleX(placement->scaleX);
-        part->setScaleY(placement->scaleY);
-        part->setRotation(placement->rotation);
-        part->setAlpha(placement->alpha);
+        // Most frames change a part's place and nothing else: what stays is not written at all
+        // (each setter would only find it unchanged).
+        DisplayObject& shown = *part;
+        if (shown.x() != placement->x || shown.y() != placement->y) {
+            shown.setPosition(placement->x, placement->y);
+        }
+        if (shown.scaleX() != placement->scaleX) {
+            shown.setScaleX(placement->scaleX);
+        }
+        if (shown.scaleY() != placement->scaleY) {
+            shown.setScaleY(placement->scaleY);
+        }
+        if (shown.rotation() != placement->rotation) {
+            shown.setRotation(placement->rotation);
+        }
+        if (shown.alpha() != placement->alpha) {
+            shown.setAlpha(placement->alpha);
+        }
         ++slot;
     }
 }

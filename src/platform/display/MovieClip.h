@@ -16,6 +16,7 @@
 #include "platform/display/ClipFrame.h"
 #include "platform/display/DisplayObjectContainer.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +64,15 @@ private:
 
     void advance(double seconds);
     void stepForward();
+    // Whether the next step raises frame events or calls the completion function.
+    bool nextStepRunsHandlers() const {
+        const std::size_t next = static_cast<std::size_t>(m_currentFrame) + 1;
+        if (next < m_frames.size()) {
+            return !m_frames[next].events.empty();
+        }
+        // The end of a clip that does not loop calls its completion function.
+        return !m_loop || !m_frames.front().events.empty();
+    }
     void enterFrame(int frame);
     void applyPlacements(const ClipFrame& frame);
     void raiseEvents(int frame);
@@ -70,18 +80,19 @@ private:
     void startPlayer();
     void stopPlayer();
 
+    // What every frame of a playing clip reads comes first, together.
     std::shared_ptr<ClipClock> m_clock;
-    std::vector<std::shared_ptr<DisplayObject>> m_parts;
     std::vector<ClipFrame> m_frames;
-    std::shared_ptr<Player> m_player;
-    std::function<void()> m_onComplete;
-    int m_currentFrame = 0;
     double m_elapsed = 0.0;
-    bool m_playing = false;
-    bool m_loop = true;
+    int m_currentFrame = 0;
     // Counts frame changes, so the events of a frame stop once a handler has moved the playhead.
     unsigned m_frameChanges = 0;
+    bool m_playing = false;
+    bool m_loop = true;
+    std::vector<std::shared_ptr<DisplayObject>> m_parts;
     std::vector<const ClipPlacement*> m_placementOfPart;
+    std::shared_ptr<Player> m_player;
+    std::function<void()> m_onComplete;
 };
 
 } // namespace platform

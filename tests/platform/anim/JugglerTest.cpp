@@ -140,6 +140,65 @@ TEST(Juggler, PurgeDropsEverythingEvenDuringAFrame) {
     EXPECT_EQ(first->juggler(), nullptr);
 }
 
+// The juggler calls its objects through its own reference: one removed while it runs, whatever
+// removes it and however deep in frames run inside frames, still lives until its advance returns,
+// and goes then when nothing else holds it.
+TEST(Juggler, AnObjectRemovedWhileItRunsLivesUntilItsAdvanceReturns) {
+    struct Watched : Counter {
+        bool* gone;
+        explicit Watched(bool* flag) : gone(flag) {}
+        ~Watched() override { *gone = true; }
+    };
+    struct Case {
+        const char* what;
+        // Removes the running object; `self` runs now, `juggler` is the one it runs on.
+        void (*remove)(Juggler& juggler, Juggler& other, Animatable& self);
+    };
+    const Case cases[] = {
+        {"it kills itself", [](Juggler&, Juggler&, Animatable& self) { self.kill(); }},
+        {"the juggler is purged", [](Juggler& juggler, Juggler&, Animatable&) { juggler.purge(); }},
+        {"another juggler takes it and drops it",
+         [](Juggler&, Juggler& other, Animatable& self) {
+             other.add(std::shared_ptr<Animatable>(std::shared_ptr<Animatable>(), &self));
+             other.purge();
+         }},
+        {"an object of a frame run inside its own removes it",
+         [](Juggler& juggler, Juggler&, Animatable& self) {
+             auto remover = std::make_shared<Counter>();
+             remover->during = [&juggler, &self, raw = remover.get()] {
+                 juggler.remove(self);
+                 raw->kill();
+             };
+             juggler.add(remover);
+             juggler.advanceTime(0.0);
+         }},
+    };
+    for (const Case& c : cases) {
+        Juggler juggler;
+        Juggler other;
+        bool gone = false;
+        bool goneInside = true;
+        bool removing = false;
+        auto object = std::make_shared<Watched>(&gone);
+        object->during = [&, raw = object.get()] {
+            if (removing) {
+                return; // run again by the frame inside
+            }
+            removing = true;
+            c.remove(juggler, other, *raw);
+            goneInside = gone;
+            raw->seconds += 1.0; // the object is still there to be used
+        };
+        const std::weak_ptr<Counter> watch = object;
+        juggler.add(std::move(object));
+        juggler.advanceTime(0.1);
+        EXPECT_FALSE(goneInside) << c.what;
+        EXPECT_TRUE(gone) << c.what;
+        EXPECT_TRUE(watch.expired()) << c.what;
+        EXPECT_EQ(juggler.size(), 0u) << c.what;
+    }
+}
+
 TEST(DelayedCall, FiresOnceWhenItsTimeHasPassed) {
     Juggler juggler;
     int calls = 0;

@@ -1,5 +1,6 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
+#include "platform/display/Quad.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,51 @@ TEST(Tween, EndsSilentlyWhenItsTargetIsGone) {
     tween->fadeTo(0.0).setOnComplete([&] { completed = true; });
     dot.reset();
     juggler.advanceTime(2.0);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(juggler.size(), 0u);
+}
+
+// A display object is written to without a reference each frame; one that is gone still ends
+// its tweens silently, and a target of another kind that drops itself while it is written stays
+// until the tween is done with it.
+TEST(Tween, TargetsThatGoAreNeverWrittenAfterwards) {
+    Juggler juggler;
+    bool completed = false;
+    auto quad = std::make_shared<platform::Quad>(10, 10);
+    auto moving = juggler.tween(quad, 1.0);
+    moving->moveTo(100, 50).setOnComplete([&] { completed = true; });
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(quad->x(), 50.0);
+    quad.reset();
+    juggler.advanceTime(1.0);
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(juggler.size(), 0u);
+
+    struct SelfDropping : Dot {
+        std::shared_ptr<SelfDropping>* owner = nullptr;
+        bool* gone = nullptr;
+        int* writesWhileGone = nullptr;
+        ~SelfDropping() override { *gone = true; }
+        void setTweenValue(TweenProperty property, double value) override {
+            if (*gone) {
+                ++*writesWhileGone;
+            }
+            Dot::setTweenValue(property, value);
+            owner->reset(); // the last reference, while the tween still has Y to write
+        }
+    };
+    bool gone = false;
+    int writesWhileGone = 0;
+    auto dropping = std::make_shared<SelfDropping>();
+    dropping->owner = &dropping;
+    dropping->gone = &gone;
+    dropping->writesWhileGone = &writesWhileGone;
+    auto tween = juggler.tween(dropping, 1.0);
+    tween->moveTo(10, 20).setOnComplete([&] { completed = true; });
+    juggler.advanceTime(0.5);
+    EXPECT_EQ(writesWhileGone, 0);
+    EXPECT_TRUE(gone) << "dropped once the frame was done with it";
+    juggler.advanceTime(1.0);
     EXPECT_FALSE(completed);
     EXPECT_EQ(juggler.size(), 0u);
 }

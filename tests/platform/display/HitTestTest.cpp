@@ -113,6 +113,11 @@ TEST_F(HitTest, WhatMovesOrGrowsAfterAMissIsHitWhereItNowIs) {
              item.setRotation(3.14159265358979);
              item.setPosition(-190, 410);
          }},
+        {"the item mirrors onto the point",
+         [](Sprite&, Quad& item, Sprite&) {
+             item.setScaleX(-1);
+             item.setPosition(-190, 400);
+         }},
         {"the panel moves", [](Sprite& panel, Quad&, Sprite&) { panel.setPosition(300, 400); }},
         {"a new item is added to the panel",
          [](Sprite& panel, Quad&, Sprite&) { panel.addChild(quad("item", -200, 400, 10, 10)); }},

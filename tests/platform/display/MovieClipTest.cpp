@@ -279,6 +279,45 @@ TEST_F(MovieClips, AClipNothingHoldsStopsAndCompletesNothing) {
     EXPECT_EQ(juggler.size(), 0u);
 }
 
+// The juggler does not hold a playing clip; one whose own frame event or completion drops the
+// last reference to it plays out the step it is in and goes when that step is done.
+TEST_F(MovieClips, AHandlerMayDropTheLastReferenceToThePlayingClip) {
+    struct Case {
+        const char* what;
+        bool loop;
+        bool withEvents;
+        std::vector<std::string> heard;
+    };
+    const Case cases[] = {
+        {"a frame event", true, true, {"fire", "gotoandplay", "hidems"}},
+        {"the completion after events", false, true, {"fire", "gotoandplay", "hidems", "complete"}},
+        {"the completion of a clip without events", false, false, {"complete"}},
+    };
+    for (const Case& c : cases) {
+        auto clip = c.withEvents ? attackClip() : makeClip({frame({{0, 0, 0}}), frame({{0, 5, 0}})});
+        const std::weak_ptr<MovieClip> watch = clip;
+        std::vector<std::string> heard;
+        for (const char* name : {"fire", "hidems", "gotoandplay"}) {
+            clip->addEventListener(name, [&heard, &clip, &c, name](const Event&) {
+                heard.emplace_back(name);
+                if (c.loop && heard.size() == 1) {
+                    clip.reset();
+                }
+            });
+        }
+        clip->setLoop(c.loop);
+        clip->setCompleteFunction([&] {
+            heard.emplace_back("complete");
+            clip.reset();
+        });
+        clip->play();
+        juggler.advanceTime(1.0); // frames 1, 2 (fire), 3 and the end of the cycle in one step
+        EXPECT_EQ(heard, c.heard) << c.what;
+        EXPECT_TRUE(watch.expired()) << c.what;
+        EXPECT_EQ(juggler.size(), 0u) << c.what;
+    }
+}
+
 TEST_F(MovieClips, DisposeStopsAndDropsTheCompletion) {
     auto clip = attackClip();
     clip->setLoop(false);
