@@ -148,18 +148,7 @@ private:
     void skipBlanks() { m_at = blanksEnd(m_at); }
 
     // Where the blanks from at end.
-    char* blanksEnd(char* at) const {
-        if (m_endsBlanks && at != m_end) {
-            while (isBlank(*at)) {
-                ++at;
-            }
-            return at;
-        }
-        while (at != m_end && isBlank(*at)) {
-            ++at;
-        }
-        return at;
-    }
+    char* blanksEnd(char* at) const { return runEnd(at, m_endsBlanks, [](char c) { return isBlank(c); }); }
 
     std::string_view readName() {
         const char* const start = m_at;
@@ -168,14 +157,18 @@ private:
     }
 
     // Where the name characters from at end.
-    char* nameEnd(char* at) const {
-        if (m_endsNames && at != m_end) {
-            while (isNameChar(*at)) {
+    char* nameEnd(char* at) const { return runEnd(at, m_endsNames, [](char c) { return isNameChar(c); }); }
+
+    // Where the run of characters inRun takes from at ends. When the text's last character is not
+    // one of them (textEndsRun), a run stops before the end without looking out for it.
+    template <typename InRun> char* runEnd(char* at, bool textEndsRun, InRun inRun) const {
+        if (textEndsRun && at != m_end) {
+            while (inRun(*at)) {
                 ++at;
             }
             return at;
         }
-        while (at != m_end && isNameChar(*at)) {
+        while (at != m_end && inRun(*at)) {
             ++at;
         }
         return at;
