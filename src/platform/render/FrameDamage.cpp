@@ -339,10 +339,11 @@ void FrameDamage::unionApart(const std::vector<SDL_Rect>& boxes, const std::vect
         joinRuns(cuts);
         removeRuns(runs, cuts);
         stillOpen.clear();
-        for (const auto& [left, right] : runs) {
+        for (const auto& run : runs) {
+            const auto [left, right] = run;
             const auto same = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
                 const SDL_Rect& rect = out[index];
-                return rect.x == left && rect.x + rect.w == right && rect.y + rect.h == top;
+                return rect.x == run.first && rect.x + rect.w == run.second && rect.y + rect.h == top;
             });
             if (same != open.end()) {
                 out[*same].h = bottom - out[*same].y;
