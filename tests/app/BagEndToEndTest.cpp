@@ -14,6 +14,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/TabBar.h"
+#include "support/ChildPath.h"
 #include "support/Colours.h"
 #include "uis/exchange/ExchangeVexItem.h"
 #include "uis/exchange/ExchangeWnd.h"
@@ -36,20 +37,6 @@ constexpr std::uint32_t EXCHANGED_MECH = 11;
 // The sample bag's talent book, Nimble Level 4, and its next level.
 constexpr std::int32_t TALENT_BOOK = 4304;
 constexpr std::int32_t NEXT_TALENT = 4305;
-
-template <typename T> std::shared_ptr<T> below(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (auto found = std::dynamic_pointer_cast<T>(object)) {
-        return found;
-    }
-    if (const auto* container = object ? object->asContainer() : nullptr) {
-        for (const auto& child : container->children()) {
-            if (auto found = below<T>(child)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
 
 class BagEndToEndTest : public apptest::SandboxClientTest {
 protected:
@@ -114,7 +101,7 @@ TEST_F(BagEndToEndTest, TheBagOpensFromTheCityTurnsItsPagesAndTradesChipsForAMec
     tap(shown("btnchange2"));
     std::shared_ptr<vexar::TabExchangeVexar> exchange;
     ASSERT_TRUE(runUntil([&] {
-        exchange = below<vexar::TabExchangeVexar>(vexar::cachedWindow<vexar::ExchangeWnd>());
+        exchange = testsupport::firstOfType<vexar::TabExchangeVexar>(vexar::cachedWindow<vexar::ExchangeWnd>());
         return exchange && !exchange->cards().empty() && exchange->cards()[0]->stage();
     })) << "the mech exchange";
     runFor(300);
@@ -137,7 +124,7 @@ TEST_F(BagEndToEndTest, TheBagOpensFromTheCityTurnsItsPagesAndTradesChipsForAMec
 
 TEST_F(BagEndToEndTest, ATalentBooksButtonOpensItsUpgrade) {
     openBag();
-    const auto tabs = below<platform::TabBar>(vexar::cachedWindow<vexar::PackWnd>());
+    const auto tabs = testsupport::firstOfType<platform::TabBar>(vexar::cachedWindow<vexar::PackWnd>());
     ASSERT_TRUE(tabs);
     ASSERT_EQ(tabs->numTabs(), 3);
     tap(tabs->tabAt(2));

@@ -29,20 +29,6 @@ namespace {
 
 std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : "<missing>"; }
 
-template <typename T> std::shared_ptr<T> find(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (auto found = std::dynamic_pointer_cast<T>(object)) {
-        return found;
-    }
-    if (const auto* container = object ? object->asContainer() : nullptr) {
-        for (const auto& child : container->children()) {
-            if (auto found = find<T>(child)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 bool showing(const std::shared_ptr<platform::DisplayObject>& window) {
     return window && window->stage() && window->visible();
 }
@@ -82,7 +68,7 @@ TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLe
     for (const char* building : {"btnhall", "btnjunxu", "btnshop", "btnship"}) {
         EXPECT_NE(shown(building), nullptr) << building;
     }
-    EXPECT_NE(find<vexar::ChatPanel>(home()), nullptr) << "the city's chat is in the home";
+    EXPECT_NE(testsupport::firstOfType<vexar::ChatPanel>(home()), nullptr) << "the city's chat is in the home";
     const auto picture = screenshot("guild-home.png");
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->colourCount(), 12u);
@@ -100,7 +86,7 @@ TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLe
     ASSERT_TRUE(runUntil([this] { return !showing(home()); }));
     const auto city = vexar::cachedWindow<vexar::CityWnd>();
     ASSERT_TRUE(runUntil([&] { return showing(city); }));
-    EXPECT_NE(find<vexar::ChatPanel>(city), nullptr) << "the chat is back in the city";
+    EXPECT_NE(testsupport::firstOfType<vexar::ChatPanel>(city), nullptr) << "the chat is back in the city";
 }
 
 TEST_F(GuildEndToEndTest, TheHallTakesOneDonationAndTheLogShowsItsLineOnTop) {
@@ -150,7 +136,7 @@ TEST_F(GuildEndToEndTest, TheSuppliesGiveTheDaysAwardAndTheShopExchanges) {
     const auto shop = [] { return vexar::cachedWindow<vexar::GuildShopWnd>(); };
     ASSERT_TRUE(runUntil([&] { return showing(shop()); }));
     runFor(500);
-    const auto tab = find<vexar::TabShop>(shop());
+    const auto tab = testsupport::firstOfType<vexar::TabShop>(shop());
     ASSERT_NE(tab, nullptr);
     const auto cells = tab->currentCells();
     ASSERT_NE(cells, nullptr);

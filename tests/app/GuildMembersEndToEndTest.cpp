@@ -47,20 +47,6 @@ bool showing(const std::shared_ptr<platform::DisplayObject>& window) {
     return window && window->stage() && window->visible();
 }
 
-template <typename T> std::shared_ptr<T> below(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (auto found = std::dynamic_pointer_cast<T>(object)) {
-        return found;
-    }
-    if (const auto* container = object ? object->asContainer() : nullptr) {
-        for (const auto& child : container->children()) {
-            if (auto found = below<T>(child)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class GuildMembersEndToEndTest : public apptest::SandboxClientTest {
 protected:
     std::shared_ptr<vexar::GuildModel> model() const { return client->find<vexar::GuildModel>(); }
@@ -136,7 +122,7 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     EXPECT_EQ(create->priceText(), "500");
 
     // The list: an application to the first guild, withdrawn again in the window.
-    const auto tabs = below<platform::TabBar>(entry());
+    const auto tabs = testsupport::firstOfType<platform::TabBar>(entry());
     ASSERT_TRUE(tabs);
     tap(tabs->tabAt(0));
     ASSERT_TRUE(runUntil([] { return entry()->listTab() && showing(entry()->listTab()) && entry()->listTab()->currentRows(); }));
@@ -150,7 +136,7 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     tap(first.btnApply());
     ASSERT_TRUE(runUntil([this] { return model()->vecGuild->front()->bApplied; })) << "applied";
     runFor(200);
-    EXPECT_EQ(textOf(below<platform::TextField>(first.btnApply())), "Cancel");
+    EXPECT_EQ(textOf(testsupport::firstOfType<platform::TextField>(first.btnApply())), "Cancel");
     tap(first.btnApply());
     ASSERT_TRUE(runUntil([this] { return model()->appliedGuildVec.empty() && !model()->vecGuild->front()->bApplied; }))
         << "withdrawn, the list asked again";
@@ -184,7 +170,7 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     ASSERT_NO_FATAL_FAILURE(confirm());
     ASSERT_TRUE(runUntil([this] { return roleOf(3101) == 3; })) << "Rook made an officer";
     runFor(200);
-    EXPECT_EQ(textOf(below<platform::TextField>(card(1).pinkButton())), "Dismiss");
+    EXPECT_EQ(textOf(testsupport::firstOfType<platform::TextField>(card(1).pinkButton())), "Dismiss");
     tap(card(1).pinkButton());
     ASSERT_TRUE(runUntil([this] { return roleOf(3101) == 2; })) << "Rook demoted without a question";
     runFor(200);
@@ -229,7 +215,7 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     tap(testsupport::childAt(slogan(), "spr_guild_ad_en.btnok"));
     ASSERT_TRUE(runUntil([&slogan] { return !showing(slogan()); })) << "the declaration goes at once";
     ASSERT_TRUE(runUntil([this] {
-        const auto wait = below<vexar::WaitWnd>(client->find<vexar::TQViewManager>()->layer(vexar::TQViewManager::MASK_LAYER));
+        const auto wait = testsupport::firstOfType<vexar::WaitWnd>(client->find<vexar::TQViewManager>()->layer(vexar::TQViewManager::MASK_LAYER));
         return !wait || !showing(wait);
     })) << "the answer";
 
@@ -310,7 +296,7 @@ protected:
 
 TEST_F(GuildAcceptedEndToEndTest, AnAcceptedApplicantJoinsEntersTheHomeAndIsKickedBackToTheCity) {
     ASSERT_NO_FATAL_FAILURE(openEntry());
-    const auto tabs = below<platform::TabBar>(entry());
+    const auto tabs = testsupport::firstOfType<platform::TabBar>(entry());
     ASSERT_TRUE(tabs);
     tap(tabs->tabAt(0));
     ASSERT_TRUE(runUntil([] { return entry()->listTab() && entry()->listTab()->currentRows(); }));
@@ -335,12 +321,12 @@ protected:
 
 TEST_F(GuildEntryGermanEndToEndTest, TheListAndTheMembersSpeakGerman) {
     ASSERT_NO_FATAL_FAILURE(openEntry());
-    const auto tabs = below<platform::TabBar>(entry());
+    const auto tabs = testsupport::firstOfType<platform::TabBar>(entry());
     ASSERT_TRUE(tabs);
     tap(tabs->tabAt(0));
     ASSERT_TRUE(runUntil([] { return entry()->listTab() && entry()->listTab()->currentRows(); }));
     runFor(300);
-    EXPECT_EQ(textOf(below<platform::TextField>(entry()->listTab()->currentRows()->card(0).btnApply())), "Bewerben");
+    EXPECT_EQ(textOf(testsupport::firstOfType<platform::TextField>(entry()->listTab()->currentRows()->card(0).btnApply())), "Bewerben");
     const auto picture = screenshot("guild-entry-de.png");
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->colourCount(), 12u);

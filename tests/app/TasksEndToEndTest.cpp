@@ -40,20 +40,6 @@ namespace {
 using vexar::EnumEventType;
 using vexar::TaskWnd;
 
-template <typename T> std::shared_ptr<T> below(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (auto found = std::dynamic_pointer_cast<T>(object)) {
-        return found;
-    }
-    if (const auto* container = object ? object->asContainer() : nullptr) {
-        for (const auto& child : container->children()) {
-            if (auto found = below<T>(child)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class TasksEndToEndTest : public apptest::SandboxClientTest {
 protected:
     void listen(platform::Container& container) override {
@@ -106,7 +92,7 @@ protected:
     }
     // Claims the finished task at the top of a tab and closes its rewards.
     void claimFirstOf(std::int32_t tabIndex, std::int32_t taskId) {
-        const auto bar = below<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
+        const auto bar = testsupport::firstOfType<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
         ASSERT_TRUE(bar);
         tap(bar->tabAt(tabIndex));
         ASSERT_TRUE(runUntil([&] { return firstRowOf(tabIndex) && firstRowOf(tabIndex)->task(); }));
@@ -128,7 +114,7 @@ TEST_F(TasksEndToEndTest, ClaimATaskFollowItsShortcutAndSeeTheNewServerActivitie
     ASSERT_TRUE(runUntil([this] { return taskBadge() != nullptr; })) << "finished tasks wait for their awards";
     tap(shown("btntask"));
     ASSERT_TRUE(runUntil([] { return visibleWindow(vexar::cachedWindow<TaskWnd>()); }));
-    const auto bar = below<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
+    const auto bar = testsupport::firstOfType<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
     ASSERT_TRUE(bar);
     ASSERT_EQ(bar->numTabs(), 3);
     tap(bar->tabAt(1));
@@ -233,7 +219,7 @@ TEST_F(TasksEndToEndTest, ATaskTheServerTellsAsFinishedLightsTheBadgeAgain) {
     EXPECT_EQ(fighting->taskParam, 5);
     tap(shown("btntask"));
     ASSERT_TRUE(runUntil([] { return visibleWindow(vexar::cachedWindow<TaskWnd>()); }));
-    const auto bar = below<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
+    const auto bar = testsupport::firstOfType<platform::TabBar>(vexar::cachedWindow<TaskWnd>());
     ASSERT_TRUE(bar);
     tap(bar->tabAt(1));
     ASSERT_TRUE(runUntil([this] { return firstRowOf(1) && firstRowOf(1)->task() && firstRowOf(1)->task()->id == 2; }))

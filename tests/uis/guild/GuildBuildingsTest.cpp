@@ -42,20 +42,6 @@ using Bytes = std::vector<std::uint8_t>;
 using vexar::EnumEventType;
 using vexar::EnumProto;
 
-template <typename T> std::shared_ptr<T> find(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (auto found = std::dynamic_pointer_cast<T>(object)) {
-        return found;
-    }
-    if (const auto* container = object ? object->asContainer() : nullptr) {
-        for (const auto& child : container->children()) {
-            if (auto found = find<T>(child)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : "<missing>"; }
 
 class GuildBuildingsTest : public GuildClient {
@@ -193,7 +179,7 @@ TEST_F(GuildBuildingsTest, TheShopShowsEachEntrysLimitAndOffersTheExchangeFromIt
     raise(EnumEventType::SHOW_GUILDSHOP, std::string("0"));
     const auto shop = vexar::cachedWindow<vexar::GuildShopWnd>();
     ASSERT_NE(shop, nullptr);
-    const auto tab = find<vexar::TabShop>(shop);
+    const auto tab = testsupport::firstOfType<vexar::TabShop>(shop);
     ASSERT_NE(tab, nullptr);
     const auto cells = tab->currentCells();
     ASSERT_NE(cells, nullptr);
@@ -231,7 +217,7 @@ TEST_F(GuildBuildingsTest, TheShopShowsEachEntrysLimitAndOffersTheExchangeFromIt
 
 TEST_F(GuildBuildingsTest, TheShopReadsTheOwnRecordTheMemberListBroughtNotTheOneItStartedWith) {
     raise(EnumEventType::SHOW_GUILDSHOP, std::string("0"));
-    const auto tab = find<vexar::TabShop>(vexar::cachedWindow<vexar::GuildShopWnd>());
+    const auto tab = testsupport::firstOfType<vexar::TabShop>(vexar::cachedWindow<vexar::GuildShopWnd>());
     ASSERT_NE(tab, nullptr);
     protocol::Channel2U_AllGuildMember list;
     list.set_nguilddbid(GUILD);
@@ -272,7 +258,7 @@ TEST_F(GuildBuildingsTest, TheLogKeepsTheServersOrderWithPushesInFrontAndOneAnsw
     for (const auto& [at, name] : {std::pair{0, "D"}, {1, "A"}, {2, "B"}, {3, "C"}}) {
         EXPECT_EQ(shown[static_cast<std::size_t>(at)].find(name), std::string("<font color=\"#FFFFFF\">").size()) << at;
     }
-    const auto tab = find<vexar::TabGuildEvent>(window);
+    const auto tab = testsupport::firstOfType<vexar::TabGuildEvent>(window);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->list().dataProvider(), guild->lstGuildEvent) << "the tab shows the model's log";
     raise(EnumEventType::SHOW_GUILDEVENT);
