@@ -125,20 +125,7 @@ protected:
         raised.clear();
     }
     std::shared_ptr<ExchangeWnd> window() const { return vexar::cachedWindow<ExchangeWnd>(); }
-    std::shared_ptr<TabExchangeVexar> tab() const { return find<TabExchangeVexar>(window()); }
-    template <typename T> static std::shared_ptr<T> find(const std::shared_ptr<platform::DisplayObject>& object) {
-        if (auto found = std::dynamic_pointer_cast<T>(object)) {
-            return found;
-        }
-        if (const auto* container = object ? object->asContainer() : nullptr) {
-            for (const auto& child : container->children()) {
-                if (auto found = find<T>(child)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
+    std::shared_ptr<TabExchangeVexar> tab() const { return testsupport::firstOfType<TabExchangeVexar>(window()); }
     const std::vector<std::shared_ptr<vexar::ExchangeVexItem>>& cards() const { return tab()->cards(); }
     std::string cardText(std::size_t k, const std::string& name) const {
         const auto field = named(cards().at(k), name);
@@ -283,7 +270,7 @@ TEST_F(ExchangeTest, EachKindOfOfferShowsItsPicture) {
         window()->setData(TabExchangeVexar::Offers{client.container()->find<vexar::ExchangeVexConfig>()->vec()[offerOf(c.id)]});
         ASSERT_EQ(cards().size(), 1u);
         EXPECT_EQ(cardText(0, "txtName"), c.name);
-        const auto icon = find<vexar::IconProxy>(cards()[0]);
+        const auto icon = testsupport::firstOfType<vexar::IconProxy>(cards()[0]);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(IconPeek::request(*icon), c.picture) << c.name;
         EXPECT_EQ(IconPeek::badge(*icon), c.badge) << c.name;
@@ -315,7 +302,7 @@ TEST_F(ExchangeTest, AGroupCardShowsItsFirstMechElseItsFirstItem) {
         offer->item = c.group;
         window()->setData(TabExchangeVexar::Offers{offer});
         ASSERT_EQ(cards().size(), 1u);
-        const auto icon = find<vexar::IconProxy>(cards()[0]);
+        const auto icon = testsupport::firstOfType<vexar::IconProxy>(cards()[0]);
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(IconPeek::request(*icon), c.picture);
     }

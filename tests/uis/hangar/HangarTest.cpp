@@ -114,20 +114,7 @@ protected:
         raised.clear();
     }
     std::shared_ptr<HangarWnd> hangar() const { return vexar::cachedWindow<HangarWnd>(); }
-    std::shared_ptr<TabAllMS> tab() const { return findTab<TabAllMS>(hangar()); }
-    template <typename Tab> static std::shared_ptr<Tab> findTab(const std::shared_ptr<platform::DisplayObject>& object) {
-        if (auto found = std::dynamic_pointer_cast<Tab>(object)) {
-            return found;
-        }
-        if (const auto* container = object ? object->asContainer() : nullptr) {
-            for (const auto& child : container->children()) {
-                if (auto found = findTab<Tab>(child)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
+    std::shared_ptr<TabAllMS> tab() const { return testsupport::firstOfType<TabAllMS>(hangar()); }
     vexar::MSItem& card(std::size_t k) { return tab()->currentCards()->card(k - 1); }
     template <typename T> std::shared_ptr<T> cardPart(const std::string& name) {
         return std::dynamic_pointer_cast<T>(testsupport::childAt(tab()->currentCards(), "spr_ms_grid." + name));
@@ -328,7 +315,7 @@ protected:
         return stack;
     }
     std::shared_ptr<vexar::PackModel> pack() { return client.container()->find<vexar::PackModel>(); }
-    std::shared_ptr<vexar::TabFragment> fragments() const { return findTab<vexar::TabFragment>(hangar()); }
+    std::shared_ptr<vexar::TabFragment> fragments() const { return testsupport::firstOfType<vexar::TabFragment>(hangar()); }
     vexar::FragmentItem& fragmentCard(std::size_t k) { return fragments()->currentCards()->card(k - 1); }
     std::string fragmentText(const std::string& name) {
         const auto field = testsupport::childAs<platform::TextField>(
@@ -426,7 +413,7 @@ TEST_F(FragmentTabTest, ABagChangeRedrawsTheTabFromTheBag) {
 
 class BookTabTest : public HangarTest {
 protected:
-    std::shared_ptr<vexar::TabBook> book() const { return findTab<vexar::TabBook>(hangar()); }
+    std::shared_ptr<vexar::TabBook> book() const { return testsupport::firstOfType<vexar::TabBook>(hangar()); }
     vexar::BookItem& cell(std::size_t k) { return book()->currentCards()->card(k - 1); }
     std::shared_ptr<platform::TextField> cellName(std::size_t k) {
         return testsupport::childAs<platform::TextField>(book()->currentCards(),

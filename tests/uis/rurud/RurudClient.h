@@ -120,20 +120,7 @@ protected:
         client.runFrame();
     }
     std::shared_ptr<vexar::RurudWnd> window() const { return vexar::cachedWindow<vexar::RurudWnd>(); }
-    template <typename Tab> std::shared_ptr<Tab> findTab() const { return findBelow<Tab>(window()); }
-    template <typename Tab> static std::shared_ptr<Tab> findBelow(const std::shared_ptr<platform::DisplayObject>& object) {
-        if (auto found = std::dynamic_pointer_cast<Tab>(object)) {
-            return found;
-        }
-        if (const auto* container = object ? object->asContainer() : nullptr) {
-            for (const auto& child : container->children()) {
-                if (auto found = findBelow<Tab>(child)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
+    template <typename Tab> std::shared_ptr<Tab> findTab() const { return testsupport::firstOfType<Tab>(window()); }
     // The text of the named field below the object (a dotted path), or a note that there is none.
     static std::string textAt(const std::shared_ptr<platform::DisplayObject>& root, const std::string& path) {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(testsupport::childAt(root, path));
