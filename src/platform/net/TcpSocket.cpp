@@ -93,6 +93,11 @@ void TcpSocket::connectTo(const Endpoints& endpoints) {
                                 return;
                             }
                             m_impl->state = State::Connected;
+                            // A request goes out at once: without this, one sent right after a
+                            // request that has no answer waits for the server's delayed
+                            // acknowledgement of that one (Nagle), 40 ms or more.
+                            asio::error_code ignored;
+                            m_impl->socket.set_option(asio::ip::tcp::no_delay(true), ignored);
                             startRead();
                             onConnect.dispatch();
                         }));
