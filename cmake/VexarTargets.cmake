@@ -93,12 +93,45 @@ function(vexar_test name)
     vexar_warnings(${name})
     vexar_test_precompiled_headers(${name} ${ARG_LIBS})
     target_link_libraries(${name} PRIVATE vexar_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
+    # A test executable is never shipped, and at a fixed address it has no relocations to apply
+    # at each of its thousands of starts: under the sanitizers that halves a start (0.66 s to 0.33).
+    target_link_options(${name} PRIVATE -no-pie)
     if(TARGET vexar_content)
         add_dependencies(${name} vexar_content)
     endif()
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-        WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    if(VEXAR_SANITIZE)
+        vexar_test_shards(${name} ${files})
+    else()
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+            WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    endif()
     set_property(GLOBAL APPEND PROPERTY VEXAR_TEST_FILES ${files})
+endfunction()
+
+# Under the sanitizers a test executable takes a third of a second to start and to check for leaks
+# at its end, longer than most of its tests take to run, so ctest runs its tests in shards of
+# about VEXAR_SHARD_TESTS, one process each (GoogleTest's own sharding). That each test passes
+# alone in its own process is what the main build's ctest checks. The number of shards comes from
+# the test macros in the files when CMake configures; a test added since only makes a shard
+# larger, never leaves one out.
+set(VEXAR_SHARD_TESTS 16)
+function(vexar_test_shards name)
+    set(tests 0)
+    foreach(file IN LISTS ARGN)
+        file(STRINGS ${file} macros REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
+        list(LENGTH macros count)
+        math(EXPR tests "${tests} + ${count}")
+    endforeach()
+    math(EXPR shards "(${tests} + ${VEXAR_SHARD_TESTS} - 1) / ${VEXAR_SHARD_TESTS}")
+    if(shards LESS 1)
+        set(shards 1)
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(index RANGE ${last})
+        add_test(NAME ${name}.shard${index} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+        set_tests_properties(${name}.shard${index} PROPERTIES
+            ENVIRONMENT "GTEST_SHARD_INDEX=${index};GTEST_TOTAL_SHARDS=${shards}")
+    endforeach()
 endfunction()
 
 # A test links the renderer's flags with the renderer or the desktop edition; the first such test
