@@ -249,7 +249,8 @@ DisplayRenderer::SteadyPicture* DisplayRenderer::useSteadyPicture(std::span<cons
 
 // The first objects are walked as for drawing the picture, handing SDL nothing: the picture shows
 // them when they would hand it what they handed it then, moved alike.
-std::optional<SDL_Point> DisplayRenderer::offsetShowing(std::span<const Layer> layers, const FrameDamage& damage,
+std::optional<SDL_Point> DisplayRenderer::offsetShowing(std::span<const Layer> layers,
+                                                        const FrameDamage& damage,
                                                         const SteadyPicture& picture) {
     m_footprints.clear();
     m_walk = Walk::Match;
@@ -262,8 +263,9 @@ std::optional<SDL_Point> DisplayRenderer::offsetShowing(std::span<const Layer> l
     if (m_footprints.size() != picture.footprints.size()) {
         return std::nullopt;
     }
-    const SDL_Point offset =
-        m_software && !m_footprints.empty() ? picture.footprints.front().offsetTo(m_footprints.front()) : SDL_Point{};
+    const SDL_Point offset = m_software && !m_footprints.empty()
+                                 ? picture.footprints.front().offsetTo(m_footprints.front())
+                                 : SDL_Point{};
     const bool moved = offset.x != 0 || offset.y != 0;
     for (std::size_t i = 0; i < m_footprints.size(); ++i) {
         const DrawFootprint& then = picture.footprints[i];
@@ -272,7 +274,8 @@ std::optional<SDL_Point> DisplayRenderer::offsetShowing(std::span<const Layer> l
             return std::nullopt;
         }
         // Moved, the picture shows what lay on it; what it cut off at its edges it cannot show.
-        if (moved && (!then.liesWithin(m_targetWidth, m_targetHeight) || !now.liesWithin(m_targetWidth, m_targetHeight))) {
+        if (moved && (!then.liesWithin(m_targetWidth, m_targetHeight) ||
+                      !now.liesWithin(m_targetWidth, m_targetHeight))) {
             return std::nullopt;
         }
     }
@@ -281,13 +284,15 @@ std::optional<SDL_Point> DisplayRenderer::offsetShowing(std::span<const Layer> l
 
 DisplayRenderer::SteadyPicture* DisplayRenderer::makeSteadyPicture(std::span<const Layer> layers,
                                                                    std::uint32_t background,
-                                                                   const FrameDamage& damage, std::size_t count) {
+                                                                   const FrameDamage& damage,
+                                                                   std::size_t count) {
     SteadyPicture* picture = nullptr;
     if (m_steadyPictures.size() < KEPT_STEADY_PICTURES) {
         picture = &m_steadyPictures.emplace_back();
     } else {
-        picture = &*std::min_element(m_steadyPictures.begin(), m_steadyPictures.end(),
-                                     [](const SteadyPicture& a, const SteadyPicture& b) { return a.lastUsed < b.lastUsed; });
+        picture = &*std::min_element(
+            m_steadyPictures.begin(), m_steadyPictures.end(),
+            [](const SteadyPicture& a, const SteadyPicture& b) { return a.lastUsed < b.lastUsed; });
     }
     picture->count = 0;
     picture->footprints.clear();
@@ -354,8 +359,9 @@ void DisplayRenderer::startFromSteadyPicture(const SteadyPicture& picture, const
 // into go with it.
 void DisplayRenderer::forgetPicturesDrawing(SDL_Texture* texture) {
     for (SteadyPicture& picture : m_steadyPictures) {
-        const bool drew = std::any_of(picture.footprints.begin(), picture.footprints.end(),
-                                      [texture](const DrawFootprint& footprint) { return footprint.texture == texture; });
+        const bool drew =
+            std::any_of(picture.footprints.begin(), picture.footprints.end(),
+                        [texture](const DrawFootprint& footprint) { return footprint.texture == texture; });
         if (drew) {
             picture.count = 0;
             picture.footprints.clear();

@@ -15,8 +15,8 @@
 #include "platform/display/BlendMode.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/TextFilter.h"
-#include "platform/render/FontLibrary.h"
 #include "platform/render/DrawFootprint.h"
+#include "platform/render/FontLibrary.h"
 #include "platform/signal/Connection.h"
 
 #include <SDL.h>
@@ -181,13 +181,17 @@ private:
     bool m_skippingSteady = false;
     bool m_stopAtUnsteady = false;
     bool m_reachedUnsteady = false;
+    // SDL's software renderer, which draws in whole pixels.
     bool m_software = false;
-    // The kept pictures, the one the last frame started from and the offset it was drawn at.
+    // The kept pictures (room for all of them is held from the start, so that m_steady holds),
+    // the one the last frame started from and the offset it was drawn at.
     std::vector<SteadyPicture> m_steadyPictures;
     SteadyPicture* m_steady = nullptr;
     SDL_Point m_steadyOffset{};
+    // What the walk does with each quad, and the footprints it kept.
     Walk m_walk = Walk::Draw;
     std::vector<DrawFootprint> m_footprints;
+    // The size of the target the areas are drawn on.
     int m_targetWidth = 0;
     int m_targetHeight = 0;
     // The steady counts of the last frames drawn by their changes.

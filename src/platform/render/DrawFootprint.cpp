@@ -21,7 +21,8 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 
 } // namespace
 
-DrawFootprint DrawFootprint::of(SDL_Texture* texture, SDL_BlendMode blend, const std::array<SDL_Vertex, 4>& vertices,
+DrawFootprint DrawFootprint::of(SDL_Texture* texture, SDL_BlendMode blend,
+                                const std::array<SDL_Vertex, 4>& vertices,
                                 const std::optional<SDL_Rect>& clip) {
     DrawFootprint footprint;
     footprint.texture = texture;
@@ -31,7 +32,8 @@ DrawFootprint DrawFootprint::of(SDL_Texture* texture, SDL_BlendMode blend, const
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         footprint.uv[i] = vertices[i].tex_coord;
         footprint.corners[i] = vertices[i].position;
-        footprint.pixels[i] = {static_cast<int>(vertices[i].position.x), static_cast<int>(vertices[i].position.y)};
+        footprint.pixels[i] = {static_cast<int>(vertices[i].position.x),
+                               static_cast<int>(vertices[i].position.y)};
     }
     for (std::size_t p = 0; p < kPairs.size(); ++p) {
         const SDL_FPoint& a = vertices[static_cast<std::size_t>(kPairs[p].first)].position;

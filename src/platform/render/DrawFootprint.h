@@ -15,8 +15,8 @@ namespace platform {
 
 struct DrawFootprint {
     // The quad given as the triangles 0-1-2 and 0-2-3, under the clip applied.
-    static DrawFootprint of(SDL_Texture* texture, SDL_BlendMode blend, const std::array<SDL_Vertex, 4>& vertices,
-                            const std::optional<SDL_Rect>& clip);
+    static DrawFootprint of(SDL_Texture* texture, SDL_BlendMode blend,
+                            const std::array<SDL_Vertex, 4>& vertices, const std::optional<SDL_Rect>& clip);
 
     // Whether the other quad writes these pixels moved by the offset, on a software renderer or
     // any other (where only a quad in the same place can).

@@ -358,12 +358,10 @@ TEST_F(FrameDamageTest, KeptPicturesOfFirstObjectsThatComeBackOrMoveDrawTheSameP
     clipped->setClipRect(platform::Rect{0, 0, 20.5, 14});
     clipped->setPosition(40, 110);
     clipped->addQuiackChild(std::make_shared<Image>(texture));
-    for (const auto& part : {std::static_pointer_cast<platform::DisplayObject>(ground),
-                             std::static_pointer_cast<platform::DisplayObject>(mirrored),
-                             std::static_pointer_cast<platform::DisplayObject>(stretched),
-                             std::static_pointer_cast<platform::DisplayObject>(clipped)}) {
-        scene->addQuiackChild(part);
-    }
+    scene->addQuiackChild(ground);
+    scene->addQuiackChild(mirrored);
+    scene->addQuiackChild(stretched);
+    scene->addQuiackChild(clipped);
     root->addChildAt(scene, 0);
     for (int frame = 0; frame < 70; ++frame) {
         spark->setPosition(20 + frame * 3.25, 30 + (frame % 7) * 9);
