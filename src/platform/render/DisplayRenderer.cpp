@@ -127,8 +127,11 @@ bool isBlank(const std::string& text) {
 DisplayRenderer::DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextureFactory> pictures,
                                  std::shared_ptr<FontLibrary> fonts)
     : m_target(target), m_pictures(std::move(pictures)), m_fonts(std::move(fonts)) {
-    m_released = m_pictures->pageReleased.add([this](std::uint32_t id) { m_pages.erase(id); });
-    m_dropped = m_pictures->pixelsDropped.add([this](std::uint32_t id) { m_pages.erase(id); });
+    m_released = m_pictures->pageReleased.add([this](std::uint32_t id) { dropPage(id); });
+    m_dropped = m_pictures->pixelsDropped.add([this](std::uint32_t id) { dropPage(id); });
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(m_target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    m_steadyPictures.reserve(KEPT_STEADY_PICTURES);
 }
 
 DisplayRenderer::~DisplayRenderer() = default;
@@ -156,7 +159,7 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
                                   std::span<const SDL_Rect> areas, const FrameDamage* damage) {
     ++m_frame;
     if (apart(areas)) {
-        const bool steady = damage != nullptr && useSteadyPicture(layers, background, *damage);
+        SteadyPicture* steady = damage != nullptr ? useSteadyPicture(layers, background, *damage) : nullptr;
         SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
                                0xFF);
@@ -164,15 +167,15 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
         // by every area it reaches, in the same order as it would be drawn area by area.
         for (const SDL_Rect& area : areas) {
             applyPixelClip(area);
-            if (steady) {
-                SDL_RenderCopy(m_target, m_steadyPicture.get(), &area, &area);
+            if (steady != nullptr) {
+                startFromSteadyPicture(*steady, area);
             } else {
                 SDL_RenderFillRect(m_target, &area);
             }
         }
         m_areas = areas;
-        m_skippingSteady = steady;
-        m_firstUnsteady = steady ? damage->drawnAt(m_steadyCount) : nullptr;
+        m_skippingSteady = steady != nullptr;
+        m_firstUnsteady = steady != nullptr ? damage->drawnAt(steady->count) : nullptr;
         drawLayers(layers, std::nullopt);
         m_skippingSteady = false;
         m_areas = {};
@@ -197,76 +200,176 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
 }
 
 void DisplayRenderer::dropSteadyPicture() {
-    m_steadyCount = 0;
+    m_steady = nullptr;
     m_recentFrames = 0;
 }
 
-// The picture is made once the first objects have stayed as they were for a few frames, of as
-// many as stayed in all of them, and kept while at least those stay.
-bool DisplayRenderer::useSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
-                                       const FrameDamage& damage) {
+// A picture is made once the first objects have stayed as they were for a few frames, of as many
+// as stayed in all of them, and used while at least those stay. A frame whose first objects
+// changed starts from a kept picture that shows them as they are now, when one does.
+DisplayRenderer::SteadyPicture* DisplayRenderer::useSteadyPicture(std::span<const Layer> layers,
+                                                                  std::uint32_t background,
+                                                                  const FrameDamage& damage) {
     const std::size_t steady = damage.steadyObjects();
-    if (steady == 0 || background != m_steadyBackground) {
-        m_steadyCount = 0;
-    }
     m_recentSteady[m_recentFrames % m_recentSteady.size()] = steady;
     ++m_recentFrames;
     if (steady == 0) {
         m_recentFrames = 0;
-        return false;
     }
-    if (m_steadyCount > 0 && steady >= m_steadyCount) {
-        return true;
+    SDL_Texture* target = SDL_GetRenderTarget(m_target);
+    if (target != nullptr) {
+        SDL_QueryTexture(target, nullptr, nullptr, &m_targetWidth, &m_targetHeight);
+    } else {
+        SDL_GetRendererOutputSize(m_target, &m_targetWidth, &m_targetHeight);
     }
-    m_steadyCount = 0;
-    if (m_recentFrames < m_recentSteady.size()) {
-        return false;
+    if (m_steady != nullptr && m_steady->background == background && steady >= m_steady->count) {
+        m_steady->lastUsed = m_frame;
+        return m_steady;
+    }
+    m_steady = nullptr;
+    for (SteadyPicture& picture : m_steadyPictures) {
+        if (picture.count == 0 || picture.background != background) {
+            continue;
+        }
+        if (const std::optional<SDL_Point> offset = offsetShowing(layers, damage, picture)) {
+            m_steady = &picture;
+            m_steadyOffset = *offset;
+            picture.lastUsed = m_frame;
+            return m_steady;
+        }
+    }
+    if (steady == 0 || m_recentFrames < m_recentSteady.size()) {
+        return nullptr;
     }
     const std::size_t count = *std::min_element(m_recentSteady.begin(), m_recentSteady.end());
-    SDL_Texture* before = SDL_GetRenderTarget(m_target);
-    int width = 0;
-    int height = 0;
-    if (before != nullptr) {
-        SDL_QueryTexture(before, nullptr, nullptr, &width, &height);
-    } else {
-        SDL_GetRendererOutputSize(m_target, &width, &height);
+    m_steady = makeSteadyPicture(layers, background, damage, count);
+    m_steadyOffset = {0, 0};
+    return m_steady;
+}
+
+// The first objects are walked as for drawing the picture, handing SDL nothing: the picture shows
+// them when they would hand it what they handed it then, moved alike.
+std::optional<SDL_Point> DisplayRenderer::offsetShowing(std::span<const Layer> layers,
+                                                        const FrameDamage& damage,
+                                                        const SteadyPicture& picture) {
+    m_footprints.clear();
+    m_walk = Walk::Match;
+    m_firstUnsteady = damage.drawnAt(picture.count);
+    m_stopAtUnsteady = true;
+    m_reachedUnsteady = false;
+    drawLayers(layers, std::nullopt);
+    m_stopAtUnsteady = false;
+    m_walk = Walk::Draw;
+    if (m_footprints.size() != picture.footprints.size()) {
+        return std::nullopt;
     }
-    if (m_steadyPicture) {
+    const SDL_Point offset = m_software && !m_footprints.empty()
+                                 ? picture.footprints.front().offsetTo(m_footprints.front())
+                                 : SDL_Point{};
+    const bool moved = offset.x != 0 || offset.y != 0;
+    for (std::size_t i = 0; i < m_footprints.size(); ++i) {
+        const DrawFootprint& then = picture.footprints[i];
+        const DrawFootprint& now = m_footprints[i];
+        if (!then.drawsAsMoved(now, offset, m_software)) {
+            return std::nullopt;
+        }
+        // Moved, the picture shows what lay on it; what it cut off at its edges it cannot show.
+        if (moved && (!then.liesWithin(m_targetWidth, m_targetHeight) ||
+                      !now.liesWithin(m_targetWidth, m_targetHeight))) {
+            return std::nullopt;
+        }
+    }
+    return offset;
+}
+
+DisplayRenderer::SteadyPicture* DisplayRenderer::makeSteadyPicture(std::span<const Layer> layers,
+                                                                   std::uint32_t background,
+                                                                   const FrameDamage& damage,
+                                                                   std::size_t count) {
+    SteadyPicture* picture = nullptr;
+    if (m_steadyPictures.size() < KEPT_STEADY_PICTURES) {
+        picture = &m_steadyPictures.emplace_back();
+    } else {
+        picture = &*std::min_element(
+            m_steadyPictures.begin(), m_steadyPictures.end(),
+            [](const SteadyPicture& a, const SteadyPicture& b) { return a.lastUsed < b.lastUsed; });
+    }
+    picture->count = 0;
+    picture->footprints.clear();
+    if (picture->pixels) {
         int keptWidth = 0;
         int keptHeight = 0;
-        SDL_QueryTexture(m_steadyPicture.get(), nullptr, nullptr, &keptWidth, &keptHeight);
-        if (keptWidth != width || keptHeight != height) {
-            m_steadyPicture.reset();
+        SDL_QueryTexture(picture->pixels.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+        if (keptWidth != m_targetWidth || keptHeight != m_targetHeight) {
+            picture->pixels.reset();
         }
     }
-    if (!m_steadyPicture) {
-        m_steadyPicture.reset(
-            SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-        if (!m_steadyPicture) {
-            return false;
+    if (!picture->pixels) {
+        picture->pixels.reset(SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                m_targetWidth, m_targetHeight));
+        if (!picture->pixels) {
+            return nullptr;
         }
-        SDL_SetTextureBlendMode(m_steadyPicture.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(picture->pixels.get(), SDL_BLENDMODE_NONE);
     }
-    if (SDL_SetRenderTarget(m_target, m_steadyPicture.get()) != 0) {
-        return false;
+    SDL_Texture* before = SDL_GetRenderTarget(m_target);
+    if (SDL_SetRenderTarget(m_target, picture->pixels.get()) != 0) {
+        return nullptr;
     }
     m_appliedClip.reset();
     SDL_RenderSetClipRect(m_target, nullptr);
     SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0), 0xFF);
     SDL_RenderClear(m_target);
+    m_footprints.clear();
+    m_walk = Walk::Record;
     m_firstUnsteady = damage.drawnAt(count);
     m_stopAtUnsteady = true;
     m_reachedUnsteady = false;
     drawLayers(layers, std::nullopt);
     m_stopAtUnsteady = false;
+    m_walk = Walk::Draw;
     SDL_RenderFlush(m_target);
     SDL_SetRenderTarget(m_target, before);
     m_appliedClip.reset();
     SDL_RenderSetClipRect(m_target, nullptr);
-    m_steadyCount = count;
-    m_steadyBackground = background;
-    return true;
+    picture->footprints = m_footprints;
+    picture->count = count;
+    picture->background = background;
+    picture->lastUsed = m_frame;
+    return picture;
+}
+
+void DisplayRenderer::startFromSteadyPicture(const SteadyPicture& picture, const SDL_Rect& area) {
+    if (m_steadyOffset.x == 0 && m_steadyOffset.y == 0) {
+        SDL_RenderCopy(m_target, picture.pixels.get(), &area, &area);
+        return;
+    }
+    SDL_RenderFillRect(m_target, &area);
+    const SDL_Rect wanted{area.x - m_steadyOffset.x, area.y - m_steadyOffset.y, area.w, area.h};
+    const SDL_Rect whole{0, 0, m_targetWidth, m_targetHeight};
+    SDL_Rect shown{};
+    if (SDL_IntersectRect(&wanted, &whole, &shown) == SDL_TRUE) {
+        const SDL_Rect at{shown.x + m_steadyOffset.x, shown.y + m_steadyOffset.y, shown.w, shown.h};
+        SDL_RenderCopy(m_target, picture.pixels.get(), &shown, &at);
+    }
+}
+
+// A texture let go may come back under the same address with other pixels: the pictures it drew
+// into go with it.
+void DisplayRenderer::forgetPicturesDrawing(SDL_Texture* texture) {
+    for (SteadyPicture& picture : m_steadyPictures) {
+        const bool drew =
+            std::any_of(picture.footprints.begin(), picture.footprints.end(),
+                        [texture](const DrawFootprint& footprint) { return footprint.texture == texture; });
+        if (drew) {
+            picture.count = 0;
+            picture.footprints.clear();
+            if (m_steady == &picture) {
+                m_steady = nullptr;
+            }
+        }
+    }
 }
 
 void DisplayRenderer::drawLayers(std::span<const Layer> layers, const std::optional<Rect>& clip) {
@@ -457,6 +560,18 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
 
 void DisplayRenderer::submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend) {
     static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+    if (m_walk != Walk::Draw) {
+        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+        if (texture != nullptr) {
+            SDL_GetTextureBlendMode(texture, &mode);
+        } else {
+            SDL_GetRenderDrawBlendMode(m_target, &mode);
+        }
+        m_footprints.push_back(DrawFootprint::of(texture, mode, vertices, m_appliedClip));
+        if (m_walk == Walk::Match) {
+            return;
+        }
+    }
     if (texture == nullptr && blend != BlendMode::Normal) {
         // SDL's software renderer fills a rectangle given as two triangles of one call with
         // plain blending, whatever the draw blend mode; triangles of separate calls keep it.
@@ -499,6 +614,13 @@ void DisplayRenderer::applyPixelClip(const std::optional<SDL_Rect>& wanted) {
     }
     SDL_RenderSetClipRect(m_target, wanted ? &*wanted : nullptr);
     m_appliedClip = wanted;
+}
+
+void DisplayRenderer::dropPage(std::uint32_t id) {
+    if (const auto found = m_pages.find(id); found != m_pages.end()) {
+        forgetPicturesDrawing(found->second.texture.get());
+        m_pages.erase(found);
+    }
 }
 
 SDL_Texture* DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& height) {
@@ -552,7 +674,13 @@ DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text
 
 // Text not drawn in the frame just finished is let go; what stays on screen stays cached.
 void DisplayRenderer::dropUnusedText() {
-    std::erase_if(m_texts, [this](const auto& entry) { return entry.second.lastFrame + TEXT_KEPT_FRAMES < m_frame; });
+    std::erase_if(m_texts, [this](const auto& entry) {
+        const bool unused = entry.second.lastFrame + TEXT_KEPT_FRAMES < m_frame;
+        if (unused) {
+            forgetPicturesDrawing(entry.second.texture.get());
+        }
+        return unused;
+    });
 }
 
 } // namespace platform

@@ -15,6 +15,7 @@
 #include "platform/display/BlendMode.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/TextFilter.h"
+#include "platform/render/DrawFootprint.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/signal/Connection.h"
 
@@ -64,7 +65,10 @@ public:
     // The same inside each area of the target only (in its pixels); the rest keeps what it shows.
     // Areas apart from one another are drawn in one walk of the layers. Given what changed, the
     // objects drawn first that stay as they were are drawn once into a picture kept between
-    // frames, and the areas start from its pixels instead of drawing those objects again.
+    // frames, and the areas start from its pixels instead of drawing those objects again. Two
+    // such pictures are kept, each with what its objects handed SDL: a later frame whose first
+    // objects hand SDL the same again (a picture that goes back and forth between two looks), or
+    // on the software renderer the same moved by whole pixels (a shaking scene), starts from it.
     void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas,
                      const FrameDamage* damage = nullptr);
 
@@ -109,10 +113,36 @@ private:
     // the texts elsewhere on the screen undrawn.
     static constexpr std::uint64_t TEXT_KEPT_FRAMES = 180;
 
+    // The target's pixels after the background and the first objects drawn, with what those
+    // objects handed SDL.
+    struct SteadyPicture {
+        TexturePtr pixels;
+        std::vector<DrawFootprint> footprints;
+        std::size_t count = 0;
+        std::uint32_t background = 0;
+        std::uint64_t lastUsed = 0;
+    };
+    // What a walk of the layers does with each quad: draws it, draws it and keeps its footprint,
+    // or only keeps its footprint.
+    enum class Walk { Draw, Record, Match };
+
+    static constexpr std::size_t KEPT_STEADY_PICTURES = 2;
+
     void drawLayers(std::span<const Layer> layers, const std::optional<Rect>& clip);
-    // Whether the kept picture of the steady objects can start the areas, made anew when it can be.
-    bool useSteadyPicture(std::span<const Layer> layers, std::uint32_t background, const FrameDamage& damage);
+    // The kept picture of the steady objects that can start the areas, made anew when it can be;
+    // none when none can. Sets the offset it is drawn at.
+    SteadyPicture* useSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
+                                    const FrameDamage& damage);
+    // The offset at which the picture shows this frame's first objects, when it does.
+    std::optional<SDL_Point> offsetShowing(std::span<const Layer> layers, const FrameDamage& damage,
+                                           const SteadyPicture& picture);
+    SteadyPicture* makeSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
+                                     const FrameDamage& damage, std::size_t count);
+    // The part of the area the picture, at its offset, shows; the background where it shows nothing.
+    void startFromSteadyPicture(const SteadyPicture& picture, const SDL_Rect& area);
     void dropSteadyPicture();
+    void forgetPicturesDrawing(SDL_Texture* texture);
+    void dropPage(std::uint32_t id);
     void drawObject(const DisplayObject& object, const Paint& above);
     void drawQuad(const Quad& quad, const Paint& paint);
     void drawImage(const Image& image, const Paint& paint);
@@ -151,11 +181,19 @@ private:
     bool m_skippingSteady = false;
     bool m_stopAtUnsteady = false;
     bool m_reachedUnsteady = false;
-    // The target's pixels after the background and the first m_steadyCount objects, kept between
-    // frames while those stay as they were.
-    TexturePtr m_steadyPicture;
-    std::size_t m_steadyCount = 0;
-    std::uint32_t m_steadyBackground = 0;
+    // SDL's software renderer, which draws in whole pixels.
+    bool m_software = false;
+    // The kept pictures (room for all of them is held from the start, so that m_steady holds),
+    // the one the last frame started from and the offset it was drawn at.
+    std::vector<SteadyPicture> m_steadyPictures;
+    SteadyPicture* m_steady = nullptr;
+    SDL_Point m_steadyOffset{};
+    // What the walk does with each quad, and the footprints it kept.
+    Walk m_walk = Walk::Draw;
+    std::vector<DrawFootprint> m_footprints;
+    // The size of the target the areas are drawn on.
+    int m_targetWidth = 0;
+    int m_targetHeight = 0;
     // The steady counts of the last frames drawn by their changes.
     std::array<std::size_t, 8> m_recentSteady{};
     std::size_t m_recentFrames = 0;

@@ -12,6 +12,7 @@
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/render/TtfTextMeasurer.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -334,6 +335,42 @@ TEST_F(FrameDamageTest, FramesDrawnOverTheKeptPictureOfWhatStaysDrawTheSamePixel
         }
         if (frame == 31) {
             root->removeChild(ground.get());
+        }
+        expectSamePictures("frame " + std::to_string(frame));
+    }
+}
+
+// The first objects go back and forth between two looks, as a battlefield that pulses does, and
+// then shake together by fractions of a pixel and by whole pixels: each frame starts from the
+// kept picture that shows them as they are, moved, when one does.
+TEST_F(FrameDamageTest, KeptPicturesOfFirstObjectsThatComeBackOrMoveDrawTheSamePixels) {
+    auto scene = std::make_shared<Sprite>();
+    auto ground = std::make_shared<Image>(texture);
+    ground->setScale(4.0);
+    ground->setPosition(20, 12);
+    auto mirrored = std::make_shared<Image>(texture);
+    mirrored->setPosition(190, 20);
+    mirrored->setScaleX(-1.0);
+    auto stretched = std::make_shared<Image>(texture);
+    stretched->setPosition(150, 70);
+    stretched->setScale(1.75);
+    auto clipped = std::make_shared<Sprite>();
+    clipped->setClipRect(platform::Rect{0, 0, 20.5, 14});
+    clipped->setPosition(40, 110);
+    clipped->addQuiackChild(std::make_shared<Image>(texture));
+    scene->addQuiackChild(ground);
+    scene->addQuiackChild(mirrored);
+    scene->addQuiackChild(stretched);
+    scene->addQuiackChild(clipped);
+    root->addChildAt(scene, 0);
+    for (int frame = 0; frame < 70; ++frame) {
+        spark->setPosition(20 + frame * 3.25, 30 + (frame % 7) * 9);
+        ground->setAlpha((frame / 10) % 2 == 0 ? 1.0 : 0.8);
+        if (frame >= 40) {
+            const double x = frame % 3 == 0 ? frame % 5 : 3.3 * std::sin(frame);
+            const double y = frame % 3 == 0 ? -(frame % 4) : 2.7 * std::cos(frame);
+            scene->setPosition(x, y);
+            panel->setPosition(20 + x, 10 + y);
         }
         expectSamePictures("frame " + std::to_string(frame));
     }
