@@ -100,7 +100,7 @@ function(vexar_test name)
         add_dependencies(${name} vexar_content)
     endif()
     if(VEXAR_SANITIZE)
-        vexar_test_shards(${name} ${files})
+        vexar_test_shards(${name} FILES ${files} LIBS ${ARG_LIBS})
     else()
         gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
@@ -113,11 +113,13 @@ endfunction()
 # about VEXAR_SHARD_TESTS, one process each (GoogleTest's own sharding). That each test passes
 # alone in its own process is what the main build's ctest checks. The number of shards comes from
 # the test macros in the files when CMake configures; a test added since only makes a shard
-# larger, never leaves one out.
+# larger, never leaves one out. The shards of an executable that runs the whole client (it links
+# the desktop edition) take a minute or more each, so ctest starts them first.
 set(VEXAR_SHARD_TESTS 16)
 function(vexar_test_shards name)
+    cmake_parse_arguments(ARG "" "" "FILES;LIBS" ${ARGN})
     set(tests 0)
-    foreach(file IN LISTS ARGN)
+    foreach(file IN LISTS ARG_FILES)
         file(STRINGS ${file} macros REGEX "^(TEST|TEST_F|TEST_P|TYPED_TEST)\\(")
         list(LENGTH macros count)
         math(EXPR tests "${tests} + ${count}")
@@ -131,6 +133,9 @@ function(vexar_test_shards name)
         add_test(NAME ${name}.shard${index} COMMAND ${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
         set_tests_properties(${name}.shard${index} PROPERTIES
             ENVIRONMENT "GTEST_SHARD_INDEX=${index};GTEST_TOTAL_SHARDS=${shards}")
+        if("vexar_app" IN_LIST ARG_LIBS)
+            set_tests_properties(${name}.shard${index} PROPERTIES COST 100)
+        endif()
     endforeach()
 endfunction()
 
