@@ -50,10 +50,13 @@ fuzz: fuzz-build
 fuzz-smoke: fuzz-build
 	fuzz/run $(FUZZ_BUILD) 5 $(FUZZ_JOBS)
 
+# Without precompiled headers: Clang's record the times and absolute paths of the headers they
+# were made from, so the compile cache could share neither them nor the files compiled with them
+# between checkouts, and the whole fuzz build would be compiled again in each one.
 fuzz-build:
 	@scripts/setup --fuzz
 	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
-		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAR_FUZZ=ON
+		-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXAR_FUZZ=ON -DVEXAR_PCH=OFF
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target vexar_fuzz
 
 bench: build

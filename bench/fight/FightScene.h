@@ -6,6 +6,7 @@
 
 #include "platform/anim/Juggler.h"
 #include "platform/app/Application.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/layout/TextureFactory.h"
 #include "platform/loader/LoaderQueue.h"

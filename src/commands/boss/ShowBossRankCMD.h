@@ -7,6 +7,10 @@
 
 #include <memory>
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class BossWarModel;

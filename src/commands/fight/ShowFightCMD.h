@@ -13,6 +13,7 @@
 #include <string_view>
 
 namespace platform {
+class EventDispatcher;
 class Juggler;
 class LoaderQueue;
 class SoundManager;

@@ -10,6 +10,7 @@
 #include <memory>
 
 namespace platform {
+class EventDispatcher;
 class SoundManager;
 }
 

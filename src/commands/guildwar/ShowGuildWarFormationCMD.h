@@ -6,6 +6,10 @@
 
 #include <memory>
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class GuildModel;

@@ -12,6 +12,7 @@
 #include <memory>
 
 namespace platform {
+class EventDispatcher;
 class LoaderQueue;
 }
 

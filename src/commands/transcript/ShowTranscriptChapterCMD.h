@@ -11,6 +11,7 @@
 #include <memory>
 
 namespace platform {
+class EventDispatcher;
 class MovieClip;
 }
 

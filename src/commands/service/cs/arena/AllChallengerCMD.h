@@ -16,6 +16,10 @@ class Channel2U_AllChallenger;
 class msgChallenger;
 } // namespace protocol
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class ArenaModel;

@@ -10,6 +10,10 @@ namespace protocol {
 class Channel2U_JoinRank;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class ArenaModel;

@@ -10,6 +10,10 @@ namespace protocol {
 class Channel2U_RefrashPKRank;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class RefreshChallengeCMD : public MessageCommand<protocol::Channel2U_RefrashPKRank> {

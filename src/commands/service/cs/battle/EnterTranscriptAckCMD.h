@@ -18,6 +18,7 @@ class Channel2U_EnterBattle;
 }
 
 namespace platform {
+class EventDispatcher;
 class LoaderQueue;
 }
 

@@ -20,6 +20,7 @@ class Channel2U_FightPlayer;
 }
 
 namespace platform {
+class EventDispatcher;
 class LoaderQueue;
 }
 

@@ -14,6 +14,7 @@ class Channel2U_BattleAward;
 } // namespace protocol
 
 namespace platform {
+class EventDispatcher;
 class MovieClip;
 }
 

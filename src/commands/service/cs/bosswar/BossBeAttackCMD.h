@@ -11,6 +11,10 @@ namespace protocol {
 class Channel2U_BossBeAttack;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class BossWarModel;

@@ -11,6 +11,10 @@ namespace protocol {
 class Channel2U_EnterBossWar;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class BossWarModel;

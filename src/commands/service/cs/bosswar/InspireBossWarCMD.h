@@ -10,6 +10,10 @@ namespace protocol {
 class Channel2U_InspireBossWar;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class BossWarModel;

@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <memory>
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class SocketService;

@@ -14,6 +14,10 @@ class Channel2U_DailyBattleData;
 class msgDailyBattle;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class DailyBattleDataVO;

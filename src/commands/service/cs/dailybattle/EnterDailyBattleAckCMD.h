@@ -17,6 +17,7 @@ class Channel2U_EnterBattle;
 }
 
 namespace platform {
+class EventDispatcher;
 class LoaderQueue;
 }
 

@@ -12,6 +12,10 @@ class Channel2U_AutoFloorAward;
 class msgFallItem;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class BattleModel;

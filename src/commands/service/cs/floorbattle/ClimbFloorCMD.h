@@ -19,6 +19,7 @@ class Channel2U_ClimbFloor;
 }
 
 namespace platform {
+class EventDispatcher;
 class LoaderQueue;
 }
 

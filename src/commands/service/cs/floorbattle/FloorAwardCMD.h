@@ -12,6 +12,10 @@ namespace protocol {
 class Channel2U_AutoBattleAward;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class FightModel;

@@ -12,6 +12,10 @@ class Channel2U_RankInfo;
 class msgRankInfo;
 } // namespace protocol
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class RankInfoVO;

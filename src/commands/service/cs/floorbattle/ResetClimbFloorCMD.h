@@ -10,6 +10,10 @@ namespace protocol {
 class Channel2U_ResetClimbFloor;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class BattleModel;

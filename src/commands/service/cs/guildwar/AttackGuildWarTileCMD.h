@@ -8,6 +8,10 @@ namespace protocol {
 class Channel2U_AttackGuildWarTile;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class AttackGuildWarTileCMD : public MessageCommand<protocol::Channel2U_AttackGuildWarTile> {

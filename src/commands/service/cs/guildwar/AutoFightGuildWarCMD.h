@@ -8,6 +8,10 @@ namespace protocol {
 class Channel2U_AutoFightGuildWar;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class AutoFightGuildWarCMD : public MessageCommand<protocol::Channel2U_AutoFightGuildWar> {

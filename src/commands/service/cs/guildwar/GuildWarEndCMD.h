@@ -8,6 +8,7 @@
 #include <memory>
 
 namespace platform {
+class EventDispatcher;
 class SoundManager;
 }
 

@@ -12,6 +12,10 @@ namespace protocol {
 class Channel2U_WarEvent;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class GuildModel;

@@ -16,6 +16,10 @@ class msgVSGuildInfo;
 class msgGuildWarRoom;
 } // namespace protocol
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class GuildModel;

@@ -4,6 +4,10 @@
 
 #include "services/MessageCommand.h"
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class GuildWarStartCMD : public MessageCommand<NoBody> {

@@ -12,6 +12,10 @@ namespace protocol {
 class Channel2U_GuildWarTileInfo;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class GuildModel;

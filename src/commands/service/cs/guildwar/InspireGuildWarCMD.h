@@ -10,6 +10,10 @@ namespace protocol {
 class Channel2U_InspireGuildWar;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class GuildWarModel;

@@ -15,6 +15,10 @@ class msgPioneerFight;
 class msgPioneerInfo;
 } // namespace protocol
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class FightInfoVO;

@@ -8,6 +8,10 @@
 #include <memory>
 #include <vector>
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class SocketService;

@@ -10,6 +10,10 @@ namespace protocol {
 class Channel2U_VexarHp;
 }
 
+namespace platform {
+class EventDispatcher;
+}
+
 namespace vexar {
 
 class VexarHpCMD : public MessageCommand<protocol::Channel2U_VexarHp> {
