@@ -43,20 +43,6 @@ TableRow::TableRow(const TableScanner& table, std::uint32_t element) : m_table(&
     return m_node.attribute(name.c_str(), m_hint).value();
 }
 
-namespace {
-
-// Whether the NUL-ended name stored in the text is that name. Element names are a few bytes
-// long: a loop beats measuring them and calling memcmp.
-bool sameName(const char* candidate, const char* name) {
-    for (; *name != '\0'; ++candidate, ++name) {
-        if (*candidate != *name) {
-            return false;
-        }
-    }
-    return *candidate == '\0';
-}
-
-} // namespace
 
 const char* TableRow::findScanned(const AttributeName& name) const {
     const std::uint32_t count = m_attributeCount;
@@ -81,21 +67,6 @@ const char* TableRow::findScanned(const AttributeName& name) const {
 
 std::string_view TableRow::text(const AttributeName& name) const {
     return find(name);
-}
-
-void TableRow::forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const {
-    if (m_table == nullptr) {
-        for (const pugi::xml_node child : m_node.children(name)) {
-            visit(TableRow(child));
-        }
-        return;
-    }
-    const std::uint32_t end = m_table->element(m_element).subtreeEnd;
-    for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
-        if (sameName(m_table->at(m_table->element(child).name), name)) {
-            visit(TableRow(*m_table, child));
-        }
-    }
 }
 
 TableRow TableRow::child(const char* name) const {

@@ -18,6 +18,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vexar {
 
@@ -81,6 +82,22 @@ private:
     std::uint64_t m_tailMask;
 };
 
+// An attribute name made while the program runs, such as a localised text's: it keeps its text
+// and is measured once, where a name made from a string at each lookup is measured on every row.
+class OwnedAttributeName {
+public:
+    explicit OwnedAttributeName(std::string text) : m_text(std::move(text)), m_name(m_text) {}
+    // The name points into the text it holds.
+    OwnedAttributeName(const OwnedAttributeName&) = delete;
+    OwnedAttributeName& operator=(const OwnedAttributeName&) = delete;
+
+    operator const AttributeName&() const { return m_name; }
+
+private:
+    std::string m_text;
+    AttributeName m_name;
+};
+
 // Inline in every lookup: a call costs as much as the comparison.
 [[gnu::always_inline]] inline bool AttributeName::isAt(const char* candidate, std::size_t available) const {
     // The candidate's NUL lies inside the text: a name that needs more room is another one.
@@ -122,8 +139,9 @@ public:
     std::uint32_t uint32(const AttributeName& name) const;
     double real(const AttributeName& name) const;
 
-    // The child elements of that name, in document order.
-    void forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const;
+    // The child elements of that name, in document order. A template, so that the visit is
+    // inlined into the walk over the children.
+    template <typename Visit> void forEachChild(const char* name, Visit&& visit) const;
     // The first child element of that name, or an empty row.
     TableRow child(const char* name) const;
     // How many child elements of that name there are, to reserve the room of their records.
@@ -135,6 +153,17 @@ public:
     static double toReal(std::string_view text);
 
 private:
+    // Whether the NUL-ended name stored in the text is that name. Element names are a few bytes
+    // long: a loop beats measuring them and calling memcmp.
+    static bool sameName(const char* candidate, const char* name) {
+        for (; *name != '\0'; ++candidate, ++name) {
+            if (*candidate != *name) {
+                return false;
+            }
+        }
+        return *candidate == '\0';
+    }
+
     // Nearly every number in the tables is a plain decimal ("12", "-3", "30.5"); those skip the
     // general number grammar and give exactly what it would.
     struct PlainDecimal {
@@ -173,5 +202,20 @@ private:
     pugi::xml_node m_node;
     mutable pugi::xml_attribute m_hint;
 };
+
+template <typename Visit> void TableRow::forEachChild(const char* name, Visit&& visit) const {
+    if (m_table == nullptr) {
+        for (const pugi::xml_node child : m_node.children(name)) {
+            visit(TableRow(child));
+        }
+        return;
+    }
+    const std::uint32_t end = m_table->element(m_element).subtreeEnd;
+    for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
+        if (sameName(m_table->at(m_table->element(child).name), name)) {
+            visit(TableRow(*m_table, child));
+        }
+    }
+}
 
 } // namespace vexar
