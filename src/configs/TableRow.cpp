@@ -29,20 +29,39 @@ TableRow::TableRow(const TableScanner& table, std::uint32_t element) : m_table(&
     return nullptr;
 }
 
-[[gnu::always_inline]] inline const char* TableRow::find(const AttributeName& name) const {
-    if (m_table != nullptr) {
-        // Nearly always the attribute after the one found last.
-        if (m_nextAttribute < m_attributeCount) {
-            if (const char* value = valueIfNamed(m_attributes[m_nextAttribute].name, name)) {
-                ++m_nextAttribute;
-                return value;
-            }
-        }
-        return findScanned(name);
+[[gnu::always_inline]] inline const char* TableRow::findNext(const AttributeName& name) const {
+    if (m_nextAttribute >= m_attributeCount) {
+        return nullptr;
     }
-    return m_node.attribute(name.c_str(), m_hint).value();
+    const std::uint32_t nameOffset = m_attributes[m_nextAttribute].name;
+    if (!name.isAtByWords(m_text + nameOffset, m_textSize - nameOffset)) {
+        return nullptr;
+    }
+    ++m_nextAttribute;
+    return TableScanner::valueAfter(m_text + nameOffset + name.size());
 }
 
+const char* TableRow::findElsewhere(const AttributeName& name) const {
+    if (m_table == nullptr) {
+        return m_node.attribute(name.c_str(), m_hint).value();
+    }
+    if (m_nextAttribute < m_attributeCount) {
+        if (const char* value = valueIfNamed(m_attributes[m_nextAttribute].name, name)) {
+            ++m_nextAttribute;
+            return value;
+        }
+    }
+    return findScanned(name);
+}
+
+[[gnu::always_inline]] inline const char* TableRow::find(const AttributeName& name) const {
+    // Nearly always the attribute after the one found last. A parsed row has no attributes
+    // listed here, so it always goes on to the general lookup.
+    if (const char* value = findNext(name)) {
+        return value;
+    }
+    return findElsewhere(name);
+}
 
 const char* TableRow::findScanned(const AttributeName& name) const {
     const std::uint32_t count = m_attributeCount;
@@ -198,22 +217,53 @@ std::int32_t TableRow::int32(const AttributeName& name) const {
     return static_cast<std::int32_t>(uint32(name));
 }
 
-std::uint32_t TableRow::uint32(const AttributeName& name) const {
-    const char* value = find(name);
+[[gnu::always_inline]] inline std::uint32_t TableRow::uint32Of(const char* value) {
     PlainDecimal decimal;
     if (scanPlain(value, decimal)) {
         return wrappedWhole(decimal);
     }
-    return platform::num::toUint32(platform::num::toNumber(value));
+    return uint32OfNumber(value);
 }
 
-double TableRow::real(const AttributeName& name) const {
-    const char* value = find(name);
+[[gnu::always_inline]] inline double TableRow::realOf(const char* value) {
     PlainDecimal decimal;
     if (scanPlain(value, decimal)) {
         return valueOf(decimal);
     }
+    return realOfNumber(value);
+}
+
+// Out of line, so that the plain path keeps no register for them.
+[[gnu::noinline]] std::uint32_t TableRow::uint32OfNumber(const char* value) {
+    return platform::num::toUint32(platform::num::toNumber(value));
+}
+
+[[gnu::noinline]] double TableRow::realOfNumber(const char* value) {
     return platform::num::toNumber(value);
+}
+
+std::uint32_t TableRow::uint32Elsewhere(const AttributeName& name) const {
+    return uint32Of(findElsewhere(name));
+}
+
+double TableRow::realElsewhere(const AttributeName& name) const {
+    return realOf(findElsewhere(name));
+}
+
+// The quick step and the plain decimal have no call but the last, so the common lookup runs
+// without a stack frame.
+std::uint32_t TableRow::uint32(const AttributeName& name) const {
+    if (const char* value = findNext(name)) {
+        return uint32Of(value);
+    }
+    return uint32Elsewhere(name);
+}
+
+double TableRow::real(const AttributeName& name) const {
+    if (const char* value = findNext(name)) {
+        return realOf(value);
+    }
+    return realElsewhere(name);
 }
 
 } // namespace vexar

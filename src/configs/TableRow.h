@@ -39,6 +39,9 @@ public:
     // Whether the NUL-ended name that starts at candidate, with that many bytes of text from
     // there to the end, is this one.
     bool isAt(const char* candidate, std::size_t available) const;
+    // The same told by one or two word comparisons and without a call: false also where they
+    // cannot tell (a name of 16 bytes or more, a candidate near the end of the text).
+    bool isAtByWords(const char* candidate, std::size_t available) const;
 
 private:
     static constexpr std::size_t kWord = sizeof(std::uint64_t);
@@ -122,6 +125,22 @@ private:
     return std::memcmp(candidate + kWord, m_text + kWord, m_size + 1 - kWord) == 0;
 }
 
+[[gnu::always_inline]] inline bool AttributeName::isAtByWords(const char* candidate, std::size_t available) const {
+    if (available < 2 * kWord || m_size + 1 > 2 * kWord) {
+        return false;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, candidate, kWord);
+    if (((word ^ m_head) & m_headMask) != 0) {
+        return false;
+    }
+    if (m_size + 1 <= kWord) {
+        return true;
+    }
+    std::memcpy(&word, candidate + kWord, kWord);
+    return ((word ^ m_tail) & m_tailMask) == 0;
+}
+
 class TableRow {
 public:
     TableRow() = default;
@@ -180,11 +199,24 @@ private:
     static bool scanPlain(std::string_view text, PlainDecimal& decimal);
     static std::uint32_t wrappedWhole(const PlainDecimal& decimal);
     static double valueOf(const PlainDecimal& decimal);
+    // A value's conversions, the plain decimal inline, any other number in a call of its own.
+    static std::uint32_t uint32Of(const char* value);
+    static double realOf(const char* value);
+    static std::uint32_t uint32OfNumber(const char* value);
+    static double realOfNumber(const char* value);
 
     // The attribute's text, NUL-ended, or the empty text. Readers ask for the attributes mostly
     // in the order the files hold them, so each search starts after the attribute found last
     // and usually ends on its first step.
     const char* find(const AttributeName& name) const;
+    // That first step where the words of the name tell it, without a call, so that a conversion
+    // which finds its attribute there needs no stack frame; null otherwise.
+    const char* findNext(const AttributeName& name) const;
+    // Every other lookup: a parsed row's, the next attribute's when the words could not tell,
+    // and the search of the whole row; and the conversions of what they find.
+    const char* findElsewhere(const AttributeName& name) const;
+    std::uint32_t uint32Elsewhere(const AttributeName& name) const;
+    double realElsewhere(const AttributeName& name) const;
     // The value of the attribute whose name starts at that offset, if it is that name.
     const char* valueIfNamed(std::uint32_t nameOffset, const AttributeName& name) const;
     // The search past the attribute after the last found, which is tried first.
