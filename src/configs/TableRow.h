@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
