@@ -8,8 +8,8 @@ namespace vexar {
 AdvanceidConfig::AdvanceidConfig() : ConfigReader("AdvanceidConfig") {}
 
 void AdvanceidConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
-    const std::string textAttribute = localisedAttribute("txt");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
+    const OwnedAttributeName textAttribute(localisedAttribute("txt"));
     readRows(LOADER, "advance", [&](const TableRow& row) {
         auto bonus = std::make_shared<AdvanceidVO>();
         bonus->id = row.int32("id");

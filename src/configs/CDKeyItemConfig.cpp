@@ -23,7 +23,7 @@ void CDKeyItemConfig::injectTables(platform::Injector& injector) {
 void CDKeyItemConfig::load() {
     const BoundedRewards rewards(BoundedRewards::Bounds::ItemsFromThreeThousand,
                                  {*m_vexarConfig, *m_pilotConfig, *m_equipConfig, *m_itemConfig});
-    const std::string txtAttribute = localisedAttribute("txt");
+    const OwnedAttributeName txtAttribute(localisedAttribute("txt"));
     readRows(LOADER, "item", [&](const TableRow& row) {
         auto reward = std::make_shared<CDKeyItemVO>();
         reward->id = row.int32("id");

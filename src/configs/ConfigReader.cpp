@@ -146,11 +146,6 @@ bool ConfigReader::readTable(std::string_view loader, const std::function<void(c
     return true;
 }
 
-bool ConfigReader::readRows(std::string_view loader, const char* rowName,
-                            const std::function<void(const TableRow& row)>& visit) {
-    return readTable(loader, [&](const TableRow& root) { root.forEachChild(rowName, visit); });
-}
-
 std::shared_ptr<const pugi::xml_document> ConfigReader::openTable(std::string_view loader) {
     std::optional<std::vector<std::uint8_t>> text = openText(loader);
     if (!text) {

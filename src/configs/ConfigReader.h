@@ -55,8 +55,11 @@ protected:
     // table's rows; false, without a call, when the table is missing or damaged. The loader is
     // released either way, and the row lives only during the call.
     bool readTable(std::string_view loader, const std::function<void(const TableRow& root)>& visit);
-    // The same for the rows named rowName below the root, one call each, in document order.
-    bool readRows(std::string_view loader, const char* rowName, const std::function<void(const TableRow& row)>& visit);
+    // The same for the rows named rowName below the root, one call each, in document order; the
+    // visit is inlined into the walk over the rows (a reader includes TableRow.h where it reads).
+    template <typename Visit> bool readRows(std::string_view loader, const char* rowName, Visit&& visit) {
+        return readTable(loader, [&](const auto& root) { root.forEachChild(rowName, visit); });
+    }
     // The parsed document of a table, for a reader that walks a document tree; null as with
     // readTable. Slower than a scan: it builds a node for every element and attribute.
     std::shared_ptr<const pugi::xml_document> openTable(std::string_view loader);

@@ -21,7 +21,7 @@ void CrispConfig::injectTables(platform::Injector& injector) {
 }
 
 void CrispConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     readRows(LOADER, "crisp", [&](const TableRow& row) {
         auto crisp = std::make_shared<CrispVO>();
         crisp->id = row.uint32("id");

@@ -44,7 +44,7 @@ void EquipConfig::load() {
 
 void EquipConfig::loadKind(std::int32_t kind) {
     const KindTable& table = kKindTables[static_cast<std::size_t>(kind)];
-    const std::string nameAttribute = localisedAttribute("name");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     Dict& dict = m_dicts[static_cast<std::size_t>(kind)];
     readRows(table.loader, table.rowName, [&](const TableRow& row) {
         auto equip = std::make_shared<EquipBaseVO>();

@@ -8,7 +8,7 @@ namespace vexar {
 ErrorConfig::ErrorConfig() : ConfigReader("ErrorConfig") {}
 
 void ErrorConfig::load() {
-    const std::string textAttribute = localisedAttribute("txt");
+    const OwnedAttributeName textAttribute(localisedAttribute("txt"));
     readRows(LOADER, "error", [&](const TableRow& row) {
         auto error = std::make_shared<ErrorVO>();
         error->id = row.int32("id");

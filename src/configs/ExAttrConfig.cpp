@@ -8,7 +8,7 @@ namespace vexar {
 ExAttrConfig::ExAttrConfig() : ConfigReader("ExAttrConfig") {}
 
 void ExAttrConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     readRows(LOADER, "attr", [&](const TableRow& row) {
         auto kind = std::make_shared<ExAttrBaseVO>();
         kind->type = row.int32("type");

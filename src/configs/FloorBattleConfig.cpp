@@ -38,7 +38,7 @@ void FloorBattleConfig::injectTables(platform::Injector& injector) {
 }
 
 void FloorBattleConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     readRows(LOADER, "battle", [&](const TableRow& row) {
         const auto floor = readFloor(row, nameAttribute);
         fileListedRow(m_dict, m_vec, floor->id, floor);
@@ -46,7 +46,7 @@ void FloorBattleConfig::load() {
 }
 
 std::shared_ptr<FloorBattleVO> FloorBattleConfig::readFloor(const TableRow& row,
-                                                            const std::string& nameAttribute) const {
+                                                            const AttributeName& nameAttribute) const {
     auto floor = std::make_shared<FloorBattleVO>();
     floor->id = row.int32("id");
     floor->name = row.text(nameAttribute);

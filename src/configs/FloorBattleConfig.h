@@ -11,6 +11,7 @@
 
 namespace vexar {
 
+class AttributeName;
 class EquipConfig;
 class FloorBattleVO;
 class ItemConfig;
@@ -33,7 +34,7 @@ public:
 private:
     void injectTables(platform::Injector& injector) override;
     void load() override;
-    std::shared_ptr<FloorBattleVO> readFloor(const TableRow& row, const std::string& nameAttribute) const;
+    std::shared_ptr<FloorBattleVO> readFloor(const TableRow& row, const AttributeName& nameAttribute) const;
     void readRobot(const TableRow& row, FloorBattleVO& floor) const;
     void readAwards(const TableRow& row, FloorBattleVO& floor) const;
 

@@ -10,8 +10,8 @@ namespace vexar {
 GuildBuildConfig::GuildBuildConfig() : ConfigReader("GuildBuildConfig") {}
 
 void GuildBuildConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
-    const std::string infoAttribute = localisedAttribute("txt");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
+    const OwnedAttributeName infoAttribute(localisedAttribute("txt"));
     readRows(LOADER, "build", [&](const TableRow& row) {
         auto build = std::make_shared<BuildBaseVO>();
         build->id = row.int32("id");

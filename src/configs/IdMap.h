@@ -39,18 +39,12 @@ public:
 
     // The value filed under the id, or null.
     const Value* find(Key key) const {
-        if (m_slots.empty()) {
-            return nullptr;
-        }
-        for (std::size_t at = home(key);; at = (at + 1) & mask()) {
-            const Slot& slot = m_slots[at];
-            if (slot.index == kEmpty) {
-                return nullptr;
-            }
-            if (slot.key == key) {
-                return &m_values[slot.index];
-            }
-        }
+        const std::uint32_t index = indexOf(key);
+        return index == kEmpty ? nullptr : &m_values[index];
+    }
+    Value* find(Key key) {
+        const std::uint32_t index = indexOf(key);
+        return index == kEmpty ? nullptr : &m_values[index];
     }
 
     std::size_t size() const { return m_values.size(); }
@@ -77,6 +71,19 @@ private:
     std::size_t home(Key key) const {
         const auto bits = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<Key>>(key));
         return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> m_shift);
+    }
+
+    // Where the value filed under the id lies, or kEmpty.
+    std::uint32_t indexOf(Key key) const {
+        if (m_slots.empty()) {
+            return kEmpty;
+        }
+        for (std::size_t at = home(key);; at = (at + 1) & mask()) {
+            const Slot& slot = m_slots[at];
+            if (slot.index == kEmpty || slot.key == key) {
+                return slot.index;
+            }
+        }
     }
 
     // The slot holding the id, or the empty slot where it would go; there is always one.

@@ -28,10 +28,11 @@ ItemConfig::ArtPaths ItemConfig::readArtPaths() {
 }
 
 void ItemConfig::load() {
-    const ArtPaths artPaths = readArtPaths();
-    const std::string nameAttribute = localisedAttribute("name");
-    const std::string briefAttribute = localisedAttribute("brief");
-    const std::string tipsAttribute = localisedAttribute("tips");
+    // Each path moves into its item's record.
+    ArtPaths artPaths = readArtPaths();
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
+    const OwnedAttributeName briefAttribute(localisedAttribute("brief"));
+    const OwnedAttributeName tipsAttribute(localisedAttribute("tips"));
     readRows(LOADER, "item", [&](const TableRow& row) {
         auto item = std::make_shared<ItemBaseVO>();
         item->id = row.int32("id");
@@ -44,8 +45,8 @@ void ItemConfig::load() {
         item->tips = GlobalFunction::stringWrapTransform(row.text(tipsAttribute));
         item->level = levelOf(item->name);
         item->type = row.int32("type");
-        if (const std::string* art = artPaths.find(item->id)) {
-            item->url = getUrl(*art);
+        if (std::string* art = artPaths.find(item->id)) {
+            item->url = getUrl(std::move(*art));
         }
         item->quality = row.int32("quality");
         fileRow(m_dict, item->id, std::move(item));

@@ -33,7 +33,7 @@ void LevelItemConfig::injectTables(platform::Injector& injector) {
 }
 
 void LevelItemConfig::load() {
-    const std::string txtAttribute = localisedAttribute("txt");
+    const OwnedAttributeName txtAttribute(localisedAttribute("txt"));
     readRows(LOADER, "item", [&](const TableRow& row) {
         auto gift = std::make_shared<LevelItemVO>();
         gift->id = row.int32("id");

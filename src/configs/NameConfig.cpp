@@ -13,9 +13,9 @@ namespace vexar {
 NameConfig::NameConfig() : ConfigReader("NameConfig") {}
 
 void NameConfig::load() {
-    const std::string first = localisedAttribute("pos1");
-    const std::string second = localisedAttribute("pos2");
-    const std::string third = localisedAttribute("pos3");
+    const OwnedAttributeName first(localisedAttribute("pos1"));
+    const OwnedAttributeName second(localisedAttribute("pos2"));
+    const OwnedAttributeName third(localisedAttribute("pos3"));
     readRows(LOADER, "pay", [&](const TableRow& row) {
         auto name = std::make_shared<NameVO>();
         name->pos1 = row.text(first);

@@ -20,7 +20,7 @@ PayConfig::PayConfig() : ConfigReader("PayConfig") {}
 void PayConfig::load() {
     const std::string& language = GlobalConfig::g_language;
     const bool western = isWesternLanguage(language);
-    const std::string nameAttribute = localisedAttribute("name");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const bool keepsUrl = GlobalConfig::g_Platform == "ios";
     readRows(LOADER, "pay", [&](const TableRow& row) {
         auto charge = std::make_shared<ChargeVO>();

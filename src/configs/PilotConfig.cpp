@@ -30,7 +30,7 @@ std::string defaultPilotName() {
 PilotConfig::PilotConfig() : ConfigReader("PilotConfig") {}
 
 void PilotConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const bool read = readRows(LOADER, "pilot", [&](const TableRow& row) {
         auto pilot = std::make_shared<PilotBaseVO>();
         pilot->id = row.int32("pilotId");

@@ -33,7 +33,7 @@ void SignItemConfig::injectTables(platform::Injector& injector) {
 }
 
 void SignItemConfig::load() {
-    const std::string txtAttribute = localisedAttribute("txt");
+    const OwnedAttributeName txtAttribute(localisedAttribute("txt"));
     readRows(LOADER, "item", [&](const TableRow& row) {
         auto day = std::make_shared<SignItemVO>();
         day->id = row.int32("id");

@@ -17,8 +17,8 @@ void SkillConfig::injectTables(platform::Injector& injector) {
 }
 
 void SkillConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
-    const std::string textAttribute = localisedAttribute("txt");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
+    const OwnedAttributeName textAttribute(localisedAttribute("txt"));
     readRows(LOADER, "skill", [&](const TableRow& row) {
         auto skill = std::make_shared<SkillBaseVO>();
         skill->id = row.uint32("id");
@@ -35,7 +35,7 @@ void SkillConfig::load() {
 }
 
 void SkillConfig::readLevel(SkillLevelVO& level, const TableRow& row,
-                            const std::string& textAttribute) const {
+                            const AttributeName& textAttribute) const {
     level.id = row.int32("id");
     level.info = row.text(textAttribute);
     const TableRow upgrade = row.child("lvUpItem");

@@ -13,6 +13,7 @@ namespace vexar {
 class ItemConfig;
 class SkillBaseVO;
 class SkillLevelVO;
+class AttributeName;
 class TableRow;
 
 class SkillConfig : public ConfigReader {
@@ -30,7 +31,7 @@ public:
 private:
     void injectTables(platform::Injector& injector) override;
     void load() override;
-    void readLevel(SkillLevelVO& level, const TableRow& row, const std::string& textAttribute) const;
+    void readLevel(SkillLevelVO& level, const TableRow& row, const AttributeName& textAttribute) const;
 
     std::shared_ptr<ItemConfig> m_itemConfig;
     Dict m_dict;

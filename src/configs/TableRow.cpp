@@ -29,34 +29,39 @@ TableRow::TableRow(const TableScanner& table, std::uint32_t element) : m_table(&
     return nullptr;
 }
 
+[[gnu::always_inline]] inline const char* TableRow::findNext(const AttributeName& name) const {
+    if (m_nextAttribute >= m_attributeCount) {
+        return nullptr;
+    }
+    const std::uint32_t nameOffset = m_attributes[m_nextAttribute].name;
+    if (!name.isAtByWords(m_text + nameOffset, m_textSize - nameOffset)) {
+        return nullptr;
+    }
+    ++m_nextAttribute;
+    return TableScanner::valueAfter(m_text + nameOffset + name.size());
+}
+
+const char* TableRow::findElsewhere(const AttributeName& name) const {
+    if (m_table == nullptr) {
+        return m_node.attribute(name.c_str(), m_hint).value();
+    }
+    if (m_nextAttribute < m_attributeCount) {
+        if (const char* value = valueIfNamed(m_attributes[m_nextAttribute].name, name)) {
+            ++m_nextAttribute;
+            return value;
+        }
+    }
+    return findScanned(name);
+}
+
 [[gnu::always_inline]] inline const char* TableRow::find(const AttributeName& name) const {
-    if (m_table != nullptr) {
-        // Nearly always the attribute after the one found last.
-        if (m_nextAttribute < m_attributeCount) {
-            if (const char* value = valueIfNamed(m_attributes[m_nextAttribute].name, name)) {
-                ++m_nextAttribute;
-                return value;
-            }
-        }
-        return findScanned(name);
+    // Nearly always the attribute after the one found last. A parsed row has no attributes
+    // listed here, so it always goes on to the general lookup.
+    if (const char* value = findNext(name)) {
+        return value;
     }
-    return m_node.attribute(name.c_str(), m_hint).value();
+    return findElsewhere(name);
 }
-
-namespace {
-
-// Whether the NUL-ended name stored in the text is that name. Element names are a few bytes
-// long: a loop beats measuring them and calling memcmp.
-bool sameName(const char* candidate, const char* name) {
-    for (; *name != '\0'; ++candidate, ++name) {
-        if (*candidate != *name) {
-            return false;
-        }
-    }
-    return *candidate == '\0';
-}
-
-} // namespace
 
 const char* TableRow::findScanned(const AttributeName& name) const {
     const std::uint32_t count = m_attributeCount;
@@ -81,21 +86,6 @@ const char* TableRow::findScanned(const AttributeName& name) const {
 
 std::string_view TableRow::text(const AttributeName& name) const {
     return find(name);
-}
-
-void TableRow::forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const {
-    if (m_table == nullptr) {
-        for (const pugi::xml_node child : m_node.children(name)) {
-            visit(TableRow(child));
-        }
-        return;
-    }
-    const std::uint32_t end = m_table->element(m_element).subtreeEnd;
-    for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
-        if (sameName(m_table->at(m_table->element(child).name), name)) {
-            visit(TableRow(*m_table, child));
-        }
-    }
 }
 
 TableRow TableRow::child(const char* name) const {
@@ -227,22 +217,53 @@ std::int32_t TableRow::int32(const AttributeName& name) const {
     return static_cast<std::int32_t>(uint32(name));
 }
 
-std::uint32_t TableRow::uint32(const AttributeName& name) const {
-    const char* value = find(name);
+[[gnu::always_inline]] inline std::uint32_t TableRow::uint32Of(const char* value) {
     PlainDecimal decimal;
     if (scanPlain(value, decimal)) {
         return wrappedWhole(decimal);
     }
-    return platform::num::toUint32(platform::num::toNumber(value));
+    return uint32OfNumber(value);
 }
 
-double TableRow::real(const AttributeName& name) const {
-    const char* value = find(name);
+[[gnu::always_inline]] inline double TableRow::realOf(const char* value) {
     PlainDecimal decimal;
     if (scanPlain(value, decimal)) {
         return valueOf(decimal);
     }
+    return realOfNumber(value);
+}
+
+// Out of line, so that the plain path keeps no register for them.
+[[gnu::noinline]] std::uint32_t TableRow::uint32OfNumber(const char* value) {
+    return platform::num::toUint32(platform::num::toNumber(value));
+}
+
+[[gnu::noinline]] double TableRow::realOfNumber(const char* value) {
     return platform::num::toNumber(value);
+}
+
+std::uint32_t TableRow::uint32Elsewhere(const AttributeName& name) const {
+    return uint32Of(findElsewhere(name));
+}
+
+double TableRow::realElsewhere(const AttributeName& name) const {
+    return realOf(findElsewhere(name));
+}
+
+// The quick step and the plain decimal have no call but the last, so the common lookup runs
+// without a stack frame.
+std::uint32_t TableRow::uint32(const AttributeName& name) const {
+    if (const char* value = findNext(name)) {
+        return uint32Of(value);
+    }
+    return uint32Elsewhere(name);
+}
+
+double TableRow::real(const AttributeName& name) const {
+    if (const char* value = findNext(name)) {
+        return realOf(value);
+    }
+    return realElsewhere(name);
 }
 
 } // namespace vexar

@@ -14,10 +14,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace vexar {
 
@@ -38,6 +38,9 @@ public:
     // Whether the NUL-ended name that starts at candidate, with that many bytes of text from
     // there to the end, is this one.
     bool isAt(const char* candidate, std::size_t available) const;
+    // The same told by one or two word comparisons and without a call: false also where they
+    // cannot tell (a name of 16 bytes or more, a candidate near the end of the text).
+    bool isAtByWords(const char* candidate, std::size_t available) const;
 
 private:
     static constexpr std::size_t kWord = sizeof(std::uint64_t);
@@ -81,6 +84,22 @@ private:
     std::uint64_t m_tailMask;
 };
 
+// An attribute name made while the program runs, such as a localised text's: it keeps its text
+// and is measured once, where a name made from a string at each lookup is measured on every row.
+class OwnedAttributeName {
+public:
+    explicit OwnedAttributeName(std::string text) : m_text(std::move(text)), m_name(m_text) {}
+    // The name points into the text it holds.
+    OwnedAttributeName(const OwnedAttributeName&) = delete;
+    OwnedAttributeName& operator=(const OwnedAttributeName&) = delete;
+
+    operator const AttributeName&() const { return m_name; }
+
+private:
+    std::string m_text;
+    AttributeName m_name;
+};
+
 // Inline in every lookup: a call costs as much as the comparison.
 [[gnu::always_inline]] inline bool AttributeName::isAt(const char* candidate, std::size_t available) const {
     // The candidate's NUL lies inside the text: a name that needs more room is another one.
@@ -105,6 +124,22 @@ private:
     return std::memcmp(candidate + kWord, m_text + kWord, m_size + 1 - kWord) == 0;
 }
 
+[[gnu::always_inline]] inline bool AttributeName::isAtByWords(const char* candidate, std::size_t available) const {
+    if (available < 2 * kWord || m_size + 1 > 2 * kWord) {
+        return false;
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, candidate, kWord);
+    if (((word ^ m_head) & m_headMask) != 0) {
+        return false;
+    }
+    if (m_size + 1 <= kWord) {
+        return true;
+    }
+    std::memcpy(&word, candidate + kWord, kWord);
+    return ((word ^ m_tail) & m_tailMask) == 0;
+}
+
 class TableRow {
 public:
     TableRow() = default;
@@ -122,8 +157,9 @@ public:
     std::uint32_t uint32(const AttributeName& name) const;
     double real(const AttributeName& name) const;
 
-    // The child elements of that name, in document order.
-    void forEachChild(const char* name, const std::function<void(const TableRow&)>& visit) const;
+    // The child elements of that name, in document order. A template, so that the visit is
+    // inlined into the walk over the children.
+    template <typename Visit> void forEachChild(const char* name, Visit&& visit) const;
     // The first child element of that name, or an empty row.
     TableRow child(const char* name) const;
     // How many child elements of that name there are, to reserve the room of their records.
@@ -135,6 +171,17 @@ public:
     static double toReal(std::string_view text);
 
 private:
+    // Whether the NUL-ended name stored in the text is that name. Element names are a few bytes
+    // long: a loop beats measuring them and calling memcmp.
+    static bool sameName(const char* candidate, const char* name) {
+        for (; *name != '\0'; ++candidate, ++name) {
+            if (*candidate != *name) {
+                return false;
+            }
+        }
+        return *candidate == '\0';
+    }
+
     // Nearly every number in the tables is a plain decimal ("12", "-3", "30.5"); those skip the
     // general number grammar and give exactly what it would.
     struct PlainDecimal {
@@ -151,11 +198,24 @@ private:
     static bool scanPlain(std::string_view text, PlainDecimal& decimal);
     static std::uint32_t wrappedWhole(const PlainDecimal& decimal);
     static double valueOf(const PlainDecimal& decimal);
+    // A value's conversions, the plain decimal inline, any other number in a call of its own.
+    static std::uint32_t uint32Of(const char* value);
+    static double realOf(const char* value);
+    static std::uint32_t uint32OfNumber(const char* value);
+    static double realOfNumber(const char* value);
 
     // The attribute's text, NUL-ended, or the empty text. Readers ask for the attributes mostly
     // in the order the files hold them, so each search starts after the attribute found last
     // and usually ends on its first step.
     const char* find(const AttributeName& name) const;
+    // That first step where the words of the name tell it, without a call, so that a conversion
+    // which finds its attribute there needs no stack frame; null otherwise.
+    const char* findNext(const AttributeName& name) const;
+    // Every other lookup: a parsed row's, the next attribute's when the words could not tell,
+    // and the search of the whole row; and the conversions of what they find.
+    const char* findElsewhere(const AttributeName& name) const;
+    std::uint32_t uint32Elsewhere(const AttributeName& name) const;
+    double realElsewhere(const AttributeName& name) const;
     // The value of the attribute whose name starts at that offset, if it is that name.
     const char* valueIfNamed(std::uint32_t nameOffset, const AttributeName& name) const;
     // The search past the attribute after the last found, which is tried first.
@@ -173,5 +233,20 @@ private:
     pugi::xml_node m_node;
     mutable pugi::xml_attribute m_hint;
 };
+
+template <typename Visit> void TableRow::forEachChild(const char* name, Visit&& visit) const {
+    if (m_table == nullptr) {
+        for (const pugi::xml_node child : m_node.children(name)) {
+            visit(TableRow(child));
+        }
+        return;
+    }
+    const std::uint32_t end = m_table->element(m_element).subtreeEnd;
+    for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
+        if (sameName(m_table->at(m_table->element(child).name), name)) {
+            visit(TableRow(*m_table, child));
+        }
+    }
+}
 
 } // namespace vexar

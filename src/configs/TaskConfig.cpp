@@ -28,8 +28,8 @@ std::string reviewStageText(std::string_view desc, std::int32_t stage) {
 TaskConfig::TaskConfig() : ConfigReader("TaskConfig") {}
 
 void TaskConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
-    const std::string descAttribute = localisedAttribute("desc");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
+    const OwnedAttributeName descAttribute(localisedAttribute("desc"));
     readRows(LOADER, "task", [&](const TableRow& row) {
         auto task = std::make_shared<TaskBaseVO>();
         task->id = row.int32("id");

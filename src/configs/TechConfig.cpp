@@ -36,7 +36,7 @@ std::string amountText(std::int32_t total, std::int32_t code) {
 TechConfig::TechConfig() : ConfigReader("TechConfig") {}
 
 void TechConfig::load() {
-    const std::string infoAttribute = localisedAttribute("txt");
+    const OwnedAttributeName infoAttribute(localisedAttribute("txt"));
     std::array<std::int32_t, TechVO::EFFECT_COUNT> totals{};
     std::array<std::string, TechVO::EFFECT_COUNT> texts{};
     readRows(LOADER, "advance", [&](const TableRow& row) {

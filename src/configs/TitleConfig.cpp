@@ -14,7 +14,7 @@ void TitleConfig::injectTables(platform::Injector& injector) {
 }
 
 void TitleConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     readRows(LOADER, "title", [&](const TableRow& row) {
         auto title = std::make_shared<TitleVO>();
         title->id = row.int32("id");

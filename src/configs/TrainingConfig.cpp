@@ -17,7 +17,7 @@ constexpr double kRateScale = 10000;
 TrainingConfig::TrainingConfig() : ConfigReader("TrainingConfig") {}
 
 void TrainingConfig::load() {
-    const std::string nameAttribute = localisedAttribute("name");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     readTable(LOADER, [&](const TableRow& root) {
         root.child("modes").forEachChild("mode", [&](const TableRow& row) {
             auto mode = std::make_shared<TrainingModeVO>();

@@ -52,8 +52,8 @@ VexarConfig::ArtRows VexarConfig::readArt() {
 
 void VexarConfig::load() {
     const ArtRows artRows = readArt();
-    const std::string nameAttribute = localisedAttribute("name");
-    const std::string preferAttribute = localisedAttribute("prefer");
+    const OwnedAttributeName nameAttribute(localisedAttribute("name"));
+    const OwnedAttributeName preferAttribute(localisedAttribute("prefer"));
     readRows(LOADER, "vexar", [&](const TableRow& row) {
         auto vexar = std::make_shared<VexarBaseVO>();
         vexar->id = row.uint32("id");

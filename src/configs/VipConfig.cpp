@@ -24,7 +24,7 @@ void takeFirst(std::int32_t& derived, bool matches, std::int32_t level) {
 VipConfig::VipConfig() : ConfigReader("VipConfig") {}
 
 void VipConfig::load() {
-    const std::string tipsAttribute = localisedAttribute("txt");
+    const OwnedAttributeName tipsAttribute(localisedAttribute("txt"));
     readRows(LOADER, "vip", [&](const TableRow& row) {
         auto vip = std::make_shared<VipVO>();
         vip->id = row.int32("level");

@@ -148,6 +148,11 @@ TEST(AttributeNameTest, TellsANameFromEveryOtherStoredName) {
         }
         const AttributeName name(test.name);
         EXPECT_EQ(name.isAt(text.data(), text.size()), test.same) << test.name << " / " << test.candidate;
+        // The word-only test never takes another name for this one, and tells every name of up
+        // to fifteen bytes with sixteen bytes of text left.
+        const bool wordsTell = name.size() + 1 <= 16 && text.size() >= 16;
+        EXPECT_EQ(name.isAtByWords(text.data(), text.size()), test.same && wordsTell)
+            << test.name << " / " << test.candidate;
     }
 }
 
