@@ -36,6 +36,17 @@ namespace {
 
 double inverseScale(double scale) { return scale != 0.0 && std::isfinite(scale) ? 1.0 / scale : 0.0; }
 
+double clampedAlpha(double alpha) { return alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0; }
+
+// Whether the field took a new value.
+bool writeIfChanged(double& field, double value) {
+    if (field == value) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
 } // namespace
 
 void DisplayObject::setScaleX(double scale) {
@@ -108,7 +119,7 @@ void DisplayObject::countShownChange(DisplayObject& object) {
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    changeTo(m_alpha, alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0);
+    changeTo(m_alpha, clampedAlpha(alpha));
 }
 
 Stage* DisplayObject::stage() const {
@@ -271,13 +282,37 @@ double DisplayObject::tweenValue(TweenProperty property) const {
 }
 
 void DisplayObject::setTweenValue(TweenProperty property, double value) {
-    switch (property) {
-    case TweenProperty::X: setX(value); break;
-    case TweenProperty::Y: setY(value); break;
-    case TweenProperty::ScaleX: setScaleX(value); break;
-    case TweenProperty::ScaleY: setScaleY(value); break;
-    case TweenProperty::Alpha: setAlpha(value); break;
-    case TweenProperty::Rotation: setRotation(value); break;
+    const TweenValue one{property, value};
+    setTweenValues({&one, 1});
+}
+
+void DisplayObject::setTweenValues(std::span<const TweenValue> values) {
+    bool moved = false;
+    bool faded = false;
+    for (const TweenValue& written : values) {
+        switch (written.property) {
+        case TweenProperty::X: moved |= writeIfChanged(m_x, written.value); break;
+        case TweenProperty::Y: moved |= writeIfChanged(m_y, written.value); break;
+        case TweenProperty::ScaleX:
+            if (writeIfChanged(m_scaleX, written.value)) {
+                m_inverseScaleX = inverseScale(written.value);
+                moved = true;
+            }
+            break;
+        case TweenProperty::ScaleY:
+            if (writeIfChanged(m_scaleY, written.value)) {
+                m_inverseScaleY = inverseScale(written.value);
+                moved = true;
+            }
+            break;
+        case TweenProperty::Rotation: moved |= writeIfChanged(m_rotation, written.value); break;
+        case TweenProperty::Alpha: faded |= writeIfChanged(m_alpha, clampedAlpha(written.value)); break;
+        }
+    }
+    if (moved) {
+        invalidateTransform();
+    } else if (faded) {
+        lookChanged();
     }
 }
 

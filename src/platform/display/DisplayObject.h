@@ -152,8 +152,10 @@ public:
     std::shared_ptr<DisplayObject> protect();
 
     double tweenValue(TweenProperty property) const override;
-    // Only moves, scales, turns or fades the object: no handler runs.
+    // Only move, scale, turn or fade the object: no handler runs. Several values written at once
+    // count as one change.
     void setTweenValue(TweenProperty property, double value) final;
+    void setTweenValues(std::span<const TweenValue> values) final;
     bool setsValuesQuietly() const final { return true; }
 
 protected:
