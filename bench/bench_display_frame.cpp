@@ -280,6 +280,8 @@ void runFrames(benchmark::State& state, bool animated) {
         const auto start = std::chrono::steady_clock::now();
         scene.time.advance(16);
         scene.application.runFrame();
+        // As the display does each frame, to see whether anything is to be drawn.
+        benchmark::DoNotOptimize(scene.stage->treeRevision());
         benchmark::DoNotOptimize(scene.stage->hitTest({900, 600}));
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames += seconds;

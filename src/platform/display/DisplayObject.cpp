@@ -88,6 +88,7 @@ void DisplayObject::setVisible(bool visible) {
         return;
     }
     m_visible = visible;
+    startChangeRound();
     // Appearing or disappearing shows wherever the parent does.
     if (m_parent != nullptr) {
         countShownChange(*m_parent);
@@ -97,6 +98,7 @@ void DisplayObject::setVisible(bool visible) {
 }
 
 std::uint64_t DisplayObject::treeRevision() const {
+    startChangeRound();
     const DisplayObject* top = this;
     while (top->m_parent != nullptr) {
         top = top->m_parent;
@@ -105,8 +107,14 @@ std::uint64_t DisplayObject::treeRevision() const {
 }
 
 void DisplayObject::countShownChange(DisplayObject& object) {
+    const std::uint64_t round = s_changeRound;
     DisplayObject* top = &object;
     while (true) {
+        // Counted already in this round, or hidden then and still: nothing more to count.
+        if (top->m_countedRound == round) {
+            return;
+        }
+        top->m_countedRound = round;
         if (!top->m_visible) {
             return;
         }
