@@ -1,5 +1,6 @@
 // One display frame over a tree of about 10,000 nodes (advance the clock, run the frame's tweens
-// and movie clips on the juggler, hit-test a touch that finds nothing, the dearest case) next to
+// and movie clips on the juggler, read the stage's count of changes as the display does, hit-test
+// a touch that finds nothing, the dearest case) next to
 // two baselines: a plain traversal of the same tree, and the same frame done on plain data (the
 // same 200 animations written into flat records, each growing the hit area of its window and
 // layer, and the same touch tested against those areas). The frame should stay under three
@@ -280,6 +281,8 @@ void runFrames(benchmark::State& state, bool animated) {
         const auto start = std::chrono::steady_clock::now();
         scene.time.advance(16);
         scene.application.runFrame();
+        // As the display does each frame, to see whether anything is to be drawn.
+        benchmark::DoNotOptimize(scene.stage->treeRevision());
         benchmark::DoNotOptimize(scene.stage->hitTest({900, 600}));
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames += seconds;

@@ -161,6 +161,8 @@ void FightScene::nextAttack() {
 bool FightScene::frame() {
     m_time.advance(16);
     m_application.runFrame();
+    // As the display does each frame, to see whether anything is to be drawn.
+    static_cast<void>(m_stage->treeRevision());
     return m_stage->hitTest({900, 600}) != nullptr;
 }
 

@@ -141,6 +141,10 @@ void Juggler::advanceTime(double seconds) {
         // The object may remove itself or be removed meanwhile: release() then keeps it alive
         // until this call returns.
         Animatable* const object = m_objects[i].get();
+        if (i + 1 < count) {
+            // The next object's first cache line is on its way while this one runs.
+            __builtin_prefetch(m_objects[i + 1].get());
+        }
         if (object != nullptr) {
             m_current = object;
             advanceOne(*object, seconds);

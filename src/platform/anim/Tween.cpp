@@ -164,17 +164,19 @@ void Tween::captureStartValues(Tweenable& target) {
 }
 
 void Tween::apply(Tweenable& target, double ratio) {
+    std::array<TweenValue, kPropertyCount> values;
     if (ratio >= 1.0) {
         for (std::size_t i = 0; i < m_channelCount; ++i) {
-            target.setTweenValue(m_channels[i].property, m_channels[i].end);
+            values[i] = {m_channels[i].property, m_channels[i].end};
         }
-        return;
+    } else {
+        const double progress = ease(m_transition, ratio);
+        for (std::size_t i = 0; i < m_channelCount; ++i) {
+            const Channel& channel = m_channels[i];
+            values[i] = {channel.property, channel.start + (channel.end - channel.start) * progress};
+        }
     }
-    const double progress = ease(m_transition, ratio);
-    for (std::size_t i = 0; i < m_channelCount; ++i) {
-        const Channel& channel = m_channels[i];
-        target.setTweenValue(channel.property, channel.start + (channel.end - channel.start) * progress);
-    }
+    target.setTweenValues({values.data(), m_channelCount});
 }
 
 void Tween::finish() {

@@ -52,6 +52,7 @@ public:
     void advanceTime(double seconds) override;
 
 private:
+    static constexpr std::size_t kPropertyCount = 6;
     struct Channel {
         TweenProperty property;
         double start = 0.0;
@@ -74,7 +75,7 @@ private:
     double m_delay = 0.0;
     Transition m_transition = Transition::Linear;
     // One channel per property at most, in the order they were first animated.
-    std::array<Channel, 6> m_channels{};
+    std::array<Channel, kPropertyCount> m_channels{};
     std::size_t m_channelCount = 0;
     int m_repeatCount = 1;
     int m_repeatsLeft = 1;

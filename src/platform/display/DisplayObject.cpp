@@ -36,6 +36,17 @@ namespace {
 
 double inverseScale(double scale) { return scale != 0.0 && std::isfinite(scale) ? 1.0 / scale : 0.0; }
 
+double clampedAlpha(double alpha) { return alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0; }
+
+// Whether the field took a new value.
+bool writeIfChanged(double& field, double value) {
+    if (field == value) {
+        return false;
+    }
+    field = value;
+    return true;
+}
+
 } // namespace
 
 void DisplayObject::setScaleX(double scale) {
@@ -77,6 +88,7 @@ void DisplayObject::setVisible(bool visible) {
         return;
     }
     m_visible = visible;
+    startChangeRound();
     // Appearing or disappearing shows wherever the parent does.
     if (m_parent != nullptr) {
         countShownChange(*m_parent);
@@ -86,6 +98,7 @@ void DisplayObject::setVisible(bool visible) {
 }
 
 std::uint64_t DisplayObject::treeRevision() const {
+    startChangeRound();
     const DisplayObject* top = this;
     while (top->m_parent != nullptr) {
         top = top->m_parent;
@@ -94,8 +107,14 @@ std::uint64_t DisplayObject::treeRevision() const {
 }
 
 void DisplayObject::countShownChange(DisplayObject& object) {
+    const std::uint64_t round = s_changeRound;
     DisplayObject* top = &object;
     while (true) {
+        // Counted already in this round, or hidden then and still: nothing more to count.
+        if (top->m_countedRound == round) {
+            return;
+        }
+        top->m_countedRound = round;
         if (!top->m_visible) {
             return;
         }
@@ -108,7 +127,7 @@ void DisplayObject::countShownChange(DisplayObject& object) {
 }
 
 void DisplayObject::setAlpha(double alpha) {
-    changeTo(m_alpha, alpha > 0.0 ? (alpha < 1.0 ? alpha : 1.0) : 0.0);
+    changeTo(m_alpha, clampedAlpha(alpha));
 }
 
 Stage* DisplayObject::stage() const {
@@ -271,13 +290,37 @@ double DisplayObject::tweenValue(TweenProperty property) const {
 }
 
 void DisplayObject::setTweenValue(TweenProperty property, double value) {
-    switch (property) {
-    case TweenProperty::X: setX(value); break;
-    case TweenProperty::Y: setY(value); break;
-    case TweenProperty::ScaleX: setScaleX(value); break;
-    case TweenProperty::ScaleY: setScaleY(value); break;
-    case TweenProperty::Alpha: setAlpha(value); break;
-    case TweenProperty::Rotation: setRotation(value); break;
+    const TweenValue one{property, value};
+    setTweenValues({&one, 1});
+}
+
+void DisplayObject::setTweenValues(std::span<const TweenValue> values) {
+    bool moved = false;
+    bool faded = false;
+    for (const TweenValue& written : values) {
+        switch (written.property) {
+        case TweenProperty::X: moved |= writeIfChanged(m_x, written.value); break;
+        case TweenProperty::Y: moved |= writeIfChanged(m_y, written.value); break;
+        case TweenProperty::ScaleX:
+            if (writeIfChanged(m_scaleX, written.value)) {
+                m_inverseScaleX = inverseScale(written.value);
+                moved = true;
+            }
+            break;
+        case TweenProperty::ScaleY:
+            if (writeIfChanged(m_scaleY, written.value)) {
+                m_inverseScaleY = inverseScale(written.value);
+                moved = true;
+            }
+            break;
+        case TweenProperty::Rotation: moved |= writeIfChanged(m_rotation, written.value); break;
+        case TweenProperty::Alpha: faded |= writeIfChanged(m_alpha, clampedAlpha(written.value)); break;
+        }
+    }
+    if (moved) {
+        invalidateTransform();
+    } else if (faded) {
+        lookChanged();
     }
 }
 

@@ -38,6 +38,9 @@ struct DisplayNodeFields {
     // writes and reads (the way up to the parent and the scales a cover is grown with).
     mutable bool m_transformValid = false;
     DisplayObjectContainer* m_parent = nullptr;
+    // The round of changes (DisplayObject::s_changeRound) in which a change at or below this node
+    // last went up to the top: another one in the same round stops here.
+    std::uint64_t m_countedRound = 0;
     double m_x = 0.0;
     double m_y = 0.0;
     double m_rotation = 0.0;
@@ -48,6 +51,7 @@ struct DisplayNodeFields {
     double m_ownHeight = 0.0;
     double m_scaleX = 1.0;
     double m_scaleY = 1.0;
+    double m_alpha = 1.0;
 };
 
 class DisplayObject : public Tweenable,
@@ -152,8 +156,10 @@ public:
     std::shared_ptr<DisplayObject> protect();
 
     double tweenValue(TweenProperty property) const override;
-    // Only moves, scales, turns or fades the object: no handler runs.
+    // Only move, scale, turn or fade the object: no handler runs. Several values written at once
+    // count as one change.
     void setTweenValue(TweenProperty property, double value) final;
+    void setTweenValues(std::span<const TweenValue> values) final;
     bool setsValuesQuietly() const final { return true; }
 
 protected:
@@ -181,6 +187,10 @@ protected:
     // Counts a change where the object lies in its tree (a child of this container added or
     // gone), unless the object or one of its ancestors is hidden.
     static void countShownChange(DisplayObject& object);
+    // Starts a new round of changes: the next change anywhere counts again. Every read of a
+    // count starts one, and so does every change of the way up or of what is shown, after which
+    // an earlier count may not stand for a new change.
+    static void startChangeRound() { ++s_changeRound; }
     // What the object covers once transformed by the matrix (own coordinates to a target's).
     virtual Rect boundsUnder(const Matrix& toTarget) const;
     // The clip rectangle, transformed and cut out of bounds already in the target's space.
@@ -220,7 +230,6 @@ private:
     void updateTransform() const;
 
     std::optional<Rect> m_clipRect;
-    double m_alpha = 1.0;
     BlendMode m_blendMode = BlendMode::Auto;
     std::string m_name;
     // Whether the stage has told its listeners of this object's arrival and not yet of its
@@ -231,6 +240,10 @@ private:
     bool m_announcingRemoval = false;
 
     std::uint64_t m_treeRevision = 0;
+    // Changes count once per node and round: a change below a node that has counted one since
+    // the last read of any count, with the way up and what is shown unchanged since, moves its
+    // tree's count again only at the next read. Starts above every node's round.
+    static inline std::uint64_t s_changeRound = 1;
 
     mutable Matrix m_transform;
     // Made from the transform only when a hit test turns a point into a turned object's space.

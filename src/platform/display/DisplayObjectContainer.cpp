@@ -24,6 +24,7 @@ DisplayObjectContainer::~DisplayObjectContainer() {
     for (const auto& child : m_children) {
         child->m_parent = nullptr;
     }
+    startChangeRound();
 }
 
 void DisplayObjectContainer::addChild(std::shared_ptr<DisplayObject> child) {
@@ -92,6 +93,7 @@ void DisplayObjectContainer::insertQuietly(const std::shared_ptr<DisplayObject>&
     const std::size_t at = index ? clampedIndex(*index, m_children.size(), "add") : m_children.size();
     m_children.insert(m_children.begin() + static_cast<std::ptrdiff_t>(at), held);
     held->m_parent = this;
+    startChangeRound();
     if (held->m_visible) {
         countShownChange(*this);
     }
@@ -107,6 +109,7 @@ void DisplayObjectContainer::detachQuietly(const DisplayObject* child) {
     const bool wasShown = (*found)->m_visible;
     (*found)->m_parent = nullptr;
     m_children.erase(found);
+    startChangeRound();
     if (wasShown) {
         countShownChange(*this);
     }

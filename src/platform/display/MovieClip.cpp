@@ -2,6 +2,7 @@
 
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -15,14 +16,25 @@ constexpr double kTimeSlack = 1e-9;
 
 // What the juggler holds for a playing clip. It does not hold the clip: a clip that nothing else
 // holds stops instead of playing on unseen, as its destructor takes the player off the juggler.
+// It keeps the clip's time since its last step, so a display frame that ends before the clip's
+// next step is due does not touch the clip at all.
 class MovieClip::Player final : public Animatable {
 public:
-    explicit Player(MovieClip& clip) : m_clip(clip) {}
+    Player(MovieClip& clip, const ClipClock& clock) : m_clip(clip), m_clock(clock) {}
 
-    void advanceTime(double seconds) override { m_clip.advance(seconds); }
+    void advanceTime(double seconds) override {
+        m_elapsed += seconds;
+        if (m_elapsed + kTimeSlack >= m_clock.frameSeconds()) {
+            m_clip.stepWhileDue();
+        }
+    }
 
 private:
+    friend class MovieClip;
+
     MovieClip& m_clip;
+    const ClipClock& m_clock;
+    double m_elapsed = 0.0;
 };
 
 MovieClip::MovieClip(std::shared_ptr<ClipClock> clock, std::vector<std::shared_ptr<DisplayObject>> parts,
@@ -34,11 +46,11 @@ MovieClip::MovieClip(std::shared_ptr<ClipClock> clock, std::vector<std::shared_p
             return placement.part < 0 || static_cast<std::size_t>(placement.part) >= m_parts.size() ||
                    !m_parts[static_cast<std::size_t>(placement.part)];
         });
+        inPartOrder(frame.placements);
     }
     if (dropped > 0) {
         logWarning("movie clip: dropped " + std::to_string(dropped) + " placements of parts it does not have");
     }
-    m_placementOfPart.resize(m_parts.size(), nullptr);
     if (!m_frames.empty()) {
         applyPlacements(m_frames.front());
     }
@@ -60,7 +72,7 @@ void MovieClip::play() {
 
 void MovieClip::stop() {
     m_playing = false;
-    m_elapsed = 0.0;
+    restartFrameTime();
     stopPlayer();
 }
 
@@ -69,7 +81,7 @@ void MovieClip::gotoAndPlay(int frame) {
         return;
     }
     m_playing = true;
-    m_elapsed = 0.0;
+    restartFrameTime();
     startPlayer();
     enterFrame(frame);
 }
@@ -149,20 +161,20 @@ void MovieClip::dispose() {
 }
 
 void MovieClip::startPlayer() {
+    if (!m_clock) {
+        logWarning("movie clip \"" + name() + "\" has no clock and cannot play");
+        m_playing = false;
+        return;
+    }
     if (!m_player) {
         if (weak_from_this().expired()) {
             logWarning("movie clip \"" + name() + "\" is not held by a shared_ptr and cannot play");
             m_playing = false;
             return;
         }
-        m_player = std::make_shared<Player>(*this);
+        m_player = std::make_shared<Player>(*this, *m_clock);
     }
-    if (m_clock) {
-        m_clock->juggler().add(m_player);
-    } else {
-        logWarning("movie clip \"" + name() + "\" has no clock and cannot play");
-        m_playing = false;
-    }
+    m_clock->juggler().add(m_player);
 }
 
 void MovieClip::stopPlayer() {
@@ -171,25 +183,31 @@ void MovieClip::stopPlayer() {
     }
 }
 
-void MovieClip::advance(double seconds) {
+void MovieClip::restartFrameTime() {
+    if (m_player) {
+        m_player->m_elapsed = 0.0;
+    }
+}
+
+void MovieClip::stepWhileDue() {
     if (!m_playing || m_frames.empty()) {
         stopPlayer();
         return;
     }
-    m_elapsed += seconds;
-    const double frameTime = m_clock->frameSeconds();
-    const double cycle = frameTime * static_cast<double>(m_frames.size());
-    if (m_loop && m_elapsed >= 2.0 * cycle) {
+    // The player lives as long as the clip: its time stays valid whatever a handler does.
+    double& elapsed = m_player->m_elapsed;
+    const double cycle = m_clock->frameSeconds() * static_cast<double>(m_frames.size());
+    if (m_loop && elapsed >= 2.0 * cycle) {
         // After a long pause (the application in the background) whole cycles are skipped, with
         // their events, rather than played through in one frame.
-        m_elapsed = cycle + std::fmod(m_elapsed, cycle);
+        elapsed = cycle + std::fmod(elapsed, cycle);
     }
     // Held from the first step that runs a handler on: one may drop the last reference to the
     // clip, which must live until this call is done with it.
     std::shared_ptr<DisplayObject> keepAlive;
     // The rate is read again for every frame: a handler may change it.
-    while (m_playing && m_elapsed + kTimeSlack >= m_clock->frameSeconds()) {
-        m_elapsed -= m_clock->frameSeconds();
+    while (m_playing && elapsed + kTimeSlack >= m_clock->frameSeconds()) {
+        elapsed -= m_clock->frameSeconds();
         if (!keepAlive && nextStepRunsHandlers()) {
             keepAlive = protect();
         }
@@ -221,19 +239,33 @@ void MovieClip::enterFrame(int frame) {
     raiseEvents(frame);
 }
 
-void MovieClip::applyPlacements(const ClipFrame& frame) {
-    std::fill(m_placementOfPart.begin(), m_placementOfPart.end(), nullptr);
-    for (const ClipPlacement& placement : frame.placements) {
-        m_placementOfPart[static_cast<std::size_t>(placement.part)] = &placement;
+void MovieClip::inPartOrder(std::vector<ClipPlacement>& placements) {
+    std::stable_sort(placements.begin(), placements.end(),
+                     [](const ClipPlacement& a, const ClipPlacement& b) { return a.part < b.part; });
+    // Of several placements of one part, the last one given counts.
+    std::vector<ClipPlacement> lastOfEachPart;
+    for (std::size_t i = 0; i < placements.size(); ++i) {
+        if (i + 1 == placements.size() || placements[i + 1].part != placements[i].part) {
+            lastOfEachPart.push_back(placements[i]);
+        }
     }
+    placements = std::move(lastOfEachPart);
+}
+
+void MovieClip::applyPlacements(const ClipFrame& frame) {
+    // The placements are in the order of the parts they place: one pass over both.
+    auto next = frame.placements.begin();
     std::size_t slot = 0;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
+        const ClipPlacement* placement = nullptr;
+        if (next != frame.placements.end() && static_cast<std::size_t>(next->part) == i) {
+            placement = &*next++;
+        }
         const auto& part = m_parts[i];
         // A part that code has taken elsewhere is left where it is.
         if (!part || (part->parent() != nullptr && part->parent() != this)) {
             continue;
         }
-        const ClipPlacement* placement = m_placementOfPart[i];
         if (placement == nullptr) {
             detachQuietly(part.get());
             continue;

@@ -62,7 +62,8 @@ public:
 private:
     class Player;
 
-    void advance(double seconds);
+    // Takes the steps the player's time has come to.
+    void stepWhileDue();
     void stepForward();
     // Whether the next step raises frame events or calls the completion function.
     bool nextStepRunsHandlers() const {
@@ -74,24 +75,26 @@ private:
         return !m_loop || !m_frames.front().events.empty();
     }
     void enterFrame(int frame);
+    // Sorts a frame's placements by the part they place, keeping the last of each part's.
+    static void inPartOrder(std::vector<ClipPlacement>& placements);
     void applyPlacements(const ClipFrame& frame);
     void raiseEvents(int frame);
     bool hasFrame(int frame, const char* operation) const;
     void startPlayer();
     void stopPlayer();
+    // The next step is due a whole frame from now.
+    void restartFrameTime();
 
-    // What every frame of a playing clip reads comes first, together.
+    // What every step of a playing clip reads comes first, together.
     std::shared_ptr<ClipClock> m_clock;
+    std::shared_ptr<Player> m_player;
     std::vector<ClipFrame> m_frames;
-    double m_elapsed = 0.0;
     int m_currentFrame = 0;
     // Counts frame changes, so the events of a frame stop once a handler has moved the playhead.
     unsigned m_frameChanges = 0;
     bool m_playing = false;
     bool m_loop = true;
     std::vector<std::shared_ptr<DisplayObject>> m_parts;
-    std::vector<const ClipPlacement*> m_placementOfPart;
-    std::shared_ptr<Player> m_player;
     std::function<void()> m_onComplete;
 };
 

@@ -105,6 +105,20 @@ TEST_F(MovieClips, FramesPlaceAndHideTheirParts) {
     EXPECT_EQ(clip->getChildByName("body")->x(), 15);
 }
 
+TEST_F(MovieClips, PlacementsInAnyOrderShowThePartsInTheirOwnOrderAndTheLastOfAPartCounts) {
+    auto clip = makeClip({
+        frame({{0, 0, 0}}),
+        frame({{2, 0, -150}, {1, 5, 5}, {0, 1, 0}, {2, 0, -160}, {1, 7, 7}}),
+    });
+    clip->gotoAndStop(1);
+    EXPECT_EQ(shown(*clip), (std::vector<std::string>{"body", "fire", "txt"}));
+    EXPECT_EQ(clip->getChildByName("body")->x(), 1);
+    EXPECT_EQ(clip->getChildByName("fire")->x(), 7);
+    EXPECT_EQ(clip->getChildByName("txt")->y(), -160);
+    clip->gotoAndStop(0);
+    EXPECT_EQ(shown(*clip), (std::vector<std::string>{"body"}));
+}
+
 TEST_F(MovieClips, AnchorsAreFoundAndKeepWhatCodePutsIntoThem) {
     auto anchor = std::make_shared<platform::Sprite>();
     anchor->setName("fire");

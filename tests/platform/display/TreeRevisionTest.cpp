@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -94,6 +95,42 @@ TEST(TreeRevision, ATreeTakenOutCountsInItsNewParentsTreeWhenItComesBack) {
     EXPECT_EQ(tree.root->treeRevision(), without) << "the box is a tree of its own now";
     tree.root->addQuiackChild(tree.box);
     EXPECT_GT(tree.root->treeRevision(), without);
+}
+
+// A node counts a change once until the next read; one that changed in a tree it has left since
+// counts again in the tree it lies in now.
+TEST(TreeRevision, AChangeCountsInItsNodesTreeOfNowRightAfterOneCountedInTheTreeItLeft) {
+    Tree tree;
+    tree.root->removeChild(tree.box.get());
+    const auto apart = tree.box->treeRevision();
+    tree.root->addQuiackChild(tree.box);
+    tree.quad->setX(10);
+    tree.root->removeChild(tree.box.get());
+    tree.quad->setX(20);
+    EXPECT_GT(tree.box->treeRevision(), apart);
+}
+
+TEST(TreeRevision, AChangeCountsInTheTreeOfAChildWhoseParentIsGone) {
+    Tree tree;
+    auto quad = tree.quad;
+    tree.box->removeChild(quad.get());
+    const auto alone = quad->treeRevision();
+    auto holder = std::make_shared<Sprite>();
+    holder->addQuiackChild(quad);
+    quad->setX(10);
+    holder.reset();
+    quad->setX(20);
+    EXPECT_GT(quad->treeRevision(), alone);
+}
+
+TEST(TreeRevision, EachReadSeesTheChangesSinceThePreviousOne) {
+    Tree tree;
+    for (int frame = 1; frame <= 3; ++frame) {
+        const auto before = tree.root->treeRevision();
+        tree.quad->setX(frame);
+        tree.text->setText("frame " + std::to_string(frame));
+        EXPECT_GT(tree.root->treeRevision(), before) << frame;
+    }
 }
 
 TEST(TreeRevision, WritesOfTheSameValueAndHiddenChildrenCountNothing) {
