@@ -262,6 +262,9 @@ HttpRequestId HttpClient::send(const HttpRequest& request, HttpHandlers handlers
         return transfer->id;
     }
     transfer->attached = true;
+    // On its way at once, also when sent from a callback: its answer is delivered by a later poll().
+    int running = 0;
+    curl_multi_perform(multiOf(m_multi), &running);
     return transfer->id;
 }
 
