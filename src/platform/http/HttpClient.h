@@ -52,7 +52,8 @@ public:
     void poll();
 
     // Blocks until some transfer has data to move or maxMs pass; returns at once with no
-    // request running. For loops with nothing else to do between frames, and for tests.
+    // request running or with an answer or failure waiting for poll(). For loops with nothing
+    // else to do between frames, and for tests.
     void waitForActivity(int maxMs);
 
     bool isActive(HttpRequestId id) const;
@@ -61,6 +62,8 @@ public:
 private:
     struct Transfer;
 
+    // Runs curl's transfers and marks those that ended.
+    void moveTransfers();
     void deliver(Transfer& transfer);
 
     const MonotonicClock& m_clock;

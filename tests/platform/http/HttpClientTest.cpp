@@ -331,6 +331,19 @@ TEST_F(HttpClientTest, ARequestSentFromACallbackIsOnItsWayBeforeTheCallbackRetur
     EXPECT_EQ(next.answers[0].text(), "two");
 }
 
+// A request can end while it is being sent (here a scheme curl refuses at once; on a fast server
+// the answer itself). The wait between frames then has nothing on the network to wait for: it
+// returns at once instead of sleeping its whole time (a minute here) before poll() delivers.
+TEST_F(HttpClientTest, AWaitReturnsAtOnceWhenARequestEndedAsItWasSent) {
+    Outcome outcome;
+    http.send(get("file:///etc/hostname"), outcome.handlers());
+    EXPECT_FALSE(outcome.settled());
+    http.waitForActivity(60'000);
+    http.poll();
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_EQ(outcome.failures[0].kind, HttpErrorKind::Io);
+}
+
 TEST_F(HttpClientTest, ACallbackThatThrowsIsLoggedAndTheClientGoesOn) {
     testsupport::LogCapture log;
     testsupport::UncaughtErrorCapture errors;
