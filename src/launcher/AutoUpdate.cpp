@@ -367,7 +367,9 @@ void AutoUpdate::downloadOrDrop(const std::string& path, const std::string& md5,
 
 void AutoUpdate::startDownloads() {
     auto& loaders = m_parent.environment().loaders;
-    m_queue = loaders.createGroup("update", {.maxConnections = 1, .skipFailed = false});
+    // The next file is asked for while the one that arrived is checked and stored.
+    m_queue =
+        loaders.createGroup("update", {.maxConnections = 1, .skipFailed = false, .startsNextEarly = true});
     for (std::size_t position = 0; position < m_downloads.size(); ++position) {
         const Download& download = m_downloads[position];
         const std::string url = GAMEURL + download.path + "?sig=" + download.md5 + "_" + download.sizeText;

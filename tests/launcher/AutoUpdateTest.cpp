@@ -323,14 +323,16 @@ TEST_F(AutoUpdateTest, AFileOneByteShortIsNamedInTheAlertAndFetchedAgainAfterIt)
     EXPECT_EQ(harness.alert(0).title, "Error");
     EXPECT_EQ(harness.alert(0).text, "Auto Update (b.png?sig=" + B2 + "_2)Failed, please try again.");
     EXPECT_TRUE(contains(trace.lines(), "autoupdate onUpdateError"));
-    // What arrived is recorded; the short file and those after it are not.
+    // What arrived is recorded; the short file and those after it are not. The file after it was
+    // asked for while the short one was checked, and stopped.
     EXPECT_EQ(harness.localList(),
               (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
                                      {"res/ui/a.png", A5, 5, true},
                                      {"res/ui/b.png", "", 2, true},
                                      {"res/ui/c.png", "", 2, true}}));
     EXPECT_FALSE(vexar::ResourceFolder(harness.storageFolder()).exists("res/ui/b.png"));
-    EXPECT_EQ(harness.requests("res/ui/c.png"), 0u);
+    EXPECT_FALSE(vexar::ResourceFolder(harness.storageFolder()).exists("res/ui/c.png"));
+    EXPECT_LE(harness.requests("res/ui/c.png"), 1u);
 
     harness.serveFile("res/ui/b.png", "BB");
     harness.runtime.answerAlert(0, 0);
@@ -339,6 +341,50 @@ TEST_F(AutoUpdateTest, AFileOneByteShortIsNamedInTheAlertAndFetchedAgainAfterIt)
     EXPECT_EQ(harness.requests("res/ui/b.png"), 2u);
     EXPECT_EQ(harness.localList().at(2), (FileInfo{"res/ui/b.png", B2, 2, true}));
     EXPECT_EQ(harness.storedText("version"), "2016070101");
+}
+
+// Each file is asked for while the one before it is checked and stored; a file found damaged then
+// stops the one on its way, and nothing after the damaged file is stored or recorded.
+TEST_F(AutoUpdateTest, AFileFoundDamagedWhileTheNextIsOnItsWayStopsTheQueueBeforeTheNextIsStored) {
+    harness.serveVersion("2016070101,2016061301,0");
+    harness.serveServerList({"res/ui/a.png," + A5 + ",5", "res/ui/b.png," + B2 + ",2",
+                             "res/ui/c.png," + C2 + ",2", "res/ui/g.png," + G3 + ",3"});
+    harness.serveFile("res/ui/a.png", "AAAAA");
+    harness.serveFile("res/ui/b.png", "Bb");
+    harness.serveFile("res/ui/c.png", "CC");
+    harness.serveFile("res/ui/g.png", "ggg");
+    harness.start();
+    ASSERT_TRUE(harness.waitForAlert());
+    EXPECT_EQ(harness.alert(0).text, "Auto Update (b.png?sig=" + B2 + "_2)Failed, please try again.");
+    const vexar::ResourceFolder storage(harness.storageFolder());
+    EXPECT_TRUE(storage.exists("res/ui/a.png"));
+    for (const char* after : {"res/ui/b.png", "res/ui/c.png", "res/ui/g.png"}) {
+        EXPECT_FALSE(storage.exists(after)) << after;
+    }
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
+                                     {"res/ui/a.png", A5, 5, true},
+                                     {"res/ui/b.png", "", 2, true},
+                                     {"res/ui/c.png", "", 2, true},
+                                     {"res/ui/g.png", "", 3, true}}));
+    // One file ahead at most: the one after the next was never asked for.
+    EXPECT_LE(harness.requests("res/ui/c.png"), 1u);
+    EXPECT_EQ(harness.requests("res/ui/g.png"), 0u);
+
+    harness.serveFile("res/ui/b.png", "BB");
+    harness.runtime.answerAlert(0, 0);
+    ASSERT_TRUE(harness.runUntilPassingTime([&] { return harness.updateEnded(); }));
+    EXPECT_EQ(harness.alertCount(), 1u);
+    EXPECT_EQ(harness.requests("res/ui/a.png"), 1u);
+    EXPECT_EQ(harness.requests("res/ui/b.png"), 2u);
+    EXPECT_EQ(harness.requests("res/ui/g.png"), 1u);
+    EXPECT_EQ(harness.localList(),
+              (std::vector<FileInfo>{{"config/LoaderConfig_and_eur.bin", "cfg1", 10, false},
+                                     {"res/ui/a.png", A5, 5, true},
+                                     {"res/ui/b.png", B2, 2, true},
+                                     {"res/ui/c.png", C2, 2, true},
+                                     {"res/ui/g.png", G3, 3, true}}));
+    EXPECT_EQ(*storage.readFile("res/ui/c.png"), (std::vector<std::uint8_t>{'C', 'C'}));
 }
 
 TEST_F(AutoUpdateTest, AFailedDownloadIsTriedAgainAfterTheAlertAsOftenAsItTakes) {

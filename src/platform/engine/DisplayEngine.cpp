@@ -6,6 +6,7 @@
 #include "platform/log/Log.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -30,9 +31,6 @@ DisplayEngine::~DisplayEngine() {
     if (g_current == this) {
         g_current = nullptr;
     }
-    if (m_rootTimeout != 0) {
-        m_application.clearTimeout(m_rootTimeout);
-    }
     if (m_root) {
         m_root->dispose();
     }
@@ -49,10 +47,7 @@ void DisplayEngine::start(RootFactory makeRoot) {
     }
     m_started = true;
     m_makeRoot = std::move(makeRoot);
-    m_rootTimeout = m_application.setTimeout(0, [this] {
-        m_rootTimeout = 0;
-        createRoot();
-    });
+    m_rootPending = true;
 }
 
 void DisplayEngine::createRoot() {
@@ -77,6 +72,9 @@ Rect DisplayEngine::viewPort() const {
 }
 
 void DisplayEngine::frame(double seconds) {
+    if (std::exchange(m_rootPending, false)) {
+        createRoot();
+    }
     m_enterFrame.dispatch(seconds);
     m_juggler.advanceTime(seconds);
 }

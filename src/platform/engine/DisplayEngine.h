@@ -60,8 +60,10 @@ public:
     // The first engine made and not yet destroyed, or nullptr.
     static DisplayEngine* current();
 
-    // Starts rendering: on the next frame, once the context is there, the factory makes the root
-    // and it is put on the stage. A second start is logged and ignored.
+    // Starts rendering: on the next frame the engine handles, once the context is there, the
+    // factory makes the root and it is put on the stage, before the frame's event. Started from
+    // the timers or polls of a frame, that is the frame in progress. A second start is logged and
+    // ignored.
     void start(RootFactory makeRoot);
     // Null until the root is made.
     const std::shared_ptr<DisplayObjectContainer>& root() const { return m_root; }
@@ -113,7 +115,7 @@ private:
     std::set<std::string> m_fonts;
     Signal<double> m_enterFrame{"enterFrame"};
     ScopedConnection m_frames;
-    std::uint32_t m_rootTimeout = 0;
+    bool m_rootPending = false;
 };
 
 } // namespace platform

@@ -262,6 +262,8 @@ HttpRequestId HttpClient::send(const HttpRequest& request, HttpHandlers handlers
         return transfer->id;
     }
     transfer->attached = true;
+    // On its way at once, also when sent from a callback: its answer is delivered by a later poll().
+    moveTransfers();
     return transfer->id;
 }
 
@@ -285,19 +287,7 @@ void HttpClient::poll() {
     } reset{m_polling};
 
     if (m_multi != nullptr && !m_transfers.empty()) {
-        int running = 0;
-        curl_multi_perform(multiOf(m_multi), &running);
-        int queued = 0;
-        while (CURLMsg* message = curl_multi_info_read(multiOf(m_multi), &queued)) {
-            if (message->msg != CURLMSG_DONE) {
-                continue;
-            }
-            char* owner = nullptr;
-            curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
-            if (owner != nullptr) {
-                reinterpret_cast<Transfer*>(owner)->finish(message->data.result);
-            }
-        }
+        moveTransfers();
     }
 
     const std::int64_t now = m_clock.nowMs();
@@ -316,6 +306,24 @@ void HttpClient::poll() {
             transfer->timeOut();
         }
         deliver(*transfer);
+    }
+}
+
+// A transfer that ends here is marked done at once, so that waitForActivity() does not wait on
+// the network for an answer that is already in.
+void HttpClient::moveTransfers() {
+    int running = 0;
+    curl_multi_perform(multiOf(m_multi), &running);
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multiOf(m_multi), &queued)) {
+        if (message->msg != CURLMSG_DONE) {
+            continue;
+        }
+        char* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        if (owner != nullptr) {
+            reinterpret_cast<Transfer*>(owner)->finish(message->data.result);
+        }
     }
 }
 
@@ -339,7 +347,9 @@ void HttpClient::deliver(Transfer& transfer) {
 }
 
 void HttpClient::waitForActivity(int maxMs) {
-    if (m_multi == nullptr || m_transfers.empty()) {
+    const bool awaitsDelivery = std::any_of(m_transfers.begin(), m_transfers.end(),
+                                            [](const auto& entry) { return entry.second->done; });
+    if (m_multi == nullptr || m_transfers.empty() || awaitsDelivery) {
         return;
     }
     curl_multi_poll(multiOf(m_multi), nullptr, 0, maxMs, nullptr);

@@ -1,7 +1,8 @@
-// HTTP requests for the one-threaded client: requests run over curl's multi interface and make
-// progress only when the frame loop calls poll(). Every callback runs from poll() on the main
-// thread, never from inside send(); a request sent from inside a callback is taken up by the
-// next poll(). Time-outs are measured on the injected clock, so tests drive them by hand.
+// HTTP requests for the one-threaded client: requests run over curl's multi interface. send()
+// puts a request on its way at once; after that, transfers make progress only when the frame
+// loop calls poll(). Every callback runs from poll() on the main thread, never from inside
+// send(), also for a request sent from inside a callback. Time-outs are measured on the
+// injected clock, so tests drive them by hand.
 // Redirects are followed, except from https to plain http and, for a POST, to plain http at
 // all: such a request fails as a security error and its form is never sent in the clear.
 // Used by the loader queue and by the game's HTTP services.
@@ -51,7 +52,8 @@ public:
     void poll();
 
     // Blocks until some transfer has data to move or maxMs pass; returns at once with no
-    // request running. For loops with nothing else to do between frames, and for tests.
+    // request running or with an answer or failure waiting for poll(). For loops with nothing
+    // else to do between frames, and for tests.
     void waitForActivity(int maxMs);
 
     bool isActive(HttpRequestId id) const;
@@ -60,6 +62,8 @@ public:
 private:
     struct Transfer;
 
+    // Runs curl's transfers and marks those that ended.
+    void moveTransfers();
     void deliver(Transfer& transfer);
 
     const MonotonicClock& m_clock;

@@ -184,6 +184,7 @@ void LoaderGroup::childReset() {
 }
 
 void LoaderGroup::itemCompleted(const std::shared_ptr<FileLoader>& item) {
+    startNextEarly(*item);
     m_childComplete.dispatch(item);
     for (const auto& parent : lockedParents()) {
         if (isChildOf(parent.get())) {
@@ -199,6 +200,19 @@ void LoaderGroup::itemFailed(const LoadFailure& failure) {
             parent->itemFailed(failure);
         }
     }
+}
+
+// Only starts: whether the group has completed is decided once the child's completion has been
+// reported (childCompleted), so the group never completes before its last file is reported.
+void LoaderGroup::startNextEarly(const Loader& completed) {
+    if (!m_options.startsNextEarly || m_advancing || status() != LoaderStatus::Loading ||
+        !completed.isChildOf(this)) {
+        return;
+    }
+    const auto self = weak_from_this().lock();
+    m_advancing = true;
+    startChildren();
+    m_advancing = false;
 }
 
 void LoaderGroup::advance() {

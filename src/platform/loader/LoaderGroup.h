@@ -20,6 +20,11 @@ namespace platform {
 struct GroupOptions {
     int maxConnections = 2;
     bool skipFailed = true;
+    // A file that completes frees its connection before its completion is reported: the next
+    // child starts first, so that its request is on its way while the listeners work on the
+    // file that arrived. The reports keep their order; a listener that pauses the group also
+    // stops the child that started early.
+    bool startsNextEarly = false;
 };
 
 class LoaderGroup final : public Loader {
@@ -70,6 +75,8 @@ private:
     void childFailed(Loader& child, const LoadFailure& failure);
     void childReset();
     void itemCompleted(const std::shared_ptr<FileLoader>& item);
+    // With startsNextEarly, starts children in the connection that the completed child freed.
+    void startNextEarly(const Loader& completed);
     void itemFailed(const LoadFailure& failure);
 
     // Starts children up to the connection limit and completes when all are done. Re-entered

@@ -66,6 +66,26 @@ TEST_F(DisplayEngineTest, TheRootIsMadeOnTheNextFrameAndPutOnTheStage) {
     EXPECT_TRUE(disposed);
 }
 
+// The launcher starts the client from a timer of a frame; its root, and with it the loading of
+// the client's groups, does not wait for the frame after. The root still comes after start()
+// has returned, and before the frame's event reaches it.
+TEST_F(DisplayEngineTest, StartedFromAFramesTimerTheRootIsMadeInThatFrameBeforeItsEvent) {
+    auto engine = make();
+    std::vector<std::string> order;
+    application.setTimeout(0, [&] {
+        engine->start([&] {
+            order.push_back("root made");
+            return std::make_shared<platform::Sprite>();
+        });
+        order.push_back("start returned");
+    });
+    const auto frames = engine->enterFrame().add(
+        [&](double) { order.push_back(engine->root() ? "frame with the root" : "frame without a root"); });
+    runFrame();
+    ASSERT_NE(engine->root(), nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"start returned", "root made", "frame with the root"}));
+}
+
 TEST_F(DisplayEngineTest, AnEngineGoneBeforeItsFirstFrameMakesNoRoot) {
     int made = 0;
     {

@@ -6,9 +6,11 @@
 #include "support/PollUntil.h"
 #include "support/UncaughtErrorCapture.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -302,6 +304,44 @@ TEST_F(HttpClientTest, RequestsStartedInsideCallbacksAreSent) {
     ASSERT_TRUE(pollUntilSettled(fromAnswer));
     ASSERT_EQ(fromAnswer.answers.size(), 1u);
     EXPECT_EQ(fromAnswer.answers[0].text(), "from the answer callback");
+}
+
+// So that a queue can ask for its next file before it works on the one that arrived: the server
+// has the request while the callback that sent it still runs, and its answer still comes from
+// a later poll().
+TEST_F(HttpClientTest, ARequestSentFromACallbackIsOnItsWayBeforeTheCallbackReturns) {
+    server.addFile("first", "one");
+    server.addFile("next", "two");
+    Outcome next;
+    bool seenWhileHandling = false;
+    HttpHandlers first;
+    first.onComplete = [&](const HttpResponse&) {
+        http.send(get(server.url("next")), next.handlers());
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!seenWhileHandling && std::chrono::steady_clock::now() < giveUp) {
+            seenWhileHandling = server.requestCount("next") == 1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_FALSE(next.settled());
+    };
+    http.send(get(server.url("first")), first);
+    ASSERT_TRUE(pollUntilSettled(next));
+    EXPECT_TRUE(seenWhileHandling);
+    ASSERT_EQ(next.answers.size(), 1u);
+    EXPECT_EQ(next.answers[0].text(), "two");
+}
+
+// A request can end while it is being sent (here a scheme curl refuses at once; on a fast server
+// the answer itself). The wait between frames then has nothing on the network to wait for: it
+// returns at once instead of sleeping its whole time (a minute here) before poll() delivers.
+TEST_F(HttpClientTest, AWaitReturnsAtOnceWhenARequestEndedAsItWasSent) {
+    Outcome outcome;
+    http.send(get("file:///etc/hostname"), outcome.handlers());
+    EXPECT_FALSE(outcome.settled());
+    http.waitForActivity(60'000);
+    http.poll();
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_EQ(outcome.failures[0].kind, HttpErrorKind::Io);
 }
 
 TEST_F(HttpClientTest, ACallbackThatThrowsIsLoggedAndTheClientGoesOn) {

@@ -4,6 +4,7 @@
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
+#include <utility>
 
 using platform::FileLoader;
 using platform::GroupOptions;
@@ -71,6 +72,56 @@ TEST_F(LoaderGroupTest, OneConnectionLoadsTheChildrenInOrderWithTheirShareOfProg
     EXPECT_EQ(g->status(), LoaderStatus::Completed);
     EXPECT_EQ(events.lines(), (Lines{"progress 0.1", "child a", "progress 0.4", "child b", "progress 1",
                                      "child c", "complete"}));
+}
+
+// The next child is on its way while a completed one is reported; what is reported, and in which
+// order, stays as without the option, and the group completes after its last child's report.
+TEST_F(LoaderGroupTest, StartingTheNextEarlyKeepsTheReportsAndTheirOrder) {
+    for (const bool early : {false, true}) {
+        SCOPED_TRACE(early ? "next started early" : "next started after the report");
+        const auto g = group(early ? "early" : "late", {file("a", 100), file("b", 300), file("c", 600)},
+                             {.maxConnections = 1, .skipFailed = false, .startsNextEarly = early});
+        LoaderEvents events(*g);
+        Lines seenByListeners;
+        g->onChildComplete().add([&](const std::shared_ptr<FileLoader>& item) {
+            seenByListeners.push_back(item->name() + " " + statuses(*g));
+        });
+        g->load();
+        pollTimes(3);
+        EXPECT_EQ(g->status(), LoaderStatus::Completed);
+        EXPECT_EQ(events.lines(), (Lines{"progress 0.1", "child a", "progress 0.4", "child b", "progress 1",
+                                         "child c", "complete"}));
+        EXPECT_EQ(seenByListeners,
+                  early ? (Lines{"a CLR", "b CCL", "c CCC"}) : (Lines{"a CRR", "b CCR", "c CCC"}));
+    }
+}
+
+// As the launcher's update does with a file that fails its check: the listener pauses the group
+// and drops the file; the child started early stops, and load() resumes with the dropped file.
+TEST_F(LoaderGroupTest, AListenerThatPausesTheGroupStopsTheChildStartedEarly) {
+    const auto g = group("update", {file("a"), file("b"), file("c")},
+                         {.maxConnections = 1, .skipFailed = false, .startsNextEarly = true});
+    Lines reported;
+    bool rejectOnce = true;
+    g->onChildComplete().add([&](const std::shared_ptr<FileLoader>& item) {
+        reported.push_back(item->name());
+        if (item->name() == "b" && std::exchange(rejectOnce, false)) {
+            g->pause();
+            item->unload();
+        }
+    });
+    g->load();
+    pollTimes(4);
+    EXPECT_EQ(statuses(*g), "CRP");
+    EXPECT_EQ(g->status(), LoaderStatus::Paused);
+    EXPECT_EQ(queue.content("c"), nullptr);
+    EXPECT_EQ(reported, (Lines{"a", "b"}));
+
+    g->load();
+    EXPECT_EQ(statuses(*g), "CLP");
+    pollTimes(2);
+    EXPECT_EQ(g->status(), LoaderStatus::Completed);
+    EXPECT_EQ(reported, (Lines{"a", "b", "b", "c"}));
 }
 
 TEST_F(LoaderGroupTest, StartsAsManyChildrenAsItsConnectionsAllow) {
