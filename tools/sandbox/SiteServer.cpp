@@ -16,6 +16,9 @@ std::unique_ptr<SiteServer> SiteServer::start(ContentSite site, std::uint16_t po
     // An answer goes out as its header and its body in two writes; without this the body waits
     // for the client's delayed acknowledgement of the header, some 40 ms a file.
     server->m_server->set_tcp_nodelay(true);
+    // A content network keeps a connection for many requests (a hundred or a thousand); the
+    // library's own default of five would have the update open a connection every five files.
+    server->m_server->set_keep_alive_max_count(100);
     server->m_server->Get(".*",
                           [raw = server.get()](const httplib::Request& request, httplib::Response& response) {
                               raw->answer(request, response);

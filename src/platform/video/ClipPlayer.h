@@ -17,7 +17,7 @@
 namespace platform {
 
 class DisplayObject;
-class Event;
+struct Event;
 class MovieClip;
 class Sprite;
 class Stage;
