@@ -56,6 +56,7 @@ protected:
         root->addQuiackChild(spark);
         spark->setPosition(150, 40);
     }
+    void TearDown() override { platform::TextField::setMeasurer(nullptr); }
 
     // Draws the frame both ways and compares every pixel.
     void expectSamePictures(const std::string& step) {
