@@ -58,6 +58,15 @@ function(vexar_precompiled_headers target)
     endif()
 endfunction()
 
+# Gives the definitions to the named files of the calling folder only, not to their whole target.
+# A definition that names a folder of the checkout differs from one checkout to another, so every
+# object compiled with it misses the compile cache in another checkout; given to a target, it
+# would reach all of its files and its precompiled header.
+function(vexar_checkout_paths)
+    cmake_parse_arguments(ARG "" "" "FILES;DEFINITIONS" ${ARGN})
+    set_property(SOURCE ${ARG_FILES} APPEND PROPERTY COMPILE_DEFINITIONS ${ARG_DEFINITIONS})
+endfunction()
+
 # Collects the .cpp files below the given folders of src/ (recursively).
 function(vexar_collect_sources out)
     set(files)
