@@ -45,6 +45,16 @@ public:
 private:
     static constexpr std::size_t kWord = sizeof(std::uint64_t);
 
+    // Whether the candidate's first word (kWord bytes readable) matches the name's head, or its
+    // second word its tail.
+    bool headMatches(const char* candidate) const { return wordMatches(candidate, m_head, m_headMask); }
+    bool tailMatches(const char* candidate) const { return wordMatches(candidate + kWord, m_tail, m_tailMask); }
+    static bool wordMatches(const char* at, std::uint64_t expected, std::uint64_t mask) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, kWord);
+        return ((word ^ expected) & mask) == 0;
+    }
+
     constexpr AttributeName(const char* text, std::size_t size)
         : m_text(text), m_size(size), m_head(wordOf(text, headBytes(size))),
           m_headMask(maskOf(headBytes(size))), m_tail(wordOf(text + headBytes(size), tailBytes(size))),
@@ -109,17 +119,14 @@ private:
     if (available < kWord) {
         return std::memcmp(candidate, m_text, m_size + 1) == 0;
     }
-    std::uint64_t word = 0;
-    std::memcpy(&word, candidate, kWord);
-    if (((word ^ m_head) & m_headMask) != 0) {
+    if (!headMatches(candidate)) {
         return false;
     }
     if (m_size + 1 <= kWord) {
         return true;
     }
     if (m_tailMask != 0 && available >= 2 * kWord) {
-        std::memcpy(&word, candidate + kWord, kWord);
-        return ((word ^ m_tail) & m_tailMask) == 0;
+        return tailMatches(candidate);
     }
     return std::memcmp(candidate + kWord, m_text + kWord, m_size + 1 - kWord) == 0;
 }
@@ -128,16 +135,10 @@ private:
     if (available < 2 * kWord || m_size + 1 > 2 * kWord) {
         return false;
     }
-    std::uint64_t word = 0;
-    std::memcpy(&word, candidate, kWord);
-    if (((word ^ m_head) & m_headMask) != 0) {
+    if (!headMatches(candidate)) {
         return false;
     }
-    if (m_size + 1 <= kWord) {
-        return true;
-    }
-    std::memcpy(&word, candidate + kWord, kWord);
-    return ((word ^ m_tail) & m_tailMask) == 0;
+    return m_size + 1 <= kWord || tailMatches(candidate);
 }
 
 class TableRow {
