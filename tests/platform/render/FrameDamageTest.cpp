@@ -376,3 +376,59 @@ TEST_F(FrameDamageTest, KeptPicturesOfFirstObjectsThatComeBackOrMoveDrawTheSameP
         expectSamePictures("frame " + std::to_string(frame));
     }
 }
+
+// SDL's software renderer draws in whole pixels: a picture moved by less than it sees draws the
+// same pixels and nothing is drawn again, while a move that makes it cut the picture a pixel
+// short (its width taken as the difference of its edges in floats) is drawn again, the picture
+// whole even where only a spark passing over it changed.
+TEST_F(FrameDamageTest, MovesSdlDoesNotSeeDrawNothingAndOnesThatCutAPictureShortDrawItWhole) {
+    // A place between pixels where the difference of the picture's edges in floats falls short
+    // of its 32 pixels.
+    double shortAt = 0.0;
+    for (int step = 1; step < 100000 && shortAt == 0.0; ++step) {
+        const double x = 60.0 + step * 0.0001;
+        if (static_cast<float>(x + 32.0) - static_cast<float>(x) < 32.0f) {
+            shortAt = x;
+        }
+    }
+    ASSERT_NE(shortAt, 0.0);
+    // Stripes a pixel wide, so that a column SDL picks otherwise shows.
+    vexar::tools::Picture stripes(32, 32);
+    for (int column = 0; column < 32; ++column) {
+        stripes.fill(column, 0, 1, 32, column % 2 == 0 ? vexar::tools::Colour{230, 60, 40} : vexar::tools::Colour{30, 160, 220});
+    }
+    std::string error;
+    const auto striped = pictures->createPage(stripes.png(), error);
+    ASSERT_TRUE(striped) << error;
+    auto picture = std::make_shared<Image>(*striped);
+    picture->setPosition(std::floor(shortAt), 100);
+    root->addQuiackChild(picture);
+    auto passing = std::make_shared<Quad>(6, 6, 0xFFFFFF);
+    passing->setAlpha(0.5);
+    passing->setPosition(std::floor(shortAt) + 12, 96);
+    root->addQuiackChild(passing);
+    icon->setTexture(texture);
+    const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
+    platform::FrameDamage damage(WIDTH, HEIGHT);
+    damage.setWholePixels(true);
+    damage.update(std::span(&layer, 1), 0);
+    expectSamePictures("the first frame");
+
+    picture->setPosition(std::floor(shortAt) + 0.25, 100.5);
+    EXPECT_TRUE(damage.update(std::span(&layer, 1), 0).empty()) << "the same whole pixels and size";
+    expectSamePictures("a move SDL does not see");
+
+    struct Step {
+        const char* name;
+        double pictureX;
+        double sparkX;
+    };
+    for (const Step& step : {Step{"cut a pixel short", shortAt, std::floor(shortAt) + 12},
+                             Step{"a spark over the picture cut short", shortAt, std::floor(shortAt) + 22},
+                             Step{"whole again", std::floor(shortAt), std::floor(shortAt) + 4}}) {
+        picture->setX(step.pictureX);
+        passing->setX(step.sparkX);
+        EXPECT_FALSE(damage.update(std::span(&layer, 1), 0).empty()) << step.name;
+        expectSamePictures(step.name);
+    }
+}
