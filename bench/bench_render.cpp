@@ -6,6 +6,7 @@
 // screen drawn again on average (the battlefield shakes with every hit, the whole ground moving).
 #include "fight/FightScene.h"
 #include "platform/anim/Juggler.h"
+#include "platform/render/FrameDamage.h"
 #include "platform/layout/LayoutLibrary.h"
 #include "platform/layout/TQAssetManager.h"
 #include "platform/render/OffscreenCanvas.h"
@@ -152,13 +153,14 @@ void BM_FightFrameDrawnByItsChanges(benchmark::State& state) {
     const platform::DisplayRenderer::Layer layer{&fight.stage(), platform::Matrix{}};
     double byChanges = 0;
     double drawnWhole = 0;
+    platform::FrameDamage probe(960, 640);
     double drawnAgain = 0;
     for (auto _ : state) {
         fight.frame();
-        const double seconds = secondsOf([&] { changes.renderChanges(std::span(&layer, 1)); });
-        for (const SDL_Rect& area : changes.areasDrawnAgain()) {
+        for (const SDL_Rect& area : probe.update(std::span(&layer, 1), 0)) {
             drawnAgain += static_cast<double>(area.w) * area.h;
         }
+        const double seconds = secondsOf([&] { changes.renderChanges(std::span(&layer, 1)); });
         drawnWhole += secondsOf([&] { whole.render(std::span(&layer, 1)); });
         byChanges += seconds;
         state.SetIterationTime(seconds);

@@ -524,7 +524,9 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
     if (target.isEmpty() || !applyBlend(texture, paint.blend)) {
         return;
     }
-    const std::array<SDL_FPoint, 4> corners = cornersOnTarget(paint.toTarget, target);
+    const std::array<Point, 4> corners{
+        Point{target.left(), target.top()}, Point{target.right(), target.top()},
+        Point{target.right(), target.bottom()}, Point{target.left(), target.bottom()}};
     const std::array<SDL_FPoint, 4> uvs{
         SDL_FPoint{static_cast<float>(uv.left()), static_cast<float>(uv.top())},
         SDL_FPoint{static_cast<float>(uv.right()), static_cast<float>(uv.top())},
@@ -532,7 +534,8 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
         SDL_FPoint{static_cast<float>(uv.left()), static_cast<float>(uv.bottom())}};
     std::array<SDL_Vertex, 4> vertices{};
     for (std::size_t i = 0; i < corners.size(); ++i) {
-        vertices[i] = {corners[i], colour, uvs[i]};
+        const Point on = paint.toTarget.transform(corners[i]);
+        vertices[i] = {{static_cast<float>(on.x), static_cast<float>(on.y)}, colour, uvs[i]};
     }
     if (!m_areas.empty()) {
         const std::optional<SDL_Rect> own = paint.clip ? std::optional(pixelsOf(*paint.clip)) : std::nullopt;
@@ -553,17 +556,6 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
     }
     applyClip(paint.clip);
     submit(texture, vertices, paint.blend);
-}
-
-std::array<SDL_FPoint, 4> DisplayRenderer::cornersOnTarget(const Matrix& toTarget, const Rect& rect) {
-    const std::array<Point, 4> corners{Point{rect.left(), rect.top()}, Point{rect.right(), rect.top()},
-                                       Point{rect.right(), rect.bottom()}, Point{rect.left(), rect.bottom()}};
-    std::array<SDL_FPoint, 4> onTarget{};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        const Point on = toTarget.transform(corners[i]);
-        onTarget[i] = {static_cast<float>(on.x), static_cast<float>(on.y)};
-    }
-    return onTarget;
 }
 
 void DisplayRenderer::submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend) {

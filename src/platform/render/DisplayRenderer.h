@@ -72,12 +72,6 @@ public:
     void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas,
                      const FrameDamage* damage = nullptr);
 
-    // Where a rectangle of an object's space lies on the target, as SDL is handed it: top left,
-    // top right, bottom right, bottom left.
-    static std::array<SDL_FPoint, 4> cornersOnTarget(const Matrix& toTarget, const Rect& rect);
-    // Whether the renderer draws in whole pixels (SDL's software renderer).
-    bool drawsInWholePixels() const { return m_software; }
-
     // What an object inherits from the objects above it.
     struct Paint {
         Matrix toTarget;

@@ -6,7 +6,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
-#include "platform/render/DrawFootprint.h"
 #include "platform/render/FontLibrary.h"
 
 #include <algorithm>
@@ -83,27 +82,17 @@ Rect textArea(const TextField& field) {
 // Whether a picture of these source pixels, drawn upright onto the target, is stretched there. An
 // upright stretched picture is scaled by SDL as a whole blit, and a clip cutting it changes which
 // source pixels the rest shows; a turned one is drawn as triangles, pixel by pixel, whatever clips it.
-// One placed between pixels can be too: SDL takes its size on the target as the difference of
-// its edges, in floats, cut to whole pixels, which can come out a pixel short of its own. An
-// unmirrored one is stretched only when it does; a mirrored one counts whenever it lies between
-// pixels.
+// One placed between pixels counts too: SDL takes its size on the target as the difference of
+// its edges, in floats, cut to whole pixels, which can come out a pixel short of its own.
 bool stretchedOnTarget(const Matrix& m, const Rect& area, double sourceWidth, double sourceHeight) {
     if (m.b != 0.0 || m.c != 0.0) {
         return false;
     }
-    const long width = std::lround(sourceWidth);
-    const long height = std::lround(sourceHeight);
-    if (std::lround(std::abs(m.a) * area.width) != width || std::lround(std::abs(m.d) * area.height) != height) {
-        return true;
-    }
-    if (m.a > 0.0 && m.d > 0.0) {
-        const std::array<SDL_FPoint, 4> corners = DisplayRenderer::cornersOnTarget(m, area);
-        return static_cast<long>(corners[1].x - corners[0].x) != width ||
-               static_cast<long>(corners[3].y - corners[0].y) != height;
-    }
     const Rect box = m.transformBounds(area);
     const auto between = [](double edge) { return edge != std::floor(edge); };
-    return between(box.left()) || between(box.top()) || between(box.right()) || between(box.bottom());
+    return std::lround(std::abs(m.a) * area.width) != std::lround(sourceWidth) ||
+           std::lround(std::abs(m.d) * area.height) != std::lround(sourceHeight) || between(box.left()) ||
+           between(box.top()) || between(box.right()) || between(box.bottom());
 }
 
 bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -162,23 +151,11 @@ void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
     } else if (const auto* image = dynamic_cast<const Image*>(&object)) {
         const Texture& texture = image->texture();
         const Rect area = image->ownArea();
-        record(object, area,
-               Digest()
-                   .add(std::uint64_t{1})
-                   .add(std::uint64_t{texture.id})
-                   .add(texture.region)
-                   .add(cornersLook(paint.toTarget, area))
-                   .value(),
-               paint, stretchedOnTarget(paint.toTarget, area, texture.region.width, texture.region.height), true);
+        record(object, area, Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
+               paint,
+               stretchedOnTarget(paint.toTarget, area, texture.region.width, texture.region.height));
     } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
-        const Rect area = quad->ownArea();
-        record(object, area,
-               Digest()
-                   .add(std::uint64_t{2})
-                   .add(std::uint64_t{quad->colour()})
-                   .add(cornersLook(paint.toTarget, area))
-                   .value(),
-               paint, false, true);
+        record(object, quad->ownArea(), Digest().add(std::uint64_t{2}).add(std::uint64_t{quad->colour()}).value(), paint);
     } else if (const auto* picture = dynamic_cast<const Scale9Image*>(&object)) {
         Digest digest;
         digest.add(std::uint64_t{3}).add(std::uint64_t{picture->texture().id}).add(picture->texture().region);
@@ -189,50 +166,22 @@ void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
         const double sx = texture.width > 0.0 ? texture.region.width / texture.width : 0.0;
         const double sy = texture.height > 0.0 ? texture.region.height / texture.height : 0.0;
         for (const Scale9Image::Slice& slice : picture->slices()) {
-            digest.add(slice.source).add(cornersLook(paint.toTarget, slice.target));
+            digest.add(slice.source).add(slice.target);
             area = first ? slice.target : area.united(slice.target);
             first = false;
             stretched = stretched || stretchedOnTarget(paint.toTarget, slice.target, slice.source.width * sx,
                                                        slice.source.height * sy);
         }
-        record(object, area, digest.value(), paint, stretched, true);
+        record(object, area, digest.value(), paint, stretched);
     } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
         const Matrix& m = paint.toTarget;
         record(object, textArea(*field), textLook(*field), paint,
-               m.b == 0.0 && m.c == 0.0 && (std::abs(m.a) != 1.0 || std::abs(m.d) != 1.0), false);
+               m.b == 0.0 && m.c == 0.0 && (std::abs(m.a) != 1.0 || std::abs(m.d) != 1.0));
     }
-}
-
-// On a renderer that draws in whole pixels, the whole pixels of the corners, of their
-// differences and how they compare (see DrawFootprint); elsewhere the corners themselves.
-std::uint64_t FrameDamage::cornersLook(const Matrix& toTarget, const Rect& rect) const {
-    const std::array<SDL_FPoint, 4> corners = DisplayRenderer::cornersOnTarget(toTarget, rect);
-    Digest digest;
-    if (!m_wholePixels) {
-        for (const SDL_FPoint& corner : corners) {
-            digest.add(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(corner.x)) << 32 |
-                       std::bit_cast<std::uint32_t>(corner.y));
-        }
-        return digest.value();
-    }
-    std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < corners.size(); ++i) {
-        vertices[i].position = corners[i];
-    }
-    const DrawFootprint footprint = DrawFootprint::of(nullptr, SDL_BLENDMODE_NONE, vertices, std::nullopt);
-    for (const SDL_Point& pixel : footprint.pixels) {
-        digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(pixel.x)) << 32 |
-                   static_cast<std::uint32_t>(pixel.y));
-    }
-    for (const SDL_Point& span : footprint.spans) {
-        digest.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(span.x)) << 32 |
-                   static_cast<std::uint32_t>(span.y));
-    }
-    return digest.add(std::uint64_t{footprint.order}).value();
 }
 
 void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint,
-                         bool stretched, bool cornersInLook) {
+                         bool stretched) {
     Rect box = paint.toTarget.transformBounds(area);
     if (paint.clip) {
         box = box.intersection(*paint.clip);
@@ -240,16 +189,14 @@ void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uin
     if (box.isEmpty()) {
         return;
     }
+    const Matrix& m = paint.toTarget;
     Digest look;
-    look.add(content).add(paint.alpha).add(static_cast<std::uint64_t>(paint.blend));
-    if (!cornersInLook) {
-        const Matrix& m = paint.toTarget;
-        look.add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty);
-    }
+    look.add(content).add(m.a).add(m.b).add(m.c).add(m.d).add(m.tx).add(m.ty).add(paint.alpha);
+    look.add(static_cast<std::uint64_t>(paint.blend));
     if (paint.clip) {
         look.add(*paint.clip);
     }
-    m_now[&object] = Drawn{box, look.value(), m_order.size(), cornersInLook};
+    m_now[&object] = Drawn{box, look.value(), m_order.size()};
     if (stretched) {
         // Its whole box on the target, since the clip that drew it may have cut it.
         const SDL_Rect whole = pixelsAround(paint.toTarget.transformBounds(area));
@@ -269,14 +216,15 @@ void FrameDamage::compare() {
     for (const DisplayObject* object : m_order) {
         const Drawn& now = m_now.at(object);
         const auto before = m_last.find(object);
-        steady = steady && before != m_last.end() && before->second.order == now.order && before->second.drawsAs(now);
+        steady = steady && before != m_last.end() && before->second.order == now.order &&
+                 before->second.box == now.box && before->second.look == now.look;
         m_steady += steady ? 1 : 0;
         if (before == m_last.end()) {
             damage(now.box);
             continue;
         }
         const Drawn& last = before->second;
-        if (!last.drawsAs(now)) {
+        if (last.box != now.box || last.look != now.look) {
             damage(last.box);
             damage(now.box);
             continue;

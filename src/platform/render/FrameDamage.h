@@ -40,32 +40,18 @@ public:
     const DisplayObject* drawnAt(std::size_t index) const;
     // The next frame is drawn whole: the target no longer shows the last frame.
     void forget();
-    // Whether the renderer draws in whole pixels: then a picture that moves by less than SDL
-    // sees draws the same pixels, and is no change.
-    void setWholePixels(bool wholePixels) { m_wholePixels = wholePixels; }
 
 private:
     struct Drawn {
         Rect box;
         std::uint64_t look = 0;
         std::size_t order = 0;
-        // The look holds what SDL is handed for its corners, which decides its pixels with the
-        // rest of it: a box that moved with the same look draws the same.
-        bool cornersInLook = false;
-
-        bool drawsAs(const Drawn& other) const {
-            return look == other.look && (cornersInLook || box == other.box);
-        }
     };
     using Paint = DisplayRenderer::Paint;
 
     void collect(const DisplayObject& object, const Paint& above);
-    // The look is of what the object draws; the paint's alpha, blend and clip are added to it, and
-    // its transform unless the look holds its corners.
     void record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint,
-                bool stretched, bool cornersInLook);
-    // What SDL is handed for the corners of a rectangle of the object's space.
-    std::uint64_t cornersLook(const Matrix& toTarget, const Rect& rect) const;
+                bool stretched = false);
     void compare();
     void damage(const Rect& box);
     std::vector<SDL_Rect> merged() const;
@@ -81,7 +67,6 @@ private:
     int m_width;
     int m_height;
     bool m_whole = true;
-    bool m_wholePixels = false;
     std::size_t m_steady = 0;
     std::uint32_t m_background = 0;
     std::unordered_map<const DisplayObject*, Drawn> m_last;

@@ -20,7 +20,6 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, std::shared_ptr<SdlTextu
         return;
     }
     m_renderer = std::make_unique<DisplayRenderer>(m_target, std::move(pictures), std::move(fonts));
-    m_damage.setWholePixels(m_renderer->drawsInWholePixels());
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
@@ -53,11 +52,11 @@ void OffscreenCanvas::renderChanges(std::span<const DisplayRenderer::Layer> laye
     if (!m_renderer) {
         return;
     }
-    m_areas = m_damage.update(layers, background);
-    if (m_areas.size() == 1 && m_areas.front().w == m_width && m_areas.front().h == m_height) {
+    const std::vector<SDL_Rect> areas = m_damage.update(layers, background);
+    if (areas.size() == 1 && areas.front().w == m_width && areas.front().h == m_height) {
         m_renderer->renderFrame(layers, background);
-    } else if (!m_areas.empty()) {
-        m_renderer->renderAreas(layers, background, m_areas, &m_damage);
+    } else if (!areas.empty()) {
+        m_renderer->renderAreas(layers, background, areas, &m_damage);
     }
     SDL_RenderFlush(m_target);
 }

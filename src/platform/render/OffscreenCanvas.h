@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace platform {
 
@@ -35,8 +34,6 @@ public:
     // The layers on the background as render draws them, drawing again only what changed since
     // the last picture; the first picture, and the first after a render, is drawn whole.
     void renderChanges(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background = 0x000000);
-    // The areas the last renderChanges drew again: the whole canvas for a picture drawn whole.
-    const std::vector<SDL_Rect>& areasDrawnAgain() const { return m_areas; }
     // 0xRRGGBB of a pixel; 0 outside the canvas.
     std::uint32_t pixel(int x, int y) const;
     // Writes the picture as a PNG; false (logged) when it cannot.
@@ -49,7 +46,6 @@ private:
     SDL_Renderer* m_target = nullptr;
     std::unique_ptr<DisplayRenderer> m_renderer;
     FrameDamage m_damage;
-    std::vector<SDL_Rect> m_areas;
 };
 
 } // namespace platform

@@ -73,7 +73,6 @@ RenderWindow::RenderWindow(const std::string& title, int designWidth, int design
     SDL_RenderSetLogicalSize(m_target, designWidth, designHeight);
     SDL_StartTextInput();
     m_renderer = std::make_unique<DisplayRenderer>(m_target, std::move(pictures), std::move(fonts));
-    m_damage.setWholePixels(m_renderer->drawsInWholePixels());
 }
 
 RenderWindow::~RenderWindow() {

@@ -377,11 +377,10 @@ TEST_F(FrameDamageTest, KeptPicturesOfFirstObjectsThatComeBackOrMoveDrawTheSameP
     }
 }
 
-// SDL's software renderer draws in whole pixels: a picture moved by less than it sees draws the
-// same pixels and nothing is drawn again, while a move that makes it cut the picture a pixel
-// short (its width taken as the difference of its edges in floats) is drawn again, the picture
-// whole even where only a spark passing over it changed.
-TEST_F(FrameDamageTest, MovesSdlDoesNotSeeDrawNothingAndOnesThatCutAPictureShortDrawItWhole) {
+// A move between pixels that makes SDL cut a picture a pixel short (its width taken as the
+// difference of its edges in floats) scales it; a spark passing over it then draws it whole, as
+// a clip through a scaled picture picks other columns of it.
+TEST_F(FrameDamageTest, APictureThatSdlCutsAPixelShortIsDrawnWholeWhereAChangeCutsIt) {
     // A place between pixels where the difference of the picture's edges in floats falls short
     // of its 32 pixels.
     double shortAt = 0.0;
@@ -408,15 +407,7 @@ TEST_F(FrameDamageTest, MovesSdlDoesNotSeeDrawNothingAndOnesThatCutAPictureShort
     passing->setPosition(std::floor(shortAt) + 12, 96);
     root->addQuiackChild(passing);
     icon->setTexture(texture);
-    const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
-    platform::FrameDamage damage(WIDTH, HEIGHT);
-    damage.setWholePixels(true);
-    damage.update(std::span(&layer, 1), 0);
     expectSamePictures("the first frame");
-
-    picture->setPosition(std::floor(shortAt) + 0.25, 100.5);
-    EXPECT_TRUE(damage.update(std::span(&layer, 1), 0).empty()) << "the same whole pixels and size";
-    expectSamePictures("a move SDL does not see");
 
     struct Step {
         const char* name;
@@ -428,7 +419,6 @@ TEST_F(FrameDamageTest, MovesSdlDoesNotSeeDrawNothingAndOnesThatCutAPictureShort
                              Step{"whole again", std::floor(shortAt), std::floor(shortAt) + 4}}) {
         picture->setX(step.pictureX);
         passing->setX(step.sparkX);
-        EXPECT_FALSE(damage.update(std::span(&layer, 1), 0).empty()) << step.name;
         expectSamePictures(step.name);
     }
 }
