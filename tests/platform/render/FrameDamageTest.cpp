@@ -393,8 +393,10 @@ TEST_F(FrameDamageTest, APictureThatSdlCutsAPixelShortIsDrawnWholeWhereAChangeCu
     ASSERT_NE(shortAt, 0.0);
     // Stripes a pixel wide, so that a column SDL picks otherwise shows.
     vexar::tools::Picture stripes(32, 32);
+    const vexar::tools::Colour red{230, 60, 40};
+    const vexar::tools::Colour blue{30, 160, 220};
     for (int column = 0; column < 32; ++column) {
-        stripes.fill(column, 0, 1, 32, column % 2 == 0 ? vexar::tools::Colour{230, 60, 40} : vexar::tools::Colour{30, 160, 220});
+        stripes.fill(column, 0, 1, 32, column % 2 == 0 ? red : blue);
     }
     std::string error;
     const auto striped = pictures->createPage(stripes.png(), error);
