@@ -105,6 +105,41 @@ TEST_F(ConfigReaderTest, ADamagedTableIsLoggedWithItsLoaderAndStaysEmpty) {
     }
 }
 
+// A damage found only after thousands of sound rows still leaves the whole table empty, and the
+// repeats among the rows before it are no news.
+TEST_F(ConfigReaderTest, ATableDamagedAfterManyGoodRowsStaysEmpty) {
+    std::string rows = "<costs>\n";
+    for (int row = 0; row < 3000; ++row) {
+        rows += "    <cost id=\"COST_" + std::to_string(row % 2999) + "\" type=\"1\" count=\"" + std::to_string(row) +
+                "\"/>\n";
+    }
+    table("costconfig", rows + "</costs>");
+    ASSERT_NE(add<CostConfig>()->getCostByID("COST_2998"), nullptr) << "the rows themselves are sound";
+
+    const struct {
+        const char* label;
+        std::string damage;
+    } cases[] = {
+        {"the root left open", ""},
+        {"a row cut off", "    <cost id=\"COST_X"},
+        {"a broken attribute", "    <cost id=COST_X/>\n</costs>"},
+        {"an end tag that closes nothing", "    </cost>\n</costs>"},
+    };
+    for (const auto& c : cases) {
+        reset();
+        source().putBytes("costconfig", testsupport::ZlibXmlBuilder::compress(rows + c.damage));
+        LogCapture log;
+        const auto costs = add<CostConfig>();
+
+        for (const char* id : {"COST_0", "COST_1500", "COST_2998"}) {
+            EXPECT_EQ(costs->getCostByID(id), nullptr) << c.label << ", " << id;
+        }
+        ASSERT_EQ(log.count(LogLevel::Error), 1u) << c.label;
+        EXPECT_TRUE(log.contains(LogLevel::Error, "table \"costconfig\" is damaged (not XML: ")) << c.label;
+        EXPECT_EQ(log.count(LogLevel::Warning), 0u) << c.label << ": the repeated COST_0 is not reported";
+    }
+}
+
 TEST_F(ConfigReaderTest, ATableWithoutBytesStaysEmptyAndIsReleased) {
     source().putBytes("costconfig", {});
     LogCapture log;

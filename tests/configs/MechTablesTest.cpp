@@ -333,6 +333,23 @@ TEST_F(MechTablesTest, HangsEachFateOnItsMechsInTableOrder) {
     EXPECT_EQ(m_vexars->vecSeries()[0].front()->vecGroup->size(), 2u);
 }
 
+// The fates reach the mechs' records only once their table is read whole: one damaged after its
+// rows leaves every mech without fates, and no fate behind.
+TEST_F(MechTablesTest, AFateTableDamagedAfterItsRowsHangsNothingOnTheMechs) {
+    table("vexarconf", "<vexars>" + mechRow(101, 1, 3) + mechRow(102, 1, 3) + "</vexars>");
+    std::string fates = "<fates>";
+    for (int id = 1; id <= 1000; ++id) {
+        fates += "<fate id=\"" + std::to_string(id) + "\" type=\"1\" vexarID=\"101,102\"/>";
+    }
+    table("fateconf", fates + "<fate id=\"1001\" vexarID=\"101\">");
+    const auto loaded = loadFates();
+
+    EXPECT_EQ(loaded->dict().size(), 0u);
+    EXPECT_EQ(loaded->getFate(1), nullptr);
+    EXPECT_TRUE(m_vexars->getVexar(101)->vecGroup->empty());
+    EXPECT_TRUE(m_vexars->getVexar(102)->vecGroup->empty());
+}
+
 TEST_F(MechTablesTest, TakesAFatesEquipmentFromTheFirstKindThatHasTheId) {
     table("mechafarconf", R"(<t><mecha id="2500" name="far"/></t>)");
     table("energyconf", R"(<t><energy id="2001" name="energy"/><energy id="2500" name="energy too"/></t>)");

@@ -67,5 +67,29 @@ TEST_F(StrongConfigTest, WithoutTheLevelTableEveryPriceIsZero) {
     EXPECT_EQ(prices->lastLevel(), 0);
 }
 
+// A table damaged after its rows costs only itself: none of its rows count, the highest level
+// included, and the other table's rows stay.
+TEST_F(StrongConfigTest, ATableDamagedAfterItsRowsCostsOnlyItself) {
+    std::string levels = "<t>";
+    for (int level = 1; level <= 500; ++level) {
+        levels += "<strong lv=\"" + std::to_string(level) + "\" costSilver=\"" + std::to_string(100 * level) + "\"/>";
+    }
+    const std::string magnifiers = R"(<t><mag type="0" qualityDic="1,2,3,4,5"/><mag type="4" qualityDic="3,3,3,3,3"/>)";
+
+    table(StrongConfig::LOADER, levels + "<strong lv=\"501\"");
+    table(StrongConfig::MAG_LOADER, magnifiers + "</t>");
+    const auto withoutLevels = load();
+    EXPECT_EQ(withoutLevels->lastLevel(), 0);
+    EXPECT_EQ(withoutLevels->getCostSilver(0, EnumEquip::WEAPON, 1), 0);
+
+    reset();
+    table(StrongConfig::LOADER, levels + "</t>");
+    table(StrongConfig::MAG_LOADER, magnifiers + "<mag type=\"2\"");
+    const auto withoutMagnifiers = load();
+    EXPECT_EQ(withoutMagnifiers->lastLevel(), 500);
+    EXPECT_TRUE(std::isnan(withoutMagnifiers->getCostSilver(0, EnumEquip::WEAPON, 1)));
+    EXPECT_TRUE(std::isnan(withoutMagnifiers->getCostSilver(0, EnumEquip::ENERGY, 1)));
+}
+
 } // namespace
 } // namespace configtest
