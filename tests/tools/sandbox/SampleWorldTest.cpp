@@ -658,6 +658,44 @@ TEST_F(SampleWorldTest, EachRecruitIsANewPilotTheSlotOffered) {
     EXPECT_EQ(field(*secondRecruit, "epilotquality"), 3);
 }
 
+// A level gift adds the mechs, pieces and pilots its row of the level-gift table holds (the
+// currencies and bag items come by the gift's own record), each by its push.
+TEST_F(SampleWorldTest, EachLevelGiftAddsTheMechsPiecesAndPilotsItHolds) {
+    using Ids = std::multiset<std::int64_t>;
+    const struct {
+        int gift;
+        Ids mechs;
+        Ids pieces;
+        Ids pilots;
+    } cases[] = {
+        {4205, {}, {2001, 2002}, {1001}},
+        {4210, {102}, {2101}, {}},
+    };
+    for (const auto& c : cases) {
+        Ids mechs;
+        Ids pieces;
+        Ids pilots;
+        for (const auto& reply : ask(4268, "ngiftid: " + std::to_string(c.gift))) {
+            if (!reply.message) {
+                continue;
+            }
+            eachRecord(*reply.message, [&](const Message& record) {
+                const std::string type = record.GetDescriptor()->name();
+                if (type == "msgOrganism") {
+                    mechs.insert(field(record, "nid"));
+                } else if (type == "msgComponent") {
+                    pieces.insert(field(record, "nid"));
+                } else if (type == "msgPilot") {
+                    pilots.insert(field(record, "npilotid"));
+                }
+            });
+        }
+        EXPECT_EQ(mechs, c.mechs) << "gift " << c.gift;
+        EXPECT_EQ(pieces, c.pieces) << "gift " << c.gift;
+        EXPECT_EQ(pilots, c.pilots) << "gift " << c.gift;
+    }
+}
+
 TEST_F(SampleWorldTest, AStageWonForTheFirstTimeOpensTheNextAndFightsCostTheirEnergy) {
     const auto energyAfter = [](const std::vector<Decoded>& replies) {
         const Message* energy = first(replies, 4236);
