@@ -43,20 +43,6 @@ namespace {
 
 using vexar::EvolutionChamberWnd;
 
-template <typename T> std::shared_ptr<T> findBelow(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (auto found = std::dynamic_pointer_cast<T>(object)) {
-        return found;
-    }
-    if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
-        for (const auto& child : container->children()) {
-            if (auto found = findBelow<T>(child)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 std::shared_ptr<platform::DisplayObject> named(const std::shared_ptr<platform::DisplayObject>& object, const std::string& name) {
     if (object->name() == name) {
         return object;
@@ -74,7 +60,9 @@ std::shared_ptr<platform::DisplayObject> named(const std::shared_ptr<platform::D
 class EvolutionEndToEndTest : public apptest::SandboxClientTest {
 protected:
     std::shared_ptr<EvolutionChamberWnd> chamber() const { return vexar::cachedWindow<EvolutionChamberWnd>(); }
-    std::shared_ptr<vexar::TabTraining> training() const { return chamber() ? findBelow<vexar::TabTraining>(chamber()) : nullptr; }
+    std::shared_ptr<vexar::TabTraining> training() const {
+        return chamber() ? testsupport::firstOfType<vexar::TabTraining>(chamber()) : nullptr;
+    }
     vexar::TrainingItem* card(std::size_t k) const {
         const auto tab = training();
         const auto page = tab ? tab->currentCards() : nullptr;
@@ -117,7 +105,7 @@ protected:
         tap(shown("btnok"));
     }
     void showPane(int pane) {
-        const auto bar = findBelow<platform::TabBar>(chamber());
+        const auto bar = testsupport::firstOfType<platform::TabBar>(chamber());
         ASSERT_NE(bar, nullptr);
         tap(bar->tabAt(pane));
         runFor(500);
@@ -184,11 +172,12 @@ TEST_F(EvolutionEndToEndTest, APairTrainsEndsOnceAtItsTimeIsClearedForGoldAndThe
     EXPECT_EQ(requestsOf("4149"), 1u);
     ASSERT_TRUE(runUntil([this] { return caption(1) == "Start"; }));
 
-    const auto bar = findBelow<platform::TabBar>(chamber());
+    const auto bar = testsupport::firstOfType<platform::TabBar>(chamber());
     ASSERT_NE(bar, nullptr);
     tap(bar->tabAt(3));
-    ASSERT_TRUE(runUntil([this] { return findBelow<vexar::TabCharge>(chamber()) != nullptr; })) << "a sandbox mech is advanced";
-    const auto boost = findBelow<vexar::TabCharge>(chamber());
+    ASSERT_TRUE(runUntil([this] { return testsupport::firstOfType<vexar::TabCharge>(chamber()) != nullptr; }))
+        << "a sandbox mech is advanced";
+    const auto boost = testsupport::firstOfType<vexar::TabCharge>(chamber());
     ASSERT_TRUE(runUntil([&] { return boost->currentMech() != nullptr; }));
     if (boost->currentMech()->dictCharge.contains(0)) {
         swipeLeft();
@@ -227,7 +216,7 @@ TEST_F(EvolutionEndToEndTest, FreePiecesAreSmeltedAndAGradeSMechIsReset) {
     logIn();
     openChamber();
     showPane(1);
-    const auto smelt = findBelow<vexar::TabSmelt>(chamber());
+    const auto smelt = testsupport::firstOfType<vexar::TabSmelt>(chamber());
     ASSERT_NE(smelt, nullptr);
     const auto freePieces = client->find<vexar::SelfModel>()->lstEquips.length();
     ASSERT_GE(freePieces, 3) << "the sample's unworn pieces";
@@ -259,7 +248,7 @@ TEST_F(EvolutionEndToEndTest, FreePiecesAreSmeltedAndAGradeSMechIsReset) {
     EXPECT_TRUE(textOf(smelt->frame(), "txttime").starts_with("00:")) << textOf(smelt->frame(), "txttime");
 
     showPane(2);
-    const auto reset = findBelow<vexar::TabReset>(chamber());
+    const auto reset = testsupport::firstOfType<vexar::TabReset>(chamber());
     ASSERT_NE(reset, nullptr);
     ASSERT_TRUE(runUntil([&] { return reset->currentMech() != nullptr; }));
     const auto mech = reset->currentMech();
@@ -311,7 +300,7 @@ TEST_F(EvolutionEndToEndTest, AChargeIsUpgradedWithAMechOfTheHangarAndFragments)
 
     openChamber();
     showPane(3);
-    const auto boost = findBelow<vexar::TabCharge>(chamber());
+    const auto boost = testsupport::firstOfType<vexar::TabCharge>(chamber());
     ASSERT_NE(boost, nullptr);
     ASSERT_TRUE(runUntil([&] { return boost->currentMech() != nullptr; }));
     if (!boost->currentMech()->dictCharge.contains(0)) {

@@ -32,25 +32,11 @@ constexpr std::int32_t IRON_GUARD_FRAGMENT = 6101;
 // The sandbox's record of the Iron Guard it hands out for the composing.
 constexpr std::uint32_t COMPOSED_MECH = 11;
 
-template <typename T> std::shared_ptr<T> findBelow(const std::shared_ptr<platform::DisplayObject>& object) {
-    if (auto found = std::dynamic_pointer_cast<T>(object)) {
-        return found;
-    }
-    if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
-        for (const auto& child : container->children()) {
-            if (auto found = findBelow<T>(child)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class FragmentComposeEndToEndTest : public apptest::SandboxClientTest {
 protected:
     std::shared_ptr<vexar::PlayerVO> player() const { return client->find<vexar::SelfModel>()->playerVO; }
     std::shared_ptr<vexar::TabFragment> tab() const {
-        return findBelow<vexar::TabFragment>(vexar::cachedWindow<vexar::HangarWnd>());
+        return testsupport::firstOfType<vexar::TabFragment>(vexar::cachedWindow<vexar::HangarWnd>());
     }
     std::string cardText(const std::string& name) const {
         const auto field = testsupport::childAs<platform::TextField>(
@@ -86,7 +72,7 @@ protected:
         ASSERT_TRUE(runUntil([this] { return player()->vexarVec.size() == 10; })) << "the sample's mechs";
         tap(shown("btnms"));
         ASSERT_TRUE(runUntil([this] { return shown("spr_all_ms") != nullptr; }));
-        const auto tabs = findBelow<platform::TabBar>(vexar::cachedWindow<vexar::HangarWnd>());
+        const auto tabs = testsupport::firstOfType<platform::TabBar>(vexar::cachedWindow<vexar::HangarWnd>());
         ASSERT_TRUE(tabs);
         tap(tabs->tabAt(1));
         ASSERT_TRUE(runUntil([this] { return tab() && tab()->currentCards() && placeOf("Iron Guard Fragment") > 0; }));

@@ -62,7 +62,7 @@ protected:
     }
     template <typename T> std::shared_ptr<T> table() { return client.container()->template find<T>(); }
     std::shared_ptr<TabReset> tab() const {
-        return findBelow<TabReset>(vexar::cachedWindow<vexar::EvolutionChamberWnd>());
+        return testsupport::firstOfType<TabReset>(vexar::cachedWindow<vexar::EvolutionChamberWnd>());
     }
     std::shared_ptr<platform::DisplayObject> part(const std::string& path) const {
         return testsupport::childAt(tab()->frame(), path);

@@ -66,7 +66,9 @@ protected:
         selfModel->lstEquips.addItem(made);
         return made;
     }
-    std::shared_ptr<TabSmelt> tab() const { return findBelow<TabSmelt>(vexar::cachedWindow<vexar::EvolutionChamberWnd>()); }
+    std::shared_ptr<TabSmelt> tab() const {
+        return testsupport::firstOfType<TabSmelt>(vexar::cachedWindow<vexar::EvolutionChamberWnd>());
+    }
     std::shared_ptr<platform::DisplayObject> part(const std::string& path) const { return testsupport::childAt(tab()->frame(), path); }
     std::string text(const std::string& name) const {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(part(name));
@@ -93,7 +95,7 @@ protected:
     std::vector<std::string> slotKeys() const {
         std::vector<std::string> keys;
         for (int slot = 1; slot <= 4; ++slot) {
-            const auto icon = findBelow<vexar::IconProxy>(part("src" + std::to_string(slot)));
+            const auto icon = testsupport::firstOfType<vexar::IconProxy>(part("src" + std::to_string(slot)));
             keys.push_back(icon ? IconPeek::request(*icon) : "missing");
         }
         return keys;

@@ -11,6 +11,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/events/DeferredEvent.h"
 #include "platform/events/EventKey.h"
+#include "support/ChildPath.h"
 #include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
@@ -75,20 +76,6 @@ protected:
     // A finger moved across the screen at mid height, then a second of frames.
     void swipe(double fromX, double toX);
 
-    // The first object of that class at or below the object, depth first, or nullptr.
-    template <typename T> static std::shared_ptr<T> findBelow(const std::shared_ptr<platform::DisplayObject>& object) {
-        if (auto found = std::dynamic_pointer_cast<T>(object)) {
-            return found;
-        }
-        if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
-            for (const auto& child : container->children()) {
-                if (auto found = findBelow<T>(child)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
     // Whether the game server is the scripted one on loopback.
     virtual bool overLoopback() const { return false; }
 
