@@ -43,20 +43,6 @@ namespace {
 
 using vexar::EvolutionChamberWnd;
 
-std::shared_ptr<platform::DisplayObject> named(const std::shared_ptr<platform::DisplayObject>& object, const std::string& name) {
-    if (object->name() == name) {
-        return object;
-    }
-    if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(object)) {
-        for (const auto& child : container->children()) {
-            if (auto found = named(child, name)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class EvolutionEndToEndTest : public apptest::SandboxClientTest {
 protected:
     std::shared_ptr<EvolutionChamberWnd> chamber() const { return vexar::cachedWindow<EvolutionChamberWnd>(); }
@@ -122,7 +108,7 @@ protected:
         ASSERT_NE(pane, nullptr);
         ASSERT_GT(pane->numChildren(), 0);
         const auto page = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(pane->getChildAt(pane->numChildren() - 1));
-        const auto button = page ? named(page, "btnCell" + std::to_string(cell)) : nullptr;
+        const auto button = page ? testsupport::firstBelow(page, "btnCell" + std::to_string(cell)) : nullptr;
         ASSERT_NE(button, nullptr);
         tap(button);
         runFor(100);

@@ -31,25 +31,6 @@ bool showing(const std::shared_ptr<platform::DisplayObject>& window) {
     return window && window->stage() && window->visible();
 }
 
-// The first object of the name below the root, depth first.
-std::shared_ptr<platform::DisplayObject> named(const std::shared_ptr<platform::DisplayObject>& root,
-                                               const std::string& name) {
-    if (!root) {
-        return nullptr;
-    }
-    if (root->name() == name) {
-        return root;
-    }
-    if (const auto* container = root->asContainer()) {
-        for (const auto& child : container->children()) {
-            if (auto found = named(child, name)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
 class GuildWarSignUpEndToEndTest : public apptest::SandboxClientTest {
 protected:
     virtual std::int32_t memberType() const { return 4; }
@@ -132,7 +113,7 @@ TEST_F(GuildWarSignUpEndToEndTest, TheLeaderSignsUpInspiresNamesAPioneerAndWatch
     const auto pickerShot = screenshot("guildwar-picker.png");
     ASSERT_TRUE(pickerShot);
     EXPECT_GT(pickerShot->colourCount(), 20U);
-    const auto swap = named(named(picker, "item1"), "btnswip");
+    const auto swap = testsupport::firstBelow(testsupport::firstBelow(picker, "item1"), "btnswip");
     ASSERT_NE(swap, nullptr);
     tap(swap);
     ASSERT_TRUE(runUntil([&] { return window->slotName(0)->text() == "Valkyrie"; })) << "the first card fills slot 0";

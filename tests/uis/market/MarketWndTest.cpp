@@ -20,6 +20,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "services/EnumProto.h"
+#include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ItemCountParam.h"
 #include "uis/common/SwfHelper.h"
@@ -47,21 +48,6 @@ using Strings = std::vector<std::string>;
 // 2026-12-28 00:00:00 UTC, in seconds.
 constexpr double kNow = 1798416000.0;
 constexpr double kHourMs = 3600000.0;
-
-std::shared_ptr<platform::DisplayObject> findNamed(const std::shared_ptr<platform::DisplayObject>& object,
-                                                   const std::string& name) {
-    if (object && object->name() == name) {
-        return object;
-    }
-    if (const auto* container = object ? object->asContainer() : nullptr) {
-        for (const auto& child : container->children()) {
-            if (auto found = findNamed(child, name)) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
 
 class MarketWndTest : public testsupport::GameServerMessages {
 protected:
@@ -135,7 +121,8 @@ protected:
         client.runFrame(600);
     }
     std::string pageText() const {
-        const auto field = std::dynamic_pointer_cast<platform::TextField>(findNamed(shownTab(), "txtpage"));
+        const auto field =
+            std::dynamic_pointer_cast<platform::TextField>(testsupport::firstBelow(shownTab(), "txtpage"));
         return field ? field->text() : "(no page counter)";
     }
     std::string cardText(std::size_t k, const char* part) const {
@@ -343,10 +330,13 @@ protected:
         raised.clear();
     }
     std::string total() const {
-        const auto field = std::dynamic_pointer_cast<platform::TextField>(findNamed(part("spr_gold"), "txtnum"));
+        const auto number = testsupport::firstBelow(part("spr_gold"), "txtnum");
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(number);
         return field ? field->text() : "(no total)";
     }
-    std::shared_ptr<platform::DisplayObject> part(const std::string& name) const { return findNamed(dialog(), name); }
+    std::shared_ptr<platform::DisplayObject> part(const std::string& name) const {
+        return testsupport::firstBelow(dialog(), name);
+    }
     std::string textOf(const std::string& name) const {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(part(name));
         return field ? field->text() : "(no " + name + ")";
