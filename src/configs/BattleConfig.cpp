@@ -42,6 +42,12 @@ std::string reviewStageName(std::uint32_t id) {
 
 } // namespace
 
+struct BattleConfig::TextAttributes {
+    const OwnedAttributeName name{localisedAttribute("name")};
+    const OwnedAttributeName chapterName{localisedAttribute("chapterName")};
+    const OwnedAttributeName chapterInfo{localisedAttribute("chapterinfo")};
+};
+
 BattleConfig::BattleConfig() : ConfigReader("BattleConfig") {}
 
 void BattleConfig::injectTables(platform::Injector& injector) {
@@ -56,12 +62,14 @@ void BattleConfig::load() {
     if (!document) {
         return;
     }
+    const TextAttributes texts;
     for (const pugi::xml_node node : TableRow::rows(*document, "battle")) {
-        file(readStage(node));
+        file(readStage(node, texts));
     }
 }
 
-std::shared_ptr<BattleBaseVO> BattleConfig::readStage(pugi::xml_node node) const {
+std::shared_ptr<BattleBaseVO> BattleConfig::readStage(pugi::xml_node node,
+                                                      const TextAttributes& texts) const {
     const TableRow row(node);
     auto stage = std::make_shared<BattleBaseVO>();
     stage->id = row.uint32("id");
@@ -75,9 +83,9 @@ std::shared_ptr<BattleBaseVO> BattleConfig::readStage(pugi::xml_node node) const
     stage->energyCost = row.int32("energyCost");
     stage->times = row.int32("times");
     stage->background = row.int32("background");
-    stage->name = row.text(localisedAttribute("name"));
-    stage->chapterName = row.text(localisedAttribute("chapterName"));
-    stage->chapterinfo = row.text(localisedAttribute("chapterinfo"));
+    stage->name = row.text(texts.name);
+    stage->chapterName = row.text(texts.chapterName);
+    stage->chapterinfo = row.text(texts.chapterInfo);
     if (GlobalConfig::g_bForAudit) {
         stage->chapterName = reviewChapterName(stage->chapterName);
         stage->name = reviewStageName(stage->id);
@@ -86,14 +94,15 @@ std::shared_ptr<BattleBaseVO> BattleConfig::readStage(pugi::xml_node node) const
     stage->bBoss = !bossArt.empty();
     stage->url = getUrl(joined({"res/vexar/", bossArt}));
     stage->cname = row.text("cname");
-    stage->robot = readRobot(node.child("robot").child("player"), stage->level);
+    stage->robot = readRobot(node.child("robot").child("player"), stage->level, texts);
     readAwards(node.child("awards"), *stage);
     return stage;
 }
 
-std::shared_ptr<PlayerVO> BattleConfig::readRobot(pugi::xml_node node, std::int32_t level) const {
+std::shared_ptr<PlayerVO> BattleConfig::readRobot(pugi::xml_node node, std::int32_t level,
+                                                  const TextAttributes& texts) const {
     auto robot = std::make_shared<PlayerVO>();
-    robot->name = TableRow(node).text(localisedAttribute("name"));
+    robot->name = TableRow(node).text(texts.name);
     robot->level = level;
     for (const pugi::xml_node unit : node.children("vexar")) {
         const TableRow row(unit);

@@ -46,9 +46,13 @@ public:
 
 private:
     void injectTables(platform::Injector& injector) override;
+    // The attributes of the stage's texts in the current language, measured once for the table.
+    struct TextAttributes;
+
     void load() override;
-    std::shared_ptr<BattleBaseVO> readStage(pugi::xml_node node) const;
-    std::shared_ptr<PlayerVO> readRobot(pugi::xml_node node, std::int32_t level) const;
+    std::shared_ptr<BattleBaseVO> readStage(pugi::xml_node node, const TextAttributes& texts) const;
+    std::shared_ptr<PlayerVO> readRobot(pugi::xml_node node, std::int32_t level,
+                                        const TextAttributes& texts) const;
     void readAwards(pugi::xml_node node, BattleBaseVO& stage) const;
     void file(const std::shared_ptr<BattleBaseVO>& stage);
 
