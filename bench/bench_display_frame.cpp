@@ -1,14 +1,13 @@
 // One display frame over a tree of about 10,000 nodes (advance the clock, run the frame's tweens
 // and movie clips on the juggler, read the stage's count of changes as the display does, hit-test
-// a touch that finds nothing, the dearest case) next to
-// two baselines: a plain traversal of the same tree, and the same frame done on plain data (the
-// same 200 animations written into flat records, each growing the hit area of its window and
-// layer, and the same touch tested against those areas). The frame should stay under three
-// traversals and under three plain-data frames; "ratio" is the frame over the traversal,
-// measured on the same tree just before the frame's rounds, "ratio_plain" the frame over the
-// plain-data frame, which runs next to it in every round. The static frame is the same on a
-// screen where nothing moves: the hit test alone. A frame of a full fight (BM_FightFrame) should
-// stay under the frame of the big tree.
+// a touch that finds nothing, the dearest case) next to two baselines: a plain traversal of the
+// same tree, and the same frame done on plain data (the same 200 animations written into flat
+// records, each growing the hit area of its window and layer, and the same touch tested against
+// those areas). The frame should stay under three traversals and under three plain-data frames;
+// "ratio" is the frame over the traversal, measured on the same tree just before the frame's
+// rounds, "ratio_plain" the frame over the plain-data frame, which runs next to it in every round.
+// The static frame is the same on a screen where nothing moves: the hit test alone. A frame of a
+// full fight (BM_FightFrame) should stay under the frame of the big tree.
 #include "fight/FightScene.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Transition.h"
