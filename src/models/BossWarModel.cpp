@@ -48,13 +48,16 @@ void BossWarModel::wire(platform::Wiring& wiring) {
 
 double BossWarModel::slotInstant(double now, double hour) const {
     if (westernLanguage()) {
-        const double utcDay = std::floor(now / DAY_SECONDS) * DAY_SECONDS;
-        const double behind = GlobalVar::g_bSummer ? SUMMER_HOURS_BEHIND : WINTER_HOURS_BEHIND;
-        return utcDay + (hour + behind) * HOUR_SECONDS;
+        // The day is the zone's: its 20:00 war falls after midnight UTC.
+        const double behind = (GlobalVar::g_bSummer ? SUMMER_HOURS_BEHIND : WINTER_HOURS_BEHIND) * HOUR_SECONDS;
+        const double zoneDay = std::floor((now - behind) / DAY_SECONDS) * DAY_SECONDS;
+        return zoneDay + hour * HOUR_SECONDS + behind;
     }
     const double offset = m_clock->utcOffsetMinutes(now) * 60.0;
     const double localDay = std::floor((now + offset) / DAY_SECONDS) * DAY_SECONDS;
-    return localDay + hour * HOUR_SECONDS - offset;
+    const double wallTime = localDay + hour * HOUR_SECONDS;
+    // On a day the clocks change, the hour is read with the offset in force at that hour.
+    return wallTime - m_clock->utcOffsetMinutes(wallTime - offset) * 60.0;
 }
 
 void BossWarModel::updateBeginTime(bool next) {

@@ -50,7 +50,8 @@ public:
     std::shared_ptr<GiftGroupVO> killAward;
 
 private:
-    // h o'clock of the day on which now falls, in the slots' zone.
+    // h o'clock of the day on which now falls, both in the slots' zone: for the western editions
+    // a zone 4 or 5 hours behind UTC, for the others the device's.
     double slotInstant(double now, double hour) const;
 
     platform::EventDispatcher* m_dispatcher = nullptr;

@@ -107,7 +107,7 @@ TEST_F(BossWarModelTest, EachEditionReadsTheHoursInItsOwnZone) {
         double slot;
     };
     const std::vector<Case> cases{
-        // The western editions: hours of UTC-4 in summer, UTC-5 otherwise, on the UTC date.
+        // The western editions: hours of UTC-4 in summer, UTC-5 otherwise.
         {"en", true, 0, kDay + 10 * kHour, kDay + 24 * kHour},
         {"en", false, 0, kDay + 10 * kHour, kDay + 25 * kHour},
         {"de", true, 120, kDay + 10 * kHour, kDay + 24 * kHour},
@@ -121,6 +121,94 @@ TEST_F(BossWarModelTest, EachEditionReadsTheHoursInItsOwnZone) {
         GlobalVar::g_ServerTime = c.now;
         model->updateBeginTime(false);
         EXPECT_EQ(model->bossWarVO->begintime, c.slot) << c.language << " summer " << c.summer;
+    }
+}
+
+// A device zone that changes its offset once, as a summer time change does.
+class ChangingZoneClock final : public platform::WallClock {
+public:
+    ChangingZoneClock(double change, std::int32_t before, std::int32_t after)
+        : m_change(change), m_before(before), m_after(after) {}
+    double nowSeconds() const override { return 0; }
+    std::int32_t utcOffsetMinutes(double unixSeconds) const override {
+        return unixSeconds < m_change ? m_before : m_after;
+    }
+
+private:
+    double m_change;
+    std::int32_t m_before;
+    std::int32_t m_after;
+};
+
+// 2026-01-15, 2026-03-08 (the US clocks go forward at 07:00 UTC), 2026-03-29 (the European ones at
+// 01:00 UTC), 2026-10-25 (back in Europe at 01:00 UTC) and 2026-11-01 (back in the US at 06:00 UTC),
+// each at 00:00 UTC.
+constexpr double kWinter = 1768435200;
+constexpr double kUsSpring = 1772928000;
+constexpr double kEuSpring = 1774742400;
+constexpr double kEuAutumn = 1792886400;
+constexpr double kUsAutumn = 1793491200;
+
+TEST_F(BossWarModelTest, TheRunningOrNextWarIsOfTheDayInTheSlotsZoneAtAnyHour) {
+    struct Case {
+        const char* what;
+        const char* language;
+        bool summer;
+        // The device's zone: minutes east of UTC before and after a change at that instant.
+        double change;
+        std::int32_t before;
+        std::int32_t after;
+        double now;
+        double begin;
+    };
+    const double never = 4e9;
+    const std::vector<Case> cases{
+        {"en winter, in the noon war", "en", false, never, 0, 0, kWinter + 17 * kHour + 600, kWinter + 17 * kHour},
+        {"en winter, in the evening war after midnight UTC", "en", false, never, 0, 0, kWinter + 25 * kHour + 600,
+         kWinter + 25 * kHour},
+        {"en winter, midnight UTC before the evening war", "en", false, never, 0, 0, kWinter + 24 * kHour,
+         kWinter + 25 * kHour},
+        {"en winter, the evening war just over", "en", false, never, 0, 0, kWinter + 25.5 * kHour,
+         kWinter + 41 * kHour},
+        {"en winter, a second before midnight in the zone", "en", false, never, 0, 0, kWinter + 29 * kHour - 1,
+         kWinter + 41 * kHour},
+        {"en winter, midnight in the zone", "en", false, never, 0, 0, kWinter + 29 * kHour, kWinter + 41 * kHour},
+        {"de summer, in the evening war after midnight UTC", "de", true, never, 120, 120, kDay + 24 * kHour + 600,
+         kDay + 24 * kHour},
+        {"es summer, midnight in the zone", "es", true, never, 60, 60, kDay + 28 * kHour, kDay + 40 * kHour},
+        {"en, the evening before the US spring change", "en", false, never, 0, 0, kUsSpring + 60,
+         kUsSpring + 1 * kHour},
+        {"en, the evening after the US spring change", "en", true, never, 0, 0, kUsSpring + 24 * kHour + 600,
+         kUsSpring + 24 * kHour},
+        {"en, the evening before the US autumn change", "en", true, never, 0, 0, kUsAutumn + 600, kUsAutumn},
+        {"en, the evening after the US autumn change", "en", false, never, 0, 0, kUsAutumn + 25 * kHour + 600,
+         kUsAutumn + 25 * kHour},
+        {"cn_s at UTC+8, morning", "cn_s", false, never, 480, 480, kDay, kDay + 4 * kHour},
+        {"cn_s at UTC+8, in the evening war", "cn_s", false, never, 480, 480, kDay + 12 * kHour + 600,
+         kDay + 12 * kHour},
+        {"cn_s at UTC+8, a second before local midnight", "cn_s", false, never, 480, 480, kDay + 16 * kHour - 1,
+         kDay + 28 * kHour},
+        {"cn_s at UTC+8, local midnight", "cn_s", false, never, 480, 480, kDay + 16 * kHour, kDay + 28 * kHour},
+        {"cn_t in Europe, before the spring change", "cn_t", false, kEuSpring + 1 * kHour, 60, 120,
+         kEuSpring + 0.5 * kHour, kEuSpring + 10 * kHour},
+        {"cn_t in Europe, local midnight before the autumn change", "cn_t", false, kEuAutumn + 1 * kHour, 120, 60,
+         kEuAutumn - 1.5 * kHour, kEuAutumn + 11 * kHour},
+        {"cn_t in Europe, after the autumn change", "cn_t", false, kEuAutumn + 1 * kHour, 120, 60,
+         kEuAutumn + 19 * kHour + 600, kEuAutumn + 19 * kHour},
+    };
+    for (const auto& c : cases) {
+        reset();
+        heard.clear();
+        setLanguage(c.language);
+        table(BossConfig::LOADER, kNoonAndEight);
+        add<BossConfig>();
+        auto model = std::make_shared<BossWarModel>(std::make_shared<ChangingZoneClock>(c.change, c.before, c.after));
+        container().addBean(platform::BeanAddition::of(model));
+        GlobalVar::g_bSummer = c.summer;
+        GlobalVar::g_ServerTime = c.now;
+        model->onUpdate();
+        EXPECT_EQ(model->bossWarVO->begintime, c.begin)
+            << c.what << ": " << (model->bossWarVO->begintime - c.begin) / kHour << " h off";
     }
 }
 

@@ -5,9 +5,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "models/BossWarModel.h"
-#include "models/FightModel.h"
 #include "models/vo/BossWarVO.h"
-#include "models/vo/FightResultVO.h"
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
@@ -22,7 +20,6 @@ namespace {
 constexpr const char* CITY_GROUP = "citygroup";
 constexpr std::int32_t GOLD_INSPIRE = 2;
 constexpr std::int32_t WISDOM_INSPIRE = 1;
-constexpr std::int32_t FIGHT_LOST = 1;
 
 } // namespace
 
@@ -47,7 +44,6 @@ BossFightWndMediator::BossFightWndMediator()
 
 void BossFightWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_bossWarModel);
-    injector.inject(m_fightModel);
     m_paidRequests.listen(injector);
 }
 
@@ -94,23 +90,18 @@ void BossFightWndMediator::toCity() {
     m_dispatcher->dispatch(EnumEventType::LOADGROUP, request);
 }
 
-// Heard also without a window: the player may be anywhere when the war ends.
+// Only a player in the window is told and taken to the city: elsewhere, the city included, where
+// the window waits hidden for its next showing, the war's end changes nothing on the screen.
 void BossFightWndMediator::warEnd() {
-    if (view()) {
-        view()->warEnd();
-    }
-    const bool killed = m_bossWarModel->bossWarVO->killerDBID != 0;
-    const std::string& text = killed ? GlobalString::BOSS_DIED : GlobalString::BOSS_DIED_1;
-    const auto& result = m_fightModel->fightResult;
-    auto message = ObjectPool::borrow<MessageVO>();
-    if (!result) {
-        message->init(text, true, platform::DeferredEvent(EnumEventType::WAR_END_CLOSE_WIN), {},
-                      platform::DeferredEvent(EnumEventType::WAR_END_CLOSE_WIN));
-    } else if (result->result == FIGHT_LOST) {
-        message->init(text);
-    } else {
+    if (!view() || !m_viewManager->isStacked(*view())) {
         return;
     }
+    view()->warEnd();
+    const bool killed = m_bossWarModel->bossWarVO->killerDBID != 0;
+    auto message = ObjectPool::borrow<MessageVO>();
+    message->init(killed ? GlobalString::BOSS_DIED : GlobalString::BOSS_DIED_1, true,
+                  platform::DeferredEvent(EnumEventType::WAR_END_CLOSE_WIN), {},
+                  platform::DeferredEvent(EnumEventType::WAR_END_CLOSE_WIN));
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, message);
 }
 

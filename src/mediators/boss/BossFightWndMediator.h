@@ -1,7 +1,7 @@
 // The boss fight window's mediator: its clicks become the war's requests (the inspires and the
 // relive purchase take no second tap before their answer), the server clock drives its two
-// countdowns, the war's answers and broadcasts redraw it, and the war's end tells the player
-// whether the boss was killed, with the way back to the city.
+// countdowns, the war's answers and broadcasts redraw it, and the war's end tells a player in the
+// window whether the boss was killed, with the way back to the city.
 #pragma once
 
 #include "mediators/PaidRequestGate.h"
@@ -13,7 +13,6 @@
 namespace vexar {
 
 class BossWarModel;
-class FightModel;
 
 class BossFightWndMediator : public WndMediator<BossFightWnd> {
 public:
@@ -28,7 +27,6 @@ private:
     void warEnd();
 
     std::shared_ptr<BossWarModel> m_bossWarModel;
-    std::shared_ptr<FightModel> m_fightModel;
     PaidRequestGate m_paidRequests;
 };
 

@@ -33,6 +33,7 @@
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
+#include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ protected:
         dispatcher().dispatch(EnumEventType::LOADGROUP, request);
         ASSERT_TRUE(client.runUntil([] {
             const auto window = vexar::cachedWindow<BossFightWnd>();
-            return window && window->stage();
+            return window && window->stage() && window->visible();
         }));
         window = vexar::cachedWindow<BossFightWnd>();
         m_read = gameSocket->written().size();
@@ -177,6 +178,19 @@ TEST_F(BossWindowsTest, TheWindowShowsTheBossTheCountdownsThePricesAndTheBonus) 
     EXPECT_EQ(text("gold.txtnum"), "345") << "the purse is the one of the showing";
 }
 
+TEST_F(BossWindowsTest, TheEveningWarAfterMidnightUtcCountsItsOwnTimeAndHoldsTheAward) {
+    // 01:10 UTC of the next day: 20:10 of the same day in the western editions' winter zone.
+    const double evening = kNow + 8 * 3600;
+    client.container()->find<vexar::PingModel>()->serverTime(evening);
+    record().hurt = 500000;
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(record().begintime, evening - 600) << "the 20:00 war began at 01:00 UTC";
+    second(evening);
+    EXPECT_EQ(text("spr_bossui_en.txtTime"), "00:20:00");
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    EXPECT_FALSE(testsupport::childAt(ranking, "btnaward")->visible()) << "no award while the war runs";
+}
+
 TEST_F(BossWindowsTest, TheHealthBarIsEmptyWithoutFullHealthAndNeverWiderThanItself) {
     const struct {
         std::int32_t current;
@@ -255,18 +269,29 @@ TEST_F(BossWindowsTest, TheWarsEndHidesTheControlsForGoodUntilTheNextShowing) {
     }
 }
 
-TEST_F(BossWindowsTest, AWarEndDuringAFightResultAlertsOnALossAndSaysNothingAfterAWin) {
+TEST_F(BossWindowsTest, AWarEndOutsideTheWindowShowsNothingAndInsideItLeadsToTheCity) {
     const auto fights = client.container()->find<vexar::FightModel>();
     record().killerDBID = 2003;
     fights->fightResult = std::make_shared<vexar::FightResultVO>(vexar::EnumFightType::BOSS);
     fights->fightResult->result = 1;
     dispatcher().dispatch(EnumEventType::WAR_END);
-    ASSERT_EQ(alerts.size(), 1u) << "also without a window";
-    EXPECT_EQ(alerts[0].message, "The BOSS is killed");
-    EXPECT_FALSE(alerts[0].confirm);
-    fights->fightResult->result = 0;
+    EXPECT_TRUE(alerts.empty()) << "a lost fight's result, the window never opened";
+
+    ASSERT_NO_FATAL_FAILURE(open());
+    client.container()->find<vexar::TQViewManager>()->removeAll(vexar::TQViewManager::UI_LAYER, {.keepHidden = true});
+    ASSERT_TRUE(window->stage()) << "the city keeps the window hidden for its next showing";
     dispatcher().dispatch(EnumEventType::WAR_END);
-    EXPECT_EQ(alerts.size(), 1u);
+    EXPECT_TRUE(alerts.empty()) << "in the city";
+    EXPECT_TRUE(loads.empty());
+    EXPECT_EQ(window->state(), BossFightWnd::State::Ready);
+
+    ASSERT_NO_FATAL_FAILURE(open());
+    dispatcher().dispatch(EnumEventType::WAR_END);
+    ASSERT_EQ(alerts.size(), 1u) << "back in the window after the lost fight";
+    EXPECT_EQ(alerts[0].message, "The BOSS is killed");
+    EXPECT_TRUE(alerts[0].confirm);
+    EXPECT_EQ(alerts[0].ok, "WAR_END_CLOSE_WIN");
+    EXPECT_EQ(window->state(), BossFightWnd::State::WarOver);
 }
 
 TEST_F(BossWindowsTest, HitsFloatTheirDigitsAndGoBackToThePool) {
