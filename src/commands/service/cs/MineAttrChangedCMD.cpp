@@ -4,6 +4,7 @@
 #include "configs/MineConfig.h"
 #include "enums/EnumEventType.h"
 #include "models/MineModel.h"
+#include "models/vo/MineBattleInfo.h"
 #include "models/PingModel.h"
 #include "models/vo/MineVO.h"
 #include "platform/container/Injector.h"
@@ -19,6 +20,13 @@ void MineAttrChangedCMD::inject(platform::Injector& injector) {
     injector.inject(m_pingModel);
 }
 
+// The player no longer holds a mine of the grade, so a rob there is no longer refused.
+void MineAttrChangedCMD::releaseHeldMark(std::int32_t grade) {
+    if (auto* counters = m_mineModel->userMineInfo ? m_mineModel->userMineInfo->counters(grade) : nullptr) {
+        counters->bOwned = false;
+    }
+}
+
 void MineAttrChangedCMD::execute(const protocol::Channel2U_MineAttrChg& answer) {
     const auto mine = m_mineModel->getMineByDBID(MineWire::idOf(answer.nminedbid()));
     if (!mine) {
@@ -29,6 +37,9 @@ void MineAttrChangedCMD::execute(const protocol::Channel2U_MineAttrChg& answer) 
         platform::logWarning("MineAttrChangedCMD: the mine " + std::to_string(mine->dbID) + " turned into the kind " +
                              std::to_string(answer.nmineid()) + ", which the mine table lacks; its kind stays");
     } else if (row->id != mine->id) {
+        if (mine->bSelf) {
+            releaseHeldMark(mine->type1);
+        }
         mine->clone(row.get());
         mine->bSelf = false;
         mine->ownerDBID = 0;

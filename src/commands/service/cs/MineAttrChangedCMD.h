@@ -1,5 +1,6 @@
 // A listed mine changed ("4463"): another kind returns it to the NPC side with the new row's
-// values; its double-output windows are replaced either way and the map redraws.
+// values, and when the player held it, the grade's held mark goes with it; its double-output
+// windows are replaced either way and the map redraws.
 #pragma once
 
 #include "services/MessageCommand.h"
@@ -26,6 +27,8 @@ public:
     void execute(const protocol::Channel2U_MineAttrChg& answer) override;
 
 private:
+    void releaseHeldMark(std::int32_t grade);
+
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<MineModel> m_mineModel;
     std::shared_ptr<PingModel> m_pingModel;

@@ -254,6 +254,31 @@ TEST_F(MineMessagesTest, AnAttributeChangeOfAnotherKindReturnsTheMineToTheNpcSid
     EXPECT_FALSE(mine->bDouble) << "an end time in the past";
 }
 
+TEST_F(MineMessagesTest, AHeldMineThatChangesKindTakesThePlayersHeldMarkWithIt) {
+    listMines({2002, SELF, 0});
+    counters(3, true);
+    protocol::Channel2U_MineAttrChg change;
+    change.set_nminedbid(1);
+    change.set_nmineid(105);
+    receive(4463, change);
+    EXPECT_TRUE(grade1()->bOwned) << "another player's mine changed";
+    change.set_nminedbid(2);
+    change.set_nmineid(102);
+    receive(4463, change);
+    EXPECT_TRUE(grade1()->bOwned) << "the same kind stays the player's";
+
+    change.set_nmineid(104);
+    receive(4463, change);
+    EXPECT_FALSE(model->getMineByDBID(2)->bSelf);
+    EXPECT_FALSE(grade1()->bOwned) << "the player's mine went back to the NPC side";
+    EXPECT_EQ(model->getMyMineIndex(1, SELF), -1);
+    alerts.clear();
+    sentBytes();
+    raise(EnumProto::U2CHANEL_NMID_AttackMine, detailOf(3));
+    EXPECT_TRUE(alerts.empty()) << "no longer refused as holding a mine";
+    EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0xB6, 0x10, 0x08, 0x06}));
+}
+
 TEST_F(MineMessagesTest, APurchaseSetsTheServersCountAndARefusalChangesNothing) {
     counters(0, false);
     protocol::Channel2U_BuyAttactCount answer;
