@@ -47,6 +47,17 @@ void OpenEggAckCMD::execute(const protocol::Channel2U_OpenUserEgg& reply) {
     if (count == 0) {
         m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
     }
+    collect(reply);
+    // The batch shows what arrived, whatever the last reply held.
+    auto& collected = s_vecVexar();
+    if (count == 0 && !collected.empty()) {
+        m_dispatcher->dispatch(EnumEventType::SHOW_EGGRESULT,
+                               EggResultParam{reply.nquality(), reply.ncost() == 0, collected});
+        m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
+    }
+}
+
+void OpenEggAckCMD::collect(const protocol::Channel2U_OpenUserEgg& reply) {
     if (reply.eret() != 0) {
         m_dispatcher->dispatch(EnumEventType::ERROR_CODE, reply.eret());
         return;
@@ -67,13 +78,7 @@ void OpenEggAckCMD::execute(const protocol::Channel2U_OpenUserEgg& reply) {
                              " names the unknown mech id " + std::to_string(organism.nid()));
         return;
     }
-    auto& collected = s_vecVexar();
-    collected.push_back(std::move(mech));
-    if (count == 0) {
-        m_dispatcher->dispatch(EnumEventType::SHOW_EGGRESULT,
-                               EggResultParam{reply.nquality(), reply.ncost() == 0, collected});
-        m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
-    }
+    s_vecVexar().push_back(std::move(mech));
 }
 
 } // namespace vexar

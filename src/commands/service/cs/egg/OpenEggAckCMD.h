@@ -1,7 +1,7 @@
 // One egg's reply ("4426", Channel2U_OpenUserEgg): counts the reply off the opening, shows a
 // refusal through the error table, and collects the hatched mech (the mech itself joins the
-// player's mechs by its own push). The last reply expected closes the wait and opens the result
-// window with the batch. The count and the batch are cleared at a new login, so a quit in the
+// player's mechs by its own push). The last reply expected closes the wait and, when any mech
+// was collected, opens the result window with the batch, whatever that last reply held. The count and the batch are cleared at a new login, so a quit in the
 // middle of an opening leaves nothing behind.
 #pragma once
 
@@ -39,6 +39,10 @@ public:
     void execute(const protocol::Channel2U_OpenUserEgg& reply) override;
 
 private:
+    // Adds the reply's mech to the batch; a refusal, a reply without its mech or one of an unknown
+    // mech adds nothing.
+    void collect(const protocol::Channel2U_OpenUserEgg& reply);
+
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<VexarConfig> m_vexarConf;

@@ -126,18 +126,26 @@ TEST_F(EggMessagesTest, OneFreeAEggShowsItsOneMechAsItself) {
     EXPECT_TRUE(mech.vecEquip[0] == nullptr) << "a hatched mech wears nothing, whatever the reply lists";
 }
 
-TEST_F(EggMessagesTest, TenRepliesAreCountedOffAndTheResultFollowsTheLast) {
+TEST_F(EggMessagesTest, TenRepliesAreCountedOffAndTheResultShowsWhatArrivedWhateverTheLastHolds) {
+    // How the tenth reply goes wrong, when it does not simply succeed or fail.
+    enum class Tenth { AsListed, WithoutMech, UnknownMech };
     struct Case {
         std::string what;
         std::vector<int> succeeding;
+        Tenth tenth;
         std::size_t alerts;
         std::optional<std::vector<std::uint32_t>> shown;
     };
+    const std::vector<std::uint32_t> firstNine{601, 602, 603, 604, 605, 606, 607, 608, 609};
     const Case cases[] = {
-        {"all ten succeed", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 0,
+        {"all ten succeed", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, Tenth::AsListed, 0,
          std::vector<std::uint32_t>{601, 602, 603, 604, 605, 606, 607, 608, 609, 610}},
-        {"only the fifth succeeds", {5}, 9, std::nullopt},
-        {"only the tenth succeeds", {10}, 9, std::vector<std::uint32_t>{610}},
+        {"only the fifth succeeds", {5}, Tenth::AsListed, 9, std::vector<std::uint32_t>{605}},
+        {"only the tenth succeeds", {10}, Tenth::AsListed, 9, std::vector<std::uint32_t>{610}},
+        {"none succeeds", {}, Tenth::AsListed, 10, std::nullopt},
+        {"the tenth is refused", {1, 2, 3, 4, 5, 6, 7, 8, 9}, Tenth::AsListed, 1, firstNine},
+        {"the tenth names a mech without a record", {1, 2, 3, 4, 5, 6, 7, 8, 9}, Tenth::UnknownMech, 0, firstNine},
+        {"the tenth comes without its mech", {1, 2, 3, 4, 5, 6, 7, 8, 9}, Tenth::WithoutMech, 0, firstNine},
     };
     for (const Case& c : cases) {
         result.reset();
@@ -145,7 +153,13 @@ TEST_F(EggMessagesTest, TenRepliesAreCountedOffAndTheResultFollowsTheLast) {
         std::size_t alerts = 0;
         for (int k = 1; k <= 10; ++k) {
             const bool ok = std::find(c.succeeding.begin(), c.succeeding.end(), k) != c.succeeding.end();
-            receive(4426, replyOf(ok ? 0 : 12, EnumQuality::QUALITY_SS, 45, ok ? 600 + k : 0));
+            if (k == 10 && c.tenth == Tenth::UnknownMech) {
+                receive(4426, replyOf(0, EnumQuality::QUALITY_SS, 45, 610, 9999));
+            } else if (k == 10 && c.tenth == Tenth::WithoutMech) {
+                receive(4426, replyOf(0, EnumQuality::QUALITY_SS, 45, 0));
+            } else {
+                receive(4426, replyOf(ok ? 0 : 12, EnumQuality::QUALITY_SS, 45, ok ? 600 + k : 0));
+            }
             const Strings raised = events();
             alerts += static_cast<std::size_t>(std::count(raised.begin(), raised.end(), "ERROR_CODE"));
             const bool removed = std::find(raised.begin(), raised.end(), "REMOVE_WAIT") != raised.end();
