@@ -10,6 +10,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
+#include "platform/num/Number.h"
 #include "tqfw/util/TimerManager.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <ctime>
 #include <functional>
+#include <limits>
 
 namespace vexar {
 namespace {
@@ -98,7 +100,12 @@ std::shared_ptr<CasinoVO> ActivityEleven::nextBet() const {
     if (!m_player) {
         return nullptr;
     }
-    const auto found = m_bets.find(m_player->ncasinocount + 1);
+    // Counted as the game counts, without wrapping: past the largest count no bet is priced.
+    const std::int64_t next = std::int64_t{m_player->ncasinocount} + 1;
+    if (next > std::numeric_limits<std::int32_t>::max()) {
+        return nullptr;
+    }
+    const auto found = m_bets.find(static_cast<std::int32_t>(next));
     return found == m_bets.end() ? nullptr : found->second;
 }
 
@@ -115,7 +122,7 @@ void ActivityEleven::update(std::int32_t won) {
         m_txtGold->setText(std::to_string(m_player->gold));
     }
     if (m_txtCount) {
-        m_txtCount->setText(std::to_string(m_limit - m_player->ncasinocount));
+        m_txtCount->setText(platform::num::toString(static_cast<double>(m_limit) - m_player->ncasinocount));
     }
     if (won > 0) {
         m_figures = figuresOf(won);

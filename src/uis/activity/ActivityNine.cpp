@@ -31,6 +31,11 @@ bool holds(const std::vector<std::int32_t>& ids, std::int32_t id) {
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// The diamonds a tier still needs, counted as the game counts, so that no server value wraps.
+double stillNeeded(const PayAwardVO& tier, const PlayerVO& player) {
+    return static_cast<double>(tier.money) - player.daypay;
+}
+
 } // namespace
 
 ActivityNine::ActivityNine() {
@@ -89,7 +94,7 @@ void ActivityNine::fillSlot(const std::any& data) {
         for (std::size_t place = 0; place < tiers.size(); ++place) {
             if (tiers[place] && !holds(slot->arrAwardedGift, tiers[place]->id)) {
                 line = GlobalString::generateString(GlobalString::ACTIVITY_TEMP,
-                                                    tiers[place]->money - slot->playervo->daypay, ordinal(place));
+                                                    stillNeeded(*tiers[place], *slot->playervo), ordinal(place));
                 break;
             }
         }

@@ -13,6 +13,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/num/Number.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ListCollection.h"
 #include "uis/common/IconProxy.h"
@@ -51,6 +52,12 @@ void setText(const std::shared_ptr<platform::TextField>& field, const std::strin
 
 std::shared_ptr<platform::TextField> amountOf(const std::shared_ptr<platform::Sprite>& sprite) {
     return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(sprite, "txtnum"));
+}
+
+// The awards left and the quota, "7/10", counted as the game counts so that no server value wraps.
+std::string quotaText(const NewServerActVO& activity) {
+    return platform::num::toString(static_cast<double>(activity.totalNum) - activity.countAwarded) + "/" +
+           std::to_string(activity.totalNum);
 }
 
 } // namespace
@@ -215,9 +222,7 @@ void NewServerActWnd::updateState() {
     const std::string* disabled = nullptr;
     if (activity->hasQuota()) {
         const bool exhausted = activity->countAwarded >= activity->totalNum;
-        setText(m_txtCount, exhausted ? GlobalString::NO_AWARD
-                                      : std::to_string(activity->totalNum - activity->countAwarded) + "/" +
-                                            std::to_string(activity->totalNum));
+        setText(m_txtCount, exhausted ? GlobalString::NO_AWARD : quotaText(*activity));
         if (claimed) {
             disabled = &GlobalString::BTNNAME_ALREADYAWARD;
         } else if (reached) {

@@ -6,6 +6,7 @@
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"
+#include "common/MessageVO.h"
 #include "configs/CasinoConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
@@ -24,6 +25,7 @@
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,11 @@ protected:
     }
 
     void SetUp() override {
+        client.beforeStartUp = [this](platform::Container& container) {
+            container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+                alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
+            });
+        };
         ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         casino = client.container()->find<vexar::CasinoConfig>();
         ASSERT_TRUE(casino && casino->dict.size() == 8u) << "the sample's eight bets";
@@ -135,6 +142,7 @@ protected:
     }
 
     std::shared_ptr<vexar::CasinoConfig> casino;
+    std::vector<std::string> alerts;
 };
 
 TEST_F(CasinoTest, TheReelsRollAndStopOneAfterAnotherFromTheFifth) {
@@ -226,6 +234,37 @@ TEST_F(CasinoTest, FromTheEighthBetThePriceHidesWhileATenBetTableStillBets) {
     EXPECT_EQ(text("txtCount"), "2");
     invest();
     EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0xAA, 0x11}));
+}
+
+TEST_F(CasinoTest, TheBetsLeftCountTheServersExtremeCountsWithoutWrapping) {
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t made;
+        const char* left;
+        const char* price;
+        const char* alert;
+    } cases[] = {
+        {-1, "9", "－－", "Diamond Not Enough"},
+        {lowest, "2147483656", "－－", "Diamond Not Enough"},
+        {7, "1", "1000", nullptr},
+        {8, "0", "－－", "Today's invest chances are all used up"},
+        {highest, "-2147483639", "－－", "Today's invest chances are all used up"},
+    };
+    player->gold = 10000;
+    open();
+    for (const auto& c : cases) {
+        player->ncasinocount = c.made;
+        panel()->update();
+        EXPECT_EQ(text("txtCount"), c.left) << c.made;
+        EXPECT_EQ(text("txtNeedGold"), c.price) << c.made;
+        alerts.clear();
+        invest();
+        EXPECT_EQ(alerts, c.alert ? std::vector<std::string>{c.alert} : std::vector<std::string>{}) << c.made;
+        client.runFrame(6000);
+        events();
+        sentBytes();
+    }
 }
 
 TEST_F(CasinoTest, TheSlotIsOfferedOnlyInsideTheDates) {

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -206,6 +207,38 @@ TEST_F(TopupPanelsTest, TheSingleTopUpNamesEveryTiersAmount) {
     ASSERT_TRUE(std::dynamic_pointer_cast<vexar::ActivityEight>(window()->panel(8)));
     EXPECT_EQ(text(window()->panel(8), "txtinfo"), "Must Single top-up 300,1280 diamond to receive reward giftpack");
     EXPECT_EQ(text(window()->panel(8), "txtDowncount"), "(none)");
+}
+
+TEST_F(TopupPanelsTest, TheRedPacketCountsWhatATierNeedsFromTheServersExtremeValuesWithoutWrapping) {
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t price;
+        std::int32_t paid;
+        const char* needed;
+    } cases[] = {
+        {300, 150, "150"},
+        {300, 300, "0"},
+        {100, lowest, "2147483748"},
+        {highest, -1, "2147483648"},
+        {lowest, 1, "-2147483649"},
+        {lowest, highest, "-4294967295"},
+    };
+    open(7);
+    const auto packet = std::dynamic_pointer_cast<vexar::ActivityNine>(window()->panel(7));
+    ASSERT_TRUE(packet);
+    auto rows = tiers(1, kInsideDates + 3600);
+    for (const auto& c : cases) {
+        rows[0]->money = c.price;
+        player->daypay = c.paid;
+        packet->fillSlot(vexar::ActivityNine::Data{player, {}, {}, rows});
+        client.runFrame();
+        EXPECT_EQ(text(packet, "txtInfo"), "<font color=\"#FFFFFF\">Top-up</font><font color=\"#FFFF00\">" +
+                                               std::string(c.needed) +
+                                               "</font><font color=\"#FFFFFF\"> more diamond to receive No.1 "
+                                               "rewards</font>")
+            << c.price << " for " << c.paid;
+    }
 }
 
 TEST_F(TopupPanelsTest, TheRedPacketOffersTheFirstReachedTierElseNamesWhatTheNextNeeds) {

@@ -23,6 +23,7 @@
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,31 @@ TEST_F(NewServerActWndTest, AQuotaShowsWhatIsLeftAndTheClaimFollowsTheGiftsAndTh
     EXPECT_EQ(button(), "disabled:Awards Not Enough");
     gifts({71}, {71});
     EXPECT_EQ(button(), "disabled:Already Received");
+}
+
+TEST_F(NewServerActWndTest, AQuotaCountsTheServersExtremeValuesWithoutWrapping) {
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        std::int32_t quota;
+        std::int32_t claimed;
+        const char* shown;
+    } cases[] = {
+        {100, 99, "1/100"},
+        {100, -1, "101/100"},
+        {100, lowest, "2147483748/100"},
+        {highest, -1, "2147483648/2147483647"},
+        {highest, lowest, "4294967295/2147483647"},
+        {highest, highest, "No Awards Left"},
+        {1, highest, "No Awards Left"},
+    };
+    open();
+    tapRow(1);
+    for (const auto& c : cases) {
+        model->getActivityByID(71)->totalNum = c.quota;
+        counts(71, c.claimed);
+        EXPECT_EQ(text("txtcount"), c.shown) << c.quota << " less " << c.claimed;
+    }
 }
 
 TEST_F(NewServerActWndTest, AnUnlimitedActivityIsClaimedOnceReachedAndTheRewardOpensItsPreview) {
