@@ -13,8 +13,11 @@
 #include "models/vo/RewardList.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/log/Log.h"
 #include "protocol/gift.pb.h"
 #include "uis/common/ViewGiftParam.h"
+
+#include <string>
 
 namespace vexar {
 namespace {
@@ -51,7 +54,9 @@ void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
         return;
     }
     const std::int32_t giftId = answer.ngiftid();
+    bool known = false;
     if (const auto gift = m_levelItemConfig->getLevelItemByID(giftId)) {
+        known = true;
         if (guidedLevel(gift->needUserLv)) {
             m_dispatcher->dispatch(EnumEventType::NEXT_GUIDE, false);
         }
@@ -59,11 +64,18 @@ void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
                                ViewGiftParam::of(LevelItemConfig::giftGroupOf(*gift), TextKey::GOODS_SHOW));
     }
     if (const auto activity = m_newServerActModel->getActivityByID(giftId)) {
+        known = true;
         m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(bundleOf(*activity), TextKey::GOODS_SHOW));
     }
-    if (const auto row = m_payawardConfig->getPayAwardByID(giftId);
-        row && row->type != EnumPayAwardType::dailyRedPacket && row->giftGroup) {
-        m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(row->giftGroup, TextKey::GOODS_SHOW));
+    if (const auto row = m_payawardConfig->getPayAwardByID(giftId)) {
+        known = true;
+        if (row->type != EnumPayAwardType::dailyRedPacket && row->giftGroup) {
+            m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(row->giftGroup, TextKey::GOODS_SHOW));
+        }
+    }
+    if (!known) {
+        platform::logWarning("GetGiftAckCommand: the granted gift " + std::to_string(giftId) +
+                             " is in none of the gift tables; no rewards shown");
     }
     m_dispatcher->dispatch(EnumEventType::RETURN_GIFT, giftId);
 }

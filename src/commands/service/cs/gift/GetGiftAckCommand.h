@@ -2,7 +2,8 @@
 // shows the gift's rewards from the table that knows its id, then raises RETURN_GIFT with the id,
 // whether or not a table knew it: a level gift its row's gift (one of level 3, 5 or 10 moving the
 // tutorial on first), a new-server activity its gold, silver and awards, a top-up reward its
-// row's bundle (none for a red packet), each table that knows the id its own popup.
+// row's bundle (none for a red packet), each table that knows the id its own popup. A gift no
+// table knows is logged once.
 #pragma once
 
 #include "services/MessageCommand.h"

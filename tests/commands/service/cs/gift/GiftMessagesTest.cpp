@@ -9,6 +9,7 @@
 #include "protocol/gift.pb.h"
 #include "services/EnumProto.h"
 #include "support/client/GameServerMessages.h"
+#include "support/LogCapture.h"
 #include "uis/common/ViewGiftParam.h"
 
 #include <gtest/gtest.h>
@@ -150,10 +151,14 @@ TEST_F(GiftMessagesTest, ALevelGiftOfTheTutorialsLevelsMovesItOnBeforeItsPopup) 
 }
 
 TEST_F(GiftMessagesTest, ARedPacketOrAnUnknownGiftShowsNoPopupButIsStillReturned) {
+    testsupport::LogCapture log;
     receive(kClaimAnswer, answerOf(0, 121));
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 0u) << "a red packet is a known gift";
     receive(kClaimAnswer, answerOf(0, 9999));
     EXPECT_TRUE(popups.empty());
     EXPECT_EQ(returned, (std::vector<std::int32_t>{121, 9999}));
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1u) << "the unknown gift is told once";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "9999"));
 }
 
 TEST_F(GiftMessagesTest, ARefusedClaimShowsTheErrorAndReturnsNothing) {
