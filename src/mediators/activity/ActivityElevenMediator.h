@@ -1,7 +1,9 @@
-// The casino panel's mediator: the invest button bets (4522); no bet left or too little gold
-// shows its alert; the bet's answer shows the win on the panel.
+// The casino panel's mediator: the invest button bets (4522), and takes no second tap before the
+// bet's answer; no bet left or too little gold shows its alert; the answer shows the win on the
+// panel.
 #pragma once
 
+#include "mediators/PaidRequestGate.h"
 #include "mediators/WndMediator.h"
 #include "uis/activity/ActivityEleven.h"
 
@@ -12,7 +14,11 @@ public:
     ActivityElevenMediator();
 
 protected:
+    void onInject(platform::Injector& injector) override;
     void onWire(platform::Wiring& wiring) override;
+
+private:
+    PaidRequestGate m_paidRequests;
 };
 
 } // namespace vexar

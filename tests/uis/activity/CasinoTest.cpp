@@ -201,6 +201,19 @@ TEST_F(CasinoTest, ABetGoesOutAndItsAnswerCountsItAndShowsTheWin) {
     EXPECT_EQ(player->ncasinocount, 1) << "a refused bet counts nothing";
 }
 
+TEST_F(CasinoTest, ASecondTapBeforeTheAnswerBetsNothing) {
+    player->gold = 500;
+    player->ncasinocount = 0;
+    open();
+    invest();
+    invest();
+    EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0xAA, 0x11})) << "one bet";
+    receive(kBetAnswer, answerOf(0, 30));
+    events();
+    invest();
+    EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0xAA, 0x11})) << "the answer lets the next bet go";
+}
+
 TEST_F(CasinoTest, NoBetLeftOrTooLittleGoldOnlyAlerts) {
     player->gold = 99;
     player->ncasinocount = 2;
