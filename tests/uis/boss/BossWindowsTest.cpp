@@ -27,6 +27,8 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextMarkup.h"
+#include "platform/ui/List.h"
 #include "platform/engine/DisplayEngine.h"
 #include "support/ChildPath.h"
 #include "support/FakeSocket.h"
@@ -393,6 +395,54 @@ TEST_F(BossWindowsTest, SharesAreCappedAtTheWholeBossAndReadZeroForNothingOfNoth
     EXPECT_EQ(BossFightRankWnd::ownShare(record), "100.00%");
     record.boss->maxHP = 20;
     EXPECT_EQ(BossFightRankWnd::ownShare(record), "25.00%");
+}
+
+// What a field shows: its text as written, or with markup on, the text of its runs.
+std::string shownText(const platform::TextField& field) {
+    if (!field.markup()) {
+        return field.text();
+    }
+    std::string shown;
+    for (const auto& run : platform::parseColourMarkup(field.text(), 0)) {
+        shown += run.text;
+    }
+    return shown;
+}
+
+TEST_F(BossWindowsTest, OtherPlayersNamesShowAsWrittenInTheRankingAndAsTheKiller) {
+    const std::string name = "<font color='#FF0000'>Ann</font> & <b>Bo</b>";
+    record().vecRank.emplace();
+    auto row = std::make_shared<vexar::RankInfoVO>();
+    row->rank = 1;
+    row->name = name;
+    row->rankValue = 3000;
+    record().vecRank->push_back(row);
+    record().killerName = name;
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    client.runFrame();
+    const auto killer = testsupport::childAs<platform::TextField>(ranking, "spr_bossrank_en.txtName");
+    ASSERT_TRUE(killer);
+    EXPECT_EQ(shownText(*killer), name);
+    const auto list = testsupport::firstOfType<platform::List>(ranking);
+    ASSERT_TRUE(list);
+    const auto renderer = list->rendererAt(0);
+    ASSERT_TRUE(renderer);
+    const auto rowName = std::dynamic_pointer_cast<platform::TextField>(testsupport::firstBelow(renderer, "txtName"));
+    ASSERT_TRUE(rowName);
+    EXPECT_EQ(shownText(*rowName), name);
+}
+
+TEST_F(BossWindowsTest, RevivalTappedTwiceBeforeItsAnswerBuysOnce) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    dispatcher().dispatch(EnumEventType::CHALLENGE, 5);
+    ASSERT_TRUE(shown("btnlive"));
+    tap("btnlive");
+    tap("btnlive");
+    EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x02, 0x00, 0x2D, 0x11})) << "one purchase";
+    dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    tap("btngoldinspire");
+    tap("btngoldinspire");
+    EXPECT_EQ(sent(), (std::vector<std::uint8_t>{0x04, 0x00, 0x2B, 0x11, 0x08, 0x04})) << "one inspire";
 }
 
 TEST_F(BossWindowsTest, ARankingNotKnownYetIsAskedForOnOpeningAndAKnownOneIsNot) {
