@@ -28,6 +28,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/time/Clock.h"
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
@@ -366,6 +367,14 @@ TEST_F(EntryPanelsTest, TheBossPanelWaitsForTheBossThenCountsDownToItsWar) {
     EXPECT_FALSE(below(five, "imgnotkill")->visible());
     EXPECT_EQ(text(five, "txtPlayerName"), "Valkyrie");
     EXPECT_EQ(figure(five, "sprKillerPrestige"), "300");
+
+    const std::string marked = "<font color='#FF0000'>Val</font> & <b>Co</b>";
+    nextBoss(1000000, marked);
+    raise(EnumEventType::UPDATE_WORD_BOSS_INFO);
+    const auto killer = std::dynamic_pointer_cast<platform::TextField>(below(five, "txtPlayerName"));
+    ASSERT_TRUE(killer);
+    EXPECT_EQ(killer->text(), killer->markup() ? platform::escapeMarkup(marked) : marked)
+        << "the killer's name shows as written";
 }
 
 TEST_F(EntryPanelsTest, TheBossEntryAsksToEnterFromLevelFifteenWhateverItsCaption) {

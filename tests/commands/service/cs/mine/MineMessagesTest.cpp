@@ -18,9 +18,13 @@
 #include "platform/ui/ListCollection.h"
 #include "protocol/mine.pb.h"
 #include "services/EnumProto.h"
+#include "support/ChildPath.h"
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/mine/MineInfoParam.h"
+#include "uis/mine/MineWnd.h"
+#include "uis/mine/TabMainMine.h"
+#include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -277,6 +281,30 @@ TEST_F(MineMessagesTest, AHeldMineThatChangesKindTakesThePlayersHeldMarkWithIt) 
     raise(EnumProto::U2CHANEL_NMID_AttackMine, detailOf(3));
     EXPECT_TRUE(alerts.empty()) << "no longer refused as holding a mine";
     EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0xB6, 0x10, 0x08, 0x06}));
+}
+
+TEST_F(MineMessagesTest, PurchaseTappedTwiceBeforeItsAnswerBuysOnce) {
+    listMines({0, 2002});
+    counters(0, false);
+    player->gold = 100000;
+    raise(EnumProto::U2CHANEL_NMID_Mine_Req, 1);
+    ASSERT_TRUE(client.runUntil([] {
+        const auto map = vexar::cachedWindow<vexar::MineWnd>();
+        return map && map->stage() && testsupport::firstOfType<vexar::TabMainMine>(map);
+    }));
+    const auto buy = testsupport::firstBelow(vexar::cachedWindow<vexar::MineWnd>(), "btnbuy");
+    ASSERT_TRUE(buy);
+    sentBytes();
+    client.tap(*buy);
+    client.tap(*buy);
+    EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0xBD, 0x10, 0x08, 0x02})) << "one purchase";
+    protocol::Channel2U_BuyAttactCount answer;
+    answer.set_nret(0);
+    answer.set_nminequality(1);
+    answer.set_nattackcount(5);
+    receive(4286, answer);
+    client.tap(*buy);
+    EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0xBD, 0x10, 0x08, 0x02})) << "the answer lets the next one go";
 }
 
 TEST_F(MineMessagesTest, APurchaseSetsTheServersCountAndARefusalChangesNothing) {
