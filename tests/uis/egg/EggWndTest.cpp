@@ -21,6 +21,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextMarkup.h"
 #include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/SwfHelper.h"
@@ -208,6 +209,23 @@ TEST_F(EggWndTest, AnAOrSEggShakesThenAsksForConfirmationAndTheLimitStopsEveryTa
         << "also after the SS animation";
 }
 
+TEST_F(EggWndTest, AnEggTappedAgainBeforeTheOpeningsAnswerOpensNothing) {
+    openEggs();
+    tapAndShake(1);
+    ASSERT_EQ(raised, Strings{"SHOW_ALERT Sure to twist Capsule?"});
+    client.closeWindowsAbove(window());
+    lastOk.raiseOn(dispatcher());
+    client.runFrame();
+    EXPECT_EQ(raised, (Strings{"SHOW_ALERT Sure to twist Capsule?", "4425 3 1"}));
+    raised.clear();
+    tapAndShake(1);
+    tapAndShake(2);
+    EXPECT_TRUE(raised.empty()) << "no second opening before the answer";
+    dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    tapAndShake(1);
+    EXPECT_EQ(raised, Strings{"SHOW_ALERT Sure to twist Capsule?"}) << "the answer lets the next one go";
+}
+
 TEST_F(EggWndTest, TheSSEggOpensTheChoiceWhoseAnimationEndsInTheOpening) {
     openEggs();
     client.tap(*eggButton(3));
@@ -372,6 +390,13 @@ TEST_F(EggWndTest, TheRewardRowsShowTheFirstThreeWinnersAndOnlyTheOwnRowIsClaime
         {1, "a", 1, 0}, {2, "b", 2, 0}, {3, "c", 3, 0}, {4, "d", 4, 0}};
     dispatcher().dispatch(EnumEventType::UPDATE_EGGREWARD);
     EXPECT_EQ(tab->rows()[2].name->text(), "c") << "four winners show the first three";
+
+    const std::string marked = "<font color='#FF0000'>Val</font> & <b>Co</b>";
+    eggs->arrBingo = std::vector<EggModel::BingoUser>{{2001, marked, 2500, 0}};
+    dispatcher().dispatch(EnumEventType::UPDATE_EGGREWARD);
+    const auto& name = *tab->rows()[0].name;
+    EXPECT_EQ(name.text(), name.markup() ? platform::escapeMarkup(marked) : marked)
+        << "a winner's name shows as written";
 }
 
 TEST_F(EggWndTest, ShowEggKeepsOrChangesTheTabAsItsPaneSays) {
