@@ -18,6 +18,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ListItemRenderer.h"
 #include "protocol/lottery.pb.h"
@@ -363,6 +364,19 @@ TEST_F(LotteryWindowsTest, YesterdaysRecordFindsTheOwnResultByTheUnsignedId) {
     EXPECT_EQ(digitsOf(body, ""), "____");
     EXPECT_EQ(textOf(body, "spr_silver.txtnum"), "0");
     EXPECT_EQ(textOf(list->rendererAt(0), row + "txtName"), "Nyx") << "rows changed in place are read again";
+}
+
+TEST_F(LotteryWindowsTest, AWinnersNameWithMarkupShowsAsWritten) {
+    const std::string marked = "<font color='#FF0000'>Nyx</font> & <b>Co</b>";
+    win(lottery().vyesterday, 0, 2002, 9990, marked);
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    dispatcher().dispatch(EnumEventType::SHOW_LOTTERYLASTRECORD);
+    client.runFrame();
+    const auto record = vexar::cachedWindow<vexar::LotteryLastRecordWnd>();
+    ASSERT_TRUE(shown(record));
+    const auto name = field(record->list()->rendererAt(0), "spr_lottery_list_item.txtName");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), name->markup() ? platform::escapeMarkup(marked) : marked);
 }
 
 TEST_F(LotteryWindowsTest, TodaysWinnersOpenFreshFollowThePushAndAreDisposedWhenClosed) {
