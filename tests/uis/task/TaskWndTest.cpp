@@ -214,6 +214,19 @@ TEST_F(TaskWndTest, AClaimSendsTheTasksIdAndItsAnswerRedrawsTheRowAsFinished) {
     EXPECT_EQ(arena->button(), nullptr);
 }
 
+TEST_F(TaskWndTest, TheMineShortcutOpensExactlyFromLevel20) {
+    open();
+    showTab(1);
+    player->level = 19;
+    press(row(1, 9));
+    EXPECT_EQ(raised, std::vector<std::string>{"SHOW_ALERT Commander reaches Lv20 to activate"});
+    raised.clear();
+    showTab(1);
+    player->level = 20;
+    press(row(1, 9));
+    EXPECT_EQ(raised, std::vector<std::string>{"4275"});
+}
+
 TEST_F(TaskWndTest, TheArenaShortcutWaitsForLevel12AndTheMinesForLevel20) {
     open();
     showTab(1);
