@@ -3,6 +3,8 @@
 // kinds and counters, buying attacks, robbing and abandoning with their refusals, the event log,
 // and quitting the game.
 #include "common/MessageVO.h"
+#include "configs/CostConfig.h"
+#include "enums/EnumCostType.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumFightType.h"
 #include "models/FightModel.h"
@@ -10,10 +12,12 @@
 #include "models/PingModel.h"
 #include "models/vo/FightResultVO.h"
 #include "models/vo/MineBattleInfo.h"
+#include "models/vo/CostVO.h"
 #include "models/vo/MineVO.h"
 #include "models/vo/MsgEventVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/ListCollection.h"
 #include "protocol/mine.pb.h"
@@ -283,7 +287,7 @@ TEST_F(MineMessagesTest, AHeldMineThatChangesKindTakesThePlayersHeldMarkWithIt) 
     EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0xB6, 0x10, 0x08, 0x06}));
 }
 
-TEST_F(MineMessagesTest, PurchaseTappedTwiceBeforeItsAnswerBuysOnce) {
+TEST_F(MineMessagesTest, PurchaseShowsItsRowsDiamondPriceAndTappedTwiceBeforeItsAnswerBuysOnce) {
     listMines({0, 2002});
     counters(0, false);
     player->gold = 100000;
@@ -292,8 +296,17 @@ TEST_F(MineMessagesTest, PurchaseTappedTwiceBeforeItsAnswerBuysOnce) {
         const auto map = vexar::cachedWindow<vexar::MineWnd>();
         return map && map->stage() && testsupport::firstOfType<vexar::TabMainMine>(map);
     }));
-    const auto buy = testsupport::firstBelow(vexar::cachedWindow<vexar::MineWnd>(), "btnbuy");
+    const auto map = vexar::cachedWindow<vexar::MineWnd>();
+    const auto buy = testsupport::firstBelow(map, "btnbuy");
     ASSERT_TRUE(buy);
+    const auto costs = client.container()->find<vexar::CostConfig>();
+    const auto row = costs->getCostByID("BUY_MINE");
+    ASSERT_TRUE(row);
+    ASSERT_EQ(row->type, vexar::EnumCostType::GOLD) << "the sample prices attacks in diamonds";
+    const auto price = std::dynamic_pointer_cast<platform::TextField>(
+        testsupport::firstBelow(testsupport::firstBelow(map, "spr_gold"), "txtnum"));
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->text(), std::to_string(row->count)) << "the price beside the diamond";
     sentBytes();
     client.tap(*buy);
     client.tap(*buy);
