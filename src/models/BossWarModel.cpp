@@ -49,7 +49,8 @@ void BossWarModel::wire(platform::Wiring& wiring) {
 double BossWarModel::slotInstant(double now, double hour) const {
     if (westernLanguage()) {
         // The day is the zone's: its 20:00 war falls after midnight UTC.
-        const double behind = (GlobalVar::g_bSummer ? SUMMER_HOURS_BEHIND : WINTER_HOURS_BEHIND) * HOUR_SECONDS;
+        const double behind =
+            (GlobalVar::g_bSummer ? SUMMER_HOURS_BEHIND : WINTER_HOURS_BEHIND) * HOUR_SECONDS;
         const double zoneDay = std::floor((now - behind) / DAY_SECONDS) * DAY_SECONDS;
         return zoneDay + hour * HOUR_SECONDS + behind;
     }

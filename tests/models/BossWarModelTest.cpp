@@ -163,18 +163,20 @@ TEST_F(BossWarModelTest, TheRunningOrNextWarIsOfTheDayInTheSlotsZoneAtAnyHour) {
     };
     const double never = 4e9;
     const std::vector<Case> cases{
-        {"en winter, in the noon war", "en", false, never, 0, 0, kWinter + 17 * kHour + 600, kWinter + 17 * kHour},
-        {"en winter, in the evening war after midnight UTC", "en", false, never, 0, 0, kWinter + 25 * kHour + 600,
-         kWinter + 25 * kHour},
+        {"en winter, in the noon war", "en", false, never, 0, 0, kWinter + 17 * kHour + 600,
+         kWinter + 17 * kHour},
+        {"en winter, in the evening war after midnight UTC", "en", false, never, 0, 0,
+         kWinter + 25 * kHour + 600, kWinter + 25 * kHour},
         {"en winter, midnight UTC before the evening war", "en", false, never, 0, 0, kWinter + 24 * kHour,
          kWinter + 25 * kHour},
         {"en winter, the evening war just over", "en", false, never, 0, 0, kWinter + 25.5 * kHour,
          kWinter + 41 * kHour},
-        {"en winter, a second before midnight in the zone", "en", false, never, 0, 0, kWinter + 29 * kHour - 1,
+        {"en winter, a second before midnight in the zone", "en", false, never, 0, 0,
+         kWinter + 29 * kHour - 1, kWinter + 41 * kHour},
+        {"en winter, midnight in the zone", "en", false, never, 0, 0, kWinter + 29 * kHour,
          kWinter + 41 * kHour},
-        {"en winter, midnight in the zone", "en", false, never, 0, 0, kWinter + 29 * kHour, kWinter + 41 * kHour},
-        {"de summer, in the evening war after midnight UTC", "de", true, never, 120, 120, kDay + 24 * kHour + 600,
-         kDay + 24 * kHour},
+        {"de summer, in the evening war after midnight UTC", "de", true, never, 120, 120,
+         kDay + 24 * kHour + 600, kDay + 24 * kHour},
         {"es summer, midnight in the zone", "es", true, never, 60, 60, kDay + 28 * kHour, kDay + 40 * kHour},
         {"en, the evening before the US spring change", "en", false, never, 0, 0, kUsSpring + 60,
          kUsSpring + 1 * kHour},
@@ -186,13 +188,14 @@ TEST_F(BossWarModelTest, TheRunningOrNextWarIsOfTheDayInTheSlotsZoneAtAnyHour) {
         {"cn_s at UTC+8, morning", "cn_s", false, never, 480, 480, kDay, kDay + 4 * kHour},
         {"cn_s at UTC+8, in the evening war", "cn_s", false, never, 480, 480, kDay + 12 * kHour + 600,
          kDay + 12 * kHour},
-        {"cn_s at UTC+8, a second before local midnight", "cn_s", false, never, 480, 480, kDay + 16 * kHour - 1,
+        {"cn_s at UTC+8, a second before local midnight", "cn_s", false, never, 480, 480,
+         kDay + 16 * kHour - 1, kDay + 28 * kHour},
+        {"cn_s at UTC+8, local midnight", "cn_s", false, never, 480, 480, kDay + 16 * kHour,
          kDay + 28 * kHour},
-        {"cn_s at UTC+8, local midnight", "cn_s", false, never, 480, 480, kDay + 16 * kHour, kDay + 28 * kHour},
         {"cn_t in Europe, before the spring change", "cn_t", false, kEuSpring + 1 * kHour, 60, 120,
          kEuSpring + 0.5 * kHour, kEuSpring + 10 * kHour},
-        {"cn_t in Europe, local midnight before the autumn change", "cn_t", false, kEuAutumn + 1 * kHour, 120, 60,
-         kEuAutumn - 1.5 * kHour, kEuAutumn + 11 * kHour},
+        {"cn_t in Europe, local midnight before the autumn change", "cn_t", false, kEuAutumn + 1 * kHour, 120,
+         60, kEuAutumn - 1.5 * kHour, kEuAutumn + 11 * kHour},
         {"cn_t in Europe, after the autumn change", "cn_t", false, kEuAutumn + 1 * kHour, 120, 60,
          kEuAutumn + 19 * kHour + 600, kEuAutumn + 19 * kHour},
     };
@@ -202,7 +205,8 @@ TEST_F(BossWarModelTest, TheRunningOrNextWarIsOfTheDayInTheSlotsZoneAtAnyHour) {
         setLanguage(c.language);
         table(BossConfig::LOADER, kNoonAndEight);
         add<BossConfig>();
-        auto model = std::make_shared<BossWarModel>(std::make_shared<ChangingZoneClock>(c.change, c.before, c.after));
+        auto model =
+            std::make_shared<BossWarModel>(std::make_shared<ChangingZoneClock>(c.change, c.before, c.after));
         container().addBean(platform::BeanAddition::of(model));
         GlobalVar::g_bSummer = c.summer;
         GlobalVar::g_ServerTime = c.now;

@@ -17,7 +17,9 @@ ActivityElevenMediator::ActivityElevenMediator()
     });
 }
 
-void ActivityElevenMediator::onInject(platform::Injector& injector) { m_paidRequests.listen(injector); }
+void ActivityElevenMediator::onInject(platform::Injector& injector) {
+    m_paidRequests.listen(injector);
+}
 
 void ActivityElevenMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::BET_CASINO, [this](const std::int32_t& won) {

@@ -93,8 +93,8 @@ void ActivityNine::fillSlot(const std::any& data) {
     if (!m_current) {
         for (std::size_t place = 0; place < tiers.size(); ++place) {
             if (tiers[place] && !holds(slot->arrAwardedGift, tiers[place]->id)) {
-                line = GlobalString::generateString(GlobalString::ACTIVITY_TEMP,
-                                                    stillNeeded(*tiers[place], *slot->playervo), ordinal(place));
+                line = GlobalString::generateString(
+                    GlobalString::ACTIVITY_TEMP, stillNeeded(*tiers[place], *slot->playervo), ordinal(place));
                 break;
             }
         }

@@ -56,9 +56,10 @@ protected:
 
     void SetUp() override {
         client.beforeStartUp = [this](platform::Container& container) {
-            container.dispatcher().addEventListener(EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
-                alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
-            });
+            container.dispatcher().addEventListener(
+                EnumEventType::SHOW_ALERT.name(), [this](const platform::Event& event) {
+                    alerts.push_back((*event.as(EnumEventType::SHOW_ALERT))->message);
+                });
         };
         ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         casino = client.container()->find<vexar::CasinoConfig>();

@@ -280,7 +280,8 @@ TEST_F(BossWindowsTest, AWarEndOutsideTheWindowShowsNothingAndInsideItLeadsToThe
     EXPECT_TRUE(alerts.empty()) << "a lost fight's result, the window never opened";
 
     ASSERT_NO_FATAL_FAILURE(open());
-    client.container()->find<vexar::TQViewManager>()->removeAll(vexar::TQViewManager::UI_LAYER, {.keepHidden = true});
+    client.container()->find<vexar::TQViewManager>()->removeAll(vexar::TQViewManager::UI_LAYER,
+                                                                {.keepHidden = true});
     ASSERT_TRUE(window->stage()) << "the city keeps the window hidden for its next showing";
     dispatcher().dispatch(EnumEventType::WAR_END);
     EXPECT_TRUE(alerts.empty()) << "in the city";
@@ -427,7 +428,8 @@ TEST_F(BossWindowsTest, OtherPlayersNamesShowAsWrittenInTheRankingAndAsTheKiller
     ASSERT_TRUE(list);
     const auto renderer = list->rendererAt(0);
     ASSERT_TRUE(renderer);
-    const auto rowName = std::dynamic_pointer_cast<platform::TextField>(testsupport::firstBelow(renderer, "txtName"));
+    const auto rowName =
+        std::dynamic_pointer_cast<platform::TextField>(testsupport::firstBelow(renderer, "txtName"));
     ASSERT_TRUE(rowName);
     EXPECT_EQ(shownText(*rowName), name);
 }

@@ -1,8 +1,9 @@
 // One egg's reply ("4426", Channel2U_OpenUserEgg): counts the reply off the opening, shows a
 // refusal through the error table, and collects the hatched mech (the mech itself joins the
 // player's mechs by its own push). The last reply expected closes the wait and, when any mech
-// was collected, opens the result window with the batch, whatever that last reply held. The count and the batch are cleared at a new login, so a quit in the
-// middle of an opening leaves nothing behind.
+// was collected, opens the result window with the batch, whatever that last reply held. The
+// count and the batch are cleared at a new login, so a quit in the middle of an opening leaves
+// nothing behind.
 #pragma once
 
 #include "services/MessageCommand.h"

@@ -70,7 +70,8 @@ void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
     if (const auto row = m_payawardConfig->getPayAwardByID(giftId)) {
         known = true;
         if (row->type != EnumPayAwardType::dailyRedPacket && row->giftGroup) {
-            m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(row->giftGroup, TextKey::GOODS_SHOW));
+            m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT,
+                                   ViewGiftParam::of(row->giftGroup, TextKey::GOODS_SHOW));
         }
     }
     if (!known) {

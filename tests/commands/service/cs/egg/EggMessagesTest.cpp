@@ -138,13 +138,20 @@ TEST_F(EggMessagesTest, TenRepliesAreCountedOffAndTheResultShowsWhatArrivedWhate
     };
     const std::vector<std::uint32_t> firstNine{601, 602, 603, 604, 605, 606, 607, 608, 609};
     const Case cases[] = {
-        {"all ten succeed", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, Tenth::AsListed, 0,
+        {"all ten succeed",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+         Tenth::AsListed,
+         0,
          std::vector<std::uint32_t>{601, 602, 603, 604, 605, 606, 607, 608, 609, 610}},
         {"only the fifth succeeds", {5}, Tenth::AsListed, 9, std::vector<std::uint32_t>{605}},
         {"only the tenth succeeds", {10}, Tenth::AsListed, 9, std::vector<std::uint32_t>{610}},
         {"none succeeds", {}, Tenth::AsListed, 10, std::nullopt},
         {"the tenth is refused", {1, 2, 3, 4, 5, 6, 7, 8, 9}, Tenth::AsListed, 1, firstNine},
-        {"the tenth names a mech without a record", {1, 2, 3, 4, 5, 6, 7, 8, 9}, Tenth::UnknownMech, 0, firstNine},
+        {"the tenth names a mech without a record",
+         {1, 2, 3, 4, 5, 6, 7, 8, 9},
+         Tenth::UnknownMech,
+         0,
+         firstNine},
         {"the tenth comes without its mech", {1, 2, 3, 4, 5, 6, 7, 8, 9}, Tenth::WithoutMech, 0, firstNine},
     };
     for (const Case& c : cases) {
