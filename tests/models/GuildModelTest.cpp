@@ -101,6 +101,31 @@ protected:
         return made;
     }
 
+    std::shared_ptr<GuildModel::MemberList> list(std::initializer_list<protocol::msgGuildMember> messages) {
+        auto made = std::make_shared<GuildModel::MemberList>();
+        for (const auto& message : messages) {
+            made->push_back(record(message));
+        }
+        return made;
+    }
+
+    // The membership push making the player one of the guild in that role.
+    void joined(std::int32_t guild, std::int32_t role) {
+        GuildModel::Memberships entries;
+        auto* entry = entries.Add();
+        entry->set_nguilddbid(guild);
+        entry->set_emembertype(role);
+        model->updateGuildMember(entries);
+    }
+
+    static std::vector<std::int32_t> ids(const GuildModel::MemberList* records) {
+        std::vector<std::int32_t> made;
+        for (const auto& r : records ? *records : GuildModel::MemberList{}) {
+            made.push_back(r->nuserdbid);
+        }
+        return made;
+    }
+
     std::shared_ptr<vexar::SelfModel> self;
     std::shared_ptr<GuildModel> model;
     std::vector<std::string> events;
@@ -242,6 +267,55 @@ TEST_F(GuildModelTest, TheOwnRecordIsTheMemberListsOwnEntryAndNeverNothing) {
     auto own = record(member(static_cast<std::int32_t>(OWN_ID), 2));
     model->memberVec = std::make_shared<GuildModel::MemberList>(GuildModel::MemberList{record(member(3, 4)), own});
     EXPECT_EQ(model->selfInfo(), own) << "the very element of the list";
+}
+
+TEST_F(GuildModelTest, AfterLeavingTheNextGuildsListsAreNotReceivedWhateverPushesComeFirst) {
+    const auto own = static_cast<std::int32_t>(OWN_ID);
+    joined(7, 2);
+    model->takeList(1, list({member(own, 2), member(3, 4)}));
+    model->takeList(0, list({member(4, 1)}));
+    ASSERT_TRUE(model->listReceived(1));
+    ASSERT_TRUE(model->listReceived(0));
+    model->quitGuild();
+    EXPECT_FALSE(model->listReceived(1));
+    EXPECT_FALSE(model->listReceived(0));
+
+    auto mate = member(21, 2);
+    mate.set_nguilddbid(9);
+    model->addOrUpdateMember(mate);
+    EXPECT_EQ(model->memberVec, nullptr) << "a member of the next guild waits for its list";
+    joined(9, 4);
+    EXPECT_EQ(model->selfInfo()->nguilddbid, 9);
+    EXPECT_EQ(model->selfInfo()->emembertype, 4) << "a leader before the member list";
+    EXPECT_EQ(model->ownGuildId(), 9);
+
+    model->quitGuild();
+    model->memberVec = list({mate});
+    joined(9, 3);
+    EXPECT_EQ(model->selfInfo()->nguilddbid, 9) << "a list without the player leaves him the membership's guild";
+    EXPECT_EQ(model->selfInfo()->emembertype, 3);
+    EXPECT_EQ(model->selfInfo()->nuserdbid, own);
+}
+
+TEST_F(GuildModelTest, ApplicantsPushedBeforeTheirListStayBehindItUnlessAcceptedMeanwhile) {
+    model->addOrUpdateApplicant(member(8, 1));
+    model->addOrUpdateApplicant(member(9, 1));
+    EXPECT_FALSE(model->listReceived(0)) << "pushes are not the list";
+    events.clear();
+    model->addOrUpdateMember(member(9, 2));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{8})) << "accepted before the member list";
+    EXPECT_EQ(events, (std::vector<std::string>{"UPDATE_GUILDMEMBER 0"}));
+    EXPECT_EQ(model->memberVec, nullptr);
+    model->takeList(0, list({member(6, 1), member(8, 1)}));
+    EXPECT_TRUE(model->listReceived(0));
+    model->addOrUpdateApplicant(member(10, 1));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{6, 8, 10}));
+    model->takeList(0, list({member(6, 1)}));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{6})) << "a later list is the whole truth";
+    model->quitGuild();
+    model->addOrUpdateApplicant(member(11, 1));
+    model->takeList(0, list({member(12, 1)}));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{12, 11})) << "a new membership starts again";
 }
 
 TEST_F(GuildModelTest, LeavingEmptiesTheListsInPlaceAndQuittingForgetsEveryGuildRecord) {
