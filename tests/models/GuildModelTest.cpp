@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,10 +146,20 @@ TEST_F(GuildModelTest, MembersSortByRoleThenSpendableContributionThenPower) {
 
 TEST_F(GuildModelTest, EachKindOfEventGetsItsTextWithTheNamesInTheirPlaces) {
     model->selfGuildInfo()->strkingname = "Ann";
-    EXPECT_EQ(plain(line(2, "Ann,Bob")->strContent), "Corps CommanderAnnapprovedBobto join the Corps.");
-    EXPECT_EQ(plain(line(2, "Cid,Bob")->strContent), "Vice CommanderCidapprovedBobto join the Corps.");
-    EXPECT_EQ(plain(line(5, "Ann,Bob")->strContent), "Bob was kicked outAnnby Corps Commander.");
-    EXPECT_EQ(plain(line(1, "Ann")->strContent), "Anncreated the Corps.");
+    // Every name stands apart from the words around it.
+    const std::pair<std::int32_t, const char*> lines[][2] = {
+        {{2, "Ann,Bob"}, {0, "Corps Commander Ann approved Bob to join the Corps."}},
+        {{2, "Cid,Bob"}, {0, "Vice Commander Cid approved Bob to join the Corps."}},
+        {{3, "Ann,Bob"}, {0, "Corps Commander Ann appointed Bob as the Vice Commander."}},
+        {{5, "Ann,Bob"}, {0, "Bob was kicked out Ann by Corps Commander."}},
+        {{5, "Cid,Bob"}, {0, "Bob was kicked out Cid by Vice Commander."}},
+        {{1, "Ann"}, {0, "Ann created the Corps."}},
+        {{7, "Ann,Bob"}, {0, "Ann transferred the Coprs Commander to Bob"}},
+        {{8, "Bob"}, {0, "Bob Quit Corps"}},
+    };
+    for (const auto& [event, expected] : lines) {
+        EXPECT_EQ(plain(line(event.first, event.second)->strContent), expected.second) << event.first << " " << event.second;
+    }
     const auto gold = line(6, "Dee,600");
     EXPECT_EQ(plain(gold->strContent), "Dee consumes 20 Diamond to increase 600 Prosperity and obtain 400 contribution");
     EXPECT_NE(plain(gold->strShort).find("Dee increased 600 points of Prosperity"), std::string::npos) << gold->strShort;
@@ -184,8 +195,8 @@ TEST_F(GuildModelTest, AGuildWarLineTakesThePlayersOwnPortraitAndLevel) {
     const auto war = line(12, "2,300,500,1,2");
     EXPECT_EQ(war->headID, 1205);
     EXPECT_EQ(war->level, 44);
-    EXPECT_EQ(plain(war->strContent), "Congrats! Your Corps ranked No.2 and obtained300 Points,500 Prosperity.");
-    EXPECT_FALSE(war->strShort.empty());
+    EXPECT_EQ(plain(war->strContent), "Congrats! Your Corps ranked No.2 and obtained 300 Points, 500 Prosperity.");
+    EXPECT_EQ(plain(war->strShort), "08:05:09 03-11-2014\tIn Corps Battle, No.2 would obtain 300 Points, 500 Prosperity.");
 }
 
 TEST_F(GuildModelTest, TheTimeReadsInTheOrderOfTheLanguage) {
@@ -201,7 +212,7 @@ TEST_F(GuildModelTest, TheTimeReadsInTheOrderOfTheLanguage) {
 
 TEST_F(GuildModelTest, ANameFromTheParametersShowsAsTyped) {
     const auto made = line(1, "<b>x");
-    EXPECT_EQ(plain(made->strContent), "<b>xcreated the Corps.");
+    EXPECT_EQ(plain(made->strContent), "<b>x created the Corps.");
     EXPECT_NE(made->strContent.find(platform::escapeMarkup("<b>x")), std::string::npos);
 }
 
