@@ -283,7 +283,7 @@ TEST_F(GuildWarModelTest, ANewRecordAndOneAfterQuittingAreEmpty) {
     model->quitGame();
     const auto& state = *model->guildWarVO;
     EXPECT_NE(model->guildWarVO, before);
-    EXPECT_EQ(state.pioneers, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(state.pioneers, (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_TRUE(state.vecMember.empty());
     EXPECT_TRUE(state.vecWarLog.empty());
     EXPECT_EQ(state.vecGuildWarRec, nullptr);

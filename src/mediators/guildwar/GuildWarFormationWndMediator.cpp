@@ -51,8 +51,7 @@ void GuildWarFormationWndMediator::resolveSignedUp() {
 void GuildWarFormationWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::GUILD_WAR_UPDATE_PIONEERS, [this] {
         if (view()) {
-            const auto& pioneers = m_guildWarModel->guildWarVO->pioneers;
-            view()->setPioneers(std::vector<std::int32_t>(std::begin(pioneers), std::end(pioneers)));
+            view()->setPioneers(m_guildWarModel->guildWarVO->pioneers);
         }
     });
     wiring.on(EnumEventType::GUILD_WAR_UPDATE_MEMBER, [this] {

@@ -129,7 +129,7 @@ protected:
 
 TEST_F(GuildWarPioneerTest, ThePushBuildsTheSidesAndOnlyTheDuelsOfSlotsWithBothPioneers) {
     receive(4508, threeAgainstTwo());
-    EXPECT_EQ(war->guildWarVO->pioneers, (std::array<std::int32_t, 3>{11, 12, 13}));
+    EXPECT_EQ(war->guildWarVO->pioneers, (std::vector<std::int32_t>{11, 12, 13}));
     ASSERT_NE(room().myGuildInfo->vecPioneers[2], nullptr);
     EXPECT_EQ(room().enemyGuildInfo->vecPioneers[2], nullptr);
     ASSERT_EQ(room().vecPioneerFight.size(), 2U) << "the third duel lacks an enemy pioneer";
@@ -153,10 +153,10 @@ TEST_F(GuildWarPioneerTest, AFourthPioneerOrDuelIsDroppedAndNoPioneersEmptyTheLi
     *push.add_vselfpioneers() = pioneer(14, "Dan");
     push.add_vframes();
     receive(4508, push);
-    EXPECT_EQ(war->guildWarVO->pioneers, (std::array<std::int32_t, 3>{11, 12, 13}));
+    EXPECT_EQ(war->guildWarVO->pioneers, (std::vector<std::int32_t>{11, 12, 13}));
     EXPECT_EQ(room().vecPioneerFight.size(), 3U);
     receive(4508, protocol::Channel2U_Pioneers{});
-    EXPECT_EQ(war->guildWarVO->pioneers, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_TRUE(war->guildWarVO->pioneers.empty());
     EXPECT_TRUE(room().vecPioneerFight.empty());
 }
 

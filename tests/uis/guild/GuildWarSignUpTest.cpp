@@ -187,7 +187,7 @@ TEST_F(GuildWarSignUpTest, ARefusedAnswerShowsItsCodeAndChangesNothing) {
                                                   "REMOVE_WAIT", "ERROR_CODE", "REMOVE_WAIT", "ERROR_CODE"}));
     EXPECT_EQ(state().inspire, 4);
     EXPECT_EQ(state().nwarstate, 0);
-    EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{5, 6, 7}));
+    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{5, 6, 7}));
     EXPECT_FALSE(guild->userGuildVO->bsigninwar);
     EXPECT_TRUE(heardSince().empty());
 }
@@ -211,23 +211,36 @@ TEST_F(GuildWarSignUpTest, TheSetPioneersAnswerDecodesAlikePackedOrNotAndDropsAF
                               Bytes{0x08, 0x00, 0x12, 0x03, 0x0A, 0x00, 0x0E}}) {
         state().pioneers = {};
         receiveRaw(4507, body);
-        EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{5, 0, 7}));
+        EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{5, 0, 7}));
     }
     receiveRaw(4507, {0x08, 0x00, 0x12, 0x04, 0x02, 0x04, 0x06, 0x08});
-    EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{1, 2, 3}));
+    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{1, 2, 3}));
     receiveRaw(4507, {0x08, 0x00, 0x10, 0x12});
-    EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{9, 0, 0})) << "a short list leaves the rest empty";
+    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{9})) << "a short list is held as it came";
     EXPECT_EQ(heardSince(), std::vector<std::string>(4, "GUILD_WAR_UPDATE_PIONEERS"));
 }
 
 TEST_F(GuildWarSignUpTest, AfterAnEmptyPioneerPushTheThirdSlotIsSentWithTwoEmptyOnes) {
     state().pioneers = {5, 6, 7};
     receiveRaw(4508, {});
-    EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{0, 0, 0}));
-    const auto& p = state().pioneers;
+    EXPECT_TRUE(state().pioneers.empty());
     raise(vexar::EnumProto::U2CHANEL_NMID_SetPioneers,
-          vexar::GuildMemberSelectWndMediator::swapped(std::vector<std::int32_t>(p.begin(), p.end()), 2, 9));
+          vexar::GuildMemberSelectWndMediator::swapped(state().pioneers, 2, 9));
     EXPECT_EQ(sentBytes(), (Bytes{0x08, 0x00, 0x9A, 0x11, 0x08, 0x00, 0x08, 0x00, 0x08, 0x12}));
+}
+
+TEST_F(GuildWarSignUpTest, AfterAPushOfTwoOwnPioneersAChoiceSendsJustTheTwoIdsHeld) {
+    protocol::Channel2U_Pioneers push;
+    for (const std::int32_t id : {9, 4}) {
+        auto* pioneer = push.add_vselfpioneers();
+        pioneer->set_ndbid(id);
+        pioneer->set_strname("P" + std::to_string(id));
+    }
+    receive(4508, push);
+    ASSERT_EQ(state().pioneers, (std::vector<std::int32_t>{9, 4}));
+    raise(vexar::EnumProto::U2CHANEL_NMID_SetPioneers,
+          vexar::GuildMemberSelectWndMediator::swapped(state().pioneers, 1, 7));
+    EXPECT_EQ(sentBytes(), (Bytes{0x06, 0x00, 0x9A, 0x11, 0x08, 0x12, 0x08, 0x0E}));
 }
 
 TEST_F(GuildWarSignUpTest, ChoosingAMemberForASlotSwapsTheTwoSlotsWhenHeHoldsAnother) {
