@@ -21,6 +21,7 @@
 #include "platform/display/TextField.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guildwarroom.pb.h"
+#include "tqfw/util/TimerManager.h"
 #include "uis/guildwar/GuildWarPioneerWnd.h"
 
 #include "uis/guild/GuildWnd.h"
@@ -192,6 +193,21 @@ TEST_F(GuildWarPioneerTest, TheDuelsPlayAFrameASecondAndMarkEachWinnerWithItsRoa
     EXPECT_EQ(std::count(client.soundOutput.requests.begin(), client.soundOutput.requests.end(), "play pioneer"), 3);
     seconds(3);
     EXPECT_EQ(window->duelIndex(), 2U) << "the timer ran out";
+}
+
+TEST_F(GuildWarPioneerTest, AWindowLetGoWithoutDisposeLeavesNoTimerAndStopsNoOtherWindow) {
+    receive(4508, threeAgainstTwo());
+    open();
+    auto loose = std::make_shared<vexar::GuildWarPioneerWnd>();
+    loose->setData(war->guildWarVO);
+    const std::string timer = loose->flashTimer();
+    ASSERT_NE(timer, window->flashTimer());
+    ASSERT_GE(vexar::TimerManager::getInstance().check(timer), 0) << "its playback runs";
+    loose.reset();
+    EXPECT_LT(vexar::TimerManager::getInstance().check(timer), 0);
+    EXPECT_GE(vexar::TimerManager::getInstance().check(window->flashTimer()), 0) << "the shown window plays on";
+    seconds(1);
+    EXPECT_EQ(window->frameIndex(), 1U);
 }
 
 TEST_F(GuildWarPioneerTest, ADuelWithoutFramesIsDecidedWhenThePlaybackReachesIt) {
