@@ -23,6 +23,7 @@
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
 #include "support/ChildPath.h"
+#include "support/LogCapture.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/guild/GuildEventWnd.h"
 #include "uis/guild/GuildHallWnd.h"
@@ -116,7 +117,10 @@ TEST_F(GuildBuildingsTest, ADonationLeavesOnceWithItsKindAndTheAnswerShutsTheHal
 
 TEST_F(GuildBuildingsTest, ADonationAnswerOfAnotherGuildOrWithAnErrorLeavesTheHallOpen) {
     const auto hall = openHall();
+    testsupport::LogCapture log;
     receive(4305, devoted(1, 8));
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1U) << "another guild's answer is told once";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "guild 8"));
     auto refused = devoted(1);
     refused.set_nret(5);
     receive(4305, refused);

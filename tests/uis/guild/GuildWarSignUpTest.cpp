@@ -22,6 +22,7 @@
 #include "protocol/guildwarroom.pb.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
+#include "support/LogCapture.h"
 #include "uis/guildwar/GuildMemberItemes.h"
 #include "uis/guildwar/GuildWarFormationWnd.h"
 #include "uis/guildwar/MemberSelectItem.h"
@@ -457,10 +458,13 @@ TEST_F(GuildWarRoomTest, TheStoredStageDecidesWhatTheRoomOpens) {
     state().nwarstate = 2;
     receive(4341, room(true, {}));
     EXPECT_EQ(heardSince(), (std::vector<std::string>{"SHOW_GUILDWARFIGHT"}));
+    testsupport::LogCapture log;
     state().nwarstate = 7;
     receive(4341, room(true, {}));
     EXPECT_TRUE(heardSince().empty());
     EXPECT_EQ(alerts.size(), 1U);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1U) << "a stage of no window is told once";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "war stage 7"));
 }
 
 TEST_F(GuildWarRoomTest, ARoomWithoutTheOwnGuildIsIgnored) {
