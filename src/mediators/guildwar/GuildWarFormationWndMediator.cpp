@@ -15,18 +15,20 @@
 
 namespace vexar {
 
-GuildWarFormationWndMediator::GuildWarFormationWndMediator() {
+GuildWarFormationWndMediator::GuildWarFormationWndMediator()
+    : m_gate("GuildWarFormationWndMediator", {EnumProto::U2CHANEL_NMID_GuildWarInspire.name()}) {
     onClick(GuildWarFormationWnd::CLICK_CLOSE, [this] { closeView({.keepHidden = true}); });
     onClick(GuildWarFormationWnd::CLICK_SIGNUP,
             [this] { m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_SignUpGuildWar); });
     onClick(GuildWarFormationWnd::CLICK_INSPIRE,
-            [this] { m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_GuildWarInspire); });
+            m_gate.guarded([this] { m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_GuildWarInspire); }));
     onClick(GuildWarFormationWnd::CLICK_SWIP, [this](const PioneerSlotParam& slot) { openPicker(slot); });
 }
 
 void GuildWarFormationWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_guildModel);
     injector.inject(m_guildWarModel);
+    m_gate.listen(injector);
 }
 
 void GuildWarFormationWndMediator::openPicker(const PioneerSlotParam& slot) {

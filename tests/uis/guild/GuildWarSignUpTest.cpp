@@ -321,6 +321,24 @@ TEST_F(GuildWarSignUpTest, TheFormationShowsInspireHidesRegisterAndPagesEighteen
     EXPECT_EQ(window->slotName(2)->text(), "") << "a pioneer who is no war member shows empty";
 }
 
+TEST_F(GuildWarSignUpTest, InspireTakesNoSecondTapBeforeItsAnswer) {
+    raise(EnumEventType::SHOW_GUILDWARFORMAT);
+    ASSERT_NE(formation(), nullptr);
+    const auto inspire = testsupport::childAt(formation(), "spr_formation_en.btnInspire");
+    ASSERT_NE(inspire, nullptr);
+    sentBytes();
+    client.tap(*inspire);
+    client.tap(*inspire);
+    const Bytes once{0x04, 0x00, 0xFB, 0x10, 0x08, 0x00};
+    EXPECT_EQ(sentBytes(), once) << "one request: the second tap waits for the answer";
+    protocol::Channel2U_InspireGuildWar answer;
+    answer.set_nret(0);
+    answer.set_neffect(10);
+    receive(4348, answer);
+    client.tap(*inspire);
+    EXPECT_EQ(sentBytes(), once) << "the answer opens the button again";
+}
+
 TEST_F(GuildWarSignUpTest, OpeningWithoutWarMembersAsksForTheRecords) {
     raise(EnumEventType::SHOW_GUILDWARFORMAT);
     EXPECT_EQ(heardSince(), (std::vector<std::string>{"4352"}));
