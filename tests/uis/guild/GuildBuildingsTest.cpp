@@ -219,6 +219,31 @@ TEST_F(GuildBuildingsTest, TheShopShowsEachEntrysLimitAndOffersTheExchangeFromIt
     EXPECT_EQ(sentBytes(), (Bytes{0x06, 0x00, 0x82, 0x11, 0x08, 0x18, 0x10, 0x02}));
 }
 
+TEST_F(GuildBuildingsTest, EveryShopEntryIsPricedInContributionAtItsRowsCost) {
+    raise(EnumEventType::SHOW_GUILDSHOP, std::string("0"));
+    const auto tab = testsupport::firstOfType<vexar::TabShop>(vexar::cachedWindow<vexar::GuildShopWnd>());
+    ASSERT_NE(tab, nullptr);
+    // The sample table's six rows, in its order, four to a page.
+    const std::vector<std::string> prices = {"Contribution: 3000", "Contribution: 2000", "Contribution: 800",
+                                             "Contribution: 50",   "Contribution: 300",  "Contribution: 30"};
+    std::vector<std::string> shown;
+    for (int page = 0; page < 2; ++page) {
+        const auto cells = tab->currentCells();
+        ASSERT_NE(cells, nullptr);
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (cells->card(k).visible()) {
+                shown.push_back(textOf(cells->card(k).text("txtprice")));
+            }
+        }
+        client.swipe(700, 200);
+        for (int frame = 0; frame < 30; ++frame) {
+            client.runFrame();
+        }
+    }
+    EXPECT_EQ(shown, prices);
+    EXPECT_EQ(textOf(tab->headerText("txtdevote")), "1200") << "the header shows what pays: the contribution";
+}
+
 TEST_F(GuildBuildingsTest, TheShopReadsTheOwnRecordTheMemberListBroughtNotTheOneItStartedWith) {
     raise(EnumEventType::SHOW_GUILDSHOP, std::string("0"));
     const auto tab = testsupport::firstOfType<vexar::TabShop>(vexar::cachedWindow<vexar::GuildShopWnd>());
