@@ -376,6 +376,19 @@ TEST_F(GuildManagementTest, PromotionAndKickAskWithTheNameEscapedAndADemotionGoe
     EXPECT_EQ(demoted.nmemberdbid(), 21);
 }
 
+TEST_F(GuildManagementTest, OtherPlayersNamesWithMarkupShowAsTypedOnTheMemberAndApplicantCards) {
+    const std::string name = "<font color=\"#FF0000\">Red</font>&amp;";
+    members(1, {member(OWN, 4, "Me", 10), member(20, 2, name)});
+    members(0, {member(30, 1, name)});
+    raise(EnumEventType::SHOW_GUILDMEMBER);
+    EXPECT_EQ(seenText(memberWnd()->currentCards()->card(1).text("txtname")), name);
+    client.closeWindowsAbove(vexar::cachedWindow<vexar::GuildWnd>());
+    raise(EnumEventType::SHOW_GUILDAPPLICANT);
+    const auto applicants = vexar::cachedWindow<vexar::GuildApplicantWnd>();
+    ASSERT_NE(applicants, nullptr);
+    EXPECT_EQ(seenText(applicants->currentCards()->card(0).text("txtname")), name);
+}
+
 TEST_F(GuildManagementTest, WithoutAGuildApproveDenyAndPromoteSendNothing) {
     members(0, {member(30, 1)});
     members(1, {member(OWN, 4), member(31, 2)});

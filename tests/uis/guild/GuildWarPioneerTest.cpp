@@ -210,6 +210,18 @@ TEST_F(GuildWarPioneerTest, AWindowLetGoWithoutDisposeLeavesNoTimerAndStopsNoOth
     EXPECT_EQ(window->frameIndex(), 1U);
 }
 
+TEST_F(GuildWarPioneerTest, PioneersAndGuildsNamesWithMarkupShowAsTyped) {
+    auto push = threeAgainstTwo();
+    push.mutable_vselfpioneers(0)->set_strname("<b>Ann</b>");
+    push.mutable_venemypioneers(1)->set_strname("<font color=\"#FF0000\">Yul</font>");
+    room().enemyGuildInfo->guildName = "<i>Hawks</i>";
+    receive(4508, push);
+    open();
+    EXPECT_EQ(seenText(window->side(1).nameText(0)), "<b>Ann</b>");
+    EXPECT_EQ(seenText(window->side(2).nameText(1)), "<font color=\"#FF0000\">Yul</font>");
+    EXPECT_EQ(seenText(window->side(2).guildText()), "<i>Hawks</i>");
+}
+
 TEST_F(GuildWarPioneerTest, ADuelWithoutFramesIsDecidedWhenThePlaybackReachesIt) {
     auto push = threeAgainstTwo();
     push.mutable_vframes(0)->clear_vframes();

@@ -339,6 +339,23 @@ TEST_F(GuildWarSignUpTest, InspireTakesNoSecondTapBeforeItsAnswer) {
     EXPECT_EQ(sentBytes(), once) << "the answer opens the button again";
 }
 
+TEST_F(GuildWarSignUpTest, AWarMembersNameWithMarkupShowsAsTypedInItsPioneerSlot) {
+    protocol::Channel2U_AllGuildMember answer;
+    answer.set_nguilddbid(GUILD);
+    answer.set_ntype(1);
+    answer.set_bfinished(1);
+    *answer.add_vmembers() = member(5, 2, "<b>Eve</b>&lt;");
+    receive(4295, answer);
+    signedUp({5});
+    raise(EnumEventType::SHOW_GUILDWARFORMAT);
+    ASSERT_NE(formation(), nullptr);
+    protocol::Channel2U_SetPioneers set;
+    set.set_nret(0);
+    set.add_vpioneers(5);
+    receive(4507, set);
+    EXPECT_EQ(seenText(formation()->slotName(0)), "<b>Eve</b>&lt;");
+}
+
 TEST_F(GuildWarSignUpTest, OpeningWithoutWarMembersAsksForTheRecords) {
     raise(EnumEventType::SHOW_GUILDWARFORMAT);
     EXPECT_EQ(heardSince(), (std::vector<std::string>{"4352"}));
