@@ -450,6 +450,7 @@ TEST_F(GuildManagementTest, TheDonationLineGoesByKindThenByWholeDaysSinceTheLast
         {{}, 0, 10 * day, "Not Yet Donate"},
         {{}, 100, 100 + day, "Not Yet Donate"},
         {{}, 100, 100 + 2 * day - 1, "Not Yet Donate"},
+        {{}, 100, 100 + 2 * day, "2 day(s) Not Yet Donate"},
         {{}, 100, 100 + 3 * day, "3 day(s) Not Yet Donate"},
         {{}, 100, 50, "Not Yet Donate"},
         {{}, 100, std::numeric_limits<double>::quiet_NaN(), "Not Yet Donate"},

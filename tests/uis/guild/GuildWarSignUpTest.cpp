@@ -419,6 +419,8 @@ TEST(MemberSelectItemTest, TheDonationLineTakesTheFirstRuleThatHolds) {
         {{}, 0, now, GlobalString::TODAY_NO_DEVOTE},
         {{}, now - 3600, now, GlobalString::TODAY_NO_DEVOTE},       // 0 days
         {{}, now - day - 10, now, GlobalString::TODAY_NO_DEVOTE},   // 1 day
+        {{}, now - 2 * day + 1, now, GlobalString::TODAY_NO_DEVOTE}, // a second short of 2 days
+        {{}, now - 2 * day, now, GlobalString::generateString(GlobalString::SOMEDAY_NO_DEVOTE, 2)},
         {{}, now - 3 * day - 10, now, GlobalString::generateString(GlobalString::SOMEDAY_NO_DEVOTE, 3)},
         {{}, now - 3 * day, std::numeric_limits<double>::quiet_NaN(), GlobalString::TODAY_NO_DEVOTE},
     };
