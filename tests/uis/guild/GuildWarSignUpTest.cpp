@@ -24,8 +24,10 @@
 #include "support/ChildPath.h"
 #include "support/LogCapture.h"
 #include "uis/guildwar/GuildMemberItemes.h"
+#include "uis/guildwar/GuildMemberSelectWnd.h"
 #include "uis/guildwar/GuildWarFormationWnd.h"
 #include "uis/guildwar/MemberSelectItem.h"
+#include "uis/guildwar/MemberSelectItems.h"
 
 #include "uis/guild/GuildWnd.h"
 #include "views/WindowOpener.h"
@@ -400,6 +402,43 @@ TEST_F(GuildWarSignUpTest, OnlyTheLeaderOpensThePioneerPicker) {
     guild->userGuildVO->emembertype = 4;
     tap();
     EXPECT_EQ(heardSince(), (std::vector<std::string>{"SHOW_GUILDMEMBERSELECT"}));
+}
+
+TEST_F(GuildWarSignUpTest, TheLastSlotTakesThePickersLastCardOfAPageAndTheFirstSlotTheNextPagesFirst) {
+    members(5);
+    signedUp({1, 2, 3, 4, 5});
+    raise(EnumEventType::SHOW_GUILDWARFORMAT);
+    ASSERT_NE(formation(), nullptr);
+    guild->userGuildVO->emembertype = 4;
+    const auto choose = [&](const char* slot, bool nextPage, std::size_t card) {
+        const auto button = std::dynamic_pointer_cast<platform::Button>(
+            testsupport::childAt(formation(), std::string("spr_formation_en.") + slot));
+        ASSERT_NE(button, nullptr);
+        button->triggered.dispatch(*button);
+        client.runFrame();
+        const auto picker = vexar::cachedWindow<vexar::GuildMemberSelectWnd>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(picker->pageCount(), 2) << "five war members";
+        if (nextPage && picker->currentPage() == 0) {
+            client.swipe(700, 200);
+            for (int frame = 0; frame < 30; ++frame) {
+                client.runFrame();
+            }
+        }
+        ASSERT_EQ(picker->currentPage(), nextPage ? 1 : 0);
+        client.tap(*picker->shownPage()->card(card).swapButton());
+    };
+    sentBytes();
+    ASSERT_NO_FATAL_FAILURE(choose("btnPioneer_2", false, 3));
+    EXPECT_EQ(sentBytes(), (Bytes{0x08, 0x00, 0x9A, 0x11, 0x08, 0x00, 0x08, 0x00, 0x08, 0x08})) << "0, 0, 4";
+    protocol::Channel2U_SetPioneers set;
+    set.set_nret(0);
+    for (const std::int32_t id : {0, 0, 4}) {
+        set.add_vpioneers(id);
+    }
+    receive(4507, set);
+    ASSERT_NO_FATAL_FAILURE(choose("btnPioneer_0", true, 0));
+    EXPECT_EQ(sentBytes(), (Bytes{0x08, 0x00, 0x9A, 0x11, 0x08, 0x0A, 0x08, 0x00, 0x08, 0x08})) << "5, 0, 4";
 }
 
 TEST(MemberSelectItemTest, TheDonationLineTakesTheFirstRuleThatHolds) {
