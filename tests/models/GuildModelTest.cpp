@@ -158,7 +158,8 @@ TEST_F(GuildModelTest, EachKindOfEventGetsItsTextWithTheNamesInTheirPlaces) {
         {{8, "Bob"}, {0, "Bob Quit Corps"}},
     };
     for (const auto& [event, expected] : lines) {
-        EXPECT_EQ(plain(line(event.first, event.second)->strContent), expected.second) << event.first << " " << event.second;
+        EXPECT_EQ(plain(line(event.first, event.second)->strContent), expected.second)
+            << event.first << " " << event.second;
     }
     const auto gold = line(6, "Dee,600");
     EXPECT_EQ(plain(gold->strContent), "Dee consumes 20 Diamond to increase 600 Prosperity and obtain 400 contribution");
@@ -196,7 +197,8 @@ TEST_F(GuildModelTest, AGuildWarLineTakesThePlayersOwnPortraitAndLevel) {
     EXPECT_EQ(war->headID, 1205);
     EXPECT_EQ(war->level, 44);
     EXPECT_EQ(plain(war->strContent), "Congrats! Your Corps ranked No.2 and obtained 300 Points, 500 Prosperity.");
-    EXPECT_EQ(plain(war->strShort), "08:05:09 03-11-2014\tIn Corps Battle, No.2 would obtain 300 Points, 500 Prosperity.");
+    EXPECT_EQ(plain(war->strShort),
+              "08:05:09 03-11-2014\tIn Corps Battle, No.2 would obtain 300 Points, 500 Prosperity.");
 }
 
 TEST_F(GuildModelTest, TheTimeReadsInTheOrderOfTheLanguage) {
