@@ -207,6 +207,7 @@ TEST_F(GuildBuildingsTest, TheShopShowsEachEntrysLimitAndOffersTheExchangeFromIt
     receive(4483, bought);
     EXPECT_EQ(guild->selfInfo()->boughtCount(2), 3) << "one more, whatever the count named";
     EXPECT_EQ(textOf(tab->currentCells()->card(1).text("txtcount")), "Can exchange for 0 time(s) in total");
+    EXPECT_TRUE(tab->currentCells()->card(1).btnExchange()->visible()) << "bought up: the server decides";
     EXPECT_EQ(alerts, (std::vector<std::string>{"Exchange Successfully"}));
     bought.set_nitemid(4);
     receive(4483, bought);
