@@ -135,6 +135,8 @@ TEST_F(GuildListsInAnyOrderTest, AfterAKickTheNextGuildsListsAreAskedForAndTheOw
     EXPECT_EQ(guild->selfInfo()->emembertype, 4) << "a leader before the member list";
 
     sentFrames();
+    raise(EnumEventType::SHOW_GUILD);
+    EXPECT_EQ(listRequests(), (std::vector<std::string>{"9:1"})) << "the home asks for the next guild's members";
     raise(EnumEventType::SHOW_GUILDMEMBER);
     EXPECT_EQ(listRequests(), (std::vector<std::string>{"9:1"}));
     EXPECT_TRUE(shownNames<vexar::GuildMemberWnd>().empty()) << "no card of the old guild";
