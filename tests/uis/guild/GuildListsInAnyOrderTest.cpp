@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "protocol/guild.pb.h"
 #include "uis/guild/GuildApplicantWnd.h"
+#include "uis/guild/GuildManageWnd.h"
 #include "uis/guild/GuildMemberWnd.h"
 #include "uis/guild/GuildWnd.h"
 #include "views/WindowOpener.h"
@@ -133,6 +134,11 @@ TEST_F(GuildListsInAnyOrderTest, AfterAKickTheNextGuildsListsAreAskedForAndTheOw
     EXPECT_EQ(guild->memberVec, nullptr) << "the next guild's list has not come";
     EXPECT_EQ(guild->selfInfo()->nguilddbid, NEXT_GUILD);
     EXPECT_EQ(guild->selfInfo()->emembertype, 4) << "a leader before the member list";
+    raise(EnumEventType::SHOW_GUILDMANAGE);
+    const auto menu = vexar::cachedWindow<vexar::GuildManageWnd>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->disbands()) << "the leader's menu, not \"Leave Corps\"";
+    backHome();
 
     sentFrames();
     raise(EnumEventType::SHOW_GUILD);
