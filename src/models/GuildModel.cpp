@@ -122,17 +122,19 @@ const std::shared_ptr<GuildMemberVO>& GuildModel::selfInfo() {
 
 void GuildModel::setSelfInfo(std::shared_ptr<GuildMemberVO> record) { m_selfInfo = std::move(record); }
 
-// NOTE: until the member list comes, the own record knows the guild and the role only from the
-// membership push, so that a log or a hall opened first asks for the right guild.
+// NOTE: until a member list holding the player comes, the own record knows the guild and the
+// role only from the membership push, so that a log or a hall opened first asks for the right
+// guild and a leader is known as one, whatever member pushes came before.
 void GuildModel::fillFromMembership(GuildMemberVO& record) const {
-    if (!userGuildVO || (memberVec && !memberVec->empty())) {
+    if (!userGuildVO || !m_selfModel || !m_selfModel->playerVO) {
+        return;
+    }
+    if (findMember(memberVec.get(), m_selfModel->playerVO->dbID)) {
         return;
     }
     record.nguilddbid = userGuildVO->nguilddbid;
     record.emembertype = userGuildVO->emembertype;
-    if (m_selfModel && m_selfModel->playerVO) {
-        record.nuserdbid = static_cast<std::int32_t>(m_selfModel->playerVO->dbID);
-    }
+    record.nuserdbid = static_cast<std::int32_t>(m_selfModel->playerVO->dbID);
 }
 
 std::shared_ptr<GuildBuildVO> GuildModel::build(std::int32_t type) const {
@@ -250,8 +252,12 @@ void GuildModel::sortMembers() {
     });
 }
 
+// NOTE: a member pushed before the member list waits for it, but he is no applicant any more.
 void GuildModel::addOrUpdateMember(const protocol::msgGuildMember& message) {
     if (!memberVec) {
+        if (eraseMember(applicantVec.get(), message.nuserdbid())) {
+            m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDMEMBER, 0);
+        }
         return;
     }
     if (const auto member = findMember(memberVec.get(), message.nuserdbid())) {
@@ -292,6 +298,29 @@ void GuildModel::removeMemberOrApplicant(std::uint32_t userId) {
         m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDMEMBER, 1);
         m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDINFO);
     }
+}
+
+bool GuildModel::listReceived(std::int32_t type) const {
+    return type == 1 ? memberVec != nullptr : m_applicantsReceived;
+}
+
+void GuildModel::takeList(std::int32_t type, std::shared_ptr<MemberList> list) {
+    if (!list) {
+        list = std::make_shared<MemberList>();
+    }
+    if (type == 1) {
+        memberVec = std::move(list);
+        return;
+    }
+    if (!m_applicantsReceived && applicantVec) {
+        for (const auto& pushed : *applicantVec) {
+            if (pushed && !findMember(list.get(), pushed->nuserdbid)) {
+                list->push_back(pushed);
+            }
+        }
+    }
+    applicantVec = std::move(list);
+    m_applicantsReceived = true;
 }
 
 void GuildModel::addEvent(const protocol::msgGuildEvent& event, bool atEnd) {
@@ -416,6 +445,9 @@ void GuildModel::quitGuild() {
     if (memberVec) {
         memberVec->clear();
     }
+    memberVec.reset();
+    applicantVec.reset();
+    m_applicantsReceived = false;
     gathering.clear();
 }
 
@@ -424,8 +456,6 @@ void GuildModel::quitGame() {
     vecGuild.reset();
     vecSourceGuild.clear();
     listGathering.clear();
-    memberVec.reset();
-    applicantVec.reset();
     vecBuild.fill(nullptr);
     m_selfGuildInfo.reset();
 }

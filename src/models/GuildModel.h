@@ -65,7 +65,7 @@ public:
     const std::shared_ptr<GuildInfoVO>& selfGuildInfo();
     // The player's own member record; never null. Without one cached: the member list's entry of
     // the player when the list holds him, else a new empty record, which takes the guild and the
-    // role of the membership until the member list comes.
+    // role of the membership until a member list holding the player comes.
     const std::shared_ptr<GuildMemberVO>& selfInfo();
     // Replaces the cached own record; null clears the cache.
     void setSelfInfo(std::shared_ptr<GuildMemberVO> record);
@@ -84,17 +84,23 @@ public:
     // Marks the guilds of the list the player has applied to, then raises UPDATE_GUILDLIST.
     void updateGuildList();
     void sortMembers();
-    // Adds or updates a member; nothing while no member list has come.
+    // Adds or updates a member; while no member list has come, only takes him off the applicants.
     void addOrUpdateMember(const protocol::msgGuildMember& message);
     // Adds or updates an applicant (making the list), then raises UPDATE_GUILDMEMBER 0.
     void addOrUpdateApplicant(const protocol::msgGuildMember& message);
     // From the applicants, else from the members (one fewer in the own guild's count).
     void removeMemberOrApplicant(std::uint32_t userId);
+    // Whether the member (1) or applicant (0) list of this membership has come from the server.
+    bool listReceived(std::int32_t type) const;
+    // Takes the whole member (1) or applicant (0) list the server sent. Applicants pushed before
+    // the first applicant list and missing from it stay behind it.
+    void takeList(std::int32_t type, std::shared_ptr<MemberList> list);
     // One event line at the end of the log or at its front (the log made when there is none).
     void addEvent(const protocol::msgGuildEvent& event, bool atEnd);
 
     // Forgets the player's guild: on leaving it, being expelled or the guild's dismissal. The
-    // guild list, the own guild's record and the buildings stay.
+    // member and applicant lists are emptied in place, for the windows holding them, and count as
+    // not received. The guild list, the own guild's record and the buildings stay.
     void quitGuild();
     // Forgets everything of the account, on quitting to the login screen, so the next account
     // starts as after start-up.
@@ -114,7 +120,9 @@ public:
     GuildList vecSourceGuild;
     std::shared_ptr<UserGuildVO> userGuildVO;
     std::vector<std::shared_ptr<UserGuildVO>> appliedGuildVec;
+    // Null until the member list of this membership comes.
     std::shared_ptr<MemberList> memberVec;
+    // Null until the applicant list or an applicant push of this membership comes.
     std::shared_ptr<MemberList> applicantVec;
     bool bInGuild = false;
     // Holds std::shared_ptr<GuildEventVO>, newest first; null until loaded.
@@ -139,6 +147,7 @@ private:
     std::shared_ptr<const platform::WallClock> m_clock;
     std::shared_ptr<GuildInfoVO> m_selfGuildInfo;
     std::shared_ptr<GuildMemberVO> m_selfInfo;
+    bool m_applicantsReceived = false;
 };
 
 } // namespace vexar

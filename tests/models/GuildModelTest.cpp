@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,6 +102,31 @@ protected:
         return made;
     }
 
+    std::shared_ptr<GuildModel::MemberList> list(std::initializer_list<protocol::msgGuildMember> messages) {
+        auto made = std::make_shared<GuildModel::MemberList>();
+        for (const auto& message : messages) {
+            made->push_back(record(message));
+        }
+        return made;
+    }
+
+    // The membership push making the player one of the guild in that role.
+    void joined(std::int32_t guild, std::int32_t role) {
+        GuildModel::Memberships entries;
+        auto* entry = entries.Add();
+        entry->set_nguilddbid(guild);
+        entry->set_emembertype(role);
+        model->updateGuildMember(entries);
+    }
+
+    static std::vector<std::int32_t> ids(const GuildModel::MemberList* records) {
+        std::vector<std::int32_t> made;
+        for (const auto& r : records ? *records : GuildModel::MemberList{}) {
+            made.push_back(r->nuserdbid);
+        }
+        return made;
+    }
+
     std::shared_ptr<vexar::SelfModel> self;
     std::shared_ptr<GuildModel> model;
     std::vector<std::string> events;
@@ -120,10 +146,21 @@ TEST_F(GuildModelTest, MembersSortByRoleThenSpendableContributionThenPower) {
 
 TEST_F(GuildModelTest, EachKindOfEventGetsItsTextWithTheNamesInTheirPlaces) {
     model->selfGuildInfo()->strkingname = "Ann";
-    EXPECT_EQ(plain(line(2, "Ann,Bob")->strContent), "Corps CommanderAnnapprovedBobto join the Corps.");
-    EXPECT_EQ(plain(line(2, "Cid,Bob")->strContent), "Vice CommanderCidapprovedBobto join the Corps.");
-    EXPECT_EQ(plain(line(5, "Ann,Bob")->strContent), "Bob was kicked outAnnby Corps Commander.");
-    EXPECT_EQ(plain(line(1, "Ann")->strContent), "Anncreated the Corps.");
+    // Every name stands apart from the words around it.
+    const std::pair<std::int32_t, const char*> lines[][2] = {
+        {{2, "Ann,Bob"}, {0, "Corps Commander Ann approved Bob to join the Corps."}},
+        {{2, "Cid,Bob"}, {0, "Vice Commander Cid approved Bob to join the Corps."}},
+        {{3, "Ann,Bob"}, {0, "Corps Commander Ann appointed Bob as the Vice Commander."}},
+        {{5, "Ann,Bob"}, {0, "Bob was kicked out Ann by Corps Commander."}},
+        {{5, "Cid,Bob"}, {0, "Bob was kicked out Cid by Vice Commander."}},
+        {{1, "Ann"}, {0, "Ann created the Corps."}},
+        {{7, "Ann,Bob"}, {0, "Ann transferred the Coprs Commander to Bob"}},
+        {{8, "Bob"}, {0, "Bob Quit Corps"}},
+    };
+    for (const auto& [event, expected] : lines) {
+        EXPECT_EQ(plain(line(event.first, event.second)->strContent), expected.second)
+            << event.first << " " << event.second;
+    }
     const auto gold = line(6, "Dee,600");
     EXPECT_EQ(plain(gold->strContent), "Dee consumes 20 Diamond to increase 600 Prosperity and obtain 400 contribution");
     EXPECT_NE(plain(gold->strShort).find("Dee increased 600 points of Prosperity"), std::string::npos) << gold->strShort;
@@ -159,8 +196,9 @@ TEST_F(GuildModelTest, AGuildWarLineTakesThePlayersOwnPortraitAndLevel) {
     const auto war = line(12, "2,300,500,1,2");
     EXPECT_EQ(war->headID, 1205);
     EXPECT_EQ(war->level, 44);
-    EXPECT_EQ(plain(war->strContent), "Congrats! Your Corps ranked No.2 and obtained300 Points,500 Prosperity.");
-    EXPECT_FALSE(war->strShort.empty());
+    EXPECT_EQ(plain(war->strContent), "Congrats! Your Corps ranked No.2 and obtained 300 Points, 500 Prosperity.");
+    EXPECT_EQ(plain(war->strShort),
+              "08:05:09 03-11-2014\tIn Corps Battle, No.2 would obtain 300 Points, 500 Prosperity.");
 }
 
 TEST_F(GuildModelTest, TheTimeReadsInTheOrderOfTheLanguage) {
@@ -176,7 +214,7 @@ TEST_F(GuildModelTest, TheTimeReadsInTheOrderOfTheLanguage) {
 
 TEST_F(GuildModelTest, ANameFromTheParametersShowsAsTyped) {
     const auto made = line(1, "<b>x");
-    EXPECT_EQ(plain(made->strContent), "<b>xcreated the Corps.");
+    EXPECT_EQ(plain(made->strContent), "<b>x created the Corps.");
     EXPECT_NE(made->strContent.find(platform::escapeMarkup("<b>x")), std::string::npos);
 }
 
@@ -242,6 +280,55 @@ TEST_F(GuildModelTest, TheOwnRecordIsTheMemberListsOwnEntryAndNeverNothing) {
     auto own = record(member(static_cast<std::int32_t>(OWN_ID), 2));
     model->memberVec = std::make_shared<GuildModel::MemberList>(GuildModel::MemberList{record(member(3, 4)), own});
     EXPECT_EQ(model->selfInfo(), own) << "the very element of the list";
+}
+
+TEST_F(GuildModelTest, AfterLeavingTheNextGuildsListsAreNotReceivedWhateverPushesComeFirst) {
+    const auto own = static_cast<std::int32_t>(OWN_ID);
+    joined(7, 2);
+    model->takeList(1, list({member(own, 2), member(3, 4)}));
+    model->takeList(0, list({member(4, 1)}));
+    ASSERT_TRUE(model->listReceived(1));
+    ASSERT_TRUE(model->listReceived(0));
+    model->quitGuild();
+    EXPECT_FALSE(model->listReceived(1));
+    EXPECT_FALSE(model->listReceived(0));
+
+    auto mate = member(21, 2);
+    mate.set_nguilddbid(9);
+    model->addOrUpdateMember(mate);
+    EXPECT_EQ(model->memberVec, nullptr) << "a member of the next guild waits for its list";
+    joined(9, 4);
+    EXPECT_EQ(model->selfInfo()->nguilddbid, 9);
+    EXPECT_EQ(model->selfInfo()->emembertype, 4) << "a leader before the member list";
+    EXPECT_EQ(model->ownGuildId(), 9);
+
+    model->quitGuild();
+    model->memberVec = list({mate});
+    joined(9, 3);
+    EXPECT_EQ(model->selfInfo()->nguilddbid, 9) << "a list without the player leaves him the membership's guild";
+    EXPECT_EQ(model->selfInfo()->emembertype, 3);
+    EXPECT_EQ(model->selfInfo()->nuserdbid, own);
+}
+
+TEST_F(GuildModelTest, ApplicantsPushedBeforeTheirListStayBehindItUnlessAcceptedMeanwhile) {
+    model->addOrUpdateApplicant(member(8, 1));
+    model->addOrUpdateApplicant(member(9, 1));
+    EXPECT_FALSE(model->listReceived(0)) << "pushes are not the list";
+    events.clear();
+    model->addOrUpdateMember(member(9, 2));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{8})) << "accepted before the member list";
+    EXPECT_EQ(events, (std::vector<std::string>{"UPDATE_GUILDMEMBER 0"}));
+    EXPECT_EQ(model->memberVec, nullptr);
+    model->takeList(0, list({member(6, 1), member(8, 1)}));
+    EXPECT_TRUE(model->listReceived(0));
+    model->addOrUpdateApplicant(member(10, 1));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{6, 8, 10}));
+    model->takeList(0, list({member(6, 1)}));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{6})) << "a later list is the whole truth";
+    model->quitGuild();
+    model->addOrUpdateApplicant(member(11, 1));
+    model->takeList(0, list({member(12, 1)}));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{12, 11})) << "a new membership starts again";
 }
 
 TEST_F(GuildModelTest, LeavingEmptiesTheListsInPlaceAndQuittingForgetsEveryGuildRecord) {

@@ -120,9 +120,9 @@ TEST_F(GuildWarModelTest, TheSideRuleMirrorsTilesOnTheOtherSideAndNamesNothingOu
         std::int32_t tile;
         std::int32_t point;
     };
-    const Case cases[] = {{false, 2, 2},  {false, 19, 19}, {false, 0, 0},  {false, 20, 0}, {true, 1, 19},
-                          {true, 2, 16},  {true, 16, 2},   {true, 10, 10}, {true, 0, 0},   {true, 20, 0},
-                          {true, -4, 0}};
+    const Case cases[] = {{false, 1, 1},  {false, 2, 2},  {false, 19, 19}, {false, 0, 0},  {false, 20, 0},
+                          {true, 1, 19},  {true, 19, 1},  {true, 2, 16},   {true, 16, 2},  {true, 10, 10},
+                          {true, 0, 0},   {true, 20, 0},  {true, -4, 0}};
     for (const Case& c : cases) {
         model->guildWarVO->roomData->bChangeLocal = c.otherSide;
         EXPECT_EQ(model->pointOfTile(c.tile), c.point) << c.otherSide << " " << c.tile;
@@ -283,7 +283,7 @@ TEST_F(GuildWarModelTest, ANewRecordAndOneAfterQuittingAreEmpty) {
     model->quitGame();
     const auto& state = *model->guildWarVO;
     EXPECT_NE(model->guildWarVO, before);
-    EXPECT_EQ(state.pioneers, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(state.pioneers, (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_TRUE(state.vecMember.empty());
     EXPECT_TRUE(state.vecWarLog.empty());
     EXPECT_EQ(state.vecGuildWarRec, nullptr);

@@ -20,10 +20,9 @@ void ShowGuildApplicantCMD::inject(platform::Injector& injector) {
 
 void ShowGuildApplicantCMD::execute() {
     const auto window = openWindow<GuildApplicantWnd>(*m_viewManager, {.modal = true});
-    if (m_guildModel->applicantVec) {
-        window->setData(*m_guildModel->applicantVec);
-    }
-    if (!m_guildModel->applicantVec || m_guildModel->applicantVec->empty()) {
+    const auto& applicants = m_guildModel->applicantVec;
+    window->setData(applicants ? *applicants : GuildModel::MemberList{});
+    if (!m_guildModel->listReceived(0) || !applicants || applicants->empty()) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_GuildMemberList, 0);
     }
 }

@@ -1,5 +1,6 @@
 // Opens the applicant window on SHOW_GUILDAPPLICANT, filled with the applicants held (also an
-// empty list); the applicants are asked for while none are held.
+// empty list); the applicants are asked for until their list of this membership has come, and
+// while none are held.
 #pragma once
 
 #include "platform/container/TypedCommand.h"

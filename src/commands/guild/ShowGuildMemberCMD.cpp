@@ -22,9 +22,9 @@ void ShowGuildMemberCMD::execute() {
     const auto window = openWindow<GuildMemberWnd>(*m_viewManager, {.modal = true});
     window->setSelfInfo(m_guildModel->selfInfo());
     m_guildModel->sortMembers();
-    if (m_guildModel->memberVec && !m_guildModel->memberVec->empty()) {
-        window->setData(*m_guildModel->memberVec);
-    } else {
+    const auto& members = m_guildModel->memberVec;
+    window->setData(members ? *members : GuildModel::MemberList{});
+    if (!members || members->empty()) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_GuildMemberList, 1);
     }
 }

@@ -1,5 +1,6 @@
 // Opens the member window on SHOW_GUILDMEMBER over the guild home, sorted and filled from the
-// model; the member list is asked for while none is held.
+// model (empty while no list is held, so no card of an earlier guild shows); the member list is
+// asked for while none is held.
 #pragma once
 
 #include "platform/container/TypedCommand.h"

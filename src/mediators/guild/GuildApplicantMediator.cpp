@@ -41,8 +41,9 @@ void GuildApplicantMediator::onWire(platform::Wiring& wiring) {
 void GuildApplicantMediator::onRegister() { refresh(); }
 
 void GuildApplicantMediator::refresh() {
-    if (view() && m_guildModel->applicantVec) {
-        view()->setData(*m_guildModel->applicantVec);
+    if (view()) {
+        const auto& applicants = m_guildModel->applicantVec;
+        view()->setData(applicants ? *applicants : GuildModel::MemberList{});
     }
 }
 

@@ -54,9 +54,8 @@ void GuildMemberWndMediator::refresh() {
     }
     view()->setSelfInfo(m_guildModel->selfInfo());
     m_guildModel->sortMembers();
-    if (m_guildModel->memberVec) {
-        view()->setData(*m_guildModel->memberVec);
-    }
+    const auto& members = m_guildModel->memberVec;
+    view()->setData(members ? *members : GuildModel::MemberList{});
 }
 
 // NOTE: the member's name is another player's text; it is escaped before the markup of the box.

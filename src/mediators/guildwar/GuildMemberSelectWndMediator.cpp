@@ -53,10 +53,8 @@ void GuildMemberSelectWndMediator::choose(const GuildMemberVO& member) {
     }
     const std::int32_t slot = view()->selectIndex();
     closeView({.keepHidden = true});
-    const auto& pioneers = m_guildWarModel->guildWarVO->pioneers;
     m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_SetPioneers,
-                           swapped(std::vector<std::int32_t>(std::begin(pioneers), std::end(pioneers)), slot,
-                                   member.nuserdbid));
+                           swapped(m_guildWarModel->guildWarVO->pioneers, slot, member.nuserdbid));
 }
 
 } // namespace vexar

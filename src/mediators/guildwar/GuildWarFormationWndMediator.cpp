@@ -15,18 +15,20 @@
 
 namespace vexar {
 
-GuildWarFormationWndMediator::GuildWarFormationWndMediator() {
+GuildWarFormationWndMediator::GuildWarFormationWndMediator()
+    : m_gate("GuildWarFormationWndMediator", {EnumProto::U2CHANEL_NMID_GuildWarInspire.name()}) {
     onClick(GuildWarFormationWnd::CLICK_CLOSE, [this] { closeView({.keepHidden = true}); });
     onClick(GuildWarFormationWnd::CLICK_SIGNUP,
             [this] { m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_SignUpGuildWar); });
     onClick(GuildWarFormationWnd::CLICK_INSPIRE,
-            [this] { m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_GuildWarInspire); });
+            m_gate.guarded([this] { m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_GuildWarInspire); }));
     onClick(GuildWarFormationWnd::CLICK_SWIP, [this](const PioneerSlotParam& slot) { openPicker(slot); });
 }
 
 void GuildWarFormationWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_guildModel);
     injector.inject(m_guildWarModel);
+    m_gate.listen(injector);
 }
 
 void GuildWarFormationWndMediator::openPicker(const PioneerSlotParam& slot) {
@@ -51,8 +53,7 @@ void GuildWarFormationWndMediator::resolveSignedUp() {
 void GuildWarFormationWndMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::GUILD_WAR_UPDATE_PIONEERS, [this] {
         if (view()) {
-            const auto& pioneers = m_guildWarModel->guildWarVO->pioneers;
-            view()->setPioneers(std::vector<std::int32_t>(std::begin(pioneers), std::end(pioneers)));
+            view()->setPioneers(m_guildWarModel->guildWarVO->pioneers);
         }
     });
     wiring.on(EnumEventType::GUILD_WAR_UPDATE_MEMBER, [this] {

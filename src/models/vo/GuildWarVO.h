@@ -3,7 +3,6 @@
 // room and the last ten log lines. Every guild-war command and window reads and writes it.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,8 +45,9 @@ public:
     std::vector<std::shared_ptr<GuildMemberVO>> vecMember;
     // The ids of the last sign-up push, kept to resolve them again when the member list arrives.
     std::vector<std::int32_t> vecSignedUpIds;
-    // User ids by slot, 0 for an empty slot.
-    std::array<std::int32_t, PIONEER_SLOTS> pioneers{};
+    // User ids by slot, 0 for an empty slot, as the server last gave them: three empty slots at
+    // first, possibly fewer afterwards. A slot beyond the end is empty.
+    std::vector<std::int32_t> pioneers = std::vector<std::int32_t>(PIONEER_SLOTS, 0);
     // Never null.
     std::shared_ptr<GuildWarRoomVO> roomData;
     // Oldest first.

@@ -82,7 +82,7 @@ void GuildWarFormationWnd::setData(const std::shared_ptr<GuildWarVO>& state, std
     }
     m_state = state;
     m_members = state->vecMember;
-    setPioneers(std::vector<std::int32_t>(std::begin(state->pioneers), std::end(state->pioneers)));
+    setPioneers(state->pioneers);
     setInspire(state->inspire);
     showVipLevel(state->autoSignupLevel);
     const auto count = static_cast<std::int32_t>(m_members.size());

@@ -18,6 +18,8 @@
 #include "uis/common/SwfHelper.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace vexar {
 namespace {
@@ -41,9 +43,15 @@ std::int32_t clampedDamage(std::int64_t damage) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(damage, INT32_MIN, INT32_MAX));
 }
 
+std::string newFlashTimer() {
+    static std::uint64_t serial = 0;
+    return std::string(GuildWarPioneerWnd::FLASH_TIMER) + "_" + std::to_string(++serial);
+}
+
 } // namespace
 
-GuildWarPioneerWnd::GuildWarPioneerWnd() : m_body(buildBody()), m_own(m_body, 1), m_enemy(m_body, 2) {
+GuildWarPioneerWnd::GuildWarPioneerWnd()
+    : m_body(buildBody()), m_own(m_body, 1), m_enemy(m_body, 2), m_flashTimer(newFlashTimer()) {
     m_txtDowncount = LayoutParts(m_body, "GuildWarPioneerWnd").find<platform::TextField>("txtDowncount");
     SwfHelper::getInstance().createCloseBtn(s_commSwf(), CLOSE_X, CLOSE_Y, clickListener(), this);
     initSignal(PIONEER_WAR_END);
@@ -53,7 +61,8 @@ GuildWarPioneerWnd::GuildWarPioneerWnd() : m_body(buildBody()), m_own(m_body, 1)
     });
 }
 
-GuildWarPioneerWnd::~GuildWarPioneerWnd() = default;
+// A window let go without dispose leaves no timer that would call it back.
+GuildWarPioneerWnd::~GuildWarPioneerWnd() { TimerManager::getInstance().removeTimer(m_flashTimer); }
 
 std::shared_ptr<platform::Sprite> GuildWarPioneerWnd::buildBody() {
     _swf = createSwf(WAR_LAYOUT);
@@ -93,7 +102,7 @@ void GuildWarPioneerWnd::setData(const std::shared_ptr<GuildWarVO>& state) {
     m_enemy.setGuild(room.enemyGuildInfo ? room.enemyGuildInfo->guildName : std::string(), wins(enemyGuildId()));
     // A playback that has run out gives way to the duels of a later war.
     const bool laterWar = m_played && m_played != list->front() &&
-                          TimerManager::getInstance().check(FLASH_TIMER) < 0;
+                          TimerManager::getInstance().check(m_flashTimer) < 0;
     if (laterWar) {
         m_duelIndex = 0;
         m_frameIndex = 0;
@@ -135,7 +144,7 @@ void GuildWarPioneerWnd::startPlayback(std::int32_t frames) {
     if (frames <= 0) {
         return;
     }
-    TimerManager::getInstance().registerTimer(FLASH_TIMER, FLASH_INTERVAL, frames,
+    TimerManager::getInstance().registerTimer(m_flashTimer, FLASH_INTERVAL, frames,
                                               [this](const TimerManager::Arguments&) { playFlash(); });
 }
 
@@ -161,7 +170,7 @@ void GuildWarPioneerWnd::playFlash() {
     passEmptyDuels();
     const auto* list = duels();
     if (!list || m_duelIndex >= list->size()) {
-        TimerManager::getInstance().removeTimer(FLASH_TIMER);
+        TimerManager::getInstance().removeTimer(m_flashTimer);
         return;
     }
     const auto& frames = (*list)[m_duelIndex]->vecFightFrame;
@@ -200,7 +209,7 @@ void GuildWarPioneerWnd::downcount(std::int32_t now) {
 }
 
 void GuildWarPioneerWnd::dispose() {
-    TimerManager::getInstance().removeTimer(FLASH_TIMER);
+    TimerManager::getInstance().removeTimer(m_flashTimer);
     m_frameListener.disconnectAll();
     BaseWnd::dispose();
 }

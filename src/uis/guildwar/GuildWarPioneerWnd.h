@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace platform {
 class TextField;
@@ -25,6 +26,7 @@ class PioneerFightVO;
 class GuildWarPioneerWnd : public BaseWnd {
 public:
     static constexpr const char* PIONEER_WAR_END = "PIONEER_WAR_END";
+    // The start of the name of each window's own playback timer.
     static constexpr const char* FLASH_TIMER = "war_forward_flash";
     // Units of the shared 500 ms timer between two frames of the playback.
     static constexpr std::int32_t FLASH_INTERVAL = 2;
@@ -45,6 +47,8 @@ public:
     std::size_t duelIndex() const { return m_duelIndex; }
     std::size_t frameIndex() const { return m_frameIndex; }
     const std::shared_ptr<platform::TextField>& downcountText() const { return m_txtDowncount; }
+    // The name of this window's playback timer.
+    const std::string& flashTimer() const { return m_flashTimer; }
 
 private:
     std::shared_ptr<platform::Sprite> buildBody();
@@ -68,6 +72,8 @@ private:
     std::size_t m_duelIndex = 0;
     std::size_t m_frameIndex = 0;
     platform::ConnectionBag m_frameListener;
+    // Unique per window, so that letting one window go never stops another's playback.
+    std::string m_flashTimer;
 };
 
 } // namespace vexar

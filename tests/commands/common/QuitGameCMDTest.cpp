@@ -512,7 +512,7 @@ TEST_F(QuitGameCMDTest, TheAccountsGuildWarIsForgotten) {
     EXPECT_EQ(guildWarModel->guildWarVO->vecGuildWarRec, nullptr);
     EXPECT_FALSE(guildWarModel->guildWarVO->roomData->warStartTime.has_value());
     EXPECT_TRUE(guildWarModel->guildWarVO->vecWarLog.empty());
-    EXPECT_EQ(guildWarModel->guildWarVO->pioneers, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_EQ(guildWarModel->guildWarVO->pioneers, (std::vector<std::int32_t>{0, 0, 0}));
 }
 
 TEST_F(QuitGameCMDTest, TheAccountsWorldBossRecordAndKillAwardAreForgotten) {

@@ -23,6 +23,7 @@
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
 #include "support/ChildPath.h"
+#include "support/LogCapture.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/guild/GuildEventWnd.h"
 #include "uis/guild/GuildHallWnd.h"
@@ -116,7 +117,10 @@ TEST_F(GuildBuildingsTest, ADonationLeavesOnceWithItsKindAndTheAnswerShutsTheHal
 
 TEST_F(GuildBuildingsTest, ADonationAnswerOfAnotherGuildOrWithAnErrorLeavesTheHallOpen) {
     const auto hall = openHall();
+    testsupport::LogCapture log;
     receive(4305, devoted(1, 8));
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1U) << "another guild's answer is told once";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "guild 8"));
     auto refused = devoted(1);
     refused.set_nret(5);
     receive(4305, refused);
@@ -203,6 +207,7 @@ TEST_F(GuildBuildingsTest, TheShopShowsEachEntrysLimitAndOffersTheExchangeFromIt
     receive(4483, bought);
     EXPECT_EQ(guild->selfInfo()->boughtCount(2), 3) << "one more, whatever the count named";
     EXPECT_EQ(textOf(tab->currentCells()->card(1).text("txtcount")), "Can exchange for 0 time(s) in total");
+    EXPECT_TRUE(tab->currentCells()->card(1).btnExchange()->visible()) << "bought up: the server decides";
     EXPECT_EQ(alerts, (std::vector<std::string>{"Exchange Successfully"}));
     bought.set_nitemid(4);
     receive(4483, bought);
@@ -213,6 +218,31 @@ TEST_F(GuildBuildingsTest, TheShopShowsEachEntrysLimitAndOffersTheExchangeFromIt
     twelve.set_nnum(1);
     client.container()->find<vexar::SocketService>()->send(EnumProto::U2CHANEL_NMID_BuyGuildShopItem, twelve);
     EXPECT_EQ(sentBytes(), (Bytes{0x06, 0x00, 0x82, 0x11, 0x08, 0x18, 0x10, 0x02}));
+}
+
+TEST_F(GuildBuildingsTest, EveryShopEntryIsPricedInContributionAtItsRowsCost) {
+    raise(EnumEventType::SHOW_GUILDSHOP, std::string("0"));
+    const auto tab = testsupport::firstOfType<vexar::TabShop>(vexar::cachedWindow<vexar::GuildShopWnd>());
+    ASSERT_NE(tab, nullptr);
+    // The sample table's six rows, in its order, four to a page.
+    const std::vector<std::string> prices = {"Contribution: 3000", "Contribution: 2000", "Contribution: 800",
+                                             "Contribution: 50",   "Contribution: 300",  "Contribution: 30"};
+    std::vector<std::string> shown;
+    for (int page = 0; page < 2; ++page) {
+        const auto cells = tab->currentCells();
+        ASSERT_NE(cells, nullptr);
+        for (std::size_t k = 0; k < 4; ++k) {
+            if (cells->card(k).visible()) {
+                shown.push_back(textOf(cells->card(k).text("txtprice")));
+            }
+        }
+        client.swipe(700, 200);
+        for (int frame = 0; frame < 30; ++frame) {
+            client.runFrame();
+        }
+    }
+    EXPECT_EQ(shown, prices);
+    EXPECT_EQ(textOf(tab->headerText("txtdevote")), "1200") << "the header shows what pays: the contribution";
 }
 
 TEST_F(GuildBuildingsTest, TheShopReadsTheOwnRecordTheMemberListBroughtNotTheOneItStartedWith) {

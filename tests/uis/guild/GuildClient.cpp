@@ -4,6 +4,8 @@
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "platform/container/Container.h"
+#include "platform/display/TextField.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guild.pb.h"
 #include "global/GlobalVar.h"
@@ -151,6 +153,20 @@ protocol::msgGuildEvent GuildClient::event(std::int32_t type, const std::string&
     made.set_strparam(parts);
     made.set_ntime(time);
     return made;
+}
+
+std::string GuildClient::seenText(const std::shared_ptr<platform::TextField>& field) {
+    if (!field) {
+        return "<missing>";
+    }
+    if (!field->markup()) {
+        return field->text();
+    }
+    std::string seen;
+    for (const auto& run : platform::parseColourMarkup(field->text(), 0)) {
+        seen += run.text;
+    }
+    return seen;
 }
 
 } // namespace guildtest

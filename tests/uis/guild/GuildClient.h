@@ -27,7 +27,8 @@ class msgGuildEvent;
 
 namespace platform {
 class EventDispatcher;
-}
+class TextField;
+} // namespace platform
 
 namespace vexar {
 class GuildModel;
@@ -70,6 +71,8 @@ protected:
     // The entry answer arrives; "guildgroup" then loads and the home shows.
     void enter(const protocol::Channel2U_EnterGuild& answer);
     static protocol::msgGuildEvent event(std::int32_t type, const std::string& parts, std::uint32_t time = 1415001909);
+    // What a text field shows to the player: its colour spans read where it reads markup.
+    static std::string seenText(const std::shared_ptr<platform::TextField>& field);
 
     testsupport::ScriptedPeer peer;
     testsupport::ClientHarness client;

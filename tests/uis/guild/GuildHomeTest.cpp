@@ -117,6 +117,30 @@ TEST_F(GuildHomeTest, TheHomeShowsTheGuildAndOffersTheLevelUpsItsProsperityAndLe
     EXPECT_FALSE(home()->upgradeShown(2)) << "1999 is short of the shop's 2000";
 }
 
+TEST_F(GuildHomeTest, ALevelUpIsOfferedFromExactlyItsCostAndGuildLevel) {
+    ASSERT_NO_FATAL_FAILURE(enterSample());
+    // The hall's raise costs 4000 at guild level 2, the shop's 2000 at level 1.
+    struct Case {
+        std::int32_t level;
+        std::int32_t prosperity;
+        bool hall;
+        bool shop;
+    };
+    const Case cases[] = {
+        {2, 4000, true, true}, {2, 3999, false, true}, {1, 4000, false, true},
+        {1, 2000, false, true}, {1, 1999, false, false},
+    };
+    protocol::Channel2U_UpdateGuildInfo push;
+    *push.mutable_tguild() = sampleEntry().tguild();
+    for (const auto& c : cases) {
+        push.mutable_tguild()->set_nguildlv(c.level);
+        push.mutable_tguild()->set_nresource(c.prosperity);
+        receive(4310, push);
+        EXPECT_EQ(home()->upgradeShown(0), c.hall) << "level " << c.level << ", prosperity " << c.prosperity;
+        EXPECT_EQ(home()->upgradeShown(2), c.shop) << "level " << c.level << ", prosperity " << c.prosperity;
+    }
+}
+
 TEST_F(GuildHomeTest, ALevelUpAsksFirstAndItsOkSendsTheBuildingOfTheOwnGuild) {
     ASSERT_NO_FATAL_FAILURE(enterSample());
     alerts.clear();

@@ -130,6 +130,22 @@ TEST_F(GuildJoiningTest, SevenGuildsMakePagesOfThreeThreeAndOneWithTheThirdBadge
     EXPECT_EQ(textOf(list()->currentRows()->card(0).text("txtpos")), "7");
 }
 
+TEST_F(GuildJoiningTest, AGuildsAndItsLeadersNamesWithMarkupShowAsTyped) {
+    open("1");
+    entry()->navicatTo(GuildEntryWnd::GUILDLIST_PANE);
+    client.runFrame();
+    auto marked = guildOf(1);
+    marked.set_strname("<b>Wolves</b>");
+    marked.set_strkingname("<font color=\"#00FF00\">Ann</font>");
+    marked.set_strad("<i>join</i>");
+    piece({marked}, true);
+    ASSERT_NE(list(), nullptr);
+    const auto& row = list()->currentRows()->card(0);
+    EXPECT_EQ(seenText(row.text("txtname")), "<b>Wolves</b>");
+    EXPECT_EQ(seenText(row.text("txtLeader")), "<font color=\"#00FF00\">Ann</font>");
+    EXPECT_EQ(seenText(row.text("txtad")), "<i>join</i>");
+}
+
 TEST_F(GuildJoiningTest, FromTheGuildHomeTheTabsAreLockedAndNoRowOffersApplying) {
     listOf(4);
     open("0");

@@ -337,6 +337,30 @@ TEST_F(GuildManagementTest, MembersAreSortedByRoleThenContributionThenPowerAndPa
     EXPECT_EQ(cards->card(2).postFrame(), 2);
 }
 
+TEST_F(GuildManagementTest, TheLastCardOfAPageAndTheFirstOfTheNextActOnTheirOwnMembers) {
+    // Sorted: the leader, then D3 to D1 by contribution on the first page, D0 alone on the second.
+    members(1, {member(OWN, 4, "Me", 100), member(10, 2, "D0", 0), member(11, 2, "D1", 1), member(12, 2, "D2", 2),
+                member(13, 2, "D3", 3)});
+    raise(EnumEventType::SHOW_GUILDMEMBER);
+    ASSERT_EQ(memberWnd()->pageCount(), 2) << "five members";
+    client.tap(*memberWnd()->currentCards()->card(3).pinkButton());
+    EXPECT_EQ(alerts.back(), "Confirm to kick D1 out");
+    client.closeWindowsAbove(memberWnd());
+    client.swipe(700, 200);
+    for (int frame = 0; frame < 30; ++frame) {
+        client.runFrame();
+    }
+    ASSERT_EQ(memberWnd()->currentPage(), 1);
+    EXPECT_FALSE(memberWnd()->currentCards()->card(1).visible()) << "past the last member";
+    client.tap(*memberWnd()->currentCards()->card(0).pinkButton());
+    EXPECT_EQ(alerts.back(), "Confirm to kick D0 out");
+
+    members(1, {member(OWN, 4, "Me", 100), member(10, 2, "D0"), member(11, 2, "D1"), member(12, 2, "D2")});
+    EXPECT_EQ(memberWnd()->pageCount(), 1) << "four members fill one page";
+    EXPECT_EQ(memberWnd()->currentPage(), 0) << "back to the last page left";
+    EXPECT_TRUE(memberWnd()->currentCards()->card(3).visible());
+}
+
 TEST_F(GuildManagementTest, AnEmptyListShowsOnePageWithoutCards) {
     members(0, {});
     raise(EnumEventType::SHOW_GUILDAPPLICANT);
@@ -376,6 +400,19 @@ TEST_F(GuildManagementTest, PromotionAndKickAskWithTheNameEscapedAndADemotionGoe
     EXPECT_EQ(demoted.nmemberdbid(), 21);
 }
 
+TEST_F(GuildManagementTest, OtherPlayersNamesWithMarkupShowAsTypedOnTheMemberAndApplicantCards) {
+    const std::string name = "<font color=\"#FF0000\">Red</font>&amp;";
+    members(1, {member(OWN, 4, "Me", 10), member(20, 2, name)});
+    members(0, {member(30, 1, name)});
+    raise(EnumEventType::SHOW_GUILDMEMBER);
+    EXPECT_EQ(seenText(memberWnd()->currentCards()->card(1).text("txtname")), name);
+    client.closeWindowsAbove(vexar::cachedWindow<vexar::GuildWnd>());
+    raise(EnumEventType::SHOW_GUILDAPPLICANT);
+    const auto applicants = vexar::cachedWindow<vexar::GuildApplicantWnd>();
+    ASSERT_NE(applicants, nullptr);
+    EXPECT_EQ(seenText(applicants->currentCards()->card(0).text("txtname")), name);
+}
+
 TEST_F(GuildManagementTest, WithoutAGuildApproveDenyAndPromoteSendNothing) {
     members(0, {member(30, 1)});
     members(1, {member(OWN, 4), member(31, 2)});
@@ -413,6 +450,7 @@ TEST_F(GuildManagementTest, TheDonationLineGoesByKindThenByWholeDaysSinceTheLast
         {{}, 0, 10 * day, "Not Yet Donate"},
         {{}, 100, 100 + day, "Not Yet Donate"},
         {{}, 100, 100 + 2 * day - 1, "Not Yet Donate"},
+        {{}, 100, 100 + 2 * day, "2 day(s) Not Yet Donate"},
         {{}, 100, 100 + 3 * day, "3 day(s) Not Yet Donate"},
         {{}, 100, 50, "Not Yet Donate"},
         {{}, 100, std::numeric_limits<double>::quiet_NaN(), "Not Yet Donate"},

@@ -100,11 +100,11 @@ TEST_F(GuildMembersTest, TheMemberPushChangesTheOwnRecordInPlaceAndSortsOthersBy
     EXPECT_TRUE(before->bSignup);
     EXPECT_EQ(before->boughtCount(2), 1);
     push(member(7, 1));
-    ASSERT_EQ(guild->applicantVec->size(), 2u);
+    ASSERT_EQ(guild->applicantVec->size(), 3u) << "6 of the list, 8 pushed before it, 7";
     push(member(5, 0));
     EXPECT_EQ(guild->memberVec->size(), 1u) << "no standing: gone";
     push(member(6, 2));
-    EXPECT_EQ(guild->applicantVec->size(), 1u) << "an accepted applicant leaves the applicants";
+    EXPECT_EQ(guild->applicantVec->size(), 2u) << "an accepted applicant leaves the applicants";
     EXPECT_EQ(guild->memberVec->size(), 2u);
 }
 

@@ -21,6 +21,7 @@
 #include "platform/display/TextField.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guildwarroom.pb.h"
+#include "tqfw/util/TimerManager.h"
 #include "uis/guildwar/GuildWarPioneerWnd.h"
 
 #include "uis/guild/GuildWnd.h"
@@ -129,7 +130,7 @@ protected:
 
 TEST_F(GuildWarPioneerTest, ThePushBuildsTheSidesAndOnlyTheDuelsOfSlotsWithBothPioneers) {
     receive(4508, threeAgainstTwo());
-    EXPECT_EQ(war->guildWarVO->pioneers, (std::array<std::int32_t, 3>{11, 12, 13}));
+    EXPECT_EQ(war->guildWarVO->pioneers, (std::vector<std::int32_t>{11, 12, 13}));
     ASSERT_NE(room().myGuildInfo->vecPioneers[2], nullptr);
     EXPECT_EQ(room().enemyGuildInfo->vecPioneers[2], nullptr);
     ASSERT_EQ(room().vecPioneerFight.size(), 2U) << "the third duel lacks an enemy pioneer";
@@ -153,10 +154,10 @@ TEST_F(GuildWarPioneerTest, AFourthPioneerOrDuelIsDroppedAndNoPioneersEmptyTheLi
     *push.add_vselfpioneers() = pioneer(14, "Dan");
     push.add_vframes();
     receive(4508, push);
-    EXPECT_EQ(war->guildWarVO->pioneers, (std::array<std::int32_t, 3>{11, 12, 13}));
+    EXPECT_EQ(war->guildWarVO->pioneers, (std::vector<std::int32_t>{11, 12, 13}));
     EXPECT_EQ(room().vecPioneerFight.size(), 3U);
     receive(4508, protocol::Channel2U_Pioneers{});
-    EXPECT_EQ(war->guildWarVO->pioneers, (std::array<std::int32_t, 3>{0, 0, 0}));
+    EXPECT_TRUE(war->guildWarVO->pioneers.empty());
     EXPECT_TRUE(room().vecPioneerFight.empty());
 }
 
@@ -192,6 +193,33 @@ TEST_F(GuildWarPioneerTest, TheDuelsPlayAFrameASecondAndMarkEachWinnerWithItsRoa
     EXPECT_EQ(std::count(client.soundOutput.requests.begin(), client.soundOutput.requests.end(), "play pioneer"), 3);
     seconds(3);
     EXPECT_EQ(window->duelIndex(), 2U) << "the timer ran out";
+}
+
+TEST_F(GuildWarPioneerTest, AWindowLetGoWithoutDisposeLeavesNoTimerAndStopsNoOtherWindow) {
+    receive(4508, threeAgainstTwo());
+    open();
+    auto loose = std::make_shared<vexar::GuildWarPioneerWnd>();
+    loose->setData(war->guildWarVO);
+    const std::string timer = loose->flashTimer();
+    ASSERT_NE(timer, window->flashTimer());
+    ASSERT_GE(vexar::TimerManager::getInstance().check(timer), 0) << "its playback runs";
+    loose.reset();
+    EXPECT_LT(vexar::TimerManager::getInstance().check(timer), 0);
+    EXPECT_GE(vexar::TimerManager::getInstance().check(window->flashTimer()), 0) << "the shown window plays on";
+    seconds(1);
+    EXPECT_EQ(window->frameIndex(), 1U);
+}
+
+TEST_F(GuildWarPioneerTest, PioneersAndGuildsNamesWithMarkupShowAsTyped) {
+    auto push = threeAgainstTwo();
+    push.mutable_vselfpioneers(0)->set_strname("<b>Ann</b>");
+    push.mutable_venemypioneers(1)->set_strname("<font color=\"#FF0000\">Yul</font>");
+    room().enemyGuildInfo->guildName = "<i>Hawks</i>";
+    receive(4508, push);
+    open();
+    EXPECT_EQ(seenText(window->side(1).nameText(0)), "<b>Ann</b>");
+    EXPECT_EQ(seenText(window->side(2).nameText(1)), "<font color=\"#FF0000\">Yul</font>");
+    EXPECT_EQ(seenText(window->side(2).guildText()), "<i>Hawks</i>");
 }
 
 TEST_F(GuildWarPioneerTest, ADuelWithoutFramesIsDecidedWhenThePlaybackReachesIt) {

@@ -22,9 +22,12 @@
 #include "protocol/guildwarroom.pb.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
+#include "support/LogCapture.h"
 #include "uis/guildwar/GuildMemberItemes.h"
+#include "uis/guildwar/GuildMemberSelectWnd.h"
 #include "uis/guildwar/GuildWarFormationWnd.h"
 #include "uis/guildwar/MemberSelectItem.h"
+#include "uis/guildwar/MemberSelectItems.h"
 
 #include "uis/guild/GuildWnd.h"
 #include "views/WindowOpener.h"
@@ -187,7 +190,7 @@ TEST_F(GuildWarSignUpTest, ARefusedAnswerShowsItsCodeAndChangesNothing) {
                                                   "REMOVE_WAIT", "ERROR_CODE", "REMOVE_WAIT", "ERROR_CODE"}));
     EXPECT_EQ(state().inspire, 4);
     EXPECT_EQ(state().nwarstate, 0);
-    EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{5, 6, 7}));
+    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{5, 6, 7}));
     EXPECT_FALSE(guild->userGuildVO->bsigninwar);
     EXPECT_TRUE(heardSince().empty());
 }
@@ -211,23 +214,36 @@ TEST_F(GuildWarSignUpTest, TheSetPioneersAnswerDecodesAlikePackedOrNotAndDropsAF
                               Bytes{0x08, 0x00, 0x12, 0x03, 0x0A, 0x00, 0x0E}}) {
         state().pioneers = {};
         receiveRaw(4507, body);
-        EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{5, 0, 7}));
+        EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{5, 0, 7}));
     }
     receiveRaw(4507, {0x08, 0x00, 0x12, 0x04, 0x02, 0x04, 0x06, 0x08});
-    EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{1, 2, 3}));
+    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{1, 2, 3}));
     receiveRaw(4507, {0x08, 0x00, 0x10, 0x12});
-    EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{9, 0, 0})) << "a short list leaves the rest empty";
+    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{9})) << "a short list is held as it came";
     EXPECT_EQ(heardSince(), std::vector<std::string>(4, "GUILD_WAR_UPDATE_PIONEERS"));
 }
 
 TEST_F(GuildWarSignUpTest, AfterAnEmptyPioneerPushTheThirdSlotIsSentWithTwoEmptyOnes) {
     state().pioneers = {5, 6, 7};
     receiveRaw(4508, {});
-    EXPECT_EQ(state().pioneers, (std::array<std::int32_t, 3>{0, 0, 0}));
-    const auto& p = state().pioneers;
+    EXPECT_TRUE(state().pioneers.empty());
     raise(vexar::EnumProto::U2CHANEL_NMID_SetPioneers,
-          vexar::GuildMemberSelectWndMediator::swapped(std::vector<std::int32_t>(p.begin(), p.end()), 2, 9));
+          vexar::GuildMemberSelectWndMediator::swapped(state().pioneers, 2, 9));
     EXPECT_EQ(sentBytes(), (Bytes{0x08, 0x00, 0x9A, 0x11, 0x08, 0x00, 0x08, 0x00, 0x08, 0x12}));
+}
+
+TEST_F(GuildWarSignUpTest, AfterAPushOfTwoOwnPioneersAChoiceSendsJustTheTwoIdsHeld) {
+    protocol::Channel2U_Pioneers push;
+    for (const std::int32_t id : {9, 4}) {
+        auto* pioneer = push.add_vselfpioneers();
+        pioneer->set_ndbid(id);
+        pioneer->set_strname("P" + std::to_string(id));
+    }
+    receive(4508, push);
+    ASSERT_EQ(state().pioneers, (std::vector<std::int32_t>{9, 4}));
+    raise(vexar::EnumProto::U2CHANEL_NMID_SetPioneers,
+          vexar::GuildMemberSelectWndMediator::swapped(state().pioneers, 1, 7));
+    EXPECT_EQ(sentBytes(), (Bytes{0x06, 0x00, 0x9A, 0x11, 0x08, 0x12, 0x08, 0x0E}));
 }
 
 TEST_F(GuildWarSignUpTest, ChoosingAMemberForASlotSwapsTheTwoSlotsWhenHeHoldsAnother) {
@@ -307,6 +323,41 @@ TEST_F(GuildWarSignUpTest, TheFormationShowsInspireHidesRegisterAndPagesEighteen
     EXPECT_EQ(window->slotName(2)->text(), "") << "a pioneer who is no war member shows empty";
 }
 
+TEST_F(GuildWarSignUpTest, InspireTakesNoSecondTapBeforeItsAnswer) {
+    raise(EnumEventType::SHOW_GUILDWARFORMAT);
+    ASSERT_NE(formation(), nullptr);
+    const auto inspire = testsupport::childAt(formation(), "spr_formation_en.btnInspire");
+    ASSERT_NE(inspire, nullptr);
+    sentBytes();
+    client.tap(*inspire);
+    client.tap(*inspire);
+    const Bytes once{0x04, 0x00, 0xFB, 0x10, 0x08, 0x00};
+    EXPECT_EQ(sentBytes(), once) << "one request: the second tap waits for the answer";
+    protocol::Channel2U_InspireGuildWar answer;
+    answer.set_nret(0);
+    answer.set_neffect(10);
+    receive(4348, answer);
+    client.tap(*inspire);
+    EXPECT_EQ(sentBytes(), once) << "the answer opens the button again";
+}
+
+TEST_F(GuildWarSignUpTest, AWarMembersNameWithMarkupShowsAsTypedInItsPioneerSlot) {
+    protocol::Channel2U_AllGuildMember answer;
+    answer.set_nguilddbid(GUILD);
+    answer.set_ntype(1);
+    answer.set_bfinished(1);
+    *answer.add_vmembers() = member(5, 2, "<b>Eve</b>&lt;");
+    receive(4295, answer);
+    signedUp({5});
+    raise(EnumEventType::SHOW_GUILDWARFORMAT);
+    ASSERT_NE(formation(), nullptr);
+    protocol::Channel2U_SetPioneers set;
+    set.set_nret(0);
+    set.add_vpioneers(5);
+    receive(4507, set);
+    EXPECT_EQ(seenText(formation()->slotName(0)), "<b>Eve</b>&lt;");
+}
+
 TEST_F(GuildWarSignUpTest, OpeningWithoutWarMembersAsksForTheRecords) {
     raise(EnumEventType::SHOW_GUILDWARFORMAT);
     EXPECT_EQ(heardSince(), (std::vector<std::string>{"4352"}));
@@ -353,6 +404,43 @@ TEST_F(GuildWarSignUpTest, OnlyTheLeaderOpensThePioneerPicker) {
     EXPECT_EQ(heardSince(), (std::vector<std::string>{"SHOW_GUILDMEMBERSELECT"}));
 }
 
+TEST_F(GuildWarSignUpTest, TheLastSlotTakesThePickersLastCardOfAPageAndTheFirstSlotTheNextPagesFirst) {
+    members(5);
+    signedUp({1, 2, 3, 4, 5});
+    raise(EnumEventType::SHOW_GUILDWARFORMAT);
+    ASSERT_NE(formation(), nullptr);
+    guild->userGuildVO->emembertype = 4;
+    const auto choose = [&](const char* slot, bool nextPage, std::size_t card) {
+        const auto button = std::dynamic_pointer_cast<platform::Button>(
+            testsupport::childAt(formation(), std::string("spr_formation_en.") + slot));
+        ASSERT_NE(button, nullptr);
+        button->triggered.dispatch(*button);
+        client.runFrame();
+        const auto picker = vexar::cachedWindow<vexar::GuildMemberSelectWnd>();
+        ASSERT_NE(picker, nullptr);
+        ASSERT_EQ(picker->pageCount(), 2) << "five war members";
+        if (nextPage && picker->currentPage() == 0) {
+            client.swipe(700, 200);
+            for (int frame = 0; frame < 30; ++frame) {
+                client.runFrame();
+            }
+        }
+        ASSERT_EQ(picker->currentPage(), nextPage ? 1 : 0);
+        client.tap(*picker->shownPage()->card(card).swapButton());
+    };
+    sentBytes();
+    ASSERT_NO_FATAL_FAILURE(choose("btnPioneer_2", false, 3));
+    EXPECT_EQ(sentBytes(), (Bytes{0x08, 0x00, 0x9A, 0x11, 0x08, 0x00, 0x08, 0x00, 0x08, 0x08})) << "0, 0, 4";
+    protocol::Channel2U_SetPioneers set;
+    set.set_nret(0);
+    for (const std::int32_t id : {0, 0, 4}) {
+        set.add_vpioneers(id);
+    }
+    receive(4507, set);
+    ASSERT_NO_FATAL_FAILURE(choose("btnPioneer_0", true, 0));
+    EXPECT_EQ(sentBytes(), (Bytes{0x08, 0x00, 0x9A, 0x11, 0x08, 0x0A, 0x08, 0x00, 0x08, 0x08})) << "5, 0, 4";
+}
+
 TEST(MemberSelectItemTest, TheDonationLineTakesTheFirstRuleThatHolds) {
     const double now = 1'700'000'000;
     const double day = 86400;
@@ -370,6 +458,8 @@ TEST(MemberSelectItemTest, TheDonationLineTakesTheFirstRuleThatHolds) {
         {{}, 0, now, GlobalString::TODAY_NO_DEVOTE},
         {{}, now - 3600, now, GlobalString::TODAY_NO_DEVOTE},       // 0 days
         {{}, now - day - 10, now, GlobalString::TODAY_NO_DEVOTE},   // 1 day
+        {{}, now - 2 * day + 1, now, GlobalString::TODAY_NO_DEVOTE}, // a second short of 2 days
+        {{}, now - 2 * day, now, GlobalString::generateString(GlobalString::SOMEDAY_NO_DEVOTE, 2)},
         {{}, now - 3 * day - 10, now, GlobalString::generateString(GlobalString::SOMEDAY_NO_DEVOTE, 3)},
         {{}, now - 3 * day, std::numeric_limits<double>::quiet_NaN(), GlobalString::TODAY_NO_DEVOTE},
     };
@@ -444,10 +534,13 @@ TEST_F(GuildWarRoomTest, TheStoredStageDecidesWhatTheRoomOpens) {
     state().nwarstate = 2;
     receive(4341, room(true, {}));
     EXPECT_EQ(heardSince(), (std::vector<std::string>{"SHOW_GUILDWARFIGHT"}));
+    testsupport::LogCapture log;
     state().nwarstate = 7;
     receive(4341, room(true, {}));
     EXPECT_TRUE(heardSince().empty());
     EXPECT_EQ(alerts.size(), 1U);
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1U) << "a stage of no window is told once";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "war stage 7"));
 }
 
 TEST_F(GuildWarRoomTest, ARoomWithoutTheOwnGuildIsIgnored) {

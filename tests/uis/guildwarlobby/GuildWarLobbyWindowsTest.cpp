@@ -249,6 +249,15 @@ TEST_F(GuildWarRankingTest, TheRankingShowsTheGuildsByScoreOnceTheListIsHeld) {
     EXPECT_EQ(textOf(row->text("txtSecond")), "3");
     EXPECT_EQ(textOf(row->text("txtThird")), "") << "a placing the guild lacks";
     EXPECT_EQ(textOf(row->text("txtTotalSource")), "900");
+
+    first->strname = "<font color=\"#FF0000\">Red</font>";
+    raise(EnumEventType::UPDATE_GUILDLIST);
+    client.runFrame();
+    const auto marked = std::dynamic_pointer_cast<vexar::GuildWarRankRenderer>(ranking->list().rendererAt(0));
+    ASSERT_NE(marked, nullptr);
+    ASSERT_NE(marked->text("txtName"), nullptr);
+    EXPECT_FALSE(marked->text("txtName")->markup());
+    EXPECT_EQ(textOf(marked->text("txtName")), "<font color=\"#FF0000\">Red</font>") << "a guild's name shows as typed";
 }
 
 class GuildWarAwardTest : public GuildWarLobbyTest {

@@ -6,9 +6,11 @@
 #include "models/vo/GuildMemberVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/log/Log.h"
 #include "protocol/guild.pb.h"
 
 #include <algorithm>
+#include <string>
 
 namespace vexar {
 
@@ -24,6 +26,8 @@ void GuildDevoteCMD::execute(const protocol::Channel2U_DevoteGuild& answer) {
         return;
     }
     if (answer.nguilddbid() != m_guildModel->selfGuildInfo()->nguilddbid) {
+        platform::logWarning("GuildDevoteCMD: a donation to the guild " + std::to_string(answer.nguilddbid()) +
+                             ", not the own, is ignored");
         return;
     }
     auto& donations = m_guildModel->selfInfo()->arrDevote;

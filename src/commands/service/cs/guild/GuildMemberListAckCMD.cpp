@@ -58,7 +58,7 @@ void GuildMemberListAckCMD::execute(const protocol::Channel2U_AllGuildMember& an
     }
     auto list = std::make_shared<GuildModel::MemberList>(std::move(gathered));
     m_guildModel->gathering.erase(type);
-    (type == 1 ? m_guildModel->memberVec : m_guildModel->applicantVec) = std::move(list);
+    m_guildModel->takeList(type, std::move(list));
     m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDMEMBER, type);
 }
 

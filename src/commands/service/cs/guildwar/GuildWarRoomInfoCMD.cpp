@@ -115,6 +115,7 @@ void GuildWarRoomInfoCMD::openByStage(std::int32_t stage) {
         m_dispatcher->dispatch(EnumEventType::SHOW_GUILDWARFIGHT);
         break;
     default:
+        platform::logWarning("GuildWarRoomInfoCMD: no window for the war stage " + std::to_string(stage));
         break;
     }
 }

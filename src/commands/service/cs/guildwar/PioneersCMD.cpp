@@ -65,10 +65,10 @@ void PioneersCMD::execute(const protocol::Channel2U_Pioneers& push) {
     room.vecPioneerFight.clear();
     own = {};
     enemy = {};
-    state.pioneers = {};
+    state.pioneers.clear();
     for (std::size_t slot = 0; slot < slotsOf(push.vselfpioneers(), "own pioneers"); ++slot) {
         const auto& record = push.vselfpioneers(static_cast<int>(slot));
-        state.pioneers[slot] = record.ndbid();
+        state.pioneers.push_back(record.ndbid());
         own[slot] = makePioneer(record);
     }
     for (std::size_t slot = 0; slot < slotsOf(push.venemypioneers(), "enemy pioneers"); ++slot) {

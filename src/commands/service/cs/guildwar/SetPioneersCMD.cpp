@@ -23,15 +23,12 @@ void SetPioneersCMD::execute(const protocol::Channel2U_SetPioneers& answer) {
         m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
         return;
     }
-    auto& pioneers = m_guildWarModel->guildWarVO->pioneers;
-    pioneers = {};
-    const auto given = std::min(pioneers.size(), static_cast<std::size_t>(answer.vpioneers_size()));
-    if (static_cast<std::size_t>(answer.vpioneers_size()) > pioneers.size()) {
+    const auto given = std::min(GuildWarVO::PIONEER_SLOTS, static_cast<std::size_t>(answer.vpioneers_size()));
+    if (static_cast<std::size_t>(answer.vpioneers_size()) > GuildWarVO::PIONEER_SLOTS) {
         platform::logWarning("SetPioneersCMD: pioneer slots beyond the third are dropped");
     }
-    for (std::size_t slot = 0; slot < given; ++slot) {
-        pioneers[slot] = answer.vpioneers(static_cast<int>(slot));
-    }
+    m_guildWarModel->guildWarVO->pioneers.assign(answer.vpioneers().begin(),
+                                                 answer.vpioneers().begin() + static_cast<int>(given));
     m_dispatcher->dispatch(EnumEventType::GUILD_WAR_UPDATE_PIONEERS);
 }
 
