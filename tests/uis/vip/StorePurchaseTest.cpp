@@ -3,12 +3,15 @@
 // store behind the wait window; the store's completed purchase is kept in the protected store,
 // finished with the store, sent to the game server as 4498 and held until the server commits it.
 #include "common/LoadGroupVO.h"
+#include "configs/PayConfig.h"
 #include "enums/EnumEventType.h"
 #include "launcher/InAppPurchaseExtension.h"
+#include "launcher/NuvelIOSExtension.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
 #include "models/PayReceiptStore.h"
 #include "models/PingModel.h"
+#include "models/vo/ChargeVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/native/FakeExtensionContext.h"
@@ -59,8 +62,9 @@ protected:
     }
 
     void SetUp() override {
-        client.platformKey = "ios";
+        client.platformKey = edition;
         client.launcher.inAppStore = true;
+        client.launcher.operatorKit = edition == "ios_t";
         ASSERT_NO_FATAL_FAILURE(GameServerMessages::SetUp());
         auto zone = std::make_shared<vexar::ZoneVO>();
         zone->id = 12;
@@ -112,7 +116,13 @@ protected:
         }
     }
 
+    std::string edition = "ios";
     std::shared_ptr<platform::FakeExtensionContext> store;
+};
+
+class OperatorKitPurchaseTest : public StorePurchaseTest {
+protected:
+    OperatorKitPurchaseTest() { edition = "ios_t"; }
 };
 
 TEST_F(StorePurchaseTest, TheStoresPurchaseIsKeptFinishedAndSentUntilTheServerCommitsIt) {
@@ -199,6 +209,24 @@ TEST_F(StorePurchaseTest, AStoresReportAfterQuittingIsNamedForThePlayerWhoStarte
         << "its buyer's, not the next login's";
     EXPECT_TRUE(sentFrames().empty());
     EXPECT_EQ(storeCalls(), std::vector<std::string>{"removePurchaseFromQueue"});
+}
+
+TEST_F(OperatorKitPurchaseTest, TheOperatorKitsSalesFigureIsThePriceOfTheProductBought) {
+    const auto product = client.container()->find<vexar::PayConfig>()->getChargeByID(2);
+    ASSERT_TRUE(product);
+    ASSERT_GT(product->price(), 0);
+    ASSERT_NO_FATAL_FAILURE(buy("btn6"));
+    store->play(InAppPurchaseExtension::PURCHASE_SUCCESSFUL, R"({"receipt":"ABC","productId":"x.2"})");
+    client.runFrame();
+    const auto kit = client.launcher.natives().latest(vexar::NuvelIOSExtension::EXTENSION_ID);
+    ASSERT_NE(kit, nullptr);
+    std::vector<platform::NativeArguments> figures;
+    for (const auto& call : kit->calls()) {
+        if (call.functionName == "payforSuccessStatistics") {
+            figures.push_back(call.arguments);
+        }
+    }
+    EXPECT_EQ(figures, std::vector<platform::NativeArguments>{{product->price()}});
 }
 
 } // namespace
