@@ -54,8 +54,8 @@ std::optional<PayReceiptStore::Receipts> CheckPayCMD::keptNamed(const std::strin
             } else {
                 record.id = PayReceipts::newId(owner, list);
             }
-            platform::logWarning("CheckPayCMD: a proof of no purchase started here is named " + record.id +
-                                 " for the player in the game");
+            platform::logInfo("CheckPayCMD: a proof of no purchase started here is named " + record.id +
+                              " for the player in the game");
         }
     });
     return named ? named : stored;

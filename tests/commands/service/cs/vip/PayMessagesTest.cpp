@@ -31,6 +31,8 @@
 #include "support/FakeSocket.h"
 #include "support/client/GameServerMessages.h"
 #include "tqfw/util/Cookie.h"
+#include "uis/common/WaitWnd.h"
+#include "views/WindowOpener.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -568,6 +570,56 @@ TEST_F(GooglePlayProofsTest, AGooglePlayProofIsKeptUntilItsAnswerNamesItsSignatu
     EXPECT_TRUE(ping->arrPay.empty());
     EXPECT_EQ(kept(), nlohmann::json::array());
 }
+
+// The editions that pay through a publisher kit ask the game server for an order behind the wait
+// window; its answer ends the wait whatever the kit does next, and an order never answered ends at
+// the wait window's own watchdog.
+class OrderWaitTest : public PayMessages, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        client.platformKey = GetParam();
+        ASSERT_NO_FATAL_FAILURE(PayMessages::SetUp());
+        enterGame(5, 345);
+        client.container()->find<vexar::PlatformModel>()->currItem =
+            client.container()->find<vexar::PayConfig>()->getChargeByID(2);
+    }
+    static bool waiting() {
+        const auto wait = vexar::cachedWindow<vexar::WaitWnd>();
+        return wait && wait->stage();
+    }
+    void runSeconds(int seconds) {
+        for (int frame = 0; frame < seconds * 10; ++frame) {
+            client.runFrame(100);
+        }
+    }
+};
+
+TEST_P(OrderWaitTest, TheOrdersAnswerEndsTheWaitWhateverTheKitDoes) {
+    raise(EnumProto::U2CHANEL_NMID_PayOrder);
+    ASSERT_TRUE(waiting());
+    protocol::Channel2U_PayOrder answer;
+    answer.set_strorder("ORD-5");
+    receive(kPayOrder, answer);
+    runSeconds(6);
+    EXPECT_FALSE(waiting());
+    runSeconds(30);
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(std::ranges::count(alerts, std::string(vexar::GlobalString::CS_DISCONNECT)), 0);
+}
+
+TEST_P(OrderWaitTest, AnOrderNeverAnsweredEndsAtTheWaitWindowsWatchdog) {
+    raise(EnumProto::U2CHANEL_NMID_PayOrder);
+    ASSERT_TRUE(waiting());
+    runSeconds(19);
+    EXPECT_TRUE(waiting());
+    runSeconds(2);
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(alerts, std::vector<std::string>{vexar::GlobalString::CS_DISCONNECT});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOrderEdition, OrderWaitTest,
+                         testing::Values("nuvel", "and_t", "and_mycard", "pp", "tbp", "bd91", "ky", "uc", "qihu",
+                                         "baidu", "lj", "and_en", "and_eur", "ios_en", "ios_eur"));
 
 } // namespace
 } // namespace paytest
