@@ -23,6 +23,7 @@
 #include "services/HTTPLoader.h"
 #include "services/SocketService.h"
 #include "tqfw/util/ObjectPool.h"
+#include "tqfw/util/TimerManager.h"
 
 #include <openssl/evp.h>
 #include <pugixml.hpp>
@@ -94,6 +95,15 @@ std::string NuvelIOSService::productId(std::int32_t payItem) {
     return prefix + std::to_string(product);
 }
 
+std::int32_t NuvelIOSService::payItemOf(const std::string& product) {
+    const char last = product.empty() ? '\0' : product.back();
+    if (last < '0' || last > '9') {
+        return 0;
+    }
+    const std::int32_t productNumber = last - '0';
+    return productNumber == MONTH_CARD_PRODUCT ? MONTH_CARD : productNumber;
+}
+
 std::string NuvelIOSService::accountTypeOf(const std::string& userId) {
     const std::size_t split = userId.find('^');
     if (split == std::string::npos || userId.find('^', split + 1) != std::string::npos) {
@@ -117,9 +127,10 @@ std::string NuvelIOSService::userIdOf(const nlohmann::json* record) {
 
 NuvelIOSService::NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel> loginModel,
                                  std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits,
-                                 platform::HttpClient* http)
+                                 platform::HttpClient* http, TimerManager* timers)
     : _payConf(std::move(payConf)), _loginModel(std::move(loginModel)), _socketServ(std::move(socketServ)),
-      _inAppBilling(kits.inAppBilling), _nuvelExt(kits.nuvel) {
+      _inAppBilling(kits.inAppBilling), _nuvelExt(kits.nuvel),
+      m_timers(timers ? *timers : TimerManager::getInstance()) {
     // Without the edition's address the operations have nowhere to go and stay without one.
     if (!KitSettings::accountServiceHost.empty()) {
         for (std::size_t operation = 0; operation < OPERATION_COUNT; ++operation) {
@@ -129,7 +140,9 @@ NuvelIOSService::NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel
     setUpHttp(http);
 }
 
-NuvelIOSService::~NuvelIOSService() = default;
+NuvelIOSService::~NuvelIOSService() {
+    m_timers.removeTimer(PURCHASE_DEADLINE);
+}
 
 void NuvelIOSService::setUpHttp(platform::HttpClient* http) {
     if (http == nullptr && GlobalConfig::g_Loader) {
@@ -220,6 +233,10 @@ void NuvelIOSService::pay(const ChargeVO& item) {
         raise(EnumEventType::REMOVE_WAIT);
         return;
     }
+    m_purchaseWaiting = true;
+    m_timers.removeTimer(PURCHASE_DEADLINE);
+    m_timers.registerTimer(PURCHASE_DEADLINE, PURCHASE_DEADLINE_UNITS, 1,
+                           [this](const TimerManager::Arguments&) { onPurchaseDeadline(); });
     _inAppBilling->makePurchase(productId(item.id));
 }
 
@@ -433,15 +450,36 @@ void NuvelIOSService::raise(const platform::Event& event) {
     }
 }
 
+// Whatever the store answers but that it can take purchases ends the purchase under way.
 void NuvelIOSService::onIAPEvent(const platform::NativeStatus& status) {
+    if (status.code == InAppPurchaseExtension::PURCHASE_ENABLED) {
+        return;
+    }
+    endPurchaseWait();
     if (status.code == InAppPurchaseExtension::PURCHASE_DISABLED) {
         plainAlert(GlobalString::IAP_DISABLED);
     } else if (status.code == InAppPurchaseExtension::PURCHASE_SUCCESSFUL) {
-        raise(EnumEventType::REMOVE_WAIT);
         onPurchased(status.level);
-    } else if (status.code == InAppPurchaseExtension::PURCHASE_ERROR) {
-        raise(EnumEventType::REMOVE_WAIT);
+    } else if (status.code != InAppPurchaseExtension::PURCHASE_ERROR) {
+        platform::logWarning("NuvelIOSService: the store reported \"" + status.code + "\", which ends the purchase");
     }
+}
+
+// A store's report that comes with no purchase under way (one it offers again at its start) has
+// no wait to end, and leaves any other wait alone.
+void NuvelIOSService::endPurchaseWait() {
+    if (!m_purchaseWaiting) {
+        return;
+    }
+    m_purchaseWaiting = false;
+    m_timers.removeTimer(PURCHASE_DEADLINE);
+    raise(EnumEventType::REMOVE_WAIT);
+}
+
+void NuvelIOSService::onPurchaseDeadline() {
+    platform::logWarning("NuvelIOSService: the store did not answer the purchase within " +
+                         std::to_string(PURCHASE_DEADLINE_UNITS / 2) + " s; the wait ends");
+    endPurchaseWait();
 }
 
 void NuvelIOSService::onPurchased(const std::string& payload) {
@@ -464,20 +502,19 @@ void NuvelIOSService::onPurchased(const std::string& payload) {
     // between the store and the game server.
     InAppPurchaseExtension* const billing = _inAppBilling;
     auto finish = [billing, product, queued = receipt->dump()] { billing->removePurchaseFromQueue(product, queued); };
-    raise(EnumProto::U2CHANEL_NMID_IOSPay, StoreReceipt{base64(receiptText), {}, {}, std::move(finish)});
+    raise(EnumProto::U2CHANEL_NMID_IOSPay,
+          StoreReceipt{base64(receiptText), {}, {}, std::move(finish), payItemOf(product)});
     if (_nuvelExt) {
         reportPurchasePrice(product);
     }
 }
 
 void NuvelIOSService::reportPurchasePrice(const std::string& product) {
-    const char last = product.empty() ? '\0' : product.back();
-    if (last < '0' || last > '9') {
+    const std::int32_t payItem = payItemOf(product);
+    if (payItem == 0) {
         platform::logWarning("NuvelIOSService: the product " + product + " names no pay item");
         return;
     }
-    const std::int32_t productNumber = last - '0';
-    const std::int32_t payItem = productNumber == MONTH_CARD_PRODUCT ? MONTH_CARD : productNumber;
     const auto price = _payConf ? _payConf(payItem) : std::nullopt;
     if (!price) {
         platform::logWarning("NuvelIOSService: the pay item " + std::to_string(payItem) + " has no price");

@@ -6,7 +6,10 @@
 // operations through PlatformModel::accountOpForIOS; this class sends them, reads the replies,
 // keeps the login record, updates the account in LoginModel and stores it on the device. On
 // "ios_t" the operator's native kit logs in instead. On both, payment goes through the device's
-// in-app store and the store receipt goes on to the game server.
+// in-app store and the store receipt goes on to the game server. Every answer of the store to a
+// purchase under way ends its wait (a success, an error, purchases switched off, or a report
+// nobody expected); a purchase the store never answers ends its wait at the purchase deadline,
+// with one warning.
 //
 // One request is on the wire at a time: every caller shows the modal wait window first, and each
 // reply or failure removes it. Passwords travel and are kept only as MD5 digests; the digest and
@@ -39,6 +42,7 @@ class InAppPurchaseExtension;
 class LoginModel;
 class NuvelIOSExtension;
 class SocketService;
+class TimerManager;
 
 // The native side of NuvelIOSService. Missing ones are taken from the launcher when the client
 // runs as an installed application: the in-app store always, the operator's kit on "ios_t" only.
@@ -66,6 +70,10 @@ public:
     // The month card (pay item 7) is sold in the store as product 8.
     static constexpr std::int32_t MONTH_CARD = 7;
     static constexpr std::int32_t MONTH_CARD_PRODUCT = 8;
+    // The named timer of a purchase's deadline, in units of the timer manager (500 ms): 2 minutes,
+    // time for the player to confirm the purchase at the store.
+    static constexpr const char* PURCHASE_DEADLINE = "iap_purchase";
+    static constexpr std::int32_t PURCHASE_DEADLINE_UNITS = 240;
 
     // The price of a pay item, or none; what the top-up's pay table gives.
     using PriceLookup = std::function<std::optional<double>(std::int32_t payItem)>;
@@ -78,6 +86,8 @@ public:
     // The store product of a pay item: the package name, "." and the item (7 as 8); the
     // package "com.tolque.krbt" sells under "com.tolque.korrabat.".
     static std::string productId(std::int32_t payItem);
+    // The pay item a store product sells: its last digit, 8 as 7; 0 when it ends in no digit.
+    static std::int32_t payItemOf(const std::string& product);
     // "iosroot" for a user id of exactly two parts split at "^" whose first is "91", "ky", "tbt"
     // or "pp"; "ios" otherwise.
     static std::string accountTypeOf(const std::string& userId);
@@ -88,9 +98,10 @@ public:
     // The requests go to KitSettings::accountServiceHost followed by the paths; they travel
     // over the HTTP client given, or else the one the launcher's host polls every frame. Without
     // that address nothing is sent: each operation logs an error and fails as a network error.
+    // The purchase deadline runs on the timer manager given, or else the client's.
     NuvelIOSService(PriceLookup payConf, std::shared_ptr<LoginModel> loginModel,
                     std::shared_ptr<SocketService> socketServ, NuvelIOSKits kits = {},
-                    platform::HttpClient* http = nullptr);
+                    platform::HttpClient* http = nullptr, TimerManager* timers = nullptr);
     ~NuvelIOSService() override;
 
     // Keeps the dispatcher, raises SHOW_ZONE, then starts the in-app store and listens to it and
@@ -100,6 +111,7 @@ public:
     void login() override;
     // Drops the login record; the account and what is stored stay.
     void logout() override;
+    // Buys the item's store product behind the wait window the caller has shown.
     void pay(const ChargeVO& item) override;
     void showPF(bool) override {}
     // With the operator's kit: the current zone's id.
@@ -138,6 +150,8 @@ private:
 
     void attachKits();
     void onIAPEvent(const platform::NativeStatus& status);
+    void endPurchaseWait();
+    void onPurchaseDeadline();
     void onPurchased(const std::string& payload);
     void reportPurchasePrice(const std::string& product);
     void onNuvelStatus(const platform::NativeStatus& status);
@@ -152,6 +166,9 @@ private:
     std::unique_ptr<HTTPLoader> _httpLD;
     std::array<std::string, OPERATION_COUNT> _arrUrl;
     nlohmann::json _reqData;
+    TimerManager& m_timers;
+    // Whether a purchase is under way behind the wait window.
+    bool m_purchaseWaiting = false;
     platform::ConnectionBag m_connections;
 };
 

@@ -3,9 +3,12 @@
 // Play's purchase data and its signature, as the kit reports them). A store that redelivers an
 // unfinished purchase until told otherwise gives finishTransaction: the receipt command calls it
 // once the proof is kept in the protected store (or, in store-review mode, once it is sent), so a
-// proof that could not be kept comes again from the store.
+// proof that could not be kept comes again from the store. payItem names the top-up product bought
+// when the store says which (0 when it does not), so that the proof is named for the player who
+// started that purchase.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,6 +19,7 @@ struct StoreReceipt {
     std::string purchaseData;
     std::string dataSignature;
     std::function<void()> finishTransaction = {};
+    std::int32_t payItem = 0;
 };
 
 } // namespace vexar

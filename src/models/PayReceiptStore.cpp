@@ -78,45 +78,123 @@ std::optional<PayReceiptStore::Receipts> plainCopy(Cookie& cookie) {
     return receiptsIn(*data, "of the local store");
 }
 
+bool write(platform::KeyValueStore* store, const char* key, const nlohmann::json& value, const char* what) {
+    if (!store || !store->set(key, value)) {
+        platform::logError(std::string("PayReceiptStore: ") + what + " cannot be kept in the protected store");
+        return false;
+    }
+    return true;
+}
+
+nlohmann::json listOf(const PayReceiptStore::Receipts& receipts) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& record : receipts) {
+        list.push_back(entryOf(record));
+    }
+    return list;
+}
+
+std::vector<PayReceiptStore::PayOrder> ordersIn(const platform::KeyValueStore& store) {
+    std::vector<PayReceiptStore::PayOrder> orders;
+    const auto list = store.get(PayReceiptStore::ORDERS_KEY);
+    if (!list || !list->is_array()) {
+        return orders;
+    }
+    for (const auto& entry : *list) {
+        const auto product = entry.is_object() ? entry.find("product") : entry.end();
+        const auto* owner = entry.is_object() ? textMember(entry, "owner") : nullptr;
+        const auto* order = entry.is_object() ? textMember(entry, "order") : nullptr;
+        if (product == entry.end() || !product->is_number_integer() || !owner || !order) {
+            platform::logWarning("PayReceiptStore: left out a kept purchase that is no order record");
+            continue;
+        }
+        orders.push_back({product->get<std::int32_t>(), *owner, *order});
+    }
+    return orders;
+}
+
+bool writeOrders(platform::KeyValueStore& store, const std::vector<PayReceiptStore::PayOrder>& orders) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const auto& order : orders) {
+        list.push_back({{"product", order.product}, {"owner", order.owner}, {"order", order.order}});
+    }
+    return write(&store, PayReceiptStore::ORDERS_KEY, list, "the started purchases");
+}
+
 } // namespace
 
 std::optional<PayReceiptStore::Receipts> PayReceiptStore::load() {
-    std::optional<Receipts> receipts;
-    if (const auto store = protectedStore()) {
-        if (const auto list = store->get(KEY)) {
-            receipts = receiptsIn(*list, "kept");
-        }
+    const auto store = protectedStore();
+    if (!store) {
+        platform::logError("PayReceiptStore: the protected store cannot be opened");
+        return std::nullopt;
+    }
+    Receipts receipts;
+    if (const auto list = store->get(KEY)) {
+        receipts = receiptsIn(*list, "kept");
     }
     Cookie cookie(std::string(STORE_NAME), 0);
     auto earlier = plainCopy(cookie);
     if (!earlier) {
         return receipts;
     }
-    Receipts merged = receipts.value_or(Receipts{});
     for (auto& record : *earlier) {
-        const bool known = std::ranges::any_of(merged, [&](const auto& kept) { return kept.id == record.id; });
+        const bool known = std::ranges::any_of(receipts, [&](const auto& kept) { return kept.id == record.id; });
         if (!known) {
-            merged.push_back(std::move(record));
+            receipts.push_back(std::move(record));
         }
     }
     // The plain copy goes only once the protected store holds it, so a failing store loses nothing.
-    if (save(merged)) {
+    if (write(store.get(), KEY, listOf(receipts), "the pending receipts")) {
         cookie.remove(KEY);
     }
-    return merged;
+    return receipts;
 }
 
-bool PayReceiptStore::save(const Receipts& receipts) {
-    nlohmann::json list = nlohmann::json::array();
-    for (const auto& record : receipts) {
-        list.push_back(entryOf(record));
+std::optional<PayReceiptStore::Receipts> PayReceiptStore::change(const std::function<void(Receipts&)>& edit) {
+    auto receipts = load();
+    if (!receipts) {
+        return std::nullopt;
     }
+    edit(*receipts);
+    if (!write(protectedStore().get(), KEY, listOf(*receipts), "the pending receipts")) {
+        return std::nullopt;
+    }
+    return receipts;
+}
+
+bool PayReceiptStore::keepOrder(const PayOrder& order) {
     const auto store = protectedStore();
-    if (!store || !store->set(KEY, list)) {
-        platform::logError("PayReceiptStore: the pending receipts cannot be kept in the protected store");
+    if (!store) {
+        platform::logError("PayReceiptStore: the protected store cannot be opened; the purchase is not kept");
         return false;
     }
-    return true;
+    auto orders = ordersIn(*store);
+    std::erase_if(orders, [&](const PayOrder& kept) { return kept.product == order.product; });
+    orders.push_back(order);
+    return writeOrders(*store, orders);
+}
+
+std::optional<PayReceiptStore::PayOrder> PayReceiptStore::orderOf(std::int32_t product) {
+    const auto store = protectedStore();
+    if (!store) {
+        return std::nullopt;
+    }
+    const auto orders = ordersIn(*store);
+    const auto found = std::ranges::find(orders, product, &PayOrder::product);
+    return found == orders.end() ? std::nullopt : std::optional<PayOrder>(*found);
+}
+
+bool PayReceiptStore::dropOrder(std::int32_t product) {
+    const auto store = protectedStore();
+    if (!store) {
+        return false;
+    }
+    auto orders = ordersIn(*store);
+    if (std::erase_if(orders, [&](const PayOrder& kept) { return kept.product == product; }) == 0) {
+        return true;
+    }
+    return writeOrders(*store, orders);
 }
 
 } // namespace vexar

@@ -11,11 +11,11 @@
 #include "services/EnumProto.h"
 #include "services/SocketService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace vexar {
-
 
 PingModel::PingModel() : m_serverTime(std::numeric_limits<double>::quiet_NaN()) {}
 
@@ -43,9 +43,36 @@ void PingModel::startCSPing() {
     if (GlobalConfig::g_bForAudit) {
         return;
     }
+    removeCommitted();
     if (auto receipts = PayReceiptStore::load()) {
-        arrPay = std::move(*receipts);
+        keepPending(std::move(*receipts));
     }
+}
+
+void PingModel::removeCommitted() {
+    if (m_committed.empty()) {
+        return;
+    }
+    const auto removed = PayReceiptStore::change([this](std::vector<PayReceipt>& stored) {
+        std::erase_if(stored, [this](const PayReceipt& record) { return isCommitted(record.id); });
+    });
+    if (removed) {
+        platform::logInfo("PingModel: the receipts the server committed earlier are removed from their store");
+        m_committed.clear();
+    }
+}
+
+void PingModel::keepPending(std::vector<PayReceipt> stored) {
+    if (m_pingCounter < 0) {
+        return;
+    }
+    std::erase_if(stored, [this](const PayReceipt& record) { return isCommitted(record.id); });
+    arrPay = std::move(stored);
+}
+
+void PingModel::committed(const std::string& id) {
+    m_committed.insert(id);
+    std::erase_if(arrPay, [&](const PayReceipt& record) { return record.id == id; });
 }
 
 void PingModel::stopCSPing() {

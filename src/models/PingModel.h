@@ -11,6 +11,7 @@
 #include "platform/container/Bean.h"
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -55,10 +56,11 @@ public:
     // Sets the clock and its whole-second mark to the time, and from then on advances it once per
     // display frame on the frame clock.
     void initServerTime(double seconds);
-    // Pinging on. Outside store-review mode the pending receipts are read from their protected
-    // store (PayReceiptStore), when it holds them.
+    // Pinging on. Outside store-review mode the receipts the server committed earlier in this run
+    // whose removal could not be written are removed from their protected store first
+    // (PayReceiptStore), then the pending receipts are read from it.
     void startCSPing();
-    // Pinging off; the pending receipts are forgotten.
+    // Pinging off; the pending receipts are forgotten in memory (their store keeps them).
     void stopCSPing();
     // One display frame of the given seconds.
     void advanceTime(double seconds) override;
@@ -68,8 +70,18 @@ public:
     // Also sets GlobalVar::g_ServerTime.
     void serverTime(double seconds);
 
-    // Appended to and removed from by the top-up feature, which stores the list itself
-    // (PayReceiptStore).
+    // While pinging is on, the list as the top-up feature last read it from or wrote it to its
+    // store (PayReceiptStore), which is the one copy; those the server committed are left out.
+    void keepPending(std::vector<PayReceipt> stored);
+    // Whether the server committed the receipt of this id in this run.
+    bool isCommitted(const std::string& id) const { return m_committed.contains(id); }
+    // The server committed the receipt; it is never sent again in this run, and until its removal
+    // is written (forgetCommitted) each start of pinging removes it from the store again.
+    void committed(const std::string& id);
+    void forgetCommitted(const std::string& id) { m_committed.erase(id); }
+
+    // The pending receipts of the device, of every zone and player, while pinging is on; empty
+    // while it is off. Written through keepPending.
     std::vector<PayReceipt> arrPay;
 
 private:
@@ -82,8 +94,12 @@ private:
     double m_serverTime;
     // The server time at which UPDATE_SERVER_TIME was last due.
     double m_lastSecond = 0;
+    void removeCommitted();
+
     // Seconds since the last ping; negative while pinging is off.
     double m_pingCounter = -1;
+    // Of the whole run, not of one login: receipts belong to the device.
+    std::set<std::string> m_committed;
 };
 
 } // namespace vexar

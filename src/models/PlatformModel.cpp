@@ -1,5 +1,6 @@
 #include "models/PlatformModel.h"
 
+#include "configs/PayConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "login/LoginModel.h"
@@ -19,6 +20,7 @@ void PlatformModel::inject(platform::Injector& injector) {
     injector.inject(m_loginModel);
     injector.inject(m_selfModel);
     injector.inject(m_socketServ);
+    injector.injectIfThere(m_payConfig);
 }
 
 void PlatformModel::postConstruct() {

@@ -22,6 +22,7 @@ class EventDispatcher;
 namespace vexar {
 
 class LoginModel;
+class PayConfig;
 class SelfModel;
 class SocketService;
 
@@ -71,6 +72,9 @@ public:
     const std::shared_ptr<SocketService>& socketServ() const { return m_socketServ; }
     const std::shared_ptr<LoginModel>& loginModel() const { return m_loginModel; }
     const std::shared_ptr<SelfModel>& selfModel() const { return m_selfModel; }
+    // The top-up products, null in a container without the tables; of the kits only the operator's
+    // iOS service reads it, for its sales figures.
+    const std::shared_ptr<PayConfig>& payConfig() const { return m_payConfig; }
 
     // The pay item being bought: the top-up window stores it, the pay-order answer fills its
     // order id and pays with it.
@@ -81,9 +85,8 @@ private:
     platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<LoginModel> m_loginModel;
     std::shared_ptr<SelfModel> m_selfModel;
-    // NOTE: the top-up's PayConfig joins these once the top-up feature brings it; of the kits
-    // only the operator's account service reads it.
     std::shared_ptr<SocketService> m_socketServ;
+    std::shared_ptr<PayConfig> m_payConfig;
     std::unique_ptr<IPlatformService> _service;
 };
 

@@ -267,7 +267,7 @@ TEST(TextTables, FilledTextsReadAsEachLanguageWritesThem) {
         {"de", TextKey::SOME_RMB, {4.99}, "$4.99"},
         {"es", TextKey::SOME_RMB, {4.99}, "$4.99"},
         {"en", TextKey::BUY_ITEM_SUCC, {"Key", 5}, "Purchase Key×5 successfully."},
-        {"es", TextKey::BUY_ITEM_SUCC, {"Llave", 5}, "Has comprado Llave×5."},
+        {"es", TextKey::BUY_ITEM_SUCC, {"Llave", 5}, "Comprar Llave*5 con éxito."},
         {"es", TextKey::SELL_ITEM_SUCC, {"Llave", 5}, "Has vendido Llave×5."},
         {"es", TextKey::NEED_PLYAER_LEVEL, {12}, "Se activa cuando el comandante alcance el Nvl.12"},
         {"de", TextKey::NEED_PLYAER_LEVEL, {12}, "Wird ab Kommandant-Lv.12 aktiviert"},

@@ -48,6 +48,7 @@ NuvelIOSServiceFixture::NuvelIOSServiceFixture()
     vexar::KitSettings::accountServiceHost = server.url("account");
     vexar::GlobalConfig::g_Platform = "ios";
     vexar::Cookie::setup(stores, wallClock);
+    timers.setTimerUnit(500);
     m_listening += application.addPoll([this] { http.poll(); });
     loginModel->cookie = std::make_shared<vexar::Cookie>(std::string(vexar::Cookie::DEFAULT_NAME), 0);
     auto login = std::make_unique<testsupport::FakeSocket>();
@@ -78,7 +79,8 @@ NuvelIOSServiceFixture::~NuvelIOSServiceFixture() {
 
 void NuvelIOSServiceFixture::startService(vexar::NuvelIOSKits kits,
                                           vexar::NuvelIOSService::PriceLookup prices) {
-    service = std::make_unique<vexar::NuvelIOSService>(std::move(prices), loginModel, socketService, kits, &http);
+    service = std::make_unique<vexar::NuvelIOSService>(std::move(prices), loginModel, socketService, kits, &http,
+                                                       &timers);
     service->init(dispatcher);
 }
 

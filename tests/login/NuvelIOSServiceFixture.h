@@ -19,6 +19,7 @@
 #include "support/ContentServer.h"
 #include "support/FakeSocket.h"
 #include "support/TempFolder.h"
+#include "tqfw/util/TimerManager.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -69,6 +70,8 @@ protected:
     platform::ManualClock clock;
     platform::Application application{clock};
     platform::HttpClient http{clock};
+    // The service's purchase deadline runs on it; a test ticks it by hand (runTimer).
+    vexar::TimerManager timers{application};
     platform::EventDispatcher dispatcher;
     testsupport::FakeSocket* loginSocket = nullptr;
     std::shared_ptr<vexar::SocketService> socketService;

@@ -10,6 +10,7 @@
 #include "services/EnumProto.h"
 #include "support/LogCapture.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -139,6 +140,7 @@ TEST_F(StoreAndKitTest, ACompletedPurchaseIsHandedOnAndFinishedOnlyWhenTheReceip
                 finish = raised->finishTransaction;
             }
         });
+    pay(3);
     forget();
     storeSide()->clearCalls();
     storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL,
@@ -160,6 +162,20 @@ TEST_F(StoreAndKitTest, ACompletedPurchaseIsHandedOnAndFinishedOnlyWhenTheReceip
     EXPECT_EQ(receipt, "TWE=");
 }
 
+TEST_F(StoreAndKitTest, AReportedPurchaseNamesThePayItemItSells) {
+    start(false);
+    std::vector<std::int32_t> items;
+    platform::ScopedConnection heard = dispatcher.addEventListener(
+        vexar::EnumProto::U2CHANEL_NMID_IOSPay.name(), [&](const platform::Event& event) {
+            items.push_back(event.as(vexar::EnumProto::U2CHANEL_NMID_IOSPay)->payItem);
+        });
+    for (const char* product : {"com.tolque.vexar.3", "com.tolque.vexar.8", "com.tolque.vexar.x"}) {
+        storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL,
+                          std::string(R"({"receipt":"r","productId":")") + product + "\"}");
+    }
+    EXPECT_EQ(items, (std::vector<std::int32_t>{3, 7, 0})) << "the store's 8 is the month card, 7";
+}
+
 TEST_F(StoreAndKitTest, TheKitsSalesFiguresGetThePriceOfThePayItemBought) {
     start(true);
     for (const char* product : {"com.tolque.vexar.8", "com.tolque.vexar.3"}) {
@@ -173,17 +189,65 @@ TEST_F(StoreAndKitTest, TheKitsSalesFiguresGetThePriceOfThePayItemBought) {
     EXPECT_EQ(kitSide()->calls()[1].arguments, (platform::NativeArguments{30.5}));
 }
 
-TEST_F(StoreAndKitTest, TheStoresOtherReportsCloseTheWaitOrWarn) {
+TEST_F(StoreAndKitTest, EveryAnswerOfTheStoreToAPurchaseEndsItsWaitOnce) {
+    const std::string disabledAlert = std::string("SHOW_ALERT ") + vexar::GlobalString::IAP_DISABLED.c_str();
+    const std::string removeWait = vexar::EnumEventType::REMOVE_WAIT.name();
+    const struct {
+        const char* code;
+        const char* data;
+        std::vector<std::string> raised;
+    } answers[] = {
+        {vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL,
+         R"({"receipt":"Man","productId":"p.3"})",
+         {removeWait, vexar::EnumProto::U2CHANEL_NMID_IOSPay.name()}},
+        {vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL, R"({"productId":"p.3"})", {removeWait}},
+        {vexar::InAppPurchaseExtension::PURCHASE_ERROR, "cancelled", {removeWait}},
+        {vexar::InAppPurchaseExtension::PURCHASE_ERROR, "unknown product", {removeWait}},
+        {vexar::InAppPurchaseExtension::PURCHASE_DISABLED, "", {removeWait, disabledAlert}},
+        {"purchaseDeferred", "", {removeWait}},
+    };
+    for (const bool withKit : {false, true}) {
+        SCOPED_TRACE(withKit ? "ios_t" : "ios");
+        start(withKit);
+        for (const auto& answer : answers) {
+            pay(3);
+            forget();
+            storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_ENABLED, "");
+            EXPECT_TRUE(journal().empty()) << "the store can take purchases: nothing has ended";
+            storeSide()->play(answer.code, answer.data);
+            EXPECT_EQ(journal(), answer.raised) << answer.code << " " << answer.data;
+            forget();
+            storeSide()->play(answer.code, answer.data);
+            EXPECT_EQ(std::count(journal().begin(), journal().end(), removeWait), 0)
+                << answer.code << ": with no purchase under way there is no wait to end";
+            for (int unit = 0; unit < vexar::NuvelIOSService::PURCHASE_DEADLINE_UNITS; ++unit) {
+                timers.runTimer();
+            }
+            EXPECT_EQ(std::count(journal().begin(), journal().end(), removeWait), 0)
+                << answer.code << ": the answered purchase's deadline is off";
+        }
+    }
+}
+
+TEST_F(StoreAndKitTest, APurchaseTheStoreNeverAnswersEndsItsWaitAtTheDeadlineWithOneWarning) {
     start(false);
+    pay(3);
     forget();
-    storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_ENABLED, "");
-    EXPECT_TRUE(journal().empty());
-    storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_ERROR, "cancelled");
+    testsupport::LogCapture log;
+    for (int unit = 1; unit < vexar::NuvelIOSService::PURCHASE_DEADLINE_UNITS; ++unit) {
+        timers.runTimer();
+    }
+    EXPECT_TRUE(journal().empty()) << "two minutes for the player at the store";
+    timers.runTimer();
     EXPECT_EQ(journal(), (std::vector<std::string>{vexar::EnumEventType::REMOVE_WAIT.name()}));
+    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "did not answer the purchase"));
     forget();
-    storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_DISABLED, "");
-    EXPECT_EQ(journal(), (std::vector<std::string>{std::string("SHOW_ALERT ") +
-                                                   vexar::GlobalString::IAP_DISABLED.c_str()}));
+    storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_ERROR, "late");
+    for (int unit = 0; unit < 2 * vexar::NuvelIOSService::PURCHASE_DEADLINE_UNITS; ++unit) {
+        timers.runTimer();
+    }
+    EXPECT_TRUE(journal().empty()) << "a late answer and the time after end nothing more";
 }
 
 TEST_F(StoreAndKitTest, APurchaseReportWithoutItsReceiptIsDroppedWithoutShowingIt) {
@@ -192,6 +256,7 @@ TEST_F(StoreAndKitTest, APurchaseReportWithoutItsReceiptIsDroppedWithoutShowingI
     for (const char* payload :
          {"", "secret-receipt", "[]", R"({"productId":"p.3"})", R"({"receipt":"secret-receipt"})",
           R"({"receipt":"secret-receipt","productId":3})"}) {
+        pay(3);
         forget();
         storeSide()->clearCalls();
         storeSide()->play(vexar::InAppPurchaseExtension::PURCHASE_SUCCESSFUL, payload);

@@ -1,5 +1,6 @@
 #include "commands/init/KitSelection.h"
 
+#include "configs/PayConfig.h"
 #include "login/NuvelIOSService.h"
 #include "login/RivmoIOSService.h"
 #include "login/RivmoService.h"
@@ -12,6 +13,7 @@
 #include "login/kits/PPService.h"
 #include "login/kits/TBPService.h"
 #include "models/PlatformModel.h"
+#include "models/vo/ChargeVO.h"
 
 #include <array>
 #include <initializer_list>
@@ -39,6 +41,17 @@ const std::array<KitRow, 11>& kitRows() {
         {{"ios_en", "ios_eur"}, "RivmoIOSService"},
     }};
     return rows;
+}
+
+// The price of a pay item in whole units of the edition's currency, as the top-up table gives it.
+NuvelIOSService::PriceLookup pricesOf(std::shared_ptr<PayConfig> payConfig) {
+    if (!payConfig) {
+        return {};
+    }
+    return [payConfig = std::move(payConfig)](std::int32_t payItem) -> std::optional<double> {
+        const auto product = payConfig->getChargeByID(payItem);
+        return product ? std::optional<double>(product->price()) : std::nullopt;
+    };
 }
 
 } // namespace
@@ -88,9 +101,7 @@ std::unique_ptr<IPlatformService> KitSelection::selectService(const std::string&
         return std::make_unique<RivmoIOSService>(model.selfModel(), model.loginModel());
     }
     if (kit == "NuvelIOSService") {
-        // NOTE: the top-up's pay table is not built yet, so no price is known for the operator
-        // kit's sales figures.
-        return std::make_unique<NuvelIOSService>(NuvelIOSService::PriceLookup(), model.loginModel(),
+        return std::make_unique<NuvelIOSService>(pricesOf(model.payConfig()), model.loginModel(),
                                                  model.socketServ());
     }
     return nullptr;

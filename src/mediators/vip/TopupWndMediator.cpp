@@ -1,5 +1,6 @@
 #include "mediators/vip/TopupWndMediator.h"
 
+#include "commands/service/cs/vip/PayReceipts.h"
 #include "common/MessageVO.h"
 #include "configs/EquipConfig.h"
 #include "configs/ItemConfig.h"
@@ -9,6 +10,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
+#include "login/LoginModel.h"
 #include "mediators/common/WaitWndMediator.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
@@ -54,6 +56,7 @@ void TopupWndMediator::onInject(platform::Injector& injector) {
     injector.inject(m_itemConfig);
     injector.inject(m_equipConfig);
     injector.inject(m_pilotConfig);
+    injector.inject(m_loginModel);
     m_paidRequests.listen(injector);
 }
 
@@ -113,9 +116,11 @@ void TopupWndMediator::charge(std::int32_t button) {
         return;
     }
     if (GlobalConfig::g_Platform == "ios" || GlobalConfig::g_Platform == "ios_t") {
+        PayReceipts::keepOrder(*m_loginModel, *m_selfModel, product->id, {});
         m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
         m_platformModel->pay(*product);
-        // The store's purchase takes as long as the player needs; its service ends the wait.
+        // The store's purchase may take the player longer than the wait window's watchdog allows:
+        // the store service ends the wait on the store's answer or at its own purchase deadline.
         TimerManager::getInstance().removeTimer(WaitWndMediator::WAIT_CHECK);
         return;
     }

@@ -1,9 +1,11 @@
 // The top-up window's mediator: a product button starts the payment (the month card only in its
-// last three days): on "ios" and "ios_t" straight to the store, whose wait has no time-out, on the
-// other editions through an order of the game server; with in-game payment off a notice offers the
-// product's web page. The first-charge button claims gift 1 once the player has topped up, its
-// pictures preview the rewards, and the pushes of VIP level, bought products and gift lists
-// refresh the window while it is cached. Payment and claim take no second tap before the answer.
+// last three days): on "ios" and "ios_t" straight to the store, whose service ends the wait (the
+// wait window's own 20 s watchdog is taken off), on the other editions through an order of the
+// game server; the purchase is kept with its buyer, so that the store's proof is named for them.
+// With in-game payment off a notice offers the product's web page. The first-charge button claims
+// gift 1 once the player has topped up, its pictures preview the rewards, and the pushes of VIP
+// level, bought products and gift lists refresh the window while it is cached. Payment and claim
+// take no second tap before the answer.
 #pragma once
 
 #include "mediators/PaidRequestGate.h"
@@ -16,6 +18,7 @@ namespace vexar {
 
 class EquipConfig;
 class ItemConfig;
+class LoginModel;
 class PayConfig;
 class PilotConfig;
 class PingModel;
@@ -57,6 +60,7 @@ private:
     std::shared_ptr<ItemConfig> m_itemConfig;
     std::shared_ptr<EquipConfig> m_equipConfig;
     std::shared_ptr<PilotConfig> m_pilotConfig;
+    std::shared_ptr<LoginModel> m_loginModel;
     PaidRequestGate m_paidRequests;
 };
 

@@ -19,6 +19,11 @@ std::shared_ptr<void> Injector::require(std::type_index type) const {
     return found->second;
 }
 
+std::shared_ptr<void> Injector::findByType(std::type_index type) const {
+    auto found = m_container.m_byType.find(type);
+    return found == m_container.m_byType.end() ? nullptr : found->second;
+}
+
 std::shared_ptr<void> Injector::require(const std::string& name, std::type_index type) const {
     auto found = m_container.m_byName.find(name);
     if (found == m_container.m_byName.end()) {

@@ -29,6 +29,13 @@ public:
         field = std::static_pointer_cast<T>(require(typeid(T)));
     }
 
+    // The bean filed under exactly T, or null when there is none: for a bean that only some of the
+    // owner's uses need.
+    template <typename T>
+    void injectIfThere(std::shared_ptr<T>& field) const {
+        field = std::static_pointer_cast<T>(findByType(typeid(T)));
+    }
+
     // The bean filed under the name; its class must be exactly T.
     template <typename T>
     void inject(const std::string& name, std::shared_ptr<T>& field) const {
@@ -37,6 +44,7 @@ public:
 
 private:
     std::shared_ptr<void> require(std::type_index type) const;
+    std::shared_ptr<void> findByType(std::type_index type) const;
     std::shared_ptr<void> require(const std::string& name, std::type_index type) const;
 
     const Container& m_container;

@@ -75,6 +75,13 @@ public:
     std::shared_ptr<SelfModel> m_wrong;
 };
 
+// Takes the item table when the container holds one, and goes without it otherwise.
+class ShopModel : public Bean {
+public:
+    void inject(Injector& injector) override { injector.injectIfThere(m_items); }
+    std::shared_ptr<ItemConfig> m_items;
+};
+
 // Notes its whole life cycle, under a given label.
 template <int N>
 class Traced : public Bean {
@@ -191,6 +198,21 @@ TEST_F(ContainerTest, MissingBeanFailsLoudlyNamingTheReadableClass) {
         EXPECT_STREQ(error.what(), "missing bean: containertest::beans::SelfModel (injected by containertest::beans::PackModel)");
     }
     EXPECT_TRUE(log.contains(platform::LogLevel::Error, "missing bean: containertest::beans::SelfModel"));
+}
+
+TEST_F(ContainerTest, ABeanThatOnlySomeUsesNeedIsInjectedWhenThereAndNullOtherwise) {
+    auto& c = create();
+    testsupport::LogCapture log;
+    const auto without = std::make_shared<ShopModel>();
+    c.addBean(BeanAddition::of(without));
+    EXPECT_EQ(without->m_items, nullptr);
+    EXPECT_EQ(log.count(platform::LogLevel::Error), 0u);
+
+    const auto items = std::make_shared<ItemConfig>();
+    c.addBean(BeanAddition::of(items));
+    const auto with = std::make_shared<ShopModel>();
+    c.addBean(BeanAddition::named("shop", with));
+    EXPECT_EQ(with->m_items, items);
 }
 
 TEST_F(ContainerTest, NamedBeanMissingOrOfAnotherClassFailsNamingIt) {

@@ -20,6 +20,17 @@ void GameServerMessages::SetUp() {
     sentBytes();
 }
 
+void GameServerMessages::restart() {
+    client.stop();
+    ASSERT_TRUE(client.startUp());
+    gameSocket = &client.connectFakeGameServer();
+    const auto self = client.container()->find<vexar::SelfModel>();
+    ASSERT_NE(self, nullptr);
+    player = self->playerVO;
+    m_mark = client.journal().size();
+    m_read = 0;
+}
+
 void GameServerMessages::receive(std::uint16_t id, const google::protobuf::Message& message) {
     deliver(frameBytes(id, vexar::ProtoCodec::encode(message)));
 }

@@ -44,6 +44,10 @@ protected:
     }
     void raise(const platform::EventKey<platform::NoData>& key);
 
+    // The client ends as a killed process would and starts again over the stores it kept, its game
+    // socket a new fake one; the marks of events() and sentBytes() start afresh.
+    void restart();
+
     // The events heard since the last call, in order.
     std::vector<std::string> events();
     // The events since the last call begin with these.

@@ -7,6 +7,7 @@
 
 #include "global/ILauncher.h"
 #include "launcher/InAppPurchaseExtension.h"
+#include "launcher/NuvelIOSExtension.h"
 #include "launcher/RivmoExtension.h"
 #include "launcher/RivmoIOSExtension.h"
 #include "launcher/TolqueExtension.h"
@@ -47,6 +48,13 @@ public:
         }
         return inAppStore ? &*m_inAppPurchase : nullptr;
     }
+    // Only for a test that sets operatorKit.
+    vexar::NuvelIOSExtension* getNuvelIOSExt() override {
+        if (operatorKit && !m_operatorKit) {
+            m_operatorKit.emplace(m_natives);
+        }
+        return operatorKit ? &*m_operatorKit : nullptr;
+    }
     platform::NativeExtensions* nativeExtensions() override { return &m_natives; }
     platform::HttpClient* httpClient() override { return http; }
     // Noted as "state N" and "removeLoading"; the progress is kept apart.
@@ -82,6 +90,8 @@ public:
     int kitQuits = 0;
     // The device's in-app store over the fake natives (its id: InAppPurchaseExtension::EXTENSION_ID).
     bool inAppStore = false;
+    // The operator's native kit of "ios_t" (its id: NuvelIOSExtension::EXTENSION_ID).
+    bool operatorKit = false;
 
 private:
     void note(const std::string& entry);
@@ -91,6 +101,7 @@ private:
     vexar::RivmoIOSExtension m_iosKit;
     vexar::TolqueExtension m_tolqueExt;
     std::optional<vexar::InAppPurchaseExtension> m_inAppPurchase;
+    std::optional<vexar::NuvelIOSExtension> m_operatorKit;
 };
 
 } // namespace testsupport

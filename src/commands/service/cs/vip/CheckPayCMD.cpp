@@ -10,7 +10,6 @@
 #include "services/SocketService.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace vexar {
 
@@ -26,40 +25,40 @@ void CheckPayCMD::execute() {
     if (!owner) {
         return;
     }
-    nameUnnamed(*owner);
-    // A copy: sending cannot change the list, but an answer handled meanwhile might.
-    const auto pending = m_pingModel->arrPay;
-    for (const auto& record : pending) {
-        if (PayReceipts::ownerOf(record) == *owner) {
+    const auto stored = keptNamed(*owner);
+    if (!stored) {
+        return;
+    }
+    m_pingModel->keepPending(*stored);
+    for (const auto& record : *stored) {
+        if (PayReceipts::ownerOf(record) == *owner && !m_pingModel->isCommitted(record.id)) {
             PayReceipts::send(*m_socketServ, record);
         }
     }
 }
 
-void CheckPayCMD::nameUnnamed(const std::string& owner) {
-    auto& pending = m_pingModel->arrPay;
-    bool named = false;
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    for (auto& record : pending) {
-        const bool unnamed = record.google ? record.owner.empty() : record.id.empty();
-        if (!unnamed) {
-            continue;
-        }
-        if (record.google) {
-            record.owner = owner;
-        } else {
-            do {
-                record.id = owner + "_" + std::to_string(ms++);
-            } while (std::ranges::count_if(pending, [&](const auto& kept) { return kept.id == record.id; }) > 1);
-        }
-        platform::logInfo("CheckPayCMD: a proof kept before the login is named " + record.id);
-        named = true;
+// The kept list as stored, its unnamed records first named for this player in one transaction.
+// When the names cannot be written the unnamed records wait for the next check.
+std::optional<PayReceiptStore::Receipts> CheckPayCMD::keptNamed(const std::string& owner) {
+    auto stored = PayReceiptStore::load();
+    if (!stored || std::ranges::none_of(*stored, PayReceipts::isUnnamed)) {
+        return stored;
     }
-    if (named) {
-        PayReceiptStore::save(pending);
-    }
+    const auto named = PayReceiptStore::change([&](PayReceiptStore::Receipts& list) {
+        for (auto& record : list) {
+            if (!PayReceipts::isUnnamed(record)) {
+                continue;
+            }
+            if (record.google) {
+                record.owner = owner;
+            } else {
+                record.id = PayReceipts::newId(owner, list);
+            }
+            platform::logInfo("CheckPayCMD: a proof of no purchase started here is named " + record.id +
+                              " for the player in the game");
+        }
+    });
+    return named ? named : stored;
 }
 
 } // namespace vexar

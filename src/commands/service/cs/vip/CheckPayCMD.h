@@ -1,12 +1,16 @@
 // Sends every pending proof of purchase of the player in the game again (CHECK_PAY, raised after
-// each ping while proofs are pending), oldest first; the records of other zones and players stay
-// as they are. A receipt kept while nobody was in the game is first named for this player and
-// kept under its new id.
+// each ping while proofs are pending), oldest first, as their store holds them, leaving out those
+// the server committed in this run; the records of other zones and players stay as they are. A
+// proof of no started purchase kept while nobody was in the game is first named for this player
+// and kept under its new id.
 #pragma once
 
+#include "models/PayReceiptStore.h"
 #include "platform/container/TypedCommand.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace vexar {
 
@@ -21,7 +25,7 @@ public:
     void execute() override;
 
 private:
-    void nameUnnamed(const std::string& owner);
+    std::optional<PayReceiptStore::Receipts> keptNamed(const std::string& owner);
 
     std::shared_ptr<PingModel> m_pingModel;
     std::shared_ptr<LoginModel> m_loginModel;

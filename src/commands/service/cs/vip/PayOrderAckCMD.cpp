@@ -1,9 +1,12 @@
 #include "commands/service/cs/vip/PayOrderAckCMD.h"
 
+#include "commands/service/cs/vip/PayReceipts.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
+#include "login/LoginModel.h"
 #include "models/PlatformModel.h"
+#include "models/SelfModel.h"
 #include "models/vo/ChargeVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
@@ -16,6 +19,8 @@ namespace vexar {
 void PayOrderAckCMD::inject(platform::Injector& injector) {
     m_dispatcher = &injector.dispatcher();
     injector.inject(m_platformModel);
+    injector.inject(m_loginModel);
+    injector.inject(m_selfModel);
 }
 
 void PayOrderAckCMD::execute(const protocol::Channel2U_PayOrder& answer) {
@@ -30,6 +35,7 @@ void PayOrderAckCMD::execute(const protocol::Channel2U_PayOrder& answer) {
         return;
     }
     item->orderID = answer.strorder();
+    PayReceipts::keepOrder(*m_loginModel, *m_selfModel, item->id, item->orderID);
     m_platformModel->pay(*item);
 }
 

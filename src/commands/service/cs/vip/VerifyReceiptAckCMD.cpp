@@ -22,16 +22,19 @@ void VerifyReceiptAckCMD::execute(const protocol::Channel2U_IOSPay& answer) {
                           std::to_string(answer.nret()) + ")");
         return;
     }
-    auto& pending = m_pingModel->arrPay;
-    const auto record = std::ranges::find_if(pending, [&](const auto& kept) { return kept.id == answer.strid(); });
-    if (record == pending.end()) {
+    const std::string& id = answer.strid();
+    m_pingModel->committed(id);
+    platform::logInfo("VerifyReceiptAckCMD: the proof " + id + " is committed");
+    const auto written = PayReceiptStore::change([&](PayReceiptStore::Receipts& stored) {
+        std::erase_if(stored, [&](const PingModel::PayReceipt& record) { return record.id == id; });
+    });
+    if (!written) {
+        // Not sent again in this run; each start of pinging tries the removal again first.
+        platform::logError("VerifyReceiptAckCMD: the committed proof " + id + " stays in the store for now");
         return;
     }
-    pending.erase(record);
-    platform::logInfo("VerifyReceiptAckCMD: the proof " + answer.strid() + " is committed");
-    // A failed write leaves the record in the store: it is sent once more after the next login,
-    // and the server answers for it again.
-    PayReceiptStore::save(pending);
+    m_pingModel->forgetCommitted(id);
+    m_pingModel->keepPending(*written);
 }
 
 } // namespace vexar

@@ -1,7 +1,9 @@
 // The game server's verdict on a proof of purchase (4499 for App Store receipts, 4513 for Google
 // Play purchases, both Channel2U_IOSPay): nret 0 says the server has committed the purchase, so
-// the pending record of that strid goes, from memory and from the protected store. Any other
-// code leaves it pending, to be sent again at the next check.
+// the pending record of that strid goes, from memory and from the protected store. When the
+// store cannot take the removal, the record is not sent again in this run and the next start of
+// pinging removes it before anything is sent. Any other code leaves it pending, to be sent again
+// at the next check.
 #pragma once
 
 #include "services/MessageCommand.h"

@@ -17,7 +17,6 @@
 #include "tqfw/util/ObjectPool.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace vexar {
 namespace {
@@ -61,61 +60,73 @@ void VerifyReceiptReqCMD::execute(const StoreReceipt& proof) {
 void VerifyReceiptReqCMD::sendOnce(const StoreReceipt& proof, bool google) {
     auto record = recordOf(proof, google);
     if (!google) {
-        record.id = newId(PayReceipts::currentOwner(*m_loginModel, *m_selfModel).value_or("0_0"));
+        record.id = PayReceipts::newId(PayReceipts::currentOwner(*m_loginModel, *m_selfModel).value_or("0_0"), {});
     }
     PayReceipts::send(*m_socketServ, record);
     finish(proof);
 }
 
 void VerifyReceiptReqCMD::keepAndSend(const StoreReceipt& proof, bool google) {
-    auto& pending = m_pingModel->arrPay;
-    const auto owner = PayReceipts::currentOwner(*m_loginModel, *m_selfModel);
-    auto record = recordOf(proof, google);
-    const auto same = std::ranges::find_if(pending, [&](const PingModel::PayReceipt& kept) {
-        return kept.google == google && kept.receipt == record.receipt;
-    });
-    if (same != pending.end()) {
-        // Kept already (the store offered it again): it is committed, so the store may let it go.
-        platform::logInfo("VerifyReceiptReqCMD: the proof " + same->id + " is pending already");
-        record = *same;
-        finish(proof);
-    } else {
-        if (google) {
-            record.owner = owner.value_or("");
-        } else if (owner) {
-            record.id = newId(*owner);
-        }
-        pending.push_back(record);
-        if (PayReceiptStore::save(pending)) {
-            finish(proof);
-        } else {
-            auto alert = ObjectPool::borrow<MessageVO>();
-            alert->init(GlobalString::STORAGE_ERROR);
-            m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
-        }
+    const auto player = PayReceipts::currentOwner(*m_loginModel, *m_selfModel);
+    const auto kept = keep(proof, google, player);
+    if (!kept) {
+        storageAlert();
+        return;
     }
-    if (owner && PayReceipts::ownerOf(record) == *owner) {
+    if (kept->ofOrder) {
+        PayReceiptStore::dropOrder(proof.payItem);
+    }
+    finish(proof);
+    const auto& record = kept->record;
+    if (kept->already) {
+        platform::logInfo("VerifyReceiptReqCMD: the proof " + record.id + " is kept already");
+    } else if (PayReceipts::isUnnamed(record)) {
+        platform::logWarning("VerifyReceiptReqCMD: a proof of no purchase started here came while nobody is in "
+                             "the game; kept for the next login");
+    } else if (player && PayReceipts::ownerOf(record) == *player) {
         platform::logInfo("VerifyReceiptReqCMD: sending the proof " + record.id);
         PayReceipts::send(*m_socketServ, record);
     } else {
-        platform::logWarning("VerifyReceiptReqCMD: a proof came while nobody is in the game; kept for the next login");
+        platform::logInfo("VerifyReceiptReqCMD: the proof " + record.id + " is kept for its buyer's session");
     }
 }
 
-// Zone, player and the device clock's milliseconds; a purchase in the same millisecond as a
-// pending one takes the next free millisecond, so that every answer names one record.
-std::string VerifyReceiptReqCMD::newId(const std::string& owner) const {
-    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                  std::chrono::system_clock::now().time_since_epoch())
-                  .count();
-    const auto& pending = m_pingModel->arrPay;
-    for (;;) {
-        std::string id = owner + "_" + std::to_string(ms);
-        if (std::ranges::none_of(pending, [&](const auto& kept) { return kept.id == id; })) {
-            return id;
+// The proof added to the kept list, read and written in one transaction, unless a record holds it
+// already; named for the buyer of its kept purchase, else for the player in the game, else left
+// unnamed. Nothing when the list cannot be written.
+std::optional<VerifyReceiptReqCMD::Kept> VerifyReceiptReqCMD::keep(const StoreReceipt& proof, bool google,
+                                                                   const std::optional<std::string>& player) {
+    const auto order = proof.payItem != 0 ? PayReceiptStore::orderOf(proof.payItem) : std::nullopt;
+    const auto owner = order ? std::optional<std::string>(order->owner) : player;
+    Kept kept{recordOf(proof, google), false, order.has_value()};
+    const auto written = PayReceiptStore::change([&](PayReceiptStore::Receipts& stored) {
+        const auto same = std::ranges::find_if(stored, [&](const PingModel::PayReceipt& record) {
+            return record.google == google && record.receipt == kept.record.receipt;
+        });
+        if (same != stored.end()) {
+            kept = {*same, true, false};
+            return;
         }
-        ++ms;
+        if (google) {
+            kept.record.owner = owner.value_or("");
+        } else if (owner) {
+            kept.record.id = PayReceipts::newId(*owner, stored);
+        }
+        stored.push_back(kept.record);
+    });
+    if (!written) {
+        return std::nullopt;
     }
+    m_pingModel->keepPending(*written);
+    return kept;
+}
+
+void VerifyReceiptReqCMD::storageAlert() {
+    platform::logError("VerifyReceiptReqCMD: a proof of purchase cannot be kept, so it is not sent; the store "
+                       "offers it again");
+    auto alert = ObjectPool::borrow<MessageVO>();
+    alert->init(GlobalString::STORAGE_ERROR);
+    m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);
 }
 
 } // namespace vexar
