@@ -1,6 +1,5 @@
 #include "mediators/vip/TopupWndMediator.h"
 
-#include "commands/service/cs/vip/PayReceipts.h"
 #include "common/MessageVO.h"
 #include "configs/EquipConfig.h"
 #include "configs/ItemConfig.h"
@@ -12,6 +11,7 @@
 #include "global/GlobalString.h"
 #include "login/LoginModel.h"
 #include "mediators/common/WaitWndMediator.h"
+#include "models/PayReceipts.h"
 #include "models/PingModel.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"

@@ -1,8 +1,8 @@
 #include "commands/service/cs/vip/CheckPayCMD.h"
 
-#include "commands/service/cs/vip/PayReceipts.h"
 #include "login/LoginModel.h"
 #include "models/PayReceiptStore.h"
+#include "models/PayReceipts.h"
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"

@@ -1,10 +1,10 @@
 #include "commands/service/cs/vip/PayOrderAckCMD.h"
 
-#include "commands/service/cs/vip/PayReceipts.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
 #include "login/LoginModel.h"
+#include "models/PayReceipts.h"
 #include "models/PlatformModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/ChargeVO.h"

@@ -1,7 +1,7 @@
 #include "commands/service/cs/vip/VerifyReceiptAckCMD.h"
 
-#include "commands/service/cs/vip/PayReceipts.h"
 #include "models/PayReceiptStore.h"
+#include "models/PayReceipts.h"
 #include "models/PingModel.h"
 #include "platform/container/Injector.h"
 #include "platform/log/Log.h"

@@ -1,6 +1,5 @@
 #include "commands/service/cs/vip/VerifyReceiptReqCMD.h"
 
-#include "commands/service/cs/vip/PayReceipts.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
@@ -8,6 +7,7 @@
 #include "login/LoginModel.h"
 #include "login/StoreReceipt.h"
 #include "models/PayReceiptStore.h"
+#include "models/PayReceipts.h"
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"

@@ -1,6 +1,6 @@
-// What the receipt and order commands share: which editions keep store proofs, the owner part of
-// a pending record's id, new ids, the purchases kept for naming their proofs, and the sending of
-// one pending record.
+// What the receipt and order commands and the top-up window share: which editions keep store
+// proofs, the owner part of a pending record's id, new ids, the purchases kept for naming their
+// proofs, and the sending of one pending record.
 #pragma once
 
 #include "models/PingModel.h"

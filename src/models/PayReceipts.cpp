@@ -1,4 +1,4 @@
-#include "commands/service/cs/vip/PayReceipts.h"
+#include "models/PayReceipts.h"
 
 #include "global/GlobalConfig.h"
 #include "login/LoginModel.h"
@@ -6,9 +6,9 @@
 #include "models/PayReceiptStore.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/log/Log.h"
 #include "protocol/pay.pb.h"
 #include "services/EnumProto.h"
-#include "platform/log/Log.h"
 #include "services/SocketService.h"
 
 #include <algorithm>
