@@ -118,6 +118,24 @@ bool apart(std::span<const SDL_Rect> areas) {
     return true;
 }
 
+// The quad's two triangles, split along the diagonal that runs from its top-left corner on the
+// target to its bottom-right one: SDL's software renderer draws two triangles as one rectangle
+// (flipped where the picture is mirrored) only when they share that diagonal, and otherwise maps
+// every pixel of them through its far slower triangle loop.
+const std::array<int, 6>& trianglesOf(const std::array<SDL_Vertex, 4>& corners) {
+    static constexpr std::array<int, 6> kAlongFirstDiagonal{0, 1, 2, 0, 2, 3};
+    static constexpr std::array<int, 6> kAlongSecondDiagonal{0, 1, 3, 1, 2, 3};
+    std::size_t topLeft = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const SDL_FPoint& at = corners[i].position;
+        const SDL_FPoint& best = corners[topLeft].position;
+        if (at.x + at.y < best.x + best.y) {
+            topLeft = i;
+        }
+    }
+    return topLeft % 2 == 0 ? kAlongFirstDiagonal : kAlongSecondDiagonal;
+}
+
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
@@ -559,7 +577,7 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
 }
 
 void DisplayRenderer::submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend) {
-    static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+    const std::array<int, 6>& triangles = trianglesOf(vertices);
     if (m_walk != Walk::Draw) {
         SDL_BlendMode mode = SDL_BLENDMODE_NONE;
         if (texture != nullptr) {
@@ -576,13 +594,13 @@ void DisplayRenderer::submit(SDL_Texture* texture, const std::array<SDL_Vertex, 
         // SDL's software renderer fills a rectangle given as two triangles of one call with
         // plain blending, whatever the draw blend mode; triangles of separate calls keep it.
         SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           kTriangles.data(), 3);
+                           triangles.data(), 3);
         SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           kTriangles.data() + 3, 3);
+                           triangles.data() + 3, 3);
         return;
     }
     SDL_RenderGeometry(m_target, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       kTriangles.data(), static_cast<int>(kTriangles.size()));
+                       triangles.data(), static_cast<int>(triangles.size()));
 }
 
 bool DisplayRenderer::applyBlend(SDL_Texture* texture, BlendMode mode) {

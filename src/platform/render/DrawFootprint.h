@@ -14,7 +14,7 @@
 namespace platform {
 
 struct DrawFootprint {
-    // The quad given as the triangles 0-1-2 and 0-2-3, under the clip applied.
+    // The quad as handed to SDL, under the clip applied.
     static DrawFootprint of(SDL_Texture* texture, SDL_BlendMode blend,
                             const std::array<SDL_Vertex, 4>& vertices, const std::optional<SDL_Rect>& clip);
 
