@@ -157,7 +157,12 @@ DisplayRenderer::DisplayRenderer(SDL_Surface* target, std::shared_ptr<SdlTexture
     : m_pictures(std::move(pictures)), m_fonts(std::move(fonts)), m_canvas(PixmanPainter::Picture::over(target)) {
     m_released = m_pictures->pageReleased.add([this](std::uint32_t id) { dropPage(id); });
     m_dropped = m_pictures->pixelsDropped.add([this](std::uint32_t id) { dropPage(id); });
-    m_painter = std::make_unique<PixmanPainter>(*m_canvas);
+    if (m_canvas) {
+        m_painter = std::make_unique<PixmanPainter>(*m_canvas);
+    } else {
+        logError("renderer: the software painter cannot draw into a picture of " + std::to_string(target->w) +
+                 " x " + std::to_string(target->h));
+    }
     m_steadyPictures.reserve(KEPT_STEADY_PICTURES);
 }
 
@@ -244,11 +249,10 @@ DisplayRenderer::SteadyPicture* DisplayRenderer::useSteadyPicture(std::span<cons
     if (steady == 0) {
         m_recentFrames = 0;
     }
-    SDL_Texture* target = m_painter ? nullptr : SDL_GetRenderTarget(m_target);
     if (m_painter) {
         m_targetWidth = m_painter->target().width();
         m_targetHeight = m_painter->target().height();
-    } else if (target != nullptr) {
+    } else if (SDL_Texture* target = SDL_GetRenderTarget(m_target)) {
         SDL_QueryTexture(target, nullptr, nullptr, &m_targetWidth, &m_targetHeight);
     } else {
         SDL_GetRendererOutputSize(m_target, &m_targetWidth, &m_targetHeight);
@@ -698,8 +702,7 @@ void DisplayRenderer::applyPixelClip(const std::optional<SDL_Rect>& wanted) {
 
 void DisplayRenderer::dropPage(std::uint32_t id) {
     if (const auto found = m_pages.find(id); found != m_pages.end()) {
-        forgetPicturesDrawing(found->second.texture ? static_cast<const void*>(found->second.texture.get())
-                                                    : found->second.picture.get());
+        forgetPicturesDrawing(Source{found->second.texture.get(), found->second.picture.get()}.id());
         m_pages.erase(found);
     }
 }
@@ -766,8 +769,7 @@ void DisplayRenderer::dropUnusedText() {
     std::erase_if(m_texts, [this](const auto& entry) {
         const bool unused = entry.second.lastFrame + TEXT_KEPT_FRAMES < m_frame;
         if (unused) {
-            forgetPicturesDrawing(entry.second.texture ? static_cast<const void*>(entry.second.texture.get())
-                                                       : entry.second.picture.get());
+            forgetPicturesDrawing(Source{entry.second.texture.get(), entry.second.picture.get()}.id());
         }
         return unused;
     });
