@@ -55,6 +55,12 @@ SDL_Rect intersection(const SDL_Rect& a, const SDL_Rect& b) {
     return SDL_IntersectRect(&a, &b, &both) == SDL_TRUE ? both : SDL_Rect{0, 0, 0, 0};
 }
 
+// A pixel coordinate far enough past any target, so that a quad far off it still converts.
+int wholePixel(double value) {
+    constexpr double kFarOff = 1 << 24;
+    return static_cast<int>(std::clamp(value, -kFarOff, kFarOff));
+}
+
 // A coordinate of a picture, a hair off a whole pixel taken as that pixel.
 double snapped(double value) {
     const double whole = std::round(value);
@@ -68,8 +74,8 @@ struct Span {
 };
 
 Span pixelsReached(double a, double b, int size) {
-    const int begin = std::clamp(static_cast<int>(std::floor(snapped(std::min(a, b)))), 0, size);
-    const int end = std::clamp(static_cast<int>(std::ceil(snapped(std::max(a, b)))), begin, size);
+    const int begin = std::clamp(wholePixel(std::floor(snapped(std::min(a, b)))), 0, size);
+    const int end = std::clamp(wholePixel(std::ceil(snapped(std::max(a, b)))), begin, size);
     return {begin, end};
 }
 
@@ -90,7 +96,7 @@ ImagePtr partOf(const PixmanPainter::Picture& picture, Span columns, Span rows) 
 
 // Pixels whose centres lie at or past the first edge and before the second.
 Span centresWithin(double a, double b) {
-    return {static_cast<int>(std::ceil(std::min(a, b) - 0.5)), static_cast<int>(std::ceil(std::max(a, b) - 0.5))};
+    return {wholePixel(std::ceil(std::min(a, b) - 0.5)), wholePixel(std::ceil(std::max(a, b) - 0.5))};
 }
 
 void setAffine(pixman_image_t* image, double xx, double xy, double x0, double yx, double yy, double y0) {
@@ -210,7 +216,8 @@ void PixmanPainter::drawUpright(const Picture* picture, const std::array<SDL_Ver
     const double y3 = corners[3].position.y;
     const Span columns = centresWithin(x0, x1);
     const Span rows = centresWithin(y0, y3);
-    const SDL_Rect covered{columns.begin, rows.begin, columns.end - columns.begin, rows.end - rows.begin};
+    const SDL_Rect covered = intersection({columns.begin, rows.begin, columns.end - columns.begin, rows.end - rows.begin},
+                                          {0, 0, m_target->width(), m_target->height()});
     if (covered.w <= 0 || covered.h <= 0) {
         return;
     }
@@ -265,10 +272,9 @@ void PixmanPainter::drawTurned(const Picture* picture, const std::array<SDL_Vert
         top = std::min(top, corner.position.y);
         bottom = std::max(bottom, corner.position.y);
     }
-    const int boxLeft = static_cast<int>(std::floor(left));
-    const int boxTop = static_cast<int>(std::floor(top));
-    SDL_Rect box{boxLeft, boxTop, static_cast<int>(std::ceil(right)) - boxLeft,
-                 static_cast<int>(std::ceil(bottom)) - boxTop};
+    const int boxLeft = wholePixel(std::floor(left));
+    const int boxTop = wholePixel(std::floor(top));
+    SDL_Rect box{boxLeft, boxTop, wholePixel(std::ceil(right)) - boxLeft, wholePixel(std::ceil(bottom)) - boxTop};
     box = intersection(box, {0, 0, m_target->width(), m_target->height()});
     if (box.w <= 0 || box.h <= 0) {
         return;

@@ -1,6 +1,7 @@
 // The software painter draws what SDL's software renderer drew before it, within three levels per
 // channel: pictures one to one, faded, scaled, mirrored and added, filled quads at an alpha and
-// text, each placed on whole pixels, drawn by both into pictures of the same size.
+// text, each placed on whole pixels, drawn by both into pictures of the same size; and pictures
+// reaching far past the canvas draw what of them lies on it.
 #include "RenderFixture.h"
 #include "picture/Picture.h"
 #include "platform/display/Image.h"
@@ -123,4 +124,15 @@ TEST_F(SoftwarePainter, DrawsWhatSdlsSoftwareRendererDrewWithinThreeLevels) {
     }
     EXPECT_EQ(unlike, 0) << "the farthest channel lies " << farthest << " levels apart";
     EXPECT_GT(countNear(10, 95, 100, 20, 0xFFFFFF, 60), 20) << "the text is drawn";
+}
+
+TEST_F(SoftwarePainter, DrawsPicturesReachingFarPastTheCanvas) {
+    auto huge = image(-1e9, -1e9);
+    huge->setScale(1e9);
+    auto wide = std::make_shared<platform::Quad>(1e12, 10, 0x30C060);
+    wide->setPosition(-1e11, 140);
+    root.addQuiackChild(wide);
+    canvas.render(root, BACKGROUND);
+    EXPECT_EQ(countNear(0, 0, WIDTH, 130, BACKGROUND, 0), 0) << "the huge picture covers the canvas";
+    EXPECT_EQ(countNear(0, 140, WIDTH, 10, 0x30C060, 0), WIDTH * 10);
 }
