@@ -74,7 +74,7 @@ public:
     // frames, and the areas start from its pixels instead of drawing those objects again. Two
     // such pictures are kept, each with what its objects handed SDL: a later frame whose first
     // objects hand SDL the same again (a picture that goes back and forth between two looks), or
-    // on the software renderer the same moved by whole pixels (a shaking scene), starts from it.
+    // on SDL's software renderer the same moved by whole pixels (a shaking scene), starts from it.
     void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas,
                      const FrameDamage* damage = nullptr);
 

@@ -1,9 +1,8 @@
 #include "platform/render/PixmanPainter.h"
 
-#include <pixman.h>
-
 #include <algorithm>
 #include <cmath>
+#include <pixman.h>
 
 namespace platform {
 namespace {
@@ -85,9 +84,11 @@ ImagePtr partOf(const PixmanPainter::Picture& picture, Span columns, Span rows) 
     pixman_image_t* whole = picture.image();
     const int stride = pixman_image_get_stride(whole);
     auto* bits = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(whole)) +
-                 static_cast<std::ptrdiff_t>(rows.begin) * stride + static_cast<std::ptrdiff_t>(columns.begin) * 4;
-    ImagePtr part(pixman_image_create_bits(PIXMAN_a8r8g8b8, columns.end - columns.begin, rows.end - rows.begin,
-                                           reinterpret_cast<std::uint32_t*>(bits), stride));
+                 static_cast<std::ptrdiff_t>(rows.begin) * stride +
+                 static_cast<std::ptrdiff_t>(columns.begin) * 4;
+    ImagePtr part(pixman_image_create_bits(PIXMAN_a8r8g8b8, columns.end - columns.begin,
+                                           rows.end - rows.begin, reinterpret_cast<std::uint32_t*>(bits),
+                                           stride));
     if (part) {
         pixman_image_set_repeat(part.get(), PIXMAN_REPEAT_PAD);
     }
@@ -140,14 +141,16 @@ std::unique_ptr<PixmanPainter::Picture> PixmanPainter::Picture::of(SDL_Surface* 
 }
 
 std::unique_ptr<PixmanPainter::Picture> PixmanPainter::Picture::blank(int width, int height) {
-    pixman_image_t* image =
-        width > 0 && height > 0 ? pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0) : nullptr;
+    pixman_image_t* image = width > 0 && height > 0
+                                ? pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, 0)
+                                : nullptr;
     return image != nullptr ? std::unique_ptr<Picture>(new Picture(image, width, height)) : nullptr;
 }
 
 std::unique_ptr<PixmanPainter::Picture> PixmanPainter::Picture::over(SDL_Surface* surface) {
-    pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, surface->w, surface->h,
-                                                     static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
+    pixman_image_t* image =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, surface->w, surface->h,
+                                 static_cast<std::uint32_t*>(surface->pixels), surface->pitch);
     return image != nullptr ? std::unique_ptr<Picture>(new Picture(image, surface->w, surface->h)) : nullptr;
 }
 
@@ -177,15 +180,16 @@ void PixmanPainter::setClip(const std::optional<SDL_Rect>& clip) {
 void PixmanPainter::fill(const SDL_Rect* area, std::uint32_t colour) {
     const SDL_Rect whole{0, 0, m_target->width(), m_target->height()};
     const SDL_Rect filled = area != nullptr ? intersection(*area, whole) : whole;
-    const ImagePtr paint = solid({static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
-                                  static_cast<std::uint8_t>(colour), 0xFF});
-    pixman_image_composite32(PIXMAN_OP_SRC, paint.get(), nullptr, m_target->image(), 0, 0, 0, 0, filled.x, filled.y,
-                             filled.w, filled.h);
+    const ImagePtr paint =
+        solid({static_cast<std::uint8_t>(colour >> 16), static_cast<std::uint8_t>(colour >> 8),
+               static_cast<std::uint8_t>(colour), 0xFF});
+    pixman_image_composite32(PIXMAN_OP_SRC, paint.get(), nullptr, m_target->image(), 0, 0, 0, 0, filled.x,
+                             filled.y, filled.w, filled.h);
 }
 
 void PixmanPainter::copy(const Picture& from, const SDL_Rect& source, const SDL_Rect& at) {
-    pixman_image_composite32(PIXMAN_OP_SRC, from.image(), nullptr, m_target->image(), source.x, source.y, 0, 0, at.x,
-                             at.y, at.w, at.h);
+    pixman_image_composite32(PIXMAN_OP_SRC, from.image(), nullptr, m_target->image(), source.x, source.y, 0,
+                             0, at.x, at.y, at.w, at.h);
 }
 
 void PixmanPainter::draw(const Picture* picture, const std::array<SDL_Vertex, 4>& given, BlendMode blend) {
@@ -197,10 +201,9 @@ void PixmanPainter::draw(const Picture* picture, const std::array<SDL_Vertex, 4>
             corner.color.a = 0xFF;
         }
     }
-    const bool upright = corners[0].position.y == corners[1].position.y &&
-                         corners[1].position.x == corners[2].position.x &&
-                         corners[2].position.y == corners[3].position.y &&
-                         corners[3].position.x == corners[0].position.x;
+    const bool upright =
+        corners[0].position.y == corners[1].position.y && corners[1].position.x == corners[2].position.x &&
+        corners[2].position.y == corners[3].position.y && corners[3].position.x == corners[0].position.x;
     if (upright) {
         drawUpright(picture, corners, op);
     } else {
@@ -216,8 +219,9 @@ void PixmanPainter::drawUpright(const Picture* picture, const std::array<SDL_Ver
     const double y3 = corners[3].position.y;
     const Span columns = centresWithin(x0, x1);
     const Span rows = centresWithin(y0, y3);
-    const SDL_Rect covered = intersection({columns.begin, rows.begin, columns.end - columns.begin, rows.end - rows.begin},
-                                          {0, 0, m_target->width(), m_target->height()});
+    const SDL_Rect covered =
+        intersection({columns.begin, rows.begin, columns.end - columns.begin, rows.end - rows.begin},
+                     {0, 0, m_target->width(), m_target->height()});
     if (covered.w <= 0 || covered.h <= 0) {
         return;
     }
@@ -274,7 +278,8 @@ void PixmanPainter::drawTurned(const Picture* picture, const std::array<SDL_Vert
     }
     const int boxLeft = wholePixel(std::floor(left));
     const int boxTop = wholePixel(std::floor(top));
-    SDL_Rect box{boxLeft, boxTop, wholePixel(std::ceil(right)) - boxLeft, wholePixel(std::ceil(bottom)) - boxTop};
+    SDL_Rect box{boxLeft, boxTop, wholePixel(std::ceil(right)) - boxLeft,
+                 wholePixel(std::ceil(bottom)) - boxTop};
     box = intersection(box, {0, 0, m_target->width(), m_target->height()});
     if (box.w <= 0 || box.h <= 0) {
         return;
@@ -290,13 +295,14 @@ void PixmanPainter::drawTurned(const Picture* picture, const std::array<SDL_Vert
                           fixedPoint(corners[3].position)}};
     pixman_add_triangles(outline.get(), -box.x, -box.y, static_cast<int>(triangles.size()), triangles.data());
     if (const ImagePtr faded = alphaMask(corners[0].color)) {
-        pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, outline.get(), 0, 0, 0, 0, 0, 0, box.w, box.h);
+        pixman_image_composite32(PIXMAN_OP_IN, faded.get(), nullptr, outline.get(), 0, 0, 0, 0, 0, 0, box.w,
+                                 box.h);
     }
     const auto pixmanOp = static_cast<pixman_op_t>(op);
     if (picture == nullptr) {
         const ImagePtr paint = solid({corners[0].color.r, corners[0].color.g, corners[0].color.b, 0xFF});
-        pixman_image_composite32(pixmanOp, paint.get(), outline.get(), m_target->image(), 0, 0, 0, 0, box.x, box.y,
-                                 box.w, box.h);
+        pixman_image_composite32(pixmanOp, paint.get(), outline.get(), m_target->image(), 0, 0, 0, 0, box.x,
+                                 box.y, box.w, box.h);
         return;
     }
     const double width = picture->width();
@@ -333,9 +339,10 @@ void PixmanPainter::drawTurned(const Picture* picture, const std::array<SDL_Vert
     }
     const double x0 = corners[0].position.x;
     const double y0 = corners[0].position.y;
-    setAffine(part.get(), xx, xy, u0 - xx * x0 - xy * y0 - columns.begin, yx, yy, v0 - yx * x0 - yy * y0 - rows.begin);
-    pixman_image_composite32(pixmanOp, part.get(), outline.get(), m_target->image(), box.x, box.y, 0, 0, box.x, box.y,
-                             box.w, box.h);
+    setAffine(part.get(), xx, xy, u0 - xx * x0 - xy * y0 - columns.begin, yx, yy,
+              v0 - yx * x0 - yy * y0 - rows.begin);
+    pixman_image_composite32(pixmanOp, part.get(), outline.get(), m_target->image(), box.x, box.y, 0, 0,
+                             box.x, box.y, box.w, box.h);
 }
 
 } // namespace platform

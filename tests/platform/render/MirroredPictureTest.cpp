@@ -76,7 +76,8 @@ TEST_P(MirroredPicture, ShowsEveryPixelWhereTheMirrorPutsIt) {
     EXPECT_EQ(unlike, 0);
     EXPECT_EQ(countNear(LEFT - 1, TOP - 1, PICTURE_WIDTH + 2, 1, BACKGROUND, 0), PICTURE_WIDTH + 2)
         << "nothing drawn above the picture";
-    EXPECT_EQ(countNear(LEFT - 1, TOP + PICTURE_HEIGHT, PICTURE_WIDTH + 2, 1, BACKGROUND, 0), PICTURE_WIDTH + 2)
+    EXPECT_EQ(countNear(LEFT - 1, TOP + PICTURE_HEIGHT, PICTURE_WIDTH + 2, 1, BACKGROUND, 0),
+              PICTURE_WIDTH + 2)
         << "nothing drawn below the picture";
     EXPECT_EQ(countNear(LEFT - 1, TOP, 1, PICTURE_HEIGHT, BACKGROUND, 0), PICTURE_HEIGHT)
         << "nothing drawn left of the picture";
@@ -84,11 +85,11 @@ TEST_P(MirroredPicture, ShowsEveryPixelWhereTheMirrorPutsIt) {
         << "nothing drawn right of the picture";
 }
 
-INSTANTIATE_TEST_SUITE_P(Mirrors, MirroredPicture,
-                         testing::Values(Mirror{"AsItIs", false, false, 1.0}, Mirror{"Across", true, false, 1.0},
-                                         Mirror{"Down", false, true, 1.0}, Mirror{"Both", true, true, 1.0},
-                                         Mirror{"AcrossFaded", true, false, 0.8},
-                                         Mirror{"DownFaded", false, true, 0.8}),
-                         [](const testing::TestParamInfo<Mirror>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Mirrors, MirroredPicture,
+    testing::Values(Mirror{"AsItIs", false, false, 1.0}, Mirror{"Across", true, false, 1.0},
+                    Mirror{"Down", false, true, 1.0}, Mirror{"Both", true, true, 1.0},
+                    Mirror{"AcrossFaded", true, false, 0.8}, Mirror{"DownFaded", false, true, 0.8}),
+    [](const testing::TestParamInfo<Mirror>& info) { return std::string(info.param.name); });
 
 } // namespace

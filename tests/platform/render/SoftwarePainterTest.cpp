@@ -24,7 +24,8 @@ constexpr int TOLERANCE = 3;
 // A surface drawn by SDL's own software renderer, as the off-screen canvas did before.
 class SdlDrawing {
 public:
-    SdlDrawing(std::shared_ptr<platform::SdlTextureFactory> pictures, std::shared_ptr<platform::FontLibrary> fonts)
+    SdlDrawing(std::shared_ptr<platform::SdlTextureFactory> pictures,
+               std::shared_ptr<platform::FontLibrary> fonts)
         : m_surface(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888)),
           m_target(SDL_CreateSoftwareRenderer(m_surface)),
           m_renderer(m_target, std::move(pictures), std::move(fonts)) {}
