@@ -3,9 +3,11 @@
 // a touch that finds nothing, the dearest case) next to two baselines: a plain traversal of the
 // same tree, and the same frame done on plain data (the same 200 animations written into flat
 // records, each growing the hit area of its window and layer, and the same touch tested against
-// those areas). The frame should stay under three traversals and under three plain-data frames;
-// "ratio" is the frame over the traversal, measured on the same tree just before the frame's
-// rounds, "ratio_plain" the frame over the plain-data frame, which runs next to it in every round.
+// those areas), and the tightest such frame (nodes on the heap with parent pointers, the geometry
+// and the easing inline). The frame should stay under three traversals and under three of each
+// plain-data frame; "ratio" is the frame over the traversal, measured on the same tree just
+// before the frame's rounds, "ratio_plain" and "ratio_tight" the frame over the plain-data
+// frames, which run next to it in every round.
 // The static frame is the same on a screen where nothing moves: the hit test alone. A frame of a
 // full fight (BM_FightFrame) should stay under the frame of the big tree.
 #include "fight/FightScene.h"
@@ -236,6 +238,178 @@ private:
     std::uint64_t m_changes = 0;
 };
 
+// The tightest frame plain C++ allows for the same work, the bound the frame is held to: the
+// layers, windows, quads and clip parts as nodes on the heap with parent pointers, as the
+// display tree holds them, the same 200 animations writing their positions, each write growing
+// the cover of its window and, when that grows, of its layer, with the geometry and the easing
+// written inline, and the same touch tested against the covers.
+class TightFrame {
+public:
+    explicit TightFrame(bool animated) {
+        for (int l = 0; l < kLayers; ++l) {
+            Node& layer = *m_layers.emplace_back(std::make_unique<Node>());
+            for (int w = 0; w < kWindowsPerLayer; ++w) {
+                addWindow(layer, w * 3.0, l * 2.0, animated);
+            }
+        }
+    }
+
+    // Advances every animation by the step, then tests the touch; the node hit, or nullptr.
+    const void* frame(double seconds, platform::Point touch) {
+        for (Mover& mover : m_movers) {
+            mover.elapsed += seconds;
+            if (mover.elapsed >= kMoveSeconds) {
+                mover.elapsed -= kMoveSeconds;
+            }
+            const double t = mover.elapsed / kMoveSeconds;
+            const double progress = t < 0.5 ? 2.0 * t * t : -1.0 + (4.0 - 2.0 * t) * t;
+            place(*mover.node, mover.startX + (mover.endX - mover.startX) * progress, mover.startY);
+        }
+        for (Clip& clip : m_clips) {
+            clip.elapsed += seconds;
+            while (clip.elapsed + 1e-9 >= 1.0 / kClipRate) {
+                clip.elapsed -= 1.0 / kClipRate;
+                clip.frame = (clip.frame + 1) % kClipFrames;
+                place(*clip.first, kClipX - 50.0 - clip.frame, 0.0);
+                place(*clip.second, kClipX - 60.0, clip.frame * 2.0);
+            }
+        }
+        return hit(touch);
+    }
+
+    std::uint64_t changes() const { return m_changes; }
+
+private:
+    static constexpr double kMoveSeconds = 2.0;
+    static constexpr double kClipRate = 30.0;
+    static constexpr int kClipFrames = 4;
+    static constexpr double kClipX = -200.0;
+
+    // A box in its parent's space, and the cover of its children in its own.
+    struct Node {
+        Node* parent = nullptr;
+        double x = 0.0;
+        double y = 0.0;
+        double width = 0.0;
+        double height = 0.0;
+        double left = 0.0;
+        double top = 0.0;
+        double right = 0.0;
+        double bottom = 0.0;
+        bool covers = false;
+        std::vector<std::unique_ptr<Node>> children;
+
+        Node& add(double atX, double atY, double w, double h) {
+            auto child = std::make_unique<Node>();
+            child->parent = this;
+            child->x = atX;
+            child->y = atY;
+            child->width = w;
+            child->height = h;
+            return *children.emplace_back(std::move(child));
+        }
+        bool contains(double px, double py) const {
+            return covers && px >= left && px < right && py >= top && py < bottom;
+        }
+    };
+    struct Mover {
+        Node* node;
+        double startX;
+        double startY;
+        double endX;
+        double elapsed = 0.0;
+    };
+    struct Clip {
+        Node* first;
+        Node* second;
+        int frame = 0;
+        double elapsed = 0.0;
+    };
+
+    void addWindow(Node& layer, double x, double y, bool animated) {
+        Node& window = layer.add(x, y, 0.0, 0.0);
+        Node* first = nullptr;
+        for (int q = 0; q < kQuadsPerWindow; ++q) {
+            Node& quad = window.add(-100.0 - q, q * 5.0, 8.0, 8.0);
+            grow(quad);
+            first = first != nullptr ? first : &quad;
+        }
+        Node& partA = window.add(kClipX - 50.0, 0.0, 4.0, 4.0);
+        Node& partB = window.add(kClipX - 60.0, 0.0, 4.0, 4.0);
+        grow(partA);
+        grow(partB);
+        if (animated) {
+            m_movers.push_back({first, -100.0, 0.0, -300.0});
+            m_clips.push_back({&partA, &partB});
+        }
+    }
+
+    void place(Node& node, double x, double y) {
+        if (node.x != x || node.y != y) {
+            node.x = x;
+            node.y = y;
+            ++m_changes;
+            grow(node);
+        }
+    }
+
+    // Grows the covers up the parents while the box, in each parent's space, reaches past them.
+    static void grow(const Node& node) {
+        double left = node.x + (node.covers ? node.left : 0.0);
+        double top = node.y + (node.covers ? node.top : 0.0);
+        double right = node.covers ? node.x + node.right : node.x + node.width;
+        double bottom = node.covers ? node.y + node.bottom : node.y + node.height;
+        for (Node* parent = node.parent; parent != nullptr; parent = parent->parent) {
+            if (parent->covers) {
+                if (left >= parent->left && top >= parent->top && right <= parent->right && bottom <= parent->bottom) {
+                    return;
+                }
+                left = std::min(left, parent->left);
+                top = std::min(top, parent->top);
+                right = std::max(right, parent->right);
+                bottom = std::max(bottom, parent->bottom);
+            }
+            parent->left = left;
+            parent->top = top;
+            parent->right = right;
+            parent->bottom = bottom;
+            parent->covers = true;
+            left += parent->x;
+            top += parent->y;
+            right += parent->x;
+            bottom += parent->y;
+        }
+    }
+
+    const void* hit(platform::Point touch) const {
+        for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
+            if (!(*layer)->contains(touch.x, touch.y)) {
+                continue;
+            }
+            for (auto window = (*layer)->children.rbegin(); window != (*layer)->children.rend(); ++window) {
+                const double localX = touch.x - (*window)->x;
+                const double localY = touch.y - (*window)->y;
+                if (!(*window)->contains(localX, localY)) {
+                    continue;
+                }
+                for (auto box = (*window)->children.rbegin(); box != (*window)->children.rend(); ++box) {
+                    const Node& quad = **box;
+                    if (localX >= quad.x && localX < quad.x + quad.width && localY >= quad.y &&
+                        localY < quad.y + quad.height) {
+                        return &quad;
+                    }
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    std::vector<std::unique_ptr<Node>> m_layers;
+    std::vector<Mover> m_movers;
+    std::vector<Clip> m_clips;
+    std::uint64_t m_changes = 0;
+};
+
 double visit(const platform::DisplayObject& node) {
     double sum = node.x();
     if (const auto* container = node.asContainer()) {
@@ -271,12 +445,17 @@ void runFrames(benchmark::State& state, bool animated) {
     Scene scene(animated);
     const double traversal = traversalSeconds(scene);
     PlainFrame plain(animated);
+    TightFrame tight(animated);
     double frames = 0;
     double plainFrames = 0;
+    double tightFrames = 0;
     for (auto _ : state) {
         const auto plainStart = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(plain.frame(0.016, {900, 600}));
         plainFrames += std::chrono::duration<double>(std::chrono::steady_clock::now() - plainStart).count();
+        const auto tightStart = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(tight.frame(0.016, {900, 600}));
+        tightFrames += std::chrono::duration<double>(std::chrono::steady_clock::now() - tightStart).count();
         const auto start = std::chrono::steady_clock::now();
         scene.time.advance(16);
         scene.application.runFrame();
@@ -290,7 +469,10 @@ void runFrames(benchmark::State& state, bool animated) {
     state.counters["ratio"] = frames / (traversal * static_cast<double>(state.iterations()));
     state.counters["ratio_plain"] = plainFrames > 0 ? frames / plainFrames : 0;
     state.counters["plain_ns"] = 1e9 * plainFrames / static_cast<double>(state.iterations());
+    state.counters["ratio_tight"] = tightFrames > 0 ? frames / tightFrames : 0;
+    state.counters["tight_ns"] = 1e9 * tightFrames / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(plain.changes());
+    benchmark::DoNotOptimize(tight.changes());
     state.counters["nodes"] = scene.nodes;
     state.counters["animations"] = static_cast<double>(scene.juggler.size());
 }

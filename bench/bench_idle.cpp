@@ -1,11 +1,13 @@
-// The idle city: the CPU time of the client's frames while nothing happens in the city, before
-// and after every window the city reaches was opened and closed once (soak::CityWalk), headless
-// against the sandbox on loopback. Windows put away in the cache should cost nothing: "ratio",
-// the idle after the walk over the idle before it, should be 1 within the noise. Each iteration
-// is a second of frames; "core_percent" is the share of one core that idle takes at 60 frames
-// a second, "pictures" what the frames drew, "resident_MB" what the process holds afterwards
-// (the sandbox's share with it), "memory_ratio" that after the walk over that before it, and
-// "decoded_MB" the pictures' pixels held then, within their budget (--picture-budget-mb).
+// The idle city: the CPU time of the client while nothing happens in the city, before and after
+// every window the city reaches was opened and closed once (soak::CityWalk), headless against
+// the sandbox on loopback, as a player's client runs: the sandbox in a process of its own
+// (`vexar_sandbox`), the client on the system clock at 60 frames a second, each frame waiting for
+// its time. Windows put away in the cache should cost nothing: "ratio", the idle after the walk
+// over the idle before it, should be 1 within the noise. Each iteration is a second of frames;
+// "core_percent" is the share of one core the client's process takes then (all its threads),
+// "pictures" what the frames drew, "resident_MB" what the client's process holds afterwards (the
+// client alone), "memory_ratio" that after the walk over that before it, and "decoded_MB" the
+// pictures' pixels held then, within their budget (--picture-budget-mb).
 #include "app/DesktopEdition.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
@@ -13,54 +15,112 @@
 #include "platform/log/Log.h"
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/time/Clock.h"
-#include "sandbox/Sandbox.h"
-#include "sandbox/SandboxLog.h"
 #include "soak/CityWalk.h"
 #include "soak/ClientDriver.h"
 #include "soak/ProcessUsage.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
+#include <chrono>
+#include <csignal>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern "C" char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
 
 constexpr int kFramesPerSecond = 60;
-constexpr std::int64_t kFrameMs = 16;
+constexpr auto kFrame = std::chrono::nanoseconds(1'000'000'000 / kFramesPerSecond);
 // Frames the client is given to reach the city, and to settle there before a measurement.
 constexpr int kFramesToEnter = 60 * 120;
 constexpr int kFramesToSettle = 60 * 5;
+// How long the sandbox is given to listen.
+constexpr auto kSandboxStart = std::chrono::seconds(30);
 
-double threadCpuSeconds() {
+double processCpuSeconds() {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
-// The sandbox and the headless desktop edition in the city, logged in as a player would.
+// `vexar_sandbox` in a process of its own, as `make run` starts it; its address once it listens.
+class SandboxProcess {
+public:
+    explicit SandboxProcess(const fs::path& folder) {
+        fs::create_directories(folder);
+        const fs::path urlFile = folder / "sandbox-url";
+        std::vector<std::string> words{VEXAR_BENCH_SANDBOX_EXECUTABLE,
+                                       "--url-file",
+                                       urlFile.string(),
+                                       "--content",
+                                       VEXAR_BENCH_CONTENT_DIR,
+                                       "--generated",
+                                       VEXAR_BENCH_GENERATED_DIR,
+                                       "--catalogue",
+                                       VEXAR_BENCH_CATALOGUE,
+                                       "--resource-version",
+                                       "2016061302"};
+        std::vector<char*> arguments;
+        for (std::string& word : words) {
+            arguments.push_back(word.data());
+        }
+        arguments.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        m_started = posix_spawn(&m_child, arguments.front(), &actions, nullptr, arguments.data(), environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        const auto deadline = std::chrono::steady_clock::now() + kSandboxStart;
+        while (m_started && m_url.empty() && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::ifstream written(urlFile);
+            std::getline(written, m_url);
+        }
+    }
+    ~SandboxProcess() {
+        if (m_started) {
+            kill(m_child, SIGTERM);
+            int status = 0;
+            waitpid(m_child, &status, 0);
+        }
+    }
+    SandboxProcess(const SandboxProcess&) = delete;
+    SandboxProcess& operator=(const SandboxProcess&) = delete;
+
+    // Empty when the sandbox did not come up.
+    const std::string& url() const { return m_url; }
+
+private:
+    pid_t m_child = 0;
+    bool m_started = false;
+    std::string m_url;
+};
+
+// The headless desktop edition in the city, logged in as a player would, against the sandbox's
+// process.
 class City {
 public:
     City()
         : m_folder(fs::temp_directory_path() / ("vexar-bench-idle-" + std::to_string(std::random_device{}()))),
-          m_devNull(std::fopen("/dev/null", "w")), m_log(m_devNull) {
-        fs::create_directories(m_folder);
-        auto settings = vexar::sandbox::SandboxSettings::defaults();
-        settings.contentFolder = VEXAR_BENCH_CONTENT_DIR;
-        settings.generatedFolder = VEXAR_BENCH_GENERATED_DIR;
-        settings.catalogue = VEXAR_BENCH_CATALOGUE;
-        settings.resourceVersion = "2016061302";
-        m_sandbox = vexar::sandbox::Sandbox::start(settings, m_log, m_clock);
-        if (!m_sandbox) {
+          m_sandbox(m_folder) {
+        if (m_sandbox.url().empty()) {
             return;
         }
         vexar::DesktopEdition::Options options;
-        options.settings.contentUrl = m_sandbox->contentUrl();
+        options.settings.contentUrl = m_sandbox.url();
         options.settings.headlessSeconds = 24 * 3600;
         options.runtime.language = "en";
         options.runtime.applicationFolder = VEXAR_BENCH_APPLICATION_DIR;
@@ -94,12 +154,8 @@ public:
         m_walk.reset();
         m_driver.reset();
         m_edition.reset();
-        m_sandbox.reset();
         vexar::GlobalVar::g_Dispather.reset();
         vexar::GlobalVar::g_Views.clear();
-        if (m_devNull != nullptr) {
-            std::fclose(m_devNull);
-        }
         std::error_code ignored;
         fs::remove_all(m_folder, ignored);
     }
@@ -110,11 +166,13 @@ public:
     std::uint64_t pictures() { return m_edition->display().pictureCount(); }
     double decodedMegabytes() const { return static_cast<double>(m_edition->pictures().decodedBytes()) / (1 << 20); }
 
+    // A frame at its time on the system clock, as the client's own loop runs them.
     void step() {
-        m_clock.advance(kFrameMs);
-        m_edition->http().waitForActivity(2);
+        const auto now = std::chrono::steady_clock::now();
+        m_nextFrame = now > m_nextFrame + kFrame ? now : m_nextFrame;
+        std::this_thread::sleep_until(m_nextFrame);
+        m_nextFrame += kFrame;
         m_edition->application().runFrame();
-        m_sandbox->poll();
     }
     void settle() {
         for (int frame = 0; frame < kFramesToSettle; ++frame) {
@@ -134,10 +192,9 @@ public:
 
 private:
     fs::path m_folder;
-    std::FILE* m_devNull;
-    vexar::sandbox::SandboxLog m_log;
-    platform::ManualClock m_clock;
-    std::unique_ptr<vexar::sandbox::Sandbox> m_sandbox;
+    SandboxProcess m_sandbox;
+    platform::SystemMonotonicClock m_clock;
+    std::chrono::steady_clock::time_point m_nextFrame = std::chrono::steady_clock::now();
     std::unique_ptr<vexar::DesktopEdition> m_edition;
     std::unique_ptr<vexar::soak::ClientDriver> m_driver;
     std::unique_ptr<vexar::soak::CityWalk> m_walk;
@@ -176,11 +233,11 @@ double measureIdle(benchmark::State& state) {
     double total = 0;
     const auto picturesBefore = idle.pictures();
     for (auto _ : state) {
-        const double start = threadCpuSeconds();
+        const double start = processCpuSeconds();
         for (int frame = 0; frame < kFramesPerSecond; ++frame) {
             idle.step();
         }
-        const double seconds = threadCpuSeconds() - start;
+        const double seconds = processCpuSeconds() - start;
         state.SetIterationTime(seconds);
         total += seconds;
     }

@@ -1,6 +1,6 @@
 // One frame of a 960 x 640 screen built from a layout of about 1,000 objects (ten windows of
 // images, scale-9 panels, clips and text fields, as a busy city screen holds), drawn off screen
-// by the software renderer, next to clearing the same canvas, the least a frame costs. And the
+// in software, next to clearing the same canvas, the least a frame costs ("ratio_clear"). And the
 // frames of a full fight drawn from the pictures of content/, each drawn by its changes next to
 // the same frame drawn whole: "ratio" is the first over the second, "drawn_share" the share of the
 // screen drawn again on average (the battlefield shakes with every hit, the whole ground moving).
@@ -126,21 +126,29 @@ void BM_ClearCanvas(benchmark::State& state) {
 }
 BENCHMARK(BM_ClearCanvas)->Unit(benchmark::kMillisecond);
 
-void BM_RenderLayoutFrame(benchmark::State& state) {
-    Scene scene;
-    for (auto _ : state) {
-        scene.canvas.render(*scene.screen, 0x102030);
-        benchmark::DoNotOptimize(scene.canvas.pixel(480, 320));
-    }
-    state.counters["nodes"] = scene.nodes;
-}
-BENCHMARK(BM_RenderLayoutFrame)->Unit(benchmark::kMillisecond);
-
 double secondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
+
+// Each round the frame (timed), then the canvas cleared: "ratio_clear" is the first over the second.
+void BM_RenderLayoutFrame(benchmark::State& state) {
+    Scene scene;
+    const platform::Sprite empty;
+    double frames = 0;
+    double clearing = 0;
+    for (auto _ : state) {
+        const double seconds = secondsOf([&] { scene.canvas.render(*scene.screen, 0x102030); });
+        benchmark::DoNotOptimize(scene.canvas.pixel(480, 320));
+        clearing += secondsOf([&] { scene.canvas.render(empty, 0x102030); });
+        frames += seconds;
+        state.SetIterationTime(seconds);
+    }
+    state.counters["nodes"] = scene.nodes;
+    state.counters["ratio_clear"] = clearing > 0 ? frames / clearing : 0;
+}
+BENCHMARK(BM_RenderLayoutFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Each round a fight frame, then its drawing by changes on one canvas (timed) and whole on another.
 void BM_FightFrameDrawnByItsChanges(benchmark::State& state) {

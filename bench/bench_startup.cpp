@@ -1,21 +1,18 @@
-// The desktop edition from its start to server selection against the sandbox on loopback, at
-// its own frame rate on the system clock: cold (empty folders: the whole resource update) and
-// warm (the folders of an earlier start kept: only the version and the lists are asked for).
-// Two floors, each measured in the same round as the start it is set against:
+// The desktop edition a player starts: the client's own executable (`vexar`, headless) from its
+// exec to server selection against the sandbox on loopback, on the system clock: cold (empty
+// folders: the whole resource update) and warm (the folders of an earlier start kept: only the
+// version and the lists are asked for). Server selection is the moment the client writes the
+// line of its zone screen's command ("ShowZonesCMD") on its error stream, which it writes
+// unbuffered; the client is then ended. Two floors, each measured in the same round as the start
+// it is set against:
 // - the content itself: the resource list and every file on it fetched one after another with
 //   plain curl over one connection ("ratio", "floor_ms");
-// - process start: the client's own executable started and ended at once (an option it does not
-//   know makes it print its usage and return 2 before it builds anything), so the time to map
-//   it, link its libraries, run its static constructors and exit ("ratio_process",
-//   "process_ms", the mean of a few starts).
-// "pictures" counts the pictures drawn on the way.
-#include "app/DesktopEdition.h"
-#include "enums/EnumEventType.h"
-#include "global/GlobalVar.h"
+// - process start: the same executable started and ended at once (an option it does not know
+//   makes it print its usage and return 2 before it builds anything), so the time to map it,
+//   link its libraries, run its static constructors and exit ("ratio_process", "process_ms",
+//   the mean of a few starts).
 #include "launcher/FileList.h"
-#include "platform/container/Container.h"
 #include "platform/log/Log.h"
-#include "platform/time/Clock.h"
 #include "sandbox/ContentSite.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
@@ -29,9 +26,13 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
-#include <sys/wait.h>
 #include <string>
+#include <string_view>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -91,34 +92,94 @@ Servers& servers() {
     return shared;
 }
 
-// Seconds from making the edition to the first SHOW_ZONE; a negative number when it never came.
-// Adds the pictures the edition drew on the way to the count.
-double secondsToServerSelection(const fs::path& folders, std::uint64_t& pictures) {
-    platform::SystemMonotonicClock clock;
-    vexar::DesktopEdition::Options options;
-    options.settings.contentUrl = servers().contentUrl();
-    options.settings.headlessSeconds = 30;
-    options.runtime.language = "en";
-    options.runtime.applicationFolder = VEXAR_BENCH_APPLICATION_DIR;
-    options.runtime.storageFolder = folders / "data";
-    options.runtime.cacheFolder = folders / "cache";
-    options.runtime.networkConnected = true;
-    bool reached = false;
-    std::unique_ptr<vexar::DesktopEdition> edition;
-    options.beforeStartUp = [&](platform::Container& client) {
-        client.dispatcher().addEventListener(vexar::EnumEventType::SHOW_ZONE.name(), [&](const platform::Event&) {
-            reached = true;
-            edition->application().stop();
-        });
-    };
+extern "C" char** environ;
+
+// The environment of this process with the client's folders (its data and cache below HOME and
+// the XDG folders) in the folder given, and no display.
+std::vector<std::string> clientEnvironment(const fs::path& folders) {
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string entry = *variable;
+        const bool replaced = entry.starts_with("HOME=") || entry.starts_with("XDG_DATA_HOME=") ||
+                              entry.starts_with("XDG_CACHE_HOME=") || entry.starts_with("XDG_CONFIG_HOME=") ||
+                              entry.starts_with("DISPLAY=") || entry.starts_with("WAYLAND_DISPLAY=");
+        if (!replaced) {
+            variables.push_back(entry);
+        }
+    }
+    variables.push_back("HOME=" + folders.string());
+    variables.push_back("XDG_DATA_HOME=" + (folders / "data").string());
+    variables.push_back("XDG_CACHE_HOME=" + (folders / "cache").string());
+    variables.push_back("XDG_CONFIG_HOME=" + (folders / "config").string());
+    return variables;
+}
+
+// Whether the client wrote the line of server selection before its stream ended or the deadline.
+bool readUntilServerSelection(int stream, Clock::time_point deadline) {
+    static constexpr std::string_view kServerSelection = "ShowZonesCMD";
+    std::string seen;
+    char buffer[4096];
+    while (Clock::now() < deadline) {
+        pollfd waiting{stream, POLLIN, 0};
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (poll(&waiting, 1, static_cast<int>(std::max<long long>(left, 1))) <= 0) {
+            continue;
+        }
+        const ssize_t read = ::read(stream, buffer, sizeof buffer);
+        if (read <= 0) {
+            return false;
+        }
+        seen.append(buffer, static_cast<std::size_t>(read));
+        if (seen.find(kServerSelection) != std::string::npos) {
+            return true;
+        }
+        // Keep only the tail a line cut in two could begin in.
+        if (seen.size() > kServerSelection.size()) {
+            seen.erase(0, seen.size() - kServerSelection.size());
+        }
+    }
+    return false;
+}
+
+// Seconds from the exec of the client's executable to its server selection; a negative number
+// when it never came within the deadline.
+double secondsToServerSelection(const fs::path& folders) {
+    constexpr auto kDeadline = std::chrono::seconds(60);
+    const std::string executable = VEXAR_BENCH_CLIENT_EXECUTABLE;
+    std::vector<std::string> words{executable, "--content-url", servers().contentUrl(), "--headless-seconds", "60"};
+    std::vector<char*> arguments;
+    for (std::string& word : words) {
+        arguments.push_back(word.data());
+    }
+    arguments.push_back(nullptr);
+    std::vector<std::string> variables = clientEnvironment(folders);
+    std::vector<char*> environment;
+    for (std::string& variable : variables) {
+        environment.push_back(variable.data());
+    }
+    environment.push_back(nullptr);
+    int errors[2] = {-1, -1};
+    if (pipe2(errors, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    pid_t child = 0;
     const auto start = Clock::now();
-    edition = std::make_unique<vexar::DesktopEdition>(clock, std::move(options));
-    edition->run();
+    const bool started =
+        posix_spawn(&child, executable.c_str(), &actions, nullptr, arguments.data(), environment.data()) == 0;
+    close(errors[1]);
+    posix_spawn_file_actions_destroy(&actions);
+    const bool reached = started && readUntilServerSelection(errors[0], start + kDeadline);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    pictures += edition->display().pictureCount();
-    edition.reset();
-    vexar::GlobalVar::g_Dispather.reset();
-    vexar::GlobalVar::g_Views.clear();
+    if (started) {
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    close(errors[0]);
     return reached ? seconds : -1;
 }
 
@@ -162,8 +223,6 @@ double secondsToFetchTheContent() {
     return lines && received > 0 ? seconds : -1;
 }
 
-extern "C" char** environ;
-
 // Seconds to start the client's executable and have it end at once, the mean of a few starts;
 // a negative number when it cannot be started or does not end as it should.
 double secondsToStartTheProcess() {
@@ -198,19 +257,17 @@ void measure(benchmark::State& state, bool warm) {
     double started = 0;
     double floor = 0;
     double process = 0;
-    std::uint64_t pictures = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Folder folders;
-        std::uint64_t firstStartPictures = 0;
-        if (warm && secondsToServerSelection(folders.path(), firstStartPictures) < 0) {
+        if (warm && secondsToServerSelection(folders.path()) < 0) {
             state.SkipWithError("the first start did not reach server selection");
             return;
         }
         const double content = secondsToFetchTheContent();
         const double processStart = secondsToStartTheProcess();
         state.ResumeTiming();
-        const double seconds = secondsToServerSelection(folders.path(), pictures);
+        const double seconds = secondsToServerSelection(folders.path());
         if (seconds < 0 || content < 0 || processStart < 0) {
             state.SkipWithError(seconds < 0    ? "server selection never showed"
                                 : content < 0 ? "the resource list was not served"
@@ -226,7 +283,6 @@ void measure(benchmark::State& state, bool warm) {
     state.counters["floor_ms"] = benchmark::Counter(floor * 1000 / static_cast<double>(state.iterations()));
     state.counters["ratio_process"] = process > 0 ? started / process : 0;
     state.counters["process_ms"] = benchmark::Counter(process * 1000 / static_cast<double>(state.iterations()));
-    state.counters["pictures"] = static_cast<double>(pictures) / static_cast<double>(state.iterations());
 }
 
 void BM_ColdStartToServerSelection(benchmark::State& state) { measure(state, false); }

@@ -118,6 +118,24 @@ bool apart(std::span<const SDL_Rect> areas) {
     return true;
 }
 
+// The quad's two triangles, split along the diagonal that runs from its top-left corner on the
+// target to its bottom-right one: SDL's software renderer draws two triangles as one rectangle
+// (flipped where the picture is mirrored) only when they share that diagonal, and otherwise maps
+// every pixel of them through its far slower triangle loop.
+const std::array<int, 6>& trianglesOf(const std::array<SDL_Vertex, 4>& corners) {
+    static constexpr std::array<int, 6> kAlongFirstDiagonal{0, 1, 2, 0, 2, 3};
+    static constexpr std::array<int, 6> kAlongSecondDiagonal{0, 1, 3, 1, 2, 3};
+    std::size_t topLeft = 0;
+    for (std::size_t i = 1; i < corners.size(); ++i) {
+        const SDL_FPoint& at = corners[i].position;
+        const SDL_FPoint& best = corners[topLeft].position;
+        if (at.x + at.y < best.x + best.y) {
+            topLeft = i;
+        }
+    }
+    return topLeft % 2 == 0 ? kAlongFirstDiagonal : kAlongSecondDiagonal;
+}
+
 bool isBlank(const std::string& text) {
     return text.find_first_not_of(" \t") == std::string::npos;
 }
@@ -134,6 +152,20 @@ DisplayRenderer::DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextur
     m_steadyPictures.reserve(KEPT_STEADY_PICTURES);
 }
 
+DisplayRenderer::DisplayRenderer(SDL_Surface* target, std::shared_ptr<SdlTextureFactory> pictures,
+                                 std::shared_ptr<FontLibrary> fonts)
+    : m_pictures(std::move(pictures)), m_fonts(std::move(fonts)), m_canvas(PixmanPainter::Picture::over(target)) {
+    m_released = m_pictures->pageReleased.add([this](std::uint32_t id) { dropPage(id); });
+    m_dropped = m_pictures->pixelsDropped.add([this](std::uint32_t id) { dropPage(id); });
+    if (m_canvas) {
+        m_painter = std::make_unique<PixmanPainter>(*m_canvas);
+    } else {
+        logError("renderer: the software painter cannot draw into a picture of " + std::to_string(target->w) +
+                 " x " + std::to_string(target->h));
+    }
+    m_steadyPictures.reserve(KEPT_STEADY_PICTURES);
+}
+
 DisplayRenderer::~DisplayRenderer() = default;
 
 void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t background) {
@@ -144,15 +176,25 @@ void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t backg
 void DisplayRenderer::renderFrame(std::span<const Layer> layers, std::uint32_t background) {
     ++m_frame;
     dropSteadyPicture();
-    m_appliedClip.reset();
-    SDL_RenderSetClipRect(m_target, nullptr);
-    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
-                           0xFF);
-    SDL_RenderClear(m_target);
+    resetClip();
+    fill(nullptr, background);
     drawLayers(layers, std::nullopt);
     applyClip(std::nullopt);
     dropUnusedText();
+}
+
+void DisplayRenderer::fill(const SDL_Rect* area, std::uint32_t colour) {
+    if (m_painter) {
+        m_painter->fill(area, colour);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_target, channel(colour, 16), channel(colour, 8), channel(colour, 0), 0xFF);
+    if (area != nullptr) {
+        SDL_RenderFillRect(m_target, area);
+    } else {
+        SDL_RenderClear(m_target);
+    }
 }
 
 void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t background,
@@ -160,9 +202,6 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
     ++m_frame;
     if (apart(areas)) {
         SteadyPicture* steady = damage != nullptr ? useSteadyPicture(layers, background, *damage) : nullptr;
-        SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
-                               0xFF);
         // Each pixel lies in one area at most, so the tree is walked once and each draw is cut
         // by every area it reaches, in the same order as it would be drawn area by area.
         for (const SDL_Rect& area : areas) {
@@ -170,7 +209,7 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
             if (steady != nullptr) {
                 startFromSteadyPicture(*steady, area);
             } else {
-                SDL_RenderFillRect(m_target, &area);
+                fill(&area, background);
             }
         }
         m_areas = areas;
@@ -181,16 +220,10 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
         m_areas = {};
     } else {
         dropSteadyPicture();
-        SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0),
-                               0xFF);
         for (const SDL_Rect& area : areas) {
             applyClip(Rect{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.w),
                            static_cast<double>(area.h)});
-            SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8),
-                                   channel(background, 0), 0xFF);
-            SDL_RenderFillRect(m_target, &area);
+            fill(&area, background);
             drawLayers(layers, Rect{static_cast<double>(area.x), static_cast<double>(area.y),
                                     static_cast<double>(area.w), static_cast<double>(area.h)});
         }
@@ -216,8 +249,10 @@ DisplayRenderer::SteadyPicture* DisplayRenderer::useSteadyPicture(std::span<cons
     if (steady == 0) {
         m_recentFrames = 0;
     }
-    SDL_Texture* target = SDL_GetRenderTarget(m_target);
-    if (target != nullptr) {
+    if (m_painter) {
+        m_targetWidth = m_painter->target().width();
+        m_targetHeight = m_painter->target().height();
+    } else if (SDL_Texture* target = SDL_GetRenderTarget(m_target)) {
         SDL_QueryTexture(target, nullptr, nullptr, &m_targetWidth, &m_targetHeight);
     } else {
         SDL_GetRendererOutputSize(m_target, &m_targetWidth, &m_targetHeight);
@@ -296,31 +331,17 @@ DisplayRenderer::SteadyPicture* DisplayRenderer::makeSteadyPicture(std::span<con
     }
     picture->count = 0;
     picture->footprints.clear();
-    if (picture->pixels) {
-        int keptWidth = 0;
-        int keptHeight = 0;
-        SDL_QueryTexture(picture->pixels.get(), nullptr, nullptr, &keptWidth, &keptHeight);
-        if (keptWidth != m_targetWidth || keptHeight != m_targetHeight) {
-            picture->pixels.reset();
-        }
-    }
-    if (!picture->pixels) {
-        picture->pixels.reset(SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                m_targetWidth, m_targetHeight));
-        if (!picture->pixels) {
-            return nullptr;
-        }
-        SDL_SetTextureBlendMode(picture->pixels.get(), SDL_BLENDMODE_NONE);
-    }
-    SDL_Texture* before = SDL_GetRenderTarget(m_target);
-    if (SDL_SetRenderTarget(m_target, picture->pixels.get()) != 0) {
+    if (!makeSteadyPixels(*picture)) {
         return nullptr;
     }
-    m_appliedClip.reset();
-    SDL_RenderSetClipRect(m_target, nullptr);
-    SDL_SetRenderDrawBlendMode(m_target, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_target, channel(background, 16), channel(background, 8), channel(background, 0), 0xFF);
-    SDL_RenderClear(m_target);
+    SDL_Texture* before = m_painter ? nullptr : SDL_GetRenderTarget(m_target);
+    if (m_painter) {
+        m_painter->setTarget(*picture->painted);
+    } else if (SDL_SetRenderTarget(m_target, picture->pixels.get()) != 0) {
+        return nullptr;
+    }
+    resetClip();
+    fill(nullptr, background);
     m_footprints.clear();
     m_walk = Walk::Record;
     m_firstUnsteady = damage.drawnAt(count);
@@ -329,10 +350,13 @@ DisplayRenderer::SteadyPicture* DisplayRenderer::makeSteadyPicture(std::span<con
     drawLayers(layers, std::nullopt);
     m_stopAtUnsteady = false;
     m_walk = Walk::Draw;
-    SDL_RenderFlush(m_target);
-    SDL_SetRenderTarget(m_target, before);
-    m_appliedClip.reset();
-    SDL_RenderSetClipRect(m_target, nullptr);
+    if (m_painter) {
+        m_painter->setTarget(*m_canvas);
+    } else {
+        SDL_RenderFlush(m_target);
+        SDL_SetRenderTarget(m_target, before);
+    }
+    resetClip();
     picture->footprints = m_footprints;
     picture->count = count;
     picture->background = background;
@@ -340,28 +364,66 @@ DisplayRenderer::SteadyPicture* DisplayRenderer::makeSteadyPicture(std::span<con
     return picture;
 }
 
+bool DisplayRenderer::makeSteadyPixels(SteadyPicture& picture) {
+    if (m_painter) {
+        if (picture.painted &&
+            (picture.painted->width() != m_targetWidth || picture.painted->height() != m_targetHeight)) {
+            picture.painted.reset();
+        }
+        if (!picture.painted) {
+            picture.painted = PixmanPainter::Picture::blank(m_targetWidth, m_targetHeight);
+        }
+        return picture.painted != nullptr;
+    }
+    if (picture.pixels) {
+        int keptWidth = 0;
+        int keptHeight = 0;
+        SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &keptWidth, &keptHeight);
+        if (keptWidth != m_targetWidth || keptHeight != m_targetHeight) {
+            picture.pixels.reset();
+        }
+    }
+    if (!picture.pixels) {
+        picture.pixels.reset(SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               m_targetWidth, m_targetHeight));
+        if (!picture.pixels) {
+            return false;
+        }
+        SDL_SetTextureBlendMode(picture.pixels.get(), SDL_BLENDMODE_NONE);
+    }
+    return true;
+}
+
+void DisplayRenderer::copySteady(const SteadyPicture& picture, const SDL_Rect& source, const SDL_Rect& at) {
+    if (m_painter) {
+        m_painter->copy(*picture.painted, source, at);
+    } else {
+        SDL_RenderCopy(m_target, picture.pixels.get(), &source, &at);
+    }
+}
+
 void DisplayRenderer::startFromSteadyPicture(const SteadyPicture& picture, const SDL_Rect& area) {
     if (m_steadyOffset.x == 0 && m_steadyOffset.y == 0) {
-        SDL_RenderCopy(m_target, picture.pixels.get(), &area, &area);
+        copySteady(picture, area, area);
         return;
     }
-    SDL_RenderFillRect(m_target, &area);
+    fill(&area, picture.background);
     const SDL_Rect wanted{area.x - m_steadyOffset.x, area.y - m_steadyOffset.y, area.w, area.h};
     const SDL_Rect whole{0, 0, m_targetWidth, m_targetHeight};
     SDL_Rect shown{};
     if (SDL_IntersectRect(&wanted, &whole, &shown) == SDL_TRUE) {
         const SDL_Rect at{shown.x + m_steadyOffset.x, shown.y + m_steadyOffset.y, shown.w, shown.h};
-        SDL_RenderCopy(m_target, picture.pixels.get(), &shown, &at);
+        copySteady(picture, shown, at);
     }
 }
 
 // A texture let go may come back under the same address with other pixels: the pictures it drew
 // into go with it.
-void DisplayRenderer::forgetPicturesDrawing(SDL_Texture* texture) {
+void DisplayRenderer::forgetPicturesDrawing(const void* source) {
     for (SteadyPicture& picture : m_steadyPictures) {
         const bool drew =
             std::any_of(picture.footprints.begin(), picture.footprints.end(),
-                        [texture](const DrawFootprint& footprint) { return footprint.texture == texture; });
+                        [source](const DrawFootprint& footprint) { return footprint.picture == source; });
         if (drew) {
             picture.count = 0;
             picture.footprints.clear();
@@ -431,15 +493,15 @@ void DisplayRenderer::drawObject(const DisplayObject& object, const Paint& above
 }
 
 void DisplayRenderer::drawQuad(const Quad& quad, const Paint& paint) {
-    drawRect(nullptr, quad.ownArea(), kWholeTexture, tint(quad.colour(), paint.alpha), paint);
+    drawRect(Source{}, quad.ownArea(), kWholeTexture, tint(quad.colour(), paint.alpha), paint);
 }
 
 void DisplayRenderer::drawImage(const Image& image, const Paint& paint) {
     const Texture& texture = image.texture();
     int width = 0;
     int height = 0;
-    SDL_Texture* page = pageTexture(texture.id, width, height);
-    if (page != nullptr) {
+    const Source page = pageTexture(texture.id, width, height);
+    if (!page.isFill()) {
         drawRect(page, image.ownArea(), uvOf(texture.region, width, height), tint(0xFFFFFF, paint.alpha),
                  paint);
     }
@@ -449,8 +511,8 @@ void DisplayRenderer::drawScale9(const Scale9Image& image, const Paint& paint) {
     const Texture& texture = image.texture();
     int width = 0;
     int height = 0;
-    SDL_Texture* page = pageTexture(texture.id, width, height);
-    if (page == nullptr) {
+    const Source page = pageTexture(texture.id, width, height);
+    if (page.isFill()) {
         return;
     }
     for (const Scale9Image::Slice& slice : image.slices()) {
@@ -512,16 +574,16 @@ void DisplayRenderer::drawSegment(const std::string& text, FontFace face, int si
         return;
     }
     if (DrawnText* drawn = textTexture(text, face, size, colour, filters)) {
-        drawRect(drawn->texture.get(),
+        drawRect(Source{drawn->texture.get(), drawn->picture.get()},
                  {at.x - drawn->inset, at.y - drawn->inset, static_cast<double>(drawn->width),
                   static_cast<double>(drawn->height)},
                  kWholeTexture, tint(0xFFFFFF, paint.alpha), paint);
     }
 }
 
-void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour,
+void DisplayRenderer::drawRect(Source source, const Rect& target, const Rect& uv, SDL_Color colour,
                                const Paint& paint) {
-    if (target.isEmpty() || !applyBlend(texture, paint.blend)) {
+    if (target.isEmpty() || !applyBlend(source, paint.blend)) {
         return;
     }
     const std::array<Point, 4> corners{
@@ -546,7 +608,7 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
             }
             if (reaches(vertices, clip)) {
                 applyPixelClip(clip);
-                submit(texture, vertices, paint.blend);
+                submit(source, vertices, paint.blend);
             }
         }
         return;
@@ -555,37 +617,46 @@ void DisplayRenderer::drawRect(SDL_Texture* texture, const Rect& target, const R
         return;
     }
     applyClip(paint.clip);
-    submit(texture, vertices, paint.blend);
+    submit(source, vertices, paint.blend);
 }
 
-void DisplayRenderer::submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend) {
-    static constexpr std::array<int, 6> kTriangles{0, 1, 2, 0, 2, 3};
+void DisplayRenderer::submit(Source source, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend) {
     if (m_walk != Walk::Draw) {
-        SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-        if (texture != nullptr) {
-            SDL_GetTextureBlendMode(texture, &mode);
-        } else {
+        SDL_BlendMode mode = sdlBlendMode(blend);
+        if (source.texture != nullptr) {
+            SDL_GetTextureBlendMode(source.texture, &mode);
+        } else if (!m_painter) {
             SDL_GetRenderDrawBlendMode(m_target, &mode);
         }
-        m_footprints.push_back(DrawFootprint::of(texture, mode, vertices, m_appliedClip));
+        m_footprints.push_back(DrawFootprint::of(source.id(), mode, vertices, m_appliedClip));
         if (m_walk == Walk::Match) {
             return;
         }
     }
+    if (m_painter) {
+        m_painter->draw(source.picture, vertices, blend);
+        return;
+    }
+    SDL_Texture* texture = source.texture;
+    const std::array<int, 6>& triangles = trianglesOf(vertices);
     if (texture == nullptr && blend != BlendMode::Normal) {
         // SDL's software renderer fills a rectangle given as two triangles of one call with
         // plain blending, whatever the draw blend mode; triangles of separate calls keep it.
         SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           kTriangles.data(), 3);
+                           triangles.data(), 3);
         SDL_RenderGeometry(m_target, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                           kTriangles.data() + 3, 3);
+                           triangles.data() + 3, 3);
         return;
     }
     SDL_RenderGeometry(m_target, texture, vertices.data(), static_cast<int>(vertices.size()),
-                       kTriangles.data(), static_cast<int>(kTriangles.size()));
+                       triangles.data(), static_cast<int>(triangles.size()));
 }
 
-bool DisplayRenderer::applyBlend(SDL_Texture* texture, BlendMode mode) {
+bool DisplayRenderer::applyBlend(Source source, BlendMode mode) {
+    if (m_painter) {
+        return true;
+    }
+    SDL_Texture* texture = source.texture;
     const BlendMode wanted = m_unsupported.contains(mode) ? BlendMode::Normal : mode;
     const SDL_BlendMode sdlMode = sdlBlendMode(wanted);
     const int result = texture != nullptr ? SDL_SetTextureBlendMode(texture, sdlMode)
@@ -599,11 +670,20 @@ bool DisplayRenderer::applyBlend(SDL_Texture* texture, BlendMode mode) {
     logWarning(std::string("renderer: the ") + blendName(mode) +
                " blend mode is not available here; drawing it normally");
     m_unsupported.insert(mode);
-    return applyBlend(texture, BlendMode::Normal);
+    return applyBlend(source, BlendMode::Normal);
 }
 
 void DisplayRenderer::applyClip(const std::optional<Rect>& clip) {
     applyPixelClip(clip ? std::optional(pixelsOf(*clip)) : std::nullopt);
+}
+
+void DisplayRenderer::resetClip() {
+    if (m_painter) {
+        m_painter->setClip(std::nullopt);
+    } else {
+        SDL_RenderSetClipRect(m_target, nullptr);
+    }
+    m_appliedClip.reset();
 }
 
 void DisplayRenderer::applyPixelClip(const std::optional<SDL_Rect>& wanted) {
@@ -612,38 +692,51 @@ void DisplayRenderer::applyPixelClip(const std::optional<SDL_Rect>& wanted) {
     if (same) {
         return;
     }
-    SDL_RenderSetClipRect(m_target, wanted ? &*wanted : nullptr);
+    if (m_painter) {
+        m_painter->setClip(wanted);
+    } else {
+        SDL_RenderSetClipRect(m_target, wanted ? &*wanted : nullptr);
+    }
     m_appliedClip = wanted;
 }
 
 void DisplayRenderer::dropPage(std::uint32_t id) {
     if (const auto found = m_pages.find(id); found != m_pages.end()) {
-        forgetPicturesDrawing(found->second.texture.get());
+        forgetPicturesDrawing(Source{found->second.texture.get(), found->second.picture.get()}.id());
         m_pages.erase(found);
     }
 }
 
-SDL_Texture* DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& height) {
+DisplayRenderer::Source DisplayRenderer::sourceOf(SDL_Surface* pixels, TexturePtr& texture, PicturePtr& picture) {
+    if (m_painter) {
+        picture = PixmanPainter::Picture::of(pixels);
+    } else {
+        texture.reset(SDL_CreateTextureFromSurface(m_target, pixels));
+    }
+    return {texture.get(), picture.get()};
+}
+
+DisplayRenderer::Source DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& height) {
     auto found = m_pages.find(id);
     if (found != m_pages.end()) {
         m_pictures->drawn(id);
     } else {
         SDL_Surface* pixels = m_pictures->surface(id);
         if (pixels == nullptr) {
-            return nullptr;
+            return {};
         }
-        TexturePtr made(SDL_CreateTextureFromSurface(m_target, pixels));
-        if (!made) {
+        DrawnPage made{nullptr, nullptr, pixels->w, pixels->h};
+        if (sourceOf(pixels, made.texture, made.picture).isFill()) {
             logError(std::string("renderer: cannot make a texture of page ") + std::to_string(id) + ": " +
                      SDL_GetError());
-            return nullptr;
+            return {};
         }
-        found = m_pages.emplace(id, DrawnPage{std::move(made), pixels->w, pixels->h}).first;
+        found = m_pages.emplace(id, std::move(made)).first;
         m_pictures->handedOver(id);
     }
     width = found->second.width;
     height = found->second.height;
-    return found->second.texture.get();
+    return {found->second.texture.get(), found->second.picture.get()};
 }
 
 DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,
@@ -664,9 +757,8 @@ DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text
     if (!picture.surface) {
         return nullptr;
     }
-    DrawnText drawn{TexturePtr(SDL_CreateTextureFromSurface(m_target, picture.surface.get())),
-                    picture.surface->w, picture.surface->h, picture.inset, m_frame};
-    if (!drawn.texture) {
+    DrawnText drawn{nullptr, nullptr, picture.surface->w, picture.surface->h, picture.inset, m_frame};
+    if (sourceOf(picture.surface.get(), drawn.texture, drawn.picture).isFill()) {
         return nullptr;
     }
     return &m_texts.emplace(key, std::move(drawn)).first->second;
@@ -677,7 +769,7 @@ void DisplayRenderer::dropUnusedText() {
     std::erase_if(m_texts, [this](const auto& entry) {
         const bool unused = entry.second.lastFrame + TEXT_KEPT_FRAMES < m_frame;
         if (unused) {
-            forgetPicturesDrawing(entry.second.texture.get());
+            forgetPicturesDrawing(Source{entry.second.texture.get(), entry.second.picture.get()}.id());
         }
         return unused;
     });

@@ -1,13 +1,15 @@
-// Draws a display tree onto an SDL renderer: quads, images from texture pages, scale-9 images
+// Draws a display tree onto an SDL renderer, or in software with pixman into pixels in memory:
+// quads, images from texture pages, scale-9 images
 // and text fields, each through the full transform of its ancestors (so rotated and mirrored
 // objects draw as they hit), with the product of the alphas, the nearest blend mode that is not
 // Auto and the clip rectangles on the way (a clip rectangle of a rotated object clips to its
 // bounding box). Invisible objects and objects at alpha 0 are not drawn.
 //
-// Blend modes map to SDL's: Normal to blending, None to copying, Add to adding, Multiply to
-// multiplying; Screen and Erase are composed modes, which the software renderer cannot draw:
-// there they fall back to Normal with one warning each. Pages are turned into SDL textures on
-// first use and dropped when the texture store lets them go; text is drawn per run with SDL_ttf,
+// On SDL, blend modes map to SDL's: Normal to blending, None to copying, Add to adding, Multiply
+// to multiplying; Screen and Erase are composed modes, which SDL's software renderer cannot draw:
+// there they fall back to Normal with one warning each. The software painter draws them all
+// (PixmanPainter). Pages are turned into textures or pictures on first use and dropped when the
+// texture store lets them go; text is drawn per run with SDL_ttf,
 // with the field's outlines and glows around it (FilteredText), and kept until it has not been
 // drawn for a few seconds of frames. Used by OffscreenCanvas and RenderWindow.
 #pragma once
@@ -17,6 +19,7 @@
 #include "platform/display/TextFilter.h"
 #include "platform/render/DrawFootprint.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/PixmanPainter.h"
 #include "platform/signal/Connection.h"
 
 #include <SDL.h>
@@ -46,6 +49,9 @@ public:
     // The renderer must outlive this object.
     DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextureFactory> pictures,
                     std::shared_ptr<FontLibrary> fonts);
+    // Draws in software into the surface's pixels (32-bit ARGB), which must outlive this object.
+    DisplayRenderer(SDL_Surface* target, std::shared_ptr<SdlTextureFactory> pictures,
+                    std::shared_ptr<FontLibrary> fonts);
     ~DisplayRenderer();
     DisplayRenderer(const DisplayRenderer&) = delete;
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;
@@ -68,7 +74,7 @@ public:
     // frames, and the areas start from its pixels instead of drawing those objects again. Two
     // such pictures are kept, each with what its objects handed SDL: a later frame whose first
     // objects hand SDL the same again (a picture that goes back and forth between two looks), or
-    // on the software renderer the same moved by whole pixels (a shaking scene), starts from it.
+    // on SDL's software renderer the same moved by whole pixels (a shaking scene), starts from it.
     void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas,
                      const FrameDamage* damage = nullptr);
 
@@ -89,6 +95,15 @@ private:
         void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
     };
     using TexturePtr = std::unique_ptr<SDL_Texture, Deleter>;
+    using PicturePtr = std::unique_ptr<PixmanPainter::Picture>;
+    // What a quad is textured with: SDL's texture, or the painter's picture; neither for a fill.
+    struct Source {
+        SDL_Texture* texture = nullptr;
+        const PixmanPainter::Picture* picture = nullptr;
+
+        bool isFill() const { return texture == nullptr && picture == nullptr; }
+        const void* id() const { return texture != nullptr ? static_cast<const void*>(texture) : picture; }
+    };
     // A piece of a run that one face draws.
     struct Segment {
         std::string text;
@@ -97,11 +112,13 @@ private:
     // A page of pictures as this renderer holds it.
     struct DrawnPage {
         TexturePtr texture;
+        PicturePtr picture;
         int width = 0;
         int height = 0;
     };
     struct DrawnText {
         TexturePtr texture;
+        PicturePtr picture;
         int width = 0;
         int height = 0;
         // Where the glyphs begin inside the picture, past the filters around them.
@@ -117,6 +134,7 @@ private:
     // objects handed SDL.
     struct SteadyPicture {
         TexturePtr pixels;
+        PicturePtr painted;
         std::vector<DrawFootprint> footprints;
         std::size_t count = 0;
         std::uint32_t background = 0;
@@ -141,7 +159,7 @@ private:
     // The part of the area the picture, at its offset, shows; the background where it shows nothing.
     void startFromSteadyPicture(const SteadyPicture& picture, const SDL_Rect& area);
     void dropSteadyPicture();
-    void forgetPicturesDrawing(SDL_Texture* texture);
+    void forgetPicturesDrawing(const void* source);
     void dropPage(std::uint32_t id);
     void drawObject(const DisplayObject& object, const Paint& above);
     void drawQuad(const Quad& quad, const Paint& paint);
@@ -152,21 +170,33 @@ private:
     void drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour,
                      std::span<const TextFilter> filters, const Rect& at, const Paint& paint);
     // A rectangle of the object's own space, textured with the uv rectangle (0 to 1) or filled.
-    void drawRect(SDL_Texture* texture, const Rect& target, const Rect& uv, SDL_Color colour,
-                  const Paint& paint);
-    // Hands the quad to SDL, under the clip applied.
-    void submit(SDL_Texture* texture, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend);
-    bool applyBlend(SDL_Texture* texture, BlendMode mode);
+    void drawRect(Source source, const Rect& target, const Rect& uv, SDL_Color colour, const Paint& paint);
+    // Hands the quad to SDL or the painter, under the clip applied.
+    void submit(Source source, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend);
+    bool applyBlend(Source source, BlendMode mode);
+    // Fills the area (the whole target when none is given) with the opaque colour, under the clip.
+    void fill(const SDL_Rect* area, std::uint32_t colour);
+    // Draws the kept picture's rectangle onto the target's rectangle of its size.
+    void copySteady(const SteadyPicture& picture, const SDL_Rect& source, const SDL_Rect& at);
+    // Makes the picture's pixels, when it has none of the target's size; false when it cannot.
+    bool makeSteadyPixels(SteadyPicture& picture);
+    // The texture or picture of a page's or a text's pixels.
+    Source sourceOf(SDL_Surface* pixels, TexturePtr& texture, PicturePtr& picture);
     void applyClip(const std::optional<Rect>& clip);
+    // Draws on the whole target from here on, whatever clip the target holds.
+    void resetClip();
     void applyPixelClip(const std::optional<SDL_Rect>& clip);
-    SDL_Texture* pageTexture(std::uint32_t id, int& width, int& height);
+    Source pageTexture(std::uint32_t id, int& width, int& height);
     DrawnText* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour,
                            std::span<const TextFilter> filters);
     void dropUnusedText();
 
-    SDL_Renderer* m_target;
+    // SDL's renderer, or none where the painter draws into the surface's pixels.
+    SDL_Renderer* m_target = nullptr;
     std::shared_ptr<SdlTextureFactory> m_pictures;
     std::shared_ptr<FontLibrary> m_fonts;
+    PicturePtr m_canvas;
+    std::unique_ptr<PixmanPainter> m_painter;
     ScopedConnection m_released;
     ScopedConnection m_dropped;
     std::map<std::uint32_t, DrawnPage> m_pages;

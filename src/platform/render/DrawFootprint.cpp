@@ -21,11 +21,11 @@ bool sameColour(const SDL_Color& a, const SDL_Color& b) {
 
 } // namespace
 
-DrawFootprint DrawFootprint::of(SDL_Texture* texture, SDL_BlendMode blend,
+DrawFootprint DrawFootprint::of(const void* picture, SDL_BlendMode blend,
                                 const std::array<SDL_Vertex, 4>& vertices,
                                 const std::optional<SDL_Rect>& clip) {
     DrawFootprint footprint;
-    footprint.texture = texture;
+    footprint.picture = picture;
     footprint.blend = blend;
     footprint.colour = vertices[0].color;
     footprint.clip = clip;
@@ -45,7 +45,7 @@ DrawFootprint DrawFootprint::of(SDL_Texture* texture, SDL_BlendMode blend,
 }
 
 bool DrawFootprint::drawsAsMoved(const DrawFootprint& other, SDL_Point offset, bool software) const {
-    if (texture != other.texture || blend != other.blend || !sameColour(colour, other.colour) ||
+    if (picture != other.picture || blend != other.blend || !sameColour(colour, other.colour) ||
         order != other.order || clip.has_value() != other.clip.has_value()) {
         return false;
     }

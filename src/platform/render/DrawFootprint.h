@@ -1,9 +1,10 @@
-// What one quad handed to SDL decides of the pixels SDL writes: the texture, its blend mode, the
-// colour, the texture coordinates, the clip and the corners. SDL's software renderer works in
-// whole pixels: it cuts the corners, and the differences between them, to whole pixels toward
-// zero, and picks its way of drawing by how the corners compare. Two quads that agree in all that,
-// their whole pixels moved by one offset, write the same pixels moved by it. Other renderers draw
-// with the corners themselves, so there two quads agree only when their corners are the same.
+// What one quad handed to SDL or to the software painter decides of the pixels written: the
+// picture it is textured with, its blend mode, the colour, the texture coordinates, the clip and
+// the corners. SDL's software renderer works in whole pixels: it cuts the corners, and the
+// differences between them, to whole pixels toward zero, and picks its way of drawing by how the
+// corners compare. Two quads that agree in all that, their whole pixels moved by one offset, write
+// the same pixels moved by it. Other renderers, and the painter, draw with the corners themselves,
+// so there two quads agree only when their corners are the same.
 #pragma once
 
 #include <SDL.h>
@@ -14,8 +15,8 @@
 namespace platform {
 
 struct DrawFootprint {
-    // The quad given as the triangles 0-1-2 and 0-2-3, under the clip applied.
-    static DrawFootprint of(SDL_Texture* texture, SDL_BlendMode blend,
+    // The quad as handed to SDL, under the clip applied.
+    static DrawFootprint of(const void* picture, SDL_BlendMode blend,
                             const std::array<SDL_Vertex, 4>& vertices, const std::optional<SDL_Rect>& clip);
 
     // Whether the other quad writes these pixels moved by the offset, on a software renderer or
@@ -26,7 +27,8 @@ struct DrawFootprint {
     // How far the other quad's whole pixels lie from these.
     SDL_Point offsetTo(const DrawFootprint& other) const;
 
-    SDL_Texture* texture = nullptr;
+    // The texture or picture drawn from; none for a fill.
+    const void* picture = nullptr;
     SDL_BlendMode blend = SDL_BLENDMODE_NONE;
     SDL_Color colour{};
     std::array<SDL_FPoint, 4> uv{};

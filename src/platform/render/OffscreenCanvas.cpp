@@ -13,20 +13,16 @@ OffscreenCanvas::OffscreenCanvas(int width, int height, std::shared_ptr<SdlTextu
     m_surface = width > 0 && height > 0
                     ? SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)
                     : nullptr;
-    m_target = m_surface != nullptr ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
-    if (m_target == nullptr) {
+    if (m_surface == nullptr) {
         logError("off-screen canvas of " + std::to_string(width) + " x " + std::to_string(height) +
                  " cannot be made: " + SDL_GetError());
         return;
     }
-    m_renderer = std::make_unique<DisplayRenderer>(m_target, std::move(pictures), std::move(fonts));
+    m_renderer = std::make_unique<DisplayRenderer>(m_surface, std::move(pictures), std::move(fonts));
 }
 
 OffscreenCanvas::~OffscreenCanvas() {
     m_renderer.reset();
-    if (m_target != nullptr) {
-        SDL_DestroyRenderer(m_target);
-    }
     if (m_surface != nullptr) {
         SDL_FreeSurface(m_surface);
     }
@@ -36,7 +32,6 @@ void OffscreenCanvas::render(const DisplayObject& root, std::uint32_t background
     m_damage.forget();
     if (m_renderer) {
         m_renderer->renderFrame(root, background);
-        SDL_RenderFlush(m_target);
     }
 }
 
@@ -44,7 +39,6 @@ void OffscreenCanvas::render(std::span<const DisplayRenderer::Layer> layers, std
     m_damage.forget();
     if (m_renderer) {
         m_renderer->renderFrame(layers, background);
-        SDL_RenderFlush(m_target);
     }
 }
 
@@ -58,7 +52,6 @@ void OffscreenCanvas::renderChanges(std::span<const DisplayRenderer::Layer> laye
     } else if (!areas.empty()) {
         m_renderer->renderAreas(layers, background, areas, &m_damage);
     }
-    SDL_RenderFlush(m_target);
 }
 
 std::uint32_t OffscreenCanvas::pixel(int x, int y) const {

@@ -1,4 +1,4 @@
-// Draws display trees into a picture in memory with SDL's software renderer, without a window
+// Draws display trees into a picture in memory in software (pixman), without a window
 // or a display: screenshots, and tests that look at the colours of drawn pixels. The picture
 // can be read pixel by pixel and saved as a PNG. A canvas that keeps showing the same layers
 // draws only the areas that changed since its last picture (FrameDamage).
@@ -43,7 +43,6 @@ private:
     int m_width;
     int m_height;
     SDL_Surface* m_surface = nullptr;
-    SDL_Renderer* m_target = nullptr;
     std::unique_ptr<DisplayRenderer> m_renderer;
     FrameDamage m_damage;
 };

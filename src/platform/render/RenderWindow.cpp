@@ -72,12 +72,36 @@ RenderWindow::RenderWindow(const std::string& title, int designWidth, int design
     }
     SDL_RenderSetLogicalSize(m_target, designWidth, designHeight);
     SDL_StartTextInput();
-    m_renderer = std::make_unique<DisplayRenderer>(m_target, std::move(pictures), std::move(fonts));
+    if (!makeCanvas(pictures, fonts)) {
+        m_renderer = std::make_unique<DisplayRenderer>(m_target, std::move(pictures), std::move(fonts));
+    }
+}
+
+bool RenderWindow::makeCanvas(std::shared_ptr<SdlTextureFactory>& pictures, std::shared_ptr<FontLibrary>& fonts) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_target, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
+        return false;
+    }
+    m_picture.reset(SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, m_designWidth,
+                                      m_designHeight));
+    m_canvas = m_picture ? SDL_CreateRGBSurfaceWithFormat(0, m_designWidth, m_designHeight, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888)
+                         : nullptr;
+    if (m_canvas == nullptr) {
+        m_picture.reset();
+        return false;
+    }
+    SDL_SetTextureBlendMode(m_picture.get(), SDL_BLENDMODE_NONE);
+    m_renderer = std::make_unique<DisplayRenderer>(m_canvas, std::move(pictures), std::move(fonts));
+    return true;
 }
 
 RenderWindow::~RenderWindow() {
     m_picture.reset();
     m_renderer.reset();
+    if (m_canvas != nullptr) {
+        SDL_FreeSurface(m_canvas);
+    }
     if (m_target != nullptr) {
         SDL_DestroyRenderer(m_target);
     }
@@ -90,35 +114,56 @@ RenderWindow::~RenderWindow() {
 }
 
 void RenderWindow::render(const DisplayObject& root, std::uint32_t background) {
-    if (m_renderer) {
-        m_renderer->renderFrame(root, background);
-        SDL_RenderPresent(m_target);
-        m_pictureLost = false;
-    }
+    const DisplayRenderer::Layer layer{&root, Matrix{}};
+    render(std::span(&layer, 1), background);
 }
 
 void RenderWindow::render(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
     m_damage.forget();
-    if (m_renderer) {
-        m_renderer->renderFrame(layers, background);
-        SDL_RenderPresent(m_target);
-        m_pictureLost = false;
+    if (!m_renderer) {
+        return;
     }
+    m_renderer->renderFrame(layers, background);
+    if (m_canvas != nullptr) {
+        showPicture();
+        return;
+    }
+    SDL_RenderPresent(m_target);
+    m_pictureLost = false;
 }
 
 void RenderWindow::renderChanges(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
     if (!m_renderer) {
         return;
     }
-    if (!drawChangesIntoPicture(layers, background)) {
+    if (m_canvas != nullptr) {
+        drawChangesIntoCanvas(layers, background);
+    } else if (!drawChangesIntoPicture(layers, background)) {
         render(layers, background);
         return;
+    }
+    showPicture();
+}
+
+void RenderWindow::showPicture() {
+    if (m_canvas != nullptr) {
+        SDL_UpdateTexture(m_picture.get(), nullptr, m_canvas->pixels, m_canvas->pitch);
     }
     SDL_SetRenderDrawColor(m_target, 0, 0, 0, 0xFF);
     SDL_RenderClear(m_target);
     SDL_RenderCopy(m_target, m_picture.get(), nullptr, nullptr);
     SDL_RenderPresent(m_target);
     m_pictureLost = false;
+}
+
+// The canvas keeps its pixels whatever happens to the window, which is shown from it again whole.
+void RenderWindow::drawChangesIntoCanvas(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
+    const std::vector<SDL_Rect> areas = m_damage.update(layers, background);
+    if (areas.size() == 1 && areas.front().w == m_designWidth && areas.front().h == m_designHeight) {
+        m_renderer->renderFrame(layers, background);
+    } else if (!areas.empty()) {
+        m_renderer->renderAreas(layers, background, areas, &m_damage);
+    }
 }
 
 // False, with the reason logged once, where the renderer cannot draw into a texture.

@@ -3,8 +3,9 @@
 // button to the stage as touch 0 in the stage's own coordinates: the design's, or, once the
 // area the stage shows in is set, that area's mapped onto the stage. Typed text and the edit
 // keys go to the focused text input (TextInput::focusedInput()), and Escape, the desktop's back
-// key, raises backKey. Uses a hardware renderer where there is one and SDL's software renderer
-// elsewhere.
+// key, raises backKey. Uses a hardware renderer where there is one; elsewhere the picture is
+// drawn in software (pixman) into pixels of the design's size, which SDL's software renderer
+// shows.
 #pragma once
 
 #include "platform/display/Point.h"
@@ -71,6 +72,12 @@ private:
     };
 
     bool drawChangesIntoPicture(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background);
+    // Where SDL's renderer is its software one: pixels in memory to draw into and a texture that
+    // shows them; false when they cannot be made.
+    bool makeCanvas(std::shared_ptr<SdlTextureFactory>& pictures, std::shared_ptr<FontLibrary>& fonts);
+    void drawChangesIntoCanvas(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background);
+    // Shows the kept picture, or the canvas's pixels, whole.
+    void showPicture();
 
     bool m_video = false;
     int m_designWidth = 0;
@@ -79,6 +86,8 @@ private:
     SDL_Renderer* m_target = nullptr;
     std::unique_ptr<DisplayRenderer> m_renderer;
     std::unique_ptr<SDL_Texture, TextureDeleter> m_picture;
+    // The pixels drawn in software, when the renderer is SDL's software one.
+    SDL_Surface* m_canvas = nullptr;
     bool m_keepsPicture = true;
     FrameDamage m_damage;
     std::optional<Rect> m_stageArea;

@@ -128,17 +128,31 @@ TEST_F(Drawing, CombinesColoursByBlendMode) {
     }
 }
 
-TEST_F(Drawing, BlendModesTheSoftwareRendererLacksAreDrawnNormallyWithOneWarning) {
-    testsupport::LogCapture log;
-    root->addQuiackChild(quad(0, 0, 40, 0xFF0000));
-    auto screen = quad(10, 10, 20, 0x00FF00);
-    screen->setBlendMode(BlendMode::Screen);
-    root->addQuiackChild(screen);
-    draw();
-    draw();
-    EXPECT_TRUE(colourNear(canvas.pixel(20, 20), 0x00FF00));
-    EXPECT_EQ(log.count(platform::LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "screen blend mode"));
+TEST_F(Drawing, DrawsTheComposedBlendModesInSoftware) {
+    const struct {
+        BlendMode mode;
+        double alpha;
+        std::uint32_t expected;
+        const char* what;
+    } cases[] = {
+        {BlendMode::Screen, 1.0, 0xFFFF00, "green screened over red"},
+        {BlendMode::Screen, 0.5, 0xFF7F00, "half green screened over red"},
+        {BlendMode::Erase, 1.0, 0x000000, "red erased"},
+        {BlendMode::Erase, 0.5, 0x7F0000, "red half erased"},
+    };
+    for (const auto& c : cases) {
+        testsupport::LogCapture log;
+        root->removeChildren();
+        root->addQuiackChild(quad(0, 0, 40, 0xFF0000));
+        auto drawn = quad(10, 10, 20, 0x00FF00);
+        drawn->setBlendMode(c.mode);
+        drawn->setAlpha(c.alpha);
+        root->addQuiackChild(drawn);
+        draw();
+        EXPECT_TRUE(colourNear(canvas.pixel(20, 20), c.expected, 3)) << c.what;
+        EXPECT_TRUE(colourNear(canvas.pixel(5, 5), 0xFF0000)) << c.what;
+        EXPECT_EQ(log.count(platform::LogLevel::Warning), 0u) << c.what;
+    }
 }
 
 TEST_F(Drawing, AnImageWhosePagesAreGoneDrawsNothing) {
