@@ -181,8 +181,11 @@ public:
 
     std::vector<Decoded> logIn(std::int64_t role) { return ask(4102, "ndbid: " + std::to_string(role)); }
 
-    std::vector<Decoded> logInAccount(const std::string& account) {
-        const auto message = request(4097, "strsnsid: \"" + account + "\"");
+    // The login as the login window sends it: a typed account is its own account id, a
+    // remembered one goes with none.
+    std::vector<Decoded> logInAccount(const std::string& account, bool remembered = false) {
+        const auto message =
+            request(4097, "strsnsid: \"" + (remembered ? "" : account) + "\" strname: \"" + account + "\"");
         Placeholders::Tallies tallies;
         return decoded(m_login->answer(4097, vexar::ProtoCodec::encode(*message), tallies));
     }
@@ -754,6 +757,23 @@ TEST_F(SampleWorldTest, TheNewPlayersHaveTheFirstStageToWin) {
     EXPECT_EQ(field(*first(entered, 4103), "nheadid"), 0) << "no head: character creation opens";
     EXPECT_EQ(field(*first(entered, 4103), "nplayerdbid"), NEWCOMER_ROLE);
     EXPECT_NE(first(entered, 4110), nullptr);
+}
+
+// A remembered account's login names the account only by its name: no account id is kept between
+// starts of the client.
+TEST_F(SampleWorldTest, EveryAccountLogsIntoItsOwnRoleWhetherTypedOrRemembered) {
+    const std::vector<std::pair<std::string, std::int64_t>> accounts = {
+        {"pilot7", 1001}, {"recruit", RECRUIT_ROLE}, {"newcomer", NEWCOMER_ROLE}, {"miner", 1004}, {"founder", 1005}};
+    for (const auto& [account, roleId] : accounts) {
+        for (const bool remembered : {false, true}) {
+            Session session;
+            const auto roles = session.logInAccount(account, remembered);
+            ASSERT_EQ(roles.size(), 1u) << account;
+            const Message& role = roles[0].message->GetReflection()->GetRepeatedMessage(
+                *roles[0].message, roles[0].message->GetDescriptor()->FindFieldByName("vroles"), 0);
+            EXPECT_EQ(field(role, "nroledbid"), roleId) << account << (remembered ? " remembered" : " typed");
+        }
+    }
 }
 
 } // namespace
