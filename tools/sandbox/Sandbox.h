@@ -30,8 +30,6 @@ class SiteServer;
 class Sandbox {
 public:
     static constexpr const char* HOST = "127.0.0.1";
-    // Beside the packed content: the resource version the last start announced.
-    static constexpr const char* VERSION_RECORD = "sandbox-resource-version";
 
     // Starts every server and logs where they listen; nothing, with the reason logged, when the
     // catalogue or the content cannot be read or a port cannot be bound.

@@ -354,6 +354,22 @@ TEST_F(SandboxTest, WritesTheContentServersAddressOnceEveryServerListens) {
                                  ", replies to 20486"));
 }
 
+TEST_F(SandboxTest, KeepsTheLastStartsResourceVersionOnlyInTheRecordItIsGiven) {
+    auto settings = tree.settings();
+    settings.resourceVersion.clear();
+    settings.versionRecord.clear();
+    ASSERT_NE(Sandbox::start(settings, log), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(tree.generated() / vexar::sandbox::SandboxSettings::VERSION_RECORD))
+        << "nothing written into the packed content";
+
+    settings.versionRecord = tree.content() / "record";
+    ASSERT_NE(Sandbox::start(settings, log), nullptr);
+    std::string kept;
+    std::ifstream(settings.versionRecord) >> kept;
+    EXPECT_EQ(kept.size(), 10u);
+    EXPECT_FALSE(std::filesystem::exists(tree.generated() / vexar::sandbox::SandboxSettings::VERSION_RECORD));
+}
+
 TEST_F(SandboxTest, DoesNotStartWithoutItsCatalogueContentOrPorts) {
     const auto taken = start();
     ASSERT_NE(taken, nullptr);
