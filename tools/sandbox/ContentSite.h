@@ -14,7 +14,7 @@
 // - "filelist.bin": the resource list of all of these but the version file, packed.
 //
 // Locations name content/ ("layouts/commonlayout.json") or, with "generated:/", the packed
-// content; one that is absolute or climbs out with ".." is refused.
+// content; one that is absolute or climbs out with ".." is refused, with the reason.
 #pragma once
 
 #include <chrono>

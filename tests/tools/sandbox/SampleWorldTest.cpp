@@ -759,6 +759,38 @@ TEST_F(SampleWorldTest, TheNewPlayersHaveTheFirstStageToWin) {
     EXPECT_NE(first(entered, 4110), nullptr);
 }
 
+// Each gift-list push replaces both of the client's lists, so each must hold every gift reached and
+// claimed so far, whatever came between: claims, a top-up, a red packet.
+TEST_F(SampleWorldTest, EveryGiftListHoldsEveryClaimSoFarAndTheTiersATopUpReaches) {
+    using Ids = std::vector<std::int64_t>;
+    const auto lists = [](const std::vector<Decoded>& replies) {
+        const Message* last = nullptr;
+        for (const auto& reply : replies) {
+            last = reply.id == 4267 ? reply.message.get() : last;
+        }
+        EXPECT_NE(last, nullptr) << "a gift-list push";
+        return last ? std::make_pair(list(*last, "vgiftids"), list(*last, "vawardedgiftids")) : std::make_pair(Ids{}, Ids{});
+    };
+    const struct {
+        std::uint16_t id;
+        std::string request;
+        Ids reached;
+        Ids claimed;
+    } steps[] = {
+        {4268, "ngiftid: 4203", {71}, {4203}},
+        {4268, "ngiftid: 71", {71}, {71, 4203}},
+        {4466, "", {1, 2, 71, 101, 102, 121, 122}, {71, 4203}},
+        {4268, "ngiftid: 121", {1, 2, 71, 101, 102, 122}, {71, 121, 4203}},
+        {4268, "ngiftid: 102", {1, 2, 71, 101, 102, 122}, {71, 102, 121, 4203}},
+        {4268, "ngiftid: 4205", {1, 2, 71, 101, 102, 122}, {71, 102, 121, 4203, 4205}},
+    };
+    for (const auto& step : steps) {
+        const auto [reached, claimed] = lists(session.ask(step.id, step.request));
+        EXPECT_EQ(reached, step.reached) << step.id << " " << step.request;
+        EXPECT_EQ(claimed, step.claimed) << step.id << " " << step.request;
+    }
+}
+
 // A remembered account's login names the account only by its name: no account id is kept between
 // starts of the client.
 TEST_F(SampleWorldTest, EveryAccountLogsIntoItsOwnRoleWhetherTypedOrRemembered) {

@@ -411,4 +411,24 @@ TEST_F(SandboxTest, EachConnectionKeepsItsOwnTallies) {
     EXPECT_EQ(second.receive(frame(2).size()), frame(2)) << "a new connection starts its own";
 }
 
+// A claim made at one login is still made at the next: kept tallies outlive their connection.
+TEST_F(SandboxTest, KeptTalliesCarryOverToTheNextConnections) {
+    tree.writeScript("game", "20486.txt",
+                     "reply 20486 { nservertime: $TALLY.kept_asked+=$REQUEST.nservertime }\n");
+    const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    const auto frame = [](std::uint32_t seconds) { return serverTimeFrame(seconds); };
+    {
+        GameClient first(*sandbox, sandbox->gamePort());
+        first.send(frame(5));
+        EXPECT_EQ(first.receive(frame(5).size()), frame(5));
+    }
+    GameClient second(*sandbox, sandbox->gamePort());
+    second.send(frame(2));
+    EXPECT_EQ(second.receive(frame(7).size()), frame(7)) << "the next login goes on from the first's";
+    GameClient third(*sandbox, sandbox->gamePort());
+    third.send(frame(1));
+    EXPECT_EQ(third.receive(frame(8).size()), frame(8));
+}
+
 } // namespace
