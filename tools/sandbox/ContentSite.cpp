@@ -144,7 +144,7 @@ std::optional<std::vector<Entry>> takeLoaderFiles(pugi::xml_document& config,
             }
             const std::string_view name = loader.attribute("name").value();
             entry->serverList = name == ContentSite::SERVER_LIST_LOADER;
-            entry->dated = sources.startDay && DatedTables::isDated(name);
+            entry->dated = sources.startDay && (entry->serverList || DatedTables::isDated(name));
             url.set_value(entry->path.c_str());
             entries.push_back(std::move(*entry));
         }

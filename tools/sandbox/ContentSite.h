@@ -9,8 +9,8 @@
 // - every file the loader configuration names, and every file content/sandbox/resources.txt
 //   lists (files the client asks the launcher for by path), each at its resource path; the
 //   server list (the loader "serverconfig") with every zone's login servers replaced by the
-//   sandbox's own login server; the dated tables with their dates moved to the start day
-//   (DatedTables), when one is given;
+//   sandbox's own login server; the server list and the dated tables with their dates moved to
+//   the start day (DatedTables), when one is given;
 // - "filelist.bin": the resource list of all of these but the version file, packed.
 //
 // Locations name content/ ("layouts/commonlayout.json") or, with "generated:/", the packed

@@ -36,6 +36,16 @@ std::optional<std::vector<int>> dateParts(std::string_view text) {
     return parts;
 }
 
+// A number after a dash written with a leading zero, as in "2030-07-01".
+bool hasLeadingZero(std::string_view date) {
+    for (std::size_t at = date.find("-0"); at != std::string_view::npos; at = date.find("-0", at + 1)) {
+        if (at + 2 < date.size() && date[at + 2] >= '0' && date[at + 2] <= '9') {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::string> moved(std::string_view text, std::chrono::days shift) {
     auto parts = dateParts(text);
     if (!parts) {
@@ -51,9 +61,12 @@ std::optional<std::string> moved(std::string_view text, std::chrono::days shift)
     (*parts)[0] = static_cast<int>(day.year());
     (*parts)[1] = static_cast<int>(static_cast<unsigned>(day.month()));
     (*parts)[2] = static_cast<int>(static_cast<unsigned>(day.day()));
-    std::string result;
-    for (const int part : *parts) {
-        result += (result.empty() ? "" : "-") + std::to_string(part);
+    // "2030-07-01" stays in two digits a number; "2027-1-31" as short as each number is.
+    const bool twoDigits = hasLeadingZero(text);
+    std::string result = std::to_string((*parts)[0]);
+    for (std::size_t index = 1; index < parts->size(); ++index) {
+        const int part = (*parts)[index];
+        result += (twoDigits && part < 10 ? "-0" : "-") + std::to_string(part);
     }
     return result;
 }

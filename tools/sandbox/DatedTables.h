@@ -1,7 +1,8 @@
 // The sample tables whose rows hold dates (the top-up tiers and red packets, the casino, the
-// new-server activities and the shop's limited goods) are written as of one sample day; the
-// content server moves every date in them by whole days to the day the sandbox starts, so the
-// sample world's offers stand as open, and as near their ends, on any day as on the sample day.
+// new-server activities and the shop's limited goods) and the server list (the day each zone's
+// new-server activities end) are written as of one sample day; the content server moves every
+// date in them by whole days to the day the sandbox starts, so the sample world's offers stand as
+// open, and as near their ends, on any day as on the sample day.
 #pragma once
 
 #include <array>
@@ -28,7 +29,9 @@ public:
     static std::chrono::sys_days dayOf(std::time_t moment);
     // The table's XML with every attribute that holds a date ("2027-1-31", or with the time of
     // day: "2027-1-31-23-59-59") moved by the days from the sample day to the given day, the
-    // time of day kept; nothing else changes. Empty when the text is not XML.
+    // time of day kept, written as it was: with numbers of two digits when it had a leading zero
+    // ("2030-07-01"), else each as short as it is; nothing else changes. Empty when the text is
+    // not XML.
     static std::string movedTo(std::chrono::sys_days day, std::string_view xml);
 };
 

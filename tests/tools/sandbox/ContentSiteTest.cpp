@@ -116,10 +116,11 @@ TEST(ContentSite, ServesTheServerListWithEveryZoneOnTheSandboxLoginServer) {
     EXPECT_STREQ(list.select_node("//zone[@id='1']").node().attribute("opentime").value(), "100");
 }
 
-TEST(ContentSite, ServesTheDatedTablesWithTheirDatesMovedToTheStartDay) {
+TEST(ContentSite, ServesTheDatedTablesAndTheServerListWithTheirDatesMovedToTheStartDay) {
     SandboxContent tree;
     tree.writeLoaderConfig(R"(
   <group name="commongroup">
+    <binary name="serverconfig" url="generated:/servers/serverconfig.bin"/>
     <binary name="casinoconf" url="generated:/config/casinoconf.bin"/>
     <binary name="bossconf" url="generated:/config/bossconf.bin"/>
   </group>)");
@@ -127,6 +128,9 @@ TEST(ContentSite, ServesTheDatedTablesWithTheirDatesMovedToTheStartDay) {
     const std::string boss = R"(<bossconf minute="30" begintime="2026-12-1-0-0-0"/>)";
     tree.writeGenerated("config/casinoconf.bin", vexar::TablePack::pack(casino));
     tree.writeGenerated("config/bossconf.bin", vexar::TablePack::pack(boss));
+    tree.writeGenerated("servers/serverconfig.bin", vexar::TablePack::pack(R"(<servers summer="0">
+  <zone id="1" name="Old" overtime="2030-07-01" opentime="1400000000"><addr ip="10.0.0.1" port="7001"/></zone>
+</servers>)"));
     auto sources = sourcesOf(tree);
     sources.startDay = std::chrono::sys_days(std::chrono::year(2027) / 2 / 1);
     std::string error;
@@ -137,6 +141,10 @@ TEST(ContentSite, ServesTheDatedTablesWithTheirDatesMovedToTheStartDay) {
     EXPECT_STREQ(root.attribute("begintime").value(), "2027-1-6-0-0-0");
     EXPECT_STREQ(root.attribute("overtime").value(), "2027-3-8-23-0-0");
     EXPECT_EQ(inflated(*site->file("config/bossconf.bin")), boss) << "a table without dated rows as packed";
+    const auto zone = xmlOf(inflated(*site->file("servers/serverconfig.bin"))).select_node("//zone").node();
+    EXPECT_STREQ(zone.attribute("overtime").value(), "2030-08-06") << "the new-server activities' end";
+    EXPECT_STREQ(zone.attribute("opentime").value(), "1400000000") << "seconds are no date";
+    EXPECT_STREQ(zone.child("addr").attribute("ip").value(), "127.0.0.1");
 
     sources.startDay.reset();
     const auto asPacked = ContentSite::build(sources, error);

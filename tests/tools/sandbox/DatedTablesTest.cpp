@@ -56,6 +56,10 @@ TEST(DatedTables, LeavesEverythingButDatesAsItStands) {
         EXPECT_EQ(attribute(DatedTables::movedTo(sys_days(2027y / February / 1), xml), "/t", "v"), notDate);
     }
     EXPECT_EQ(DatedTables::movedTo(sys_days(2027y / February / 1), "<not xml"), "");
+    EXPECT_EQ(attribute(DatedTables::movedTo(sys_days(2027y / February / 1), R"(<z overtime="2030-07-01"/>)"), "/z",
+                        "overtime"),
+              "2030-08-06")
+        << "as many digits as written";
 }
 
 TEST(DatedTables, TheStartDayIsTheUtcDay) {
