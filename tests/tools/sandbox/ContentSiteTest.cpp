@@ -137,11 +137,13 @@ TEST(ContentSite, ServesTheDatedTablesAndTheServerListWithTheirDatesMovedToTheSt
     const auto site = ContentSite::build(sources, error);
     ASSERT_TRUE(site) << error;
 
-    const auto root = xmlOf(inflated(*site->file("config/casinoconf.bin"))).document_element();
+    const auto casinoTable = xmlOf(inflated(*site->file("config/casinoconf.bin")));
+    const auto root = casinoTable.document_element();
     EXPECT_STREQ(root.attribute("begintime").value(), "2027-1-6-0-0-0");
     EXPECT_STREQ(root.attribute("overtime").value(), "2027-3-8-23-0-0");
     EXPECT_EQ(inflated(*site->file("config/bossconf.bin")), boss) << "a table without dated rows as packed";
-    const auto zone = xmlOf(inflated(*site->file("servers/serverconfig.bin"))).select_node("//zone").node();
+    const auto serverList = xmlOf(inflated(*site->file("servers/serverconfig.bin")));
+    const auto zone = serverList.select_node("//zone").node();
     EXPECT_STREQ(zone.attribute("overtime").value(), "2030-08-06") << "the new-server activities' end";
     EXPECT_STREQ(zone.attribute("opentime").value(), "1400000000") << "seconds are no date";
     EXPECT_STREQ(zone.child("addr").attribute("ip").value(), "127.0.0.1");
