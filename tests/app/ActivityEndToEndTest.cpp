@@ -10,6 +10,7 @@
 #include "models/SelfModel.h"
 #include "models/vo/GiftGroupVO.h"
 #include "models/vo/GiftItemVO.h"
+#include "models/vo/PayAwardVO.h"
 #include "models/vo/PlayerVO.h"
 #include "global/GlobalVar.h"
 #include "platform/time/Clock.h"
@@ -36,6 +37,7 @@
 #include "uis/activity/ActivityWnd.h"
 #include "uis/common/ViewGiftParam.h"
 #include "uis/common/ViewGiftWnd.h"
+#include "uis/vip/TopupWnd.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>
@@ -346,6 +348,46 @@ TEST_F(ActivityEntriesEndToEndTest, TheDailyBattlesTheTowerAndTheBossOpenFromThe
     tap(apptest::visibleBelow(window(), "btnclose"));
     ASSERT_TRUE(runUntil([this] { return shown("btnactivity") != nullptr && !onSlot(0); })) << "back in the city";
     EXPECT_EQ(countOf(EnumEventType::NEXT_GUIDE.name()), guides + 1);
+}
+
+// A top-up of 300 reaches both red packets of the day (60 and 300): the packet glows, takes the
+// first, which leaves the reached list, and then offers the second.
+TEST_F(ActivityEndToEndTest, ATopUpReachesTheRedPacketsWhichAreThenTakenInTurn) {
+    logIn();
+    waitForTheBag();
+    tap(shown("btncharge"));
+    const auto topup = [] { return vexar::cachedWindow<vexar::TopupWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return topup() && topup()->stage() && topup()->visible(); }));
+    runFor(500);
+    tap(apptest::visibleBelow(topup(), "btn6"));
+    const auto self = client->find<vexar::SelfModel>();
+    ASSERT_TRUE(runUntil([&] { return self->playerVO->vipLevel == 2 && !self->arrGift.empty(); }))
+        << "the order, then what it brought";
+    tap(apptest::visibleBelow(topup(), "btnclose"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnactivity") != nullptr; }));
+
+    tap(shown("btnactivity"));
+    ASSERT_TRUE(runUntil([] { return onSlot(0); }));
+    tap(apptest::visibleBelow(window()->buttonRow(), "btnnext"));
+    runFor(100);
+    tapSlot(7);
+    ASSERT_TRUE(runUntil([] { return onSlot(7); })) << "the red packet, on the row's second page";
+    const auto packet = std::dynamic_pointer_cast<vexar::ActivityNine>(window()->panel(7));
+    ASSERT_TRUE(packet);
+    ASSERT_TRUE(packet->currentTier()) << "a reached red packet";
+    EXPECT_EQ(packet->currentTier()->id, 121);
+    EXPECT_TRUE(packet->glowing());
+    runFor(500);
+    const auto reached = screenshot("activity-redpacket-reached.png");
+    ASSERT_TRUE(reached);
+    EXPECT_GT(reached->colourCount(), 8u);
+
+    tap(apptest::visibleBelow(packet, "getAward"));
+    ASSERT_TRUE(runUntil([&] { return std::ranges::count(self->arrAwardedGift, 121) == 1; })) << "taken";
+    ASSERT_TRUE(runUntil([&] { return packet->currentTier() && packet->currentTier()->id == 122; }))
+        << "the second packet next";
+    EXPECT_EQ(std::ranges::count(self->arrGift, 121), 0) << "a taken packet leaves the reached list";
+    EXPECT_EQ(std::ranges::count(self->arrGift, 1), 1) << "the first-charge gift is still reached";
 }
 
 } // namespace

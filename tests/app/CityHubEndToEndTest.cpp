@@ -8,6 +8,7 @@
 #include "models/LotteryModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/CollectVO.h"
+#include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
@@ -113,6 +114,30 @@ TEST_F(CityHubEndToEndTest, AfterQuittingToTheLoginTheNextLoginIsGreetedByANewBo
     closeBoard();
     EXPECT_NE(cachedWindow<vexar::Activity35yearWnd>(), first);
     EXPECT_TRUE(cityShown());
+}
+
+// After a restart the login model keeps no account id: the remembered account's login goes with
+// its name alone, and the sandbox finds the account by it.
+TEST_F(CityHubEndToEndTest, AfterARestartTheRememberedAccountLogsIntoItsOwnRole) {
+    ASSERT_NO_FATAL_FAILURE(logInAs("miner"));
+    ASSERT_TRUE(runUntil([this] { return inCity; }));
+    restartClient();
+    ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
+    tap(shown("btnstart"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnlogin") != nullptr; })) << "the remembered account";
+    tap(shown("btnlogin"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
+    std::string quickLogin;
+    for (const auto& line : sandboxLog.lines()) {
+        quickLogin = line.starts_with("login <- 4097 ") ? line : quickLogin;
+    }
+    EXPECT_NE(quickLogin.find("strname: \"miner\""), std::string::npos) << quickLogin;
+    tap(shown("btnitem"));
+    tap(shown("btnok"));
+    ASSERT_TRUE(runUntil([this] { return inCity; }));
+    const auto player = client->find<vexar::SelfModel>()->playerVO;
+    EXPECT_EQ(player->name, "Miner");
+    EXPECT_EQ(player->level, 30);
 }
 
 TEST_F(CityHubEndToEndTest, TheSettingsTutorialButtonOpensTheHelpPagesAtTheFirstTopic) {

@@ -2,7 +2,8 @@
 // (raised to level 20, where the city opens the guild) is a member of the guild 7 "Iron Wolves"
 // with a battleship of level 4 and three war awards to claim; from the guild home's ship button
 // to the lobby and its level rows, the bracket of eight corps with its rules and points ranking,
-// and the award window where a claim shows its gifts and takes its button away.
+// and the award window where a claim shows its gifts and takes its button away; then as "miner",
+// the sample guild's leader, a claim kept at the next login and the pioneer picker.
 #include "SandboxClientTest.h"
 
 #include "models/GuildModel.h"
@@ -12,9 +13,11 @@
 #include "platform/display/TextField.h"
 #include "support/ChildPath.h"
 #include "uis/guild/GuildWnd.h"
+#include "uis/guildwar/GuildMemberSelectWnd.h"
 #include "uis/guildwar/GuildShipWnd.h"
 #include "uis/guildwar/GuildWarAdWnd.h"
 #include "uis/guildwar/GuildWarAwardWnd.h"
+#include "uis/guildwar/GuildWarFormationWnd.h"
 #include "uis/guildwar/GuildWarRankWnd.h"
 #include "uis/guildwar/GuildWarWnd.h"
 #include "uis/guildwar/TabAwardPersonal.h"
@@ -130,7 +133,108 @@ TEST_F(GuildWarLobbyEndToEndTest, ReceiveRewardClaimsShowsTheGiftsAndTheButtonGo
     tap(tab()->button("btn1"));
     ASSERT_TRUE(runUntil([this] { return shown("spr_gift") != nullptr; })) << "the gifts";
     EXPECT_FALSE(tab()->button("btn1")->visible());
-    EXPECT_EQ(model()->userGuildVO->vguildwaraward, (std::vector<std::int32_t>{19, 3}));
+    EXPECT_EQ(model()->userGuildVO->vguildwaraward, (std::vector<std::int32_t>{3, 19}));
+}
+
+// The sample world's own leader, "miner" (level 30), as the sample scripts stand: the war awards
+// can be claimed and stay claimed at the next login, and the pioneer slots open the member picker.
+class MinerGuildWarEndToEndTest : public GuildWarLobbyEndToEndTest {
+protected:
+    void configureSandbox(vexar::sandbox::SandboxSettings&) override {}
+
+    void logInAsMiner() {
+        ASSERT_NO_FATAL_FAILURE(logInAs("miner"));
+        ASSERT_TRUE(runUntil([this] { return inCity; }));
+        ASSERT_NO_FATAL_FAILURE(closeBoard());
+        waitForTheBag();
+    }
+    void openLobby() {
+        tap(shown("btnguild"));
+        const auto home = [] { return vexar::cachedWindow<vexar::GuildWnd>(); };
+        ASSERT_TRUE(runUntil([&] { return showing(home()) && model()->memberVec; })) << "the home and its members";
+        runFor(500);
+        tap(testsupport::childAt(home(), "spr_guild_en.btnship"));
+        ASSERT_TRUE(runUntil([] { return showing(lobby()); })) << "the lobby";
+        runFor(500);
+    }
+    static std::shared_ptr<vexar::TabAwardPersonal> awardTab() {
+        const auto window = vexar::cachedWindow<vexar::GuildWarAwardWnd>();
+        return window ? window->personalTab() : nullptr;
+    }
+    // The gifts' OK, the award window's and the lobby's close buttons and the guild home's return
+    // button, back to the city.
+    void closeToTheCity() {
+        tap(shown("btnok"));
+        for (const std::shared_ptr<platform::DisplayObject>& window :
+             {std::static_pointer_cast<platform::DisplayObject>(vexar::cachedWindow<vexar::GuildWarAwardWnd>()),
+              std::static_pointer_cast<platform::DisplayObject>(lobby())}) {
+            runFor(300);
+            tap(apptest::visibleBelow(window, "btnclose"));
+        }
+        runFor(300);
+        tap(testsupport::childAt(vexar::cachedWindow<vexar::GuildWnd>(), "spr_guild_en.menu.btnreturn"));
+        ASSERT_TRUE(runUntil([this] { return shown("btnset") != nullptr; })) << "the city";
+    }
+    // Back to the login window through the settings panel, and in again with the remembered account.
+    void logInAgain() {
+        ASSERT_NO_FATAL_FAILURE(closeToTheCity());
+        tap(shown("btnset"));
+        ASSERT_TRUE(runUntil([this] { return shown("btn4") != nullptr; })) << "the settings panel";
+        tap(shown("btn4"));
+        ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "back at the login";
+        inCity = false;
+        tap(shown("btnstart"));
+        ASSERT_TRUE(runUntil([this] { return shown("btnlogin") != nullptr; })) << "the remembered account";
+        tap(shown("btnlogin"));
+        ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
+        tap(shown("btnitem"));
+        tap(shown("btnok"));
+        ASSERT_TRUE(runUntil([this] { return inCity; }));
+        ASSERT_NO_FATAL_FAILURE(closeBoard());
+        waitForTheBag();
+    }
+};
+
+TEST_F(MinerGuildWarEndToEndTest, AClaimedWarAwardStaysClaimedAtTheNextLogin) {
+    ASSERT_NO_FATAL_FAILURE(logInAsMiner());
+    ASSERT_NO_FATAL_FAILURE(openLobby());
+    tap(shown("btnaward"));
+    ASSERT_TRUE(runUntil([&] { return showing(awardTab()); }));
+    runFor(500);
+    ASSERT_TRUE(awardTab()->button("btn1")->visible()) << "the member reward of the winning side";
+    tap(awardTab()->button("btn1"));
+    ASSERT_TRUE(runUntil([this] { return shown("spr_gift") != nullptr; })) << "the gifts";
+    EXPECT_EQ(model()->userGuildVO->vguildwaraward, (std::vector<std::int32_t>{3, 19}));
+
+    ASSERT_NO_FATAL_FAILURE(logInAgain());
+    ASSERT_TRUE(runUntil([this] { return model()->userGuildVO != nullptr; }));
+    EXPECT_EQ(model()->userGuildVO->vguildwaraward, (std::vector<std::int32_t>{3, 19})) << "18 claimed before";
+    ASSERT_NO_FATAL_FAILURE(openLobby());
+    tap(shown("btnaward"));
+    ASSERT_TRUE(runUntil([&] { return showing(awardTab()); }));
+    runFor(500);
+    EXPECT_FALSE(awardTab()->button("btn1")->visible());
+    EXPECT_TRUE(awardTab()->button("btn3")->visible());
+    const auto picture = screenshot("guildwar-awards-next-login.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 12u);
+}
+
+TEST_F(MinerGuildWarEndToEndTest, TheLeadersPioneerSlotOpensTheMemberPicker) {
+    ASSERT_NO_FATAL_FAILURE(logInAsMiner());
+    ASSERT_NO_FATAL_FAILURE(openLobby());
+    tap(apptest::visibleBelow(lobby(), "btnformat"));
+    const auto formation = [] { return vexar::cachedWindow<vexar::GuildWarFormationWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return showing(formation()); }));
+    runFor(300);
+    tap(testsupport::childAt(formation(), "spr_formation_en.btnPioneer_0"));
+    ASSERT_TRUE(runUntil([] { return showing(vexar::cachedWindow<vexar::GuildMemberSelectWnd>()); }))
+        << "the leader opens the picker";
+    EXPECT_TRUE(alerts.empty()) << testing::PrintToString(alerts);
+    runFor(300);
+    const auto picture = screenshot("guildwar-miner-picker.png");
+    ASSERT_TRUE(picture);
+    EXPECT_GT(picture->colourCount(), 20u);
 }
 
 } // namespace

@@ -57,7 +57,18 @@ void SandboxClientTest::SetUp() {
     configureSandbox(settings);
     sandbox = vexar::sandbox::Sandbox::start(settings, sandboxLog, clock);
     ASSERT_TRUE(sandbox);
+    startClient();
+}
 
+void SandboxClientTest::restartClient() {
+    edition.reset();
+    vexar::GlobalVar::g_Views.clear();
+    client = nullptr;
+    inCity = false;
+    startClient();
+}
+
+void SandboxClientTest::startClient() {
     vexar::DesktopEdition::Options options;
     options.settings.contentUrl = sandbox->contentUrl();
     options.settings.headlessSeconds = 3600;

@@ -56,6 +56,10 @@ protected:
     void useSampleScriptsWith(vexar::sandbox::SandboxSettings& settings, const std::string& script,
                               const std::function<void(std::string& text)>& edit);
 
+    // The client quit and started again on the same storage, as a player does it; the sandbox
+    // goes on.
+    void restartClient();
+
     bool runUntil(const std::function<bool()>& done);
     void runFor(std::int64_t ms);
 
@@ -85,6 +89,9 @@ protected:
     // The screen saved off screen under that name and read back; kept in the folder
     // VEXAR_KEEP_SCREENSHOTS names, when it is set.
     std::optional<Screenshot> screenshot(const std::string& name);
+
+    // The desktop edition against the sandbox, on the test's folders.
+    void startClient();
 
     testsupport::TempFolder folders;
     platform::ManualClock clock;

@@ -3,6 +3,7 @@
 #include "launcher/LauncherSettings.h"
 #include "launcher/LoaderConfig.h"
 #include "platform/loader/Zlib.h"
+#include "sandbox/DatedTables.h"
 #include "sandbox/Placeholders.h"
 #include "tablepack/TablePack.h"
 
@@ -28,6 +29,8 @@ struct Entry {
     std::string path;
     std::filesystem::path source;
     bool serverList = false;
+    // A table whose dates move to the sandbox's start day (DatedTables).
+    bool dated = false;
 };
 
 std::optional<Bytes> readFile(const std::filesystem::path& path, std::string& error) {
@@ -110,6 +113,20 @@ std::optional<Bytes> pointServerListAt(const Bytes& packed, const ContentSite::S
     return TablePack::pack(xmlText(document));
 }
 
+std::optional<Bytes> moveDates(const Bytes& packed, std::chrono::sys_days day, const std::string& path,
+                               std::string& error) {
+    std::string inflateError;
+    const auto xml = platform::Zlib::inflate(packed, inflateError);
+    const std::string table =
+        xml ? DatedTables::movedTo(day, std::string_view(reinterpret_cast<const char*>(xml->data()), xml->size()))
+            : std::string();
+    if (table.empty()) {
+        error = path + " is not packed XML" + (inflateError.empty() ? "" : ": " + inflateError);
+        return std::nullopt;
+    }
+    return TablePack::pack(table);
+}
+
 // The loaders of the configuration's groups, each location made its resource path in place.
 std::optional<std::vector<Entry>> takeLoaderFiles(pugi::xml_document& config,
                                                   const ContentSite::Sources& sources, std::string& error) {
@@ -125,8 +142,9 @@ std::optional<std::vector<Entry>> takeLoaderFiles(pugi::xml_document& config,
                 error += " (loader \"" + std::string(loader.attribute("name").value()) + "\")";
                 return std::nullopt;
             }
-            entry->serverList =
-                std::string_view(loader.attribute("name").value()) == ContentSite::SERVER_LIST_LOADER;
+            const std::string_view name = loader.attribute("name").value();
+            entry->serverList = name == ContentSite::SERVER_LIST_LOADER;
+            entry->dated = sources.startDay && (entry->serverList || DatedTables::isDated(name));
             url.set_value(entry->path.c_str());
             entries.push_back(std::move(*entry));
         }
@@ -198,6 +216,9 @@ std::optional<ContentSite> ContentSite::build(const Sources& sources, std::strin
         auto bytes = readFile(entry.source, error);
         if (bytes && entry.serverList) {
             bytes = pointServerListAt(*bytes, sources, error);
+        }
+        if (bytes && entry.dated) {
+            bytes = moveDates(*bytes, *sources.startDay, entry.path, error);
         }
         if (!bytes) {
             return std::nullopt;

@@ -9,13 +9,15 @@
 // - every file the loader configuration names, and every file content/sandbox/resources.txt
 //   lists (files the client asks the launcher for by path), each at its resource path; the
 //   server list (the loader "serverconfig") with every zone's login servers replaced by the
-//   sandbox's own login server;
+//   sandbox's own login server; the server list and the dated tables with their dates moved to
+//   the start day (DatedTables), when one is given;
 // - "filelist.bin": the resource list of all of these but the version file, packed.
 //
 // Locations name content/ ("layouts/commonlayout.json") or, with "generated:/", the packed
-// content; one that is absolute or climbs out with ".." is refused.
+// content; one that is absolute or climbs out with ".." is refused, with the reason.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -40,6 +42,8 @@ public:
         std::uint16_t loginPort = 0;
         // The edition's key, [a-z0-9_]+ (LauncherSettings::isPlatformKey).
         std::string platformKey;
+        // The UTC day the sandbox starts on; none: the dated tables as they were packed.
+        std::optional<std::chrono::sys_days> startDay;
     };
 
     // Nothing, with the reason, when the platform key is refused, a file is missing or

@@ -1,12 +1,15 @@
 #include "sandbox/Placeholders.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <vector>
 
 namespace vexar::sandbox {
 namespace {
 
 constexpr std::string_view TALLY_PREFIX = "TALLY.";
+constexpr std::string_view KEYS_PREFIX = "KEYS.";
 
 bool isNameCharacter(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '.';
@@ -49,7 +52,9 @@ public:
         }
         const std::size_t nameEnd = end;
         std::optional<std::string> value;
-        if (name.starts_with(TALLY_PREFIX) && m_tallies != nullptr) {
+        if (name.starts_with(KEYS_PREFIX) && m_tallies != nullptr) {
+            value = keysOf(name.substr(KEYS_PREFIX.size()));
+        } else if (name.starts_with(TALLY_PREFIX) && m_tallies != nullptr) {
             const auto tallyName = keyed(name.substr(TALLY_PREFIX.size()), end);
             value = tallyName ? tally(*tallyName, end) : std::nullopt;
         } else {
@@ -130,6 +135,28 @@ private:
         }
         const auto tallyName = keyed(name.substr(TALLY_PREFIX.size()), at);
         return tallyName ? std::optional<std::string>(std::to_string(tallyOf(*tallyName))) : std::nullopt;
+    }
+
+    // "[k1, k2]": the keys, in ascending order, of the keyed tallies of a name ("claimed71" is
+    // "claimed" keyed 71) that are not 0; "[]" when there are none.
+    std::string keysOf(std::string_view name) const {
+        std::vector<std::int64_t> keys;
+        for (auto found = m_tallies->lower_bound(name); found != m_tallies->end(); ++found) {
+            const std::string_view tally = found->first;
+            if (!tally.starts_with(name)) {
+                break;
+            }
+            const auto key = wholeNumber(tally.substr(name.size()));
+            if (key && found->second != 0) {
+                keys.push_back(*key);
+            }
+        }
+        std::sort(keys.begin(), keys.end());
+        std::string list;
+        for (const std::int64_t key : keys) {
+            list += (list.empty() ? "" : ", ") + std::to_string(key);
+        }
+        return "[" + list + "]";
     }
 
     std::int64_t tallyOf(std::string_view name) const {

@@ -9,7 +9,9 @@
 // next: "$TALLY.name=EXPR", "$TALLY.name+=EXPR" and "$TALLY.name-=EXPR" change the tally and stand
 // for its new value; EXPR is the rest of the reckoning ("$TALLY.energy-=$REQUEST.ncount*6").
 // A reckoning that does not come to a whole number (an unknown name, a text, an overflow) is left
-// as it stands, and the tally is not changed.
+// as it stands, and the tally is not changed. "$KEYS.name" stands for the list, in protobuf text
+// format ("[71, 102]", "[]"), of the keys of the tallies "name@..." that are not 0: the ids a
+// connection has marked ("$TALLY.claimed@REQUEST.ngiftid=1"), for a repeated field.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,10 @@ public:
     using Lookup = std::function<std::optional<std::string>(std::string_view name)>;
     // One connection's tallies, by name (without "TALLY.").
     using Tallies = std::map<std::string, std::int64_t, std::less<>>;
+    // A tally whose name begins so ("$TALLY.kept_warawarded") outlives its connection: each new
+    // connection of a server starts with the kept tallies as the connections before it left them,
+    // so a claim stays claimed at the next login.
+    static constexpr std::string_view KEPT_PREFIX = "kept_";
 
     // Without tallies, "$TALLY." names are left to the lookup.
     static std::string expand(std::string_view text, const Lookup& lookup, Tallies* tallies = nullptr);

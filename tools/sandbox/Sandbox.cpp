@@ -1,6 +1,7 @@
 #include "sandbox/Sandbox.h"
 
 #include "sandbox/ContentSite.h"
+#include "sandbox/DatedTables.h"
 #include "sandbox/MessageCatalogue.h"
 #include "sandbox/SandboxLog.h"
 #include "sandbox/ScriptedReplies.h"
@@ -86,12 +87,13 @@ bool Sandbox::startServers(const SandboxSettings& settings, std::string& error) 
         std::make_unique<ScriptedReplies>("login", scripts / "login", *m_catalogue, values, m_log);
     m_gameReplies = std::make_unique<ScriptedReplies>("game", scripts / "game", *m_catalogue, values, m_log);
 
+    const std::time_t now = std::time(nullptr);
     const std::string version =
         settings.resourceVersion.empty()
-            ? SandboxSettings::nextResourceVersion(settings.generatedFolder / VERSION_RECORD, std::time(nullptr))
+            ? SandboxSettings::nextResourceVersion(settings.versionRecord, now)
             : settings.resourceVersion;
     auto site = ContentSite::build({settings.contentFolder, settings.generatedFolder, version, HOST,
-                                    m_login->port(), settings.platformKey},
+                                    m_login->port(), settings.platformKey, DatedTables::dayOf(now)},
                                    error);
     const std::size_t fileCount = site ? site->files().size() : 0;
     const std::string basePath = site ? site->basePath() : "";

@@ -1,10 +1,10 @@
 // The local stand-in for the game's servers, for the desktop client and the end-to-end tests:
 // the content server over the site made from content/ (ContentSite), and the login and game
 // servers answering from the reply scripts of content/sandbox/login/ and content/sandbox/game/
-// (ScriptedReplies). Every server binds to 127.0.0.1 only. The content server answers on its own
-// threads; the login and game servers run on the thread that calls runUntilStopped() or poll(),
-// and their timed pushes go by the monotonic clock the sandbox is given (the system's when none
-// is: tests give a manual one).
+// (ScriptedReplies). Every server binds to 127.0.0.1 only, nowhere else. The content server
+// answers on its own threads; the login and game servers run on the thread that calls
+// runUntilStopped() or poll(), and their timed pushes go by the monotonic clock the sandbox is
+// given (the system's when none is: tests give a manual one).
 #pragma once
 
 #include "platform/time/Clock.h"
@@ -30,8 +30,6 @@ class SiteServer;
 class Sandbox {
 public:
     static constexpr const char* HOST = "127.0.0.1";
-    // Beside the packed content: the resource version the last start announced.
-    static constexpr const char* VERSION_RECORD = "sandbox-resource-version";
 
     // Starts every server and logs where they listen; nothing, with the reason logged, when the
     // catalogue or the content cannot be read or a port cannot be bound.

@@ -30,6 +30,7 @@ SandboxSettings SandboxSettings::defaults() {
     settings.contentFolder = VEXAR_SANDBOX_CONTENT_DIR;
     settings.generatedFolder = VEXAR_SANDBOX_GENERATED_DIR;
     settings.catalogue = VEXAR_SANDBOX_CATALOGUE;
+    settings.versionRecord = settings.generatedFolder / VERSION_RECORD;
     return settings;
 }
 
@@ -37,15 +38,19 @@ const char* SandboxSettings::usage() {
     return "usage: vexar_sandbox [--content-port N] [--login-port N] [--game-port N]\n"
            "                     [--content DIR] [--generated DIR] [--catalogue FILE]\n"
            "                     [--platform KEY] [--resource-version V] [--url-file FILE]\n"
+           "                     [--version-record FILE]\n"
            "Ports default to 0, a free port chosen at start; every server binds to 127.0.0.1 only.\n"
-           "The platform key (letters a-z, digits and _) defaults to \"tolque\", as the client's.\n";
+           "The platform key (letters a-z, digits and _) defaults to \"tolque\", as the client's.\n"
+           "The last start's resource version is kept in the build's packed content; with --content\n"
+           "or --generated, only in the --version-record file, when one is given.\n";
 }
 
 std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* const> arguments,
                                                       std::string& error) {
     static constexpr std::string_view known[] = {"--content-port", "--login-port",      "--game-port",
                                                  "--content",      "--generated",       "--catalogue",
-                                                 "--url-file",     "--resource-version", "--platform"};
+                                                 "--url-file",     "--resource-version", "--platform",
+                                                 "--version-record"};
     const auto options = platform::CommandLine::parse(arguments, known, error);
     if (!options) {
         return std::nullopt;
@@ -58,7 +63,14 @@ std::optional<SandboxSettings> SandboxSettings::parse(std::span<const char* cons
         {"--content", &settings.contentFolder},
         {"--generated", &settings.generatedFolder},
         {"--catalogue", &settings.catalogue},
-        {"--url-file", &settings.urlFile}};
+        {"--url-file", &settings.urlFile},
+        {"--version-record", &settings.versionRecord}};
+    const bool otherContent = std::any_of(options->begin(), options->end(), [](const auto& option) {
+        return option.name == "--content" || option.name == "--generated";
+    });
+    if (otherContent) {
+        settings.versionRecord.clear();
+    }
     for (const auto& [option, value] : *options) {
         if (const auto port = ports.find(option); port != ports.end()) {
             if (!parsePort(value, *port->second)) {
@@ -111,6 +123,9 @@ void recordVersion(const std::filesystem::path& record, const std::string& versi
 
 std::string SandboxSettings::nextResourceVersion(const std::filesystem::path& record, std::time_t now) {
     std::string version = resourceVersionAt(now);
+    if (record.empty()) {
+        return version;
+    }
     const std::string last = recordedVersion(record);
     if (!last.empty() && last >= version) {
         version = std::to_string(std::stoll(last) + 1);

@@ -17,6 +17,9 @@
 namespace vexar::sandbox {
 
 struct SandboxSettings {
+    // Beside the packed content: the resource version the last start announced.
+    static constexpr const char* VERSION_RECORD = "sandbox-resource-version";
+
     // content/ of the source tree, and what the build packed from it.
     std::filesystem::path contentFolder;
     std::filesystem::path generatedFolder;
@@ -34,6 +37,10 @@ struct SandboxSettings {
     std::string resourceVersion;
     // Empty: none written.
     std::filesystem::path urlFile;
+    // Where the resource version of the last start is kept (see nextResourceVersion): by default
+    // beside the build's packed content; empty, and none kept, when the command line names other
+    // content or packed content and no record.
+    std::filesystem::path versionRecord;
 
     // The folders of the source tree and the build the sandbox was built from.
     static SandboxSettings defaults();
@@ -47,7 +54,8 @@ struct SandboxSettings {
     // earlier start, so it fetches the resource list again and takes what changed (the server
     // list names the ports of this start). That is the clock's version, or one past the version
     // the record names when that is as late (two starts within one minute); the record is then
-    // rewritten with it. A record that is missing or holds no version counts as none.
+    // rewritten with it. A record that is missing or holds no version counts as none; with an
+    // empty path none is read or written, and the version is the clock's.
     static std::string nextResourceVersion(const std::filesystem::path& record, std::time_t now);
     // A resource version has ten digits, as the client's versions do, and begins with "20" (the
     // client's login sends it as a 32-bit number): the UTC year and the minute of that year, six

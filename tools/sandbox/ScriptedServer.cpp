@@ -34,9 +34,9 @@ void appendLittleEndian(std::vector<std::uint8_t>& bytes, std::size_t value) {
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, std::string name, const ScriptedReplies& replies,
-               const platform::MonotonicClock& clock, SandboxLog& log)
+               const platform::MonotonicClock& clock, SandboxLog& log, Placeholders::Tallies& kept)
         : m_socket(std::move(socket)), m_name(std::move(name)), m_replies(replies), m_clock(clock),
-          m_log(log), m_peer(peerOf(m_socket)) {}
+          m_log(log), m_peer(peerOf(m_socket)), m_kept(kept), m_tallies(kept) {}
 
     void start() {
         // Each reply goes out at once: without this, a small push waits for the client's
@@ -110,6 +110,7 @@ private:
     }
 
     void handle(ScriptedReplies::Answer answer) {
+        keepTallies();
         for (const auto& problem : answer.problems) {
             m_log.write(m_name + ": not sent: " + problem);
         }
@@ -121,6 +122,15 @@ private:
         }
         for (auto& push : answer.timed) {
             m_schedule.start(std::move(push), m_clock.nowMs());
+        }
+    }
+
+    // The kept tallies as this connection left them, for the server's next connections.
+    void keepTallies() {
+        for (const auto& [name, value] : m_tallies) {
+            if (name.starts_with(Placeholders::KEPT_PREFIX)) {
+                m_kept[name] = value;
+            }
         }
     }
 
@@ -171,6 +181,8 @@ private:
     SandboxLog& m_log;
     std::string m_peer;
     PushSchedule m_schedule;
+    // The server's kept tallies, which this connection starts from and adds to.
+    Placeholders::Tallies& m_kept;
     // What the scripts keep from one reply to the next on this connection ("$TALLY.name").
     Placeholders::Tallies m_tallies;
     std::array<std::uint8_t, 16 * 1024> m_buffer{};
@@ -189,7 +201,7 @@ struct ScriptedServer::Impl {
             if (error) {
                 return;
             }
-            auto connection = std::make_shared<Connection>(std::move(socket), name, *replies, *clock, log);
+            auto connection = std::make_shared<Connection>(std::move(socket), name, *replies, *clock, log, kept);
             std::erase_if(connections, [](const auto& held) { return held.expired(); });
             connections.push_back(connection);
             connection->start();
@@ -213,6 +225,8 @@ struct ScriptedServer::Impl {
     SandboxLog& log;
     const ScriptedReplies* replies = nullptr;
     const platform::MonotonicClock* clock = nullptr;
+    // The tallies that outlive their connections (Placeholders::KEPT_PREFIX).
+    Placeholders::Tallies kept;
     // Each connection is kept alive by its pending reads and writes; a closed one goes away.
     std::vector<std::weak_ptr<Connection>> connections;
 };

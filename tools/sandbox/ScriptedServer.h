@@ -5,7 +5,8 @@
 // request and reply. A new connection gets the pushes of the connection's script; timed pushes
 // wait on each connection's own timers (PushSchedule), on the clock it is given, and go out when
 // the owner calls sendDuePushes(); they stop when their connection closes, and every connection
-// closes with the server. A frame too short to hold an id ends its connection. Everything runs
+// closes with the server. A connection's tallies start from the kept ones (Placeholders::
+// KEPT_PREFIX) as the server's connections before it left them. A frame too short to hold an id ends its connection. Everything runs
 // on the I/O context it is given, which its owner runs or polls.
 #pragma once
 

@@ -1,9 +1,11 @@
 // The files the sandbox's content server serves, made from the content tree at start.
 #include "sandbox/ContentSite.h"
+#include "sandbox/DatedTables.h"
 
 #include "SandboxContent.h"
 #include "launcher/Md5.h"
 #include "support/ContentFiles.h"
+#include "tablepack/TablePack.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -14,9 +16,10 @@ namespace {
 using sandboxtest::inflated;
 using sandboxtest::SandboxContent;
 using vexar::sandbox::ContentSite;
+using vexar::sandbox::DatedTables;
 
 ContentSite::Sources sourcesOf(const SandboxContent& tree, const std::string& platformKey = "and_eur") {
-    return {tree.content(), tree.generated(), "2016061302", "127.0.0.1", 40123, platformKey};
+    return {tree.content(), tree.generated(), "2016061302", "127.0.0.1", 40123, platformKey, std::nullopt};
 }
 
 std::optional<ContentSite> build(const SandboxContent& tree, std::string& error) {
@@ -113,6 +116,49 @@ TEST(ContentSite, ServesTheServerListWithEveryZoneOnTheSandboxLoginServer) {
     EXPECT_STREQ(list.select_node("//zone[@id='1']").node().attribute("opentime").value(), "100");
 }
 
+TEST(ContentSite, ServesTheDatedTablesAndTheServerListWithTheirDatesMovedToTheStartDay) {
+    SandboxContent tree;
+    tree.writeLoaderConfig(R"(
+  <group name="commongroup">
+    <binary name="serverconfig" url="generated:/servers/serverconfig.bin"/>
+    <binary name="casinoconf" url="generated:/config/casinoconf.bin"/>
+    <binary name="bossconf" url="generated:/config/bossconf.bin"/>
+  </group>)");
+    const std::string casino = R"(<casinos begintime="2026-12-1-0-0-0" overtime="2027-1-31-23-0-0"/>)";
+    const std::string boss = R"(<bossconf minute="30" begintime="2026-12-1-0-0-0"/>)";
+    tree.writeGenerated("config/casinoconf.bin", vexar::TablePack::pack(casino));
+    tree.writeGenerated("config/bossconf.bin", vexar::TablePack::pack(boss));
+    tree.writeGenerated("servers/serverconfig.bin", vexar::TablePack::pack(R"(<servers summer="0">
+  <zone id="1" name="Old" overtime="2030-07-01" opentime="1400000000"><addr ip="10.0.0.1" port="7001"/></zone>
+</servers>)"));
+    auto sources = sourcesOf(tree);
+    sources.startDay = std::chrono::sys_days(std::chrono::year(2027) / 2 / 1);
+    std::string error;
+    const auto site = ContentSite::build(sources, error);
+    ASSERT_TRUE(site) << error;
+
+    const auto casinoTable = xmlOf(inflated(*site->file("config/casinoconf.bin")));
+    const auto root = casinoTable.document_element();
+    EXPECT_STREQ(root.attribute("begintime").value(), "2027-1-6-0-0-0");
+    EXPECT_STREQ(root.attribute("overtime").value(), "2027-3-8-23-0-0");
+    EXPECT_EQ(inflated(*site->file("config/bossconf.bin")), boss) << "a table without dated rows as packed";
+    const auto serverList = xmlOf(inflated(*site->file("servers/serverconfig.bin")));
+    const auto zone = serverList.select_node("//zone").node();
+    EXPECT_STREQ(zone.attribute("overtime").value(), "2030-08-06") << "the new-server activities' end";
+    EXPECT_STREQ(zone.attribute("opentime").value(), "1400000000") << "seconds are no date";
+    EXPECT_STREQ(zone.child("addr").attribute("ip").value(), "127.0.0.1");
+
+    sources.startDay.reset();
+    const auto asPacked = ContentSite::build(sources, error);
+    ASSERT_TRUE(asPacked) << error;
+    EXPECT_EQ(inflated(*asPacked->file("config/casinoconf.bin")), casino) << "without a start day";
+
+    tree.writeGenerated("config/casinoconf.bin", {'n', 'o', 't'});
+    sources.startDay = std::chrono::sys_days(std::chrono::year(2027) / 2 / 1);
+    EXPECT_FALSE(ContentSite::build(sources, error));
+    EXPECT_NE(error.find("config/casinoconf.bin is not packed XML"), std::string::npos) << error;
+}
+
 TEST(ContentSite, TheEditionsKeyNamesTheBasePathAndTheLoaderConfigurationAsTheLauncherLooksForIt) {
     const struct {
         const char* platformKey;
@@ -206,7 +252,7 @@ TEST(ContentSite, TheSampleContentMakesASiteWithEveryFileTheLoaderConfigurationN
     std::string error;
     const auto site = ContentSite::build(
         {testsupport::contentPath(), testsupport::generatedContentPath(), "2016061302", "127.0.0.1", 40123,
-         "and_eur"},
+         "and_eur", DatedTables::dayOf(std::time(nullptr))},
         error);
     ASSERT_TRUE(site) << error;
 

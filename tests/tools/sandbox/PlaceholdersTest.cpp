@@ -105,4 +105,15 @@ TEST(Placeholders, AKeyedTallyIsOnePerValueOfItsKey) {
     EXPECT_EQ(tallies.size(), 4u);
 }
 
+TEST(Placeholders, KeysListTheMarkedKeysOfATallyInOrder) {
+    Placeholders::Tallies tallies = {{"claimed71", 1}, {"claimed4203", 1}, {"claimed102", 0},
+                                     {"claimed-3", 2}, {"claimedx", 1},    {"claim5", 1}};
+    EXPECT_EQ(Placeholders::expand("vids: $KEYS.claimed", sampleValue, &tallies), "vids: [-3, 71, 4203]")
+        << "a tally at 0 is no longer marked; other names are not keys";
+    EXPECT_EQ(Placeholders::expand("$KEYS.reached", sampleValue, &tallies), "[]");
+    EXPECT_EQ(Placeholders::expand("$TALLY.claimed@REQUEST.nid=1 $KEYS.claimed", sampleValue, &tallies),
+              "1 [-3, 71, 300, 4203]");
+    EXPECT_EQ(Placeholders::expand("$KEYS.claimed", sampleValue), "$KEYS.claimed") << "without tallies";
+}
+
 } // namespace

@@ -181,8 +181,11 @@ public:
 
     std::vector<Decoded> logIn(std::int64_t role) { return ask(4102, "ndbid: " + std::to_string(role)); }
 
-    std::vector<Decoded> logInAccount(const std::string& account) {
-        const auto message = request(4097, "strsnsid: \"" + account + "\"");
+    // The login as the login window sends it: a typed account is its own account id, a
+    // remembered one goes with none.
+    std::vector<Decoded> logInAccount(const std::string& account, bool remembered = false) {
+        const auto message =
+            request(4097, "strsnsid: \"" + (remembered ? "" : account) + "\" strname: \"" + account + "\"");
         Placeholders::Tallies tallies;
         return decoded(m_login->answer(4097, vexar::ProtoCodec::encode(*message), tallies));
     }
@@ -754,6 +757,55 @@ TEST_F(SampleWorldTest, TheNewPlayersHaveTheFirstStageToWin) {
     EXPECT_EQ(field(*first(entered, 4103), "nheadid"), 0) << "no head: character creation opens";
     EXPECT_EQ(field(*first(entered, 4103), "nplayerdbid"), NEWCOMER_ROLE);
     EXPECT_NE(first(entered, 4110), nullptr);
+}
+
+// Each gift-list push replaces both of the client's lists, so each must hold every gift reached and
+// claimed so far, whatever came between: claims, a top-up, a red packet.
+TEST_F(SampleWorldTest, EveryGiftListHoldsEveryClaimSoFarAndTheTiersATopUpReaches) {
+    using Ids = std::vector<std::int64_t>;
+    const auto lists = [](const std::vector<Decoded>& replies) {
+        const Message* last = nullptr;
+        for (const auto& reply : replies) {
+            last = reply.id == 4267 ? reply.message.get() : last;
+        }
+        EXPECT_NE(last, nullptr) << "a gift-list push";
+        return last ? std::make_pair(list(*last, "vgiftids"), list(*last, "vawardedgiftids")) : std::make_pair(Ids{}, Ids{});
+    };
+    const struct {
+        std::uint16_t id;
+        std::string request;
+        Ids reached;
+        Ids claimed;
+    } steps[] = {
+        {4268, "ngiftid: 4203", {71}, {4203}},
+        {4268, "ngiftid: 71", {71}, {71, 4203}},
+        {4466, "", {1, 2, 71, 101, 102, 121, 122}, {71, 4203}},
+        {4268, "ngiftid: 121", {1, 2, 71, 101, 102, 122}, {71, 121, 4203}},
+        {4268, "ngiftid: 102", {1, 2, 71, 101, 102, 122}, {71, 102, 121, 4203}},
+        {4268, "ngiftid: 4205", {1, 2, 71, 101, 102, 122}, {71, 102, 121, 4203, 4205}},
+    };
+    for (const auto& step : steps) {
+        const auto [reached, claimed] = lists(session.ask(step.id, step.request));
+        EXPECT_EQ(reached, step.reached) << step.id << " " << step.request;
+        EXPECT_EQ(claimed, step.claimed) << step.id << " " << step.request;
+    }
+}
+
+// A remembered account's login names the account only by its name: no account id is kept between
+// starts of the client.
+TEST_F(SampleWorldTest, EveryAccountLogsIntoItsOwnRoleWhetherTypedOrRemembered) {
+    const std::vector<std::pair<std::string, std::int64_t>> accounts = {
+        {"pilot7", 1001}, {"recruit", RECRUIT_ROLE}, {"newcomer", NEWCOMER_ROLE}, {"miner", 1004}, {"founder", 1005}};
+    for (const auto& [account, roleId] : accounts) {
+        for (const bool remembered : {false, true}) {
+            Session session;
+            const auto roles = session.logInAccount(account, remembered);
+            ASSERT_EQ(roles.size(), 1u) << account;
+            const Message& role = roles[0].message->GetReflection()->GetRepeatedMessage(
+                *roles[0].message, roles[0].message->GetDescriptor()->FindFieldByName("vroles"), 0);
+            EXPECT_EQ(field(role, "nroledbid"), roleId) << account << (remembered ? " remembered" : " typed");
+        }
+    }
 }
 
 } // namespace

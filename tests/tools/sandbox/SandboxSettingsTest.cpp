@@ -30,6 +30,34 @@ TEST(SandboxSettings, DefaultsToFreePortsAndTheTreesItWasBuiltFrom) {
     EXPECT_EQ(settings->platformKey, "tolque") << "the desktop edition's own";
     EXPECT_TRUE(settings->resourceVersion.empty());
     EXPECT_TRUE(settings->urlFile.empty());
+    EXPECT_EQ(settings->versionRecord, settings->generatedFolder / SandboxSettings::VERSION_RECORD);
+}
+
+// A start on other content keeps no record in the build's packed content: only where it is told.
+TEST(SandboxSettings, KeepsTheVersionRecordOnlyWhereItIsTold) {
+    const std::filesystem::path built = SandboxSettings::defaults().versionRecord;
+    const struct {
+        std::vector<const char*> arguments;
+        std::filesystem::path record;
+    } cases[] = {
+        {{}, built},
+        {{"--platform", "and_eur"}, built},
+        {{"--content", "/c"}, ""},
+        {{"--generated", "/g"}, ""},
+        {{"--content", "/c", "--version-record", "/tmp/record"}, "/tmp/record"},
+        {{"--version-record", "/tmp/record", "--generated", "/g"}, "/tmp/record"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto settings = parse(c.arguments, error);
+        ASSERT_TRUE(settings) << error;
+        EXPECT_EQ(settings->versionRecord, c.record) << testing::PrintToString(c.arguments);
+    }
+}
+
+TEST(SandboxSettings, WithoutARecordTheVersionIsTheClocks) {
+    EXPECT_EQ(SandboxSettings::nextResourceVersion("", 1767225660), "2026000001");
+    EXPECT_EQ(SandboxSettings::nextResourceVersion("", 1767225660), "2026000001") << "nothing kept";
 }
 
 TEST(SandboxSettings, TakesEveryOption) {

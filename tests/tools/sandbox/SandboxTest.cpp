@@ -354,6 +354,22 @@ TEST_F(SandboxTest, WritesTheContentServersAddressOnceEveryServerListens) {
                                  ", replies to 20486"));
 }
 
+TEST_F(SandboxTest, KeepsTheLastStartsResourceVersionOnlyInTheRecordItIsGiven) {
+    auto settings = tree.settings();
+    settings.resourceVersion.clear();
+    settings.versionRecord.clear();
+    ASSERT_NE(Sandbox::start(settings, log), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(tree.generated() / vexar::sandbox::SandboxSettings::VERSION_RECORD))
+        << "nothing written into the packed content";
+
+    settings.versionRecord = tree.content() / "record";
+    ASSERT_NE(Sandbox::start(settings, log), nullptr);
+    std::string kept;
+    std::ifstream(settings.versionRecord) >> kept;
+    EXPECT_EQ(kept.size(), 10u);
+    EXPECT_FALSE(std::filesystem::exists(tree.generated() / vexar::sandbox::SandboxSettings::VERSION_RECORD));
+}
+
 TEST_F(SandboxTest, DoesNotStartWithoutItsCatalogueContentOrPorts) {
     const auto taken = start();
     ASSERT_NE(taken, nullptr);
@@ -393,6 +409,26 @@ TEST_F(SandboxTest, EachConnectionKeepsItsOwnTallies) {
     EXPECT_EQ(first.receive(frame(7).size()), frame(7)) << "the first connection's tally goes on";
     second.send(frame(2));
     EXPECT_EQ(second.receive(frame(2).size()), frame(2)) << "a new connection starts its own";
+}
+
+// A claim made at one login is still made at the next: kept tallies outlive their connection.
+TEST_F(SandboxTest, KeptTalliesCarryOverToTheNextConnections) {
+    tree.writeScript("game", "20486.txt",
+                     "reply 20486 { nservertime: $TALLY.kept_asked+=$REQUEST.nservertime }\n");
+    const auto sandbox = start();
+    ASSERT_NE(sandbox, nullptr);
+    const auto frame = [](std::uint32_t seconds) { return serverTimeFrame(seconds); };
+    {
+        GameClient first(*sandbox, sandbox->gamePort());
+        first.send(frame(5));
+        EXPECT_EQ(first.receive(frame(5).size()), frame(5));
+    }
+    GameClient second(*sandbox, sandbox->gamePort());
+    second.send(frame(2));
+    EXPECT_EQ(second.receive(frame(7).size()), frame(7)) << "the next login goes on from the first's";
+    GameClient third(*sandbox, sandbox->gamePort());
+    third.send(frame(1));
+    EXPECT_EQ(third.receive(frame(8).size()), frame(8));
 }
 
 } // namespace
