@@ -757,3 +757,55 @@ TEST_F(SampleWorldTest, TheNewPlayersHaveTheFirstStageToWin) {
 }
 
 } // namespace
+
+// What a gift, a task or a levy gives and what strengthening, advancing, the levy and a gold
+// inspire cost comes back as the player's new gold and silver (and energy), as the server's pushes
+// bring every balance: the client changes none itself. Each case starts from the snapshot's 500
+// gold, 120000 silver and 60 energy.
+TEST_F(SampleWorldTest, CostsAndAwardsComeBackAsThePlayersNewBalances) {
+    const struct Request {
+        std::uint16_t id;
+        std::string text;
+    } levy{4238, "nbuildtype: 1 ntaketype: 0"};
+    const struct {
+        std::vector<Request> requests;
+        std::int64_t gold;
+        std::int64_t silver;
+        std::int64_t energy;
+    } cases[] = {
+        {{{4268, "ngiftid: 4203"}}, 550, 125000, 60},
+        {{{4268, "ngiftid: 4203"}, {4268, "ngiftid: 4205"}, {4268, "ngiftid: 4210"}}, 730, 143000, 60},
+        {{{4232, "ntaskid: 5"}}, 500, 120500, 80},
+        {{{4232, "ntaskid: 102"}}, 600, 120000, 60},
+        {{{4232, "ntaskid: 3"}}, 500, 120000, 60},
+        {{{4134, "ncomponentdbid: 302"}}, 500, 120000 - 300 * 4, 60},
+        {{{4134, "ncomponentdbid: 306"}, {4134, "ncomponentdbid: 306"}}, 500, 120000 - 450 * 2 - 600 * 2, 60},
+        {{{4134, "ncomponentdbid: 300"}}, 500, 120000 - 600 * 2, 60},
+        {{{4423, "norgandbid: 1 nmeterialorgan: 9"}}, 500, 120000 - 20000, 60},
+        {{levy}, 490, 162000, 60},
+        {{levy, levy}, 470, 162000 + 42840, 60},
+        {{{4395, "ntype: 2"}}, 490, 120000, 60},
+    };
+    for (const auto& c : cases) {
+        Session player;
+        player.logIn(OWN_ROLE);
+        std::int64_t gold = 500;
+        std::int64_t silver = 120000;
+        std::int64_t energy = 60;
+        std::string asked;
+        for (const auto& [id, text] : c.requests) {
+            asked += std::to_string(id) + " { " + text + " } ";
+            const auto replies = player.ask(id, text);
+            if (const Message* money = first(replies, 4183)) {
+                gold = field(*money, "ngold");
+                silver = field(*money, "nsilver");
+            }
+            if (const Message* power = first(replies, 4236)) {
+                energy = field(*power, "nenergy");
+            }
+        }
+        EXPECT_EQ(gold, c.gold) << asked;
+        EXPECT_EQ(silver, c.silver) << asked;
+        EXPECT_EQ(energy, c.energy) << asked;
+    }
+}
