@@ -809,3 +809,29 @@ TEST_F(SampleWorldTest, CostsAndAwardsComeBackAsThePlayersNewBalances) {
         EXPECT_EQ(energy, c.energy) << asked;
     }
 }
+
+// A won fight gives what the player's level still lacks: the client counts one level a fight at
+// most, so more would leave the experience bar over full.
+TEST_F(SampleWorldTest, AWonFightGivesTheExperienceTheLevelStillLacks) {
+    const auto gained = [](Session& player, std::int64_t stage) {
+        const auto replies = player.ask(4112, "nbattleid: " + std::to_string(stage));
+        const Message* award = first(replies, 4116);
+        return award ? field(*award, "naddexp") : -1;
+    };
+    const struct {
+        std::int64_t role;
+        std::vector<std::int64_t> gains;
+    } cases[] = {
+        {OWN_ROLE, {4500 - 4200, 5200 - 4500, 5950 - 5200}},
+        {RECRUIT_ROLE, {100, 150, 200}},
+    };
+    for (const auto& c : cases) {
+        Session player;
+        player.logIn(c.role);
+        std::vector<std::int64_t> gains;
+        for (std::size_t fight = 0; fight < c.gains.size(); ++fight) {
+            gains.push_back(gained(player, 101));
+        }
+        EXPECT_EQ(gains, c.gains) << "role " << c.role;
+    }
+}
