@@ -172,7 +172,8 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     ASSERT_TRUE(runUntil([] { return onSlot(5); })) << "the daily battles";
     const auto daily = std::dynamic_pointer_cast<vexar::ActivitySix>(window()->panel(5));
     ASSERT_TRUE(daily);
-    EXPECT_EQ(textBelow(apptest::visibleBelow(daily, "sprGold"), "txtnum"), "500");
+    EXPECT_EQ(textBelow(apptest::visibleBelow(daily, "sprGold"), "txtnum"), "560")
+        << "the snapshot's 500, the level-3 gift's 50 and the VIP gift's 10";
     runFor(2500);  // the boss's level alert fades
     const auto dailyShot = screenshot("activity-daily.png");
     ASSERT_TRUE(dailyShot);

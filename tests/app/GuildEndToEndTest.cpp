@@ -146,8 +146,16 @@ TEST_F(GuildEndToEndTest, TheSuppliesGiveTheDaysAwardAndTheShopExchanges) {
     EXPECT_GT(picture->colourCount(), 12u);
     tap(cells->card(1).btnExchange());
     ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));
+    EXPECT_EQ(alerts, std::vector<std::string>{"Not enough contribution."}) << "2000 asked of 1200";
+    EXPECT_EQ(model()->selfInfo()->boughtCount(2), 2);
+    EXPECT_EQ(model()->selfInfo()->nguilddevote, 1200);
+
+    alerts.clear();
+    tap(cells->card(2).btnExchange());
+    ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));
     EXPECT_EQ(alerts, std::vector<std::string>{"Exchange Successfully"});
-    EXPECT_EQ(model()->selfInfo()->boughtCount(2), 3);
+    EXPECT_EQ(model()->selfInfo()->boughtCount(3), 1);
+    ASSERT_TRUE(runUntil([this] { return model()->selfInfo()->nguilddevote == 400; })) << "800 of the 1200 spent";
 }
 
 } // namespace

@@ -333,6 +333,10 @@ bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::
         if (!checkCount(entry, sampleRequest.get(), error)) {
             return false;
         }
+        if (!conditionHolds(entry, sampleRequest.get(), true, sampleTallies)) {
+            error = placeOf(entry) + ": when " + entry.condition + ": a side comes to no whole number";
+            return false;
+        }
         std::vector<std::string> problems;
         if (!makeChanges(entry, sampleRequest.get(), true, sampleTallies, problems)) {
             error = problems.front();
@@ -368,6 +372,24 @@ bool ScriptedReplies::checkCount(const ReplyScript::Entry& entry, const Message*
         return false;
     }
     return true;
+}
+
+std::optional<bool> ScriptedReplies::conditionHolds(const ReplyScript::Entry& entry, const Message* request,
+                                                    bool sampleValues, Placeholders::Tallies& tallies) const {
+    if (entry.condition.empty()) {
+        return true;
+    }
+    const auto reckon = [&](std::string_view side) {
+        return wholeNumberText(ReplyBody::fillText(
+            side, request, [&](std::string_view name) { return value(name, sampleValues); }, &tallies));
+    };
+    const std::size_t at = entry.condition.find(">=");
+    const auto left = reckon(std::string_view(entry.condition).substr(0, at));
+    const auto right = reckon(std::string_view(entry.condition).substr(at + 2));
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return *left >= *right;
 }
 
 bool ScriptedReplies::makeChanges(const ReplyScript::Entry& entry, const Message* request, bool sampleValues,
@@ -530,6 +552,13 @@ ScriptedReplies::Answer ScriptedReplies::run(const ReplyScript& script, const st
 
 void ScriptedReplies::addReplies(const ReplyScript::Entry& entry, const Message* request,
                                  Placeholders::Tallies& tallies, Answer& answer) const {
+    const auto holds = conditionHolds(entry, request, false, tallies);
+    if (!holds) {
+        answer.problems.push_back(placeOf(entry) + ": when " + entry.condition + ": a side comes to no whole number");
+    }
+    if (holds != true) {
+        return;
+    }
     const std::size_t copies = copiesOf(entry, request, tallies, answer);
     makeChanges(entry, request, false, tallies, answer.problems);
     if (copies == 0) {

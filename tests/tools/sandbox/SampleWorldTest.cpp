@@ -785,6 +785,10 @@ TEST_F(SampleWorldTest, CostsAndAwardsComeBackAsThePlayersNewBalances) {
         {{levy}, 490, 162000, 60},
         {{levy, levy}, 470, 162000 + 42840, 60},
         {{{4395, "ntype: 2"}}, 490, 120000, 60},
+        {{{4395, "ntype: 1"}}, 500, 120000, 60},
+        {{{4244, "bvip: 1"}}, 510, 125000, 60},
+        {{{4268, "ngiftid: 71"}}, 700, 130000, 60},
+        {{{4329, "strkey: \"AB12cd34EF\""}}, 550, 130000, 60},
     };
     for (const auto& c : cases) {
         Session player;
@@ -833,5 +837,30 @@ TEST_F(SampleWorldTest, AWonFightGivesTheExperienceTheLevelStillLacks) {
             gains.push_back(gained(player, 101));
         }
         EXPECT_EQ(gains, c.gains) << "role " << c.role;
+    }
+}
+
+// The guild shop takes the entry's price from the member's contribution, and refuses an entry
+// the contribution does not cover, spending nothing.
+TEST_F(SampleWorldTest, TheGuildShopSpendsTheContributionItHasAndNoMore) {
+    const struct {
+        int entry;
+        std::int64_t answer;
+        std::int64_t contribution;
+    } steps[] = {
+        {2, 12, 1200}, {3, 0, 400}, {3, 12, 400}, {5, 0, 100}, {6, 0, 70},
+    };
+    std::int64_t contribution = 1200;
+    for (const auto& step : steps) {
+        const auto replies = ask(4482, "nitemid: " + std::to_string(step.entry) + " nnum: 1");
+        ASSERT_NE(first(replies, 4483), nullptr);
+        EXPECT_EQ(field(*first(replies, 4483), "nret"), step.answer) << "entry " << step.entry;
+        if (const Message* membership = first(replies, 4296)) {
+            const Message& own = membership->GetReflection()->GetRepeatedMessage(
+                *membership, membership->GetDescriptor()->FindFieldByName("vmember"), 0);
+            contribution = field(own, "nguilddevote");
+        }
+        EXPECT_EQ(countOf(replies, 4296), step.answer == 0 ? 1u : 0u) << "entry " << step.entry;
+        EXPECT_EQ(contribution, step.contribution) << "entry " << step.entry;
     }
 }

@@ -286,6 +286,42 @@ TEST_F(ScriptedRepliesTest, AConnectionsTalliesCarryFromOneAnswerToTheNext) {
     EXPECT_EQ(alone.replies.at(0).text, "{ nitemid: 7 nbuycount: -2 }") << "a request alone starts from 0";
 }
 
+TEST_F(ScriptedRepliesTest, AnEntryWhoseComparisonFailsIsPassedOverWithItsChanges) {
+    // A stock of 5 sells what it holds and refuses more, keeping what is left.
+    script("connect.txt", "push 104 { nitemid: 0 nbuycount: $TALLY.stock=5 }\n");
+    script("100.txt", "reply 104 when $REQUEST.nnum>=$TALLY.stock+1 { nitemid: -1 nbuycount: $TALLY.stock }\n"
+                      "reply 104 when $TALLY.stock>=$REQUEST.nnum sets $TALLY.stock-=$REQUEST.nnum "
+                      "{ nitemid: $REQUEST.nitemid nbuycount: $TALLY.stock }\n");
+    const auto replies = load();
+    ASSERT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+
+    vexar::sandbox::Placeholders::Tallies connection;
+    replies.connected(connection);
+    const std::pair<int, std::string> cases[] = {
+        {3, "{ nitemid: 7 nbuycount: 2 }"},
+        {3, "{ nitemid: -1 nbuycount: 2 }"},
+        {2, "{ nitemid: 7 nbuycount: 0 }"},
+        {1, "{ nitemid: -1 nbuycount: 0 }"},
+    };
+    for (const auto& [count, expected] : cases) {
+        const auto answer = replies.answer(FALL_ITEM, fallItem(7, count), connection);
+        ASSERT_EQ(answer.replies.size(), 1u) << count << testing::PrintToString(answer.problems);
+        EXPECT_EQ(answer.replies[0].text, expected) << count;
+    }
+    EXPECT_EQ(connection.at("stock"), 0);
+}
+
+TEST_F(ScriptedRepliesTest, LeavesOutAScriptWhoseComparisonComesToNoWholeNumber) {
+    script("100.txt", "reply 104 when $TALLY.a>=$REQUEST.nowhere { nitemid: 1 }\n");
+    script("104.txt", "reply 104 when $TALLY.a>=$REQUEST.nitemid*2 { nitemid: 1 }\n");
+    const auto replies = load();
+    EXPECT_EQ(replies.scriptedIds(), std::vector<std::uint16_t>{SHOP_INFO});
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("100.txt: message 104 (line 1): when $TALLY.a>=$REQUEST.nowhere"), std::string::npos)
+        << lines[0];
+}
+
 TEST_F(ScriptedRepliesTest, LeavesOutAScriptWhoseTallyIsKeyedByNoWholeNumber) {
     script("100.txt", "reply 104 sets $TALLY.a@REQUEST.nowhere=1 { nitemid: 1 }\n");
     script("101.txt", "reply 104 times $TALLY.a@REQUEST.nowhere { nitemid: 1 }\n");
