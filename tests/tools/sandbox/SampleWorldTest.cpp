@@ -787,7 +787,9 @@ TEST_F(SampleWorldTest, CostsAndAwardsComeBackAsThePlayersNewBalances) {
         {{{4395, "ntype: 2"}}, 490, 120000, 60},
         {{{4395, "ntype: 1"}}, 500, 120000, 60},
         {{{4244, "bvip: 1"}}, 510, 125000, 60},
+        {{{4244, "bvip: 0"}}, 500, 120500, 60},
         {{{4268, "ngiftid: 71"}}, 700, 130000, 60},
+        {{{4268, "ngiftid: 70"}}, 600, 125000, 60},
         {{{4329, "strkey: \"AB12cd34EF\""}}, 550, 130000, 60},
     };
     for (const auto& c : cases) {
