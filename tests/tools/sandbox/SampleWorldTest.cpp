@@ -346,7 +346,10 @@ std::vector<std::string> strangers(const Decoded& reply, const Records& records,
                 const std::int64_t id = number(record, *inner, inner->is_repeated() ? i : -1);
                 // The troop answer counts positions from 1, so its first entry is unused.
                 const bool unusedFirst = inner->name() == "vvexarid" && i == 0 && id == 0;
-                if (!holds(records, *kind, id) && !asked.contains(id) && !unusedFirst) {
+                // The bag's change push also opens a new stack, under an id past every held one.
+                const bool freshStack = reply.id == 4176 && *kind == Kind::Item &&
+                                        (records.items.empty() || id > *records.items.rbegin());
+                if (!holds(records, *kind, id) && !asked.contains(id) && !unusedFirst && !freshStack) {
                     found.push_back(std::to_string(reply.id) + " " + record.GetDescriptor()->name() + "." +
                                     inner->name() + " = " + std::to_string(id));
                 }
@@ -864,5 +867,36 @@ TEST_F(SampleWorldTest, TheGuildShopSpendsTheContributionItHasAndNoMore) {
         }
         EXPECT_EQ(countOf(replies, 4296), step.answer == 0 ? 1u : 0u) << "entry " << step.entry;
         EXPECT_EQ(contribution, step.contribution) << "entry " << step.entry;
+    }
+}
+
+// What the market sells joins the bag: the stack of the item held grows, an item not held opens
+// a new stack that the next purchase grows; a mech, pilot or piece comes one a purchase.
+TEST_F(SampleWorldTest, TheMarketsGoodsJoinTheBag) {
+    const auto stackAfter = [&](const std::string& request) {
+        const auto replies = ask(4246, request);
+        const Message* change = first(replies, 4176);
+        if (change == nullptr) {
+            return std::make_pair(std::int64_t{-1}, std::int64_t{-1});
+        }
+        const Message& item = change->GetReflection()->GetMessage(*change, change->GetDescriptor()->FindFieldByName("titem"));
+        return std::make_pair(field(item, "nitemdbid"), field(item, "ncount"));
+    };
+    EXPECT_EQ(stackAfter("nitemid: 5 ncount: 3"), std::make_pair(std::int64_t{503}, std::int64_t{5})) << "two held";
+    EXPECT_EQ(stackAfter("nitemid: 1 ncount: 2"), std::make_pair(std::int64_t{514}, std::int64_t{2})) << "none held";
+    EXPECT_EQ(stackAfter("nitemid: 1 ncount: 1"), std::make_pair(std::int64_t{514}, std::int64_t{3}));
+
+    const auto two = ask(4246, "nitemid: 11 ncount: 2");
+    EXPECT_EQ(field(*first(two, 4247), "nret"), 11);
+    EXPECT_EQ(countOf(two, 4442), 0u);
+    EXPECT_EQ(countOf(two, 4183), 0u) << "nothing paid";
+    const struct {
+        int row;
+        std::uint16_t adds;
+    } unique[] = {{11, 4442}, {12, 4191}, {13, 4201}};
+    for (const auto& [row, adds] : unique) {
+        const auto one = ask(4246, "nitemid: " + std::to_string(row) + " ncount: 1");
+        EXPECT_EQ(field(*first(one, 4247), "nret"), 0) << row;
+        EXPECT_EQ(countOf(one, adds), 1u) << row;
     }
 }
