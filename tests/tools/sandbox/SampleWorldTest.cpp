@@ -900,3 +900,25 @@ TEST_F(SampleWorldTest, TheMarketsGoodsJoinTheBag) {
         EXPECT_EQ(countOf(one, adds), 1u) << row;
     }
 }
+
+// Fights and strengthenings move the daily tasks that count them, and the last one finishes
+// the task: the own player has fought two of the five campaign fights, strengthened none of three.
+TEST_F(SampleWorldTest, FightsAndStrengtheningsMoveTheirDailyTasks) {
+    const auto progress = [&](std::uint16_t id, const std::string& request) {
+        const auto replies = ask(id, request);
+        const Message* change = first(replies, 4237);
+        if (change == nullptr) {
+            return std::string("none");
+        }
+        const Message& task = change->GetReflection()->GetMessage(*change, change->GetDescriptor()->FindFieldByName("ttask"));
+        return std::to_string(field(task, "ntaskid")) + ":" + std::to_string(field(task, "ntaskstate")) + ":" +
+               std::to_string(field(task, "ntaskparam"));
+    };
+    const std::vector<std::string> fights = {progress(4112, "nbattleid: 101"), progress(4112, "nbattleid: 104"),
+                                             progress(4112, "nbattleid: 101"), progress(4112, "nbattleid: 101")};
+    EXPECT_EQ(fights, (std::vector<std::string>{"2:1:3", "2:1:4", "2:2:5", "none"})) << "a lost fight counts too";
+    const std::vector<std::string> strengthenings = {
+        progress(4134, "ncomponentdbid: 302"), progress(4134, "ncomponentdbid: 300"),
+        progress(4134, "ncomponentdbid: 302"), progress(4134, "ncomponentdbid: 302")};
+    EXPECT_EQ(strengthenings, (std::vector<std::string>{"3:1:1", "3:1:2", "3:2:3", "none"}));
+}
