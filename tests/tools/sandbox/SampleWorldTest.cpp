@@ -922,3 +922,21 @@ TEST_F(SampleWorldTest, FightsAndStrengtheningsMoveTheirDailyTasks) {
         progress(4134, "ncomponentdbid: 302"), progress(4134, "ncomponentdbid: 302")};
     EXPECT_EQ(strengthenings, (std::vector<std::string>{"3:1:1", "3:1:2", "3:2:3", "none"}));
 }
+
+// A won challenge against a player ranked higher swaps the two ranks; against one ranked lower it
+// keeps the player's; the arena's next opening tells the rank as it stands.
+TEST_F(SampleWorldTest, AWonChallengeTakesAHigherRank) {
+    const auto rankAfter = [&](int rival) {
+        const auto replies = ask(4132, "nenemydbid: " + std::to_string(rival));
+        EXPECT_EQ(countOf(replies, 4133), 1u) << rival;
+        const Message* outcome = first(replies, 4133);
+        return outcome ? field(*outcome, "nnewrank") : -1;
+    };
+    EXPECT_EQ(rankAfter(30002), 405) << "from 412";
+    EXPECT_EQ(rankAfter(30003), 405) << "409 stands lower";
+    EXPECT_EQ(rankAfter(30001), 398);
+    EXPECT_EQ(rankAfter(30002), 398) << "the first rival took the player's old 412";
+    const auto opened = ask(4216, "");
+    ASSERT_NE(first(opened, 4217), nullptr);
+    EXPECT_EQ(field(*first(opened, 4217), "nrank"), 398);
+}
