@@ -240,8 +240,12 @@ bool readTimingAndCount(Reader& reader, ReplyScript::Entry& entry, std::string& 
             return refuse(error, line, "\"" + word + "\" is given twice" + ofMessage(entry));
         }
         reader.skipSpace();
-        if (word == "sets" || word == "when") {
-            if (!(word == "sets" ? readChange(reader, entry, line, error) : readCondition(reader, entry, line, error))) {
+        if (word == "sets") {
+            if (!readChange(reader, entry, line, error)) {
+                return false;
+            }
+        } else if (word == "when") {
+            if (!readCondition(reader, entry, line, error)) {
                 return false;
             }
         } else if (!(word == "times" ? readCount(reader, entry, line, error)

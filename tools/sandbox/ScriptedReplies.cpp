@@ -133,6 +133,10 @@ std::string placeOf(const ReplyScript::Entry& entry) {
 
 constexpr std::string_view TALLY_PREFIX = "TALLY.";
 
+std::string unreckonedCondition(const ReplyScript::Entry& entry) {
+    return placeOf(entry) + ": when " + entry.condition + ": a side comes to no whole number";
+}
+
 std::optional<std::int64_t> wholeNumberText(const std::string& text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -334,7 +338,7 @@ bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::
             return false;
         }
         if (!conditionHolds(entry, sampleRequest.get(), true, sampleTallies)) {
-            error = placeOf(entry) + ": when " + entry.condition + ": a side comes to no whole number";
+            error = unreckonedCondition(entry);
             return false;
         }
         std::vector<std::string> problems;
@@ -554,9 +558,10 @@ void ScriptedReplies::addReplies(const ReplyScript::Entry& entry, const Message*
                                  Placeholders::Tallies& tallies, Answer& answer) const {
     const auto holds = conditionHolds(entry, request, false, tallies);
     if (!holds) {
-        answer.problems.push_back(placeOf(entry) + ": when " + entry.condition + ": a side comes to no whole number");
+        answer.problems.push_back(unreckonedCondition(entry));
+        return;
     }
-    if (holds != true) {
+    if (!*holds) {
         return;
     }
     const std::size_t copies = copiesOf(entry, request, tallies, answer);
