@@ -19,7 +19,8 @@
 //   times $TALLY.name      as many copies as the connection's tally holds
 //   sets $TALLY.name=5     changes a tally of the connection (Placeholders) once the count is
 //                          taken, before the body is filled, even when no copy goes out; may
-//                          be given more than once
+//                          be given more than once; "sets $TALLY.name[]=$REQUEST.list" gives
+//                          the tallies name1, name2, ... the list's elements
 //   when EXPR>=EXPR        the entry goes out, and changes its tallies, only when the first
 //                          reckoning comes to at least the second ("when $TALLY.points>=2000");
 //                          otherwise it is passed over whole

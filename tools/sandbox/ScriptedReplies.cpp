@@ -133,6 +133,9 @@ std::string placeOf(const ReplyScript::Entry& entry) {
 
 constexpr std::string_view TALLY_PREFIX = "TALLY.";
 
+// "sets $TALLY.name[]=$REQUEST.list" spreads the list over the tallies name1, name2, ...
+constexpr std::string_view SPREAD_MARK = "[]=";
+
 std::string unreckonedCondition(const ReplyScript::Entry& entry) {
     return placeOf(entry) + ": when " + entry.condition + ": a side comes to no whole number";
 }
@@ -396,9 +399,43 @@ std::optional<bool> ScriptedReplies::conditionHolds(const ReplyScript::Entry& en
     return *left >= *right;
 }
 
+bool ScriptedReplies::spreadChange(const std::string& change, const Message* request, bool sampleValues,
+                                   Placeholders::Tallies& tallies) const {
+    const std::size_t mark = change.find(SPREAD_MARK);
+    const std::string name = change.substr(TALLY_PREFIX.size() + 1, mark - TALLY_PREFIX.size() - 1);
+    std::string list = ReplyBody::fillText(change.substr(mark + SPREAD_MARK.size()), request,
+                                           [&](std::string_view named) { return value(named, sampleValues); }, &tallies);
+    if (list.size() >= 2 && list.front() == '[' && list.back() == ']') {
+        list = list.substr(1, list.size() - 2);
+    }
+    std::vector<std::int64_t> values;
+    for (std::size_t from = 0; from < list.size();) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        std::string element = list.substr(from, comma - from);
+        element.erase(0, std::min(element.find_first_not_of(' '), element.size()));
+        const auto number = wholeNumberText(element);
+        if (!number) {
+            return false;
+        }
+        values.push_back(*number);
+        from = comma + 1;
+    }
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        tallies[name + std::to_string(index + 1)] = values[index];
+    }
+    return true;
+}
+
 bool ScriptedReplies::makeChanges(const ReplyScript::Entry& entry, const Message* request, bool sampleValues,
                                   Placeholders::Tallies& tallies, std::vector<std::string>& problems) const {
     for (const auto& change : entry.sets) {
+        if (change.find(SPREAD_MARK) != std::string::npos) {
+            if (!spreadChange(change, request, sampleValues, tallies)) {
+                problems.push_back(placeOf(entry) + ": sets " + change + ": the list has an element that is no whole number");
+                return false;
+            }
+            continue;
+        }
         const std::string filled = ReplyBody::fillText(
             change, request, [&](std::string_view name) { return value(name, sampleValues); }, &tallies);
         // A change that was made stands for the tally's new value alone.

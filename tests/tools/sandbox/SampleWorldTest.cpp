@@ -940,3 +940,57 @@ TEST_F(SampleWorldTest, AWonChallengeTakesAHigherRank) {
     ASSERT_NE(first(opened, 4217), nullptr);
     EXPECT_EQ(field(*first(opened, 4217), "nrank"), 398);
 }
+
+// The fights name the player's own units at positions the main troop holds, as the formation
+// leaves it: the units at 2 and 5, or the one there is twice.
+TEST_F(SampleWorldTest, FightsTakeTheOwnUnitsFromTheTroopAsItStands) {
+    // The own unit positions and mechs of a fight's preview, and the positions its frames give the
+    // player's side.
+    const auto ownSide = [](Session& player, std::uint16_t id, const std::string& request) {
+        const auto replies = player.ask(id, request);
+        std::multiset<std::int64_t> preview;
+        std::set<std::int64_t> framed;
+        std::multiset<std::int64_t> mechs;
+        for (const auto& reply : replies) {
+            if (!reply.message) {
+                continue;
+            }
+            const auto* descriptor = reply.message->GetDescriptor();
+            if (reply.id == 4251) {
+                const auto* self = descriptor->FindFieldByName("vselfvexars");
+                for (int i = 0; i < reply.message->GetReflection()->FieldSize(*reply.message, self); ++i) {
+                    const Message& unit = reply.message->GetReflection()->GetRepeatedMessage(*reply.message, self, i);
+                    preview.insert(field(unit, "npos"));
+                    mechs.insert(field(unit, "nid"));
+                }
+            }
+            const auto* frames = descriptor->FindFieldByName("vframes");
+            for (int i = 0; frames && i < reply.message->GetReflection()->FieldSize(*reply.message, frames); ++i) {
+                const Message& frame = reply.message->GetReflection()->GetRepeatedMessage(*reply.message, frames, i);
+                if (field(frame, "nattackercsid") == OWN_ROLE || field(frame, "nattackercsid") == RECRUIT_ROLE) {
+                    framed.insert(field(frame, "nattackerpos"));
+                }
+            }
+        }
+        return std::make_tuple(preview, mechs, framed);
+    };
+    using Positions = std::multiset<std::int64_t>;
+    Session own;
+    own.logIn(OWN_ROLE);
+    EXPECT_EQ(std::get<0>(ownSide(own, 4112, "nbattleid: 101")), (Positions{2, 5}));
+    EXPECT_EQ(std::get<1>(ownSide(own, 4112, "nbattleid: 101")), (Positions{101, 102}));
+
+    Session recruit;
+    recruit.logIn(RECRUIT_ROLE);
+    for (const auto& [id, request] : std::vector<std::pair<std::uint16_t, std::string>>{
+             {4112, "nbattleid: 101"}, {4132, "nenemydbid: 30001"}, {4278, "nminedbid: 2"}, {4391, ""}}) {
+        const auto [preview, mechs, framed] = ownSide(recruit, id, request);
+        EXPECT_EQ(std::set<std::int64_t>(preview.begin(), preview.end()), std::set<std::int64_t>{2}) << id;
+        EXPECT_EQ(framed, std::set<std::int64_t>{2}) << id << ": the recruit's one mech at 2";
+        EXPECT_EQ(std::set<std::int64_t>(mechs.begin(), mechs.end()), std::set<std::int64_t>{101}) << id;
+    }
+    // The formation moves the recruit's pair 101 from position 2 to 5.
+    recruit.ask(4241, "ntroopid: 1 vvexarid: 0 vvexarid: 0 vvexarid: 0 vvexarid: 0 vvexarid: 101 vvexarid: 0 "
+                      "vvexarid: 0 vvexarid: 0 vvexarid: 0");
+    EXPECT_EQ(std::get<2>(ownSide(recruit, 4112, "nbattleid: 101")), std::set<std::int64_t>{5}) << "moved to 5";
+}

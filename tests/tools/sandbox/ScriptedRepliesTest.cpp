@@ -201,6 +201,25 @@ TEST_F(ScriptedRepliesTest, FillsTheRepliesListsFromTheRequestsLists) {
     EXPECT_EQ(none.replies[1].text, "{}") << "no role for no slot";
 }
 
+TEST_F(ScriptedRepliesTest, SpreadsARequestsListOverNumberedTallies) {
+    // The mech's pieces by slot, kept by the connection; the next request asks for the third.
+    script("105.txt", "reply 105 sets $TALLY.piece[]=$REQUEST.vcomponents { ndbid: $REQUEST.ndbid }\n");
+    script("100.txt", "reply 104 { nitemid: $TALLY.piece3 nbuycount: $TALLY.piece4 }\n");
+    const auto replies = load();
+    ASSERT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+    protocol::msgOrganism mech;
+    for (const int component : {0, 31, 32}) {
+        mech.add_vcomponents(component);
+    }
+    vexar::sandbox::Placeholders::Tallies connection;
+    ASSERT_EQ(replies.answer(ORGANISM, ProtoCodec::encode(mech), connection).replies.size(), 1u);
+    EXPECT_EQ(connection.at("piece1"), 0);
+    EXPECT_EQ(connection.at("piece2"), 31);
+    EXPECT_EQ(connection.at("piece3"), 32);
+    EXPECT_EQ(replies.answer(FALL_ITEM, fallItem(1, 1), connection).replies.at(0).text, "{ nitemid: 32 nbuycount: 0 }")
+        << "no fourth slot";
+}
+
 TEST_F(ScriptedRepliesTest, LeavesTimedPushesForTheConnectionsTimersAndMakesThemWhenDue) {
     script("100.txt", "reply 104 { nitemid: $REQUEST.nitemid }\n"
                       "push 101 after 5s { nservertime: $NOW }\n"
