@@ -3,6 +3,7 @@
 #include "ClientEnvironment.h"
 #include "app/AuditMaskView.h"
 #include "app/LoadingScreenView.h"
+#include "app/PackagedFile.h"
 #include "app/WindowShell.h"
 #include "global/GlobalFunction.h"
 #include "launcher/LauncherEnvironment.h"
@@ -31,8 +32,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <malloc.h>
-#include <fstream>
-#include <iterator>
 
 namespace vexar {
 namespace {
@@ -42,17 +41,6 @@ constexpr const char* STORES_FOLDER = "stores";
 bool environmentNames(const char* variable) {
     const char* value = std::getenv(variable);
     return value != nullptr && *value != '\0';
-}
-
-// What is to be drawn names itself in the warning when its file is missing.
-std::vector<std::uint8_t> readPackagedFile(const std::filesystem::path& path, const std::string& user) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        platform::logWarning("cannot read " + path.string() + "; " + user + " is drawn without its pictures");
-        return {};
-    }
-    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
 }
 
 // How long a sound's bytes may take from the content server; past it the sound counts as
@@ -65,7 +53,7 @@ platform::MixerSoundOutput::FetchBytes soundBytes(platform::HttpClient& http, pl
     return [&http, files = std::move(files)](const std::string& url, platform::MixerSoundOutput::BytesReady ready) {
         if (!platform::LocalFiles::isHttp(url)) {
             const auto file = files.resolve(url);
-            ready(file ? readPackagedFile(*file, "the sound " + url) : std::vector<std::uint8_t>());
+            ready(file ? readPackagedFile(*file, "the sound " + url + " plays nothing") : std::vector<std::uint8_t>());
             return;
         }
         platform::HttpRequest request;
@@ -123,7 +111,8 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
     }
     platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(m_fonts));
     m_loadingAtlas =
-        readPackagedFile(m_runtime.applicationFolder() / LoadingScreenView::ATLAS_PATH, "the loading screen");
+        readPackagedFile(m_runtime.applicationFolder() / LoadingScreenView::ATLAS_PATH,
+                         "the loading screen is drawn without its pictures");
     m_connections += m_display->backKey().add([this] { m_runtime.pressBackKey(); });
     m_connections += m_application.addPoll([this] { m_http.poll(); });
     m_connections += m_application.addPoll([this] {
@@ -269,7 +258,8 @@ void DesktopEdition::showAuditMask() {
         return;
     }
     m_auditMask = std::make_unique<AuditMaskView>(
-        *mask, readPackagedFile(m_runtime.applicationFolder() / mask->picture, "the store-review mask"),
+        *mask,
+        readPackagedFile(m_runtime.applicationFolder() / mask->picture, "the store-review mask is drawn without its picture"),
         m_pictures);
     m_display->showAuditMask(&m_auditMask->root());
 }

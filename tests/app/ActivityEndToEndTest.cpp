@@ -155,9 +155,9 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     ASSERT_TRUE(runUntil([] { return onSlot(4); })) << "the world boss";
     const auto bossPanel = std::dynamic_pointer_cast<vexar::ActivityFive>(window()->panel(4));
     ASSERT_TRUE(bossPanel);
-    EXPECT_EQ(textBelow(bossPanel, "txtVexarName"), "Falcon") << "the login's next boss, mech 102";
-    EXPECT_EQ(textBelow(apptest::visibleBelow(bossPanel, "sprTotalPrestige"), "txtnum"), "1581")
-        << "the whole root of its 2500000";
+    EXPECT_EQ(textBelow(bossPanel, "txtVexarName"), "Thunder") << "the boss of the war, mech 103, as the fight names it";
+    EXPECT_EQ(textBelow(apptest::visibleBelow(bossPanel, "sprTotalPrestige"), "txtnum"), "1414")
+        << "the whole root of its 2000000";
     EXPECT_EQ(textBelow(apptest::visibleBelow(bossPanel, "sprOwnPrestige"), "txtnum"), "5400");
     EXPECT_EQ(textBelow(bossPanel, "txtPlayerName"), "Valkyrie");
     runFor(800);
@@ -174,7 +174,8 @@ TEST_F(ActivityEndToEndTest, SignInTakeTheLevelThreeGiftAndGoBackToTheCity) {
     ASSERT_TRUE(runUntil([] { return onSlot(5); })) << "the daily battles";
     const auto daily = std::dynamic_pointer_cast<vexar::ActivitySix>(window()->panel(5));
     ASSERT_TRUE(daily);
-    EXPECT_EQ(textBelow(apptest::visibleBelow(daily, "sprGold"), "txtnum"), "500");
+    EXPECT_EQ(textBelow(apptest::visibleBelow(daily, "sprGold"), "txtnum"), "560")
+        << "the snapshot's 500, the level-3 gift's 50 and the VIP gift's 10";
     runFor(2500);  // the boss's level alert fades
     const auto dailyShot = screenshot("activity-daily.png");
     ASSERT_TRUE(dailyShot);

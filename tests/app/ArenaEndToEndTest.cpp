@@ -158,8 +158,8 @@ TEST_F(ArenaEndToEndTest, ChallengeThenClearTheCooldownChangeOpponentsAndBuyChal
         << "the win window with its one continue button";
     heard.clear();
     tap(shown("btnmiddle"));
-    ASSERT_TRUE(runUntil([this] { return arenaShown() && shown("txtbrief") && text("txtrank") == "412"; }))
-        << "the arena again, with the sandbox's rank information";
+    ASSERT_TRUE(runUntil([this] { return arenaShown() && shown("txtbrief") && text("txtrank") == "398"; }))
+        << "the arena again, at the rank the win took from Kestrel";
     EXPECT_EQ(shown("mc_win_en"), nullptr) << "the win window is gone";
     const std::vector<std::string> wayBack{"SHOW_CITY", "SHOW_ARENA"};
     EXPECT_FALSE(std::ranges::search(heard, wayBack).empty()) << "through the city into the arena: "

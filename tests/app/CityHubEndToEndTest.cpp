@@ -7,6 +7,7 @@
 #include "global/GlobalVar.h"
 #include "models/LotteryModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
 #include "models/vo/CollectVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
@@ -230,9 +231,14 @@ TEST_F(CityHubEndToEndTest, TheStudioLeviesFromTheGameServerAndShowsTheNewCountA
     const auto halo = testsupport::childAs<platform::Button>(studio->panel(), "btnHalo");
     ASSERT_TRUE(halo);
     EXPECT_EQ(textOf(testsupport::childAt(halo->upSkin(), "txtcount")), "3");
+    ASSERT_TRUE(runUntil([&] { return self->playerVO->gold == 490; })) << "the levy's price taken";
+    EXPECT_EQ(self->playerVO->silver, 120000 + 42000) << "and its silver given";
     tap(apptest::visibleBelow(studio, "btnclose"));
     EXPECT_FALSE(studio->visible());
-    EXPECT_TRUE(alerts.empty());
+    EXPECT_EQ(textOf(std::dynamic_pointer_cast<platform::TextField>(apptest::visibleBelow(shown("hud"), "txtgold"))),
+              "490")
+        << "the top bar";
+    EXPECT_EQ(alerts, (std::vector<std::string>{"Diamond-10", "Silver+42000"})) << "the changes' toasts alone";
 }
 
 } // namespace

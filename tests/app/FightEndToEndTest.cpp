@@ -162,11 +162,13 @@ protected:
         std::stringstream read;
         read << std::ifstream(fight).rdbuf();
         std::string script = read.str();
-        replaceOnce(script, "ndefenderpos: 2 nattackstate: 0 ndefencesp: 80 ndamage: 0 nhpleft: 450",
-                    "ndefenderpos: 2 nattackstate: 1 ndefencesp: 80 ndamage: 450 nhpleft: 0");
-        replaceOnce(script, "nattackerpos: 2 nattackskill: 0 nattacksp: 100",
-                    "nattackerpos: 5 nattackskill: 0 nattacksp: 100");
-        replaceOnce(script, "nattackerpos: 2 nattackskill: 1", "nattackerpos: 5 nattackskill: 1");
+        // The unit at 2 (the fight's first own unit) dies in the first round; the second, at 5, makes
+        // its later attacks.
+        replaceOnce(script, "ndefenderpos: $TALLY.pos1 nattackstate: 0 ndefencesp: 80 ndamage: 0 nhpleft: 450",
+                    "ndefenderpos: $TALLY.pos1 nattackstate: 1 ndefencesp: 80 ndamage: 450 nhpleft: 0");
+        replaceOnce(script, "nattackerpos: $TALLY.pos1 nattackskill: 0 nattacksp: 100",
+                    "nattackerpos: $TALLY.pos2 nattackskill: 0 nattacksp: 100");
+        replaceOnce(script, "nattackerpos: $TALLY.pos1 nattackskill: 1", "nattackerpos: $TALLY.pos2 nattackskill: 1");
         std::ofstream(fight, std::ios::trunc) << script;
     }
 

@@ -18,12 +18,17 @@
 #include "uis/city/CityWnd.h"
 #include "uis/guild/GuildHallWnd.h"
 #include "uis/guild/GuildJunxuWnd.h"
+#include "uis/guild/GuildMemberWnd.h"
+#include "uis/guild/MemberItem.h"
+#include "uis/guild/MemberItems.h"
 #include "uis/guild/GuildShopWnd.h"
 #include "uis/guild/GuildWnd.h"
 #include "uis/guild/TabShop.h"
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -89,6 +94,24 @@ TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLe
     EXPECT_NE(testsupport::firstOfType<vexar::ChatPanel>(city), nullptr) << "the chat is back in the city";
 }
 
+// The members' donation lines count the days from each member's last donation by the server's
+// clock: one day back reads as today's, more give their count.
+TEST_F(GuildEndToEndTest, TheMembersShowTheDaysSinceTheirLastDonation) {
+    ASSERT_NO_FATAL_FAILURE(enterGuild());
+    tapInHome("menu.btnmember");
+    const auto members = [] { return vexar::cachedWindow<vexar::GuildMemberWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return showing(members()) && members()->currentCards(); }));
+    runFor(300);
+    std::vector<std::string> lines;
+    for (std::size_t index = 0; index < 4; ++index) {
+        lines.push_back(textOf(members()->currentCards()->card(index).text("txtinfo")));
+    }
+    EXPECT_EQ(lines, (std::vector<std::string>{"Not Yet Donate", "2 day(s) Not Yet Donate", "3 day(s) Not Yet Donate",
+                                               "Not Yet Donate"}));
+    const auto picture = screenshot("guild-members.png");
+    ASSERT_TRUE(picture);
+}
+
 TEST_F(GuildEndToEndTest, TheHallTakesOneDonationAndTheLogShowsItsLineOnTop) {
     ASSERT_NO_FATAL_FAILURE(enterGuild());
     tapInHome("btnhall");
@@ -146,8 +169,16 @@ TEST_F(GuildEndToEndTest, TheSuppliesGiveTheDaysAwardAndTheShopExchanges) {
     EXPECT_GT(picture->colourCount(), 12u);
     tap(cells->card(1).btnExchange());
     ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));
+    EXPECT_EQ(alerts, std::vector<std::string>{"Not enough contribution."}) << "2000 asked of 1200";
+    EXPECT_EQ(model()->selfInfo()->boughtCount(2), 2);
+    EXPECT_EQ(model()->selfInfo()->nguilddevote, 1200);
+
+    alerts.clear();
+    tap(cells->card(2).btnExchange());
+    ASSERT_TRUE(runUntil([this] { return !alerts.empty(); }));
     EXPECT_EQ(alerts, std::vector<std::string>{"Exchange Successfully"});
-    EXPECT_EQ(model()->selfInfo()->boughtCount(2), 3);
+    EXPECT_EQ(model()->selfInfo()->boughtCount(3), 1);
+    ASSERT_TRUE(runUntil([this] { return model()->selfInfo()->nguilddevote == 400; })) << "800 of the 1200 spent";
 }
 
 } // namespace

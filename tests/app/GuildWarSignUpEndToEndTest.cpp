@@ -10,6 +10,7 @@
 #include "global/GlobalString.h"
 #include "models/GuildModel.h"
 #include "models/GuildWarModel.h"
+#include "models/vo/GuildMemberVO.h"
 #include "models/vo/GuildWarVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/container/Container.h"
@@ -85,7 +86,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openLobby());
         tap(apptest::visibleBelow(lobby(), "btnformat"));
         const auto war = client->find<vexar::GuildWarModel>();
-        ASSERT_TRUE(runUntil([war] { return war->guildWarVO->vecMember.size() == 3; })) << "the signed-up members";
+        ASSERT_TRUE(runUntil([war] { return war->guildWarVO->vecMember.size() == 2; }))
+            << "the members signed up before the player";
         ASSERT_TRUE(runUntil([this] { return showing(formation()); }));
         runFor(300);
     }
@@ -103,6 +105,9 @@ TEST_F(GuildWarSignUpEndToEndTest, TheLeaderSignsUpInspiresNamesAPioneerAndWatch
     EXPECT_TRUE(window->signupButton()->visible());
     tap(window->signupButton());
     ASSERT_TRUE(runUntil([&] { return !window->signupButton()->visible(); })) << "\"Register\" hides";
+    const auto war = client->find<vexar::GuildWarModel>();
+    ASSERT_TRUE(runUntil([war] { return war->guildWarVO->vecMember.size() == 3; })) << "the player listed";
+    EXPECT_EQ(war->guildWarVO->vecMember.back()->strusername, "Commander");
     tap(inFormation("spr_formation_en.btnInspire"));
     ASSERT_TRUE(runUntil([&] { return window->inspireText()->text() == "10%"; }));
 

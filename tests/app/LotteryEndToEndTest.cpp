@@ -231,6 +231,29 @@ struct Words {
 
 void PrintTo(const Words& words, std::ostream* out) { *out << words.code; }
 
+// The studio's levy leaves three draws; the machine draws while any are left.
+TEST_F(LotteryEndToEndTest, AfterALevyTheMachineDrawsEveryDrawLeft) {
+    logIn();
+    const auto model = client->find<vexar::LotteryModel>();
+    tap(shown("btnstudio"));
+    ASSERT_TRUE(runUntilOpen<vexar::StudioWnd>());
+    ASSERT_TRUE(runUntil([&] { return model->lotteryvo.nfirsthellobonus == 500000; }));
+    const auto studio = cachedWindow<vexar::StudioWnd>();
+    tap(vexar::SwfHelper::getInstance().getChildByName(studio->panel(), "btncollect"));
+    ASSERT_TRUE(runUntil([&] { return model->lotteryvo.nremaincount == 3; })) << "the levy's draws";
+    tap(apptest::visibleBelow(studio, "btnHalo"));
+    ASSERT_TRUE(runUntilOpen<LotteryWnd>());
+    tap(lotteryButton("btntry"));
+    ASSERT_TRUE(runUntilOpen<LotteryDrawWnd>());
+    const auto draw = drawWindow();
+    for (std::size_t drawn = 1; drawn <= 3; ++drawn) {
+        ASSERT_TRUE(runUntil([&] { return draw->waitingForTap(); })) << "draw " << drawn;
+        tap(apptest::visibleBelow(draw, "touchArea"));
+        ASSERT_TRUE(runUntil([&] { return requestsOf("4489") == drawn; })) << "draw " << drawn;
+        ASSERT_TRUE(runUntil([&] { return model->lotteryvo.nremaincount == 3 - static_cast<std::int32_t>(drawn); }));
+    }
+}
+
 class LotteryInLanguageTest : public LotteryEndToEndTest, public testing::WithParamInterface<Words> {
 protected:
     std::string language() const override { return GetParam().code; }

@@ -152,6 +152,22 @@ TEST_F(MarketEndToEndTest, ChipsAreBoughtThroughTheDialogAndTheGoldAndCountFollo
     EXPECT_EQ(textOf(cardOf(CHIP_ROW).text("txtcount")), "Owned: 52");
 }
 
+// The first prop, an item the bag does not hold: bought once, it is owned.
+TEST_F(MarketEndToEndTest, AnItemNotHeldIsOwnedOnceBought) {
+    enterGame();
+    openMarket();
+    constexpr std::int32_t FIRST_ROW = 1;
+    EXPECT_EQ(textOf(cardOf(FIRST_ROW).text("txtcount")), "Owned: 0");
+    tap(cardOf(FIRST_ROW).btnBuy());
+    ASSERT_TRUE(runUntil([this] { return dialogShown(); })) << "the buy dialog";
+    alerts.clear();
+    tap(shown("btnok"));
+    waitForToast();
+    ASSERT_TRUE(runUntil([this] { return gold() == 480 && row(FIRST_ROW)->count == 1; })) << "the pushes";
+    runFor(300);
+    EXPECT_EQ(textOf(cardOf(FIRST_ROW).text("txtcount")), "Owned: 1");
+}
+
 TEST_F(MarketEndToEndTest, ARefusedPurchaseShowsItsErrorAndTheGoldStays) {
     enterGame();
     openMarket();

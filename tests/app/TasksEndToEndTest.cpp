@@ -3,10 +3,10 @@
 // task badge lights for the finished tasks; its task button opens the task window, whose daily
 // tab lists the finished ones first; a claim shows the table's award and moves the row to the end;
 // the window is drawn off screen (the shortcuts are TaskWndTest's). The new-server button opens
-// its window on the first activity and shows a quota's remainder; the reached activity's claim
-// shows its rewards, and the new gift lists and quota turn it to "Already Received". The settings'
-// redeem button takes a gift code to the server, which grants the sample code and refuses another
-// with its error text.
+// its window on the first activity, reached at the player's level, and shows a quota's remainder
+// on a goal not reached yet; the reached activity's claim shows its rewards, and the new gift
+// lists turn it to "Already Received". The settings' redeem button takes a gift code to the
+// server, which grants the sample code and refuses another with its error text.
 #include "SandboxClientTest.h"
 #include "support/ChildPath.h"
 #include "enums/EnumEventType.h"
@@ -142,25 +142,27 @@ TEST_F(TasksEndToEndTest, ClaimATaskFollowItsShortcutAndSeeTheNewServerActivitie
     const auto activities = [] { return vexar::cachedWindow<vexar::NewServerActWnd>(); };
     ASSERT_TRUE(runUntil([&] { return visibleWindow(activities()); }));
     EXPECT_EQ(activities()->selected()->id, 70u) << "the first activity";
+    EXPECT_EQ(caption(activities(), "btnaward"), "Receive Reward") << "level 10 reached at level 12, not claimed";
+    EXPECT_EQ(apptest::visibleBelow(activities(), "btndisable"), nullptr);
     const auto list = activities()->list();
     ASSERT_TRUE(runUntil([&] { return list->rendererAt(1) != nullptr; }));
     tap(list->rendererAt(1));
     ASSERT_TRUE(runUntil([&] { return activities()->selected()->id == 71u; }));
     EXPECT_EQ(text(activities(), "txtcount"), "60/100") << "40 of the first hundred given out";
-    EXPECT_EQ(caption(activities(), "btnaward"), "Receive Reward") << "reached at login, not claimed";
-    EXPECT_EQ(apptest::visibleBelow(activities(), "btndisable"), nullptr);
+    EXPECT_EQ(caption(activities(), "btndisable"), "Terms Not Meet") << "level 20 not reached";
     runFor(500);
     const auto newServer = screenshot("newserver.png");
     ASSERT_TRUE(newServer);
     EXPECT_GT(newServer->colourCount(), 8u);
 
+    tap(list->rendererAt(0));
+    ASSERT_TRUE(runUntil([&] { return activities()->selected()->id == 70u; }));
     gifts.clear();
     tap(apptest::visibleBelow(activities(), "btnaward"));
     ASSERT_TRUE(runUntil([this] { return !gifts.empty(); })) << "the claim's rewards";
-    EXPECT_EQ(gifts.front(), "0:200 1:10000 12:2 9:3") << "gold, silver, two fragments and three items";
+    EXPECT_EQ(gifts.front(), "0:100 1:5000 9:5") << "gold, silver and five items";
     ASSERT_TRUE(runUntil([&] { return caption(activities(), "btndisable") == "Already Received"; }))
         << "the gift lists name the activity as claimed";
-    ASSERT_TRUE(runUntil([&] { return text(activities(), "txtcount") == "59/100"; })) << "the quota's new count";
     EXPECT_EQ(apptest::visibleBelow(activities(), "btnaward"), nullptr);
     runFor(300);
     tap(shown("btnok"));

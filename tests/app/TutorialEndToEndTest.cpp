@@ -37,6 +37,7 @@
 #include "views/WindowOpener.h"
 
 #include <algorithm>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +51,15 @@ constexpr std::int32_t ARENA_TASK_TYPE = 7;
 
 class TutorialEndToEndTest : public apptest::SandboxClientTest {
 protected:
+    // The alerts but the toasts of the money pushes that every gift and price brings.
+    std::vector<std::string> refusals() const {
+        std::vector<std::string> left;
+        std::copy_if(alerts.begin(), alerts.end(), std::back_inserter(left), [](const std::string& alert) {
+            return !(alert.starts_with("Diamond+") || alert.starts_with("Diamond-") || alert.starts_with("Silver+") ||
+                     alert.starts_with("Silver-"));
+        });
+        return left;
+    }
     void listen(platform::Container& container) override {
         container.dispatcher().addEventListener(EnumEventType::PLAY_CG.name(),
                                                 [this](const platform::Event&) { ++clipsPlayed; });
@@ -322,7 +332,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
 
     tap(shown("btnbattle"));
     EXPECT_EQ(step(), 3) << "the campaign building moves the guide on";
-    EXPECT_TRUE(alerts.empty()) << alerts.front();
+    EXPECT_TRUE(refusals().empty()) << testing::PrintToString(refusals());
     EXPECT_EQ(clipsPlayed, 1) << "the clip plays once";
 }
 
@@ -399,7 +409,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_TRUE(screenshot("tutorial-step10.png"));
     tapWhereTheGuidePoints();
     EXPECT_EQ(step(), 11) << "on to the formation step";
-    EXPECT_TRUE(alerts.empty()) << alerts.front();
+    EXPECT_TRUE(refusals().empty()) << testing::PrintToString(refusals());
 
     // The tap leaves the detail for the city, where step 11 frames the formation button. The
     // formation: an empty slot of the troop, the mech to put in, putting it in, and the close.
@@ -435,7 +445,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_TRUE(screenshot("tutorial-step17.png"));
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(18));
-    EXPECT_TRUE(alerts.empty()) << alerts.front();
+    EXPECT_TRUE(refusals().empty()) << testing::PrintToString(refusals());
 
     // Step 18 frames the level-gift tab of the activity window; showing that panel moves on to the
     // level-3 gift, whose claim shows its rewards, whose OK leads to the window's close.
@@ -472,7 +482,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(24));
     ASSERT_TRUE(screenshot("tutorial-step24.png"));
-    EXPECT_TRUE(alerts.empty()) << alerts.front();
+    EXPECT_TRUE(refusals().empty()) << testing::PrintToString(refusals());
     const auto mechWindow = vexar::cachedWindow<vexar::RurudWnd>();
     ASSERT_TRUE(mechWindow && mechWindow->stage() && mechWindow->visible()) << "the strengthen opens the mech window";
 
@@ -540,7 +550,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_NO_FATAL_FAILURE(fightUpTo(11));
     ASSERT_NO_FATAL_FAILURE(backToTheCity());
     ASSERT_NO_FATAL_FAILURE(followTheArenaTask());
-    EXPECT_EQ(alerts.back(), "Arena is only available for Lv12 players or above") << "level 11";
+    EXPECT_EQ(refusals().back(), "Arena is only available for Lv12 players or above") << "level 11";
     EXPECT_FALSE(visible(vexar::cachedWindow<vexar::ArenaWnd>()));
     tap(shown("btnclose"));
     ASSERT_NO_FATAL_FAILURE(fightUpTo(12));
@@ -548,7 +558,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     alerts.pop_back();
     ASSERT_NO_FATAL_FAILURE(followTheArenaTask());
     EXPECT_TRUE(runUntil([] { return visible(vexar::cachedWindow<vexar::ArenaWnd>()); })) << "level 12 opens the arena";
-    EXPECT_EQ(alerts, std::vector<std::string>{"Successfully recruited Pilot"}) << "no refusal on the road";
+    EXPECT_EQ(refusals(), std::vector<std::string>{"Successfully recruited Pilot"}) << "no refusal on the road";
 }
 
 } // namespace

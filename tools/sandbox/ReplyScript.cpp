@@ -176,7 +176,7 @@ std::string ofMessage(const ReplyScript::Entry& entry) {
 
 bool givenBefore(const ReplyScript::Entry& entry, std::string_view word) {
     return (word == "times" && !entry.timesField.empty()) || (word == "after" && entry.afterMs) ||
-           (word == "every" && entry.everyMs);
+           (word == "every" && entry.everyMs) || (word == "when" && !entry.condition.empty());
 }
 
 // "times $REQUEST.field" or "times $TALLY.name", after its "times".
@@ -216,12 +216,24 @@ bool readTiming(Reader& reader, ReplyScript::Entry& entry, const std::string& wo
     return true;
 }
 
+// "when EXPR>=EXPR", after its "when"; the two sides are reckoned when the entry goes out.
+bool readCondition(Reader& reader, ReplyScript::Entry& entry, int line, std::string& error) {
+    const std::string_view condition = reader.token();
+    const std::size_t at = condition.find(">=");
+    if (at == 0 || at == std::string_view::npos || at + 2 == condition.size() ||
+        condition.find(">=", at + 1) != std::string_view::npos) {
+        return refuse(error, line, "expected a comparison such as $TALLY.name>=10 after when" + ofMessage(entry));
+    }
+    entry.condition = std::string(condition);
+    return true;
+}
+
 // What stands between an entry's id and its body; false, with the reason, for anything else.
 bool readTimingAndCount(Reader& reader, ReplyScript::Entry& entry, std::string& error) {
     for (reader.skipSpace(); !reader.atEnd() && !reader.next('{'); reader.skipSpace()) {
         const int line = reader.line();
         const std::string word(reader.token());
-        if (word != "times" && word != "after" && word != "every" && word != "sets") {
+        if (word != "times" && word != "after" && word != "every" && word != "sets" && word != "when") {
             return refuse(error, line, "expected \"{\" and the body of message " + std::to_string(entry.id));
         }
         if (givenBefore(entry, word)) {
@@ -230,6 +242,10 @@ bool readTimingAndCount(Reader& reader, ReplyScript::Entry& entry, std::string& 
         reader.skipSpace();
         if (word == "sets") {
             if (!readChange(reader, entry, line, error)) {
+                return false;
+            }
+        } else if (word == "when") {
+            if (!readCondition(reader, entry, line, error)) {
                 return false;
             }
         } else if (!(word == "times" ? readCount(reader, entry, line, error)

@@ -19,7 +19,11 @@
 //   times $TALLY.name      as many copies as the connection's tally holds
 //   sets $TALLY.name=5     changes a tally of the connection (Placeholders) once the count is
 //                          taken, before the body is filled, even when no copy goes out; may
-//                          be given more than once
+//                          be given more than once; "sets $TALLY.name[]=$REQUEST.list" gives
+//                          the tallies name1, name2, ... the list's elements
+//   when EXPR>=EXPR        the entry goes out, and changes its tallies, only when the first
+//                          reckoning comes to at least the second ("when $TALLY.points>=2000");
+//                          otherwise it is passed over whole
 //   after 5s, after 500ms  a push sent once, that long after the request (or the connection)
 //   every 60s              a push sent on a repeating timer, first one period after the
 //                          request (or "after" it), until its connection closes
@@ -46,6 +50,8 @@ public:
         std::optional<std::int64_t> everyMs;
         // The tally changes of "sets", in order ("$TALLY.name=5").
         std::vector<std::string> sets;
+        // The comparison of "when" ("$TALLY.points>=2000"); empty: the entry always goes out.
+        std::string condition;
         std::string body;
         // The line the body begins on, counted from 1, for messages about it.
         int line = 0;

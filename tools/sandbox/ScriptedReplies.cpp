@@ -133,6 +133,13 @@ std::string placeOf(const ReplyScript::Entry& entry) {
 
 constexpr std::string_view TALLY_PREFIX = "TALLY.";
 
+// "sets $TALLY.name[]=$REQUEST.list" spreads the list over the tallies name1, name2, ...
+constexpr std::string_view SPREAD_MARK = "[]=";
+
+std::string unreckonedCondition(const ReplyScript::Entry& entry) {
+    return placeOf(entry) + ": when " + entry.condition + ": a side comes to no whole number";
+}
+
 std::optional<std::int64_t> wholeNumberText(const std::string& text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -333,6 +340,10 @@ bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::
         if (!checkCount(entry, sampleRequest.get(), error)) {
             return false;
         }
+        if (!conditionHolds(entry, sampleRequest.get(), true, sampleTallies)) {
+            error = unreckonedCondition(entry);
+            return false;
+        }
         std::vector<std::string> problems;
         if (!makeChanges(entry, sampleRequest.get(), true, sampleTallies, problems)) {
             error = problems.front();
@@ -370,9 +381,61 @@ bool ScriptedReplies::checkCount(const ReplyScript::Entry& entry, const Message*
     return true;
 }
 
+std::optional<bool> ScriptedReplies::conditionHolds(const ReplyScript::Entry& entry, const Message* request,
+                                                    bool sampleValues, Placeholders::Tallies& tallies) const {
+    if (entry.condition.empty()) {
+        return true;
+    }
+    const auto reckon = [&](std::string_view side) {
+        return wholeNumberText(ReplyBody::fillText(
+            side, request, [&](std::string_view name) { return value(name, sampleValues); }, &tallies));
+    };
+    const std::size_t at = entry.condition.find(">=");
+    const auto left = reckon(std::string_view(entry.condition).substr(0, at));
+    const auto right = reckon(std::string_view(entry.condition).substr(at + 2));
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return *left >= *right;
+}
+
+bool ScriptedReplies::spreadChange(const std::string& change, const Message* request, bool sampleValues,
+                                   Placeholders::Tallies& tallies) const {
+    const std::size_t mark = change.find(SPREAD_MARK);
+    const std::string name = change.substr(TALLY_PREFIX.size() + 1, mark - TALLY_PREFIX.size() - 1);
+    std::string list = ReplyBody::fillText(change.substr(mark + SPREAD_MARK.size()), request,
+                                           [&](std::string_view named) { return value(named, sampleValues); }, &tallies);
+    if (list.size() >= 2 && list.front() == '[' && list.back() == ']') {
+        list = list.substr(1, list.size() - 2);
+    }
+    std::vector<std::int64_t> values;
+    for (std::size_t from = 0; from < list.size();) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        std::string element = list.substr(from, comma - from);
+        element.erase(0, std::min(element.find_first_not_of(' '), element.size()));
+        const auto number = wholeNumberText(element);
+        if (!number) {
+            return false;
+        }
+        values.push_back(*number);
+        from = comma + 1;
+    }
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        tallies[name + std::to_string(index + 1)] = values[index];
+    }
+    return true;
+}
+
 bool ScriptedReplies::makeChanges(const ReplyScript::Entry& entry, const Message* request, bool sampleValues,
                                   Placeholders::Tallies& tallies, std::vector<std::string>& problems) const {
     for (const auto& change : entry.sets) {
+        if (change.find(SPREAD_MARK) != std::string::npos) {
+            if (!spreadChange(change, request, sampleValues, tallies)) {
+                problems.push_back(placeOf(entry) + ": sets " + change + ": the list has an element that is no whole number");
+                return false;
+            }
+            continue;
+        }
         const std::string filled = ReplyBody::fillText(
             change, request, [&](std::string_view name) { return value(name, sampleValues); }, &tallies);
         // A change that was made stands for the tally's new value alone.
@@ -530,6 +593,14 @@ ScriptedReplies::Answer ScriptedReplies::run(const ReplyScript& script, const st
 
 void ScriptedReplies::addReplies(const ReplyScript::Entry& entry, const Message* request,
                                  Placeholders::Tallies& tallies, Answer& answer) const {
+    const auto holds = conditionHolds(entry, request, false, tallies);
+    if (!holds) {
+        answer.problems.push_back(unreckonedCondition(entry));
+        return;
+    }
+    if (!*holds) {
+        return;
+    }
     const std::size_t copies = copiesOf(entry, request, tallies, answer);
     makeChanges(entry, request, false, tallies, answer.problems);
     if (copies == 0) {

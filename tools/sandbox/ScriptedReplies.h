@@ -138,6 +138,13 @@ private:
     // The entry's "sets" changes; false, with the problem, at the first that comes to nothing.
     bool makeChanges(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
                      bool sampleValues, Placeholders::Tallies& tallies, std::vector<std::string>& problems) const;
+    // A change of the form "$TALLY.name[]=$REQUEST.list": the tallies name1, name2, ... take the
+    // list's elements in order; false when one is no whole number.
+    bool spreadChange(const std::string& change, const google::protobuf::Message* request, bool sampleValues,
+                      Placeholders::Tallies& tallies) const;
+    // Whether the entry's "when" holds (true without one); nothing when a side is no whole number.
+    std::optional<bool> conditionHolds(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
+                                       bool sampleValues, Placeholders::Tallies& tallies) const;
     std::optional<std::string> value(std::string_view name, bool sampleValues) const;
 
     std::string m_serverName;

@@ -85,6 +85,17 @@ TEST(ReplyScript, KeepsAnEntrysTallyChangesInOrder) {
     EXPECT_EQ(script->entries()[0].line, 2);
 }
 
+TEST(ReplyScript, KeepsAnEntrysComparison) {
+    std::string error;
+    const auto script = ReplyScript::parse("reply 4483 when $TALLY.points>=$TALLY.cost@REQUEST.nitemid+1\n"
+                                           "  sets $TALLY.points-=1 { }",
+                                           error);
+    ASSERT_TRUE(script) << error;
+    ASSERT_EQ(script->entries().size(), 1u);
+    EXPECT_EQ(script->entries()[0].condition, "$TALLY.points>=$TALLY.cost@REQUEST.nitemid+1");
+    EXPECT_EQ(script->entries()[0].sets, std::vector<std::string>{"$TALLY.points-=1"});
+}
+
 TEST(ReplyScript, AnEmptyScriptHasNoEntries) {
     std::string error;
     const auto script = ReplyScript::parse("# nothing is sent\n\n", error);
@@ -124,6 +135,11 @@ TEST(ReplyScript, NamesTheLineOfWhatIsNotAScript) {
         {"reply 4100 sets $NOW=1 {}", "line 1: expected a change such as $TALLY.name=1 after sets"},
         {"reply 4100 sets {}", "line 1: expected a change such as $TALLY.name=1 after sets"},
         {"push 4100 every 5s", "line 1: expected \"{\" and the body of message 4100"},
+        {"reply 4100 when $TALLY.a {}", "line 1: expected a comparison such as $TALLY.name>=10 after when"},
+        {"reply 4100 when >=1 {}", "line 1: expected a comparison such as $TALLY.name>=10 after when"},
+        {"reply 4100 when $TALLY.a>= {}", "line 1: expected a comparison such as $TALLY.name>=10 after when"},
+        {"reply 4100 when 1>=2>=3 {}", "line 1: expected a comparison such as $TALLY.name>=10 after when"},
+        {"reply 4100 when 1>=2 when 2>=1 {}", "line 1: \"when\" is given twice"},
     };
     for (const auto& [text, reason] : cases) {
         std::string error;

@@ -349,7 +349,10 @@ std::vector<std::string> strangers(const Decoded& reply, const Records& records,
                 const std::int64_t id = number(record, *inner, inner->is_repeated() ? i : -1);
                 // The troop answer counts positions from 1, so its first entry is unused.
                 const bool unusedFirst = inner->name() == "vvexarid" && i == 0 && id == 0;
-                if (!holds(records, *kind, id) && !asked.contains(id) && !unusedFirst) {
+                // The bag's change push also opens a new stack, under an id past every held one.
+                const bool freshStack = reply.id == 4176 && *kind == Kind::Item &&
+                                        (records.items.empty() || id > *records.items.rbegin());
+                if (!holds(records, *kind, id) && !asked.contains(id) && !unusedFirst && !freshStack) {
                     found.push_back(std::to_string(reply.id) + " " + record.GetDescriptor()->name() + "." +
                                     inner->name() + " = " + std::to_string(id));
                 }
@@ -809,3 +812,237 @@ TEST_F(SampleWorldTest, EveryAccountLogsIntoItsOwnRoleWhetherTypedOrRemembered) 
 }
 
 } // namespace
+
+// What a gift, a task or a levy gives and what strengthening, advancing, the levy and a gold
+// inspire cost comes back as the player's new gold and silver (and energy), as the server's pushes
+// bring every balance: the client changes none itself. Each case starts from the snapshot's 500
+// gold, 120000 silver and 60 energy.
+TEST_F(SampleWorldTest, CostsAndAwardsComeBackAsThePlayersNewBalances) {
+    const struct Request {
+        std::uint16_t id;
+        std::string text;
+    } levy{4238, "nbuildtype: 1 ntaketype: 0"};
+    const struct {
+        std::vector<Request> requests;
+        std::int64_t gold;
+        std::int64_t silver;
+        std::int64_t energy;
+    } cases[] = {
+        {{{4268, "ngiftid: 4203"}}, 550, 125000, 60},
+        {{{4268, "ngiftid: 4203"}, {4268, "ngiftid: 4205"}, {4268, "ngiftid: 4210"}}, 730, 143000, 60},
+        {{{4232, "ntaskid: 5"}}, 500, 120500, 80},
+        {{{4232, "ntaskid: 102"}}, 600, 120000, 60},
+        {{{4232, "ntaskid: 3"}}, 500, 120000, 60},
+        {{{4134, "ncomponentdbid: 302"}}, 500, 120000 - 300 * 4, 60},
+        {{{4134, "ncomponentdbid: 306"}, {4134, "ncomponentdbid: 306"}}, 500, 120000 - 450 * 2 - 600 * 2, 60},
+        {{{4134, "ncomponentdbid: 300"}}, 500, 120000 - 600 * 2, 60},
+        {{{4423, "norgandbid: 1 nmeterialorgan: 9"}}, 500, 120000 - 20000, 60},
+        {{levy}, 490, 162000, 60},
+        {{levy, levy}, 470, 162000 + 42840, 60},
+        {{{4395, "ntype: 2"}}, 490, 120000, 60},
+        {{{4395, "ntype: 1"}}, 500, 120000, 60},
+        {{{4244, "bvip: 1"}}, 510, 125000, 60},
+        {{{4244, "bvip: 0"}}, 500, 120500, 60},
+        {{{4268, "ngiftid: 71"}}, 700, 130000, 60},
+        {{{4268, "ngiftid: 70"}}, 600, 125000, 60},
+        {{{4329, "strkey: \"AB12cd34EF\""}}, 550, 130000, 60},
+    };
+    for (const auto& c : cases) {
+        Session player;
+        player.logIn(OWN_ROLE);
+        std::int64_t gold = 500;
+        std::int64_t silver = 120000;
+        std::int64_t energy = 60;
+        std::string asked;
+        for (const auto& [id, text] : c.requests) {
+            asked += std::to_string(id) + " { " + text + " } ";
+            const auto replies = player.ask(id, text);
+            if (const Message* money = first(replies, 4183)) {
+                gold = field(*money, "ngold");
+                silver = field(*money, "nsilver");
+            }
+            if (const Message* power = first(replies, 4236)) {
+                energy = field(*power, "nenergy");
+            }
+        }
+        EXPECT_EQ(gold, c.gold) << asked;
+        EXPECT_EQ(silver, c.silver) << asked;
+        EXPECT_EQ(energy, c.energy) << asked;
+    }
+}
+
+// A won fight gives what the player's level still lacks: the client counts one level a fight at
+// most, so more would leave the experience bar over full.
+TEST_F(SampleWorldTest, AWonFightGivesTheExperienceTheLevelStillLacks) {
+    const auto gained = [](Session& player, std::int64_t stage) {
+        const auto replies = player.ask(4112, "nbattleid: " + std::to_string(stage));
+        const Message* award = first(replies, 4116);
+        return award ? field(*award, "naddexp") : -1;
+    };
+    const struct {
+        std::int64_t role;
+        std::vector<std::int64_t> gains;
+    } cases[] = {
+        {OWN_ROLE, {4500 - 4200, 5200 - 4500, 5950 - 5200}},
+        {RECRUIT_ROLE, {100, 150, 200}},
+    };
+    for (const auto& c : cases) {
+        Session player;
+        player.logIn(c.role);
+        std::vector<std::int64_t> gains;
+        for (std::size_t fight = 0; fight < c.gains.size(); ++fight) {
+            gains.push_back(gained(player, 101));
+        }
+        EXPECT_EQ(gains, c.gains) << "role " << c.role;
+    }
+}
+
+// The guild shop takes the entry's price from the member's contribution, and refuses an entry
+// the contribution does not cover, spending nothing.
+TEST_F(SampleWorldTest, TheGuildShopSpendsTheContributionItHasAndNoMore) {
+    const struct {
+        int entry;
+        std::int64_t answer;
+        std::int64_t contribution;
+    } steps[] = {
+        {2, 12, 1200}, {3, 0, 400}, {3, 12, 400}, {5, 0, 100}, {6, 0, 70},
+    };
+    std::int64_t contribution = 1200;
+    for (const auto& step : steps) {
+        const auto replies = ask(4482, "nitemid: " + std::to_string(step.entry) + " nnum: 1");
+        ASSERT_NE(first(replies, 4483), nullptr);
+        EXPECT_EQ(field(*first(replies, 4483), "nret"), step.answer) << "entry " << step.entry;
+        if (const Message* membership = first(replies, 4296)) {
+            const Message& own = membership->GetReflection()->GetRepeatedMessage(
+                *membership, membership->GetDescriptor()->FindFieldByName("vmember"), 0);
+            contribution = field(own, "nguilddevote");
+        }
+        EXPECT_EQ(countOf(replies, 4296), step.answer == 0 ? 1u : 0u) << "entry " << step.entry;
+        EXPECT_EQ(contribution, step.contribution) << "entry " << step.entry;
+    }
+}
+
+// What the market sells joins the bag: the stack of the item held grows, an item not held opens
+// a new stack that the next purchase grows; a mech, pilot or piece comes one a purchase.
+TEST_F(SampleWorldTest, TheMarketsGoodsJoinTheBag) {
+    const auto stackAfter = [&](const std::string& request) {
+        const auto replies = ask(4246, request);
+        const Message* change = first(replies, 4176);
+        if (change == nullptr) {
+            return std::make_pair(std::int64_t{-1}, std::int64_t{-1});
+        }
+        const Message& item = change->GetReflection()->GetMessage(*change, change->GetDescriptor()->FindFieldByName("titem"));
+        return std::make_pair(field(item, "nitemdbid"), field(item, "ncount"));
+    };
+    EXPECT_EQ(stackAfter("nitemid: 5 ncount: 3"), std::make_pair(std::int64_t{503}, std::int64_t{5})) << "two held";
+    EXPECT_EQ(stackAfter("nitemid: 1 ncount: 2"), std::make_pair(std::int64_t{514}, std::int64_t{2})) << "none held";
+    EXPECT_EQ(stackAfter("nitemid: 1 ncount: 1"), std::make_pair(std::int64_t{514}, std::int64_t{3}));
+
+    const auto two = ask(4246, "nitemid: 11 ncount: 2");
+    EXPECT_EQ(field(*first(two, 4247), "nret"), 11);
+    EXPECT_EQ(countOf(two, 4442), 0u);
+    EXPECT_EQ(countOf(two, 4183), 0u) << "nothing paid";
+    const struct {
+        int row;
+        std::uint16_t adds;
+    } unique[] = {{11, 4442}, {12, 4191}, {13, 4201}};
+    for (const auto& [row, adds] : unique) {
+        const auto one = ask(4246, "nitemid: " + std::to_string(row) + " ncount: 1");
+        EXPECT_EQ(field(*first(one, 4247), "nret"), 0) << row;
+        EXPECT_EQ(countOf(one, adds), 1u) << row;
+    }
+}
+
+// Fights and strengthenings move the daily tasks that count them, and the last one finishes
+// the task: the own player has fought two of the five campaign fights, strengthened none of three.
+TEST_F(SampleWorldTest, FightsAndStrengtheningsMoveTheirDailyTasks) {
+    const auto progress = [&](std::uint16_t id, const std::string& request) {
+        const auto replies = ask(id, request);
+        const Message* change = first(replies, 4237);
+        if (change == nullptr) {
+            return std::string("none");
+        }
+        const Message& task = change->GetReflection()->GetMessage(*change, change->GetDescriptor()->FindFieldByName("ttask"));
+        return std::to_string(field(task, "ntaskid")) + ":" + std::to_string(field(task, "ntaskstate")) + ":" +
+               std::to_string(field(task, "ntaskparam"));
+    };
+    const std::vector<std::string> fights = {progress(4112, "nbattleid: 101"), progress(4112, "nbattleid: 104"),
+                                             progress(4112, "nbattleid: 101"), progress(4112, "nbattleid: 101")};
+    EXPECT_EQ(fights, (std::vector<std::string>{"2:1:3", "2:1:4", "2:2:5", "none"})) << "a lost fight counts too";
+    const std::vector<std::string> strengthenings = {
+        progress(4134, "ncomponentdbid: 302"), progress(4134, "ncomponentdbid: 300"),
+        progress(4134, "ncomponentdbid: 302"), progress(4134, "ncomponentdbid: 302")};
+    EXPECT_EQ(strengthenings, (std::vector<std::string>{"3:1:1", "3:1:2", "3:2:3", "none"}));
+}
+
+// A won challenge against a player ranked higher swaps the two ranks; against one ranked lower it
+// keeps the player's; the arena's next opening tells the rank as it stands.
+TEST_F(SampleWorldTest, AWonChallengeTakesAHigherRank) {
+    const auto rankAfter = [&](int rival) {
+        const auto replies = ask(4132, "nenemydbid: " + std::to_string(rival));
+        EXPECT_EQ(countOf(replies, 4133), 1u) << rival;
+        const Message* outcome = first(replies, 4133);
+        return outcome ? field(*outcome, "nnewrank") : -1;
+    };
+    EXPECT_EQ(rankAfter(30002), 405) << "from 412";
+    EXPECT_EQ(rankAfter(30003), 405) << "409 stands lower";
+    EXPECT_EQ(rankAfter(30001), 398);
+    EXPECT_EQ(rankAfter(30002), 398) << "the first rival took the player's old 412";
+    const auto opened = ask(4216, "");
+    ASSERT_NE(first(opened, 4217), nullptr);
+    EXPECT_EQ(field(*first(opened, 4217), "nrank"), 398);
+}
+
+// The fights name the player's own units at positions the main troop holds, as the formation
+// leaves it: the units at 2 and 5, or the one there is twice.
+TEST_F(SampleWorldTest, FightsTakeTheOwnUnitsFromTheTroopAsItStands) {
+    // The own unit positions and mechs of a fight's preview, and the positions its frames give the
+    // player's side.
+    const auto ownSide = [](Session& player, std::uint16_t id, const std::string& request) {
+        const auto replies = player.ask(id, request);
+        std::multiset<std::int64_t> preview;
+        std::set<std::int64_t> framed;
+        std::multiset<std::int64_t> mechs;
+        for (const auto& reply : replies) {
+            if (!reply.message) {
+                continue;
+            }
+            const auto* descriptor = reply.message->GetDescriptor();
+            if (reply.id == 4251) {
+                const auto* self = descriptor->FindFieldByName("vselfvexars");
+                for (int i = 0; i < reply.message->GetReflection()->FieldSize(*reply.message, self); ++i) {
+                    const Message& unit = reply.message->GetReflection()->GetRepeatedMessage(*reply.message, self, i);
+                    preview.insert(field(unit, "npos"));
+                    mechs.insert(field(unit, "nid"));
+                }
+            }
+            const auto* frames = descriptor->FindFieldByName("vframes");
+            for (int i = 0; frames && i < reply.message->GetReflection()->FieldSize(*reply.message, frames); ++i) {
+                const Message& frame = reply.message->GetReflection()->GetRepeatedMessage(*reply.message, frames, i);
+                if (field(frame, "nattackercsid") == OWN_ROLE || field(frame, "nattackercsid") == RECRUIT_ROLE) {
+                    framed.insert(field(frame, "nattackerpos"));
+                }
+            }
+        }
+        return std::make_tuple(preview, mechs, framed);
+    };
+    using Positions = std::multiset<std::int64_t>;
+    Session own;
+    own.logIn(OWN_ROLE);
+    EXPECT_EQ(std::get<0>(ownSide(own, 4112, "nbattleid: 101")), (Positions{2, 5}));
+    EXPECT_EQ(std::get<1>(ownSide(own, 4112, "nbattleid: 101")), (Positions{101, 102}));
+
+    Session recruit;
+    recruit.logIn(RECRUIT_ROLE);
+    for (const auto& [id, request] : std::vector<std::pair<std::uint16_t, std::string>>{
+             {4112, "nbattleid: 101"}, {4132, "nenemydbid: 30001"}, {4278, "nminedbid: 2"}, {4391, ""}}) {
+        const auto [preview, mechs, framed] = ownSide(recruit, id, request);
+        EXPECT_EQ(std::set<std::int64_t>(preview.begin(), preview.end()), std::set<std::int64_t>{2}) << id;
+        EXPECT_EQ(framed, std::set<std::int64_t>{2}) << id << ": the recruit's one mech at 2";
+        EXPECT_EQ(std::set<std::int64_t>(mechs.begin(), mechs.end()), std::set<std::int64_t>{101}) << id;
+    }
+    // The formation moves the recruit's pair 101 from position 2 to 5.
+    recruit.ask(4241, "ntroopid: 1 vvexarid: 0 vvexarid: 0 vvexarid: 0 vvexarid: 0 vvexarid: 101 vvexarid: 0 "
+                      "vvexarid: 0 vvexarid: 0 vvexarid: 0");
+    EXPECT_EQ(std::get<2>(ownSide(recruit, 4112, "nbattleid: 101")), std::set<std::int64_t>{5}) << "moved to 5";
+}

@@ -201,6 +201,25 @@ TEST_F(ScriptedRepliesTest, FillsTheRepliesListsFromTheRequestsLists) {
     EXPECT_EQ(none.replies[1].text, "{}") << "no role for no slot";
 }
 
+TEST_F(ScriptedRepliesTest, SpreadsARequestsListOverNumberedTallies) {
+    // The mech's pieces by slot, kept by the connection; the next request asks for the third.
+    script("105.txt", "reply 105 sets $TALLY.piece[]=$REQUEST.vcomponents { ndbid: $REQUEST.ndbid }\n");
+    script("100.txt", "reply 104 { nitemid: $TALLY.piece3 nbuycount: $TALLY.piece4 }\n");
+    const auto replies = load();
+    ASSERT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+    protocol::msgOrganism mech;
+    for (const int component : {0, 31, 32}) {
+        mech.add_vcomponents(component);
+    }
+    vexar::sandbox::Placeholders::Tallies connection;
+    ASSERT_EQ(replies.answer(ORGANISM, ProtoCodec::encode(mech), connection).replies.size(), 1u);
+    EXPECT_EQ(connection.at("piece1"), 0);
+    EXPECT_EQ(connection.at("piece2"), 31);
+    EXPECT_EQ(connection.at("piece3"), 32);
+    EXPECT_EQ(replies.answer(FALL_ITEM, fallItem(1, 1), connection).replies.at(0).text, "{ nitemid: 32 nbuycount: 0 }")
+        << "no fourth slot";
+}
+
 TEST_F(ScriptedRepliesTest, LeavesTimedPushesForTheConnectionsTimersAndMakesThemWhenDue) {
     script("100.txt", "reply 104 { nitemid: $REQUEST.nitemid }\n"
                       "push 101 after 5s { nservertime: $NOW }\n"
@@ -284,6 +303,42 @@ TEST_F(ScriptedRepliesTest, AConnectionsTalliesCarryFromOneAnswerToTheNext) {
 
     const auto alone = replies.answer(FALL_ITEM, fallItem(7, 2));
     EXPECT_EQ(alone.replies.at(0).text, "{ nitemid: 7 nbuycount: -2 }") << "a request alone starts from 0";
+}
+
+TEST_F(ScriptedRepliesTest, AnEntryWhoseComparisonFailsIsPassedOverWithItsChanges) {
+    // A stock of 5 sells what it holds and refuses more, keeping what is left.
+    script("connect.txt", "push 104 { nitemid: 0 nbuycount: $TALLY.stock=5 }\n");
+    script("100.txt", "reply 104 when $REQUEST.nnum>=$TALLY.stock+1 { nitemid: -1 nbuycount: $TALLY.stock }\n"
+                      "reply 104 when $TALLY.stock>=$REQUEST.nnum sets $TALLY.stock-=$REQUEST.nnum "
+                      "{ nitemid: $REQUEST.nitemid nbuycount: $TALLY.stock }\n");
+    const auto replies = load();
+    ASSERT_TRUE(log.lines().empty()) << testing::PrintToString(log.lines());
+
+    vexar::sandbox::Placeholders::Tallies connection;
+    replies.connected(connection);
+    const std::pair<int, std::string> cases[] = {
+        {3, "{ nitemid: 7 nbuycount: 2 }"},
+        {3, "{ nitemid: -1 nbuycount: 2 }"},
+        {2, "{ nitemid: 7 nbuycount: 0 }"},
+        {1, "{ nitemid: -1 nbuycount: 0 }"},
+    };
+    for (const auto& [count, expected] : cases) {
+        const auto answer = replies.answer(FALL_ITEM, fallItem(7, count), connection);
+        ASSERT_EQ(answer.replies.size(), 1u) << count << testing::PrintToString(answer.problems);
+        EXPECT_EQ(answer.replies[0].text, expected) << count;
+    }
+    EXPECT_EQ(connection.at("stock"), 0);
+}
+
+TEST_F(ScriptedRepliesTest, LeavesOutAScriptWhoseComparisonComesToNoWholeNumber) {
+    script("100.txt", "reply 104 when $TALLY.a>=$REQUEST.nowhere { nitemid: 1 }\n");
+    script("104.txt", "reply 104 when $TALLY.a>=$REQUEST.nitemid*2 { nitemid: 1 }\n");
+    const auto replies = load();
+    EXPECT_EQ(replies.scriptedIds(), std::vector<std::uint16_t>{SHOP_INFO});
+    const auto lines = log.lines();
+    ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("100.txt: message 104 (line 1): when $TALLY.a>=$REQUEST.nowhere"), std::string::npos)
+        << lines[0];
 }
 
 TEST_F(ScriptedRepliesTest, LeavesOutAScriptWhoseTallyIsKeyedByNoWholeNumber) {
