@@ -1,0 +1,125 @@
+// The soak's and the monkey's driver against the sandbox: it takes the client into the game, and
+// back into it after a forced disconnect and a second login in either order; a tap on a message
+// box's OK that leaves the box showing is no step taken but a missed one, which the driver tells.
+#include "SandboxClientTest.h"
+#include "common/MessageVO.h"
+#include "enums/EnumEventType.h"
+#include "platform/container/Container.h"
+#include "platform/events/EventDispatcher.h"
+#include "services/EnumProto.h"
+#include "soak/ClientDriver.h"
+#include "tqfw/util/ObjectPool.h"
+#include "uis/common/MessageBox.h"
+#include "views/TQViewManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using vexar::EnumEventType;
+using vexar::soak::ClientDriver;
+
+class ClientDriverTest : public apptest::SandboxClientTest {
+protected:
+    void listen(platform::Container& container) override {
+        if (driver) {
+            driver->attach(container);
+        }
+    }
+    void makeDriver() {
+        driver = std::make_unique<ClientDriver>(edition->application(), "pilot7", "Secret42");
+        if (client != nullptr) {
+            driver->attach(*client);
+        }
+    }
+    // Frames with the driver's steps until the client is in the city; false when it is not, or
+    // when the driver missed a step.
+    bool driveIntoTheCity() {
+        inCity = false;
+        return runUntil([this] {
+            if (const auto step = driver->act(); !step.empty()) {
+                steps.push_back(step);
+            }
+            return inCity || !driver->missedStep().empty();
+        }) && inCity;
+    }
+    // Frames until the driver takes a step or misses one; the step, or an empty text.
+    std::string nextStep() {
+        std::string step;
+        runUntil([&] {
+            step = driver->act();
+            return !step.empty() || !driver->missedStep().empty();
+        });
+        return step;
+    }
+    void raise(const std::string& event) { client->dispatcher().dispatch(event); }
+    void forceDisconnect() { raise(vexar::EnumProto::S2U_NMID_FORCEDISCONNECT.name()); }
+    void quitToServerSelection() { client->dispatcher().dispatch(EnumEventType::QUIT_GAME, false); }
+    std::shared_ptr<vexar::MessageBox> shownBox() const {
+        const auto box = client->find<vexar::TQViewManager>()->getView<vexar::MessageBox>();
+        return box && box->stage() != nullptr && box->visible() ? box : nullptr;
+    }
+    void showAlert(const std::string& text) {
+        const auto alert = vexar::ObjectPool::borrow<vexar::MessageVO>();
+        alert->init(text, false, {}, {}, {}, {}, true);
+        client->dispatcher().dispatch(EnumEventType::SHOW_ALERT, alert);
+        edition->application().runFrame();
+    }
+
+    std::unique_ptr<ClientDriver> driver;
+    std::vector<std::string> steps;
+};
+
+TEST_F(ClientDriverTest, TakesTheClientIntoTheGameAgainAfterADisconnectAndASecondLoginInEitherOrder) {
+    makeDriver();
+    ASSERT_TRUE(driveIntoTheCity()) << driver->missedStep();
+    EXPECT_EQ(steps.front(), "start");
+
+    struct Order {
+        const char* label;
+        bool disconnectFirst;
+    };
+    for (const Order order : {Order{"disconnect, then quit", true}, Order{"quit, then disconnect", false}}) {
+        SCOPED_TRACE(order.label);
+        runFor(2000);
+        if (order.disconnectFirst) {
+            forceDisconnect();
+            runFor(100);
+            quitToServerSelection();
+        } else {
+            quitToServerSelection();
+            runFor(100);
+            forceDisconnect();
+        }
+        steps.clear();
+        EXPECT_TRUE(driveIntoTheCity()) << driver->missedStep();
+        EXPECT_TRUE(driver->missedStep().empty()) << driver->missedStep();
+        EXPECT_FALSE(shownBox()) << "no box is left over in the city";
+    }
+}
+
+TEST_F(ClientDriverTest, ATapThatLeavesTheBoxShowingIsAMissedStep) {
+    makeDriver();
+    ASSERT_TRUE(driveIntoTheCity()) << driver->missedStep();
+    quitToServerSelection();
+    ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "server selection";
+
+    showAlert("Closed by its OK");
+    ASSERT_TRUE(shownBox());
+    EXPECT_EQ(nextStep(), "message box OK");
+    EXPECT_FALSE(shownBox());
+    EXPECT_TRUE(driver->missedStep().empty());
+
+    showAlert("Deaf to taps");
+    ASSERT_TRUE(shownBox());
+    apptest::visibleBelow(shownBox(), "btnok")->setTouchable(false);
+    EXPECT_EQ(nextStep(), "") << "no step was taken";
+    EXPECT_EQ(driver->missedStep(), "the message box \"Deaf to taps\" stayed after a tap on its OK");
+    EXPECT_TRUE(shownBox());
+    for (std::int32_t frame = 0; frame < 3 * ClientDriver::FRAMES_BETWEEN_STEPS; ++frame) {
+        runFor(16);
+        ASSERT_EQ(driver->act(), "") << "nor any step after it";
+    }
+}
+
+} // namespace
