@@ -4,6 +4,8 @@
 #include "SandboxClientTest.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
+#include "models/SelfModel.h"
+#include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "services/EnumProto.h"
@@ -26,8 +28,8 @@ protected:
             driver->attach(container);
         }
     }
-    void makeDriver() {
-        driver = std::make_unique<ClientDriver>(edition->application(), "pilot7", "Secret42");
+    void makeDriver(const std::string& account = "pilot7") {
+        driver = std::make_unique<ClientDriver>(edition->application(), account, "Secret42");
         if (client != nullptr) {
             driver->attach(*client);
         }
@@ -95,6 +97,17 @@ TEST_F(ClientDriverTest, TakesTheClientIntoTheGameAgainAfterADisconnectAndASecon
         EXPECT_TRUE(driveIntoTheCity()) << driver->missedStep();
         EXPECT_TRUE(driver->missedStep().empty()) << driver->missedStep();
         EXPECT_FALSE(shownBox()) << "no box is left over in the city";
+    }
+}
+
+TEST_F(ClientDriverTest, TheMonkeysGuildMemberComesBackAtEveryLogin) {
+    makeDriver("walker");
+    for (const char* login : {"typed", "remembered"}) {
+        ASSERT_TRUE(driveIntoTheCity()) << login << ": " << driver->missedStep();
+        const auto& player = client->find<vexar::SelfModel>()->playerVO;
+        EXPECT_EQ(player->level, 30) << login;
+        runFor(1000);
+        quitToServerSelection();
     }
 }
 
