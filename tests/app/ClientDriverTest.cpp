@@ -7,6 +7,7 @@
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
+#include "platform/display/Button.h"
 #include "platform/events/EventDispatcher.h"
 #include "services/EnumProto.h"
 #include "soak/ClientDriver.h"
@@ -111,7 +112,7 @@ TEST_F(ClientDriverTest, TheMonkeysGuildMemberComesBackAtEveryLogin) {
     }
 }
 
-TEST_F(ClientDriverTest, ATapThatLeavesTheBoxShowingIsAMissedStep) {
+TEST_F(ClientDriverTest, ATapThatLeavesTheBoxShowingIsAMissedStepAndACoveredBoxWaits) {
     makeDriver();
     ASSERT_TRUE(driveIntoTheCity()) << driver->missedStep();
     quitToServerSelection();
@@ -123,9 +124,23 @@ TEST_F(ClientDriverTest, ATapThatLeavesTheBoxShowingIsAMissedStep) {
     EXPECT_FALSE(shownBox());
     EXPECT_TRUE(driver->missedStep().empty());
 
+    showAlert("Covered for a while");
+    const auto covered = apptest::visibleBelow(shownBox(), "btnok");
+    covered->setTouchable(false);
+    runFor(2 * ClientDriver::FRAMES_BETWEEN_STEPS * 16);
+    for (std::int32_t frame = 0; frame < 2 * ClientDriver::FRAMES_BETWEEN_STEPS; ++frame) {
+        runFor(16);
+        const std::string step = driver->act();
+        ASSERT_TRUE(step != "message box OK" && driver->missedStep().empty()) << "no tap on a box it cannot reach";
+    }
+    EXPECT_TRUE(shownBox());
+    covered->setTouchable(true);
+    EXPECT_EQ(nextStep(), "message box OK");
+    EXPECT_FALSE(shownBox());
+
     showAlert("Deaf to taps");
     ASSERT_TRUE(shownBox());
-    apptest::visibleBelow(shownBox(), "btnok")->setTouchable(false);
+    std::dynamic_pointer_cast<platform::Button>(apptest::visibleBelow(shownBox(), "btnok"))->setEnabled(false);
     EXPECT_EQ(nextStep(), "") << "no step was taken";
     EXPECT_EQ(driver->missedStep(), "the message box \"Deaf to taps\" stayed after a tap on its OK");
     EXPECT_TRUE(shownBox());

@@ -75,7 +75,8 @@ std::string ClientDriver::nextStep() {
 
 bool ClientDriver::closeMessageBox() {
     const auto ok = shownIn<MessageBox>("btnok");
-    if (!ok) {
+    // Under the wait window, or anything else over it, the box waits for what covers it to go.
+    if (!ok || !touchReaches(*ok)) {
         return false;
     }
     const auto box = m_client->find<TQViewManager>()->getView<MessageBox>();
