@@ -112,6 +112,28 @@ TEST_F(ClientDriverTest, TheMonkeysGuildMemberComesBackAtEveryLogin) {
     }
 }
 
+// The box of a forced disconnect that came before a second login shows at server selection when
+// its wait runs out; a window opened after it (the role list, modal too) covers it, and the box
+// sits below, still visible, on the untouchable layer until that window goes. A driver that
+// tapped the box's OK there tapped the role list instead, for ever.
+TEST_F(ClientDriverTest, ABoxThatTheRoleListCoversWaitsWhileTheDriverLogsInPastIt) {
+    makeDriver();
+    ASSERT_TRUE(driveIntoTheCity()) << driver->missedStep();
+    quitToServerSelection();
+    ASSERT_EQ(nextStep(), "start");
+    ASSERT_EQ(nextStep(), "login");
+    showAlert("Shown before the roles came");
+    ASSERT_TRUE(runUntil([this] { return shown("btnitem") != nullptr; })) << "the role list";
+    const auto box = shownBox();
+    ASSERT_TRUE(box);
+    EXPECT_FALSE(vexar::soak::touchReaches(*apptest::visibleBelow(box, "btnok"))) << "the role list covers it";
+
+    steps.clear();
+    EXPECT_TRUE(driveIntoTheCity()) << driver->missedStep();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front(), "first role");
+}
+
 TEST_F(ClientDriverTest, ATapThatLeavesTheBoxShowingIsAMissedStepAndACoveredBoxWaits) {
     makeDriver();
     ASSERT_TRUE(driveIntoTheCity()) << driver->missedStep();
