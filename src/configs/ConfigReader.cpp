@@ -123,7 +123,9 @@ void ConfigReader::reportDamagedRows() const {
         }
         return list;
     };
-    const auto rows = [](std::size_t count) { return std::to_string(count) + (count == 1 ? " row" : " rows"); };
+    const auto rows = [](std::size_t count) {
+        return std::to_string(count) + (count == 1 ? " row" : " rows");
+    };
     for (const DamagedRows& damaged : m_damagedRows) {
         std::string message = m_readerName + ": " + quoted(std::string_view(damaged.loader));
         if (damaged.droppedCount > 0) {
@@ -131,9 +133,9 @@ void ConfigReader::reportDamagedRows() const {
                        listed(damaged.dropped, damaged.droppedCount) + ")";
         }
         if (damaged.textInNumberCount > 0) {
-            message += std::string(damaged.droppedCount > 0 ? ";" : "") + " holds text where a number belongs in " +
-                       rows(damaged.textInNumberCount) + ", read as 0 (" +
-                       listed(damaged.textInNumber, damaged.textInNumberCount) + ")";
+            message += std::string(damaged.droppedCount > 0 ? ";" : "") +
+                       " holds text where a number belongs in " + rows(damaged.textInNumberCount) +
+                       ", read as 0 (" + listed(damaged.textInNumber, damaged.textInNumberCount) + ")";
         }
         platform::logWarning(message);
     }
@@ -201,7 +203,8 @@ bool ConfigReader::readTable(std::string_view loader, const std::function<void(c
         reportDamaged(loader, "not XML: " + table.reason() + " at byte " + std::to_string(table.offset()));
         return false;
     }
-    const TableRow::TextInNumber textInNumber = [this](const TableRow& row, const char* attribute, const char* value) {
+    const TableRow::TextInNumber textInNumber = [this](const TableRow& row, const char* attribute,
+                                                       const char* value) {
         noteTextInNumber(row, attribute, value);
     };
     visit(TableRow(table, TableScanner::ROOT, &textInNumber));

@@ -141,7 +141,9 @@ protected:
     }
     // For a reader that keeps every row in table order and finds one by id from the first: a
     // repeated id is reported the same way, both rows staying.
-    void noteRepeatedListedId(std::int64_t id) { noteRepeatedKey(std::to_string(id), "both rows stay, the first is found by id"); }
+    void noteRepeatedListedId(std::int64_t id) {
+        noteRepeatedKey(std::to_string(id), "both rows stay, the first is found by id");
+    }
     // The same for a reader that also lists its records in table order: the later row takes the
     // earlier one's place in the list, so the list holds each key once, as the lookup does.
     template <typename Dict, typename List, typename Key, typename Record>

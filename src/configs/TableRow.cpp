@@ -234,7 +234,8 @@ std::string TableRow::opening() const {
     }
     opening += m_table->at(m_table->element(m_element).name);
     if (m_attributeCount > 0) {
-        opening += std::string(" ") + m_table->at(m_attributes[0].name) + "=\"" + m_table->valueOf(m_attributes[0]) + "\"";
+        opening += std::string(" ") + m_table->at(m_attributes[0].name) + "=\"" +
+                   m_table->valueOf(m_attributes[0]) + "\"";
     }
     return opening + ">";
 }
@@ -243,7 +244,8 @@ std::int32_t TableRow::int32(const AttributeName& name) const {
     return static_cast<std::int32_t>(uint32(name));
 }
 
-[[gnu::always_inline]] inline std::uint32_t TableRow::uint32Of(const char* value, const AttributeName& name) const {
+[[gnu::always_inline]] inline std::uint32_t TableRow::uint32Of(const char* value,
+                                                               const AttributeName& name) const {
     PlainDecimal decimal;
     if (scanPlain(value, decimal)) {
         return wrappedWhole(decimal);

@@ -1,6 +1,8 @@
 // The soak's and the monkey's driver against the sandbox: it takes the client into the game, and
 // back into it after a forced disconnect and a second login in either order; a tap on a message
 // box's OK that leaves the box showing is no step taken but a missed one, which the driver tells.
+#include "soak/ClientDriver.h"
+
 #include "SandboxClientTest.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
@@ -10,7 +12,6 @@
 #include "platform/display/Button.h"
 #include "platform/events/EventDispatcher.h"
 #include "services/EnumProto.h"
-#include "soak/ClientDriver.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 #include "views/TQViewManager.h"
@@ -39,12 +40,13 @@ protected:
     // when the driver missed a step.
     bool driveIntoTheCity() {
         inCity = false;
-        return runUntil([this] {
+        const auto inTheCityOrMissed = [this] {
             if (const auto step = driver->act(); !step.empty()) {
                 steps.push_back(step);
             }
             return inCity || !driver->missedStep().empty();
-        }) && inCity;
+        };
+        return runUntil(inTheCityOrMissed) && inCity;
     }
     // Frames until the driver takes a step or misses one; the step, or an empty text.
     std::string nextStep() {
@@ -126,7 +128,8 @@ TEST_F(ClientDriverTest, ABoxThatTheRoleListCoversWaitsWhileTheDriverLogsInPastI
     ASSERT_TRUE(runUntil([this] { return shown("btnitem") != nullptr; })) << "the role list";
     const auto box = shownBox();
     ASSERT_TRUE(box);
-    EXPECT_FALSE(vexar::soak::touchReaches(*apptest::visibleBelow(box, "btnok"))) << "the role list covers it";
+    EXPECT_FALSE(vexar::soak::touchReaches(*apptest::visibleBelow(box, "btnok")))
+        << "the role list covers it";
 
     steps.clear();
     EXPECT_TRUE(driveIntoTheCity()) << driver->missedStep();
@@ -153,7 +156,8 @@ TEST_F(ClientDriverTest, ATapThatLeavesTheBoxShowingIsAMissedStepAndACoveredBoxW
     for (std::int32_t frame = 0; frame < 2 * ClientDriver::FRAMES_BETWEEN_STEPS; ++frame) {
         runFor(16);
         const std::string step = driver->act();
-        ASSERT_TRUE(step != "message box OK" && driver->missedStep().empty()) << "no tap on a box it cannot reach";
+        ASSERT_TRUE(step != "message box OK" && driver->missedStep().empty())
+            << "no tap on a box it cannot reach";
     }
     EXPECT_TRUE(shownBox());
     covered->setTouchable(true);
@@ -162,7 +166,8 @@ TEST_F(ClientDriverTest, ATapThatLeavesTheBoxShowingIsAMissedStepAndACoveredBoxW
 
     showAlert("Deaf to taps");
     ASSERT_TRUE(shownBox());
-    std::dynamic_pointer_cast<platform::Button>(apptest::visibleBelow(shownBox(), "btnok"))->setEnabled(false);
+    std::dynamic_pointer_cast<platform::Button>(apptest::visibleBelow(shownBox(), "btnok"))
+        ->setEnabled(false);
     EXPECT_EQ(nextStep(), "") << "no step was taken";
     EXPECT_EQ(driver->missedStep(), "the message box \"Deaf to taps\" stayed after a tap on its OK");
     EXPECT_TRUE(shownBox());

@@ -57,7 +57,8 @@ TEST_F(TableWarningsTest, ARepeatedMineIdIsToldAndTheLaterRowWins) {
 
     EXPECT_EQ(mines->getMineByID(1)->maxTime, 90);
     ASSERT_EQ(log.count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "MineConfig: table \"mineconf\" repeats the id 1; the later row wins"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "MineConfig: table \"mineconf\" repeats the id 1; the later row wins"));
 }
 
 TEST_F(TableWarningsTest, ARepeatedGuildShopIdIsToldAndBothRowsStayInFileOrder) {
@@ -71,7 +72,8 @@ TEST_F(TableWarningsTest, ARepeatedGuildShopIdIsToldAndBothRowsStayInFileOrder) 
     ASSERT_EQ(shop->vecShop.size(), 3u);
     EXPECT_EQ(shop->getEntry(5)->costHonor, 10) << "the first of the two is found by id";
     EXPECT_EQ(log.count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.contains(LogLevel::Warning, "GuildShopConfig: table \"guildshopconf\" repeats the id 5; both rows stay"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning,
+                             "GuildShopConfig: table \"guildshopconf\" repeats the id 5; both rows stay"));
 }
 
 TEST_F(TableWarningsTest, KeyedRowsWithoutAReadableIdAreDroppedAndToldOncePerTable) {
@@ -83,7 +85,8 @@ TEST_F(TableWarningsTest, KeyedRowsWithoutAReadableIdAreDroppedAndToldOncePerTab
     const Case cases[] = {
         {"no id", R"(<level max="30" maxMember="30"/>)", "<level max=\"30\"> without id"},
         {"an empty id", R"(<level id="" max="30"/>)", "<level id=\"\"> without id"},
-        {"text for the id", R"(<level id="two" max="30"/>)", "<level id=\"two\"> whose id \"two\" is no number"},
+        {"text for the id", R"(<level id="two" max="30"/>)",
+         "<level id=\"two\"> whose id \"two\" is no number"},
     };
     for (const Case& c : cases) {
         reset();
@@ -94,8 +97,10 @@ TEST_F(TableWarningsTest, KeyedRowsWithoutAReadableIdAreDroppedAndToldOncePerTab
         EXPECT_EQ(guild->getGuildByID(1)->max, 20) << c.label;
         EXPECT_EQ(guild->getGuildByID(0), nullptr) << c.label << ": not filed under 0";
         ASSERT_EQ(log.count(LogLevel::Warning), 1u) << c.label;
-        EXPECT_TRUE(log.contains(LogLevel::Warning, std::string("GuildConfig: table \"guildconf\" dropped 1 row "
-                                                                "without a readable id (") + c.told + ")"))
+        EXPECT_TRUE(
+            log.contains(LogLevel::Warning, std::string("GuildConfig: table \"guildconf\" dropped 1 row "
+                                                        "without a readable id (") +
+                                                c.told + ")"))
             << c.label;
     }
 }
@@ -112,10 +117,11 @@ TEST_F(TableWarningsTest, TextInANumberIsReadAsZeroAndToldWithItsRows) {
 
     EXPECT_EQ(mines->getMineByID(1)->maxTime, 0);
     ASSERT_EQ(log.count(LogLevel::Warning), 1u) << "one line for the whole table";
-    EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "MineConfig: table \"mineconf\" dropped 1 row without a readable id (<mine cdtime=\"60\"> "
-                             "without id); holds text where a number belongs in 2 rows, read as 0 "
-                             "(<mine id=\"1\"> cdtime=\"sixty\", <mine id=\"2\"> goldparam=\"1.5x\")"))
+    EXPECT_TRUE(log.contains(
+        LogLevel::Warning,
+        "MineConfig: table \"mineconf\" dropped 1 row without a readable id (<mine cdtime=\"60\"> "
+        "without id); holds text where a number belongs in 2 rows, read as 0 "
+        "(<mine id=\"1\"> cdtime=\"sixty\", <mine id=\"2\"> goldparam=\"1.5x\")"))
         << "hexadecimal, blanks and an empty text are numbers";
 }
 
@@ -127,14 +133,16 @@ TEST_F(TableWarningsTest, ATableReadFromItsRootTellsOfTextInItsRowsToo) {
     add<vexar::PlayerExpConfig>();
 
     ASSERT_EQ(log.count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(log.contains(LogLevel::Warning,
-                             "PlayerExpConfig: table \"userlvconf\" holds text where a number belongs in 4 rows, read "
-                             "as 0 (<userLv lv=\"2\"> exp=\"many\", <userLv lv=\"3\"> exp=\"a\", <userLv lv=\"4\"> "
-                             "exp=\"b\" and 1 more)"));
+    EXPECT_TRUE(log.contains(
+        LogLevel::Warning,
+        "PlayerExpConfig: table \"userlvconf\" holds text where a number belongs in 4 rows, read "
+        "as 0 (<userLv lv=\"2\"> exp=\"many\", <userLv lv=\"3\"> exp=\"a\", <userLv lv=\"4\"> "
+        "exp=\"b\" and 1 more)"));
 }
 
 TEST_F(TableWarningsTest, ASoundTableSaysNothing) {
-    table("guildconf", R"(<levels><level id="1" max="20" maxMember="20"/><level id="2" max="-3.5"/></levels>)");
+    table("guildconf",
+          R"(<levels><level id="1" max="20" maxMember="20"/><level id="2" max="-3.5"/></levels>)");
     table("mineconf", R"(<mines><mine id="1" cdtime="60" goldparam="1.5" silverparam=""/></mines>)");
     add<vexar::GuildConfig>();
     add<vexar::MineConfig>();

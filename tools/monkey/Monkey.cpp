@@ -94,9 +94,10 @@ Monkey::~Monkey() {
 }
 
 int Monkey::run() {
-    print(m_out, "monkey: seed " + std::to_string(m_seed) + " (replay: --seed " + std::to_string(m_seed) + "), as " +
-                     (m_account == MonkeyAccount::Player ? "the level-12 player" : "a level-30 guild member") +
-                     " (--account " + (m_account == MonkeyAccount::Player ? "player" : "guild") + ")");
+    print(m_out,
+          "monkey: seed " + std::to_string(m_seed) + " (replay: --seed " + std::to_string(m_seed) + "), as " +
+              (m_account == MonkeyAccount::Player ? "the level-12 player" : "a level-30 guild member") +
+              " (--account " + (m_account == MonkeyAccount::Player ? "player" : "guild") + ")");
     if (!start()) {
         stop();
         return CANNOT_START;
@@ -200,7 +201,8 @@ void Monkey::startClient() {
     ++m_clientsStarted;
     m_edition = std::make_unique<DesktopEdition>(m_clock, std::move(options));
     m_driver = std::make_unique<soak::ClientDriver>(
-        m_edition->application(), m_account == MonkeyAccount::Player ? PLAYER_ACCOUNT : GUILD_MEMBER_ACCOUNT, PASSWORD);
+        m_edition->application(), m_account == MonkeyAccount::Player ? PLAYER_ACCOUNT : GUILD_MEMBER_ACCOUNT,
+        PASSWORD);
 }
 
 void Monkey::stopClient() {

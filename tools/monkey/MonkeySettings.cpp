@@ -23,7 +23,7 @@ const char* MonkeySettings::usage() {
 }
 
 std::optional<MonkeySettings> MonkeySettings::parse(std::span<const char* const> arguments, std::string& error) {
-    static constexpr std::string_view known[] = {"--seconds",       "--seed",          "--log",
+    static constexpr std::string_view known[] = {"--seconds",         "--seed",          "--log",
                                                  "--warm-up-seconds", "--rss-bound-mib", "--stuck-seconds",
                                                  "--account"};
     const auto options = platform::CommandLine::parse(arguments, known, error);

@@ -44,8 +44,8 @@ TEST(MonkeySettings, TheAccountIsTheOneGivenOrTheSeedsChoice) {
     ASSERT_TRUE(chosen) << error;
     EXPECT_EQ(chosen->accountFor(20261228), MonkeyAccount::Player) << "an even seed";
     EXPECT_EQ(chosen->accountFor(20261229), MonkeyAccount::GuildMember) << "an odd seed";
-    for (const auto& [option, account] : {std::pair{"player", MonkeyAccount::Player},
-                                          std::pair{"guild", MonkeyAccount::GuildMember}}) {
+    for (const auto& [option, account] :
+         {std::pair{"player", MonkeyAccount::Player}, std::pair{"guild", MonkeyAccount::GuildMember}}) {
         const auto given = parse({"--account", option}, error);
         ASSERT_TRUE(given) << error;
         EXPECT_EQ(given->accountFor(1), account) << option;
