@@ -9,12 +9,14 @@
 #include "configs/ExAttrConfig.h"
 #include "configs/GuildConfig.h"
 #include "configs/GuildShopConfig.h"
+#include "configs/EmbattleConfig.h"
 #include "configs/ItemConfig.h"
 #include "configs/MineConfig.h"
 #include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/SkillConfig.h"
 #include "configs/VexarConfig.h"
+#include "configs/VipConfig.h"
 #include "models/vo/GuildVO.h"
 #include "models/vo/HonorShopBaseVO.h"
 #include "models/vo/MineBaseVO.h"
@@ -103,6 +105,18 @@ TEST_F(TableWarningsTest, KeyedRowsWithoutAReadableIdAreDroppedAndToldOncePerTab
                                                 c.told + ")"))
             << c.label;
     }
+}
+
+TEST_F(TableWarningsTest, TablesKeyedByAnotherAttributeDropTheRowsWithoutIt) {
+    table("vipconf", R"(<vips><vip level="1" pay="10"/><vip pay="20"/></vips>)");
+    table("embattleconf", R"(<embattles><embattle num="x" level="5"/><embattle num="2" level="8"/></embattles>)");
+    add<vexar::VipConfig>();
+    add<vexar::EmbattleConfig>();
+
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "VipConfig: table \"vipconf\" dropped 1 row without a readable id "
+                                                "(<vip pay=\"20\"> without level)"));
+    EXPECT_TRUE(log.contains(LogLevel::Warning, "EmbattleConfig: table \"embattleconf\" dropped 1 row without a "
+                                                "readable id (<embattle num=\"x\"> whose num \"x\" is no number)"));
 }
 
 TEST_F(TableWarningsTest, TextInANumberIsReadAsZeroAndToldWithItsRows) {
