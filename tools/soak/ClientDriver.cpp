@@ -75,7 +75,7 @@ std::string ClientDriver::nextStep() {
 
 bool ClientDriver::closeMessageBox() {
     const auto ok = shownIn<MessageBox>("btnok");
-    // Under the wait window, or anything else over it, the box waits for what covers it to go.
+    // Under a modal window opened after it (the role list), the box waits for what covers it to go.
     if (!ok || !touchReaches(*ok)) {
         return false;
     }

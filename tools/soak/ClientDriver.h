@@ -8,10 +8,10 @@
 // message box, until the client is back at server selection (SHOW_ZONE). After each step it lets
 // the client answer for a while before the next.
 //
-// A box whose OK a tap would not reach (the wait window over it) is left until what covers it
-// goes. A tap on the box's OK must close the box (or show the next alert in it): one that leaves
-// the same alert showing is no step taken: the driver tells what it missed (missedStep) and
-// takes no step after it, instead of tapping the same box for ever.
+// A box whose OK a tap would not reach (under a modal window opened after it) is left until what
+// covers it goes. A tap on the box's OK must close the box (or show the next alert in it): one
+// that leaves the same alert showing is no step taken: the driver tells what it missed
+// (missedStep) and takes no step after it, instead of tapping the same box for ever.
 #pragma once
 
 #include "platform/signal/Connection.h"
