@@ -9,9 +9,11 @@ FUZZ_JOBS    ?= 6
 JOBS       ?= $(shell nproc)
 # How long `make soak` runs.
 SOAK_SECONDS ?= 600
-# How long `make monkey` walks, and from which seed (a fresh one when empty).
+# How long `make monkey` walks, from which seed (a fresh one when empty), and as whom: "player"
+# (level 12) or "guild" (a level-30 guild member); when empty the seed chooses.
 MONKEY_SECONDS ?= 600
 MONKEY_SEED    ?=
+MONKEY_ACCOUNT ?=
 
 .PHONY: run test test-asan fuzz fuzz-smoke fuzz-build bench soak monkey build setup clean
 
@@ -78,7 +80,8 @@ monkey: setup
 	cmake --build $(ASAN_BUILD) -j $(JOBS) --target vexar_monkey
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		./$(ASAN_BUILD)/tools/monkey/vexar_monkey --seconds $(MONKEY_SECONDS) \
-		$(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) --log $(ASAN_BUILD)/monkey.log
+		$(if $(MONKEY_SEED),--seed $(MONKEY_SEED)) $(if $(MONKEY_ACCOUNT),--account $(MONKEY_ACCOUNT)) \
+		--log $(ASAN_BUILD)/monkey.log
 
 build: setup
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

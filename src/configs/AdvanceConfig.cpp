@@ -28,7 +28,7 @@ void AdvanceConfig::injectTables(platform::Injector& injector) {
 }
 
 void AdvanceConfig::load() {
-    readRows(LOADER, "advance", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "advance", "lv", [&](const TableRow& row) {
         auto advance = std::make_shared<AdvanceVO>();
         advance->lv = row.int32("lv");
         advance->needLv = row.int32("needLv");

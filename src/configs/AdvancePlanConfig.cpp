@@ -14,7 +14,7 @@ void AdvancePlanConfig::injectTables(platform::Injector& injector) {
 }
 
 void AdvancePlanConfig::load() {
-    readRows(LOADER, "advanceplan", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "advanceplan", "id", [&](const TableRow& row) {
         auto plan = std::make_shared<AdvancePlanVO>();
         plan->id = row.int32("id");
         const std::string_view levels = row.text("level");

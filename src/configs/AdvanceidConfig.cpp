@@ -10,7 +10,7 @@ AdvanceidConfig::AdvanceidConfig() : ConfigReader("AdvanceidConfig") {}
 void AdvanceidConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const OwnedAttributeName textAttribute(localisedAttribute("txt"));
-    readRows(LOADER, "advance", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "advance", "id", [&](const TableRow& row) {
         auto bonus = std::make_shared<AdvanceidVO>();
         bonus->id = row.int32("id");
         bonus->type = row.int32("type");

@@ -24,7 +24,7 @@ void CDKeyItemConfig::load() {
     const BoundedRewards rewards(BoundedRewards::Bounds::ItemsFromThreeThousand,
                                  {*m_vexarConfig, *m_pilotConfig, *m_equipConfig, *m_itemConfig});
     const OwnedAttributeName txtAttribute(localisedAttribute("txt"));
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto reward = std::make_shared<CDKeyItemVO>();
         reward->id = row.int32("id");
         reward->gold = row.int32("gold");

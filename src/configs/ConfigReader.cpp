@@ -61,11 +61,12 @@ void ConfigReader::postConstruct() {
     m_loaded = true;
     load();
     reportRepeatedKeys();
+    reportDamagedRows();
 }
 
-void ConfigReader::noteRepeatedKey(std::string key) {
+void ConfigReader::noteRepeatedKey(std::string key, std::string_view outcome) {
     if (m_repeatedKeys.empty() || m_repeatedKeys.back().loader != m_currentLoader) {
-        m_repeatedKeys.push_back({m_currentLoader, std::move(key), 0});
+        m_repeatedKeys.push_back({m_currentLoader, std::move(key), std::string(outcome), 0});
     }
     ++m_repeatedKeys.back().rows;
 }
@@ -76,7 +77,67 @@ void ConfigReader::reportRepeatedKeys() const {
         if (repeated.rows > 1) {
             message += " (" + std::to_string(repeated.rows) + " rows repeat an id)";
         }
-        platform::logWarning(message + "; the later row wins");
+        platform::logWarning(message + "; " + repeated.outcome);
+    }
+}
+
+ConfigReader::DamagedRows& ConfigReader::damagedRowsOfCurrentTable() {
+    if (m_damagedRows.empty() || m_damagedRows.back().loader != m_currentLoader) {
+        m_damagedRows.push_back({m_currentLoader, {}, 0, {}, 0});
+    }
+    return m_damagedRows.back();
+}
+
+bool ConfigReader::keepsKeyedRow(const TableRow& row, const char* idName) {
+    const AttributeName id(idName);
+    if (row.holdsNumber(id)) {
+        return true;
+    }
+    DamagedRows& damaged = damagedRowsOfCurrentTable();
+    if (damaged.dropped.size() < DESCRIBED_ROWS) {
+        const std::string_view text = row.text(id);
+        damaged.dropped.push_back(row.opening() + (text.empty() ? " without " + std::string(idName)
+                                                                : " whose " + std::string(idName) + " \"" +
+                                                                      std::string(text) + "\" is no number"));
+    }
+    ++damaged.droppedCount;
+    return false;
+}
+
+void ConfigReader::noteTextInNumber(const TableRow& row, const char* attribute, const char* text) {
+    DamagedRows& damaged = damagedRowsOfCurrentTable();
+    if (damaged.textInNumber.size() < DESCRIBED_ROWS) {
+        damaged.textInNumber.push_back(row.opening() + " " + attribute + "=\"" + text + "\"");
+    }
+    ++damaged.textInNumberCount;
+}
+
+void ConfigReader::reportDamagedRows() const {
+    const auto listed = [](const std::vector<std::string>& described, std::size_t count) {
+        std::string list;
+        for (const std::string& row : described) {
+            list += (list.empty() ? "" : ", ") + row;
+        }
+        if (count > described.size()) {
+            list += " and " + std::to_string(count - described.size()) + " more";
+        }
+        return list;
+    };
+    const auto rows = [](std::size_t count) {
+        return std::to_string(count) + (count == 1 ? " row" : " rows");
+    };
+    for (const DamagedRows& damaged : m_damagedRows) {
+        std::string message = m_readerName + ": " + quoted(std::string_view(damaged.loader));
+        if (damaged.droppedCount > 0) {
+            message += " dropped " + rows(damaged.droppedCount) + " without a readable id (" +
+                       listed(damaged.dropped, damaged.droppedCount) + ")";
+        }
+        if (damaged.textInNumberCount > 0) {
+            message += std::string(damaged.droppedCount > 0 ? ";" : "") +
+                       " holds text where a number belongs in " + rows(damaged.textInNumberCount) +
+                       ", read as 0 (" + listed(damaged.textInNumber, damaged.textInNumberCount) + ")";
+        }
+        platform::logWarning(message);
     }
 }
 
@@ -142,7 +203,11 @@ bool ConfigReader::readTable(std::string_view loader, const std::function<void(c
         reportDamaged(loader, "not XML: " + table.reason() + " at byte " + std::to_string(table.offset()));
         return false;
     }
-    visit(TableRow(table, TableScanner::ROOT));
+    const TableRow::TextInNumber textInNumber = [this](const TableRow& row, const char* attribute,
+                                                       const char* value) {
+        noteTextInNumber(row, attribute, value);
+    };
+    visit(TableRow(table, TableScanner::ROOT, &textInNumber));
     return true;
 }
 

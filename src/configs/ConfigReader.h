@@ -5,6 +5,8 @@
 // A missing table leaves the reader empty and logs a warning; a damaged one (no zlib stream, a
 // truncated one, no XML) is logged as an error naming the loader and leaves the reader empty
 // as well. Start-up goes on either way, so one bad file costs its own table, not the client.
+// Damaged rows cost only themselves, and each table tells once, when loading ends, which rows
+// it dropped (a keyed row without its id) and where a number held text (read as 0).
 #pragma once
 
 #include "configs/IdMap.h"
@@ -59,6 +61,18 @@ protected:
     // visit is inlined into the walk over the rows (a reader includes TableRow.h where it reads).
     template <typename Visit> bool readRows(std::string_view loader, const char* rowName, Visit&& visit) {
         return readTable(loader, [&](const auto& root) { root.forEachChild(rowName, visit); });
+    }
+    // The same for a table keyed by a number attribute of its rows: a row whose id is missing,
+    // empty or not a number is dropped, and the table tells which.
+    template <typename Visit>
+    bool readKeyedRows(std::string_view loader, const char* rowName, const char* idName, Visit&& visit) {
+        return readTable(loader, [&](const auto& root) {
+            root.forEachChild(rowName, [&](const auto& row) {
+                if (keepsKeyedRow(row, idName)) {
+                    visit(row);
+                }
+            });
+        });
     }
     // The parsed document of a table, for a reader that walks a document tree; null as with
     // readTable. Slower than a scan: it builds a node for every element and attribute.
@@ -121,9 +135,14 @@ protected:
     // the repeat is reported once per table, with the first key repeated, when loading ends.
     template <typename Dict, typename Key, typename Value> void fileRow(Dict& dict, const Key& key, Value&& value) {
         if (holds(dict, key)) {
-            noteRepeatedKey(keyText(key));
+            noteRepeatedKey(keyText(key), "the later row wins");
         }
         dict[key] = std::forward<Value>(value);
+    }
+    // For a reader that keeps every row in table order and finds one by id from the first: a
+    // repeated id is reported the same way, both rows staying.
+    void noteRepeatedListedId(std::int64_t id) {
+        noteRepeatedKey(std::to_string(id), "both rows stay, the first is found by id");
     }
     // The same for a reader that also lists its records in table order: the later row takes the
     // earlier one's place in the list, so the list holds each key once, as the lookup does.
@@ -152,15 +171,32 @@ private:
             return std::string(key);
         }
     }
-    void noteRepeatedKey(std::string key);
+    void noteRepeatedKey(std::string key, std::string_view outcome);
     void reportRepeatedKeys() const;
+    // Whether a keyed row holds its id; noted as dropped when it does not.
+    bool keepsKeyedRow(const TableRow& row, const char* idName);
+    void noteTextInNumber(const TableRow& row, const char* attribute, const char* text);
+    void reportDamagedRows() const;
 
     // The keys a table repeats: the first of them and how many rows repeated a key.
     struct RepeatedKeys {
         std::string loader;
         std::string first;
+        std::string outcome;
         std::size_t rows = 0;
     };
+    // The rows of a table that were dropped or held text in a number: the first few described,
+    // and how many there were.
+    struct DamagedRows {
+        std::string loader;
+        std::vector<std::string> dropped;
+        std::size_t droppedCount = 0;
+        std::vector<std::string> textInNumber;
+        std::size_t textInNumberCount = 0;
+    };
+    DamagedRows& damagedRowsOfCurrentTable();
+    // How many damaged rows of each kind a table's warning describes.
+    static constexpr std::size_t DESCRIBED_ROWS = 3;
 
     // The packed bytes of the loader, or null after logging why there are none.
     const std::vector<std::uint8_t>* packedContent(std::string_view loader) const;
@@ -172,6 +208,7 @@ private:
     // The table being read, to which repeated keys belong.
     std::string m_currentLoader;
     std::vector<RepeatedKeys> m_repeatedKeys;
+    std::vector<DamagedRows> m_damagedRows;
 };
 
 } // namespace vexar

@@ -22,7 +22,7 @@ void CrispConfig::injectTables(platform::Injector& injector) {
 
 void CrispConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
-    readRows(LOADER, "crisp", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "crisp", "id", [&](const TableRow& row) {
         auto crisp = std::make_shared<CrispVO>();
         crisp->id = row.uint32("id");
         crisp->vexar = m_vexarConfig->getVexar(row.uint32("toVexarId"));

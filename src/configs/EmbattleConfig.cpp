@@ -7,7 +7,8 @@ namespace vexar {
 EmbattleConfig::EmbattleConfig() : ConfigReader("EmbattleConfig") {}
 
 void EmbattleConfig::load() {
-    readRows(LOADER, "embattle", [&](const TableRow& row) { fileRow(dict, row.int32("num"), row.int32("level")); });
+    readKeyedRows(LOADER, "embattle", "num",
+                  [&](const TableRow& row) { fileRow(dict, row.int32("num"), row.int32("level")); });
 }
 
 std::optional<std::int32_t> EmbattleConfig::levelFor(std::int32_t count) const {

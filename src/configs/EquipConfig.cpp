@@ -46,7 +46,7 @@ void EquipConfig::loadKind(std::int32_t kind) {
     const KindTable& table = kKindTables[static_cast<std::size_t>(kind)];
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     Dict& dict = m_dicts[static_cast<std::size_t>(kind)];
-    readRows(table.loader, table.rowName, [&](const TableRow& row) {
+    readKeyedRows(table.loader, table.rowName, "id", [&](const TableRow& row) {
         auto equip = std::make_shared<EquipBaseVO>();
         equip->id = row.int32("id");
         equip->name = reviewName("裝備", "装备", equip->id).value_or(std::string(row.text(nameAttribute)));

@@ -9,7 +9,7 @@ ErrorConfig::ErrorConfig() : ConfigReader("ErrorConfig") {}
 
 void ErrorConfig::load() {
     const OwnedAttributeName textAttribute(localisedAttribute("txt"));
-    readRows(LOADER, "error", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "error", "id", [&](const TableRow& row) {
         auto error = std::make_shared<ErrorVO>();
         error->id = row.int32("id");
         error->text = row.text(textAttribute);

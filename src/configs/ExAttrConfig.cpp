@@ -9,7 +9,7 @@ ExAttrConfig::ExAttrConfig() : ConfigReader("ExAttrConfig") {}
 
 void ExAttrConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
-    readRows(LOADER, "attr", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "attr", "type", [&](const TableRow& row) {
         auto kind = std::make_shared<ExAttrBaseVO>();
         kind->type = row.int32("type");
         kind->name = row.text(nameAttribute);

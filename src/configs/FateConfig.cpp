@@ -31,7 +31,7 @@ void FateConfig::injectTables(platform::Injector& injector) {
 }
 
 void FateConfig::load() {
-    readRows(LOADER, "fate", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "fate", "id", [&](const TableRow& row) {
         auto fate = std::make_shared<FateVO>();
         fate->id = row.int32("id");
         fate->type = row.int32("type");

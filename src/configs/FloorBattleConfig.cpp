@@ -39,7 +39,7 @@ void FloorBattleConfig::injectTables(platform::Injector& injector) {
 
 void FloorBattleConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
-    readRows(LOADER, "battle", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "battle", "id", [&](const TableRow& row) {
         const auto floor = readFloor(row, nameAttribute);
         fileListedRow(m_dict, m_vec, floor->id, floor);
     });

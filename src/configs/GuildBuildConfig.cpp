@@ -12,7 +12,7 @@ GuildBuildConfig::GuildBuildConfig() : ConfigReader("GuildBuildConfig") {}
 void GuildBuildConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const OwnedAttributeName infoAttribute(localisedAttribute("txt"));
-    readRows(LOADER, "build", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "build", "id", [&](const TableRow& row) {
         auto build = std::make_shared<BuildBaseVO>();
         build->id = row.int32("id");
         build->maxLv = row.int32("maxlv");
@@ -35,7 +35,7 @@ void GuildBuildConfig::load() {
             entry.effect4 = level.int32("effect4");
             build->levelVec->push_back(entry);
         });
-        m_dict[build->id] = std::move(build);
+        fileRow(m_dict, build->id, std::move(build));
     });
 }
 

@@ -8,15 +8,14 @@ namespace vexar {
 GuildConfig::GuildConfig() : ConfigReader("GuildConfig") {}
 
 void GuildConfig::load() {
-    readRows(LOADER, "level", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "level", "id", [&](const TableRow& row) {
         auto level = std::make_shared<GuildVO>();
         level->id = row.int32("id");
         level->max = row.int32("max");
         level->maxMember = row.int32("maxMember");
         level->baseActive = row.int32("baseActive");
         level->dayCostActive = row.int32("dayCostActive");
-        // A later row of the same level replaces an earlier one.
-        m_dict[level->id] = std::move(level);
+        fileRow(m_dict, level->id, std::move(level));
     });
 }
 

@@ -8,6 +8,8 @@
 #include "configs/VexarConfig.h"
 #include "platform/container/Injector.h"
 
+#include <set>
+
 namespace vexar {
 GuildShopConfig::GuildShopConfig() : ConfigReader("GuildShopConfig") {}
 
@@ -20,9 +22,13 @@ void GuildShopConfig::injectTables(platform::Injector& injector) {
 }
 
 void GuildShopConfig::load() {
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    std::set<std::int32_t> ids;
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto entry = std::make_shared<HonorShopBaseVO>();
         entry->id = row.int32("id");
+        if (!ids.insert(entry->id).second) {
+            noteRepeatedListedId(entry->id);
+        }
         entry->item = goodsOf(row.int32("itemid"));
         entry->costHonor = row.int32("costDonation");
         entry->dailyTime = row.int32("dailyTime");

@@ -8,14 +8,14 @@ namespace vexar {
 GuildTitleConfig::GuildTitleConfig() : ConfigReader("GuildTitleConfig") {}
 
 void GuildTitleConfig::load() {
-    readRows(LOADER, "title", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "title", "id", [&](const TableRow& row) {
         auto title = std::make_shared<GuildTitleVO>();
         title->id = row.int32("id");
         title->max = row.int32("max");
         title->honer = row.int32("honer");
         title->maxDonate = row.int32("maxDonate");
         title->maxPress = row.int32("maxPress");
-        m_dict[title->id] = std::move(title);
+        fileRow(m_dict, title->id, std::move(title));
     });
 }
 

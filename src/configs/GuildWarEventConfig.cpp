@@ -8,7 +8,7 @@ namespace vexar {
 GuildWarEventConfig::GuildWarEventConfig() : ConfigReader("GuildWarEventConfig") {}
 
 void GuildWarEventConfig::load() {
-    readRows(LOADER, "event", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "event", "id", [&](const TableRow& row) {
         auto event = std::make_shared<GuildWarEventBaseVO>();
         event->id = row.int32("id");
         event->name = std::string(row.text("name"));

@@ -32,14 +32,14 @@ std::vector<std::int32_t> GuildWarMapConfig::readNear(std::string_view text) {
 }
 
 void GuildWarMapConfig::load() {
-    readRows(LOADER, "pos", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "pos", "id", [&](const TableRow& row) {
         auto pos = std::make_shared<GuildWarMapPosVO>();
         pos->id = row.int32("id");
         pos->type = row.int32("type");
         pos->name = kindName(pos->type);
         pos->value = row.int32("value");
         pos->near = readNear(row.text("near"));
-        m_dict[pos->id] = std::move(pos);
+        fileRow(m_dict, pos->id, std::move(pos));
     });
 }
 

@@ -19,7 +19,7 @@ ItemConfig::ItemConfig() : ConfigReader("ItemConfig") {}
 
 ItemConfig::ArtPaths ItemConfig::readArtPaths() {
     ArtPaths paths;
-    readRows(ART_LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(ART_LOADER, "item", "id", [&](const TableRow& row) {
         std::string path(row.text("url"));
         std::replace(path.begin(), path.end(), '\\', '/');
         fileRow(paths, row.int32("id"), std::move(path));
@@ -33,7 +33,7 @@ void ItemConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const OwnedAttributeName briefAttribute(localisedAttribute("brief"));
     const OwnedAttributeName tipsAttribute(localisedAttribute("tips"));
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto item = std::make_shared<ItemBaseVO>();
         item->id = row.int32("id");
         item->icon = row.text("icon");

@@ -18,7 +18,7 @@ void ItemGroupConfig::injectTables(platform::Injector& injector) {
 }
 
 void ItemGroupConfig::load() {
-    readRows(LOADER, "group", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "group", "id", [&](const TableRow& row) {
         auto group = std::make_shared<ItemGroupVO>();
         group->id = row.int32("id");
         group->txt = row.text("txt");

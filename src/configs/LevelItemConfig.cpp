@@ -34,7 +34,7 @@ void LevelItemConfig::injectTables(platform::Injector& injector) {
 
 void LevelItemConfig::load() {
     const OwnedAttributeName txtAttribute(localisedAttribute("txt"));
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto gift = std::make_shared<LevelItemVO>();
         gift->id = row.int32("id");
         gift->gold = row.int32("gold");

@@ -12,7 +12,7 @@ std::shared_ptr<const MineBaseVO> MineConfig::getMineByID(std::int32_t id) const
 }
 
 void MineConfig::load() {
-    readRows(LOADER, "mine", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "mine", "id", [&](const TableRow& row) {
         auto mine = std::make_shared<MineBaseVO>();
         mine->id = row.int32("id");
         mine->type1 = row.int32("type1");
@@ -22,7 +22,7 @@ void MineConfig::load() {
         mine->goldParam = row.real("goldparam");
         mine->silverParam = row.real("silverparam");
         mine->yueliParam = row.real("seeparam");
-        m_dict[mine->id] = std::move(mine);
+        fileRow(m_dict, mine->id, std::move(mine));
     });
 }
 

@@ -22,7 +22,7 @@ void PayConfig::load() {
     const bool western = isWesternLanguage(language);
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const bool keepsUrl = GlobalConfig::g_Platform == "ios";
-    readRows(LOADER, "pay", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "pay", "id", [&](const TableRow& row) {
         auto charge = std::make_shared<ChargeVO>();
         charge->id = row.int32("id");
         charge->rmb = western ? row.int32("dollar") : row.int32("rmb") * 100;

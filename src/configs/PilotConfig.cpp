@@ -31,7 +31,7 @@ PilotConfig::PilotConfig() : ConfigReader("PilotConfig") {}
 
 void PilotConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
-    const bool read = readRows(LOADER, "pilot", [&](const TableRow& row) {
+    const bool read = readKeyedRows(LOADER, "pilot", "pilotId", [&](const TableRow& row) {
         auto pilot = std::make_shared<PilotBaseVO>();
         pilot->id = row.int32("pilotId");
         pilot->name = reviewName("機師", "机师", pilot->id).value_or(std::string(row.text(nameAttribute)));

@@ -34,7 +34,7 @@ void SignItemConfig::injectTables(platform::Injector& injector) {
 
 void SignItemConfig::load() {
     const OwnedAttributeName txtAttribute(localisedAttribute("txt"));
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto day = std::make_shared<SignItemVO>();
         day->id = row.int32("id");
         day->needSignDay = row.int32("needSignDay");

@@ -19,7 +19,7 @@ void SkillConfig::injectTables(platform::Injector& injector) {
 void SkillConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const OwnedAttributeName textAttribute(localisedAttribute("txt"));
-    readRows(LOADER, "skill", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "skill", "id", [&](const TableRow& row) {
         auto skill = std::make_shared<SkillBaseVO>();
         skill->id = row.uint32("id");
         skill->name = row.text(nameAttribute);

@@ -14,7 +14,7 @@ namespace vexar {
 StrongConfig::StrongConfig() : ConfigReader("StrongConfig") {}
 
 void StrongConfig::load() {
-    readRows(LOADER, "strong", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "strong", "lv", [&](const TableRow& row) {
         auto level = std::make_shared<StrongVO>();
         level->lv = row.int32("lv");
         level->costSilver = row.int32("costSilver");

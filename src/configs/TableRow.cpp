@@ -3,6 +3,7 @@
 #include "configs/TableScanner.h"
 #include "platform/num/Number.h"
 
+#include <cmath>
 #include <cstring>
 #include <iterator>
 
@@ -13,7 +14,8 @@ pugi::xml_object_range<pugi::xml_named_node_iterator> TableRow::rows(const pugi:
     return document.document_element().children(rowName);
 }
 
-TableRow::TableRow(const TableScanner& table, std::uint32_t element) : m_table(&table), m_element(element) {
+TableRow::TableRow(const TableScanner& table, std::uint32_t element, const TextInNumber* textInNumber)
+    : m_table(&table), m_element(element), m_textInNumber(textInNumber) {
     const std::span<const TableScanner::Attribute> attributes = table.attributes(table.element(element));
     m_attributes = attributes.data();
     m_attributeCount = static_cast<std::uint32_t>(attributes.size());
@@ -95,7 +97,7 @@ TableRow TableRow::child(const char* name) const {
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
         if (sameName(m_table->at(m_table->element(child).name), name)) {
-            return TableRow(*m_table, child);
+            return TableRow(*m_table, child, m_textInNumber);
         }
     }
     return {};
@@ -213,55 +215,85 @@ double TableRow::toReal(std::string_view text) {
     return platform::num::toNumber(text);
 }
 
+bool TableRow::holdsNumber(const AttributeName& name) const {
+    // The reader asks for the id again: the search for the next attribute starts where it did.
+    const std::uint32_t next = m_nextAttribute;
+    const std::string_view value = text(name);
+    m_nextAttribute = next;
+    return !value.empty() && !std::isnan(toReal(value));
+}
+
+std::string TableRow::opening() const {
+    std::string opening = "<";
+    if (m_table == nullptr) {
+        opening += m_node.name();
+        if (const pugi::xml_attribute first = m_node.first_attribute()) {
+            opening += std::string(" ") + first.name() + "=\"" + first.value() + "\"";
+        }
+        return opening + ">";
+    }
+    opening += m_table->at(m_table->element(m_element).name);
+    if (m_attributeCount > 0) {
+        opening += std::string(" ") + m_table->at(m_attributes[0].name) + "=\"" +
+                   m_table->valueOf(m_attributes[0]) + "\"";
+    }
+    return opening + ">";
+}
+
 std::int32_t TableRow::int32(const AttributeName& name) const {
     return static_cast<std::int32_t>(uint32(name));
 }
 
-[[gnu::always_inline]] inline std::uint32_t TableRow::uint32Of(const char* value) {
+[[gnu::always_inline]] inline std::uint32_t TableRow::uint32Of(const char* value,
+                                                               const AttributeName& name) const {
     PlainDecimal decimal;
     if (scanPlain(value, decimal)) {
         return wrappedWhole(decimal);
     }
-    return uint32OfNumber(value);
+    return uint32OfNumber(value, name);
 }
 
-[[gnu::always_inline]] inline double TableRow::realOf(const char* value) {
+[[gnu::always_inline]] inline double TableRow::realOf(const char* value, const AttributeName& name) const {
     PlainDecimal decimal;
     if (scanPlain(value, decimal)) {
         return valueOf(decimal);
     }
-    return realOfNumber(value);
+    return realOfNumber(value, name);
 }
 
 // Out of line, so that the plain path keeps no register for them.
-[[gnu::noinline]] std::uint32_t TableRow::uint32OfNumber(const char* value) {
-    return platform::num::toUint32(platform::num::toNumber(value));
+[[gnu::noinline]] std::uint32_t TableRow::uint32OfNumber(const char* value, const AttributeName& name) const {
+    return platform::num::toUint32(realOfNumber(value, name));
 }
 
-[[gnu::noinline]] double TableRow::realOfNumber(const char* value) {
-    return platform::num::toNumber(value);
+[[gnu::noinline]] double TableRow::realOfNumber(const char* value, const AttributeName& name) const {
+    const double number = platform::num::toNumber(value);
+    if (std::isnan(number) && m_textInNumber != nullptr) {
+        (*m_textInNumber)(*this, name.c_str(), value);
+    }
+    return number;
 }
 
 std::uint32_t TableRow::uint32Elsewhere(const AttributeName& name) const {
-    return uint32Of(findElsewhere(name));
+    return uint32Of(findElsewhere(name), name);
 }
 
 double TableRow::realElsewhere(const AttributeName& name) const {
-    return realOf(findElsewhere(name));
+    return realOf(findElsewhere(name), name);
 }
 
 // The quick step and the plain decimal have no call but the last, so the common lookup runs
 // without a stack frame.
 std::uint32_t TableRow::uint32(const AttributeName& name) const {
     if (const char* value = findNext(name)) {
-        return uint32Of(value);
+        return uint32Of(value, name);
     }
     return uint32Elsewhere(name);
 }
 
 double TableRow::real(const AttributeName& name) const {
     if (const char* value = findNext(name)) {
-        return realOf(value);
+        return realOf(value, name);
     }
     return realElsewhere(name);
 }

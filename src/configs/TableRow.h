@@ -5,7 +5,9 @@
 //
 // Texts: a missing attribute is the empty text. 32-bit integers, signed or unsigned: the text
 // read as a number, the fraction dropped and wrapped to 32 bits; missing, empty and
-// non-numeric texts give 0. Reals: missing and empty give 0, a non-numeric text NaN.
+// non-numeric texts give 0. Reals: missing and empty give 0, a non-numeric text NaN. A row of a
+// scanned table tells its reader (ConfigReader) of every number it read from a non-numeric text,
+// so that a table with text in a number says so.
 #pragma once
 
 #include "configs/TableScanner.h"
@@ -14,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -143,9 +146,13 @@ private:
 
 class TableRow {
 public:
+    // Told of a number attribute whose text is no number: the row, the attribute's name and its text.
+    using TextInNumber = std::function<void(const TableRow& row, const char* attribute, const char* text)>;
+
     TableRow() = default;
     explicit TableRow(pugi::xml_node node) : m_node(node) {}
-    TableRow(const TableScanner& table, std::uint32_t element);
+    // The rows below this one, and their rows, tell textInNumber too; it must outlive them.
+    TableRow(const TableScanner& table, std::uint32_t element, const TextInNumber* textInNumber = nullptr);
 
     // The rows of a table: the root's child elements of that name, in document order.
     static pugi::xml_object_range<pugi::xml_named_node_iterator> rows(const pugi::xml_document& document,
@@ -165,6 +172,12 @@ public:
     TableRow child(const char* name) const;
     // How many child elements of that name there are, to reserve the room of their records.
     std::size_t childCount(const char* name) const;
+
+    // Whether the attribute is there and holds a number, as a row's id must.
+    bool holdsNumber(const AttributeName& name) const;
+    // The row as a reader of the file finds it: the opening of its element with its first
+    // attribute (<level id="3">), for the log.
+    std::string opening() const;
 
     // The same conversions for a number inside a text, such as one entry of a list.
     static std::int32_t toInt32(std::string_view text);
@@ -200,10 +213,10 @@ private:
     static std::uint32_t wrappedWhole(const PlainDecimal& decimal);
     static double valueOf(const PlainDecimal& decimal);
     // A value's conversions, the plain decimal inline, any other number in a call of its own.
-    static std::uint32_t uint32Of(const char* value);
-    static double realOf(const char* value);
-    static std::uint32_t uint32OfNumber(const char* value);
-    static double realOfNumber(const char* value);
+    std::uint32_t uint32Of(const char* value, const AttributeName& name) const;
+    double realOf(const char* value, const AttributeName& name) const;
+    std::uint32_t uint32OfNumber(const char* value, const AttributeName& name) const;
+    double realOfNumber(const char* value, const AttributeName& name) const;
 
     // The attribute's text, NUL-ended, or the empty text. Readers ask for the attributes mostly
     // in the order the files hold them, so each search starts after the attribute found last
@@ -226,6 +239,7 @@ private:
     // the text are kept here, so that a lookup starts without reading the table's lists.
     const TableScanner* m_table = nullptr;
     std::uint32_t m_element = 0;
+    const TextInNumber* m_textInNumber = nullptr;
     mutable std::uint32_t m_nextAttribute = 0;
     const TableScanner::Attribute* m_attributes = nullptr;
     std::uint32_t m_attributeCount = 0;
@@ -245,7 +259,7 @@ template <typename Visit> void TableRow::forEachChild(const char* name, Visit&& 
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
         if (sameName(m_table->at(m_table->element(child).name), name)) {
-            visit(TableRow(*m_table, child));
+            visit(TableRow(*m_table, child, m_textInNumber));
         }
     }
 }

@@ -64,7 +64,7 @@ std::int32_t TalentConfig::iconBand(std::int32_t level) {
 void TalentConfig::load() {
     const std::string& language = GlobalConfig::g_language;
     const Columns columns = columnsOf(language);
-    readRows(LOADER, "talent", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "talent", "id", [&](const TableRow& row) {
         auto talent = std::make_shared<TalentVO>();
         talent->id = row.int32("id");
         talent->name = row.text(columns.name);

@@ -30,24 +30,24 @@ TaskConfig::TaskConfig() : ConfigReader("TaskConfig") {}
 void TaskConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const OwnedAttributeName descAttribute(localisedAttribute("desc"));
-    readRows(LOADER, "task", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "task", "id", [&](const TableRow& row) {
         auto task = std::make_shared<TaskBaseVO>();
         task->id = row.int32("id");
         task->preid = row.int32("preid");
         task->dailyOrTotal = row.int32("dailyOrTotal");
-        // A pair reads as no number here; it is split below, after the description took 0.
-        task->param1 = row.int32("param1");
+        // A pair reads as 0 here, without a number read from it; it is split below, after the
+        // description took 0.
+        const bool pair = pieceCount(row.text("param1"), ',') == 2;
+        task->param1 = pair ? 0 : row.int32("param1");
         task->name = std::string(row.text(nameAttribute));
         task->desc = GlobalFunction::stringWrapTransform(
             GlobalString::generateString(row.text(descAttribute), task->param1));
         task->level = row.int32("level");
-        if (task->param1 == 0) {
-            const std::string_view pair = row.text("param1");
-            if (pieceCount(pair, ',') == 2) {
-                const std::size_t comma = pair.find(',');
-                task->param1 = TableRow::toInt32(pair.substr(0, comma));
-                task->param2 = TableRow::toInt32(pair.substr(comma + 1));
-            }
+        if (pair) {
+            const std::string_view pieces = row.text("param1");
+            const std::size_t comma = pieces.find(',');
+            task->param1 = TableRow::toInt32(pieces.substr(0, comma));
+            task->param2 = TableRow::toInt32(pieces.substr(comma + 1));
         }
         task->type = row.int32("type2");
         if (GlobalConfig::g_bForAudit && task->type > 200) {

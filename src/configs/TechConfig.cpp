@@ -39,7 +39,7 @@ void TechConfig::load() {
     const OwnedAttributeName infoAttribute(localisedAttribute("txt"));
     std::array<std::int32_t, TechVO::EFFECT_COUNT> totals{};
     std::array<std::string, TechVO::EFFECT_COUNT> texts{};
-    readRows(LOADER, "advance", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "advance", "id", [&](const TableRow& row) {
         auto tech = std::make_shared<TechVO>();
         tech->id = row.int32("id");
         tech->star = row.int32("costStar");

@@ -15,7 +15,7 @@ void TitleConfig::injectTables(platform::Injector& injector) {
 
 void TitleConfig::load() {
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
-    readRows(LOADER, "title", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "title", "id", [&](const TableRow& row) {
         auto title = std::make_shared<TitleVO>();
         title->id = row.int32("id");
         title->name = row.text(nameAttribute);

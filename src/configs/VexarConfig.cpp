@@ -33,7 +33,7 @@ void VexarConfig::injectTables(platform::Injector& injector) {
 
 VexarConfig::ArtRows VexarConfig::readArt() {
     ArtRows rows;
-    readRows(ART_LOADER, "vexar", [&](const TableRow& row) {
+    readKeyedRows(ART_LOADER, "vexar", "id", [&](const TableRow& row) {
         const std::uint32_t id = row.uint32("id");
         Art art;
         if (GlobalConfig::g_bForAudit) {
@@ -54,7 +54,7 @@ void VexarConfig::load() {
     const ArtRows artRows = readArt();
     const OwnedAttributeName nameAttribute(localisedAttribute("name"));
     const OwnedAttributeName preferAttribute(localisedAttribute("prefer"));
-    readRows(LOADER, "vexar", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "vexar", "id", [&](const TableRow& row) {
         auto vexar = std::make_shared<VexarBaseVO>();
         vexar->id = row.uint32("id");
         vexar->name = reviewName("機體", "机体", vexar->id).value_or(std::string(row.text(nameAttribute)));

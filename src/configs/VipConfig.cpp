@@ -25,7 +25,7 @@ VipConfig::VipConfig() : ConfigReader("VipConfig") {}
 
 void VipConfig::load() {
     const OwnedAttributeName tipsAttribute(localisedAttribute("txt"));
-    readRows(LOADER, "vip", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "vip", "level", [&](const TableRow& row) {
         auto vip = std::make_shared<VipVO>();
         vip->id = row.int32("level");
         vip->pay = row.int32("pay");

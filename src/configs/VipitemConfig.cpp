@@ -55,7 +55,7 @@ void VipitemConfig::injectTables(platform::Injector& injector) {
 }
 
 void VipitemConfig::load() {
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto bundle = std::make_shared<GiftGroupVO>();
         bundle->id = row.int32("id");
         bundle->info = GlobalFunction::stringWrapTransform(row.text("txt"));

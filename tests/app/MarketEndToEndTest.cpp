@@ -38,10 +38,21 @@ protected:
     void enterGame() {
         logIn();
         waitForTheBag();
+        ASSERT_TRUE(sampleRowsPresent());
         ASSERT_TRUE(runUntil([this] { return row(KEY_ROW)->buycount == 1; })) << "the bought counts of the login";
     }
     std::shared_ptr<vexar::ShopVO> row(std::int32_t id) const {
         return client->find<vexar::ShopConfig>()->getShopByID(id, true);
+    }
+    // Whether the shop table holds every sample row the tests buy or look at; a damaged table
+    // fails the test here rather than crashing it at the first row it reads.
+    ::testing::AssertionResult sampleRowsPresent() const {
+        for (const std::int32_t id : {CORE_ROW, CHIP_ROW, VIP_ROW, KEY_ROW}) {
+            if (!row(id)) {
+                return ::testing::AssertionFailure() << "the shop table has no row " << id;
+            }
+        }
+        return ::testing::AssertionSuccess();
     }
     std::shared_ptr<vexar::MarketWnd> market() const {
         const auto window = vexar::cachedWindow<vexar::MarketWnd>();
@@ -78,17 +89,29 @@ protected:
         }
         return nullptr;
     }
-    // Turns the section's pages to the row's card.
-    vexar::MItem& cardOf(std::int32_t id) {
+    // Turns the section's pages to the row's card; null, with a failure, when the section does not
+    // hold the row or its page cannot be reached.
+    vexar::MItem* cardOf(std::int32_t id) {
         const auto tab = shownTab();
+        if (!tab) {
+            ADD_FAILURE() << "no section of the market shows";
+            return nullptr;
+        }
         const auto& rows = tab->list();
         std::size_t index = 0;
         while (index < rows.size() && rows[index]->id != id) {
             ++index;
         }
-        EXPECT_LT(index, rows.size()) << "row " << id << " in the section";
+        if (index == rows.size()) {
+            ADD_FAILURE() << "row " << id << " is not in the section";
+            return nullptr;
+        }
         const auto page = static_cast<std::int32_t>(index / 4);
-        while (tab->currentPage() != page) {
+        for (std::size_t swipes = 0; tab->currentPage() != page; ++swipes) {
+            if (swipes == rows.size()) {
+                ADD_FAILURE() << "the page of row " << id << " is never shown";
+                return nullptr;
+            }
             const bool forward = tab->currentPage() < page;
             platform::Stage* stage = tab->stage();
             stage->handleTouch(0, platform::TouchPhase::Began, {forward ? 700.0 : 300.0, 300});
@@ -96,7 +119,7 @@ protected:
             stage->handleTouch(0, platform::TouchPhase::Ended, {forward ? 300.0 : 700.0, 300});
             runFor(800);
         }
-        return tab->currentCards()->card(index % 4);
+        return &tab->currentCards()->card(index % 4);
     }
     static std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : ""; }
     std::string shownText(std::string_view name) const {
@@ -114,8 +137,8 @@ protected:
 };
 
 TEST_F(MarketEndToEndTest, ChipsAreBoughtThroughTheDialogAndTheGoldAndCountFollowThePushes) {
-    enterGame();
-    openMarket();
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    ASSERT_NO_FATAL_FAILURE(openMarket());
     EXPECT_EQ(textOf(std::dynamic_pointer_cast<platform::TextField>(
                   apptest::visibleBelow(shownTab(), "txtpage"))),
               "1/3")
@@ -126,9 +149,10 @@ TEST_F(MarketEndToEndTest, ChipsAreBoughtThroughTheDialogAndTheGoldAndCountFollo
     EXPECT_GT(testsupport::countNear(*page, 40, 104, 210, 420, 0x1F2A3D, 20), 40000) << "the first card";
     EXPECT_GT(testsupport::countNear(*page, 263, 104, 210, 420, 0x24324A, 20), 40000) << "the second card";
 
-    vexar::MItem& chips = cardOf(CHIP_ROW);
-    EXPECT_EQ(textOf(chips.text("txtcount")), "Owned: 40");
-    tap(chips.btnBuy());
+    vexar::MItem* chips = cardOf(CHIP_ROW);
+    ASSERT_TRUE(chips);
+    EXPECT_EQ(textOf(chips->text("txtcount")), "Owned: 40");
+    tap(chips->btnBuy());
     ASSERT_TRUE(runUntil([this] { return dialogShown(); })) << "the buy dialog";
     tap(shown("btnAdd10"));
     tap(shown("btnAdd1"));
@@ -149,7 +173,9 @@ TEST_F(MarketEndToEndTest, ChipsAreBoughtThroughTheDialogAndTheGoldAndCountFollo
     ASSERT_TRUE(runUntil([this] { return gold() == 320 && row(CHIP_ROW)->count == 52; })) << "the pushes";
     runFor(300);
     EXPECT_EQ(textOf(market()->txtGold()), "320");
-    EXPECT_EQ(textOf(cardOf(CHIP_ROW).text("txtcount")), "Owned: 52");
+    chips = cardOf(CHIP_ROW);
+    ASSERT_TRUE(chips);
+    EXPECT_EQ(textOf(chips->text("txtcount")), "Owned: 52");
 }
 
 // The first prop, an item the bag does not hold: bought once, it is owned.
@@ -169,9 +195,11 @@ TEST_F(MarketEndToEndTest, AnItemNotHeldIsOwnedOnceBought) {
 }
 
 TEST_F(MarketEndToEndTest, ARefusedPurchaseShowsItsErrorAndTheGoldStays) {
-    enterGame();
-    openMarket();
-    tap(cardOf(CORE_ROW).btnBuy());
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    ASSERT_NO_FATAL_FAILURE(openMarket());
+    vexar::MItem* core = cardOf(CORE_ROW);
+    ASSERT_TRUE(core);
+    tap(core->btnBuy());
     ASSERT_TRUE(runUntil([this] { return dialogShown(); })) << "the buy dialog";
     alerts.clear();
     tap(shown("btnok"));
@@ -181,28 +209,32 @@ TEST_F(MarketEndToEndTest, ARefusedPurchaseShowsItsErrorAndTheGoldStays) {
 }
 
 TEST_F(MarketEndToEndTest, TheBoughtPackIsMarkedAndALimitedKeyIsBoughtAtOnce) {
-    enterGame();
+    ASSERT_NO_FATAL_FAILURE(enterGame());
     EXPECT_TRUE(row(VIP_ROW)->bBuy) << "the login's bought packs";
-    openMarket();
-    selectTab(vexar::MarketWnd::GIFT_TAB);
-    vexar::MItem& pack = cardOf(VIP_ROW);
-    EXPECT_FALSE(pack.btnBuy()->visible());
-    EXPECT_TRUE(pack.part("imgbuy")->visible());
+    ASSERT_NO_FATAL_FAILURE(openMarket());
+    ASSERT_NO_FATAL_FAILURE(selectTab(vexar::MarketWnd::GIFT_TAB));
+    vexar::MItem* pack = cardOf(VIP_ROW);
+    ASSERT_TRUE(pack);
+    EXPECT_FALSE(pack->btnBuy()->visible());
+    EXPECT_TRUE(pack->part("imgbuy")->visible());
 
-    selectTab(vexar::MarketWnd::LIMIT_TAB);
+    ASSERT_NO_FATAL_FAILURE(selectTab(vexar::MarketWnd::LIMIT_TAB));
     EXPECT_NE(textOf(market()->txtOverTime()).find("Time(s) Left:"), std::string::npos);
-    vexar::MItem& key = cardOf(KEY_ROW);
-    EXPECT_EQ(textOf(key.text("txtcount")), "Can exchange for 2 time(s) in total");
+    vexar::MItem* key = cardOf(KEY_ROW);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(textOf(key->text("txtcount")), "Can exchange for 2 time(s) in total");
     const auto limited = screenshot("market-limited.png");
     ASSERT_TRUE(limited);
     alerts.clear();
-    tap(key.btnBuy());
+    tap(key->btnBuy());
     waitForToast();
     EXPECT_FALSE(dialogShown()) << "one unit at once";
     EXPECT_EQ(alerts.front(), "Purchase Gold Key×1 successfully.");
     ASSERT_TRUE(runUntil([this] { return row(KEY_ROW)->buycount == 2; })) << "the bought count's push";
     runFor(300);
-    EXPECT_EQ(textOf(cardOf(KEY_ROW).text("txtcount")), "Can exchange for 1 time(s) in total");
+    key = cardOf(KEY_ROW);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(textOf(key->text("txtcount")), "Can exchange for 1 time(s) in total");
 }
 
 } // namespace

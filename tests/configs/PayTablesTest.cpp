@@ -90,7 +90,7 @@ TEST_F(PayTablesTest, EachEditionReadsItsOwnPriceAndNameAndKeepsHundredths) {
         EXPECT_EQ(product->firstBonus, 300);
         EXPECT_EQ(product->normalBonus, 15);
         EXPECT_TRUE(product->url.empty()) << "a web page only on ios";
-        ASSERT_TRUE(products->getChargeByID(0)) << "a row without id is product 0";
+        EXPECT_FALSE(products->getChargeByID(0)) << "a row without id is dropped, not product 0";
     }
 }
 

@@ -32,8 +32,10 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace vexar::monkey {
 namespace {
 
-// The sample player of the sandbox's scripts.
-constexpr const char* ACCOUNT = "pilot7";
+// The sandbox's accounts: any name logs into the sample player; "walker", at every login, into a
+// level-30 member of the guild 7.
+constexpr const char* PLAYER_ACCOUNT = "pilot7";
+constexpr const char* GUILD_MEMBER_ACCOUNT = "walker";
 constexpr const char* PASSWORD = "Secret42";
 // Longer than any walk: the walk ends the run, not the edition's headless timer.
 constexpr double HEADLESS_SECONDS = 365.0 * 24 * 3600;
@@ -84,15 +86,18 @@ bool isTap(MoveKind kind) {
 } // namespace
 
 Monkey::Monkey(MonkeySettings settings, std::FILE* out)
-    : m_settings(std::move(settings)), m_seed(seedOf(m_settings)), m_out(out), m_moves(m_seed),
-      m_stuck(platform::num::toInt32(m_settings.stuckSeconds * 1000)) {}
+    : m_settings(std::move(settings)), m_seed(seedOf(m_settings)), m_account(m_settings.accountFor(m_seed)),
+      m_out(out), m_moves(m_seed), m_stuck(platform::num::toInt32(m_settings.stuckSeconds * 1000)) {}
 
 Monkey::~Monkey() {
     stop();
 }
 
 int Monkey::run() {
-    print(m_out, "monkey: seed " + std::to_string(m_seed) + " (replay: --seed " + std::to_string(m_seed) + ")");
+    print(m_out,
+          "monkey: seed " + std::to_string(m_seed) + " (replay: --seed " + std::to_string(m_seed) + "), as " +
+              (m_account == MonkeyAccount::Player ? "the level-12 player" : "a level-30 guild member") +
+              " (--account " + (m_account == MonkeyAccount::Player ? "player" : "guild") + ")");
     if (!start()) {
         stop();
         return CANNOT_START;
@@ -195,7 +200,9 @@ void Monkey::startClient() {
     m_stuck.reset();
     ++m_clientsStarted;
     m_edition = std::make_unique<DesktopEdition>(m_clock, std::move(options));
-    m_driver = std::make_unique<soak::ClientDriver>(m_edition->application(), ACCOUNT, PASSWORD);
+    m_driver = std::make_unique<soak::ClientDriver>(
+        m_edition->application(), m_account == MonkeyAccount::Player ? PLAYER_ACCOUNT : GUILD_MEMBER_ACCOUNT,
+        PASSWORD);
 }
 
 void Monkey::stopClient() {
@@ -249,6 +256,11 @@ void Monkey::step() {
             record("driver: " + done);
             m_driverLastActedMs = m_clock.nowMs();
             m_stuck.countTap();
+            watchScreen();
+            return;
+        }
+        if (!m_driver->missedStep().empty()) {
+            fail("the driver's tap did not do what it meant: " + m_driver->missedStep());
             return;
         }
     }
@@ -258,24 +270,34 @@ void Monkey::step() {
     }
 }
 
+std::optional<ScreenSurvey> Monkey::watchScreen() {
+    platform::Stage* shownOn = stage();
+    const auto manager = views();
+    if (shownOn == nullptr || !manager) {
+        return std::nullopt;
+    }
+    ScreenSurvey survey = ScreenSurvey::of(*shownOn, *manager);
+    m_windows.insert(survey.windows.begin(), survey.windows.end());
+    if (m_stuck.observe(m_clock.nowMs(), survey.signature, survey.waitingForAnswer)) {
+        fail("a stuck screen: unchanged for " + std::to_string(m_stuck.unchangedMs() / 1000) + " s under " +
+             std::to_string(m_stuck.tapsSinceChange()) + " taps, no answer awaited");
+        return std::nullopt;
+    }
+    return survey;
+}
+
 void Monkey::walk(bool inGame) {
     if (m_framesToNextMove > 0) {
         --m_framesToNextMove;
         return;
     }
     m_framesToNextMove = m_moves.framesBeforeNext();
+    const std::optional<ScreenSurvey> shown = watchScreen();
+    if (!shown) {
+        return;
+    }
+    const ScreenSurvey& survey = *shown;
     platform::Stage* shownOn = stage();
-    const auto manager = views();
-    if (shownOn == nullptr || !manager) {
-        return;
-    }
-    const ScreenSurvey survey = ScreenSurvey::of(*shownOn, *manager);
-    m_windows.insert(survey.windows.begin(), survey.windows.end());
-    if (m_stuck.observe(m_clock.nowMs(), survey.signature, survey.waitingForAnswer)) {
-        fail("a stuck screen: unchanged for " + std::to_string(m_stuck.unchangedMs() / 1000) + " s under " +
-             std::to_string(m_stuck.tapsSinceChange()) + " taps, no answer awaited");
-        return;
-    }
     Move move = m_moves.next(survey, shownOn->stageWidth(), shownOn->stageHeight());
     if (!inGame && !isTap(move.kind)) {
         // Outside the game the server has no session to push into or to leave.

@@ -1,12 +1,13 @@
 // The monkey: the sandbox and the headless desktop edition in this one process, the client on a
-// clock of its own that moves FRAME_MS per frame, logged in as the sample player by the soak's
-// driver, then walked by a seeded random stream of moves (MonkeyMoves) over whatever the display
-// tree offers. Outside the game the driver leads (server selection, the login, the role) and
-// the walk joins in only when the driver has found nothing to answer for a while. A back key
-// that quits the client is followed by a new client on the same folders.
+// clock of its own that moves FRAME_MS per frame, logged in by the soak's driver as the walk's
+// account (MonkeyAccount), then walked by a seeded random stream of moves (MonkeyMoves) over
+// whatever the display tree offers. Outside the game the driver leads (server selection, the
+// login, the role) and the walk joins in only when the driver has found nothing to answer for a
+// while. A back key that quits the client is followed by a new client on the same folders.
 //
 // The walk fails, with the seed and the last events, on an error the client logs as a fault
-// (LogFaults; an uncaught error is logged as one), a stuck screen (StuckWatch), or resident
+// (LogFaults; an uncaught error is logged as one), a tap of the driver that missed what it meant,
+// a stuck screen (StuckWatch, watched after the driver's steps as after the walk's), or resident
 // memory rising past its bound over its level after the warm-up; a sanitizer report or an
 // uncaught exception ends the process, after the same report. SIGINT and SIGTERM end a walk
 // early, with its figures.
@@ -15,6 +16,7 @@
 #include "monkey/EventTrail.h"
 #include "monkey/MonkeyMoves.h"
 #include "monkey/MonkeySettings.h"
+#include "monkey/ScreenSurvey.h"
 #include "monkey/StuckWatch.h"
 #include "platform/signal/Connection.h"
 #include "platform/time/Clock.h"
@@ -75,6 +77,9 @@ private:
     void frame();
     void step();
     void walk(bool inGame);
+    // Surveys the screen for the stuck-screen watch, whoever tapped last (the driver or the
+    // walk); nothing when no stage shows or the screen is stuck, which fails the walk.
+    std::optional<ScreenSurvey> watchScreen();
     void play(const Move& move);
     void tapAt(platform::Point point);
     void drag(platform::Point from, platform::Point to);
@@ -94,6 +99,7 @@ private:
 
     MonkeySettings m_settings;
     std::uint64_t m_seed;
+    MonkeyAccount m_account;
     std::FILE* m_out;
     std::FILE* m_log = nullptr;
     std::filesystem::path m_workFolder;

@@ -10,19 +10,22 @@ namespace vexar::monkey {
 
 const char* MonkeySettings::usage() {
     return "usage: vexar_monkey [--seconds S] [--seed N] [--log FILE] [--warm-up-seconds S]\n"
-           "                    [--rss-bound-mib M] [--stuck-seconds S]\n"
+           "                    [--rss-bound-mib M] [--stuck-seconds S] [--account player|guild]\n"
            "Runs the sandbox and the headless client for S seconds of wall time (600), logged in as\n"
-           "the sample player, under a seeded random stream of taps, drags, typing, the back key,\n"
-           "forced disconnects, new days and second logins. Prints the seed; the same seed replays\n"
-           "the same stream. Fails, printing the seed and the last 50 events, on an uncaught error,\n"
-           "an error the client logs as a fault, a screen that stays unchanged under taps for S\n"
+           "the sample player (level 12) or a level-30 guild member (by default the seed chooses:\n"
+           "even the player, odd the guild member), under a seeded random stream of taps, drags,\n"
+           "typing, the back key, forced disconnects, new days and second logins. Prints the seed;\n"
+           "the same seed replays the same stream. Fails, printing the seed and the last 50 events,\n"
+           "on an uncaught error, an error the client logs as a fault, a tap of the login's driver\n"
+           "that did not do what it meant, a screen that stays unchanged under taps for S\n"
            "seconds of client time (30) while no answer is awaited, or resident memory rising more\n"
            "than M MiB (768) above its level after the warm-up (60 s).\n";
 }
 
 std::optional<MonkeySettings> MonkeySettings::parse(std::span<const char* const> arguments, std::string& error) {
-    static constexpr std::string_view known[] = {"--seconds",       "--seed",          "--log",
-                                                 "--warm-up-seconds", "--rss-bound-mib", "--stuck-seconds"};
+    static constexpr std::string_view known[] = {"--seconds",         "--seed",          "--log",
+                                                 "--warm-up-seconds", "--rss-bound-mib", "--stuck-seconds",
+                                                 "--account"};
     const auto options = platform::CommandLine::parse(arguments, known, error);
     if (!options) {
         return std::nullopt;
@@ -48,11 +51,21 @@ std::optional<MonkeySettings> MonkeySettings::parse(std::span<const char* const>
             if (option == "--seed") {
                 settings.seed = seed;
             }
+        } else if (option == "--account") {
+            if (value != "player" && value != "guild") {
+                error = "not an account (player or guild): --account " + std::string(value);
+                return std::nullopt;
+            }
+            settings.account = value == "player" ? MonkeyAccount::Player : MonkeyAccount::GuildMember;
         } else {
             settings.logFile = value;
         }
     }
     return settings;
+}
+
+MonkeyAccount MonkeySettings::accountFor(std::uint64_t seed) const {
+    return account.value_or(seed % 2 == 0 ? MonkeyAccount::Player : MonkeyAccount::GuildMember);
 }
 
 } // namespace vexar::monkey

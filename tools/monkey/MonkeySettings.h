@@ -2,7 +2,8 @@
 // of its random stream (drawn from the machine when none is given, and printed either way), the
 // file the client's and the sandbox's log lines go to, how long the client may warm up before its
 // resident memory counts, how far that memory may rise above its level at the end of the warm-up,
-// and how long a screen may stay unchanged under taps before it counts as stuck.
+// how long a screen may stay unchanged under taps before it counts as stuck, and the account the
+// walk logs in with.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,10 @@
 #include <string>
 
 namespace vexar::monkey {
+
+// The sandbox's accounts the walk can log in with: the sample player at level 12, or a level-30
+// member of a guild, past the level 20 of the guild, the guild war, the world boss and the mines.
+enum class MonkeyAccount { Player, GuildMember };
 
 struct MonkeySettings {
     double seconds = 600;
@@ -23,6 +28,12 @@ struct MonkeySettings {
     // Generous: under the sanitizers freed memory sits in a quarantine of its own before reuse.
     std::int64_t residentBoundMiB = 768;
     double stuckSeconds = 30;
+    // None given: the seed chooses, so that walks from fresh seeds take both accounts.
+    std::optional<MonkeyAccount> account;
+
+    // The account a walk from that seed takes: the one given, else the player for an even seed
+    // and the guild member for an odd one.
+    MonkeyAccount accountFor(std::uint64_t seed) const;
 
     // The options of the command line (the arguments after the program's name) over the
     // defaults; nothing, with the reason, for an unknown option, a missing value, a time that is

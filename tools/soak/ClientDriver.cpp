@@ -1,5 +1,6 @@
 #include "soak/ClientDriver.h"
 
+#include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "platform/app/Application.h"
 #include "platform/container/Container.h"
@@ -30,6 +31,9 @@ void ClientDriver::attach(platform::Container& client) {
 }
 
 std::string ClientDriver::act() {
+    if (!m_missedStep.empty()) {
+        return {};
+    }
     if (m_framesToWait > 0) {
         --m_framesToWait;
         return {};
@@ -48,7 +52,7 @@ std::string ClientDriver::nextStep() {
     if (closeMessageBox()) {
         return "message box OK";
     }
-    if (m_inGame) {
+    if (m_inGame || !m_missedStep.empty()) {
         return {};
     }
     if (createCharacter()) {
@@ -71,10 +75,18 @@ std::string ClientDriver::nextStep() {
 
 bool ClientDriver::closeMessageBox() {
     const auto ok = shownIn<MessageBox>("btnok");
-    if (!ok) {
+    // Under a modal window opened after it (the role list), the box waits for what covers it to go.
+    if (!ok || !touchReaches(*ok)) {
         return false;
     }
+    const auto box = m_client->find<TQViewManager>()->getView<MessageBox>();
+    const auto shownAlert = box->data();
     tap(*ok);
+    if (shownIn<MessageBox>("btnok") && box->data() == shownAlert) {
+        m_missedStep = "the message box \"" + (shownAlert ? shownAlert->message : std::string()) +
+                       "\" stayed after a tap on its OK";
+        return false;
+    }
     return true;
 }
 

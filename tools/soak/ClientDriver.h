@@ -7,6 +7,11 @@
 // name and the first head. Once the client has entered the game (SHOW_CITY) it answers only the
 // message box, until the client is back at server selection (SHOW_ZONE). After each step it lets
 // the client answer for a while before the next.
+//
+// A box whose OK a tap would not reach (under a modal window opened after it) is left until what
+// covers it goes. A tap on the box's OK must close the box (or show the next alert in it): one
+// that leaves the same alert showing is no step taken: the driver tells what it missed
+// (missedStep) and takes no step after it, instead of tapping the same box for ever.
 #pragma once
 
 #include "platform/signal/Connection.h"
@@ -37,6 +42,9 @@ public:
     // Called once per frame: takes the next step when one is due and something to answer shows.
     // Returns the step taken, or an empty text.
     std::string act();
+    // What the last step meant and did not do ("the message box ... stayed after a tap on its
+    // OK"), once such a step was tried; empty while every step did what it meant.
+    const std::string& missedStep() const { return m_missedStep; }
 
 private:
     std::string nextStep();
@@ -59,6 +67,7 @@ private:
     std::string m_account;
     std::string m_password;
     platform::Container* m_client = nullptr;
+    std::string m_missedStep;
     platform::ConnectionBag m_listening;
     bool m_inGame = false;
     std::int32_t m_framesToWait = 0;

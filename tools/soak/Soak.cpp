@@ -63,7 +63,8 @@ int Soak::run() {
     print(m_out, SoakTable::header());
     sample();
     double nextSample = m_settings.sampleSeconds;
-    while (wallSeconds() < m_settings.seconds && !enteredOftenEnough() && stopAsked == 0) {
+    while (wallSeconds() < m_settings.seconds && !enteredOftenEnough() && m_driver->missedStep().empty() &&
+           stopAsked == 0) {
         runFrame();
         if (wallSeconds() >= nextSample && wallSeconds() < m_settings.seconds) {
             sample();
@@ -72,6 +73,7 @@ int Soak::run() {
     }
     // The last row, as the run ends.
     sample();
+    const std::string missedStep = m_driver->missedStep();
     stop();
 
     const SoakVerdict::Limits limits{.warmUpSeconds = m_settings.warmUpSeconds,
@@ -86,8 +88,12 @@ int Soak::run() {
     for (const auto& line : verdict.explain(limits)) {
         print(m_out, line);
     }
-    print(m_out, verdict.passed() ? "soak: held steady" : "soak: FAILED");
-    return verdict.passed() ? HELD_STEADY : GREW_OR_STUCK;
+    if (!missedStep.empty()) {
+        print(m_out, "the driver's tap did not do what it meant: " + missedStep);
+    }
+    const bool passed = verdict.passed() && missedStep.empty();
+    print(m_out, passed ? "soak: held steady" : "soak: FAILED");
+    return passed ? HELD_STEADY : GREW_OR_STUCK;
 }
 
 bool Soak::start() {

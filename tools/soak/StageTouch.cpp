@@ -23,13 +23,30 @@ std::shared_ptr<platform::DisplayObject> visibleBelow(const std::shared_ptr<plat
     return nullptr;
 }
 
+namespace {
+
+platform::Point centreOf(const platform::DisplayObject& object) {
+    const platform::Rect bounds = object.getBounds(nullptr);
+    return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+}
+
+} // namespace
+
+bool touchReaches(const platform::DisplayObject& object) {
+    platform::Stage* stage = object.stage();
+    if (stage == nullptr) {
+        return false;
+    }
+    const auto hit = stage->hitTest(centreOf(object));
+    return hit && hit->isInside(object);
+}
+
 bool touchCentre(const platform::DisplayObject& object) {
     platform::Stage* stage = object.stage();
     if (stage == nullptr) {
         return false;
     }
-    const platform::Rect bounds = object.getBounds(nullptr);
-    const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    const platform::Point centre = centreOf(object);
     stage->handleTouch(0, platform::TouchPhase::Began, centre);
     stage->handleTouch(0, platform::TouchPhase::Ended, centre);
     return true;

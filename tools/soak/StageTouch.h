@@ -20,4 +20,8 @@ std::shared_ptr<platform::DisplayObject> visibleBelow(const std::shared_ptr<plat
 // object is on no stage.
 bool touchCentre(const platform::DisplayObject& object);
 
+// Whether a touch at the centre of what the object covers reaches it (or something inside it),
+// rather than something over it or nothing; false when the object is on no stage.
+bool touchReaches(const platform::DisplayObject& object);
+
 } // namespace vexar::soak

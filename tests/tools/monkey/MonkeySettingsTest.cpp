@@ -37,6 +37,22 @@ TEST(MonkeySettings, WithoutASeedOneIsDrawnLater) {
     EXPECT_EQ(settings->stuckSeconds, 30);
 }
 
+TEST(MonkeySettings, TheAccountIsTheOneGivenOrTheSeedsChoice) {
+    using vexar::monkey::MonkeyAccount;
+    std::string error;
+    const auto chosen = parse({}, error);
+    ASSERT_TRUE(chosen) << error;
+    EXPECT_EQ(chosen->accountFor(20261228), MonkeyAccount::Player) << "an even seed";
+    EXPECT_EQ(chosen->accountFor(20261229), MonkeyAccount::GuildMember) << "an odd seed";
+    for (const auto& [option, account] :
+         {std::pair{"player", MonkeyAccount::Player}, std::pair{"guild", MonkeyAccount::GuildMember}}) {
+        const auto given = parse({"--account", option}, error);
+        ASSERT_TRUE(given) << error;
+        EXPECT_EQ(given->accountFor(1), account) << option;
+        EXPECT_EQ(given->accountFor(2), account) << option;
+    }
+}
+
 TEST(MonkeySettings, RefusesWhatIsNotANumberOrNotKnown) {
     for (const auto& arguments : std::vector<std::vector<const char*>>{{"--seed", "-1"},
                                                                        {"--seed", "7x"},
@@ -44,6 +60,7 @@ TEST(MonkeySettings, RefusesWhatIsNotANumberOrNotKnown) {
                                                                        {"--stuck-seconds", "nan"},
                                                                        {"--rss-bound-mib", "1.5"},
                                                                        {"--seed"},
+                                                                       {"--account", "leader"},
                                                                        {"--banana", "1"}}) {
         std::string error;
         EXPECT_FALSE(parse(arguments, error)) << arguments.front();
