@@ -104,7 +104,7 @@ TEST_F(ClientDriverTest, TakesTheClientIntoTheGameAgainAfterADisconnectAndASecon
 }
 
 TEST_F(ClientDriverTest, TheMonkeysGuildMemberComesBackAtEveryLogin) {
-    makeDriver("walker");
+    makeDriver("miner");
     for (const char* login : {"typed", "remembered"}) {
         ASSERT_TRUE(driveIntoTheCity()) << login << ": " << driver->missedStep();
         const auto& player = client->find<vexar::SelfModel>()->playerVO;

@@ -180,18 +180,23 @@ TEST_F(MarketEndToEndTest, ChipsAreBoughtThroughTheDialogAndTheGoldAndCountFollo
 
 // The first prop, an item the bag does not hold: bought once, it is owned.
 TEST_F(MarketEndToEndTest, AnItemNotHeldIsOwnedOnceBought) {
-    enterGame();
-    openMarket();
+    ASSERT_NO_FATAL_FAILURE(enterGame());
+    ASSERT_NO_FATAL_FAILURE(openMarket());
     constexpr std::int32_t FIRST_ROW = 1;
-    EXPECT_EQ(textOf(cardOf(FIRST_ROW).text("txtcount")), "Owned: 0");
-    tap(cardOf(FIRST_ROW).btnBuy());
+    vexar::MItem* card = cardOf(FIRST_ROW);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(textOf(card->text("txtcount")), "Owned: 0");
+    tap(card->btnBuy());
     ASSERT_TRUE(runUntil([this] { return dialogShown(); })) << "the buy dialog";
     alerts.clear();
     tap(shown("btnok"));
     waitForToast();
-    ASSERT_TRUE(runUntil([this] { return gold() == 480 && row(FIRST_ROW)->count == 1; })) << "the pushes";
+    ASSERT_TRUE(runUntil([this] { return gold() == 480 && row(FIRST_ROW) && row(FIRST_ROW)->count == 1; }))
+        << "the pushes";
     runFor(300);
-    EXPECT_EQ(textOf(cardOf(FIRST_ROW).text("txtcount")), "Owned: 1");
+    card = cardOf(FIRST_ROW);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(textOf(card->text("txtcount")), "Owned: 1");
 }
 
 TEST_F(MarketEndToEndTest, ARefusedPurchaseShowsItsErrorAndTheGoldStays) {

@@ -32,10 +32,10 @@ extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__
 namespace vexar::monkey {
 namespace {
 
-// The sandbox's accounts: any name logs into the sample player; "walker", at every login, into a
-// level-30 member of the guild 7.
+// The sandbox's accounts: any name logs into the sample player; "miner", at every login, into a
+// level-30 leader of the guild 7.
 constexpr const char* PLAYER_ACCOUNT = "pilot7";
-constexpr const char* GUILD_MEMBER_ACCOUNT = "walker";
+constexpr const char* GUILD_MEMBER_ACCOUNT = "miner";
 constexpr const char* PASSWORD = "Secret42";
 // Longer than any walk: the walk ends the run, not the edition's headless timer.
 constexpr double HEADLESS_SECONDS = 365.0 * 24 * 3600;
