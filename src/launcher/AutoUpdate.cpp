@@ -5,7 +5,9 @@
 #include "launcher/LoadingScreen.h"
 #include "launcher/Md5.h"
 #include "launcher/ResourcePath.h"
+#include "launcher/ServerListComparison.h"
 #include "launcher/TolqueExtension.h"
+#include "launcher/VersionFile.h"
 #include "launcher/lang/Languages.h"
 #include "launcher/vxrGame.h"
 #include "platform/app/AppRuntime.h"
@@ -14,7 +16,6 @@
 #include "platform/loader/LoaderQueue.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
-#include "platform/text/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,25 +24,6 @@ namespace vexar {
 namespace {
 
 constexpr const char* VERSION_KEY = "version";
-
-// Versions are ten-digit texts compared as texts, never as numbers.
-bool isLater(const std::string& a, const std::string& b) {
-    return platform::text::compare(a, b) > 0;
-}
-
-// A numeric field of the version file, on when above 0; a missing field counts as 0.
-bool flagField(const std::vector<std::string>& fields, std::size_t index) {
-    return index < fields.size() && platform::num::toInt32(platform::num::toNumber(fields[index])) > 0;
-}
-
-std::string trimmed(std::string text) {
-    constexpr std::string_view blanks = " \t\r\n";
-    const auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // The last part of a file's URL after its last "/": the file name with its query.
 std::string lastPartOf(const std::string& url) {
@@ -55,12 +37,6 @@ bool showsBackgroundForAudit(const std::string& pf) {
 
 StorageDisk& storageDiskOf(const LauncherEnvironment& environment) {
     return environment.storageDisk ? *environment.storageDisk : StorageDisk::local();
-}
-
-bool namesCodeLibrary(const std::string& path) {
-    const auto& names = AutoUpdate::codeLibraryNames();
-    return std::any_of(names.begin(), names.end(),
-                       [&](const std::string& name) { return path.find(name) != std::string::npos; });
 }
 
 } // namespace
@@ -130,44 +106,39 @@ void AutoUpdate::checkVersion() {
           [this](const platform::HttpResponse& answer) { readVersionFile(answer.text()); });
 }
 
-void AutoUpdate::readVersionFile(std::string text) {
+void AutoUpdate::readVersionFile(const std::string& text) {
     log("new version = " + text);
-    // A version file usually ends with a line break, which belongs to no field.
-    text = trimmed(std::move(text));
-    if (!text.starts_with("20")) {
+    const auto read = VersionFile::parse(text);
+    if (!read) {
         failureAlert();
         return;
     }
-    const auto fields = FileList::splitFields(text);
-    if (fields.size() == 1) {
-        m_newVersion = fields.front();
+    if (!read->minimumVersion) {
+        m_newVersion = read->serverVersion;
         prepareLocalList();
         return;
     }
-    readVersionFields(fields);
+    readVersionFields(*read);
 }
 
-void AutoUpdate::readVersionFields(const std::vector<std::string>& fields) {
+void AutoUpdate::readVersionFields(const VersionFile& read) {
     const Languages& texts = m_parent.texts();
-    if (fields.size() > 3 && flagField(fields, 3)) {
+    if (read.maintenance) {
         showAlert(texts.TITLE, texts.MAINTAIN, {texts.OK}, [this](std::int32_t) { exitApplication(); });
         return;
     }
-    if (fields.size() > 4) {
-        m_bTaobao = flagField(fields, 4);
-    }
+    m_bTaobao = read.outsideShop;
     // Audit mode is on exactly when the server's resources are older than the packaged ones:
     // the store reviewers test a package that is not released yet.
-    const std::string& serverVersion = fields[0];
-    m_bForAudit = isLater(m_appVersion, serverVersion);
+    const std::string& serverVersion = read.serverVersion;
+    m_bForAudit = VersionFile::isLater(m_appVersion, serverVersion);
     if (showsBackgroundForAudit(m_pf) && m_parent.spLoading) {
         m_parent.spLoading->setBgFrame(m_bForAudit ? 1 : 3);
     }
     if (!m_bForAudit) {
         readStoredVersion();
     }
-    const std::string minimumVersion = fields[1];
-    if (isLater(minimumVersion, m_appVersion)) {
+    if (VersionFile::isLater(*read.minimumVersion, m_appVersion)) {
         if (m_bForAudit) {
             finish();
         } else {
@@ -183,7 +154,7 @@ void AutoUpdate::readVersionFields(const std::vector<std::string>& fields) {
 void AutoUpdate::readStoredVersion() {
     m_version = LauncherCookie::readText(VERSION_KEY).value_or("");
     log("apk version = " + m_appVersion + " lastest version = " + m_version);
-    if (isLater(m_appVersion, m_version)) {
+    if (VersionFile::isLater(m_appVersion, m_version)) {
         m_version = m_appVersion;
     }
 }
@@ -191,7 +162,7 @@ void AutoUpdate::readStoredVersion() {
 void AutoUpdate::forceApplicationUpdate() {
     // The launcher stays on the loading screen from here on; the store page is the way out.
     fetch(GAMEURL + "update.txt", [this](const platform::HttpResponse& answer) {
-        m_parent.environment().runtime.openUrl(trimmed(answer.text()));
+        m_parent.environment().runtime.openUrl(std::string(VersionFile::lineOf(answer.text())));
     });
 }
 
@@ -230,7 +201,7 @@ void AutoUpdate::readLocalList() {
                              ", which the storage folder cannot hold; ignored");
     }
     const bool forced = markBrokenEntries();
-    if (m_bForAudit || !(isLater(m_newVersion, m_version) || forced)) {
+    if (m_bForAudit || !(VersionFile::isLater(m_newVersion, m_version) || forced)) {
         finish();
         return;
     }
@@ -302,8 +273,11 @@ void AutoUpdate::compareServerList(const platform::HttpResponse& answer) {
     releaseQueue();
     m_downloads.clear();
     m_downloadIndex.clear();
-    for (const auto& line : *lines) {
-        compareServerLine(line);
+    const bool keepsCodeLibraries = GlobalFunction::osType() == "ios";
+    const auto asked = ServerListComparison::compare(
+        *lines, m_entries, keepsCodeLibraries ? codeLibraryNames() : std::span<const std::string>());
+    for (const auto& line : asked) {
+        actOn(line);
     }
     log("update files count is " + std::to_string(m_downloads.size()));
     writeLocalListThen([this] { downloadsOrFinish(); });
@@ -319,50 +293,42 @@ void AutoUpdate::downloadsOrFinish() {
     startDownloads();
 }
 
-void AutoUpdate::compareServerLine(const std::string& line) {
-    const auto fields = FileList::splitFields(line);
-    const std::string path = ResourcePath::withSlashes(fields[0]);
-    if (path.empty()) {
-        return;
-    }
-    if (!ResourcePath::normalise(path)) {
-        platform::logWarning("resource update: the server lists " + path +
+void AutoUpdate::actOn(const ServerListComparison::Line& line) {
+    using Verdict = ServerListComparison::Verdict;
+    switch (line.verdict) {
+    case Verdict::Refused:
+        platform::logWarning("resource update: the server lists " + line.path +
                              ", which the storage folder cannot hold; ignored");
         return;
-    }
-    if (fields.size() < 3) {
-        platform::logWarning("resource update: the server's line for " + path +
+    case Verdict::Incomplete:
+        platform::logWarning("resource update: the server's line for " + line.path +
                              " lacks its digest or size; ignored");
         return;
-    }
-    if (GlobalFunction::osType() == "ios" && namesCodeLibrary(path)) {
+    case Verdict::MechTexture:
+        recordMechTexture(line);
+        return;
+    case Verdict::Download:
+        queueDownload(line);
         return;
     }
-    downloadOrDrop(path, fields[1], fields[2]);
 }
 
-void AutoUpdate::downloadOrDrop(const std::string& path, const std::string& md5,
-                                const std::string& sizeText) {
-    FileInfo* known = m_entries.find(path);
-    if (known != nullptr && known->md5 == md5) {
-        return;
+// Loaded on demand from the content server; a stale copy must not shadow it.
+void AutoUpdate::recordMechTexture(const ServerListComparison::Line& line) {
+    if (m_storage.exists(line.path)) {
+        m_storage.deleteFile(line.path);
     }
-    const bool isNew = known == nullptr;
-    if (isNew) {
+    m_entries.put({line.path, line.md5, FileList::readCount(line.sizeText), true});
+}
+
+void AutoUpdate::queueDownload(const ServerListComparison::Line& line) {
+    if (line.isNew) {
         // Recorded before it arrives, so that an interrupted update fetches it next time.
-        known = &m_entries.put({path, "", FileList::readCount(sizeText), true});
+        m_entries.put({line.path, "", FileList::readCount(line.sizeText), true});
     }
-    if (ResourcePath::isMechTexture(path)) {
-        // Loaded on demand from the content server; a stale copy must not shadow it.
-        if (m_storage.exists(path)) {
-            m_storage.deleteFile(path);
-        }
-        *known = {path, md5, FileList::readCount(sizeText), true};
-        return;
-    }
-    log(isNew ? path + " need update" : path + ", " + md5 + " need update");
+    log(line.isNew ? line.path + " need update" : line.path + ", " + line.md5 + " need update");
     m_downloadIndex.emplace("update_" + std::to_string(m_downloads.size()), m_downloads.size());
-    m_downloads.push_back({path, md5, sizeText});
+    m_downloads.push_back({line.path, line.md5, line.sizeText});
 }
 
 void AutoUpdate::startDownloads() {
@@ -475,14 +441,14 @@ void AutoUpdate::rereadLists() {
 
 // Only the server's resource version counts here: the decisions of the first reading (audit
 // mode, maintenance, the minimum version) stand for the rest of the run.
-void AutoUpdate::readRepublishedVersion(std::string text) {
+void AutoUpdate::readRepublishedVersion(const std::string& text) {
     log("new version = " + text);
-    text = trimmed(std::move(text));
-    if (!text.starts_with("20")) {
+    const auto read = VersionFile::parse(text);
+    if (!read) {
         failureAlert();
         return;
     }
-    m_newVersion = FileList::splitFields(text).front();
+    m_newVersion = read->serverVersion;
     fetchServerList();
 }
 

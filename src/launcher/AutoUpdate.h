@@ -23,6 +23,7 @@
 #include "launcher/FileStamps.h"
 #include "launcher/Lifetime.h"
 #include "launcher/ResourceFolder.h"
+#include "launcher/ServerListComparison.h"
 #include "platform/http/HttpClient.h"
 #include "platform/signal/Connection.h"
 #include "platform/signal/Signal.h"
@@ -44,6 +45,7 @@ struct LoadFailure;
 namespace vexar {
 
 class TolqueExtension;
+class VersionFile;
 class vxrGame;
 
 class AutoUpdate {
@@ -116,8 +118,8 @@ private:
     std::string versionFileName() const;
     void fetch(const std::string& url, std::function<void(const platform::HttpResponse&)> onAnswer);
 
-    void readVersionFile(std::string text);
-    void readVersionFields(const std::vector<std::string>& fields);
+    void readVersionFile(const std::string& text);
+    void readVersionFields(const VersionFile& read);
     void readStoredVersion();
     void forceApplicationUpdate();
     void prepareLocalList();
@@ -126,8 +128,9 @@ private:
     bool isWhole(const FileInfo& listed);
     void fetchServerList();
     void compareServerList(const platform::HttpResponse& answer);
-    void compareServerLine(const std::string& line);
-    void downloadOrDrop(const std::string& path, const std::string& md5, const std::string& sizeText);
+    void actOn(const ServerListComparison::Line& line);
+    void recordMechTexture(const ServerListComparison::Line& line);
+    void queueDownload(const ServerListComparison::Line& line);
     void downloadsOrFinish();
     void startDownloads();
     void releaseQueue();
@@ -137,7 +140,7 @@ private:
     void keepDownload(const Download& download);
     void downloadFailed(const std::string& url);
     void rereadLists();
-    void readRepublishedVersion(std::string text);
+    void readRepublishedVersion(const std::string& text);
     void downloadsComplete();
     void storeVersionReached();
     WriteResult writeLocalList();

@@ -19,6 +19,8 @@ class Message;
 
 namespace vexar {
 
+struct FieldTable;
+
 class ProtoCodec {
 public:
     ProtoCodec() = delete;
@@ -39,7 +41,7 @@ public:
     class Schema {
     private:
         friend ProtoCodec;
-        const void* m_table = nullptr;
+        const FieldTable* m_table = nullptr;
     };
     static Schema schemaOf(const google::protobuf::Descriptor& descriptor);
 

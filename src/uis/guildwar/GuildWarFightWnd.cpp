@@ -22,9 +22,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/layout/LayoutLibrary.h"
 #include "platform/log/Log.h"
-#include "tqfw/util/TimerManager.h"
 #include "uis/chat/ChatPanel.h"
 #include "uis/common/ArtDeadline.h"
 #include "uis/common/DesignSize.h"
@@ -33,23 +31,20 @@
 #include "uis/guildwar/FightModelWnd.h"
 #include "uis/guildwar/GuildwarInfoWnd.h"
 #include "uis/guildwar/MatchPointItem.h"
+#include "uis/guildwar/WarEffectPool.h"
+#include "uis/guildwar/WarMapBars.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <limits>
 #include <utility>
 
 namespace vexar {
 namespace {
 
 constexpr double MAP_FRAME_RATE = 15;
-// The slowest rate a clip of the map may be given, for the waits on its end.
-constexpr double SLOWEST_CLIP_RATE = 15;
 constexpr std::int32_t OWN_SHIP = 1;
 constexpr std::int32_t ENEMY_SHIP = 19;
 constexpr std::int32_t MAX_HOLDER_FRAME = 2;
-constexpr std::int32_t FULL_PERCENT = 100;
 
 struct Place {
     double x;
@@ -68,12 +63,10 @@ constexpr Place EVENT7_TO_ENEMY{88, 308};
 constexpr Place OWN_HALO{-75, 164};
 constexpr Place ENEMY_HALO{866, 164};
 constexpr double HALO_SCALE = 0.8;
-constexpr double EVENT2_SCALE = 0.9;
 constexpr std::int32_t HALO_STEP = 20;
 // Clips of events 2, 3 and 4 go behind the map's later children; the halos behind them.
 constexpr int BEHIND_POINTS = 2;
 constexpr int BEHIND_ALL = 1;
-constexpr std::int32_t TIMER_UNITS_PER_SECOND = 2;
 
 bool isPoint(std::int32_t point) { return point >= OWN_SHIP && point <= ENEMY_SHIP; }
 
@@ -91,28 +84,22 @@ void setText(const std::shared_ptr<platform::TextField>& field, const std::strin
     }
 }
 
-std::int32_t clampFrame(long long frame) { return static_cast<std::int32_t>(std::clamp<long long>(frame, 0, GuildWarFightWnd::BAR_FRAMES)); }
-
-std::uint64_t millisecondsNow() {
-    return static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count());
-}
-
 } // namespace
 
 GuildWarFightWnd::GuildWarFightWnd() { build(); }
 
-// A window let go without dispose leaves no timer that would call it back.
-GuildWarFightWnd::~GuildWarFightWnd() {
-    for (const auto& id : m_timers) {
-        TimerManager::getInstance().removeTimer(id);
-    }
-}
+GuildWarFightWnd::~GuildWarFightWnd() = default;
 
 void GuildWarFightWnd::build() {
     const auto& helper = SwfHelper::getInstance();
     m_mapSwf = createSwf(MAP_LAYOUT, MAP_FRAME_RATE);
     _swf = m_mapSwf;
+    m_effects = std::make_unique<WarEffectPool>(m_mapSwf);
+    m_effects->onReturned([this](const std::string& symbol) {
+        if (symbol == "mc_zhandou") {
+            playOutcome();
+        }
+    });
     m_map = m_mapSwf->createSprite(getResName("spr_guild_war_fight_main"));
     m_map->setName("map");
     addQuiackChild(m_map);
@@ -127,7 +114,7 @@ void GuildWarFightWnd::build() {
     m_mcEnemyBlood = clipNamed(m_map, "mcEnemyBlood");
     m_mcTroopBlood = clipNamed(m_map, "mcTroopBlood");
     if (m_mcTroopBlood) {
-        m_mcTroopBlood->gotoAndStop(BAR_FRAMES);
+        m_mcTroopBlood->gotoAndStop(WarMapBars::BAR_FRAMES);
     }
 
     for (std::int32_t point = OWN_SHIP; point <= POINTS; ++point) {
@@ -210,49 +197,16 @@ void GuildWarFightWnd::setMapData(const MapTable& table) {
     }
 }
 
-std::int32_t GuildWarFightWnd::shipFrame(std::int32_t hp, std::int32_t maxHp) {
-    if (maxHp <= 0) {
-        return 0;
-    }
-    const double share = std::min(static_cast<double>(hp) / maxHp, 1.0);
-    return clampFrame(std::llround(share * BAR_FRAMES));
-}
 
-std::int32_t GuildWarFightWnd::shipPercent(std::int32_t hp, std::int32_t maxHp) {
-    if (maxHp <= 0) {
-        return 0;
-    }
-    const double percent = std::trunc(static_cast<double>(hp) / maxHp * FULL_PERCENT);
-    return static_cast<std::int32_t>(std::clamp(percent, 0.0, static_cast<double>(FULL_PERCENT)));
-}
 
-std::int32_t GuildWarFightWnd::troopFrame(double hp, double total) {
-    if (!(total > 0)) {
-        return 0;
-    }
-    return clampFrame(std::llround(std::max(hp, 0.0) / total * BAR_FRAMES));
-}
 
-std::string GuildWarFightWnd::buffText(std::int32_t buff) {
-    const std::int32_t whole = buff / FULL_PERCENT;
-    std::int32_t rest = std::abs(buff % FULL_PERCENT);
-    std::string text = (buff < 0 && whole == 0 ? "-" : "") + std::to_string(whole);
-    if (rest != 0) {
-        std::string decimals = (rest < 10 ? "0" : "") + std::to_string(rest);
-        while (!decimals.empty() && decimals.back() == '0') {
-            decimals.pop_back();
-        }
-        text += "." + decimals;
-    }
-    return text + "%";
-}
 
 void GuildWarFightWnd::drawShip(const std::shared_ptr<platform::MovieClip>& bar, std::int32_t hp, std::int32_t maxHp) {
     if (!bar) {
         return;
     }
-    bar->gotoAndStop(shipFrame(hp, maxHp));
-    setText(SwfHelper::getInstance().getTextFieldByName(bar, "txt"), std::to_string(shipPercent(hp, maxHp)) + "%");
+    bar->gotoAndStop(WarMapBars::shipFrame(hp, maxHp));
+    setText(SwfHelper::getInstance().getTextFieldByName(bar, "txt"), std::to_string(WarMapBars::shipPercent(hp, maxHp)) + "%");
 }
 
 void GuildWarFightWnd::setData(const std::shared_ptr<GuildWarRoomVO>& room, std::int32_t upBuff, std::int32_t middleBuff,
@@ -296,7 +250,7 @@ void GuildWarFightWnd::placeBadge(std::size_t road, std::int32_t buff) {
     if (!badge) {
         return;
     }
-    setText(SwfHelper::getInstance().getTextFieldByName(badge, "txtPencent"), buffText(buff));
+    setText(SwfHelper::getInstance().getTextFieldByName(badge, "txtPencent"), WarMapBars::buffText(buff));
     const std::int32_t winner = road < m_room->vpioneerwarret.size() ? m_room->vpioneerwarret[road] : 0;
     const std::int32_t ownId = m_room->myGuildInfo ? m_room->myGuildInfo->guildID : 0;
     const std::int32_t enemyId = m_room->enemyGuildInfo ? m_room->enemyGuildInfo->guildID : 0;
@@ -429,14 +383,14 @@ void GuildWarFightWnd::setVexarHp(const std::shared_ptr<const HpList>& list) {
         return;
     }
     if (!list) {
-        m_mcTroopBlood->gotoAndStop(BAR_FRAMES);
+        m_mcTroopBlood->gotoAndStop(WarMapBars::BAR_FRAMES);
         return;
     }
     double sum = 0;
     for (const auto& mech : *list) {
         sum += mech.hp;
     }
-    m_mcTroopBlood->gotoAndStop(troopFrame(sum, m_troopTotal));
+    m_mcTroopBlood->gotoAndStop(WarMapBars::troopFrame(sum, m_troopTotal));
 }
 
 void GuildWarFightWnd::addGuildWarMsg(const std::string& text) { m_info->addMsg(text); }
@@ -492,98 +446,26 @@ void GuildWarFightWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
     }
 }
 
-std::shared_ptr<platform::MovieClip> GuildWarFightWnd::makeClip(const std::string& symbol) {
-    if (m_mapSwf->symbolKind(symbol) != platform::LayoutSymbolKind::MovieClip) {
-        platform::logWarning("GuildWarFightWnd: no clip " + symbol);
-        return nullptr;
-    }
-    auto clip = m_mapSwf->createMovieClip(symbol);
-    clip->setTouchable(false);
-    return clip;
-}
 
-std::shared_ptr<platform::MovieClip> GuildWarFightWnd::getWarEventUIByID(const std::string& symbol, double x, double y) {
-    std::shared_ptr<platform::MovieClip> clip;
-    auto& idle = m_pool[symbol];
-    if (!idle.empty()) {
-        clip = idle.back();
-        idle.pop_back();
-    } else {
-        clip = makeClip(symbol);
-    }
-    if (!clip) {
-        return nullptr;
-    }
-    clip->setName(symbol);
-    clip->setPosition(x, y);
-    clip->setScaleX(1);
-    clip->setScaleY(1);
-    if (symbol == "mc_eff_event_2") {
-        clip->setScale(EVENT2_SCALE);
-    }
-    clip->setLoop(false);
-    clip->gotoAndPlay(0);
-    return clip;
-}
 
-void GuildWarFightWnd::recoverWarEventUI(const std::shared_ptr<platform::MovieClip>& clip) {
-    if (m_disposed || !clip) {
+// The outcome of the last fight on its point, once the fight's clip is back in its pool.
+void GuildWarFightWnd::playOutcome() {
+    if (!m_lastAttack) {
         return;
     }
-    if (const auto wait = m_clipWaits.find(clip.get()); wait != m_clipWaits.end()) {
-        wait->second->cancel();
+    const MatchPointItem* at = item(m_lastAttack->tileID);
+    if (!at) {
+        return;
     }
-    clip->setCompleteFunction({});
-    clip->stop();
-    clip->removeFromParent();
-    auto& idle = m_pool[clip->name()];
-    if (std::find(idle.begin(), idle.end(), clip) == idle.end()) {
-        idle.push_back(clip);
-    }
-    if (clip->name() == "mc_zhandou" && m_lastAttack) {
-        const MatchPointItem* at = item(m_lastAttack->tileID);
-        if (!at) {
-            return;
-        }
-        const auto outcome = getWarEventUIByID(getResName(m_lastAttack->bWin ? "mc_shengli" : "mc_shibai"), at->x(), at->y());
-        if (outcome) {
-            m_map->addChild(outcome);
-            returnOnComplete(outcome);
-        }
+    const auto outcome =
+        m_effects->getWarEventUIByID(getResName(m_lastAttack->bWin ? "mc_shengli" : "mc_shibai"), at->x(), at->y());
+    if (outcome) {
+        m_map->addChild(outcome);
+        m_effects->returnOnComplete(outcome);
     }
 }
 
-void GuildWarFightWnd::returnOnComplete(const std::shared_ptr<platform::MovieClip>& clip) {
-    auto& wait = m_clipWaits[clip.get()];
-    if (!wait) {
-        wait = std::make_unique<ArtDeadline>();
-    }
-    std::weak_ptr<platform::MovieClip> weak = clip;
-    auto back = [this, weak] {
-        if (const auto held = weak.lock(); held && held->parent()) {
-            recoverWarEventUI(held);
-        }
-    };
-    clip->setCompleteFunction(back);
-    wait->armForClip(*clip, SLOWEST_CLIP_RATE, "the end of the war map clip " + clip->name(), back);
-}
 
-void GuildWarFightWnd::holdUntil(const std::shared_ptr<platform::MovieClip>& clip, std::int32_t point, std::int32_t seconds) {
-    clip->setCompleteFunction({});
-    const std::int32_t units = seconds > std::numeric_limits<std::int32_t>::max() / TIMER_UNITS_PER_SECOND
-                                   ? std::numeric_limits<std::int32_t>::max()
-                                   : seconds * TIMER_UNITS_PER_SECOND;
-    const std::string id = "warevent" + std::to_string(point) + "_" + std::to_string(millisecondsNow()) + "_" +
-                           std::to_string(++m_timerSerial);
-    m_timers.insert(id);
-    std::weak_ptr<platform::MovieClip> weak = clip;
-    TimerManager::getInstance().registerTimer(id, units, 1, [this, weak, id](const TimerManager::Arguments&) {
-        m_timers.erase(id);
-        if (const auto held = weak.lock(); held && held->parent()) {
-            recoverWarEventUI(held);
-        }
-    });
-}
 
 void GuildWarFightWnd::myAttackFight(const std::shared_ptr<GuildWarAttackVO>& attack) {
     if (!attack) {
@@ -595,16 +477,16 @@ void GuildWarFightWnd::myAttackFight(const std::shared_ptr<GuildWarAttackVO>& at
     if (!at) {
         return;
     }
-    if (const auto clip = getWarEventUIByID("mc_zhandou", at->x(), at->y())) {
+    if (const auto clip = m_effects->getWarEventUIByID("mc_zhandou", at->x(), at->y())) {
         m_map->addChild(clip);
-        returnOnComplete(clip);
+        m_effects->returnOnComplete(clip);
     }
 }
 
 void GuildWarFightWnd::warEvent(const GuildWarEventVO& event, bool own) {
     playSound("war_event_" + std::to_string(event.id));
     const auto oneShot = [this](const std::string& symbol, Place at, bool mirrored) {
-        const auto clip = getWarEventUIByID(symbol, at.x, at.y);
+        const auto clip = m_effects->getWarEventUIByID(symbol, at.x, at.y);
         if (!clip) {
             return false;
         }
@@ -612,7 +494,7 @@ void GuildWarFightWnd::warEvent(const GuildWarEventVO& event, bool own) {
             clip->setScaleX(-1);
         }
         m_map->addChild(clip);
-        returnOnComplete(clip);
+        m_effects->returnOnComplete(clip);
         return true;
     };
     if (event.id == 5) {
@@ -640,7 +522,7 @@ void GuildWarFightWnd::warEvent(const GuildWarEventVO& event, bool own) {
         if (!at) {
             continue;
         }
-        const auto clip = getWarEventUIByID(symbol, at->x(), at->y());
+        const auto clip = m_effects->getWarEventUIByID(symbol, at->x(), at->y());
         if (!clip) {
             return;
         }
@@ -656,9 +538,9 @@ void GuildWarFightWnd::warEvent(const GuildWarEventVO& event, bool own) {
         if (left > 0) {
             // Events 1 and 2 play once and hold their last frame until the event ends.
             clip->setLoop(event.id != 1 && event.id != 2);
-            holdUntil(clip, point, left);
+            m_effects->holdUntil(clip, point, left);
         } else {
-            returnOnComplete(clip);
+            m_effects->returnOnComplete(clip);
         }
     }
 }
@@ -668,7 +550,7 @@ void GuildWarFightWnd::setInspire(std::int32_t ownLevel, std::int32_t enemyLevel
         if (level <= 0 || held) {
             return;
         }
-        held = makeClip("mc_guanghuan00" + std::to_string(level));
+        held = m_effects->makeClip("mc_guanghuan00" + std::to_string(level));
         if (!held) {
             return;
         }
@@ -694,15 +576,14 @@ void GuildWarFightWnd::resetInspire() {
 }
 
 void GuildWarFightWnd::warEnd(bool won) {
-    if (const auto picture = makeClip(won ? "mc_war_end_shengli" : "mc_war_end_shibai")) {
+    if (const auto picture = m_effects->makeClip(won ? "mc_war_end_shengli" : "mc_war_end_shibai")) {
         picture->setName("war_end_eff");
         picture->setPosition(DesignSize::kDesignWidth / 2, DesignSize::kDesignHeight / 2);
         picture->setLoop(false);
         m_map->addChild(picture);
         removeEndPicture();
         m_endPicture = picture;
-        auto& wait = m_clipWaits[picture.get()];
-        wait = std::make_unique<ArtDeadline>();
+        m_endWait = std::make_unique<ArtDeadline>();
         auto done = [this] {
             if (!m_disposed) {
                 removeEndPicture();
@@ -710,7 +591,7 @@ void GuildWarFightWnd::warEnd(bool won) {
         };
         picture->setCompleteFunction(done);
         picture->gotoAndPlay(0);
-        wait->armForClip(*picture, SLOWEST_CLIP_RATE, "the end of the war's end picture", done);
+        m_endWait->armForClip(*picture, WarEffectPool::SLOWEST_CLIP_RATE, "the end of the war's end picture", done);
     }
     if (!m_btnEnd) {
         const auto width = static_cast<std::int32_t>(std::max<double>(GlobalVar::g_width, DesignSize::kWideStageWidth));
@@ -730,7 +611,7 @@ void GuildWarFightWnd::removeEndPicture() {
     held->setCompleteFunction({});
     held->stop();
     held->removeFromParent();
-    m_clipWaits.erase(held.get());
+    m_endWait.reset();
 }
 
 std::int32_t GuildWarFightWnd::barFrame(const std::string& name) const {
@@ -758,10 +639,6 @@ std::int32_t GuildWarFightWnd::holderFrame(std::int32_t point) const {
     return holder ? holder->currentFrame() : -1;
 }
 
-std::size_t GuildWarFightWnd::idleClips(const std::string& symbol) const {
-    const auto idle = m_pool.find(symbol);
-    return idle == m_pool.end() ? 0 : idle->second.size();
-}
 
 void GuildWarFightWnd::dispose() {
     if (m_chat) {
@@ -770,16 +647,12 @@ void GuildWarFightWnd::dispose() {
         }
         m_chat.reset();
     }
-    for (const auto& id : m_timers) {
-        TimerManager::getInstance().removeTimer(id);
-    }
-    m_timers.clear();
-    m_clipWaits.clear();
+    m_effects->dispose();
+    m_endWait.reset();
     m_endPicture.reset();
     for (const auto& each : m_items) {
         each->release();
     }
-    m_pool.clear();
     m_disposed = true;
     BaseWnd::dispose();
 }

@@ -9,13 +9,13 @@
 #pragma once
 
 #include "uis/common/BaseWnd.h"
+#include "uis/guildwar/WarEffectPool.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,7 +51,6 @@ public:
     static constexpr ClickKind<> CLICK_BACK_SPACESHIP{"CLICK_BACK_SPACESHIP"};
     static constexpr const char* MAP_LAYOUT = "guildwarmaplayout";
     static constexpr std::int32_t POINTS = 19;
-    static constexpr std::int32_t BAR_FRAMES = 10;
     static constexpr std::int32_t NO_COUNTDOWN = -1;
     static constexpr double PANEL_SLIDE = 260;
     static constexpr double SLIDE_SECONDS = 0.5;
@@ -111,8 +110,8 @@ public:
     std::string autoCaption() const;
     std::int32_t holderFrame(std::int32_t point) const;
     // Idle clips of the symbol in the pool.
-    std::size_t idleClips(const std::string& symbol) const;
-    std::size_t pendingEventTimers() const { return m_timers.size(); }
+    std::size_t idleClips(const std::string& symbol) const { return m_effects->idleClips(symbol); }
+    std::size_t pendingEventTimers() const { return m_effects->pendingTimers(); }
     const std::shared_ptr<platform::MovieClip>& ownHalo() const { return m_ownHalo; }
     const std::shared_ptr<platform::MovieClip>& enemyHalo() const { return m_enemyHalo; }
     const std::shared_ptr<FightModelWnd>& fightModel() const { return m_fightModel; }
@@ -120,15 +119,6 @@ public:
     const std::array<std::shared_ptr<platform::Sprite>, 3>& ownPioneers() const { return m_ownPioneers; }
     const std::array<std::shared_ptr<platform::Sprite>, 3>& enemyPioneers() const { return m_enemyPioneers; }
     const std::array<std::shared_ptr<platform::DisplayObject>, 3>& buffBadges() const { return m_buffs; }
-
-    // The frame and percent of a ship bar: r = hp / max, frame round(min(r, 1) x 10), percent
-    // the whole part of r x 100 held to 0..100; a maximum of 0 or less draws frame 0 and 0 %.
-    static std::int32_t shipFrame(std::int32_t hp, std::int32_t maxHp);
-    static std::int32_t shipPercent(std::int32_t hp, std::int32_t maxHp);
-    // The troop bar's frame for the hit points summed (at least 0) against the total; 0 for no total.
-    static std::int32_t troopFrame(double hp, double total);
-    // A road buff in hundredths of a percent as the badge shows it: 500 "5%", 250 "2.5%".
-    static std::string buffText(std::int32_t buff);
 
 protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
@@ -144,12 +134,7 @@ private:
     void slideModePanel(bool up);
     void removeEndPicture();
 
-    std::shared_ptr<platform::MovieClip> getWarEventUIByID(const std::string& symbol, double x, double y);
-    void recoverWarEventUI(const std::shared_ptr<platform::MovieClip>& clip);
-    // Returns the clip once its frames have played (or once they should have, art that never ends).
-    void returnOnComplete(const std::shared_ptr<platform::MovieClip>& clip);
-    void holdUntil(const std::shared_ptr<platform::MovieClip>& clip, std::int32_t point, std::int32_t seconds);
-    std::shared_ptr<platform::MovieClip> makeClip(const std::string& symbol);
+    void playOutcome();
 
     std::shared_ptr<MySwf> m_mapSwf;
     std::shared_ptr<GuildWarRoomVO> m_room;
@@ -176,8 +161,9 @@ private:
     std::shared_ptr<platform::Button> m_btnAuto;
     std::shared_ptr<platform::Button> m_btnClose;
     std::shared_ptr<platform::Button> m_btnEnd;
-    // The war's end picture while it plays.
+    // The war's end picture while it plays, and the wait on its end.
     std::shared_ptr<platform::MovieClip> m_endPicture;
+    std::unique_ptr<ArtDeadline> m_endWait;
     std::array<std::shared_ptr<platform::Sprite>, 3> m_ownPioneers{};
     std::array<std::shared_ptr<platform::Sprite>, 3> m_enemyPioneers{};
     std::array<std::shared_ptr<platform::DisplayObject>, 3> m_buffs{};
@@ -186,14 +172,10 @@ private:
     std::shared_ptr<GuildwarInfoWnd> m_info;
     std::shared_ptr<ChatPanel> m_chat;
 
-    std::map<std::string, std::vector<std::shared_ptr<platform::MovieClip>>> m_pool;
+    std::unique_ptr<WarEffectPool> m_effects;
     std::shared_ptr<GuildWarAttackVO> m_lastAttack;
     std::shared_ptr<platform::MovieClip> m_ownHalo;
     std::shared_ptr<platform::MovieClip> m_enemyHalo;
-    // One timer per held clip, each with its own id; dispose removes those still pending.
-    std::set<std::string> m_timers;
-    std::uint64_t m_timerSerial = 0;
-    std::map<const platform::MovieClip*, std::unique_ptr<ArtDeadline>> m_clipWaits;
 };
 
 } // namespace vexar

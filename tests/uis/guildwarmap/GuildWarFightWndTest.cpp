@@ -206,26 +206,7 @@ TEST_F(GuildWarFightWndTest, APlayerIdAboveTheSignedRangeMeetsTheServersListByIt
     EXPECT_EQ(window->currentPoint(), 10);
 }
 
-TEST_F(GuildWarFightWndTest, TheBarsAndBadgesHoldToTheirRanges) {
-    const struct {
-        std::int32_t hp;
-        std::int32_t max;
-        std::int32_t frame;
-        std::int32_t percent;
-    } ships[] = {{1534, 2000, 8, 76}, {2600, 2000, 10, 100}, {0, 2000, 0, 0}, {-500, 2000, 0, 0},
-                 {500, 0, 0, 0},      {500, -5, 0, 0},      {2000, 2000, 10, 100}, {49, 1000, 0, 4}};
-    for (const auto& c : ships) {
-        EXPECT_EQ(GuildWarFightWnd::shipFrame(c.hp, c.max), c.frame) << c.hp << "/" << c.max;
-        EXPECT_EQ(GuildWarFightWnd::shipPercent(c.hp, c.max), c.percent) << c.hp << "/" << c.max;
-    }
-    EXPECT_EQ(GuildWarFightWnd::troopFrame(0, 0), 0) << "an empty main troop";
-    EXPECT_EQ(GuildWarFightWnd::troopFrame(-20, 100), 0);
-    EXPECT_EQ(GuildWarFightWnd::troopFrame(250, 1000), 3);
-    EXPECT_EQ(GuildWarFightWnd::troopFrame(5000, 1000), 10);
-    for (const auto& [buff, text] : {std::pair{500, "5%"}, std::pair{250, "2.5%"}, std::pair{1, "0.01%"},
-                                     std::pair{0, "0%"}, std::pair{1210, "12.1%"}}) {
-        EXPECT_EQ(GuildWarFightWnd::buffText(buff), text) << buff;
-    }
+TEST_F(GuildWarFightWndTest, AnEmptyHitPointListDrawsAnEmptyTroopBar) {
     ASSERT_NO_FATAL_FAILURE(open());
     const auto hp = std::make_shared<std::vector<vexar::WarVexarHPVO>>();
     window->setVexarHp(hp);
