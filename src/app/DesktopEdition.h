@@ -44,6 +44,7 @@ namespace vexar {
 class AuditMaskView;
 class LinkedClassLibraries;
 class LoadingScreenView;
+class WindowAlertBox;
 class WindowShell;
 class vxrGame;
 
@@ -83,6 +84,9 @@ public:
     platform::DesktopAppRuntime& runtime() { return m_runtime; }
     vxrGame& launcher() { return *m_launcher; }
     DesktopDisplay& display() { return *m_display; }
+    // The game's own alert box of the window, drawn where the system shows no dialog; null
+    // without a window.
+    WindowAlertBox* alertBox() { return m_alertBox.get(); }
     // The decoded pictures of every page the client draws, within their budget.
     const platform::SdlTextureFactory& pictures() const { return *m_pictures; }
     // The drawing of the launcher's loading screen, while it shows; null otherwise.
@@ -102,6 +106,7 @@ private:
     void defineLinkedClasses();
     void endHeadlessRunInTime();
     void startLauncher();
+    void pressBackKey();
     void frame();
     void followLauncher();
     void showAuditMask();
@@ -128,6 +133,7 @@ private:
     std::size_t m_heapFreeLow = 0;
     // The alert dialogs and the clipboard of the window, while there is one.
     SdlAlertDialog m_dialog;
+    std::unique_ptr<WindowAlertBox> m_alertBox;
     std::unique_ptr<WindowShell> m_shell;
     std::vector<std::uint8_t> m_loadingAtlas;
     std::unique_ptr<platform::LoaderQueue> m_loaders;
