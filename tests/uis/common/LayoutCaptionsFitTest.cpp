@@ -7,6 +7,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/FixedTextMeasurer.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextMarkup.h"
 #include "platform/render/FontLibrary.h"
@@ -146,6 +147,76 @@ std::string misfit(const platform::TextField& field) {
         problem << (problem.tellp() > 0 ? "; " : "") << "a word cut to \"" << word << "\"";
     }
     return problem.str();
+}
+
+// Where the field's text is drawn, in the coordinates of the symbol it is part of; for an empty
+// field that the window fills, one line as wide as its box.
+platform::Rect drawnText(const platform::TextField& field, const platform::DisplayObject& symbol) {
+    const platform::Rect box = field.getBounds(&symbol);
+    const double scaleX = field.boxWidth() > 0 ? box.width / field.boxWidth() : 1;
+    const double scaleY = field.boxHeight() > 0 ? box.height / field.boxHeight() : 1;
+    const bool filled = field.text().empty();
+    const double width = filled ? box.width : field.textWidth() * scaleX;
+    const double lineHeight = platform::TextField::measurer().lineHeight(field.fontName(), field.fontSize());
+    const double height = (filled ? std::min(lineHeight, field.boxHeight()) : field.textHeight()) * scaleY;
+    const double x = field.hAlign() == platform::HAlign::Left     ? box.x
+                     : field.hAlign() == platform::HAlign::Center ? box.x + (box.width - width) / 2
+                                                                  : box.right() - width;
+    const double y = field.vAlign() == platform::VAlign::Top      ? box.y
+                     : field.vAlign() == platform::VAlign::Center ? box.y + (box.height - height) / 2
+                                                                  : box.bottom() - height;
+    return {x, y, width, height};
+}
+
+// Whether two drawn texts overlap or touch: less than a pixel between them either way.
+bool touch(const platform::Rect& a, const platform::Rect& b) {
+    constexpr double GAP = 1;
+    return a.x < b.right() + GAP && b.x < a.right() + GAP && a.y < b.bottom() + GAP && b.y < a.bottom() + GAP;
+}
+
+// The texts of the symbol that are drawn together: its own and those of buttons' up skins, those
+// shown, and the named empty fields that the window fills; the pressed skin replaces the up skin
+// and is never drawn beside it.
+std::vector<FieldAt> drawnTogether(const std::vector<FieldAt>& fields) {
+    std::vector<FieldAt> drawn;
+    for (const FieldAt& at : fields) {
+        bool shown = (!at.field->text().empty() || !at.field->name().empty()) && at.path.find("[down]") == std::string::npos;
+        for (const platform::DisplayObject* node = at.field.get(); shown && node; node = node->parent()) {
+            shown = node->visible() && node->alpha() > 0;
+        }
+        if (shown) {
+            drawn.push_back(at);
+        }
+    }
+    return drawn;
+}
+
+// Whether two texts belong to panels of the symbol that the window shows one at a time: below
+// the object they share, they lie in two different sprites (a button counts as one control).
+bool inAlternativePanels(const FieldAt& a, const FieldAt& b, const platform::DisplayObject& root) {
+    std::vector<const platform::DisplayObject*> above;
+    for (const platform::DisplayObject* node = a.field.get(); node && node != &root; node = node->parent()) {
+        above.push_back(node);
+    }
+    const platform::DisplayObject* fromB = b.field.get();
+    for (const platform::DisplayObject* node = b.field.get(); node && node != &root; node = node->parent()) {
+        const auto shared = std::find(above.begin(), above.end(), node->parent());
+        if (shared != above.end() || node->parent() == &root) {
+            fromB = node;
+            break;
+        }
+    }
+    const platform::DisplayObject* fromA = nullptr;
+    for (const platform::DisplayObject* node : above) {
+        if (node->parent() == fromB->parent()) {
+            fromA = node;
+        }
+    }
+    const auto panel = [](const platform::DisplayObject* node) {
+        return node && dynamic_cast<const platform::DisplayObjectContainer*>(node) &&
+               !dynamic_cast<const platform::Button*>(node);
+    };
+    return fromA != fromB && panel(fromA) && panel(fromB);
 }
 
 // A text field a window fills from the texts: the layout, the symbol (its language variant where
@@ -293,6 +364,52 @@ TEST_F(LayoutCaptionsFit, EveryCaptionOfEveryLayoutFitsItsBoxInEveryLanguage) {
         }
     }
     EXPECT_GT(checked, 500u);
+}
+
+TEST_F(LayoutCaptionsFit, TheCheckSeesTextsThatTouchOrOverlap) {
+    platform::Sprite symbol;
+    auto label = std::make_shared<platform::TextField>(200, 30, "Rendimiento", "Arial", 22);
+    auto value = std::make_shared<platform::TextField>(100, 30, "12345", "Arial", 22);
+    symbol.addChild(label);
+    symbol.addChild(value);
+    value->setX(label->textWidth() - 4);
+    EXPECT_TRUE(touch(drawnText(*label, symbol), drawnText(*value, symbol))) << "the value runs into the label";
+    value->setX(label->textWidth() + 8);
+    EXPECT_FALSE(touch(drawnText(*label, symbol), drawnText(*value, symbol)));
+    value->setHAlign(platform::HAlign::Right);
+    value->setX(label->textWidth() + 8 - (value->boxWidth() - value->textWidth()));
+    EXPECT_FALSE(touch(drawnText(*label, symbol), drawnText(*value, symbol))) << "a right-aligned value keeps away";
+}
+
+TEST_F(LayoutCaptionsFit, NoCaptionOfALayoutTouchesAnotherInAnyLanguage) {
+    for (const std::string_view language : LANGUAGES) {
+        GlobalConfig::g_language = std::string(language);
+        for (const auto& [file, symbols] : layouts()) {
+            testsupport::LogCapture quiet;
+            const auto layout = open(file);
+            for (const std::string& symbol : symbols) {
+                if (!builtIn(symbol, language) || layout->symbolKind(symbol) == platform::LayoutSymbolKind::MovieClip) {
+                    continue;
+                }
+                const auto root = layout->createDisplayObject(symbol);
+                std::vector<FieldAt> fields;
+                collectFields(root, symbol, fields);
+                const std::vector<FieldAt> drawn = drawnTogether(fields);
+                for (std::size_t i = 0; i < drawn.size(); ++i) {
+                    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                        const bool bothFilled = drawn[i].field->text().empty() && drawn[j].field->text().empty();
+                        if (bothFilled || inAlternativePanels(drawn[i], drawn[j], *root)) {
+                            continue;
+                        }
+                        EXPECT_FALSE(touch(drawnText(*drawn[i].field, *root), drawnText(*drawn[j].field, *root)))
+                            << file.filename().string() << " " << drawn[i].path << " \"" << drawn[i].field->text()
+                            << "\" and " << drawn[j].path << " \"" << drawn[j].field->text() << "\" (" << language
+                            << ")";
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(LayoutCaptionsFit, EveryCaptionTheWindowsSetFitsInEveryLanguage) {
