@@ -13,7 +13,11 @@
 #include "platform/render/FontLibrary.h"
 #include "platform/render/TtfTextMeasurer.h"
 #include "support/ContentFiles.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/ToggleButton.h"
 #include "support/LogCapture.h"
+#include "support/WindowHarness.h"
+#include "uis/common/CommonBGTabWnd.h"
 #include "uis/common/MySwf.h"
 
 #include <filesystem>
@@ -273,6 +277,7 @@ const std::map<CaptionSite, std::set<std::string>>& windowCaptionKeys() {
         {{"commonlayout", "btn_blue2", ""},
          {"BTNNAME_LOTTERYLIST", "BTNNAME_LOTTERYRECORD", "BTNNAME_NEXTINFO", "BTNNAME_CURRINFO"}},
         {{"commonlayout", "btn_blue", ""}, {"BTNNAME_TRY", "BTNNAME_LOTTERYGETCOUNT"}},
+        {{"fightlayout", "btn_pink", ""}, {"BTNNAME_SKIP"}},
     };
     return keys;
 }
@@ -286,6 +291,39 @@ std::map<std::string, std::string> textsOf(std::string_view language) {
         texts[std::string(GlobalString::keyName(static_cast<TextKey>(index)))] = table[index];
     }
     return texts;
+}
+
+// The tab captions of each window, in their order, read from the window's source.
+std::map<std::string, std::vector<std::string>> tabCaptionKeysByWindow() {
+    const std::regex call(R"(addTab(?:At)?\(GlobalString::([A-Z0-9_]+))");
+    std::map<std::string, std::vector<std::string>> windows;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourcePath("src/uis"))) {
+        if (entry.path().extension() != ".cpp") {
+            continue;
+        }
+        const std::string source = readText(entry.path());
+        for (auto match = std::sregex_iterator(source.begin(), source.end(), call); match != std::sregex_iterator();
+             ++match) {
+            windows[entry.path().filename().string()].push_back((*match)[1]);
+        }
+    }
+    return windows;
+}
+
+// The tab frame's bar with the captions given.
+class CaptionedTabsWnd : public CommonBGTabWnd {
+public:
+    explicit CaptionedTabsWnd(const std::vector<std::string>& captions) {
+        for (const std::string& caption : captions) {
+            addTab(caption, TabClass::of<BaseWnd>());
+        }
+    }
+    const std::shared_ptr<platform::TabBar>& tabBar() const { return _tabBar; }
+};
+
+std::shared_ptr<platform::TextField> captionOf(const platform::ToggleButton& tab) {
+    const auto* skin = tab.defaultSkin() ? tab.defaultSkin()->asContainer() : nullptr;
+    return skin ? std::dynamic_pointer_cast<platform::TextField>(skin->getChildByName("txtname")) : nullptr;
 }
 
 class LayoutCaptionsFit : public testing::Test {
@@ -447,6 +485,36 @@ TEST_F(LayoutCaptionsFit, EveryCaptionTheWindowsSetFitsInEveryLanguage) {
     }
 }
 
+TEST_F(LayoutCaptionsFit, TheTabsOfEveryTabBarShowTheirCaptionsApartInEveryLanguage) {
+    const auto windows = tabCaptionKeysByWindow();
+    ASSERT_GE(windows.size(), 10u) << "the sources name the tabs of the tabbed windows";
+    for (const std::string_view language : LANGUAGES) {
+        testsupport::WindowHarness harness{std::string(language)};
+        platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(m_fonts));
+        const auto texts = textsOf(language);
+        for (const auto& [window, keys] : windows) {
+            std::vector<std::string> captions;
+            for (const std::string& key : keys) {
+                captions.push_back(texts.at(key));
+            }
+            const auto tabs = std::make_shared<CaptionedTabsWnd>(captions);
+            const auto& bar = *tabs->tabBar();
+            for (int index = 0; index < bar.numTabs(); ++index) {
+                const auto caption = captionOf(*bar.tabAt(index));
+                ASSERT_TRUE(caption) << window;
+                EXPECT_EQ(misfit(*caption), "") << window << " tab " << index << " (" << language << "): \""
+                                                << caption->text() << "\"";
+                if (index + 1 < bar.numTabs()) {
+                    const auto next = captionOf(*bar.tabAt(index + 1));
+                    EXPECT_FALSE(touch(drawnText(*caption, bar), drawnText(*next, bar)))
+                        << window << " (" << language << "): \"" << caption->text() << "\" runs into \""
+                        << next->text() << "\"";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LayoutCaptionsFit, GermanAndSpanishSymbolsShowNoEnglishCaption) {
     // Words the three languages write alike.
     const std::set<std::string> shared = {"Arena",    "Evolution", "Event", "Formation", "Mechs", "Mine",
@@ -485,6 +553,23 @@ TEST_F(LayoutCaptionsFit, GermanAndSpanishSymbolsShowNoEnglishCaption) {
         }
     }
     EXPECT_GT(variants, 100u);
+}
+
+TEST_F(LayoutCaptionsFit, TheCityNamesTheGuildAsItsWindowsDo) {
+    testsupport::LogCapture quiet;
+    const auto city = open(testsupport::contentPath("layouts/citylayout.json"));
+    for (const std::string_view language : LANGUAGES) {
+        const auto guild = textsOf(language).at("BTNNAME_GUILD");
+        for (const std::string symbol : {"btn_building_guild", "spr_tabbar_guild_normal", "spr_tabbar_guild_sel"}) {
+            const std::string variant = symbol + "_" + std::string(language);
+            std::vector<FieldAt> fields;
+            collectFields(city->createDisplayObject(city->hasSymbol(variant) ? variant : symbol), symbol, fields);
+            ASSERT_FALSE(fields.empty()) << symbol;
+            for (const FieldAt& at : fields) {
+                EXPECT_EQ(at.field->text(), guild) << at.path << " (" << language << ")";
+            }
+        }
+    }
 }
 
 TEST_F(LayoutCaptionsFit, NoHelpPageRepeatsALine) {

@@ -16,6 +16,8 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/List.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/ToggleButton.h"
 #include "protocol/task.pb.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
@@ -147,6 +149,19 @@ TEST_F(TaskWndTest, ThreeTabsListTheirKindsWithTheFinishedFirst) {
         << "finished first, claimed last; the evening energy not before task hour 14";
     showTab(2);
     EXPECT_EQ(listed(2), (std::vector<std::int32_t>{102, 101}));
+}
+
+TEST_F(TaskWndTest, TheTabsNameTheirKindsInWholeWords) {
+    open();
+    const auto bar = testsupport::firstOfType<platform::TabBar>(window());
+    ASSERT_TRUE(bar);
+    std::vector<std::string> captions;
+    for (int index = 0; index < bar->numTabs(); ++index) {
+        const auto skin = bar->tabAt(index)->defaultSkin();
+        const auto name = testsupport::childAs<platform::TextField>(skin, "txtname");
+        captions.push_back(name ? name->text() : "(no caption)");
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Main Storyline", "Daily", "Achievements"}));
 }
 
 TEST_F(TaskWndTest, ARowShowsItsProgressStateBadgeAndButton) {
