@@ -39,6 +39,8 @@ namespace {
 constexpr std::array<std::string_view, 3> LANGUAGES = {"en", "de", "es"};
 // Glyph edges and rounding of the measurer's advances.
 constexpr double SLACK = 0.5;
+// What keeps the captions of two tabs side by side from reading as one.
+constexpr double MIN_TAB_CAPTION_GAP = 12;
 
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -506,7 +508,8 @@ TEST_F(LayoutCaptionsFit, TheTabsOfEveryTabBarShowTheirCaptionsApartInEveryLangu
                                                 << caption->text() << "\"";
                 if (index + 1 < bar.numTabs()) {
                     const auto next = captionOf(*bar.tabAt(index + 1));
-                    EXPECT_FALSE(touch(drawnText(*caption, bar), drawnText(*next, bar)))
+                    const platform::Rect shown = drawnText(*caption, bar);
+                    EXPECT_GE(drawnText(*next, bar).x - shown.right(), MIN_TAB_CAPTION_GAP)
                         << window << " (" << language << "): \"" << caption->text() << "\" runs into \""
                         << next->text() << "\"";
                 }
