@@ -124,5 +124,14 @@ TEST_F(FightWndTest, TheSkipAndSpeedButtonsStandInsideTheScreen) {
     }
 }
 
+TEST_F(FightWndTest, TheSkipCaptionKeepsToThePartOfItsButtonThatTheSpeedButtonLeavesShown) {
+    const auto skip = hud->skipButton();
+    const auto field = std::dynamic_pointer_cast<platform::TextField>(
+        SwfHelper::getInstance().getChildByName(skip->upSkin(), "txtname"));
+    ASSERT_TRUE(field);
+    EXPECT_LE(field->getBounds(hud.get()).right(), hud->speedButton()->getBounds(hud.get()).x)
+        << "the speed button covers the skip button's right end";
+}
+
 } // namespace
 } // namespace vexar
