@@ -133,5 +133,16 @@ TEST_F(FightWndTest, TheSkipCaptionKeepsToThePartOfItsButtonThatTheSpeedButtonLe
         << "the speed button covers the skip button's right end";
 }
 
+TEST_F(FightWndTest, EachSidesUnitNameStandsClearOfItsPicture) {
+    // The unit's small picture is 80 wide, and the names are as long as "Iron Guard".
+    constexpr double PICTURE_WIDTH = 80;
+    const auto part = [this](std::string_view name) {
+        return SwfHelper::getInstance().getChildByName(hud, std::string("spr_fight_en.") + std::string(name));
+    };
+    ASSERT_TRUE(part("selfms") && part("txtselfms") && part("enemyms") && part("txtenemyms"));
+    EXPECT_GE(part("txtselfms")->x(), part("selfms")->x() + PICTURE_WIDTH) << "the picture covered the I of Iron Guard";
+    EXPECT_LE(part("txtenemyms")->getBounds(hud.get()).right(), part("enemyms")->x());
+}
+
 } // namespace
 } // namespace vexar
