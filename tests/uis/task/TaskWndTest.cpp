@@ -7,6 +7,8 @@
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "enums/EnumEquip.h"
 #include "global/GlobalVar.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TaskVO.h"
@@ -227,6 +229,19 @@ TEST_F(TaskWndTest, AClaimSendsTheTasksIdAndItsAnswerRedrawsTheRowAsFinished) {
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(text(arena, "txtState"), "Finished");
     EXPECT_EQ(arena->button(), nullptr);
+}
+
+TEST_F(TaskWndTest, TheStrengtheningShortcutWithoutEquipmentSaysSoInTheEditionsLanguage) {
+    open();
+    showTab(1);
+    player->equipVec[vexar::EnumEquip::ALL].clear();
+    press(row(1, 3));
+    const std::string saved = vexar::GlobalConfig::g_language;
+    vexar::GlobalConfig::g_language = "cn_s";
+    press(row(1, 3));
+    vexar::GlobalConfig::g_language = saved;
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT You have no equipment to reinforce yet",
+                                                "SHOW_ALERT 你还没有可以强化的装备"}));
 }
 
 TEST_F(TaskWndTest, TheArenaShortcutWaitsForLevel12AndTheMinesForLevel20) {
