@@ -84,9 +84,6 @@ public:
     platform::DesktopAppRuntime& runtime() { return m_runtime; }
     vxrGame& launcher() { return *m_launcher; }
     DesktopDisplay& display() { return *m_display; }
-    // The game's own alert box of the window, drawn where the system shows no dialog; null
-    // without a window.
-    WindowAlertBox* alertBox() { return m_alertBox.get(); }
     // The decoded pictures of every page the client draws, within their budget.
     const platform::SdlTextureFactory& pictures() const { return *m_pictures; }
     // The drawing of the launcher's loading screen, while it shows; null otherwise.
