@@ -75,18 +75,26 @@ bool DesktopDisplay::handleEvents() {
     if (!m_window) {
         return true;
     }
+    if (m_alertBox) {
+        return handleEventsOnScreen(*m_alertBox);
+    }
     if (!m_engine) {
         return m_window->handleEvents();
     }
     if (m_engine->gpuLayerVisible()) {
         return m_window->handleEvents(m_engine->stage());
     }
-    // The native layer takes the input while the GPU layer is hidden; it is in screen pixels, so
-    // the whole window maps onto it.
-    const auto& screen = m_engine->settings().screen;
-    m_window->setStageArea({0, 0, static_cast<double>(screen.width), static_cast<double>(screen.height)});
-    const bool running = m_window->handleEvents(m_engine->nativeLayer());
-    m_window->setStageArea(m_engine->viewPort());
+    // The native layer takes the input while the GPU layer is hidden.
+    return handleEventsOnScreen(m_engine->nativeLayer());
+}
+
+// A stage in screen pixels: the whole window maps onto it.
+bool DesktopDisplay::handleEventsOnScreen(platform::Stage& stage) {
+    m_window->setStageArea({0, 0, static_cast<double>(m_size.width), static_cast<double>(m_size.height)});
+    const bool running = m_window->handleEvents(stage);
+    if (m_engine) {
+        m_window->setStageArea(m_engine->viewPort());
+    }
     return running;
 }
 
@@ -103,6 +111,9 @@ std::vector<platform::DisplayRenderer::Layer> DesktopDisplay::layers() const {
     }
     if (m_auditMask) {
         layers.push_back({m_auditMask, platform::Matrix{}});
+    }
+    if (m_alertBox) {
+        layers.push_back({m_alertBox, platform::Matrix{}});
     }
     return layers;
 }

@@ -2,7 +2,7 @@
 // off-screen canvas of the same size. Each frame draws, in screen pixels, the client's stage
 // fitted into the engine's view port (while its GPU layer is visible), the engine's native layer
 // above it, the launcher's loading screen above those and its store-review mask above
-// everything. A frame in which none of that changed draws nothing: the window keeps showing
+// everything but the window's own alert box. A frame in which none of that changed draws nothing: the window keeps showing
 // its picture (unless the system spoilt it) and the canvas keeps its own. The window hands the mouse to the
 // stage as touch, typed text to the focused text input and Escape to backKey. A screenshot is the
 // same picture drawn off screen into a PNG.
@@ -27,6 +27,7 @@ class FontLibrary;
 class OffscreenCanvas;
 class RenderWindow;
 class SdlTextureFactory;
+class Stage;
 } // namespace platform
 
 namespace vexar {
@@ -53,6 +54,9 @@ public:
     void showLoadingScreen(const platform::DisplayObject* loadingScreen) { m_loadingScreen = loadingScreen; }
     // The store-review mask's drawing once the launcher has put it up; null without one.
     void showAuditMask(const platform::DisplayObject* mask) { m_auditMask = mask; }
+    // The window's own alert box while it shows (WindowAlertBox), null otherwise: in screen
+    // pixels above everything, and it alone takes the mouse meanwhile.
+    void showAlertBox(platform::Stage* box) { m_alertBox = box; }
 
     // Handles the window's events; false once the player has closed the window.
     bool handleEvents();
@@ -71,6 +75,7 @@ public:
 
 private:
     void openWindow();
+    bool handleEventsOnScreen(platform::Stage& stage);
     std::vector<platform::DisplayRenderer::Layer> layers() const;
     platform::OffscreenCanvas& canvas();
     bool showsAlready(const std::vector<platform::DisplayRenderer::Layer>& layers) const;
@@ -84,6 +89,7 @@ private:
     platform::DisplayEngine* m_engine = nullptr;
     const platform::DisplayObject* m_loadingScreen = nullptr;
     const platform::DisplayObject* m_auditMask = nullptr;
+    platform::Stage* m_alertBox = nullptr;
     // What the last picture showed: its layers, the count of changes of each layer's tree and the
     // count of changes to every tree then.
     std::optional<std::vector<platform::DisplayRenderer::Layer>> m_drawnLayers;

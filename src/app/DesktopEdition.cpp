@@ -103,7 +103,9 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
     const bool window = !m_options.settings.headlessSeconds && hasDisplay();
     m_display = std::make_unique<DesktopDisplay>(m_options.settings.windowSize, window, m_pictures, m_fonts);
     if (m_display->hasWindow()) {
-        m_shell = std::make_unique<WindowShell>(m_application, m_dialog);
+        m_alertBox = std::make_unique<WindowAlertBox>(
+            m_options.settings.windowSize, [this](platform::Stage* box) { m_display->showAlertBox(box); });
+        m_shell = std::make_unique<WindowShell>(m_application, m_dialog, *m_alertBox);
         m_runtime.setShell(m_shell.get());
     }
     if (headless()) {
@@ -113,7 +115,7 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
     m_loadingAtlas =
         readPackagedFile(m_runtime.applicationFolder() / LoadingScreenView::ATLAS_PATH,
                          "the loading screen is drawn without its pictures");
-    m_connections += m_display->backKey().add([this] { m_runtime.pressBackKey(); });
+    m_connections += m_display->backKey().add([this] { pressBackKey(); });
     m_connections += m_application.addPoll([this] { m_http.poll(); });
     m_connections += m_application.addPoll([this] {
         if (!m_display->handleEvents()) {
@@ -126,6 +128,7 @@ DesktopEdition::DesktopEdition(const platform::MonotonicClock& clock, Options op
 
 DesktopEdition::~DesktopEdition() {
     m_runtime.setShell(nullptr);
+    m_display->showAlertBox(nullptr);
     m_display->showLoadingScreen(nullptr);
     m_display->showAuditMask(nullptr);
     m_display->showEngine(nullptr);
@@ -222,6 +225,16 @@ void DesktopEdition::frame() {
 // the heap holds a megabyte more of free space than at its lowest since the last hand-back. The
 // idle city redraws its clock every second and frees next to nothing: a hand-back each time
 // would go over the same free pages again for nothing.
+// Escape over the window's own alert box answers it as Escape answers the system's dialog;
+// otherwise it is the back key of the device.
+void DesktopEdition::pressBackKey() {
+    if (m_alertBox && m_alertBox->showing()) {
+        m_alertBox->answerWithLastButton();
+        return;
+    }
+    m_runtime.pressBackKey();
+}
+
 void DesktopEdition::trimHeapWhenStill() {
     if (++m_framesSinceTrim < FRAMES_BETWEEN_TRIMS || m_display->pictureCount() == m_picturesAtTrim) {
         return;

@@ -44,6 +44,7 @@ namespace vexar {
 class AuditMaskView;
 class LinkedClassLibraries;
 class LoadingScreenView;
+class WindowAlertBox;
 class WindowShell;
 class vxrGame;
 
@@ -102,6 +103,7 @@ private:
     void defineLinkedClasses();
     void endHeadlessRunInTime();
     void startLauncher();
+    void pressBackKey();
     void frame();
     void followLauncher();
     void showAuditMask();
@@ -128,6 +130,7 @@ private:
     std::size_t m_heapFreeLow = 0;
     // The alert dialogs and the clipboard of the window, while there is one.
     SdlAlertDialog m_dialog;
+    std::unique_ptr<WindowAlertBox> m_alertBox;
     std::unique_ptr<WindowShell> m_shell;
     std::vector<std::uint8_t> m_loadingAtlas;
     std::unique_ptr<platform::LoaderQueue> m_loaders;

@@ -11,10 +11,10 @@ void WindowShell::showAlert(const platform::NativeAlert& alert, platform::AppRun
     m_application.setTimeout(0, m_lifetime.guard([this, alert, onClose = std::move(onClose)] {
         const std::optional<std::int32_t> chosen = m_dialog.ask(alert);
         if (!chosen) {
-            platform::logInfo("alert \"" + alert.title + "\": " + alert.text + " (answered with the first button)");
-        }
-        if (onClose) {
-            onClose(chosen.value_or(0));
+            platform::logInfo("alert \"" + alert.title + "\": " + alert.text + " (drawn in the window)");
+            m_box.show(alert, onClose);
+        } else if (onClose) {
+            onClose(*chosen);
         }
     }));
 }

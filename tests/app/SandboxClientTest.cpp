@@ -44,11 +44,20 @@ SandboxClientTest::~SandboxClientTest() {
     // The HTTP client goes before the servers it talks to.
     edition.reset();
     sandbox.reset();
+    platform::setTraceSink(std::move(m_traceBefore));
     vexar::GlobalVar::g_Dispather.reset();
     vexar::GlobalVar::g_Views.clear();
 }
 
 void SandboxClientTest::SetUp() {
+    m_traceBefore = platform::setTraceSink([this](std::string_view line) {
+        if (line.starts_with("[WARN] ") && line.find(": not found: ") != std::string_view::npos) {
+            m_missingControls.emplace_back(line);
+        }
+        if (m_traceBefore) {
+            m_traceBefore(line);
+        }
+    });
     auto settings = vexar::sandbox::SandboxSettings::defaults();
     settings.contentFolder = testsupport::contentPath();
     settings.generatedFolder = testsupport::generatedContentPath();
@@ -92,6 +101,12 @@ void SandboxClientTest::startClient() {
         listen(container);
     };
     edition = std::make_unique<vexar::DesktopEdition>(clock, std::move(options));
+}
+
+void SandboxClientTest::TearDown() {
+    for (const auto& line : m_missingControls) {
+        ADD_FAILURE() << "a window names a control its layout lacks: " << line;
+    }
 }
 
 bool SandboxClientTest::runUntil(const std::function<bool()>& done) {

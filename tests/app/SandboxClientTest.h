@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Screenshot.h"
+#include "platform/console/Trace.h"
 #include "app/DesktopEdition.h"
 #include "platform/time/Clock.h"
 #include "sandbox/Sandbox.h"
@@ -44,6 +45,9 @@ protected:
     ~SandboxClientTest() override;
 
     void SetUp() override;
+    // Fails the test on a control that a window names and its layout lacks: each such "not
+    // found" line of the client's log.
+    void TearDown() override;
     // A test's own listeners on the client's dispatcher, added before the client starts up.
     virtual void listen(platform::Container&) {}
     // A test's own changes to the sandbox's settings, before the sandbox starts.
@@ -101,6 +105,10 @@ protected:
     platform::Container* client = nullptr;
     bool inCity = false;
     std::vector<std::string> alerts;
+
+private:
+    platform::TraceSink m_traceBefore;
+    std::vector<std::string> m_missingControls;
 };
 
 } // namespace apptest

@@ -37,7 +37,11 @@
 #include "views/WindowOpener.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstddef>
 #include <iterator>
+#include <ostream>
+#include <string>
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,12 +56,18 @@ constexpr std::int32_t ARENA_TASK_TYPE = 7;
 class TutorialEndToEndTest : public apptest::SandboxClientTest {
 protected:
     // The alerts but the toasts of the money pushes that every gift and price brings.
+    // The alerts but the currency toasts ("Diamond+50", "Silber-300"), which any language writes as
+    // a name, a sign and a whole number.
     std::vector<std::string> refusals() const {
+        const auto isCurrencyToast = [](const std::string& alert) {
+            const auto sign = alert.find_last_of("+-");
+            return sign != std::string::npos && sign > 0 && sign + 1 < alert.size() &&
+                   std::all_of(alert.begin() + static_cast<std::ptrdiff_t>(sign) + 1, alert.end(),
+                               [](unsigned char c) { return std::isdigit(c) != 0; });
+        };
         std::vector<std::string> left;
-        std::copy_if(alerts.begin(), alerts.end(), std::back_inserter(left), [](const std::string& alert) {
-            return !(alert.starts_with("Diamond+") || alert.starts_with("Diamond-") || alert.starts_with("Silver+") ||
-                     alert.starts_with("Silver-"));
-        });
+        std::copy_if(alerts.begin(), alerts.end(), std::back_inserter(left),
+                     [&](const std::string& alert) { return !isCurrencyToast(alert); });
         return left;
     }
     void listen(platform::Container& container) override {
@@ -68,6 +78,8 @@ protected:
     std::shared_ptr<platform::DisplayObject> skipButton() const {
         return platform::DisplayEngine::current()->nativeLayer().getChildByName(platform::ClipPlayer::SKIP_BUTTON);
     }
+    // The screenshot of a moment of the road, by the client's language.
+    std::string shotName(const std::string& what) const { return "tutorial-" + language() + "-" + what + ".png"; }
     std::int32_t step() const { return client->find<vexar::SelfModel>()->playerVO->freshtask; }
     std::vector<std::string> reports() const {
         std::vector<std::string> steps;
@@ -95,27 +107,70 @@ protected:
         const platform::Rect bounds = object.getBounds(nullptr);
         return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
     }
-    // Whether the object under the centre of what the guide points at is the named control or
-    // lies inside it.
-    bool pointsAt(std::string_view name) const {
+    static platform::Point centreOf(const platform::Rect& area) {
+        return {area.x + area.width / 2, area.y + area.height / 2};
+    }
+    static bool inside(platform::Point point, const platform::Rect& area) {
+        return point.x > area.x && point.x < area.right() && point.y > area.y && point.y < area.bottom();
+    }
+    // The hole the guide leaves undimmed, on the stage; empty on a step without one.
+    platform::Rect hole() const {
+        const auto guide = vexar::cachedWindow<vexar::GuideWnd>();
+        return guide && pointer() ? guide->holeOnStage() : platform::Rect{};
+    }
+    // What a finger at the centre of the hole touches, and every object it lies in.
+    std::vector<std::shared_ptr<platform::DisplayObject>> underTheHole() const {
+        std::vector<std::shared_ptr<platform::DisplayObject>> chain;
         const auto mark = pointer();
-        if (!mark) {
-            return false;
+        if (!mark || hole().isEmpty()) {
+            return chain;
         }
-        auto* stage = mark->stage();
-        const platform::Point centre = centreOf(*mark);
-        for (auto hit = stage->hitTest(centre); hit; hit = hit->parent() ? hit->parent()->shared_from_this() : nullptr) {
-            if (hit->name() == name) {
-                return true;
+        for (auto hit = mark->stage()->hitTest(centreOf(hole())); hit;
+             hit = hit->parent() ? hit->parent()->shared_from_this() : nullptr) {
+            chain.push_back(hit);
+        }
+        return chain;
+    }
+    std::string namesUnderTheHole() const {
+        std::string names;
+        for (const auto& object : underTheHole()) {
+            names += (names.empty() ? "" : " < ") + object->name();
+        }
+        return names.empty() ? "nothing" : names;
+    }
+    // Whether the hole covers the named control: a finger at its centre touches the control, and
+    // the control's own centre lies within it.
+    bool pointsAt(std::string_view name) const {
+        for (const auto& object : underTheHole()) {
+            if (object->name() == name) {
+                return inside(centreOf(*object), hole());
             }
         }
         return false;
     }
-    // A finger down and up where the guide points, as a player follows the hint.
+    // The index of the tab a finger at the centre of the hole touches, when the tab's own centre
+    // lies within the hole; -1 otherwise.
+    int tabUnderTheHole() const {
+        const auto chain = underTheHole();
+        for (const auto& object : chain) {
+            if (const auto bar = std::dynamic_pointer_cast<platform::TabBar>(object)) {
+                for (int index = 0; index < bar->numTabs(); ++index) {
+                    const auto tab = bar->tabAt(index);
+                    if (std::find(chain.begin(), chain.end(), tab) != chain.end() && inside(centreOf(*tab), hole())) {
+                        return index;
+                    }
+                }
+            }
+        }
+        return -1;
+    }
+
+    // A finger down and up at the centre of the hole, as a player follows the hint; on a step
+    // that takes a tap anywhere, where its ripple shows.
     void tapWhereTheGuidePoints() {
         const auto mark = pointer();
         ASSERT_TRUE(mark) << "the guide points at nothing at step " << step();
-        const platform::Point centre = centreOf(*mark);
+        const platform::Point centre = hole().isEmpty() ? centreOf(*mark) : centreOf(hole());
         mark->stage()->handleTouch(0, platform::TouchPhase::Began, centre);
         mark->stage()->handleTouch(0, platform::TouchPhase::Ended, centre);
         edition->application().runFrame();
@@ -146,7 +201,7 @@ protected:
     void tapWhereTheArrowPoints() {
         ASSERT_TRUE(runUntil([this] { return arrowShown(); })) << "the arrow shows at step " << step();
         runFor(300);
-        ASSERT_TRUE(screenshot("tutorial-arrow" + std::to_string(++arrowTaps) + ".png"));
+        ASSERT_TRUE(screenshot(shotName("arrow" + std::to_string(++arrowTaps))));
         const auto mark = arrow();
         const platform::Rect bounds = mark->getBounds(nullptr);
         auto* stage = mark->stage();
@@ -209,21 +264,32 @@ protected:
     }
 
 
-    // One step of the road: the control its hint frames (nullptr for a tab of a tab bar, whose
-    // buttons carry no name; "" for a step that takes a tap anywhere), checked before the tap.
+    // One step of the road: the control its hole covers, whose use moves the step on ("" for a
+    // step that takes a tap anywhere; nullptr for a tab of a tab bar, whose buttons carry no name,
+    // with the tab's index), checked before the tap at the hole's centre.
     struct Guided {
         std::int32_t step;
         const char* control;
+        int tab = -1;
     };
     void follow(std::initializer_list<Guided> road) {
         for (const Guided& at : road) {
             ASSERT_NO_FATAL_FAILURE(waitForStep(at.step));
-            if (at.control && *at.control) {
-                EXPECT_TRUE(pointsAt(at.control)) << "step " << at.step << " frames " << at.control;
-            } else if (at.control) {
+            // A window the step points into may still be moving in.
+            ASSERT_TRUE(runUntil([] { return rewardsAtRest(); })) << "the rewards pop in";
+            if (!at.control || *at.control) {
+                runUntil([&] { return at.control ? pointsAt(at.control) : tabUnderTheHole() == at.tab; });
+            }
+            if (!at.control) {
+                EXPECT_EQ(tabUnderTheHole(), at.tab)
+                    << "step " << at.step << " covers tab " << at.tab << "; under the hole: " << namesUnderTheHole();
+            } else if (*at.control) {
+                EXPECT_TRUE(pointsAt(at.control))
+                    << "step " << at.step << " covers " << at.control << "; under the hole: " << namesUnderTheHole();
+            } else {
                 EXPECT_TRUE(shown("btn")) << "step " << at.step << " takes a tap anywhere";
             }
-            ASSERT_TRUE(screenshot("tutorial-step" + std::to_string(at.step) + ".png"));
+            ASSERT_TRUE(screenshot(shotName("step" + std::to_string(at.step))));
             tapWhereTheGuidePoints();
         }
     }
@@ -238,6 +304,11 @@ protected:
     }
     static bool visible(const std::shared_ptr<platform::DisplayObject>& window) {
         return window && window->stage() && window->visible();
+    }
+    // The rewards window pops in for a second; its buttons stand still only then.
+    static bool rewardsAtRest() {
+        const auto rewards = vexar::cachedWindow<vexar::ViewGiftWnd>();
+        return !visible(rewards) || rewards->scaleX() == 1;
     }
     // From the victory window of the last fight back to the city: its way back, then the close of
     // each window on the way.
@@ -304,7 +375,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     auto* engine = platform::DisplayEngine::current();
     EXPECT_FALSE(engine->gpuLayerVisible()) << "the GPU display hides behind the clip";
     runFor(500);
-    const auto clipShot = screenshot("tutorial-intro.png");
+    const auto clipShot = screenshot(shotName("intro"));
     ASSERT_TRUE(clipShot);
     EXPECT_TRUE(testsupport::colourNear(clipShot->pixel(20, 20), CLIP_SKY, 12)) << "the clip's sky";
 
@@ -326,7 +397,7 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     EXPECT_TRUE(guide->visible());
 
     runFor(300);
-    const auto guideShot = screenshot("tutorial-guide.png");
+    const auto guideShot = screenshot(shotName("guide"));
     ASSERT_TRUE(guideShot);
     EXPECT_TRUE(testsupport::colourNear(guideShot->pixel(373, 240), HOLE_FRAME, 16)) << "the hint frames the hole";
 
@@ -336,25 +407,40 @@ TEST_F(TutorialEndToEndTest, ANewRoleSkipsTheIntroClipAndFollowsTheGuideFromTheC
     EXPECT_EQ(clipsPlayed, 1) << "the clip plays once";
 }
 
-TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThroughEveryStepToTheFreeCity) {
+// The road in each language of the edition, with the two alerts it meets in that language.
+struct Road {
+    std::string language;
+    std::string arenaRefused;
+    std::string pilotRecruited;
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.language; }
+
+class TutorialRoadEndToEndTest : public TutorialEndToEndTest, public testing::WithParamInterface<Road> {
+protected:
+    std::string language() const override { return GetParam().language; }
+};
+
+TEST_P(TutorialRoadEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThroughEveryStepToTheFreeCity) {
+    const std::string victory = "mc_win_" + GetParam().language;
     ASSERT_NO_FATAL_FAILURE(logInAs("recruit"));
     ASSERT_TRUE(runUntil([this] { return skipButton() != nullptr; }));
     tap(skipButton());
     ASSERT_TRUE(runUntil([this] { return inCity && pointer() != nullptr; }));
     ASSERT_EQ(step(), 1);
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step1.png"));
+    ASSERT_TRUE(screenshot(shotName("step1")));
 
     tapWhereTheGuidePoints();
     ASSERT_EQ(step(), 2);
-    EXPECT_TRUE(pointsAt("btnbattle")) << "step 2 frames the campaign building";
+    EXPECT_TRUE(pointsAt("btnbattle")) << "step 2 frames the campaign building; under the hole: " << namesUnderTheHole();
 
     tapWhereTheGuidePoints();
     ASSERT_TRUE(runUntil([this] { return shown("btnbattle1") && pointer(); }));
     ASSERT_EQ(step(), 3);
-    EXPECT_TRUE(pointsAt("btnbattle1")) << "step 3 frames the first stage on the map";
+    EXPECT_TRUE(pointsAt("btnbattle1")) << "step 3 frames the first stage on the map; under the hole: " << namesUnderTheHole();
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step3.png"));
+    ASSERT_TRUE(screenshot(shotName("step3")));
 
     tapWhereTheGuidePoints();
     ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "the stage window opens";
@@ -364,20 +450,20 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     tap(shown("btnstart"));
     EXPECT_EQ(step(), 4) << "starting the fight brings the guide back";
     EXPECT_EQ(pointer(), nullptr) << "the fight plays under the dimming, with nothing to tap";
-    ASSERT_TRUE(runUntil([this] { return shown("mc_win_en") && step() == 5; })) << "the first fight is won";
-    EXPECT_TRUE(pointsAt("btnright")) << "step 5 frames the victory window's way back";
+    ASSERT_TRUE(runUntil([&] { return shown(victory) && step() == 5; })) << "the first fight is won";
+    EXPECT_TRUE(pointsAt("btnright")) << "step 5 frames the victory window's way back; under the hole: " << namesUnderTheHole();
     tap(shown("btnleft"));
     EXPECT_EQ(step(), 5) << "the retry outside the hole takes no touch";
-    EXPECT_TRUE(shown("mc_win_en"));
+    EXPECT_TRUE(shown(victory));
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step5.png"));
+    ASSERT_TRUE(screenshot(shotName("step5")));
 
     // The way back leads to the city, whose egg button the egg step frames.
     tapWhereTheGuidePoints();
     ASSERT_TRUE(runUntil([this] { return step() == 6 && pointer() && pointsAt("btnegg"); }))
         << "step 6 frames the city's egg button";
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step6.png"));
+    ASSERT_TRUE(screenshot(shotName("step6")));
     EXPECT_EQ(reports(), (std::vector<std::string>{"{ ntask: 0 }", "{ ntask: 6 }"}))
         << "the resume point of the first fight";
 
@@ -385,13 +471,13 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_TRUE(runUntil([this] { return step() == 7 && shown("btnegg3") && pointsAt("btnegg3"); }))
         << "step 7 frames the free SS egg in the egg window";
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step7.png"));
+    ASSERT_TRUE(screenshot(shotName("step7")));
 
     tapWhereTheGuidePoints();
     ASSERT_TRUE(runUntil([this] { return step() == 8 && shown("btnone") && pointsAt("btnone"); }))
         << "step 8 frames the choice of one SS egg";
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step8.png"));
+    ASSERT_TRUE(screenshot(shotName("step8")));
 
     tapWhereTheGuidePoints();
     ASSERT_TRUE(runUntil([this] {
@@ -400,13 +486,13 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     })) << "the egg hatched; step 9 frames the result's Check Vexar";
     EXPECT_EQ(reports().back(), "{ ntask: 11 }") << "the resume point past the egg";
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step9.png"));
+    ASSERT_TRUE(screenshot(shotName("step9")));
 
     tapWhereTheGuidePoints();
     ASSERT_TRUE(runUntil([this] { return step() == 10 && pointer(); })) << "the new mech's detail";
     EXPECT_TRUE(shown("btn")) << "step 10 takes a tap anywhere";
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step10.png"));
+    ASSERT_TRUE(screenshot(shotName("step10")));
     tapWhereTheGuidePoints();
     EXPECT_EQ(step(), 11) << "on to the formation step";
     EXPECT_TRUE(refusals().empty()) << testing::PrintToString(refusals());
@@ -416,12 +502,11 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_NO_FATAL_FAILURE(waitForStep(11));
     ASSERT_TRUE(runUntil([this] { return inCity && pointsAt("btnformation"); }))
         << "step 11 frames the city's formation button";
-    ASSERT_TRUE(screenshot("tutorial-step11.png"));
-    for (int next = 12; next <= 16; ++next) {
-        tapWhereTheGuidePoints();
-        ASSERT_NO_FATAL_FAILURE(waitForStep(next));
-        ASSERT_TRUE(screenshot("tutorial-step" + std::to_string(next) + ".png"));
-    }
+    ASSERT_TRUE(screenshot(shotName("step11")));
+    tapWhereTheGuidePoints();
+    ASSERT_NO_FATAL_FAILURE(follow({{12, "ms5"}, {13, "btnchange2"}, {14, "btnclose"}, {15, ""}}));
+    ASSERT_NO_FATAL_FAILURE(waitForStep(16));
+    ASSERT_TRUE(screenshot(shotName("step16")));
     EXPECT_EQ(reports().back(), "{ ntask: 16 }") << "the resume point past the formation";
     EXPECT_TRUE(shown("btn")) << "step 16 waits for level 3 with a tap anywhere";
 
@@ -442,7 +527,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     // Level 3: back in the city, the guide frames the activity button.
     ASSERT_NO_FATAL_FAILURE(waitForStep(17));
     ASSERT_TRUE(runUntil([this] { return inCity && pointsAt("btnactivity"); })) << "step 17 frames the activity button";
-    ASSERT_TRUE(screenshot("tutorial-step17.png"));
+    ASSERT_TRUE(screenshot(shotName("step17")));
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(18));
     EXPECT_TRUE(refusals().empty()) << testing::PrintToString(refusals());
@@ -450,52 +535,53 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     // Step 18 frames the level-gift tab of the activity window; showing that panel moves on to the
     // level-3 gift, whose claim shows its rewards, whose OK leads to the window's close.
     runFor(300);
-    ASSERT_TRUE(screenshot("tutorial-step18.png"));
+    ASSERT_TRUE(screenshot(shotName("step18")));
     ASSERT_TRUE(activityOn(0)) << "the activity window opens on its first slot";
-    EXPECT_TRUE(pointsAt("2")) << "step 18 frames the level-gift tab";
+    EXPECT_TRUE(pointsAt("2")) << "step 18 frames the level-gift tab; under the hole: " << namesUnderTheHole();
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(19));
     EXPECT_TRUE(activityOn(2)) << "the level gifts show";
-    EXPECT_TRUE(pointsAt("btn1")) << "step 19 frames the level-3 gift's claim";
-    ASSERT_TRUE(screenshot("tutorial-step19.png"));
+    EXPECT_TRUE(pointsAt("btn1")) << "step 19 frames the level-3 gift's claim; under the hole: " << namesUnderTheHole();
+    ASSERT_TRUE(screenshot(shotName("step19")));
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(20));
-    EXPECT_TRUE(pointsAt("btnok")) << "step 20 frames the rewards' OK";
+    ASSERT_TRUE(runUntil([] { return rewardsAtRest(); })) << "the rewards pop in";
+    EXPECT_TRUE(pointsAt("btnok")) << "step 20 frames the rewards' OK; under the hole: " << namesUnderTheHole();
     const auto rewards = vexar::cachedWindow<vexar::ViewGiftWnd>();
     EXPECT_TRUE(rewards && rewards->stage() && rewards->visible()) << "the level-3 gift's rewards show";
     EXPECT_EQ(reports().back(), "{ ntask: 22 }") << "the resume point past the level-3 gift";
-    ASSERT_TRUE(screenshot("tutorial-step20.png"));
+    ASSERT_TRUE(screenshot(shotName("step20")));
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(21));
-    EXPECT_TRUE(pointsAt("btnclose")) << "step 21 frames the activity window's close";
-    ASSERT_TRUE(screenshot("tutorial-step21.png"));
+    EXPECT_TRUE(pointsAt("btnclose")) << "step 21 frames the activity window's close; under the hole: " << namesUnderTheHole();
+    ASSERT_TRUE(screenshot(shotName("step21")));
 
     // Back in the city: the mech button, the first mech's strengthen in the hangar.
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(22));
     ASSERT_TRUE(runUntil([this] { return inCity && pointsAt("btnms"); })) << "step 22 frames the city's mech button";
-    ASSERT_TRUE(screenshot("tutorial-step22.png"));
+    ASSERT_TRUE(screenshot(shotName("step22")));
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(23));
-    EXPECT_TRUE(pointsAt("btnchange1")) << "step 23 frames the first mech's strengthen";
-    ASSERT_TRUE(screenshot("tutorial-step23.png"));
+    EXPECT_TRUE(pointsAt("btnchange1")) << "step 23 frames the first mech's strengthen; under the hole: " << namesUnderTheHole();
+    ASSERT_TRUE(screenshot(shotName("step23")));
     tapWhereTheGuidePoints();
     ASSERT_NO_FATAL_FAILURE(waitForStep(24));
-    ASSERT_TRUE(screenshot("tutorial-step24.png"));
+    ASSERT_TRUE(screenshot(shotName("step24")));
     EXPECT_TRUE(refusals().empty()) << testing::PrintToString(refusals());
     const auto mechWindow = vexar::cachedWindow<vexar::RurudWnd>();
     ASSERT_TRUE(mechWindow && mechWindow->stage() && mechWindow->visible()) << "the strengthen opens the mech window";
 
     // The mech window: its advance tab, what advancing gives, the advance, the close; then the
     // guide waits for level 5.
-    ASSERT_NO_FATAL_FAILURE(follow({{24, nullptr}, {25, ""}, {26, "btnadvanced"}, {27, "btnclose"}, {28, ""}}));
+    ASSERT_NO_FATAL_FAILURE(follow({{24, nullptr, 1}, {25, ""}, {26, "btnadvanced"}, {27, "btnclose"}, {28, ""}}));
     ASSERT_NO_FATAL_FAILURE(fightUpTo(5));
 
     // Level 5: the level-5 gift, the task window's daily tab and close, then the first mech's
     // weapon: the empty slot, the Rail Cannon, the equipped weapon, its card, its preview's
     // Reinforce, the firm's auto-strengthen and its result, the firm's close and the task button.
     ASSERT_NO_FATAL_FAILURE(follow({{29, "btnactivity"}, {30, "2"}, {31, "btn2"}, {32, "btnok"}, {33, "btnclose"},
-                                    {34, "btntask"}, {35, nullptr}, {36, "btnclose"}, {37, "btnms"}, {38, "btnchange1"},
+                                    {34, "btntask"}, {35, nullptr, 1}, {36, "btnclose"}, {37, "btnms"}, {38, "btnchange1"},
                                     {39, "btnequip1"}, {40, "btnchange1"}, {41, "btnequip1"}, {42, "btnview1"},
                                     {43, "btnright"}, {44, "auto_strengthen"}, {45, "btnsimbut"}, {46, "btnclose"},
                                     {47, "btntask"}}));
@@ -508,7 +594,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     // formation's technology tab; level 10.
     ASSERT_NO_FATAL_FAILURE(follow({{50, "btnevolution"}, {51, "btnms"}, {52, "btnchange1"}, {53, ""}}));
     ASSERT_NO_FATAL_FAILURE(fightUpTo(9));
-    ASSERT_NO_FATAL_FAILURE(follow({{54, "btnformation"}, {55, nullptr}, {56, ""}}));
+    ASSERT_NO_FATAL_FAILURE(follow({{54, "btnformation"}, {55, nullptr, 1}, {56, ""}}));
     ASSERT_NO_FATAL_FAILURE(fightUpTo(10));
 
     // Level 10: the level-10 gift, the pilot school's recruit and close, the pilots: the second
@@ -517,7 +603,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_NO_FATAL_FAILURE(follow({{57, "btnactivity"}, {58, "2"}, {59, "btn3"}, {60, "btnok"}, {61, "btnclose"},
                                     {62, "btnschool"}, {63, "btnrecruit"}, {64, "btnclose"}, {65, "btnpilot"},
                                     {66, "btnms2"}, {67, "btnchange1"}, {68, "btnwash1"}, {69, "wash1"}, {70, "replace"},
-                                    {71, nullptr}}));
+                                    {71, nullptr, 1}}));
     // The washed values raised the troop's power: its effect stands over the pilot window and the
     // guide's line while it plays, and leaves within its three seconds.
     ASSERT_NO_FATAL_FAILURE(waitForStep(72));
@@ -542,7 +628,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_NO_FATAL_FAILURE(closeBoard());
     ASSERT_TRUE(runUntil([this] { return inCity && shown("btnegg"); }));
     runFor(500);
-    ASSERT_TRUE(screenshot("tutorial-free-city.png"));
+    ASSERT_TRUE(screenshot(shotName("free-city")));
     EXPECT_TRUE(arrowShown()) << "the last tap gave the guide's arrow back to the city";
 
     // The free city's task window: the arena task's shortcut refuses a player below level 12 and
@@ -550,7 +636,7 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     ASSERT_NO_FATAL_FAILURE(fightUpTo(11));
     ASSERT_NO_FATAL_FAILURE(backToTheCity());
     ASSERT_NO_FATAL_FAILURE(followTheArenaTask());
-    EXPECT_EQ(refusals().back(), "Arena is only available for Lv12 players or above") << "level 11";
+    EXPECT_EQ(refusals().back(), GetParam().arenaRefused) << "level 11";
     EXPECT_FALSE(visible(vexar::cachedWindow<vexar::ArenaWnd>()));
     tap(shown("btnclose"));
     ASSERT_NO_FATAL_FAILURE(fightUpTo(12));
@@ -558,7 +644,14 @@ TEST_F(TutorialEndToEndTest, ARecruitFollowsOnlyTheGuideFromTheFirstLoginThrough
     alerts.pop_back();
     ASSERT_NO_FATAL_FAILURE(followTheArenaTask());
     EXPECT_TRUE(runUntil([] { return visible(vexar::cachedWindow<vexar::ArenaWnd>()); })) << "level 12 opens the arena";
-    EXPECT_EQ(refusals(), std::vector<std::string>{"Successfully recruited Pilot"}) << "no refusal on the road";
+    EXPECT_EQ(refusals(), std::vector<std::string>{GetParam().pilotRecruited}) << "no refusal on the road";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TutorialRoadEndToEndTest,
+    testing::Values(Road{"en", "Arena is only available for Lv12 players or above", "Successfully recruited Pilot"},
+                    Road{"de", "Die Arena ist erst ab Lv.12 verfügbar", "Pilot erfolgreich rekrutiert"},
+                    Road{"es", "La Arena solo está disponible a partir de Nvl.12", "Piloto reclutado con éxito"}),
+    [](const testing::TestParamInfo<Road>& info) { return info.param.language; });
 
 } // namespace

@@ -1,10 +1,16 @@
 // The window's alerts: put to the player in a dialog on the next frame and answered with the
-// player's choice, the first button only where no dialog can be shown, and nothing asked once the
-// window is gone.
+// player's choice; where no dialog can be shown, drawn as the game's own box in the window, which
+// waits for a tap on one of its buttons (the back key takes the last, the cancel) and shows alerts
+// raised meanwhile one after the other; nothing asked once the window is gone.
 #include "app/AlertDialog.h"
+#include "app/WindowAlertBox.h"
 #include "app/WindowShell.h"
 #include "platform/app/Application.h"
+#include "platform/display/Button.h"
+#include "platform/display/Stage.h"
 #include "platform/time/Clock.h"
+#include "support/ChildPath.h"
+#include "soak/StageTouch.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +38,22 @@ protected:
                         [this](std::int32_t button) { answers.push_back(button); });
     }
 
+    std::shared_ptr<platform::Button> boxButton(std::int32_t index) {
+        return testsupport::childAs<platform::Button>(box.stage().shared_from_this(),
+                                                      std::string(WindowAlertBox::BOX_NAME) + ".btn" +
+                                                          std::to_string(index));
+    }
+
     platform::ManualClock clock;
     platform::Application app{clock};
     DialogStandIn dialog;
+    platform::Stage* presented = nullptr;
+    WindowAlertBox box{{960, 640}, [this](platform::Stage* stage) { presented = stage; }};
     std::vector<std::int32_t> answers;
 };
 
 TEST_F(WindowShellTest, TheQuitQuestionWaitsForThePlayersChoice) {
-    WindowShell shell(app, dialog);
+    WindowShell shell(app, dialog, box);
     for (const std::int32_t chosen : {1, 0}) {
         answers.clear();
         dialog.answer = chosen;
@@ -54,15 +68,55 @@ TEST_F(WindowShellTest, TheQuitQuestionWaitsForThePlayersChoice) {
     EXPECT_EQ(dialog.asked[0].buttons, (std::vector<std::string>{"OK", "Cancel"}));
 }
 
-TEST_F(WindowShellTest, AnAlertNoDialogCanShowIsAnsweredWithItsFirstButton) {
-    WindowShell shell(app, dialog);
+TEST_F(WindowShellTest, AnAlertNoDialogCanShowIsDrawnInTheWindowAndWaitsForThePlayersTap) {
+    WindowShell shell(app, dialog, box);
+    showQuitQuestion(shell);
+    for (int frame = 0; frame < 10; ++frame) {
+        app.runFrame();
+    }
+    EXPECT_TRUE(answers.empty()) << "the quit question is never answered for the player";
+    ASSERT_EQ(presented, &box.stage()) << "the box is drawn in the window";
+    const auto quit = boxButton(0);
+    const auto cancel = boxButton(1);
+    ASSERT_TRUE(quit && cancel);
+    EXPECT_LT(quit->x(), cancel->x()) << "the buttons in the alert's order";
+    ASSERT_TRUE(vexar::soak::touchCentre(*cancel));
+    EXPECT_EQ(answers, std::vector<std::int32_t>{1});
+    EXPECT_EQ(presented, nullptr) << "the answered box goes";
+    EXPECT_FALSE(box.showing());
+}
+
+TEST_F(WindowShellTest, TheBackKeyOverTheWindowsBoxTakesItsLastButton) {
+    WindowShell shell(app, dialog, box);
     showQuitQuestion(shell);
     app.runFrame();
-    EXPECT_EQ(answers, std::vector<std::int32_t>{0});
+    ASSERT_TRUE(box.showing());
+    box.answerWithLastButton();
+    EXPECT_EQ(answers, std::vector<std::int32_t>{1}) << "Cancel, as Escape on the system's dialog";
+    box.answerWithLastButton();
+    EXPECT_EQ(answers, std::vector<std::int32_t>{1}) << "nothing left to answer";
+}
+
+TEST_F(WindowShellTest, AlertsRaisedWhileTheWindowsBoxShowsWaitTheirTurn) {
+    WindowShell shell(app, dialog, box);
+    showQuitQuestion(shell);
+    shell.showAlert({"Error", "Network unavailable", {"OK"}}, [this](std::int32_t button) {
+        answers.push_back(10 + button);
+    });
+    app.runFrame();
+    ASSERT_TRUE(boxButton(1)) << "the first alert shows first";
+    ASSERT_TRUE(vexar::soak::touchCentre(*boxButton(1)));
+    EXPECT_EQ(answers, std::vector<std::int32_t>{1});
+    ASSERT_EQ(presented, &box.stage()) << "the second alert follows";
+    EXPECT_FALSE(boxButton(1)) << "with its one button";
+    ASSERT_TRUE(boxButton(0));
+    ASSERT_TRUE(vexar::soak::touchCentre(*boxButton(0)));
+    EXPECT_EQ(answers, (std::vector<std::int32_t>{1, 10}));
+    EXPECT_EQ(presented, nullptr);
 }
 
 TEST_F(WindowShellTest, AnAlertNotYetAskedWhenTheWindowGoesIsNeverAsked) {
-    auto shell = std::make_unique<WindowShell>(app, dialog);
+    auto shell = std::make_unique<WindowShell>(app, dialog, box);
     dialog.answer = 1;
     showQuitQuestion(*shell);
     shell.reset();

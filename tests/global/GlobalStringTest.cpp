@@ -163,7 +163,7 @@ TEST(TextTables, EveryFileHoldsExactlyTheKeysInTableOrder) {
     for (std::size_t i = 0; i < vexar::kTextKeyCount; ++i) {
         expected.emplace_back(GlobalString::keyName(static_cast<TextKey>(i)));
     }
-    ASSERT_EQ(expected.size(), 643u);
+    ASSERT_EQ(expected.size(), 644u);
     for (const std::string& language : kLanguages) {
         const nlohmann::ordered_json document = languageFile(language);
         ASSERT_TRUE(document.is_object()) << language;
@@ -356,7 +356,7 @@ TEST_F(TextFileFixture, KeysMissingOrNotTextStayEmptyAndAreNamedInAWarning) {
     EXPECT_EQ(textOf(table, TextKey::Lv), "Nvl.");
     EXPECT_TRUE(textOf(table, TextKey::CANCEL).empty());
     EXPECT_TRUE(textOf(table, TextKey::BTNNAME_OK).empty());
-    EXPECT_TRUE(capture.contains(LogLevel::Warning, "lacks keys, their texts stay empty (640)"));
+    EXPECT_TRUE(capture.contains(LogLevel::Warning, "lacks keys, their texts stay empty (641)"));
     EXPECT_TRUE(capture.contains(LogLevel::Warning, "not texts, their texts stay empty (1): CANCEL"));
     EXPECT_TRUE(capture.contains(LogLevel::Warning, "unknown keys, ignored (1): NOT_A_KEY"));
 }

@@ -15,6 +15,8 @@ constexpr std::array<std::string_view, 4> EXPECTED_ERRORS = {
 
 constexpr std::string_view FATAL = "[FATL] ";
 constexpr std::string_view ERROR = "[ERRO] ";
+constexpr std::string_view WARNING = "[WARN] ";
+constexpr std::string_view MISSING_CONTROL = ": not found: ";
 
 } // namespace
 
@@ -32,7 +34,8 @@ bool LogFaults::isExpectedError(std::string_view line) {
 }
 
 bool LogFaults::isFault(std::string_view line) {
-    return line.starts_with(FATAL) || (line.starts_with(ERROR) && !isExpectedError(line));
+    return line.starts_with(FATAL) || (line.starts_with(ERROR) && !isExpectedError(line)) ||
+           (line.starts_with(WARNING) && line.find(MISSING_CONTROL) != std::string_view::npos);
 }
 
 } // namespace vexar::monkey

@@ -4,7 +4,9 @@
 // transport, which a forced disconnect makes it write; the view manager's refusal to cover a
 // modal window, a refusal the stack of windows is built to make when taps land faster than
 // windows close; and a loader group that the loader configuration does not hold, which is how a
-// button of a feature whose files are not in the content yet answers a tap.
+// button of a feature whose files are not in the content yet answers a tap. A warning that a
+// window names a control its layout lacks ("<who>: not found: <control> in <symbol>") is a fault
+// too.
 #pragma once
 
 #include <string_view>

@@ -4,6 +4,7 @@
 #include "enums/EnumEquip.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumGuideStep.h"
+#include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "models/SelfModel.h"
 #include "models/TaskModel.h"
@@ -28,8 +29,16 @@ namespace {
 
 using platform::DeferredEvent;
 
-// The one alert of the strengthening shortcut, in the game's own words.
-constexpr const char* NO_EQUIP_TO_STRENGTHEN = "你还没有可以强化的装备";
+// The one alert of the strengthening shortcut: the Chinese editions' own words, which the other
+// editions' text tables give in their language.
+constexpr const char* CHINESE_NO_EQUIP_TO_STRENGTHEN = "你还没有可以强化的装备";
+
+const std::string& noEquipToStrengthen() {
+    static const std::string chinese = CHINESE_NO_EQUIP_TO_STRENGTHEN;
+    const std::string& language = GlobalConfig::g_language;
+    const bool western = language == "en" || language == "de" || language == "es";
+    return western ? GlobalString::NO_EQUIP_TO_STRENGTHEN : chinese;
+}
 
 } // namespace
 
@@ -97,7 +106,7 @@ void TaskWndMediator::help(const TaskVO& task) {
     case 3: {
         const auto& player = m_selfModel->playerVO;
         const bool hasEquip = player && !player->equipVec[EnumEquip::ALL].empty();
-        if (check(hasEquip, NO_EQUIP_TO_STRENGTHEN)) {
+        if (check(hasEquip, noEquipToStrengthen())) {
             loadGroup("gnakugroup", DeferredEvent::of(EnumEventType::SHOW_EQUIPFIRM, EquipFirmParam{}));
         }
         return;

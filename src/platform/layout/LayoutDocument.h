@@ -52,6 +52,10 @@ struct LayoutElement {
 
 struct LayoutSymbol {
     LayoutSymbolKind kind = LayoutSymbolKind::Sprite;
+    // Where the symbol stands when it is built by name (a dialog placed on the screen); an
+    // instance inside another symbol stands where its element places it.
+    double x = 0.0;
+    double y = 0.0;
     // Sprite: its children; Button: the up skin; MovieClip: the parts its frames place.
     std::vector<LayoutElement> children;
     // Button: the down skin, empty when the button has none.

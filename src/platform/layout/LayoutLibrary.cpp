@@ -257,6 +257,7 @@ std::shared_ptr<DisplayObject> LayoutLibrary::buildSymbol(const std::string& nam
     }
     }
     made->setName(name);
+    made->setPosition(symbol.x, symbol.y);
     return made;
 }
 

@@ -395,6 +395,8 @@ LayoutSymbol symbol(const Json& entry) {
     }
     LayoutSymbol result;
     result.kind = choice(entry, "kind", LayoutSymbolKind::Sprite, kKinds);
+    result.x = number(entry, "x", 0.0);
+    result.y = number(entry, "y", 0.0);
     switch (result.kind) {
     case LayoutSymbolKind::Sprite:
         result.children = elements(array(entry, "children"), "child", 0);

@@ -64,10 +64,14 @@ std::weak_ptr<DisplayObject>& focusSlot() {
 
 TextInput::TextInput(double width, double height)
     : m_textField(std::make_shared<TextField>(width, height)),
-      m_promptField(std::make_shared<TextField>(width, height)) {
+      m_promptField(std::make_shared<TextField>(width, height)),
+      m_caretMark(std::make_shared<Quad>(kCaretWidth, 1.0)) {
     setClipRect(Rect{0.0, 0.0, width, height});
     addQuiackChild(m_promptField);
     addQuiackChild(m_textField);
+    m_caretMark->setTouchable(false);
+    m_caretMark->setVisible(false);
+    addQuiackChild(m_caretMark);
     addEventListener(TouchEvent::TOUCH, [this](const Event& event) { onTouch(event); });
 }
 
@@ -180,11 +184,13 @@ void TextInput::pressKey(EditKey key) {
         }
         break;
     }
+    placeCaret();
 }
 
 void TextInput::replaceCharacters(std::vector<char32_t> characters, std::int32_t caret) {
     m_caret = caret;
     if (characters == m_characters) {
+        placeCaret();
         return;
     }
     m_characters = std::move(characters);
@@ -203,6 +209,46 @@ void TextInput::refreshDisplay() {
     }
     m_textField->setText(m_password ? shown : m_text);
     m_promptField->setVisible(m_text.empty());
+    placeCaret();
+}
+
+// After the characters before it, on the line that holds them; before any text, where the
+// field's alignment puts a first character.
+void TextInput::placeCaret() {
+    m_caretMark->setVisible(hasFocus());
+    if (!hasFocus()) {
+        return;
+    }
+    const TextField& field = *m_textField;
+    const TextMeasurer& measurer = TextField::measurer();
+    const double size = field.effectiveFontSize();
+    const double lineHeight = measurer.lineHeight(field.fontName(), size);
+    double x = field.hAlign() == HAlign::Left ? 0.0 : field.hAlign() == HAlign::Center ? field.boxWidth() / 2 : field.boxWidth();
+    double y = field.vAlign() == VAlign::Top      ? 0.0
+               : field.vAlign() == VAlign::Center ? (field.boxHeight() - lineHeight) / 2
+                                                  : field.boxHeight() - lineHeight;
+    std::int32_t before = m_caret;
+    const auto& lines = field.lines();
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+        std::string shown;
+        for (const TextRun& run : lines[index].runs) {
+            shown += run.text;
+        }
+        const std::vector<char32_t> onLine = characters(shown);
+        const auto count = static_cast<std::int32_t>(onLine.size());
+        if (before <= count || index + 1 == lines.size()) {
+            x = lines[index].x;
+            for (std::int32_t i = 0; i < std::min(before, count); ++i) {
+                x += measurer.advance(onLine[static_cast<std::size_t>(i)], field.fontName(), size);
+            }
+            y = lines[index].y;
+            break;
+        }
+        before -= count;
+    }
+    m_caretMark->setColour(field.colour());
+    m_caretMark->setScaleY(lineHeight);
+    m_caretMark->setPosition(field.x() + std::min(x, field.boxWidth() - kCaretWidth), field.y() + y);
 }
 
 bool TextInput::hasFocus() const {
@@ -227,6 +273,7 @@ void TextInput::setFocus() {
     }
     focusSlot() = self;
     watchStageForOutsideTouches();
+    placeCaret();
     const auto protector = protect();
     focusIn.dispatch(*this);
 }
@@ -237,6 +284,7 @@ void TextInput::clearFocus() {
     }
     focusSlot().reset();
     m_stageWatch.disconnect();
+    placeCaret();
     const auto protector = protect();
     focusOut.dispatch(*this);
 }

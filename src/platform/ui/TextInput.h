@@ -5,10 +5,12 @@
 //
 // The window's keyboard handling hands typed characters to insertText and edit keys to pressKey
 // of the focused input (focusedInput()). A tap on the input focuses it; a touch anywhere else on
-// the stage, or disposing it, takes the focus away. The limit and the accepted characters apply
+// the stage, or disposing it, takes the focus away. While it has the focus, a caret one line
+// high stands where the next character goes, in the text's colour. The limit and the accepted characters apply
 // to what is typed; text set by code is taken as it is.
 #pragma once
 
+#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/signal/Signal.h"
@@ -27,8 +29,10 @@ enum class EditKey { Backspace, Delete, Left, Right, Home, End, Enter };
 
 class TextInput : public Sprite {
 public:
-    // Each character of the text shows as this while displayAsPassword is set.
-    static constexpr const char* kPasswordCharacter = "*";
+    // Each character of the text shows as this while displayAsPassword is set: a dot as large as
+    // a letter (an asterisk is drawn smaller and higher than the letters around it).
+    static constexpr const char* kPasswordCharacter = "●";
+    static constexpr double kCaretWidth = 2.0;
 
     TextInput(double width, double height);
 
@@ -69,6 +73,8 @@ public:
     // that shows the prompt.
     TextField& textDisplay() { return *m_textField; }
     TextField& promptDisplay() { return *m_promptField; }
+    // Shown while the input has the focus.
+    const Quad& caret() const { return *m_caretMark; }
 
     // Typed characters, or pasted text, at the caret: characters outside the accepted set and
     // control characters (a line feed too, unless multiline) are dropped, and what exceeds the
@@ -88,6 +94,7 @@ private:
     bool accepts(char32_t character) const;
     void replaceCharacters(std::vector<char32_t> characters, std::int32_t caret);
     void refreshDisplay();
+    void placeCaret();
     void onTouch(const Event& event);
     void watchStageForOutsideTouches();
 
@@ -103,6 +110,7 @@ private:
     bool m_multiline = false;
     std::shared_ptr<TextField> m_textField;
     std::shared_ptr<TextField> m_promptField;
+    std::shared_ptr<Quad> m_caretMark;
     ScopedConnection m_stageWatch;
 };
 

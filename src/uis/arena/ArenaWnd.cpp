@@ -67,6 +67,7 @@ ArenaWnd::ArenaWnd() {
     m_txtTitle = helper.getTextFieldByName(frame, "txttitle");
     m_txtPower = helper.getTextFieldByName(frame, "txtpower");
     m_txtBrief = helper.getTextFieldByName(frame, "txtbrief");
+    m_briefFrame = helper.getChildByName(frame, "briefbg");
     m_txtCount = helper.getTextFieldByName(frame, "txtcount", false);
     for (std::size_t slot = 0; slot < SLOTS; ++slot) {
         buildChallenger(slot, frame);
@@ -123,15 +124,13 @@ void ArenaWnd::setData(const std::shared_ptr<PlayerVO>& player, std::int32_t ran
     setText(m_txtTitle, player->title ? player->title->name : GlobalString::NONE);
     setText(m_txtPower, std::to_string(player->getTroopPower()));
     setText(m_txtCount, std::to_string(player->pkcount) + "/" + std::to_string(ALLOWANCE));
-    if (m_txtBrief) {
-        m_txtBrief->setVisible(false);
-    }
+    showBrief(false);
     if (player->pkcount == 0) {
         setMode(FuncMode::Buy);
         if (m_txtBrief) {
             m_txtBrief->setText(
                 GlobalString::generateString(GlobalString::BUY_CHALLENGE_TIPS, purchasePrice(purchases)));
-            m_txtBrief->setVisible(true);
+            showBrief(true);
         }
         return;
     }
@@ -153,9 +152,7 @@ void ArenaWnd::updateTime(double serverTime) {
         showCooldown(remaining);
         return;
     }
-    if (m_txtBrief) {
-        m_txtBrief->setVisible(false);
-    }
+    showBrief(false);
     setMode(FuncMode::Change);
 }
 
@@ -206,7 +203,17 @@ void ArenaWnd::showCooldown(double remaining) {
         return;
     }
     m_txtBrief->setText(GlobalFunction::getTimeString(static_cast<std::int32_t>(std::floor(remaining))));
-    m_txtBrief->setVisible(true);
+    showBrief(true);
+}
+
+// The tip's frame shows only around a tip.
+void ArenaWnd::showBrief(bool shown) {
+    if (m_txtBrief) {
+        m_txtBrief->setVisible(shown);
+    }
+    if (m_briefFrame) {
+        m_briefFrame->setVisible(shown && m_txtBrief);
+    }
 }
 
 void ArenaWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {

@@ -83,12 +83,14 @@ private:
                                                 const std::string& caption, double x, double y);
     void setMode(FuncMode mode);
     void showCooldown(double remaining);
+    void showBrief(bool shown);
 
     std::shared_ptr<platform::TextField> m_txtRank;
     std::shared_ptr<platform::TextField> m_txtTitle;
     std::shared_ptr<platform::TextField> m_txtPower;
     std::shared_ptr<platform::TextField> m_txtCount;
     std::shared_ptr<platform::TextField> m_txtBrief;
+    std::shared_ptr<platform::DisplayObject> m_briefFrame;
     std::shared_ptr<platform::Button> m_btnFunc;
     std::array<Challenger, SLOTS> m_slots;
     std::array<std::shared_ptr<ChallengerVO>, SLOTS> m_challengers;

@@ -103,8 +103,9 @@ template <typename Frame> platform::TabBarItem TabbedFrame<Frame>::tabItem(const
         auto sprite = BaseWnd::s_commSwf().createSprite(symbol);
         if (const auto name = SwfHelper::getInstance().getTextFieldByName(sprite, "txtname")) {
             // The next tab covers the last TAB_GAP of this one: the caption keeps to what shows,
-            // and a long one shrinks rather than run into the next tab.
-            name->setWidth(std::max(0.0, name->width() + TAB_GAP));
+            // within a margin on each side, and a long one shrinks rather than run into the next tab.
+            name->setX(name->x() + TAB_CAPTION_MARGIN);
+            name->setWidth(std::max(0.0, name->width() + TAB_GAP - 2 * TAB_CAPTION_MARGIN));
             name->setAutoScale(true);
             name->setText(caption);
         }

@@ -31,6 +31,8 @@ namespace vexar {
 template <typename Frame> class TabbedFrame : public Frame {
 public:
     static constexpr double TAB_GAP = -80;
+    // The room a tab's caption leaves on each side within the part of the tab that shows.
+    static constexpr double TAB_CAPTION_MARGIN = 8;
 
     virtual void addTab(const std::string& caption, TabClass tabClass);
     // An index outside 0..number of tabs is logged and clamped.

@@ -66,6 +66,7 @@ void GuideWnd::next(std::int32_t step) {
         return;
     }
     const GuideStepVO& record = found->second;
+    m_hole = record.rc;
     dimAround(record.rc);
     if (chineseEdition() && !record.rc.isEmpty()) {
         outlineHole(record.rc);
@@ -89,6 +90,16 @@ void GuideWnd::clearStep() {
     m_clip->stop();
     m_clip->removeFromParent();
     m_stepLabel.clear();
+    m_hole = {};
+}
+
+platform::Rect GuideWnd::holeOnStage() const {
+    if (m_hole.isEmpty()) {
+        return {};
+    }
+    const platform::Point topLeft = m_holder->localToGlobal({m_hole.x, m_hole.y});
+    const platform::Point bottomRight = m_holder->localToGlobal({m_hole.right(), m_hole.bottom()});
+    return {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
 }
 
 // Above the hole across the whole band; left of it from its top down; below it from its left

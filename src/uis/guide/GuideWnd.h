@@ -50,6 +50,9 @@ public:
     const std::vector<std::shared_ptr<platform::Quad>>& outline() const { return m_outline; }
     const std::shared_ptr<platform::MovieClip>& clip() const { return m_clip; }
     const std::shared_ptr<platform::Button>& tapButton() const { return m_btn; }
+    // The hole the step leaves undimmed, on the stage; empty while the whole screen dims or no
+    // step shows.
+    platform::Rect holeOnStage() const;
 
 protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
@@ -70,6 +73,7 @@ private:
     std::vector<std::shared_ptr<platform::Quad>> m_outline;
     std::map<std::int32_t, GuideStepVO> m_steps;
     std::string m_stepLabel;
+    platform::Rect m_hole;
     platform::ScopedConnection m_loop;
 };
 

@@ -13,8 +13,6 @@ namespace {
 
 std::shared_ptr<platform::DisplayObject> mineBackground() {
     auto background = BaseWnd::createSwf(TabMainMine::MINE_LAYOUT)->createImage("img_mine_bg");
-    // The picture is half the design size.
-    background->setScale(2);
     background->setTouchable(false);
     return background;
 }

@@ -157,7 +157,10 @@ void RecruitItem::fill(const std::shared_ptr<RecruitVO>& slot) {
     }
     if (slot->state == RecruitVO::STATE_LOCKED) {
         setFace(Face::Lock);
-        setText(m_txtUnlock, GlobalString::generateString(GlobalString::UNLOCK_RECRUIT, slot->needVIP));
+        // The first two slots need no level: one the server sends locked names none.
+        setText(m_txtUnlock, slot->needVIP > 0
+                                 ? GlobalString::generateString(GlobalString::UNLOCK_RECRUIT, slot->needVIP)
+                                 : std::string());
         return;
     }
     if (!slot->pilot) {

@@ -188,12 +188,9 @@ std::shared_ptr<platform::MovieClip> TranscriptWnd::chapterClipFor(std::int32_t 
     kept->setTouchable(true);
     platform::MovieClip* clip = kept.get();
     kept->addEventListener("stop", [clip](const platform::Event&) { clip->stop(); });
-    for (int i = 1; i <= MAX_STAGE_BUTTONS; ++i) {
-        const auto button = SwfHelper::getInstance().configBtnHandler(kept, std::string(STAGE_BUTTON) + std::to_string(i),
-                                                                      clickListener());
-        if (!button) {
-            break;
-        }
+    // A chapter's clip holds one button per stage of the chapter.
+    for (int i = 1; i <= std::min(stageCount, MAX_STAGE_BUTTONS); ++i) {
+        SwfHelper::getInstance().configBtnHandler(kept, std::string(STAGE_BUTTON) + std::to_string(i), clickListener());
     }
     return kept;
 }

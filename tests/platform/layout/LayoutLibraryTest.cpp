@@ -78,6 +78,8 @@ constexpr const char* kLayout = R"({
       "up": [{"symbol": "img_ok"}, {"kind": "text", "name": "txtname", "width": 60, "height": 20}],
       "down": [{"kind": "image", "name": "pressed", "texture": "cancel"}]},
     "btn_plain": {"kind": "button", "up": [{"symbol": "img_ok"}]},
+    "spr_dialog": {"kind": "sprite", "x": 240, "y": 170, "children": [{"symbol": "btn_plain", "name": "btnclose", "x": 436}]},
+    "spr_dialogs": {"kind": "sprite", "children": [{"symbol": "spr_dialog", "name": "placed", "x": 12, "y": 8}]},
     "mc_attack": {"kind": "movieclip", "loop": false,
       "parts": [{"kind": "image", "name": "body", "texture": "ok", "x": 5, "y": 6},
                 {"kind": "sprite", "name": "fire"},
@@ -140,6 +142,22 @@ TEST_F(Layouts, BuildsASpriteWithNamedPlacedChildren) {
     ASSERT_TRUE(egg) << "nested symbols inside sprites of their own are found by dotted path";
     EXPECT_DOUBLE_EQ(egg->x(), 7);
     EXPECT_NE(layout->createSprite("spr_gold"), gold) << "every build is a new object";
+}
+
+TEST_F(Layouts, ASymbolBuiltByNameStandsWhereItsOwnXAndYPlaceIt) {
+    const auto layout = library();
+    const auto dialog = layout->createSprite("spr_dialog");
+    EXPECT_DOUBLE_EQ(dialog->x(), 240);
+    EXPECT_DOUBLE_EQ(dialog->y(), 170);
+    const auto close = childAs<Button>(dialog, "btnclose");
+    ASSERT_TRUE(close);
+    EXPECT_DOUBLE_EQ(close->x(), 436) << "its children stand within it as before";
+
+    const auto placed = childAs<Sprite>(layout->createSprite("spr_dialogs"), "placed");
+    ASSERT_TRUE(placed);
+    EXPECT_DOUBLE_EQ(placed->x(), 12) << "an instance stands where its element places it";
+    EXPECT_DOUBLE_EQ(placed->y(), 8);
+    EXPECT_DOUBLE_EQ(layout->createSprite("spr_gold")->x(), 0) << "a symbol without x and y stands at 0";
 }
 
 TEST_F(Layouts, TakesTexturesFromItsOwnAtlasesFirstThenFromAnywhereInTheStore) {

@@ -101,6 +101,13 @@ TEST_F(SampleContent, TheCommonLayoutHoldsWhatTheWindowsBuildFromIt) {
     EXPECT_NEAR(background->height() * 1.109, 640, 1);
 }
 
+TEST_F(SampleContent, TheMinesBackgroundCoversTheWideDesignAsTheCommonOneDoes) {
+    const auto mines = load("minelayout", "mineui");
+    const auto background = mines->createImage("img_mine_bg");
+    EXPECT_NEAR(background->width() * 1.109, 1136, 1) << "the window frame scales every background by 1.109";
+    EXPECT_NEAR(background->height() * 1.109, 640, 1);
+}
+
 TEST_F(SampleContent, TheSampleLayoutBuildsWithoutAWarning) {
     testsupport::LogCapture log;
     const auto sample = load("sample", "sampleui");

@@ -152,10 +152,33 @@ TEST_F(TextInputTest, EnterEndsASingleLineAndBreaksAMultilineInput) {
 TEST_F(TextInputTest, APasswordShowsAsOneMaskPerCharacter) {
     input->setDisplayAsPassword(true);
     input->insertText("密码ab12");
-    EXPECT_EQ(input->textDisplay().text(), "******");
+    EXPECT_EQ(input->textDisplay().text(), "●●●●●●");
     EXPECT_EQ(input->text(), "密码ab12");
     input->setDisplayAsPassword(false);
     EXPECT_EQ(input->textDisplay().text(), "密码ab12");
+}
+
+TEST_F(TextInputTest, TheFocusedInputShowsACaretWhereTheNextCharacterGoes) {
+    EXPECT_FALSE(input->caret().visible()) << "no caret without the focus";
+    tap(150, 120);
+    ASSERT_TRUE(input->hasFocus());
+    EXPECT_TRUE(input->caret().visible());
+    const double start = input->caret().x();
+    const double lineHeight = platform::TextField::measurer().lineHeight(input->textDisplay().fontName(),
+                                                                         input->textDisplay().effectiveFontSize());
+    EXPECT_DOUBLE_EQ(input->caret().height(), lineHeight) << "one line high";
+
+    input->insertText("abc");
+    const double afterThree = input->caret().x();
+    EXPECT_GT(afterThree, start) << "the caret follows the typing";
+    input->pressKey(EditKey::Left);
+    EXPECT_LT(input->caret().x(), afterThree);
+    EXPECT_GT(input->caret().x(), start);
+    input->pressKey(EditKey::Home);
+    EXPECT_DOUBLE_EQ(input->caret().x(), start);
+
+    tap(700, 500);
+    EXPECT_FALSE(input->caret().visible()) << "the caret goes with the focus";
 }
 
 TEST_F(TextInputTest, ThePromptShowsOnlyWhileTheTextIsEmpty) {

@@ -39,6 +39,10 @@ INSTANTIATE_TEST_SUITE_P(
                     // Only the beginning of a message makes it expected.
                     LineCase{"[ERRO] while loading: loader group is null: egggroup", true, false},
                     LineCase{"[WARN] Vexar: no action 7", false, false},
+                    // A control that a window names and its layout lacks.
+                    LineCase{"[WARN] SwfHelper: not found: button btnbattle7 in mc_charpter6", true, false},
+                    LineCase{"[WARN] VipWnd: not found: prog in spr_vip", true, false},
+                    LineCase{"[INFO] SwfHelper: not found: button btnbattle7 in mc_charpter6", false, false},
                     LineCase{"[INFO] loader group is null: egggroup", false, false},
                     LineCase{"", false, false}));
 

@@ -266,6 +266,7 @@ TEST_F(ArenaWndTest, TheFunctionButtonFollowsTheCountAndTheCooldown) {
         EXPECT_EQ(arena.window()->mode(), c.mode) << c.left << " left, end " << c.cooldownEnd;
         EXPECT_EQ(arena.funcCaption(), c.caption) << c.left << " left, end " << c.cooldownEnd;
         EXPECT_EQ(arena.shown("txtbrief"), c.tip) << c.left << " left, end " << c.cooldownEnd;
+        EXPECT_EQ(arena.shown("briefbg"), c.tip) << "the tip's frame stands only around a tip";
         if (c.tip) {
             EXPECT_EQ(arena.text("txtbrief"), c.tipText);
         }
@@ -283,6 +284,7 @@ TEST_F(ArenaWndTest, TheCountdownRunsOnServerTimeAndEndsInChangeModeButStandsSti
     EXPECT_EQ(arena.funcCaption(), "Clear CD");
     events.dispatch(EnumEventType::UPDATE_SERVER_TIME, 10002.0);
     EXPECT_FALSE(arena.shown("txtbrief"));
+    EXPECT_FALSE(arena.shown("briefbg")) << "no empty frame under the third challenge";
     EXPECT_EQ(arena.funcCaption(), "Change");
     EXPECT_EQ(arena.window()->mode(), ArenaWnd::FuncMode::Change);
 

@@ -7,12 +7,17 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/FixedTextMeasurer.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextMarkup.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/TtfTextMeasurer.h"
 #include "support/ContentFiles.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/ToggleButton.h"
 #include "support/LogCapture.h"
+#include "support/WindowHarness.h"
+#include "uis/common/CommonBGTabWnd.h"
 #include "uis/common/MySwf.h"
 
 #include <filesystem>
@@ -34,6 +39,8 @@ namespace {
 constexpr std::array<std::string_view, 3> LANGUAGES = {"en", "de", "es"};
 // Glyph edges and rounding of the measurer's advances.
 constexpr double SLACK = 0.5;
+// What keeps the captions of two tabs side by side from reading as one.
+constexpr double MIN_TAB_CAPTION_GAP = 12;
 
 std::string readText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -148,6 +155,76 @@ std::string misfit(const platform::TextField& field) {
     return problem.str();
 }
 
+// Where the field's text is drawn, in the coordinates of the symbol it is part of; for an empty
+// field that the window fills, one line as wide as its box.
+platform::Rect drawnText(const platform::TextField& field, const platform::DisplayObject& symbol) {
+    const platform::Rect box = field.getBounds(&symbol);
+    const double scaleX = field.boxWidth() > 0 ? box.width / field.boxWidth() : 1;
+    const double scaleY = field.boxHeight() > 0 ? box.height / field.boxHeight() : 1;
+    const bool filled = field.text().empty();
+    const double width = filled ? box.width : field.textWidth() * scaleX;
+    const double lineHeight = platform::TextField::measurer().lineHeight(field.fontName(), field.fontSize());
+    const double height = (filled ? std::min(lineHeight, field.boxHeight()) : field.textHeight()) * scaleY;
+    const double x = field.hAlign() == platform::HAlign::Left     ? box.x
+                     : field.hAlign() == platform::HAlign::Center ? box.x + (box.width - width) / 2
+                                                                  : box.right() - width;
+    const double y = field.vAlign() == platform::VAlign::Top      ? box.y
+                     : field.vAlign() == platform::VAlign::Center ? box.y + (box.height - height) / 2
+                                                                  : box.bottom() - height;
+    return {x, y, width, height};
+}
+
+// Whether two drawn texts overlap or touch: less than a pixel between them either way.
+bool touch(const platform::Rect& a, const platform::Rect& b) {
+    constexpr double GAP = 1;
+    return a.x < b.right() + GAP && b.x < a.right() + GAP && a.y < b.bottom() + GAP && b.y < a.bottom() + GAP;
+}
+
+// The texts of the symbol that are drawn together: its own and those of buttons' up skins, those
+// shown, and the named empty fields that the window fills; the pressed skin replaces the up skin
+// and is never drawn beside it.
+std::vector<FieldAt> drawnTogether(const std::vector<FieldAt>& fields) {
+    std::vector<FieldAt> drawn;
+    for (const FieldAt& at : fields) {
+        bool shown = (!at.field->text().empty() || !at.field->name().empty()) && at.path.find("[down]") == std::string::npos;
+        for (const platform::DisplayObject* node = at.field.get(); shown && node; node = node->parent()) {
+            shown = node->visible() && node->alpha() > 0;
+        }
+        if (shown) {
+            drawn.push_back(at);
+        }
+    }
+    return drawn;
+}
+
+// Whether two texts belong to panels of the symbol that the window shows one at a time: below
+// the object they share, they lie in two different sprites (a button counts as one control).
+bool inAlternativePanels(const FieldAt& a, const FieldAt& b, const platform::DisplayObject& root) {
+    std::vector<const platform::DisplayObject*> above;
+    for (const platform::DisplayObject* node = a.field.get(); node && node != &root; node = node->parent()) {
+        above.push_back(node);
+    }
+    const platform::DisplayObject* fromB = b.field.get();
+    for (const platform::DisplayObject* node = b.field.get(); node && node != &root; node = node->parent()) {
+        const auto shared = std::find(above.begin(), above.end(), node->parent());
+        if (shared != above.end() || node->parent() == &root) {
+            fromB = node;
+            break;
+        }
+    }
+    const platform::DisplayObject* fromA = nullptr;
+    for (const platform::DisplayObject* node : above) {
+        if (node->parent() == fromB->parent()) {
+            fromA = node;
+        }
+    }
+    const auto panel = [](const platform::DisplayObject* node) {
+        return node && dynamic_cast<const platform::DisplayObjectContainer*>(node) &&
+               !dynamic_cast<const platform::Button*>(node);
+    };
+    return fromA != fromB && panel(fromA) && panel(fromB);
+}
+
 // A text field a window fills from the texts: the layout, the symbol (its language variant where
 // the layout has one) and the dotted path of the field, or of a button whose captions it sets.
 struct CaptionSite {
@@ -202,6 +279,7 @@ const std::map<CaptionSite, std::set<std::string>>& windowCaptionKeys() {
         {{"commonlayout", "btn_blue2", ""},
          {"BTNNAME_LOTTERYLIST", "BTNNAME_LOTTERYRECORD", "BTNNAME_NEXTINFO", "BTNNAME_CURRINFO"}},
         {{"commonlayout", "btn_blue", ""}, {"BTNNAME_TRY", "BTNNAME_LOTTERYGETCOUNT"}},
+        {{"fightlayout", "btn_pink", ""}, {"BTNNAME_SKIP"}},
     };
     return keys;
 }
@@ -215,6 +293,39 @@ std::map<std::string, std::string> textsOf(std::string_view language) {
         texts[std::string(GlobalString::keyName(static_cast<TextKey>(index)))] = table[index];
     }
     return texts;
+}
+
+// The tab captions of each window, in their order, read from the window's source.
+std::map<std::string, std::vector<std::string>> tabCaptionKeysByWindow() {
+    const std::regex call(R"(addTab(?:At)?\(GlobalString::([A-Z0-9_]+))");
+    std::map<std::string, std::vector<std::string>> windows;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(testsupport::sourcePath("src/uis"))) {
+        if (entry.path().extension() != ".cpp") {
+            continue;
+        }
+        const std::string source = readText(entry.path());
+        for (auto match = std::sregex_iterator(source.begin(), source.end(), call); match != std::sregex_iterator();
+             ++match) {
+            windows[entry.path().filename().string()].push_back((*match)[1]);
+        }
+    }
+    return windows;
+}
+
+// The tab frame's bar with the captions given.
+class CaptionedTabsWnd : public CommonBGTabWnd {
+public:
+    explicit CaptionedTabsWnd(const std::vector<std::string>& captions) {
+        for (const std::string& caption : captions) {
+            addTab(caption, TabClass::of<BaseWnd>());
+        }
+    }
+    const std::shared_ptr<platform::TabBar>& tabBar() const { return _tabBar; }
+};
+
+std::shared_ptr<platform::TextField> captionOf(const platform::ToggleButton& tab) {
+    const auto* skin = tab.defaultSkin() ? tab.defaultSkin()->asContainer() : nullptr;
+    return skin ? std::dynamic_pointer_cast<platform::TextField>(skin->getChildByName("txtname")) : nullptr;
 }
 
 class LayoutCaptionsFit : public testing::Test {
@@ -295,6 +406,52 @@ TEST_F(LayoutCaptionsFit, EveryCaptionOfEveryLayoutFitsItsBoxInEveryLanguage) {
     EXPECT_GT(checked, 500u);
 }
 
+TEST_F(LayoutCaptionsFit, TheCheckSeesTextsThatTouchOrOverlap) {
+    platform::Sprite symbol;
+    auto label = std::make_shared<platform::TextField>(200, 30, "Rendimiento", "Arial", 22);
+    auto value = std::make_shared<platform::TextField>(100, 30, "12345", "Arial", 22);
+    symbol.addChild(label);
+    symbol.addChild(value);
+    value->setX(label->textWidth() - 4);
+    EXPECT_TRUE(touch(drawnText(*label, symbol), drawnText(*value, symbol))) << "the value runs into the label";
+    value->setX(label->textWidth() + 8);
+    EXPECT_FALSE(touch(drawnText(*label, symbol), drawnText(*value, symbol)));
+    value->setHAlign(platform::HAlign::Right);
+    value->setX(label->textWidth() + 8 - (value->boxWidth() - value->textWidth()));
+    EXPECT_FALSE(touch(drawnText(*label, symbol), drawnText(*value, symbol))) << "a right-aligned value keeps away";
+}
+
+TEST_F(LayoutCaptionsFit, NoCaptionOfALayoutTouchesAnotherInAnyLanguage) {
+    for (const std::string_view language : LANGUAGES) {
+        GlobalConfig::g_language = std::string(language);
+        for (const auto& [file, symbols] : layouts()) {
+            testsupport::LogCapture quiet;
+            const auto layout = open(file);
+            for (const std::string& symbol : symbols) {
+                if (!builtIn(symbol, language) || layout->symbolKind(symbol) == platform::LayoutSymbolKind::MovieClip) {
+                    continue;
+                }
+                const auto root = layout->createDisplayObject(symbol);
+                std::vector<FieldAt> fields;
+                collectFields(root, symbol, fields);
+                const std::vector<FieldAt> drawn = drawnTogether(fields);
+                for (std::size_t i = 0; i < drawn.size(); ++i) {
+                    for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+                        const bool bothFilled = drawn[i].field->text().empty() && drawn[j].field->text().empty();
+                        if (bothFilled || inAlternativePanels(drawn[i], drawn[j], *root)) {
+                            continue;
+                        }
+                        EXPECT_FALSE(touch(drawnText(*drawn[i].field, *root), drawnText(*drawn[j].field, *root)))
+                            << file.filename().string() << " " << drawn[i].path << " \"" << drawn[i].field->text()
+                            << "\" and " << drawn[j].path << " \"" << drawn[j].field->text() << "\" (" << language
+                            << ")";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(LayoutCaptionsFit, EveryCaptionTheWindowsSetFitsInEveryLanguage) {
     auto sites = sharedCaptionKeys();
     ASSERT_EQ(sites.size(), 4u) << "the sources name the shared buttons and both tab skins";
@@ -324,6 +481,37 @@ TEST_F(LayoutCaptionsFit, EveryCaptionTheWindowsSetFitsInEveryLanguage) {
                     at.field->setText(texts.at(key));
                     EXPECT_EQ(misfit(*at.field), "") << site.layout << " " << at.path << " with " << key << " ("
                                                      << language << "): \"" << texts.at(key) << "\"";
+                }
+            }
+        }
+    }
+}
+
+TEST_F(LayoutCaptionsFit, TheTabsOfEveryTabBarShowTheirCaptionsApartInEveryLanguage) {
+    const auto windows = tabCaptionKeysByWindow();
+    ASSERT_GE(windows.size(), 10u) << "the sources name the tabs of the tabbed windows";
+    for (const std::string_view language : LANGUAGES) {
+        testsupport::WindowHarness harness{std::string(language)};
+        platform::TextField::setMeasurer(std::make_shared<platform::TtfTextMeasurer>(m_fonts));
+        const auto texts = textsOf(language);
+        for (const auto& [window, keys] : windows) {
+            std::vector<std::string> captions;
+            for (const std::string& key : keys) {
+                captions.push_back(texts.at(key));
+            }
+            const auto tabs = std::make_shared<CaptionedTabsWnd>(captions);
+            const auto& bar = *tabs->tabBar();
+            for (int index = 0; index < bar.numTabs(); ++index) {
+                const auto caption = captionOf(*bar.tabAt(index));
+                ASSERT_TRUE(caption) << window;
+                EXPECT_EQ(misfit(*caption), "") << window << " tab " << index << " (" << language << "): \""
+                                                << caption->text() << "\"";
+                if (index + 1 < bar.numTabs()) {
+                    const auto next = captionOf(*bar.tabAt(index + 1));
+                    const platform::Rect shown = drawnText(*caption, bar);
+                    EXPECT_GE(drawnText(*next, bar).x - shown.right(), MIN_TAB_CAPTION_GAP)
+                        << window << " (" << language << "): \"" << caption->text() << "\" runs into \""
+                        << next->text() << "\"";
                 }
             }
         }
@@ -368,6 +556,23 @@ TEST_F(LayoutCaptionsFit, GermanAndSpanishSymbolsShowNoEnglishCaption) {
         }
     }
     EXPECT_GT(variants, 100u);
+}
+
+TEST_F(LayoutCaptionsFit, TheCityNamesTheGuildAsItsWindowsDo) {
+    testsupport::LogCapture quiet;
+    const auto city = open(testsupport::contentPath("layouts/citylayout.json"));
+    for (const std::string_view language : LANGUAGES) {
+        const auto guild = textsOf(language).at("BTNNAME_GUILD");
+        for (const std::string symbol : {"btn_building_guild", "spr_tabbar_guild_normal", "spr_tabbar_guild_sel"}) {
+            const std::string variant = symbol + "_" + std::string(language);
+            std::vector<FieldAt> fields;
+            collectFields(city->createDisplayObject(city->hasSymbol(variant) ? variant : symbol), symbol, fields);
+            ASSERT_FALSE(fields.empty()) << symbol;
+            for (const FieldAt& at : fields) {
+                EXPECT_EQ(at.field->text(), guild) << at.path << " (" << language << ")";
+            }
+        }
+    }
 }
 
 TEST_F(LayoutCaptionsFit, NoHelpPageRepeatsALine) {

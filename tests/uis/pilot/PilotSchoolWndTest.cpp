@@ -149,6 +149,13 @@ TEST_F(PilotSchoolWndTest, CardsShowTheirSlotsFacesAndPrices) {
     EXPECT_EQ(card(3).txtCD()->text(), "00:00:00") << "a countdown past its end";
 }
 
+TEST_F(PilotSchoolWndTest, ALockedSlotThatNoLevelOpensShowsItsLockWithoutALevel) {
+    open({{2, 1312, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+    EXPECT_EQ(card(2).face(), RecruitItem::Face::Lock);
+    EXPECT_EQ(card(2).txtUnlock()->text(), "") << "the second slot needs level 0: no \"Reach Lv0\"";
+    EXPECT_EQ(card(3).txtUnlock()->text(), "Reach Lv20 will unlock");
+}
+
 TEST_F(PilotSchoolWndTest, RefreshAllCostsTwentyForEachOfferBelowRankFour) {
     open({{2, 1001, 0}, {2, 1310, 0}, {2, 1314, 0}, {2, 1101, 0}});
     EXPECT_EQ(refreshAllPrice(), "80");

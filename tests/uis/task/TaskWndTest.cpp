@@ -7,6 +7,8 @@
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
+#include "enums/EnumEquip.h"
 #include "global/GlobalVar.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TaskVO.h"
@@ -16,6 +18,8 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/List.h"
+#include "platform/ui/TabBar.h"
+#include "platform/ui/ToggleButton.h"
 #include "protocol/task.pb.h"
 #include "services/EnumProto.h"
 #include "support/ChildPath.h"
@@ -149,6 +153,19 @@ TEST_F(TaskWndTest, ThreeTabsListTheirKindsWithTheFinishedFirst) {
     EXPECT_EQ(listed(2), (std::vector<std::int32_t>{102, 101}));
 }
 
+TEST_F(TaskWndTest, TheTabsNameTheirKindsInWholeWords) {
+    open();
+    const auto bar = testsupport::firstOfType<platform::TabBar>(window());
+    ASSERT_TRUE(bar);
+    std::vector<std::string> captions;
+    for (int index = 0; index < bar->numTabs(); ++index) {
+        const auto skin = bar->tabAt(index)->defaultSkin();
+        const auto name = testsupport::childAs<platform::TextField>(skin, "txtname");
+        captions.push_back(name ? name->text() : "(no caption)");
+    }
+    EXPECT_EQ(captions, (std::vector<std::string>{"Main Storyline", "Daily", "Achievements"}));
+}
+
 TEST_F(TaskWndTest, ARowShowsItsProgressStateBadgeAndButton) {
     open();
     showTab(1);
@@ -225,6 +242,19 @@ TEST_F(TaskWndTest, TheMineShortcutOpensExactlyFromLevel20) {
     player->level = 20;
     press(row(1, 9));
     EXPECT_EQ(raised, std::vector<std::string>{"4275"});
+}
+
+TEST_F(TaskWndTest, TheStrengtheningShortcutWithoutEquipmentSaysSoInTheEditionsLanguage) {
+    open();
+    showTab(1);
+    player->equipVec[vexar::EnumEquip::ALL].clear();
+    press(row(1, 3));
+    const std::string saved = vexar::GlobalConfig::g_language;
+    vexar::GlobalConfig::g_language = "cn_s";
+    press(row(1, 3));
+    vexar::GlobalConfig::g_language = saved;
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT You have no equipment to reinforce yet",
+                                                "SHOW_ALERT 你还没有可以强化的装备"}));
 }
 
 TEST_F(TaskWndTest, TheArenaShortcutWaitsForLevel12AndTheMinesForLevel20) {

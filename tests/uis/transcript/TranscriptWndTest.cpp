@@ -19,6 +19,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/ui/TabBar.h"
 #include "protocol/battle.pb.h"
+#include "support/LogCapture.h"
 #include "uis/common/IconProxy.h"
 #include "uis/transcript/TranscriptWnd.h"
 #include "views/WindowOpener.h"
@@ -81,6 +82,14 @@ TEST_F(TranscriptWndTest, AChapterShowsItsMapAtTheStagesReachedWithTheirNamesAnd
     EXPECT_EQ(text("txtenergy"), "60/80");
     EXPECT_EQ(text("txtunlock"), "3-Star Pass to unlock Elite Campaign");
     EXPECT_EQ(window->getCurrTab(), 0);
+}
+
+TEST_F(TranscriptWndTest, AChaptersMapLooksUpOnlyTheStageButtonsItsClipHolds) {
+    stages({{101, 2, 3}});
+    const testsupport::LogCapture log;
+    openMap(1, 1);
+    ASSERT_TRUE(clip());
+    EXPECT_FALSE(log.containsAny("not found")) << "mc_charpter6 holds btnbattle1 to btnbattle6, and no more";
 }
 
 TEST_F(TranscriptWndTest, StagesNotReachedLeaveTheirButtonsHiddenAndAPassedStageWithoutStarsShowsNone) {

@@ -124,5 +124,25 @@ TEST_F(FightWndTest, TheSkipAndSpeedButtonsStandInsideTheScreen) {
     }
 }
 
+TEST_F(FightWndTest, TheSkipCaptionKeepsToThePartOfItsButtonThatTheSpeedButtonLeavesShown) {
+    const auto skip = hud->skipButton();
+    const auto field = std::dynamic_pointer_cast<platform::TextField>(
+        SwfHelper::getInstance().getChildByName(skip->upSkin(), "txtname"));
+    ASSERT_TRUE(field);
+    EXPECT_LE(field->getBounds(hud.get()).right(), hud->speedButton()->getBounds(hud.get()).x)
+        << "the speed button covers the skip button's right end";
+}
+
+TEST_F(FightWndTest, EachSidesUnitNameStandsClearOfItsPicture) {
+    // The unit's small picture is 80 wide, and the names are as long as "Iron Guard".
+    constexpr double PICTURE_WIDTH = 80;
+    const auto part = [this](std::string_view name) {
+        return SwfHelper::getInstance().getChildByName(hud, std::string("spr_fight_en.") + std::string(name));
+    };
+    ASSERT_TRUE(part("selfms") && part("txtselfms") && part("enemyms") && part("txtenemyms"));
+    EXPECT_GE(part("txtselfms")->x(), part("selfms")->x() + PICTURE_WIDTH) << "the picture covered the I of Iron Guard";
+    EXPECT_LE(part("txtenemyms")->getBounds(hud.get()).right(), part("enemyms")->x());
+}
+
 } // namespace
 } // namespace vexar
