@@ -8,15 +8,6 @@
 #include "configs/GuildTitleConfig.h"
 
 #include "TableTest.h"
-#include "configs/AdvancePlanConfig.h"
-#include "configs/AdvanceidConfig.h"
-#include "configs/CrispConfig.h"
-#include "configs/EquipConfig.h"
-#include "configs/ExAttrConfig.h"
-#include "configs/ItemConfig.h"
-#include "configs/PilotConfig.h"
-#include "configs/SkillConfig.h"
-#include "configs/VexarConfig.h"
 #include "models/vo/BuildBaseVO.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
@@ -43,20 +34,7 @@ constexpr std::string_view kItems =
     R"(<items><item id="5999" name="石"/><item id="6000" name="假"/><item id="7000" name="七"/><item id="3001" name="三"/></items>)";
 constexpr std::string_view kCrisps = R"(<crisps><crisp id="6000" toVexarId="1000" name="碎"/></crisps>)";
 
-class GuildConfigTest : public TableTest {
-protected:
-    void addGoodsTables() {
-        add<vexar::ItemConfig>();
-        add<vexar::SkillConfig>();
-        add<vexar::AdvanceidConfig>();
-        add<vexar::AdvancePlanConfig>();
-        add<vexar::VexarConfig>();
-        add<vexar::CrispConfig>();
-        add<vexar::PilotConfig>();
-        add<vexar::ExAttrConfig>();
-        add<vexar::EquipConfig>();
-    }
-};
+class GuildConfigTest : public TableTest {};
 
 enum class Kind { None, Mech, Pilot, Equip, Item, Fragment };
 
@@ -97,7 +75,7 @@ TEST_F(GuildConfigTest, AShopItemIdNamesTheRecordOfItsRangeWithFragmentsFrom6000
     table("weaponconf", kWeapons);
     table("itemconf", kItems);
     table("crispconf", kCrisps);
-    addGoodsTables();
+    addGoodsReaders();
     const auto shop = add<vexar::GuildShopConfig>();
     ASSERT_EQ(shop->vecShop.size(), std::size(cases));
     for (std::size_t at = 0; at < std::size(cases); ++at) {
@@ -111,7 +89,7 @@ TEST_F(GuildConfigTest, AShopEntryKeepsItsPriceLimitsCountAndLevelInFileOrderDup
   <item id="4" itemid="3001" costDonation="60" totalTime="3"/>
 </items>)");
     table("itemconf", kItems);
-    addGoodsTables();
+    addGoodsReaders();
     const auto shop = add<vexar::GuildShopConfig>();
     ASSERT_EQ(shop->vecShop.size(), 2u);
     const auto& first = *shop->vecShop[0];
@@ -161,7 +139,7 @@ TEST_F(GuildConfigTest, ABuildingTakesItsNameInTheClientsLanguageAndItsLevelRows
 }
 
 TEST_F(GuildConfigTest, WithoutTheirTablesEveryLookupGivesNothing) {
-    addGoodsTables();
+    addGoodsReaders();
     EXPECT_TRUE(add<vexar::GuildShopConfig>()->vecShop.empty());
     EXPECT_EQ(add<vexar::GuildConfig>()->getGuildByID(1), nullptr);
     EXPECT_EQ(add<vexar::GuildBuildConfig>()->getBuildByID(0), nullptr);
@@ -174,7 +152,7 @@ TEST_F(GuildConfigTest, TheSampleTablesHoldFourBuildingsAndAShopOfEveryKindOnTwo
             source().putBytes(file.path().stem().string(), testsupport::readBytes(file.path()));
         }
     }
-    addGoodsTables();
+    addGoodsReaders();
     const auto shop = add<vexar::GuildShopConfig>();
     EXPECT_GT(shop->vecShop.size(), 4u) << "more than one page of four";
     EXPECT_LE(shop->vecShop.size(), 8u) << "two pages";

@@ -9,15 +9,6 @@
 #include "configs/ShipNPCConfig.h"
 
 #include "TableTest.h"
-#include "configs/AdvancePlanConfig.h"
-#include "configs/AdvanceidConfig.h"
-#include "configs/CrispConfig.h"
-#include "configs/EquipConfig.h"
-#include "configs/ExAttrConfig.h"
-#include "configs/ItemConfig.h"
-#include "configs/PilotConfig.h"
-#include "configs/SkillConfig.h"
-#include "configs/VexarConfig.h"
 #include "enums/EnumGiftType.h"
 #include "models/EnglishTexts.h"
 #include "models/vo/GiftGroupVO.h"
@@ -51,15 +42,7 @@ protected:
         table("pilotconf", R"(<pilots><pilot pilotId="1500" name="P"/></pilots>)");
         table("itemconf", R"(<items><item id="3643" name="Chest"/></items>)");
         table("crispconf", R"(<crisps><crisp id="8005" toVexarId="101" name="F"/></crisps>)");
-        add<vexar::ItemConfig>();
-        add<vexar::SkillConfig>();
-        add<vexar::AdvanceidConfig>();
-        add<vexar::AdvancePlanConfig>();
-        add<vexar::VexarConfig>();
-        add<vexar::CrispConfig>();
-        add<vexar::PilotConfig>();
-        add<vexar::ExAttrConfig>();
-        add<vexar::EquipConfig>();
+        addGoodsReaders();
     }
 
     std::shared_ptr<vexar::GuildBattleConfig> battle(std::string_view text) {

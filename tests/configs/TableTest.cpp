@@ -1,5 +1,14 @@
 #include "TableTest.h"
 
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/ItemConfig.h"
+#include "configs/PilotConfig.h"
+#include "configs/SkillConfig.h"
+#include "configs/VexarConfig.h"
 #include "global/GlobalConfig.h"
 
 namespace configtest {
@@ -10,6 +19,18 @@ void TableTest::setLanguage(std::string language) {
 
 void TableTest::setReview(bool review) {
     vexar::GlobalConfig::g_bForAudit = review;
+}
+
+void TableTest::addGoodsReaders() {
+    add<vexar::ItemConfig>();
+    add<vexar::SkillConfig>();
+    add<vexar::AdvanceidConfig>();
+    add<vexar::AdvancePlanConfig>();
+    add<vexar::VexarConfig>();
+    add<vexar::CrispConfig>();
+    add<vexar::PilotConfig>();
+    add<vexar::ExAttrConfig>();
+    add<vexar::EquipConfig>();
 }
 
 void TableTest::reset() {

@@ -29,6 +29,10 @@ protected:
         return reader;
     }
 
+    // Adds the readers that a shop's or a gift's goods are looked up in, in their registration
+    // order: items, skills, advancements, mechs, fragments, pilots, extra attributes, equipment.
+    void addGoodsReaders();
+
     platform::Container& container();
     // A new container and an empty source, for the next case of a table of cases.
     void reset();

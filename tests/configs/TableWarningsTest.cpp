@@ -2,20 +2,11 @@
 // guild shop and the mines among the tables), keyed rows dropped for want of a readable id, and
 // numbers that held text. A table without damage says nothing.
 #include "TableTest.h"
-#include "configs/AdvancePlanConfig.h"
-#include "configs/AdvanceidConfig.h"
-#include "configs/CrispConfig.h"
-#include "configs/EquipConfig.h"
-#include "configs/ExAttrConfig.h"
 #include "configs/GuildConfig.h"
 #include "configs/GuildShopConfig.h"
 #include "configs/EmbattleConfig.h"
-#include "configs/ItemConfig.h"
 #include "configs/MineConfig.h"
-#include "configs/PilotConfig.h"
 #include "configs/PlayerExpConfig.h"
-#include "configs/SkillConfig.h"
-#include "configs/VexarConfig.h"
 #include "configs/VipConfig.h"
 #include "models/vo/GuildVO.h"
 #include "models/vo/HonorShopBaseVO.h"
@@ -33,15 +24,7 @@ using testsupport::LogCapture;
 class TableWarningsTest : public TableTest {
 protected:
     std::shared_ptr<vexar::GuildShopConfig> addGuildShop() {
-        add<vexar::ItemConfig>();
-        add<vexar::SkillConfig>();
-        add<vexar::AdvanceidConfig>();
-        add<vexar::AdvancePlanConfig>();
-        add<vexar::VexarConfig>();
-        add<vexar::CrispConfig>();
-        add<vexar::PilotConfig>();
-        add<vexar::ExAttrConfig>();
-        add<vexar::EquipConfig>();
+        addGoodsReaders();
         // The goods' tables are missing and say so: only the shop's own lines count.
         log.clear();
         return add<vexar::GuildShopConfig>();

@@ -9,15 +9,6 @@
 #include "configs/GuildBattleConfig.h"
 #include "configs/GuildConfig.h"
 #include "configs/GuildWarMapConfig.h"
-#include "configs/AdvancePlanConfig.h"
-#include "configs/AdvanceidConfig.h"
-#include "configs/CrispConfig.h"
-#include "configs/EquipConfig.h"
-#include "configs/ExAttrConfig.h"
-#include "configs/ItemConfig.h"
-#include "configs/PilotConfig.h"
-#include "configs/SkillConfig.h"
-#include "configs/VexarConfig.h"
 #include "configs/TableTest.h"
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
@@ -63,15 +54,7 @@ protected:
         table("guildwar_mapconf", points + "</root>");
         table("guild_battleconf", R"(<root><serverbattle upBuffParam="500" middleBuffParam="1000" downBuffParam="1500"/></root>)");
         table("guildconf", "<root/>");
-        add<vexar::ItemConfig>();
-        add<vexar::SkillConfig>();
-        add<vexar::AdvanceidConfig>();
-        add<vexar::AdvancePlanConfig>();
-        add<vexar::VexarConfig>();
-        add<vexar::CrispConfig>();
-        add<vexar::PilotConfig>();
-        add<vexar::ExAttrConfig>();
-        add<vexar::EquipConfig>();
+        addGoodsReaders();
         add<vexar::GuildConfig>();
         add<vexar::GuildWarMapConfig>();
         add<vexar::GuildBattleConfig>();
