@@ -141,6 +141,12 @@ void ClientHarness::runFrame(std::int64_t ms) {
     application.runFrame();
 }
 
+void ClientHarness::runSeconds(int seconds) {
+    for (int frame = 0; frame < seconds * 10; ++frame) {
+        runFrame(100);
+    }
+}
+
 void ClientHarness::tap(const platform::DisplayObject& object) {
     const platform::Rect bounds = object.getBounds(nullptr);
     const platform::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};

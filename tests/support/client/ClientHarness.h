@@ -109,6 +109,8 @@ public:
     // Starts and runs until the container has been built (the start-up chain ran).
     bool startUp();
     void runFrame(std::int64_t ms = 16);
+    // Frames of 100 ms for the seconds given.
+    void runSeconds(int seconds);
     // A finger pressed and lifted at the object's centre on the stage, then one frame.
     void tap(const platform::DisplayObject& object);
     // A finger drawn across the stage at height y, then a second of frames for the pages to settle.

@@ -109,12 +109,6 @@ protected:
         const auto wait = vexar::cachedWindow<vexar::WaitWnd>();
         return wait && wait->stage();
     }
-    // Frames of 100 ms for the seconds given.
-    void runSeconds(int seconds) {
-        for (int frame = 0; frame < seconds * 10; ++frame) {
-            client.runFrame(100);
-        }
-    }
 
     std::string edition = "ios";
     std::shared_ptr<platform::FakeExtensionContext> store;
@@ -180,13 +174,13 @@ TEST_F(StorePurchaseTest, EveryAnswerOfTheStoreTakesTheWaitWindowOffAndNoAnswerI
             client.runFrame();
             EXPECT_FALSE(waiting()) << "the store's answer ends the wait";
         } else {
-            runSeconds(70);
+            client.runSeconds(70);
             EXPECT_TRUE(waiting()) << "the player may still be at the store";
-            runSeconds(60);
+            client.runSeconds(60);
             EXPECT_FALSE(waiting()) << "past the purchase's deadline";
             EXPECT_TRUE(client.logged(platform::LogLevel::Warning, "did not answer the purchase"));
         }
-        runSeconds(2);
+        client.runSeconds(2);
         client.closeWindowsAbove(vexar::cachedWindow<vexar::TopupWnd>());
     }
 }

@@ -587,11 +587,6 @@ protected:
         const auto wait = vexar::cachedWindow<vexar::WaitWnd>();
         return wait && wait->stage();
     }
-    void runSeconds(int seconds) {
-        for (int frame = 0; frame < seconds * 10; ++frame) {
-            client.runFrame(100);
-        }
-    }
 };
 
 TEST_P(OrderWaitTest, TheOrdersAnswerEndsTheWaitWhateverTheKitDoes) {
@@ -600,9 +595,9 @@ TEST_P(OrderWaitTest, TheOrdersAnswerEndsTheWaitWhateverTheKitDoes) {
     protocol::Channel2U_PayOrder answer;
     answer.set_strorder("ORD-5");
     receive(kPayOrder, answer);
-    runSeconds(6);
+    client.runSeconds(6);
     EXPECT_FALSE(waiting());
-    runSeconds(30);
+    client.runSeconds(30);
     EXPECT_FALSE(waiting());
     EXPECT_EQ(std::ranges::count(alerts, std::string(vexar::GlobalString::CS_DISCONNECT)), 0);
 }
@@ -610,9 +605,9 @@ TEST_P(OrderWaitTest, TheOrdersAnswerEndsTheWaitWhateverTheKitDoes) {
 TEST_P(OrderWaitTest, AnOrderNeverAnsweredEndsAtTheWaitWindowsWatchdog) {
     raise(EnumProto::U2CHANEL_NMID_PayOrder);
     ASSERT_TRUE(waiting());
-    runSeconds(19);
+    client.runSeconds(19);
     EXPECT_TRUE(waiting());
-    runSeconds(2);
+    client.runSeconds(2);
     EXPECT_FALSE(waiting());
     EXPECT_EQ(alerts, std::vector<std::string>{vexar::GlobalString::CS_DISCONNECT});
 }
