@@ -165,6 +165,8 @@ TEST_F(BossEndToEndTest, FightTheBossReliveInspireSeeTheWarEndAndTakeTheAward) {
     ASSERT_TRUE(runUntil([this] { return rankingWindow() && text("txtHurt") == "1860"; })) << "the ranking";
     EXPECT_TRUE(record().bopen);
     EXPECT_FALSE(shown("btnaward")) << caption("btnaward");
+    runFor(300);
+    ASSERT_TRUE(screenshot("boss-ranking-in-war.png"));
     tap(testsupport::childAt(rankingWindow(), "btnclose"));
     ASSERT_TRUE(runUntil([this] { return !rankingWindow(); })) << "the ranking closes";
     ASSERT_TRUE(fightWindow()) << "over the fight window";
