@@ -12,7 +12,6 @@
 #include <asio.hpp>
 #include <fstream>
 
-
 namespace vexar::sandbox {
 namespace {
 
@@ -44,7 +43,8 @@ bool writeUrlFile(const std::filesystem::path& path, const std::string& url, std
 
 Sandbox::Sandbox(SandboxLog& log, const platform::MonotonicClock* clock, const platform::WallClock* wallClock)
     : m_log(log), m_clock(clock != nullptr ? *clock : m_systemClock),
-      m_wallClock(wallClock != nullptr ? *wallClock : m_systemWallClock), m_io(std::make_unique<asio::io_context>()) {}
+      m_wallClock(wallClock != nullptr ? *wallClock : m_systemWallClock),
+      m_io(std::make_unique<asio::io_context>()) {}
 
 Sandbox::~Sandbox() = default;
 
@@ -58,12 +58,14 @@ std::unique_ptr<Sandbox> Sandbox::start(const SandboxSettings& settings, Sandbox
 }
 
 std::unique_ptr<Sandbox> Sandbox::start(const SandboxSettings& settings, SandboxLog& log,
-                                        const platform::MonotonicClock& clock, const platform::WallClock& wallClock) {
+                                        const platform::MonotonicClock& clock,
+                                        const platform::WallClock& wallClock) {
     return launch(settings, log, &clock, &wallClock);
 }
 
 std::unique_ptr<Sandbox> Sandbox::launch(const SandboxSettings& settings, SandboxLog& log,
-                                         const platform::MonotonicClock* clock, const platform::WallClock* wallClock) {
+                                         const platform::MonotonicClock* clock,
+                                         const platform::WallClock* wallClock) {
     std::unique_ptr<Sandbox> sandbox(new Sandbox(log, clock, wallClock));
     std::string error;
     if (!sandbox->startServers(settings, error)) {

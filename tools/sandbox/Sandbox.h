@@ -41,7 +41,8 @@ public:
                                           const platform::MonotonicClock& clock);
     // The same, with the wall clock of the servers' time too; both must outlive the sandbox.
     static std::unique_ptr<Sandbox> start(const SandboxSettings& settings, SandboxLog& log,
-                                          const platform::MonotonicClock& clock, const platform::WallClock& wallClock);
+                                          const platform::MonotonicClock& clock,
+                                          const platform::WallClock& wallClock);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;

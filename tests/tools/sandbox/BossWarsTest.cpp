@@ -1,8 +1,8 @@
 // The world boss's wars of the served schedule, as the sandbox's boss answers name them.
 #include "sandbox/BossWars.h"
-#include "sandbox/ServerTime.h"
 
 #include "platform/time/Clock.h"
+#include "sandbox/ServerTime.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -44,13 +44,18 @@ TEST(BossWars, NamesTheWarRunningNowOrElseTheNextInTheZoneOfTheServerList) {
         {"the zone's midnight", false, utc(nextDay, 5), utc(nextDay, 17), false},
         {"the morning before the noon war", false, utc(nextDay, 9), utc(nextDay, 17), false},
         {"summer: inside the noon war", true, utc(2027y / July / 1, 16, 5), utc(2027y / July / 1, 16), true},
-        {"summer: at midnight UTC, the evening war", true, utc(2027y / July / 2, 0), utc(2027y / July / 2, 0), true},
+        {"summer: at midnight UTC, the evening war", true, utc(2027y / July / 2, 0), utc(2027y / July / 2, 0),
+         true},
         // The clocks change in the US and in Europe: the wars keep to the server list's flag.
-        {"US spring change, winter flag", false, utc(2027y / March / 14, 17, 10), utc(2027y / March / 14, 17), true},
-        {"US spring change, summer flag", true, utc(2027y / March / 14, 17, 10), utc(2027y / March / 15, 0), false},
-        {"US autumn change, summer flag", true, utc(2027y / November / 7, 16, 10), utc(2027y / November / 7, 16), true},
+        {"US spring change, winter flag", false, utc(2027y / March / 14, 17, 10), utc(2027y / March / 14, 17),
+         true},
+        {"US spring change, summer flag", true, utc(2027y / March / 14, 17, 10), utc(2027y / March / 15, 0),
+         false},
+        {"US autumn change, summer flag", true, utc(2027y / November / 7, 16, 10),
+         utc(2027y / November / 7, 16), true},
         {"Europe's spring change", false, utc(2027y / March / 28, 2, 30), utc(2027y / March / 28, 17), false},
-        {"Europe's autumn change", true, utc(2027y / October / 31, 0, 29, 59), utc(2027y / October / 31, 0), true},
+        {"Europe's autumn change", true, utc(2027y / October / 31, 0, 29, 59), utc(2027y / October / 31, 0),
+         true},
         {"a leap day", false, utc(2028y / February / 29, 17, 20), utc(2028y / February / 29, 17), true},
     };
     for (const auto& c : cases) {
