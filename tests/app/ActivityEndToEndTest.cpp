@@ -244,6 +244,9 @@ namespace {
 // the tower panel and the tower above it, and the boss entry asks to enter the war.
 class ActivityEntriesEndToEndTest : public ActivityEndToEndTest {
 protected:
+    // Ten minutes into the sandbox's noon war (27 December 2026, 12:10 in the servers' zone), so
+    // that the boss panel's entry is taken.
+    std::optional<std::int64_t> serverTimeAtStart() const override { return 1798391400; }
     void configureSandbox(vexar::sandbox::SandboxSettings& settings) override {
         useSampleScriptsWith(settings, "game/4102.txt", [](std::string& script) {
             const auto level = script.find("nuserlevel: 12");

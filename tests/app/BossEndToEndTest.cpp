@@ -3,8 +3,10 @@
 // (that window is not in the client yet) opening the fight window; an attack whose lost fight is
 // skipped and leads back into the relive wait, bought off with Revival; an inspire; other players'
 // hits floating over the boss; the kill award and the war end pushed, "The BOSS is killed" leading
-// to the city; a refused entry opening the ranking, whose award is claimed. The fight window
-// (ready and waiting) and the ranking are drawn off screen.
+// to the city; a refused entry opening the ranking, whose award is claimed. The sandbox's time is
+// ten minutes into its noon war, and the fight window's time left is that war's; the ranking
+// offers no award while the war runs. The fight window (ready and waiting) and the ranking are
+// drawn off screen.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/BossWarModel.h"
@@ -24,7 +26,9 @@
 #include "views/WindowOpener.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -33,8 +37,34 @@ using vexar::BossFightWnd;
 using vexar::EnumEventType;
 using vexar::EnumProto;
 
+// 27 December 2026, 12:00 in the servers' zone (UTC-5): the noon war of the served schedule,
+// 30 minutes long; the test begins ten minutes into it.
+constexpr std::int64_t NOON_WAR = 1798390800;
+constexpr std::int64_t WAR_SECONDS = 30 * 60;
+constexpr std::int64_t INTO_THE_WAR = 10 * 60;
+
+// "00:19:51": seconds; -1 for another text.
+std::int64_t secondsOf(const std::string& clock) {
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    char end = 0;
+    return std::sscanf(clock.c_str(), "%2d:%2d:%2d%c", &hours, &minutes, &seconds, &end) == 3
+               ? std::int64_t{hours} * 3600 + minutes * 60 + seconds
+               : -1;
+}
+
 class BossEndToEndTest : public apptest::SandboxClientTest {
 protected:
+    std::optional<std::int64_t> serverTimeAtStart() const override { return NOON_WAR + INTO_THE_WAR; }
+    // What is left of the war on the servers' clock.
+    std::int64_t warLeft() const {
+        return NOON_WAR + WAR_SECONDS - static_cast<std::int64_t>(serverClock->nowSeconds());
+    }
+    std::shared_ptr<BossFightRankWnd> rankingWindow() const {
+        const auto window = vexar::cachedWindow<BossFightRankWnd>();
+        return window && window->stage() && window->visible() ? window : nullptr;
+    }
     void listen(platform::Container& container) override {
         container.dispatcher().addEventListener(EnumProto::U2CHANEL_NMID_ShowFightOver.name(),
                                                 [this](const platform::Event&) { ++fightsOver; });
@@ -87,7 +117,10 @@ TEST_F(BossEndToEndTest, FightTheBossReliveInspireSeeTheWarEndAndTakeTheAward) {
     EXPECT_EQ(text("txtLevel"), "Lv.40");
     EXPECT_EQ(testsupport::childAs<platform::TextField>(fightWindow(), "goldprice.txtnum")->text(), "10");
     EXPECT_EQ(testsupport::childAs<platform::TextField>(fightWindow(), "wisdomprice.txtnum")->text(), "1200");
-    EXPECT_TRUE(text("txtTime").starts_with("00:29:") || text("txtTime") == "00:30:00") << text("txtTime");
+    // The time left is the schedule's war's, and it counts down.
+    EXPECT_NEAR(secondsOf(text("txtTime")), warLeft(), 2) << text("txtTime");
+    EXPECT_LT(warLeft(), WAR_SECONDS - INTO_THE_WAR);
+    EXPECT_EQ(record().begintime, NOON_WAR);
     EXPECT_GT(fightWindow()->hpShown(), 0);
     EXPECT_EQ(caption("btnattack"), "Challenge");
     EXPECT_EQ(fightWindow()->state(), BossFightWnd::State::Ready);
@@ -122,6 +155,24 @@ TEST_F(BossEndToEndTest, FightTheBossReliveInspireSeeTheWarEndAndTakeTheAward) {
 
     ASSERT_TRUE(runUntil([this] { return fightWindow() && fightWindow()->floatingHits() > 0; }))
         << "Valkyrie's hits float over the boss";
+    const std::string timeBefore = text("txtTime");
+    runFor(3000);
+    EXPECT_NEAR(secondsOf(text("txtTime")), warLeft(), 2) << text("txtTime");
+    EXPECT_LT(secondsOf(text("txtTime")), secondsOf(timeBefore));
+
+    // The ranking while the war runs: no award to receive yet.
+    tap(shown("btnrank"));
+    ASSERT_TRUE(runUntil([this] { return rankingWindow() && text("txtHurt") == "1860"; })) << "the ranking";
+    EXPECT_TRUE(record().bopen);
+    EXPECT_FALSE(shown("btnaward")) << caption("btnaward");
+    runFor(300);
+    ASSERT_TRUE(screenshot("boss-ranking-in-war.png"));
+    tap(testsupport::childAt(rankingWindow(), "btnclose"));
+    ASSERT_TRUE(runUntil([this] { return !rankingWindow(); })) << "the ranking closes";
+    ASSERT_TRUE(fightWindow()) << "over the fight window";
+
+    // The war's end, on the servers' clock and by the server's push.
+    serverClock->jump(warLeft());
 
     protocol::Channel2U_BossDownAward kill;
     kill.set_naddprestige(200);

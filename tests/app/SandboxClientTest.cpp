@@ -64,7 +64,12 @@ void SandboxClientTest::SetUp() {
     settings.catalogue = testsupport::sourcePath("src/protocol/messages.json");
     settings.resourceVersion = "2016061302";
     configureSandbox(settings);
-    sandbox = vexar::sandbox::Sandbox::start(settings, sandboxLog, clock);
+    if (const auto start = serverTimeAtStart()) {
+        serverClock = std::make_unique<FollowingWallClock>(*start, clock);
+        sandbox = vexar::sandbox::Sandbox::start(settings, sandboxLog, clock, *serverClock);
+    } else {
+        sandbox = vexar::sandbox::Sandbox::start(settings, sandboxLog, clock);
+    }
     ASSERT_TRUE(sandbox);
     startClient();
 }

@@ -40,6 +40,24 @@ bool runUntil(platform::ManualClock& clock, vexar::DesktopEdition& edition, vexa
 using vexar::soak::touchCentre;
 using vexar::soak::visibleBelow;
 
+// The servers' time of a test: from a moment it sets, moving with the test's manual clock.
+class FollowingWallClock final : public platform::WallClock {
+public:
+    FollowingWallClock(std::int64_t startSeconds, const platform::ManualClock& clock)
+        : m_startSeconds(static_cast<double>(startSeconds)), m_startMs(clock.nowMs()), m_clock(clock) {}
+    double nowSeconds() const override {
+        return m_startSeconds + static_cast<double>(m_clock.nowMs() - m_startMs) / 1000.0;
+    }
+    std::int32_t utcOffsetMinutes(double) const override { return 0; }
+    // Moves the servers' time on by that much, the test's clock left as it is.
+    void jump(std::int64_t seconds) { m_startSeconds += static_cast<double>(seconds); }
+
+private:
+    double m_startSeconds;
+    std::int64_t m_startMs;
+    const platform::ManualClock& m_clock;
+};
+
 class SandboxClientTest : public testing::Test {
 protected:
     ~SandboxClientTest() override;
@@ -52,6 +70,8 @@ protected:
     virtual void listen(platform::Container&) {}
     // A test's own changes to the sandbox's settings, before the sandbox starts.
     virtual void configureSandbox(vexar::sandbox::SandboxSettings&) {}
+    // The sandbox's time at the start, in seconds since 1970; none: the machine's.
+    virtual std::optional<std::int64_t> serverTimeAtStart() const { return std::nullopt; }
     // The client's language: "en", or "de" or "es" of the same edition.
     virtual std::string language() const { return "en"; }
     // For configureSandbox: the sample scripts copied into the test's folder, the text of one of
@@ -99,6 +119,8 @@ protected:
 
     testsupport::TempFolder folders;
     platform::ManualClock clock;
+    // Set when serverTimeAtStart is.
+    std::unique_ptr<FollowingWallClock> serverClock;
     vexar::sandbox::SandboxLog sandboxLog;
     std::unique_ptr<vexar::sandbox::Sandbox> sandbox;
     std::unique_ptr<vexar::DesktopEdition> edition;

@@ -6,6 +6,7 @@
 #include "sandbox/SandboxLog.h"
 #include "sandbox/ScriptedReplies.h"
 #include "sandbox/ScriptedServer.h"
+#include "sandbox/ServerTime.h"
 #include "sandbox/SiteServer.h"
 
 #include <asio.hpp>
@@ -40,24 +41,32 @@ bool writeUrlFile(const std::filesystem::path& path, const std::string& url, std
 
 } // namespace
 
-Sandbox::Sandbox(SandboxLog& log, const platform::MonotonicClock* clock)
+Sandbox::Sandbox(SandboxLog& log, const platform::MonotonicClock* clock, const platform::WallClock* wallClock)
     : m_log(log), m_clock(clock != nullptr ? *clock : m_systemClock),
+      m_wallClock(wallClock != nullptr ? *wallClock : m_systemWallClock),
       m_io(std::make_unique<asio::io_context>()) {}
 
 Sandbox::~Sandbox() = default;
 
 std::unique_ptr<Sandbox> Sandbox::start(const SandboxSettings& settings, SandboxLog& log) {
-    return launch(settings, log, nullptr);
+    return launch(settings, log, nullptr, nullptr);
 }
 
 std::unique_ptr<Sandbox> Sandbox::start(const SandboxSettings& settings, SandboxLog& log,
                                         const platform::MonotonicClock& clock) {
-    return launch(settings, log, &clock);
+    return launch(settings, log, &clock, nullptr);
+}
+
+std::unique_ptr<Sandbox> Sandbox::start(const SandboxSettings& settings, SandboxLog& log,
+                                        const platform::MonotonicClock& clock,
+                                        const platform::WallClock& wallClock) {
+    return launch(settings, log, &clock, &wallClock);
 }
 
 std::unique_ptr<Sandbox> Sandbox::launch(const SandboxSettings& settings, SandboxLog& log,
-                                         const platform::MonotonicClock* clock) {
-    std::unique_ptr<Sandbox> sandbox(new Sandbox(log, clock));
+                                         const platform::MonotonicClock* clock,
+                                         const platform::WallClock* wallClock) {
+    std::unique_ptr<Sandbox> sandbox(new Sandbox(log, clock, wallClock));
     std::string error;
     if (!sandbox->startServers(settings, error)) {
         log.write("sandbox: cannot start: " + error);
@@ -81,13 +90,19 @@ bool Sandbox::startServers(const SandboxSettings& settings, std::string& error) 
                                             {"LOGIN_PORT", std::to_string(m_login->port())},
                                             {"GAME_HOST", HOST},
                                             {"GAME_PORT", std::to_string(m_game->port())}};
+    auto wars = BossWars::served(settings.contentFolder);
+    if (!wars) {
+        m_log.write("sandbox: no world boss wars: cannot read tables/bossconf.xml");
+    }
+    m_time = std::make_unique<ServerTime>(m_wallClock, std::move(wars));
     const auto scripts =
         settings.scriptFolder.empty() ? settings.contentFolder / "sandbox" : settings.scriptFolder;
     m_loginReplies =
-        std::make_unique<ScriptedReplies>("login", scripts / "login", *m_catalogue, values, m_log);
-    m_gameReplies = std::make_unique<ScriptedReplies>("game", scripts / "game", *m_catalogue, values, m_log);
+        std::make_unique<ScriptedReplies>("login", scripts / "login", *m_catalogue, values, m_log, *m_time);
+    m_gameReplies =
+        std::make_unique<ScriptedReplies>("game", scripts / "game", *m_catalogue, values, m_log, *m_time);
 
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = m_time->now();
     const std::string version =
         settings.resourceVersion.empty()
             ? SandboxSettings::nextResourceVersion(settings.versionRecord, now)

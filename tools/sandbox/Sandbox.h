@@ -4,7 +4,8 @@
 // (ScriptedReplies). Every server binds to 127.0.0.1 only, nowhere else. The content server
 // answers on its own threads; the login and game servers run on the thread that calls
 // runUntilStopped() or poll(), and their timed pushes go by the monotonic clock the sandbox is
-// given (the system's when none is: tests give a manual one).
+// given (the system's when none is: tests give a manual one). What the answers say of the time
+// ("$NOW", the world boss's wars) goes by the wall clock it is given, the system's by default.
 #pragma once
 
 #include "platform/time/Clock.h"
@@ -25,6 +26,7 @@ class MessageCatalogue;
 class SandboxLog;
 class ScriptedReplies;
 class ScriptedServer;
+class ServerTime;
 class SiteServer;
 
 class Sandbox {
@@ -37,6 +39,10 @@ public:
     // The same, with the clock of the timed pushes; it must outlive the sandbox.
     static std::unique_ptr<Sandbox> start(const SandboxSettings& settings, SandboxLog& log,
                                           const platform::MonotonicClock& clock);
+    // The same, with the wall clock of the servers' time too; both must outlive the sandbox.
+    static std::unique_ptr<Sandbox> start(const SandboxSettings& settings, SandboxLog& log,
+                                          const platform::MonotonicClock& clock,
+                                          const platform::WallClock& wallClock);
     ~Sandbox();
     Sandbox(const Sandbox&) = delete;
     Sandbox& operator=(const Sandbox&) = delete;
@@ -57,8 +63,9 @@ public:
 private:
     // Without a clock, the sandbox keeps to the system's.
     static std::unique_ptr<Sandbox> launch(const SandboxSettings& settings, SandboxLog& log,
-                                           const platform::MonotonicClock* clock);
-    Sandbox(SandboxLog& log, const platform::MonotonicClock* clock);
+                                           const platform::MonotonicClock* clock,
+                                           const platform::WallClock* wallClock);
+    Sandbox(SandboxLog& log, const platform::MonotonicClock* clock, const platform::WallClock* wallClock);
     bool startServers(const SandboxSettings& settings, std::string& error);
     void sendDuePushes();
     // How long until the next timed push is due; an hour while none waits.
@@ -67,6 +74,9 @@ private:
     SandboxLog& m_log;
     platform::SystemMonotonicClock m_systemClock;
     const platform::MonotonicClock& m_clock;
+    platform::SystemWallClock m_systemWallClock;
+    const platform::WallClock& m_wallClock;
+    std::unique_ptr<ServerTime> m_time;
     std::unique_ptr<MessageCatalogue> m_catalogue;
     std::unique_ptr<ScriptedReplies> m_loginReplies;
     std::unique_ptr<ScriptedReplies> m_gameReplies;

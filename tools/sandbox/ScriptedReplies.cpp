@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <ctime>
 #include <fstream>
 #include <google/protobuf/descriptor.h>
 #include <google/protobuf/io/tokenizer.h>
@@ -244,8 +243,10 @@ void addSampleElements(Message& message, int depth) {
 } // namespace
 
 ScriptedReplies::ScriptedReplies(std::string serverName, const std::filesystem::path& folder,
-                                 const MessageCatalogue& catalogue, Values values, SandboxLog& log)
-    : m_serverName(std::move(serverName)), m_catalogue(catalogue), m_values(std::move(values)), m_log(log) {
+                                 const MessageCatalogue& catalogue, Values values, SandboxLog& log,
+                                 const ServerTime& time)
+    : m_serverName(std::move(serverName)), m_catalogue(catalogue), m_values(std::move(values)), m_log(log),
+      m_time(&time) {
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
@@ -487,12 +488,7 @@ std::optional<std::string> ScriptedReplies::value(std::string_view name, bool sa
     if (const auto found = m_values.find(name); found != m_values.end()) {
         return found->second;
     }
-    if (name == "NOW") {
-        // A time of this era for the start-up check, so a script may reckon back from it
-        // ($NOW-3600) into an unsigned time.
-        return sampleValues ? "1767225600" : std::to_string(std::time(nullptr));
-    }
-    return std::nullopt;
+    return sampleValues ? ServerTime::sampleValue(name) : m_time->value(name);
 }
 
 std::vector<std::uint16_t> ScriptedReplies::scriptedIds() const {

@@ -26,6 +26,7 @@
 #include "sandbox/MessageCatalogue.h"
 #include "sandbox/Placeholders.h"
 #include "sandbox/ReplyScript.h"
+#include "sandbox/ServerTime.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -78,9 +79,11 @@ public:
         std::vector<std::string> notes;
     };
 
-    // The server's name ("login", "game") begins its lines in the log.
+    // The server's name ("login", "game") begins its lines in the log. The time fills "$NOW" and
+    // the world boss's war ("$BOSS_BEGIN", ServerTime); it must outlive the replies.
     ScriptedReplies(std::string serverName, const std::filesystem::path& folder,
-                    const MessageCatalogue& catalogue, Values values, SandboxLog& log);
+                    const MessageCatalogue& catalogue, Values values, SandboxLog& log,
+                    const ServerTime& time = ServerTime::system());
     ~ScriptedReplies();
     ScriptedReplies(ScriptedReplies&&) noexcept;
 
@@ -151,6 +154,7 @@ private:
     const MessageCatalogue& m_catalogue;
     Values m_values;
     SandboxLog& m_log;
+    const ServerTime* m_time;
     std::map<std::uint16_t, ReplyScript> m_scripts;
     std::map<std::uint16_t, std::vector<Variant>> m_variants;
     std::optional<ReplyScript> m_connectionScript;

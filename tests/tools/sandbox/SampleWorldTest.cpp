@@ -5,9 +5,12 @@
 // gets an id of its own. Then what the world does with the records: talents, seating, absorbing,
 // recruiting, fights and their costs, and the new players' snapshots.
 #include "protocol/ProtoCodec.h"
+#include "platform/time/Clock.h"
+#include "sandbox/BossWars.h"
 #include "sandbox/MessageCatalogue.h"
 #include "sandbox/SandboxLog.h"
 #include "sandbox/ScriptedReplies.h"
+#include "sandbox/ServerTime.h"
 #include "support/ContentFiles.h"
 
 #include <algorithm>
@@ -27,10 +30,12 @@ namespace {
 
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
+using vexar::sandbox::BossWars;
 using vexar::sandbox::MessageCatalogue;
 using vexar::sandbox::Placeholders;
 using vexar::sandbox::SandboxLog;
 using vexar::sandbox::ScriptedReplies;
+using vexar::sandbox::ServerTime;
 
 constexpr std::int64_t OWN_ROLE = 1001;
 constexpr std::int64_t RECRUIT_ROLE = 1002;
@@ -147,13 +152,15 @@ public:
                                                 {"GAME_HOST", "127.0.0.1"},
                                                 {"GAME_PORT", "7002"}};
         m_game = std::make_unique<ScriptedReplies>("game", testsupport::contentPath("sandbox/game"), *m_catalogue,
-                                                   values, m_log);
+                                                   values, m_log, m_time);
         m_login = std::make_unique<ScriptedReplies>("login", testsupport::contentPath("sandbox/login"),
-                                                    *m_catalogue, values, m_log);
+                                                    *m_catalogue, values, m_log, m_time);
     }
 
     const SandboxLog& log() const { return m_log; }
     const ScriptedReplies& game() const { return *m_game; }
+    // The servers' time, set by the test.
+    platform::ManualWallClock& clock() { return m_clock; }
     const MessageCatalogue& catalogue() const { return *m_catalogue; }
 
     // The request of that id read from protobuf text format, the fields it leaves out at their
@@ -213,6 +220,9 @@ private:
 
     std::optional<MessageCatalogue> m_catalogue;
     SandboxLog m_log;
+    // The sample day at 12:10 of the servers' zone, in its noon war of the served schedule.
+    platform::ManualWallClock m_clock{1798391400};
+    ServerTime m_time{m_clock, BossWars::served(testsupport::contentPath())};
     std::unique_ptr<ScriptedReplies> m_game;
     std::unique_ptr<ScriptedReplies> m_login;
     Placeholders::Tallies m_tallies;
@@ -792,6 +802,51 @@ TEST_F(SampleWorldTest, EveryGiftListHoldsEveryClaimSoFarAndTheTiersATopUpReache
         EXPECT_EQ(reached, step.reached) << step.id << " " << step.request;
         EXPECT_EQ(claimed, step.claimed) << step.id << " " << step.request;
     }
+}
+
+// The boss answers name the war of the served schedule at the servers' time: inside a war the
+// first entry of a login is taken with the war's own begin, a later one refused; between wars
+// every entry is refused with the next war's begin; the ranking has the war open only while it
+// runs, and the last war's award as claimed once it is.
+TEST_F(SampleWorldTest, TheBossAnswersFollowTheWarOfTheServedSchedule) {
+    // 27 December 2026, 12:00 and 20:00 in the servers' zone (UTC-5).
+    constexpr std::int64_t noonWar = 1798390800;
+    constexpr std::int64_t eveningWar = noonWar + 8 * 3600;
+    constexpr std::int64_t nextNoonWar = noonWar + 24 * 3600;
+    // The entry's result, begin and next boss; the ranking's open and claimed flags.
+    using Entry = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+    using Ranking = std::pair<std::int64_t, std::int64_t>;
+    const auto entry = [&] {
+        const auto replies = ask(4389, "");
+        EXPECT_EQ(countOf(replies, 4390), 1u);
+        const Message* reply = first(replies, 4390);
+        return reply ? Entry(field(*reply, "nret"), field(*reply, "nbegintime"), field(*reply, "nnextbossbegintime"))
+                     : Entry();
+    };
+    const auto ranking = [&] {
+        const auto replies = ask(4399, "");
+        const Message* reply = first(replies, 4393);
+        return reply ? Ranking(field(*reply, "bopen"), field(*reply, "bawarded")) : Ranking();
+    };
+
+    session.clock().set(static_cast<double>(noonWar - 1));
+    ask(4468, "");
+    EXPECT_EQ(entry(), Entry(11, noonWar, eveningWar)) << "a second before the war";
+    EXPECT_EQ(ranking(), Ranking(0, 0));
+    session.clock().set(static_cast<double>(noonWar));
+    EXPECT_EQ(ranking(), Ranking(1, 0)) << "at the war's start";
+    EXPECT_EQ(entry(), Entry(0, noonWar, eveningWar));
+    session.clock().set(static_cast<double>(noonWar + 1799));
+    EXPECT_EQ(entry(), Entry(11, noonWar, eveningWar)) << "entered once a login";
+    session.clock().set(static_cast<double>(noonWar + 1800));
+    EXPECT_EQ(ranking(), Ranking(0, 0)) << "at the war's end";
+    EXPECT_EQ(entry(), Entry(11, eveningWar, nextNoonWar));
+    ask(4404, "");
+    EXPECT_EQ(ranking(), Ranking(0, 1)) << "the award claimed";
+
+    session.clock().set(static_cast<double>(eveningWar + 60));
+    ask(4468, "");
+    EXPECT_EQ(entry(), Entry(0, eveningWar, nextNoonWar)) << "the next login, in the evening war";
 }
 
 // A remembered account's login names the account only by its name: no account id is kept between
