@@ -16,14 +16,13 @@ void AnnounceConfig::load() {
     }
     const pugi::xml_node root = document->document_element();
     title = root.child("title").text().get();
-    for (const auto& element : TableRow::rows(*document, "announcement")) {
-        const TableRow row(element);
+    parsedRow(root).forEachChild("announcement", [this](const TableRow& row) {
         auto page = std::make_shared<AnnounceVO>();
         page->id = row.int32("id");
         page->name = row.text("name");
-        page->info = element.text().get();
+        page->info = row.node().text().get();
         vec.push_back(std::move(page));
-    }
+    });
 }
 
 } // namespace vexar

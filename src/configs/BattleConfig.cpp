@@ -63,14 +63,15 @@ void BattleConfig::load() {
         return;
     }
     const TextAttributes texts;
-    for (const pugi::xml_node node : TableRow::rows(*document, "battle")) {
-        file(readStage(node, texts));
-    }
+    parsedRow(document->document_element()).forEachChild("battle", [&](const TableRow& row) {
+        if (keepsKeyedRow(row, "id")) {
+            file(readStage(row, texts));
+        }
+    });
 }
 
-std::shared_ptr<BattleBaseVO> BattleConfig::readStage(pugi::xml_node node,
+std::shared_ptr<BattleBaseVO> BattleConfig::readStage(const TableRow& row,
                                                       const TextAttributes& texts) const {
-    const TableRow row(node);
     auto stage = std::make_shared<BattleBaseVO>();
     stage->id = row.uint32("id");
     stage->preid = row.uint32("preid");
@@ -94,27 +95,26 @@ std::shared_ptr<BattleBaseVO> BattleConfig::readStage(pugi::xml_node node,
     stage->bBoss = !bossArt.empty();
     stage->url = getUrl(joined({"res/vexar/", bossArt}));
     stage->cname = row.text("cname");
-    stage->robot = readRobot(node.child("robot").child("player"), stage->level, texts);
-    readAwards(node.child("awards"), *stage);
+    stage->robot = readRobot(row.child("robot").child("player"), stage->level, texts);
+    readAwards(row.child("awards"), *stage);
     return stage;
 }
 
-std::shared_ptr<PlayerVO> BattleConfig::readRobot(pugi::xml_node node, std::int32_t level,
+std::shared_ptr<PlayerVO> BattleConfig::readRobot(const TableRow& player, std::int32_t level,
                                                   const TextAttributes& texts) const {
     auto robot = std::make_shared<PlayerVO>();
-    robot->name = TableRow(node).text(texts.name);
+    robot->name = player.text(texts.name);
     robot->level = level;
-    for (const pugi::xml_node unit : node.children("vexar")) {
-        const TableRow row(unit);
+    player.forEachChild("vexar", [&](const TableRow& row) {
         const std::int32_t pos = row.int32("pos");
         if (pos == 0) {
-            continue;
+            return;
         }
         const auto config = m_vexarConfig->getVexar(row.uint32("vexarId"));
         if (!config) {
             platform::logWarning("BattleConfig: the robot of a stage names mech " +
                                  std::string(row.text("vexarId")) + ", which the mech table lacks; skipped");
-            continue;
+            return;
         }
         auto slot = std::make_shared<VexarWithPilotVO>();
         slot->troopID = VexarWithPilotVO::MAIN_TROOP;
@@ -127,14 +127,14 @@ std::shared_ptr<PlayerVO> BattleConfig::readRobot(pugi::xml_node node, std::int3
         slot->maxSP = config->skill ? config->skill->maxSP : 0;
         // A position outside 1 to 9 is logged and takes no place.
         robot->placeInTroop(slot);
-    }
+    });
     return robot;
 }
 
-void BattleConfig::readAwards(pugi::xml_node node, BattleBaseVO& stage) const {
+void BattleConfig::readAwards(const TableRow& list, BattleBaseVO& stage) const {
     auto awards = std::make_shared<std::vector<BattleAward>>();
-    for (const pugi::xml_node award : node.children("award")) {
-        const std::int32_t id = TableRow(award).int32("id");
+    list.forEachChild("award", [&](const TableRow& award) {
+        const std::int32_t id = award.int32("id");
         const auto append = [&awards](const auto& record) {
             if (record) {
                 awards->emplace_back(record);
@@ -149,7 +149,7 @@ void BattleConfig::readAwards(pugi::xml_node node, BattleBaseVO& stage) const {
         } else if (id >= kCrispFirst && id <= kCrispLast) {
             append(m_crispConfig->getCrispByID(static_cast<std::uint32_t>(id)));
         }
-    }
+    });
     stage.awardVec = std::move(awards);
 }
 

@@ -11,10 +11,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace pugi {
-class xml_node;
-}
-
 namespace vexar {
 
 class BattleBaseVO;
@@ -50,10 +46,10 @@ private:
     struct TextAttributes;
 
     void load() override;
-    std::shared_ptr<BattleBaseVO> readStage(pugi::xml_node node, const TextAttributes& texts) const;
-    std::shared_ptr<PlayerVO> readRobot(pugi::xml_node node, std::int32_t level,
+    std::shared_ptr<BattleBaseVO> readStage(const TableRow& row, const TextAttributes& texts) const;
+    std::shared_ptr<PlayerVO> readRobot(const TableRow& player, std::int32_t level,
                                         const TextAttributes& texts) const;
-    void readAwards(pugi::xml_node node, BattleBaseVO& stage) const;
+    void readAwards(const TableRow& list, BattleBaseVO& stage) const;
     void file(const std::shared_ptr<BattleBaseVO>& stage);
 
     std::shared_ptr<VexarConfig> m_vexarConfig;

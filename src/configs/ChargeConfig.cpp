@@ -29,14 +29,10 @@ const char* effectNameAttribute() {
     return "efectName";
 }
 
-// The elements named child below every element named group under the root.
-template <typename Visit> void forEachEntry(const pugi::xml_document& document, const char* group,
-                                            const char* child, Visit&& visit) {
-    for (const pugi::xml_node section : document.document_element().children(group)) {
-        for (const pugi::xml_node entry : section.children(child)) {
-            visit(TableRow(entry), entry);
-        }
-    }
+// The rows named child below every element named group under the root.
+template <typename Visit> void forEachEntry(const TableRow& root, const char* group, const char* child,
+                                            Visit&& visit) {
+    root.forEachChild(group, [&](const TableRow& section) { section.forEachChild(child, visit); });
 }
 
 } // namespace
@@ -48,7 +44,11 @@ void ChargeConfig::load() {
     if (!document) {
         return;
     }
-    forEachEntry(*document, "pos", "index", [this](const TableRow& row, pugi::xml_node) {
+    const TableRow root = parsedRow(document->document_element());
+    forEachEntry(root, "pos", "index", [this](const TableRow& row) {
+        if (!keepsKeyedRow(row, "pos")) {
+            return;
+        }
         auto position = std::make_shared<ChargePosVO>();
         position->pos = row.int32("pos") - 1;
         position->advanceLevel = row.int32("advanceLevel");
@@ -63,26 +63,32 @@ void ChargeConfig::load() {
         fileRow(m_positions, position->pos, std::move(position));
     });
     const AttributeName nameAttribute(effectNameAttribute());
-    forEachEntry(*document, "charge", "chargeLevel", [&](const TableRow& row, pugi::xml_node node) {
+    forEachEntry(root, "charge", "chargeLevel", [&](const TableRow& row) {
+        if (!keepsKeyedRow(row, "id")) {
+            return;
+        }
         auto kind = std::make_shared<ChargeQualityBaseVO>();
         kind->id = row.int32("id");
         kind->effectType = row.int32("effectType");
         kind->maxLevel = row.int32("maxLevel");
         kind->quality = row.int32("quality");
         kind->efectName = row.text(nameAttribute);
-        for (const pugi::xml_node levelNode : node.children("level")) {
-            const TableRow level(levelNode);
+        row.forEachChild("level", [&](const TableRow& level) {
             const double param = level.real("param");
             kind->vecLevel->push_back(
                 {level.int32("level"), std::isnan(param) ? 0.0 : param, level.int32("levelUpEnergy")});
-        }
+        });
         fileRow(m_kinds, kind->id, std::move(kind));
     });
-    forEachEntry(*document, "vexar2Energy", "materialVexar", [this](const TableRow& row, pugi::xml_node) {
-        fileRow(m_vexarEnergy, row.int32("vexarId"), row.int32("offerEnergy"));
+    forEachEntry(root, "vexar2Energy", "materialVexar", [this](const TableRow& row) {
+        if (keepsKeyedRow(row, "vexarId")) {
+            fileRow(m_vexarEnergy, row.int32("vexarId"), row.int32("offerEnergy"));
+        }
     });
-    forEachEntry(*document, "crisp2Energy", "materialCrisp", [this](const TableRow& row, pugi::xml_node) {
-        fileRow(m_itemEnergy, row.int32("itemId"), row.int32("offerEnergy"));
+    forEachEntry(root, "crisp2Energy", "materialCrisp", [this](const TableRow& row) {
+        if (keepsKeyedRow(row, "itemId")) {
+            fileRow(m_itemEnergy, row.int32("itemId"), row.int32("offerEnergy"));
+        }
     });
 }
 

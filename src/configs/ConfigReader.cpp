@@ -47,7 +47,11 @@ struct ParsedTable {
 
 } // namespace
 
-ConfigReader::ConfigReader(std::string readerName) : m_readerName(std::move(readerName)) {}
+ConfigReader::ConfigReader(std::string readerName)
+    : m_readerName(std::move(readerName)),
+      m_textInNumber([this](const TableRow& row, const char* attribute, const char* text) {
+          noteTextInNumber(row, attribute, text);
+      }) {}
 
 void ConfigReader::inject(platform::Injector& injector) {
     injector.inject(m_source);
@@ -93,15 +97,27 @@ bool ConfigReader::keepsKeyedRow(const TableRow& row, const char* idName) {
     if (row.holdsNumber(id)) {
         return true;
     }
+    const std::string_view text = row.text(id);
+    noteDroppedRow(row, text.empty() ? " without " + std::string(idName)
+                                     : " whose " + std::string(idName) + " \"" + std::string(text) +
+                                           "\" is no number");
+    return false;
+}
+
+bool ConfigReader::keepsTextKeyedRow(const TableRow& row, const char* idName) {
+    if (row.holdsText(AttributeName(idName))) {
+        return true;
+    }
+    noteDroppedRow(row, " without " + std::string(idName));
+    return false;
+}
+
+void ConfigReader::noteDroppedRow(const TableRow& row, std::string why) {
     DamagedRows& damaged = damagedRowsOfCurrentTable();
     if (damaged.dropped.size() < DESCRIBED_ROWS) {
-        const std::string_view text = row.text(id);
-        damaged.dropped.push_back(row.opening() + (text.empty() ? " without " + std::string(idName)
-                                                                : " whose " + std::string(idName) + " \"" +
-                                                                      std::string(text) + "\" is no number"));
+        damaged.dropped.push_back(row.opening() + why);
     }
     ++damaged.droppedCount;
-    return false;
 }
 
 void ConfigReader::noteTextInNumber(const TableRow& row, const char* attribute, const char* text) {
@@ -203,11 +219,7 @@ bool ConfigReader::readTable(std::string_view loader, const std::function<void(c
         reportDamaged(loader, "not XML: " + table.reason() + " at byte " + std::to_string(table.offset()));
         return false;
     }
-    const TableRow::TextInNumber textInNumber = [this](const TableRow& row, const char* attribute,
-                                                       const char* value) {
-        noteTextInNumber(row, attribute, value);
-    };
-    visit(TableRow(table, TableScanner::ROOT, &textInNumber));
+    visit(TableRow(table, TableScanner::ROOT, &m_textInNumber));
     return true;
 }
 
@@ -226,6 +238,10 @@ std::shared_ptr<const pugi::xml_document> ConfigReader::openTable(std::string_vi
         return nullptr;
     }
     return std::shared_ptr<const pugi::xml_document>(table, &table->document);
+}
+
+TableRow ConfigReader::parsedRow(pugi::xml_node node) const {
+    return TableRow(node, &m_textInNumber);
 }
 
 std::string ConfigReader::getUrl(std::string path) const {

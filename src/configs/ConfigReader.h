@@ -6,7 +6,8 @@
 // truncated one, no XML) is logged as an error naming the loader and leaves the reader empty
 // as well. Start-up goes on either way, so one bad file costs its own table, not the client.
 // Damaged rows cost only themselves, and each table tells once, when loading ends, which rows
-// it dropped (a keyed row without its id) and where a number held text (read as 0).
+// it dropped (a keyed row without its id) and where a number held text (read as 0), whether
+// the reader scans it or walks its parsed document.
 #pragma once
 
 #include "configs/IdMap.h"
@@ -27,6 +28,7 @@
 // The tables' documents; the readers include <pugixml.hpp> (through TableRow.h) where they read.
 namespace pugi {
 class xml_document;
+class xml_node;
 }
 
 namespace vexar {
@@ -74,9 +76,27 @@ protected:
             });
         });
     }
+    // The same for a table keyed by a text attribute: a row whose key is missing or empty is
+    // dropped, and the table tells which.
+    template <typename Visit>
+    bool readTextKeyedRows(std::string_view loader, const char* rowName, const char* idName, Visit&& visit) {
+        return readTable(loader, [&](const auto& root) {
+            root.forEachChild(rowName, [&](const auto& row) {
+                if (keepsTextKeyedRow(row, idName)) {
+                    visit(row);
+                }
+            });
+        });
+    }
     // The parsed document of a table, for a reader that walks a document tree; null as with
     // readTable. Slower than a scan: it builds a node for every element and attribute.
     std::shared_ptr<const pugi::xml_document> openTable(std::string_view loader);
+    // A node of the document opened last as a row that, with the rows below it, tells this
+    // table of text in its numbers as a scanned row does.
+    TableRow parsedRow(pugi::xml_node node) const;
+    // Whether a row holds its number id, for a reader of a parsed document that drops the row
+    // when it does not: the table tells which, as with readKeyedRows.
+    bool keepsKeyedRow(const TableRow& row, const char* idName);
     // The inflated bytes of a file, or nothing as with openTable: for the word list, the one
     // table that is no XML.
     std::optional<std::vector<std::uint8_t>> openText(std::string_view loader);
@@ -173,8 +193,9 @@ private:
     }
     void noteRepeatedKey(std::string key, std::string_view outcome);
     void reportRepeatedKeys() const;
-    // Whether a keyed row holds its id; noted as dropped when it does not.
-    bool keepsKeyedRow(const TableRow& row, const char* idName);
+    // Whether a row keyed by a text holds its key; noted as dropped when it does not.
+    bool keepsTextKeyedRow(const TableRow& row, const char* idName);
+    void noteDroppedRow(const TableRow& row, std::string why);
     void noteTextInNumber(const TableRow& row, const char* attribute, const char* text);
     void reportDamagedRows() const;
 
@@ -209,6 +230,8 @@ private:
     std::string m_currentLoader;
     std::vector<RepeatedKeys> m_repeatedKeys;
     std::vector<DamagedRows> m_damagedRows;
+    // Given to every row of this reader's tables, scanned or parsed.
+    std::function<void(const TableRow& row, const char* attribute, const char* text)> m_textInNumber;
 };
 
 } // namespace vexar

@@ -8,7 +8,7 @@ namespace vexar {
 CostConfig::CostConfig() : ConfigReader("CostConfig") {}
 
 void CostConfig::load() {
-    readRows(LOADER, "cost", [&](const TableRow& row) {
+    readTextKeyedRows(LOADER, "cost", "id", [&](const TableRow& row) {
         auto cost = std::make_shared<CostVO>();
         cost->id = row.text("id");
         cost->type = row.int32("type");

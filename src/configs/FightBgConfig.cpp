@@ -12,15 +12,17 @@ void FightBgConfig::load() {
     if (!document) {
         return;
     }
-    for (const pugi::xml_node node : TableRow::rows(*document, "bg")) {
-        const TableRow row(node);
+    parsedRow(document->document_element()).forEachChild("bg", [this](const TableRow& row) {
+        if (!keepsKeyedRow(row, "id")) {
+            return;
+        }
         auto background = std::make_shared<FightBackgroudVO>();
         background->id = row.int32("id");
         // Played from where it stands, not through the launcher.
         background->musicUrl = joined({"res/sound/", row.text("musicurl")});
         background->bgUrl = row.text("bgcname");
         fileRow(m_dict, background->id, std::move(background));
-    }
+    });
 }
 
 std::shared_ptr<FightBackgroudVO> FightBgConfig::getBackgroundVO(std::int32_t id) const {

@@ -11,10 +11,11 @@ void PilotBattleShowConfig::load() {
     if (!document) {
         return;
     }
-    for (const pugi::xml_node node : TableRow::rows(*document, "pilotBattleShow")) {
-        const TableRow row(node);
-        fileRow(m_dict, row.int32("vexarID"), row.int32("pilotID"));
-    }
+    parsedRow(document->document_element()).forEachChild("pilotBattleShow", [this](const TableRow& row) {
+        if (keepsKeyedRow(row, "vexarID")) {
+            fileRow(m_dict, row.int32("vexarID"), row.int32("pilotID"));
+        }
+    });
 }
 
 std::int32_t PilotBattleShowConfig::getPilot(std::int32_t vexarId) const {

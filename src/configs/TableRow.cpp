@@ -92,7 +92,7 @@ std::string_view TableRow::text(const AttributeName& name) const {
 
 TableRow TableRow::child(const char* name) const {
     if (m_table == nullptr) {
-        return TableRow(m_node.child(name));
+        return TableRow(m_node.child(name), m_textInNumber);
     }
     const std::uint32_t end = m_table->element(m_element).subtreeEnd;
     for (std::uint32_t child = m_element + 1; child < end; child = m_table->element(child).subtreeEnd) {
@@ -221,6 +221,13 @@ bool TableRow::holdsNumber(const AttributeName& name) const {
     const std::string_view value = text(name);
     m_nextAttribute = next;
     return !value.empty() && !std::isnan(toReal(value));
+}
+
+bool TableRow::holdsText(const AttributeName& name) const {
+    const std::uint32_t next = m_nextAttribute;
+    const bool held = !text(name).empty();
+    m_nextAttribute = next;
+    return held;
 }
 
 std::string TableRow::opening() const {

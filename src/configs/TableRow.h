@@ -5,9 +5,9 @@
 //
 // Texts: a missing attribute is the empty text. 32-bit integers, signed or unsigned: the text
 // read as a number, the fraction dropped and wrapped to 32 bits; missing, empty and
-// non-numeric texts give 0. Reals: missing and empty give 0, a non-numeric text NaN. A row of a
-// scanned table tells its reader (ConfigReader) of every number it read from a non-numeric text,
-// so that a table with text in a number says so.
+// non-numeric texts give 0. Reals: missing and empty give 0, a non-numeric text NaN. A row made
+// by its reader (ConfigReader), scanned or parsed, tells it of every number it read from a
+// non-numeric text, so that a table with text in a number says so.
 #pragma once
 
 #include "configs/TableScanner.h"
@@ -150,8 +150,9 @@ public:
     using TextInNumber = std::function<void(const TableRow& row, const char* attribute, const char* text)>;
 
     TableRow() = default;
-    explicit TableRow(pugi::xml_node node) : m_node(node) {}
     // The rows below this one, and their rows, tell textInNumber too; it must outlive them.
+    explicit TableRow(pugi::xml_node node, const TextInNumber* textInNumber = nullptr)
+        : m_textInNumber(textInNumber), m_node(node) {}
     TableRow(const TableScanner& table, std::uint32_t element, const TextInNumber* textInNumber = nullptr);
 
     // The rows of a table: the root's child elements of that name, in document order.
@@ -175,6 +176,8 @@ public:
 
     // Whether the attribute is there and holds a number, as a row's id must.
     bool holdsNumber(const AttributeName& name) const;
+    // Whether the attribute is there and not empty, as the key of a table keyed by text must.
+    bool holdsText(const AttributeName& name) const;
     // The row as a reader of the file finds it: the opening of its element with its first
     // attribute (<level id="3">), for the log.
     std::string opening() const;
@@ -252,7 +255,7 @@ private:
 template <typename Visit> void TableRow::forEachChild(const char* name, Visit&& visit) const {
     if (m_table == nullptr) {
         for (const pugi::xml_node child : m_node.children(name)) {
-            visit(TableRow(child));
+            visit(TableRow(child, m_textInNumber));
         }
         return;
     }

@@ -1,18 +1,40 @@
 // What a table tells of its damaged rows, once per table when loading ends: repeated ids (the
 // guild shop and the mines among the tables), keyed rows dropped for want of a readable id, and
-// numbers that held text. A table without damage says nothing.
+// numbers that held text, whether the reader scans its table, walks a parsed document or keys
+// its rows by a text. A table without damage says nothing.
 #include "TableTest.h"
+#include "configs/AdvancePlanConfig.h"
+#include "configs/AdvanceidConfig.h"
+#include "configs/AnnounceConfig.h"
+#include "configs/BattleConfig.h"
+#include "configs/ChargeConfig.h"
+#include "configs/CostConfig.h"
+#include "configs/CrispConfig.h"
+#include "configs/EquipConfig.h"
+#include "configs/ExAttrConfig.h"
+#include "configs/FightBgConfig.h"
 #include "configs/GuildConfig.h"
 #include "configs/GuildShopConfig.h"
 #include "configs/EmbattleConfig.h"
+#include "configs/ItemConfig.h"
 #include "configs/MineConfig.h"
+#include "configs/PilotBattleShowConfig.h"
+#include "configs/SkillConfig.h"
+#include "configs/VexarConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/VipConfig.h"
+#include "models/vo/AnnounceVO.h"
+#include "models/vo/BattleBaseVO.h"
+#include "models/vo/ChargePosVO.h"
+#include "models/vo/ChargeQualityBaseVO.h"
+#include "models/vo/CostVO.h"
+#include "models/vo/FightBackgroudVO.h"
 #include "models/vo/GuildVO.h"
 #include "models/vo/HonorShopBaseVO.h"
 #include "models/vo/MineBaseVO.h"
 #include "support/LogCapture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace configtest {
@@ -28,6 +50,17 @@ protected:
         // The goods' tables are missing and say so: only the shop's own lines count.
         log.clear();
         return add<vexar::GuildShopConfig>();
+    }
+    // The tables a stage's robot and awards are looked up in, empty.
+    void addStageLookups() {
+        add<vexar::ExAttrConfig>();
+        add<vexar::EquipConfig>();
+        add<vexar::ItemConfig>();
+        add<vexar::SkillConfig>();
+        add<vexar::AdvanceidConfig>();
+        add<vexar::AdvancePlanConfig>();
+        add<vexar::VexarConfig>();
+        add<vexar::CrispConfig>();
     }
     LogCapture log;
 };
@@ -135,6 +168,110 @@ TEST_F(TableWarningsTest, ATableReadFromItsRootTellsOfTextInItsRowsToo) {
         "PlayerExpConfig: table \"userlvconf\" holds text where a number belongs in 4 rows, read "
         "as 0 (<userLv lv=\"2\"> exp=\"many\", <userLv lv=\"3\"> exp=\"a\", <userLv lv=\"4\"> "
         "exp=\"b\" and 1 more)"));
+}
+
+TEST_F(TableWarningsTest, ParsedAndTextKeyedTablesTellOfTheirDamagedRowsTheSameWay) {
+    struct Case {
+        const char* label;
+        const char* loader;
+        const char* text;
+        // Adds the reader and checks what it kept.
+        std::function<void()> loadAndCheck;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"costs keyed by a text", "costconfig",
+         R"(<costs><cost id="EGG" type="1" count="450"/><cost type="1" count="5"/><cost id="" type="2"/>
+            <cost id="PIT" type="1" count="many"/></costs>)",
+         [&] {
+             const auto costs = add<vexar::CostConfig>();
+             EXPECT_EQ(costs->getCostByID("EGG")->count, 450);
+             EXPECT_EQ(costs->getCostByID("PIT")->count, 0);
+             EXPECT_EQ(costs->getCostByID(""), nullptr);
+         },
+         "CostConfig: table \"costconfig\" dropped 2 rows without a readable id (<cost type=\"1\"> without id, "
+         "<cost id=\"\"> without id); holds text where a number belongs in 1 row, read as 0 (<cost id=\"PIT\"> "
+         "count=\"many\")"},
+        {"fight backgrounds", "fightbgconf",
+         R"(<bgs><bg id="4" bgcname="sea"/><bg bgcname="sky"/></bgs>)",
+         [&] {
+             const auto backgrounds = add<vexar::FightBgConfig>();
+             EXPECT_EQ(backgrounds->getBackgroundVO(4)->bgUrl, "sea");
+             EXPECT_EQ(backgrounds->getBackgroundVO(0), nullptr);
+         },
+         "FightBgConfig: table \"fightbgconf\" dropped 1 row without a readable id (<bg bgcname=\"sky\"> "
+         "without id)"},
+        {"battle pilots", "pilotbattleshowconf",
+         R"(<shows><pilotBattleShow vexarID="101" pilotID="1001"/><pilotBattleShow vexarID="abc" pilotID="1002"/>
+            <pilotBattleShow vexarID="102" pilotID="x"/></shows>)",
+         [&] {
+             const auto pilots = add<vexar::PilotBattleShowConfig>();
+             EXPECT_EQ(pilots->getPilot(101), 1001);
+             EXPECT_EQ(pilots->getPilot(102), 0);
+             EXPECT_EQ(pilots->getPilot(0), vexar::PilotBattleShowConfig::NO_PILOT);
+         },
+         "PilotBattleShowConfig: table \"pilotbattleshowconf\" dropped 1 row without a readable id "
+         "(<pilotBattleShow vexarID=\"abc\"> whose vexarID \"abc\" is no number); holds text where a number "
+         "belongs in 1 row, read as 0 (<pilotBattleShow vexarID=\"102\"> pilotID=\"x\")"},
+        {"charges, their levels and energies", "chargeconf",
+         R"(<charges>
+              <pos><index pos="1" advanceLevel="1"/><index advanceLevel="2"/></pos>
+              <charge><chargeLevel id="7" maxLevel="3"><level level="1" param="x"/></chargeLevel>
+                      <chargeLevel id="seven" maxLevel="4"/></charge>
+              <vexar2Energy><materialVexar offerEnergy="50"/></vexar2Energy>
+              <crisp2Energy><materialCrisp itemId="6101" offerEnergy="5"/></crisp2Energy>
+            </charges>)",
+         [&] {
+             const auto charges = add<vexar::ChargeConfig>();
+             EXPECT_EQ(charges->getChargePosByPos(0)->advanceLevel, 1);
+             EXPECT_EQ(charges->getChargePosByPos(-1), nullptr);
+             EXPECT_EQ(charges->getChargeByID(7)->maxLevel, 3);
+             EXPECT_EQ(charges->getChargeByID(0), nullptr);
+             EXPECT_EQ(charges->getVexarEnergyByVexar(0), 0);
+             EXPECT_EQ(charges->getItemEnergyByID(6101), 5);
+         },
+         "ChargeConfig: table \"chargeconf\" dropped 3 rows without a readable id (<index advanceLevel=\"2\"> "
+         "without pos, <chargeLevel id=\"seven\"> whose id \"seven\" is no number, <materialVexar "
+         "offerEnergy=\"50\"> without vexarId); holds text where a number belongs in 1 row, read as 0 (<level "
+         "level=\"1\"> param=\"x\")"},
+        {"stages, their robots and awards", "battleconf",
+         R"(<battles>
+              <battle id="105" type="1" chapterId="1" level="x">
+                <robot><player><vexar pos="left" vexarId="1"/></player></robot>
+                <awards><award id="gold"/></awards>
+              </battle>
+              <battle type="1" chapterId="1"/>
+            </battles>)",
+         [&] {
+             addStageLookups();
+             log.clear();
+             const auto stages = add<vexar::BattleConfig>();
+             EXPECT_EQ(stages->getBattle(105)->level, 0);
+             EXPECT_EQ(stages->getBattle(0), nullptr);
+         },
+         "BattleConfig: table \"battleconf\" dropped 1 row without a readable id (<battle type=\"1\"> without "
+         "id); holds text where a number belongs in 3 rows, read as 0 (<battle id=\"105\"> level=\"x\", <vexar "
+         "pos=\"left\"> pos=\"left\", <award id=\"gold\"> id=\"gold\")"},
+        {"announcements, a list", "announceconf",
+         R"(<announce><title>News</title><announcement id="first" name="A">Text</announcement></announce>)",
+         [&] {
+             const auto pages = add<vexar::AnnounceConfig>();
+             ASSERT_EQ(pages->vec.size(), 1u) << "a list keeps every row";
+             EXPECT_EQ(pages->vec[0]->info, "Text");
+         },
+         "AnnounceConfig: table \"announceconf\" holds text where a number belongs in 1 row, read as 0 "
+         "(<announcement id=\"first\"> id=\"first\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        reset();
+        log.clear();
+        table(c.loader, c.text);
+        c.loadAndCheck();
+
+        EXPECT_EQ(log.count(LogLevel::Warning), 1u) << "one line for the whole table";
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.told));
+    }
 }
 
 TEST_F(TableWarningsTest, ASoundTableSaysNothing) {
