@@ -27,32 +27,8 @@ class Stage;
 // What a hit test and a walk over the tree read of every node, and what a move writes and reads.
 // DisplayObject inherits it right after its table pointer, ahead of its listeners and everything
 // else, so that a walk over a large tree, or a tween's frame, touches one or two cache lines per
-// node. What a moved leaf reads of itself comes first; what a move then reads of the leaf's parent
-// (the way up, the round of changes, the parent's cover) comes last, together.
+// node.
 struct DisplayNodeFields {
-    // Where a hit test may find something inside a container, in its own coordinates: a
-    // rectangle holding the hit area of every child wherever it has been since the first hit
-    // test, which only ever grows, so that a test outside it skips the whole subtree; or unbounded
-    // once something inside is hit by a test of its own (a text field, a scroller). Kept by
-    // DisplayObjectContainer; held here, next to what a child's move reads of its parent.
-    struct Cover {
-        bool known = false;
-        bool unbounded = false;
-        bool empty = true;
-        Rect area;
-    };
-
-    double m_x = 0.0;
-    double m_y = 0.0;
-    double m_rotation = 0.0;
-    // 1 / scale, or 0 for a scale of 0: hit tests multiply instead of dividing.
-    double m_inverseScaleX = 1.0;
-    double m_inverseScaleY = 1.0;
-    double m_ownWidth = 0.0;
-    double m_ownHeight = 0.0;
-    double m_scaleX = 1.0;
-    double m_scaleY = 1.0;
-    double m_alpha = 1.0;
     bool m_visible = true;
     bool m_touchable = true;
     bool m_hasClipRect = false;
@@ -65,8 +41,17 @@ struct DisplayNodeFields {
     // The round of changes (DisplayObject::s_changeRound) in which a change at or below this node
     // last went up to the top: another one in the same round stops here.
     std::uint64_t m_countedRound = 0;
-    // Only containers keep one (DisplayObjectContainer::cover).
-    mutable Cover m_cover;
+    double m_x = 0.0;
+    double m_y = 0.0;
+    double m_rotation = 0.0;
+    // 1 / scale, or 0 for a scale of 0: hit tests multiply instead of dividing.
+    double m_inverseScaleX = 1.0;
+    double m_inverseScaleY = 1.0;
+    double m_ownWidth = 0.0;
+    double m_ownHeight = 0.0;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
+    double m_alpha = 1.0;
 };
 
 class DisplayObject : public Tweenable,

@@ -77,7 +77,16 @@ protected:
 private:
     friend class DisplayObject;
 
-    // Where a hit test may find something inside (DisplayNodeFields::Cover), found on first use.
+    // Where a hit test may find something inside, in the container's own coordinates: a
+    // rectangle holding the hit area of every child wherever it has been since the first hit
+    // test, which only ever grows, so that a test outside it skips the whole subtree; or unbounded
+    // once something inside is hit by a test of its own (a text field, a scroller).
+    struct Cover {
+        bool known = false;
+        bool unbounded = false;
+        bool empty = true;
+        Rect area;
+    };
     const Cover& cover() const;
     // The child's hit area in this container's coordinates; none when it is unbounded.
     std::optional<Rect> coverOf(const DisplayObject& child) const;
@@ -121,6 +130,7 @@ private:
     std::size_t clampedIndex(int index, std::size_t size, const char* operation) const;
 
     std::vector<std::shared_ptr<DisplayObject>> m_children;
+    mutable Cover m_cover;
 };
 
 } // namespace platform
