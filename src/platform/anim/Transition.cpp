@@ -52,7 +52,9 @@ double bounceOut(double t) {
 
 double bounceIn(double t) { return 1.0 - bounceOut(1.0 - t); }
 
-double curveAt(Transition transition, double t) {
+} // namespace
+
+double easeCurve(Transition transition, double t) {
     switch (transition) {
     case Transition::Linear: return t;
     case Transition::EaseInQuad: return quadIn(t);
@@ -78,18 +80,6 @@ double curveAt(Transition transition, double t) {
     case Transition::EaseInOutExpo: return easeInOutOf(expoIn, t);
     }
     return t;
-}
-
-} // namespace
-
-double ease(Transition transition, double ratio) {
-    if (!(ratio > 0.0)) {
-        return 0.0;
-    }
-    if (ratio >= 1.0) {
-        return 1.0;
-    }
-    return curveAt(transition, ratio);
 }
 
 } // namespace platform

@@ -65,22 +65,23 @@ private:
     void finish();
     void rewind();
 
+    // What every frame reads comes first, ahead of the channels, on the first cache lines.
     std::weak_ptr<Tweenable> m_target;
     // The target itself, read only while m_target says it lives.
     Tweenable* m_targetIdentity = nullptr;
     // Whether the target sets its values quietly (Tweenable::setsValuesQuietly).
     bool m_quietTarget = false;
-    double m_totalTime = 0.0;
-    double m_currentTime = 0.0;
-    double m_delay = 0.0;
-    Transition m_transition = Transition::Linear;
-    // One channel per property at most, in the order they were first animated.
-    std::array<Channel, kPropertyCount> m_channels{};
-    std::size_t m_channelCount = 0;
-    int m_repeatCount = 1;
-    int m_repeatsLeft = 1;
     bool m_started = false;
     bool m_complete = false;
+    Transition m_transition = Transition::Linear;
+    int m_repeatCount = 1;
+    int m_repeatsLeft = 1;
+    double m_totalTime = 0.0;
+    double m_currentTime = 0.0;
+    std::size_t m_channelCount = 0;
+    // One channel per property at most, in the order they were first animated.
+    std::array<Channel, kPropertyCount> m_channels{};
+    double m_delay = 0.0;
     std::function<void()> m_onComplete;
     std::shared_ptr<Tween> m_nextTween;
 };

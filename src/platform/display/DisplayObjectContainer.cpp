@@ -12,11 +12,6 @@ namespace {
 
 std::string quoted(const DisplayObject& object) { return "\"" + object.name() + "\""; }
 
-bool holds(const Rect& outer, const Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
-           inner.bottom() <= outer.bottom();
-}
-
 } // namespace
 
 DisplayObjectContainer::~DisplayObjectContainer() {
@@ -288,7 +283,7 @@ bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
         m_cover.unbounded = true;
         return true;
     }
-    if (area->isEmpty() || (!m_cover.empty && holds(m_cover.area, *area))) {
+    if (area->isEmpty() || (!m_cover.empty && coverHolds(m_cover.area, *area))) {
         return false;
     }
     // A little more than the area, so that a point the child's own test finds on its edge after
@@ -305,18 +300,7 @@ bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
     return true;
 }
 
-void DisplayObjectContainer::growCover(const DisplayObject& child) {
-    if (!m_cover.known || m_cover.unbounded) {
-        return;
-    }
-    // Most writes move an unturned leaf within the area its parent covers already: seen here
-    // without building the general answer, which would come to the same.
-    if (child.m_hitsOwnSize && child.m_rotation == 0.0 && !m_cover.empty) {
-        const Rect area = unturnedCover(child, {0.0, 0.0, child.m_ownWidth, child.m_ownHeight});
-        if (!area.isEmpty() && holds(m_cover.area, area)) {
-            return;
-        }
-    }
+void DisplayObjectContainer::growCoverToHold(const DisplayObject& child) {
     if (include(coverOf(child))) {
         coverChanged();
     }

@@ -100,8 +100,28 @@ private:
     }
     // Whether the cover grew to hold the area.
     bool include(const std::optional<Rect>& area) const;
+    // Whether the inner rectangle lies wholly inside the outer one.
+    static bool coverHolds(const Rect& outer, const Rect& inner) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+               inner.bottom() <= outer.bottom();
+    }
     // Grows the cover, and the parent's with it, to hold where the child may now be hit.
-    void growCover(const DisplayObject& child);
+    void growCover(const DisplayObject& child) {
+        if (!m_cover.known || m_cover.unbounded) {
+            return;
+        }
+        // Most writes move an unturned leaf within the area its parent covers already: seen here
+        // without building the general answer, which would come to the same.
+        if (child.m_hitsOwnSize && child.m_rotation == 0.0 && !m_cover.empty) {
+            const Rect area = unturnedCover(child, {0.0, 0.0, child.m_ownWidth, child.m_ownHeight});
+            if (!area.isEmpty() && coverHolds(m_cover.area, area)) {
+                return;
+            }
+        }
+        growCoverToHold(child);
+    }
+    // The general answer: the child's whole cover, turned or not, grows this one as far as needed.
+    void growCoverToHold(const DisplayObject& child);
 
     bool mayAdopt(const std::shared_ptr<DisplayObject>& child, const char* operation) const;
     void attach(const std::shared_ptr<DisplayObject>& child, std::optional<int> index);

@@ -3,6 +3,8 @@
 
 #include "platform/display/Point.h"
 
+#include <algorithm>
+
 namespace platform {
 
 struct Rect {
@@ -22,9 +24,19 @@ struct Rect {
         return point.x >= x && point.y >= y && point.x < right() && point.y < bottom();
     }
     // The overlap; an empty rectangle at the nearer corner when there is none.
-    Rect intersection(const Rect& other) const;
+    Rect intersection(const Rect& other) const {
+        const double left = std::max(x, other.x);
+        const double top = std::max(y, other.y);
+        const double right = std::max(left, std::min(this->right(), other.right()));
+        const double bottom = std::max(top, std::min(this->bottom(), other.bottom()));
+        return {left, top, right - left, bottom - top};
+    }
     // The smallest rectangle holding both.
-    Rect united(const Rect& other) const;
+    Rect united(const Rect& other) const {
+        const double left = std::min(x, other.x);
+        const double top = std::min(y, other.y);
+        return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+    }
 
     friend bool operator==(const Rect&, const Rect&) = default;
 };

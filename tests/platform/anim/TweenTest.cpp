@@ -99,6 +99,22 @@ TEST(Easing, BackOutOvershootsBeforeSettling) {
     EXPECT_GT(platform::ease(Transition::EaseInOutBack, 0.9), 1.0);
 }
 
+TEST(Easing, CurvesWorkedOutInlineGiveTheGeneralCurvesToTheLastBit) {
+    // A tween's frame takes the plain and quadratic curves without a call; a picture placed by
+    // one must land where the general curve puts it, on both halves of the in-out curve.
+    const Transition workedOutInline[] = {Transition::Linear, Transition::EaseInQuad, Transition::EaseOutQuad,
+                                          Transition::EaseInOutQuad};
+    for (const Transition transition : workedOutInline) {
+        for (int step = 1; step < 1000; ++step) {
+            const double ratio = step / 1000.0 + 1e-7 * (step % 7);
+            SCOPED_TRACE(testing::Message() << static_cast<int>(transition) << " at " << ratio);
+            EXPECT_EQ(platform::ease(transition, ratio), platform::easeCurve(transition, ratio));
+        }
+    }
+    EXPECT_EQ(platform::ease(Transition::EaseInOutQuad, 0.5), 0.5);
+    EXPECT_EQ(platform::ease(Transition::EaseOutQuad, 0.25), 0.4375);
+}
+
 TEST(Tween, StartValuesAreTakenWhenTheMotionBeginsAfterTheDelay) {
     Juggler juggler;
     auto dot = std::make_shared<Dot>();
