@@ -10,6 +10,7 @@
 #include "common/LoadGroupVO.h"
 #include "configs/ShipNPCConfig.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "models/GuildModel.h"
 #include "models/GuildWarModel.h"
@@ -335,14 +336,15 @@ bool overlaps(const platform::Rect& one, const platform::Rect& other) {
     return !one.intersection(other).isEmpty();
 }
 
-TEST_F(GuildWarFightWndTest, NoTextOfTheMapLiesUnderABadgeAHolderMarkOrThePlayersMarker) {
-    ASSERT_NO_FATAL_FAILURE(open());
-    const auto texts = mapTexts(*window);
+// What the edition's map draws: no text under a badge, a holder mark or a marker, and no holder
+// mark or badge under two pioneers standing on one point.
+void expectNothingCovered(GuildWarFightWnd& window, const std::shared_ptr<vexar::GuildWarRoomVO>& roomData) {
+    const auto texts = mapTexts(window);
     ASSERT_GE(texts.size(), 19u + 6u);
     std::vector<std::pair<std::string, std::shared_ptr<platform::DisplayObject>>> tags;
     for (std::int32_t point = 2; point <= 18; ++point) {
         tags.emplace_back("mc_name" + std::to_string(point),
-                          testsupport::childAt(window->map(), "mc_name" + std::to_string(point)));
+                          testsupport::childAt(window.map(), "mc_name" + std::to_string(point)));
     }
     const auto expectUncovered = [&](const std::string& when) {
         for (const auto& [name, tag] : tags) {
@@ -354,21 +356,52 @@ TEST_F(GuildWarFightWndTest, NoTextOfTheMapLiesUnderABadgeAHolderMarkOrThePlayer
             }
         }
     };
-    auto& room = *model->guildWarVO->roomData;
+    auto& room = *roomData;
     for (const auto& winners : {std::vector<std::int32_t>{OWN, OWN, OWN}, std::vector<std::int32_t>{ENEMY, ENEMY, ENEMY}}) {
         room.vpioneerwarret = winners;
-        window->setData(model->guildWarVO->roomData, 500, 250, 1000);
+        window.setData(roomData, 500, 250, 1000);
         tags.resize(17);
         for (std::size_t road = 0; road < 3; ++road) {
-            tags.emplace_back("badge " + std::to_string(road + 1), window->buffBadges()[road]);
+            tags.emplace_back("badge " + std::to_string(road + 1), window.buffBadges()[road]);
         }
-        tags.emplace_back("the player's marker", testsupport::childAt(window->map(), "mc_point"));
+        tags.emplace_back("the player's marker", testsupport::childAt(window.map(), "mc_point"));
         for (std::int32_t point = 1; point <= 19; ++point) {
-            window->setMyPos(point);
+            window.setMyPos(point);
             expectUncovered((winners[0] == OWN ? "with the own guild's badges" : "with the enemy's badges") +
                             std::string(", the player on point ") + std::to_string(point));
         }
     }
+    auto marks = tags;
+    marks.pop_back();  // the player's own marker shares his point with whoever stands there
+    for (std::int32_t point = 1; point <= 19; ++point) {
+        auto tile = std::make_shared<vexar::GuildWarTileVO>();
+        tile->tileid = point;
+        tile->userdbidArr = {2001, 2002};
+        window.UpdateTile(tile);
+        tags = {{"pioneer 1", window.ownPioneers()[0]}, {"pioneer 2", window.ownPioneers()[1]}};
+        expectUncovered("on point " + std::to_string(point));
+        for (const auto& [name, mark] : marks) {
+            for (const auto& [pioneerName, pioneer] : tags) {
+                EXPECT_FALSE(mark->visible() && overlaps(mark->getBounds(nullptr), pioneer->getBounds(nullptr)))
+                    << pioneerName << " covers " << name << " on point " << point;
+            }
+        }
+        tile->userdbidArr.clear();
+        window.UpdateTile(tile);
+    }
+}
+
+TEST_F(GuildWarFightWndTest, NoTextOrMarkOfTheMapLiesUnderABadgeAHolderMarkOrAMarkerInAnyEdition) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string saved = vexar::GlobalConfig::g_language;
+    for (const char* language : {"en", "de", "es"}) {
+        SCOPED_TRACE(language);
+        vexar::GlobalConfig::g_language = language;
+        const auto map = std::make_shared<GuildWarFightWnd>();
+        expectNothingCovered(*map, model->guildWarVO->roomData);
+        map->dispose();
+    }
+    vexar::GlobalConfig::g_language = saved;
 }
 
 TEST_F(GuildWarFightWndTest, TheModePanelMarksTheModeAndAsksForIt) {
