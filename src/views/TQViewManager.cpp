@@ -195,6 +195,9 @@ void TQViewManager::hideWindowsUnderFullScreen() {
         }
     }
     m_coveredViews.clear();
+    if (!m_vecLayer[UI_LAYER]->visible()) {
+        return;
+    }
     const auto fullScreen = std::find_if(m_stackView.rbegin(), m_stackView.rend(),
                                          [](const ViewRecord& record) { return record.modal && record.bhide; });
     if (fullScreen == m_stackView.rend()) {

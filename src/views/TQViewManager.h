@@ -103,8 +103,8 @@ private:
     void placeView(const std::shared_ptr<platform::DisplayObject>& view, platform::Sprite& into);
     void showModal(const ViewRecord& record);
     // A dialog that dims rather than hides shows the window layer again; the windows that a
-    // full-screen window further up the stack covers stay hidden under it all the same, and
-    // come back when no full-screen window stands above them.
+    // full-screen window further up the stack covers are hidden under it then, and come back
+    // when the window layer is hidden again or no full-screen window stands above them.
     void hideWindowsUnderFullScreen();
     void removeFromStack(const std::shared_ptr<platform::DisplayObject>& view, RemoveViewOptions options);
     void emptyStack(RemoveViewOptions options);

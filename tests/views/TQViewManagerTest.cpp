@@ -195,7 +195,7 @@ TEST_F(ViewManagerTest, ADialogOverAFullScreenWindowKeepsTheWindowsBelowThatWind
 
     manager->removeView(box, TQViewManager::UI_LAYER);
     EXPECT_FALSE(uiVisible());
-    EXPECT_FALSE(city->visible());
+    EXPECT_TRUE(city->visible()) << "hidden with the whole window layer, as without the dialog";
 
     manager->removeView(mines, TQViewManager::UI_LAYER, {.keepHidden = true});
     EXPECT_TRUE(uiVisible());
