@@ -203,8 +203,10 @@ void TQViewManager::hideWindowsUnderFullScreen() {
     if (fullScreen == m_stackView.rend()) {
         return;
     }
+    // A window shown again keeps its old place on the stack but stands on the modal layer, above
+    // the full-screen one; only the windows left on the window layer lie under it.
     for (auto below = std::next(fullScreen); below != m_stackView.rend(); ++below) {
-        if (below->view->visible()) {
+        if (below->view->visible() && below->view->parent() == m_vecLayer[UI_LAYER].get()) {
             below->view->setVisible(false);
             m_coveredViews.push_back(below->view);
         }

@@ -218,6 +218,23 @@ TEST_F(ViewManagerTest, AWindowUnderAFullScreenWindowComesBackWhenThatWindowClos
     EXPECT_TRUE(box->visible());
 }
 
+TEST_F(ViewManagerTest, ADialogShownAgainOverAFullScreenWindowAboveItStaysVisible) {
+    const auto guild = window("guild");
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    const auto menu = window("menu");
+    manager->addView(menu, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    const auto applicants = window("applicants");
+    manager->addView(applicants, TQViewManager::UI_LAYER, {.modal = true});
+
+    manager->addView(menu, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"guild", "menu", "applicants"}));
+    EXPECT_TRUE(inModalLayer(*menu));
+    EXPECT_TRUE(menu->visible());
+    EXPECT_TRUE(applicants->visible());
+    EXPECT_FALSE(guild->visible());
+}
+
 TEST_F(ViewManagerTest, AWindowClosedWhileCoveredStaysHidden) {
     const auto city = window("city");
     manager->addView(city);
