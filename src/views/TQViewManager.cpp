@@ -4,6 +4,7 @@
 #include "uis/common/DesignSize.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <typeinfo>
 
@@ -130,6 +131,7 @@ void TQViewManager::addView(const std::shared_ptr<platform::DisplayObject>& view
         m_maskLayer->setVisible(true);
         uiLayer.setVisible(true);
     }
+    hideWindowsUnderFullScreen();
 }
 
 void TQViewManager::removeView(const std::shared_ptr<platform::DisplayObject>& view, int layer,
@@ -171,6 +173,7 @@ void TQViewManager::removeFromStack(const std::shared_ptr<platform::DisplayObjec
         if (!m_stackView.empty() && m_stackView.back().modal) {
             uiLayer.setTouchable(false);
         }
+        hideWindowsUnderFullScreen();
         return;
     }
     if (record.bhide) {
@@ -181,6 +184,32 @@ void TQViewManager::removeFromStack(const std::shared_ptr<platform::DisplayObjec
     }
     if (!m_stackView.empty() && m_stackView.back().modal) {
         showModal(m_stackView.back());
+    }
+    hideWindowsUnderFullScreen();
+}
+
+void TQViewManager::hideWindowsUnderFullScreen() {
+    for (const auto& covered : m_coveredViews) {
+        if (isStacked(*covered)) {
+            covered->setVisible(true);
+        }
+    }
+    m_coveredViews.clear();
+    if (!m_vecLayer[UI_LAYER]->visible()) {
+        return;
+    }
+    const auto fullScreen = std::find_if(m_stackView.rbegin(), m_stackView.rend(),
+                                         [](const ViewRecord& record) { return record.modal && record.bhide; });
+    if (fullScreen == m_stackView.rend()) {
+        return;
+    }
+    // A window shown again keeps its old place on the stack but stands on the modal layer, above
+    // the full-screen one; only the windows left on the window layer lie under it.
+    for (auto below = std::next(fullScreen); below != m_stackView.rend(); ++below) {
+        if (below->view->visible() && below->view->parent() == m_vecLayer[UI_LAYER].get()) {
+            below->view->setVisible(false);
+            m_coveredViews.push_back(below->view);
+        }
     }
 }
 
@@ -226,6 +255,7 @@ void TQViewManager::emptyStack(RemoveViewOptions options) {
     }
     m_maskLayer->setVisible(false);
     m_stackView.clear();
+    m_coveredViews.clear();
 }
 
 void TQViewManager::emptyLayer(platform::Sprite& layer, bool release) {

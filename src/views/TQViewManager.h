@@ -102,6 +102,10 @@ private:
     ViewRecord* findRecord(const platform::DisplayObject* view);
     void placeView(const std::shared_ptr<platform::DisplayObject>& view, platform::Sprite& into);
     void showModal(const ViewRecord& record);
+    // A dialog that dims rather than hides shows the window layer again; the windows that a
+    // full-screen window further up the stack covers are hidden under it then, and come back
+    // when the window layer is hidden again or no full-screen window stands above them.
+    void hideWindowsUnderFullScreen();
     void removeFromStack(const std::shared_ptr<platform::DisplayObject>& view, RemoveViewOptions options);
     void emptyStack(RemoveViewOptions options);
     void emptyLayer(platform::Sprite& layer, bool release);
@@ -112,6 +116,8 @@ private:
     std::shared_ptr<platform::Sprite> m_layerModal;
     std::shared_ptr<platform::DisplayObject> m_dimPicture;
     std::vector<ViewRecord> m_stackView;
+    // The stacked windows hidden because a full-screen window stands above them.
+    std::vector<std::shared_ptr<platform::DisplayObject>> m_coveredViews;
 };
 
 } // namespace vexar

@@ -207,6 +207,14 @@ TEST_P(GuildWarMapLanguagesTest, TheMapAndItsModesSpeakTheLanguage) {
         return guild && guild->nguilddbid == 7;
     }));
     ASSERT_NO_FATAL_FAILURE(enterTheRoom());
+    runFor(500);
+    ASSERT_TRUE(screenshot("guildwar-map-" + GetParam() + ".png"));
+    tap(testsupport::childAt(map()->info(), "spr_guildwar_info.btnShow"));
+    runFor(700);
+    ASSERT_TRUE(map()->info()->shownIn());
+    ASSERT_TRUE(screenshot("guildwar-info-" + GetParam() + ".png"));
+    tap(testsupport::childAt(map()->info(), "spr_guildwar_info.btnShow"));
+    runFor(700);
     tap(shown("btnauto"));
     runFor(700);
     const auto middle = std::dynamic_pointer_cast<platform::Button>(

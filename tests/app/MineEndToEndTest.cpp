@@ -151,6 +151,7 @@ TEST_F(MineEndToEndTest, HoldRobStrikeBackAndAbandonAMine) {
     EXPECT_EQ(textOf(inDetail("txtrob")), "Can Capture: ");
     EXPECT_EQ(textBelow(inDetail("rob"), "txtnum"), "0");
     EXPECT_EQ(textBelow(inDetail("output"), "txtnum"), "600/H") << "10 a minute, at level 30 without a multiplier";
+    EXPECT_EQ(shown("txtgold"), nullptr) << "the city's top bar shows through the detail's dim layer";
     runFor(500);
     const auto rob = screenshot("mine-detail-rob.png");
     ASSERT_TRUE(rob);
@@ -209,5 +210,31 @@ TEST_F(MineEndToEndTest, HoldRobStrikeBackAndAbandonAMine) {
     ASSERT_TRUE(runUntil([] { return !visibleWindow(vexar::cachedWindow<MineRuleWnd>()); }));
     EXPECT_TRUE(mapShown());
 }
+
+} // namespace
+
+namespace {
+
+// A dialog over the mine map in German and Spanish: the detail dims the map, and the city the
+// map covers stays hidden under both.
+class MineDialogLanguagesTest : public MineEndToEndTest, public testing::WithParamInterface<std::string> {
+protected:
+    std::string language() const override { return GetParam(); }
+};
+
+TEST_P(MineDialogLanguagesTest, TheDetailOverTheMapShowsNoPartOfTheCity) {
+    ASSERT_NO_FATAL_FAILURE(logInAs("miner"));
+    ASSERT_TRUE(runUntil([this] { return inCity; }));
+    ASSERT_NO_FATAL_FAILURE(closeBoard());
+    tap(shown("btnmine"));
+    ASSERT_TRUE(runUntil([] { return mapShown() && onMap("btn1") != nullptr; }));
+    tap(onMap("btn1"));
+    ASSERT_TRUE(runUntil([] { return detailShown(); }));
+    EXPECT_EQ(shown("txtgold"), nullptr) << "the city's top bar";
+    runFor(500);
+    ASSERT_TRUE(screenshot("mine-detail-" + GetParam() + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EuropeanEdition, MineDialogLanguagesTest, testing::Values("de", "es"));
 
 } // namespace

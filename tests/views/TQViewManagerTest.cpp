@@ -181,6 +181,76 @@ TEST_F(ViewManagerTest, AMessageBoxOverAFullScreenWindowAndBack) {
     EXPECT_EQ(box->parent(), nullptr);
 }
 
+TEST_F(ViewManagerTest, ADialogOverAFullScreenWindowKeepsTheWindowsBelowThatWindowHidden) {
+    const auto city = window("city");
+    manager->addView(city);
+    const auto mines = window("mines");
+    manager->addView(mines, TQViewManager::UI_LAYER, {.modal = true});
+    const auto box = window("box");
+    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+
+    EXPECT_TRUE(uiVisible());
+    EXPECT_TRUE(mines->visible());
+    EXPECT_FALSE(city->visible());
+
+    manager->removeView(box, TQViewManager::UI_LAYER);
+    EXPECT_FALSE(uiVisible());
+    EXPECT_TRUE(city->visible()) << "hidden with the whole window layer, as without the dialog";
+
+    manager->removeView(mines, TQViewManager::UI_LAYER, {.keepHidden = true});
+    EXPECT_TRUE(uiVisible());
+    EXPECT_TRUE(city->visible());
+    EXPECT_FALSE(mines->visible());
+}
+
+TEST_F(ViewManagerTest, AWindowUnderAFullScreenWindowComesBackWhenThatWindowClosesBelowADialog) {
+    const auto city = window("city");
+    manager->addView(city);
+    const auto mines = window("mines");
+    manager->addView(mines, TQViewManager::UI_LAYER, {.modal = true});
+    const auto box = window("box");
+    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+
+    manager->removeView(mines, TQViewManager::UI_LAYER, {.keepHidden = true});
+
+    EXPECT_TRUE(city->visible());
+    EXPECT_FALSE(mines->visible());
+    EXPECT_TRUE(box->visible());
+}
+
+TEST_F(ViewManagerTest, ADialogShownAgainOverAFullScreenWindowAboveItStaysVisible) {
+    const auto guild = window("guild");
+    manager->addView(guild, TQViewManager::UI_LAYER, {.modal = true});
+    const auto menu = window("menu");
+    manager->addView(menu, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    const auto applicants = window("applicants");
+    manager->addView(applicants, TQViewManager::UI_LAYER, {.modal = true});
+
+    manager->addView(menu, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+
+    EXPECT_EQ(stackNames(), (std::vector<std::string>{"guild", "menu", "applicants"}));
+    EXPECT_TRUE(inModalLayer(*menu));
+    EXPECT_TRUE(menu->visible());
+    EXPECT_TRUE(applicants->visible());
+    EXPECT_FALSE(guild->visible());
+}
+
+TEST_F(ViewManagerTest, AWindowClosedWhileCoveredStaysHidden) {
+    const auto city = window("city");
+    manager->addView(city);
+    const auto mines = window("mines");
+    manager->addView(mines, TQViewManager::UI_LAYER, {.modal = true});
+    const auto box = window("box");
+    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+
+    manager->removeView(city, TQViewManager::UI_LAYER, {.keepHidden = true});
+    manager->removeView(box, TQViewManager::UI_LAYER);
+    manager->removeView(mines, TQViewManager::UI_LAYER, {.keepHidden = true});
+
+    EXPECT_FALSE(city->visible());
+    EXPECT_TRUE(inUiLayer(*city));
+}
+
 TEST_F(ViewManagerTest, ClosingTheTopSetsTheLayersByItsFlags) {
     struct Case {
         const char* name;

@@ -15,7 +15,7 @@ namespace vexar {
 namespace {
 
 constexpr double AREA_X = 30;
-constexpr double AREA_Y = 62;
+constexpr double AREA_Y = 82;
 constexpr double TEXT_SIZE = 20;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 

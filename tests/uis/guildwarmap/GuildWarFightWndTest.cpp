@@ -10,6 +10,7 @@
 #include "common/LoadGroupVO.h"
 #include "configs/ShipNPCConfig.h"
 #include "enums/EnumEventType.h"
+#include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
 #include "models/GuildModel.h"
 #include "models/GuildWarModel.h"
@@ -29,6 +30,8 @@
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
+#include "platform/display/Stage.h"
+#include "platform/engine/DisplayEngine.h"
 #include "platform/display/TextField.h"
 #include "protocol/guildwarmap.pb.h"
 #include "support/ChildPath.h"
@@ -284,6 +287,121 @@ TEST_F(GuildWarFightWndTest, TheLogPanelKeepsTheLastTwentyLines) {
     EXPECT_EQ(lines.back(), "line 21");
     EXPECT_TRUE(window->info()->text()->markup());
     EXPECT_TRUE(window->info()->text()->text().starts_with("line 2\nline 3\n"));
+}
+
+TEST_F(GuildWarFightWndTest, TheLogPanelSlidInLeavesEveryPartOfTheCloseButtonTappable) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const auto show = testsupport::firstBelow(window->info(), "btnShow");
+    ASSERT_TRUE(show);
+    client.tap(*show);
+    client.runSeconds(1);
+    ASSERT_TRUE(window->info()->shownIn());
+    const auto close = testsupport::firstBelow(window, "btnclose");
+    ASSERT_TRUE(close);
+    const platform::Rect box = close->getBounds(nullptr);
+    auto& stage = client.engine().stage();
+    for (const double fx : {0.1, 0.5, 0.9}) {
+        for (const double fy : {0.1, 0.5, 0.9}) {
+            const platform::Point at{box.x + box.width * fx, box.y + box.height * fy};
+            const auto hit = stage.hitTest(at);
+            const platform::DisplayObject* under = hit.get();
+            while (under && under != close.get()) {
+                under = under->parent();
+            }
+            EXPECT_EQ(under, close.get()) << "a tap at " << at.x << "," << at.y;
+        }
+    }
+}
+
+// Every text the map draws: the points' numbers and the map's own texts.
+std::vector<std::shared_ptr<platform::TextField>> mapTexts(const GuildWarFightWnd& window) {
+    std::vector<std::shared_ptr<platform::TextField>> texts;
+    const auto collect = [&texts](const platform::DisplayObjectContainer& parent) {
+        for (int index = 0; index < parent.numChildren(); ++index) {
+            if (auto text = std::dynamic_pointer_cast<platform::TextField>(parent.getChildAt(index))) {
+                texts.push_back(std::move(text));
+            }
+        }
+    };
+    collect(*window.map());
+    for (std::int32_t point = 1; point <= 19; ++point) {
+        if (const auto* sprite = dynamic_cast<const platform::DisplayObjectContainer*>(window.item(point)->sprite().get())) {
+            collect(*sprite);
+        }
+    }
+    return texts;
+}
+
+bool overlaps(const platform::Rect& one, const platform::Rect& other) {
+    return !one.intersection(other).isEmpty();
+}
+
+// What the edition's map draws: no text under a badge, a holder mark or a marker, and no holder
+// mark or badge under two pioneers standing on one point.
+void expectNothingCovered(GuildWarFightWnd& window, const std::shared_ptr<vexar::GuildWarRoomVO>& roomData) {
+    const auto texts = mapTexts(window);
+    ASSERT_GE(texts.size(), 19u + 6u);
+    std::vector<std::pair<std::string, std::shared_ptr<platform::DisplayObject>>> tags;
+    for (std::int32_t point = 2; point <= 18; ++point) {
+        tags.emplace_back("mc_name" + std::to_string(point),
+                          testsupport::childAt(window.map(), "mc_name" + std::to_string(point)));
+    }
+    const auto expectUncovered = [&](const std::string& when) {
+        for (const auto& [name, tag] : tags) {
+            ASSERT_TRUE(tag) << name;
+            for (const auto& text : texts) {
+                EXPECT_FALSE(tag->visible() && overlaps(tag->getBounds(nullptr), text->getBounds(nullptr)))
+                    << name << " covers the text \"" << text->text() << "\" at " << text->getBounds(nullptr).x
+                    << "," << text->getBounds(nullptr).y << " " << when;
+            }
+        }
+    };
+    auto& room = *roomData;
+    for (const auto& winners : {std::vector<std::int32_t>{OWN, OWN, OWN}, std::vector<std::int32_t>{ENEMY, ENEMY, ENEMY}}) {
+        room.vpioneerwarret = winners;
+        window.setData(roomData, 500, 250, 1000);
+        tags.resize(17);
+        for (std::size_t road = 0; road < 3; ++road) {
+            tags.emplace_back("badge " + std::to_string(road + 1), window.buffBadges()[road]);
+        }
+        tags.emplace_back("the player's marker", testsupport::childAt(window.map(), "mc_point"));
+        for (std::int32_t point = 1; point <= 19; ++point) {
+            window.setMyPos(point);
+            expectUncovered((winners[0] == OWN ? "with the own guild's badges" : "with the enemy's badges") +
+                            std::string(", the player on point ") + std::to_string(point));
+        }
+    }
+    auto marks = tags;
+    marks.pop_back();  // the player's own marker shares his point with whoever stands there
+    for (std::int32_t point = 1; point <= 19; ++point) {
+        auto tile = std::make_shared<vexar::GuildWarTileVO>();
+        tile->tileid = point;
+        tile->userdbidArr = {2001, 2002};
+        window.UpdateTile(tile);
+        tags = {{"pioneer 1", window.ownPioneers()[0]}, {"pioneer 2", window.ownPioneers()[1]}};
+        expectUncovered("on point " + std::to_string(point));
+        for (const auto& [name, mark] : marks) {
+            for (const auto& [pioneerName, pioneer] : tags) {
+                EXPECT_FALSE(mark->visible() && overlaps(mark->getBounds(nullptr), pioneer->getBounds(nullptr)))
+                    << pioneerName << " covers " << name << " on point " << point;
+            }
+        }
+        tile->userdbidArr.clear();
+        window.UpdateTile(tile);
+    }
+}
+
+TEST_F(GuildWarFightWndTest, NoTextOrMarkOfTheMapLiesUnderABadgeAHolderMarkOrAMarkerInAnyEdition) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    const std::string saved = vexar::GlobalConfig::g_language;
+    for (const char* language : {"en", "de", "es"}) {
+        SCOPED_TRACE(language);
+        vexar::GlobalConfig::g_language = language;
+        const auto map = std::make_shared<GuildWarFightWnd>();
+        expectNothingCovered(*map, model->guildWarVO->roomData);
+        map->dispose();
+    }
+    vexar::GlobalConfig::g_language = saved;
 }
 
 TEST_F(GuildWarFightWndTest, TheModePanelMarksTheModeAndAsksForIt) {
