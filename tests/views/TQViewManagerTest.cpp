@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,6 +40,16 @@ protected:
     }
 
     std::shared_ptr<Window> window(const std::string& name) { return std::make_shared<Window>(name); }
+    // The city, the full-screen mine map over it, and a dialog over the map that hides nothing.
+    std::array<std::shared_ptr<Window>, 3> dialogOverTheMines() {
+        const auto city = window("city");
+        manager->addView(city);
+        const auto mines = window("mines");
+        manager->addView(mines, TQViewManager::UI_LAYER, {.modal = true});
+        const auto box = window("box");
+        manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+        return {city, mines, box};
+    }
 
     platform::Sprite& ui() const { return *manager->layer(TQViewManager::UI_LAYER); }
     bool uiTouchable() const { return ui().touchable(); }
@@ -182,12 +193,7 @@ TEST_F(ViewManagerTest, AMessageBoxOverAFullScreenWindowAndBack) {
 }
 
 TEST_F(ViewManagerTest, ADialogOverAFullScreenWindowKeepsTheWindowsBelowThatWindowHidden) {
-    const auto city = window("city");
-    manager->addView(city);
-    const auto mines = window("mines");
-    manager->addView(mines, TQViewManager::UI_LAYER, {.modal = true});
-    const auto box = window("box");
-    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    const auto [city, mines, box] = dialogOverTheMines();
 
     EXPECT_TRUE(uiVisible());
     EXPECT_TRUE(mines->visible());
@@ -204,12 +210,7 @@ TEST_F(ViewManagerTest, ADialogOverAFullScreenWindowKeepsTheWindowsBelowThatWind
 }
 
 TEST_F(ViewManagerTest, AWindowUnderAFullScreenWindowComesBackWhenThatWindowClosesBelowADialog) {
-    const auto city = window("city");
-    manager->addView(city);
-    const auto mines = window("mines");
-    manager->addView(mines, TQViewManager::UI_LAYER, {.modal = true});
-    const auto box = window("box");
-    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    const auto [city, mines, box] = dialogOverTheMines();
 
     manager->removeView(mines, TQViewManager::UI_LAYER, {.keepHidden = true});
 
@@ -236,12 +237,7 @@ TEST_F(ViewManagerTest, ADialogShownAgainOverAFullScreenWindowAboveItStaysVisibl
 }
 
 TEST_F(ViewManagerTest, AWindowClosedWhileCoveredStaysHidden) {
-    const auto city = window("city");
-    manager->addView(city);
-    const auto mines = window("mines");
-    manager->addView(mines, TQViewManager::UI_LAYER, {.modal = true});
-    const auto box = window("box");
-    manager->addView(box, TQViewManager::UI_LAYER, {.modal = true, .hideOthers = false});
+    const auto [city, mines, box] = dialogOverTheMines();
 
     manager->removeView(city, TQViewManager::UI_LAYER, {.keepHidden = true});
     manager->removeView(box, TQViewManager::UI_LAYER);
