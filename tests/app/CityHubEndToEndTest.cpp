@@ -105,12 +105,7 @@ TEST_F(CityHubEndToEndTest, AfterQuittingToTheLoginTheNextLoginIsGreetedByANewBo
     EXPECT_EQ(cachedWindow<vexar::Activity35yearWnd>(), nullptr) << "the window cache is emptied";
 
     inCity = false;
-    tap(shown("btnstart"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnlogin") != nullptr; })) << "the remembered account";
-    tap(shown("btnlogin"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
-    tap(shown("btnitem"));
-    tap(shown("btnok"));
+    ASSERT_NO_FATAL_FAILURE(logInRemembered());
     ASSERT_TRUE(runUntil([this] { return inCity; }));
     closeBoard();
     EXPECT_NE(cachedWindow<vexar::Activity35yearWnd>(), first);
@@ -123,18 +118,12 @@ TEST_F(CityHubEndToEndTest, AfterARestartTheRememberedAccountLogsIntoItsOwnRole)
     ASSERT_NO_FATAL_FAILURE(logInAs("miner"));
     ASSERT_TRUE(runUntil([this] { return inCity; }));
     restartClient();
-    ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
-    tap(shown("btnstart"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnlogin") != nullptr; })) << "the remembered account";
-    tap(shown("btnlogin"));
-    ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
+    ASSERT_NO_FATAL_FAILURE(logInRemembered());
     std::string quickLogin;
     for (const auto& line : sandboxLog.lines()) {
         quickLogin = line.starts_with("login <- 4097 ") ? line : quickLogin;
     }
     EXPECT_NE(quickLogin.find("strname: \"miner\""), std::string::npos) << quickLogin;
-    tap(shown("btnitem"));
-    tap(shown("btnok"));
     ASSERT_TRUE(runUntil([this] { return inCity; }));
     const auto player = client->find<vexar::SelfModel>()->playerVO;
     EXPECT_EQ(player->name, "Miner");

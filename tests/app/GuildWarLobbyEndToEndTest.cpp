@@ -183,12 +183,7 @@ protected:
         tap(shown("btn4"));
         ASSERT_TRUE(runUntil([this] { return shown("btnstart") != nullptr; })) << "back at the login";
         inCity = false;
-        tap(shown("btnstart"));
-        ASSERT_TRUE(runUntil([this] { return shown("btnlogin") != nullptr; })) << "the remembered account";
-        tap(shown("btnlogin"));
-        ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
-        tap(shown("btnitem"));
-        tap(shown("btnok"));
+        ASSERT_NO_FATAL_FAILURE(logInRemembered());
         ASSERT_TRUE(runUntil([this] { return inCity; }));
         ASSERT_NO_FATAL_FAILURE(closeBoard());
         waitForTheBag();

@@ -190,6 +190,16 @@ void SandboxClientTest::logInAs(const std::string& account) {
     tap(shown("btnok"));
 }
 
+void SandboxClientTest::logInRemembered() {
+    ASSERT_TRUE(runUntil([this] { return client && shown("btnstart"); }));
+    tap(shown("btnstart"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnlogin") != nullptr; })) << "the remembered account";
+    tap(shown("btnlogin"));
+    ASSERT_TRUE(runUntil([this] { return shown("btnitem") && shown("btnok"); }));
+    tap(shown("btnitem"));
+    tap(shown("btnok"));
+}
+
 void SandboxClientTest::enterCity() {
     ASSERT_NO_FATAL_FAILURE(logInAs("pilot7"));
     ASSERT_TRUE(runUntil([this] { return inCity; }));

@@ -100,6 +100,9 @@ protected:
     void logIn();
     // The login window's road for an account of the sandbox, up to the choice of its first role.
     void logInAs(const std::string& account);
+    // The login window's road for the remembered account, from the start button up to the choice
+    // of its first role.
+    void logInRemembered();
     // The own account's login into the city, leaving the board as it comes.
     void enterCity();
     // Waits for the announcement board and taps its close button.
