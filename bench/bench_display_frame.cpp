@@ -41,6 +41,12 @@ constexpr int kQuadsPerWindow = 96;
 constexpr int kClipsPerWindow = 1; // a clip with two parts: three nodes
 // One moving quad and one playing clip per window: 200 animations, more than a busy fight shows.
 constexpr int kTweenEvery = kQuadsPerWindow;
+// The scene's animations, which both baseline frames replay by hand: a move's period, the clips'
+// frame rate and frame count, and where a clip stands in its window.
+constexpr double kMoveSeconds = 2.0;
+constexpr double kClipRate = 30.0;
+constexpr int kClipFrames = 4;
+constexpr double kClipX = -200.0;
 
 struct Scene {
     platform::ManualClock time;
@@ -48,7 +54,7 @@ struct Scene {
     platform::Juggler juggler;
     platform::ScopedConnection frames =
         application.enterFrame().add([this](double seconds) { juggler.advanceTime(seconds); });
-    std::shared_ptr<platform::ClipClock> clipClock = std::make_shared<platform::ClipClock>(juggler, 30.0);
+    std::shared_ptr<platform::ClipClock> clipClock = std::make_shared<platform::ClipClock>(juggler, kClipRate);
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>(960, 640);
     std::vector<std::shared_ptr<platform::MovieClip>> clips;
     int nodes = 1;
@@ -78,7 +84,7 @@ struct Scene {
             window.addQuiackChild(quad);
             ++nodes;
             if (animated && q % kTweenEvery == 0) {
-                auto tween = juggler.tween(quad, 2.0, platform::Transition::EaseInOutQuad);
+                auto tween = juggler.tween(quad, kMoveSeconds, platform::Transition::EaseInOutQuad);
                 tween->moveTo(-300.0, q * 5.0).setRepeatCount(0);
             }
         }
@@ -90,7 +96,7 @@ struct Scene {
                 timeline[static_cast<std::size_t>(f)].placements = {{0, -50.0 - f, 0}, {1, -60.0, f * 2.0}};
             }
             auto clip = std::make_shared<platform::MovieClip>(clipClock, std::move(parts), std::move(timeline));
-            clip->setPosition(-200.0, c * 10.0);
+            clip->setPosition(kClipX, c * 10.0);
             window.addQuiackChild(clip);
             if (animated) {
                 clip->play();
@@ -138,11 +144,6 @@ public:
     std::uint64_t changes() const { return m_changes; }
 
 private:
-    static constexpr double kMoveSeconds = 2.0;
-    static constexpr double kClipRate = 30.0;
-    static constexpr int kClipFrames = 4;
-    static constexpr double kClipX = -200.0;
-
     struct Window {
         double x = 0.0;
         double y = 0.0;
@@ -280,11 +281,6 @@ public:
     std::uint64_t changes() const { return m_changes; }
 
 private:
-    static constexpr double kMoveSeconds = 2.0;
-    static constexpr double kClipRate = 30.0;
-    static constexpr int kClipFrames = 4;
-    static constexpr double kClipX = -200.0;
-
     // A box in its parent's space, and the cover of its children in its own.
     struct Node {
         Node* parent = nullptr;

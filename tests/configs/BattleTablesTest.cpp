@@ -1,16 +1,8 @@
 // The campaign stages, the fight backgrounds and the battle-show pilots.
 #include "TableTest.h"
-#include "configs/AdvancePlanConfig.h"
-#include "configs/AdvanceidConfig.h"
 #include "configs/BattleConfig.h"
-#include "configs/CrispConfig.h"
-#include "configs/EquipConfig.h"
-#include "configs/ExAttrConfig.h"
 #include "configs/FightBgConfig.h"
-#include "configs/ItemConfig.h"
 #include "configs/PilotBattleShowConfig.h"
-#include "configs/SkillConfig.h"
-#include "configs/VexarConfig.h"
 #include "models/vo/BattleBaseVO.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
@@ -48,14 +40,7 @@ protected:
         table("itemconf", R"(<items><item id="3001" name="石"/><item id="4000" name="晶"/></items>)");
         table("crispconf",
               R"(<crisps><crisp id="6001" toVexarId="1"/><crisp id="6999" toVexarId="1000"/></crisps>)");
-        add<vexar::ExAttrConfig>();
-        add<vexar::EquipConfig>();
-        add<vexar::ItemConfig>();
-        add<vexar::SkillConfig>();
-        add<vexar::AdvanceidConfig>();
-        add<vexar::AdvancePlanConfig>();
-        add<vexar::VexarConfig>();
-        add<vexar::CrispConfig>();
+        addStageReaders();
     }
 
     std::shared_ptr<BattleConfig> stages(const std::string& rows) {

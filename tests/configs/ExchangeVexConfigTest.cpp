@@ -2,17 +2,9 @@
 // its cost item and count; offers of ids that name nothing; the lookup by the offered thing's id;
 // no table at all; and the sample table.
 #include "TableTest.h"
-#include "configs/AdvancePlanConfig.h"
-#include "configs/AdvanceidConfig.h"
-#include "configs/CrispConfig.h"
-#include "configs/EquipConfig.h"
-#include "configs/ExAttrConfig.h"
 #include "configs/ExchangeVexConfig.h"
-#include "configs/ItemConfig.h"
 #include "configs/ItemGroupConfig.h"
 #include "configs/PilotConfig.h"
-#include "configs/SkillConfig.h"
-#include "configs/VexarConfig.h"
 #include "models/vo/CrispVO.h"
 #include "models/vo/EquipBaseVO.h"
 #include "models/vo/ExchangeVexarVO.h"
@@ -50,14 +42,7 @@ protected:
     }
 
     std::shared_ptr<ExchangeVexConfig> load() {
-        add<vexar::ExAttrConfig>();
-        add<vexar::EquipConfig>();
-        add<vexar::ItemConfig>();
-        add<vexar::SkillConfig>();
-        add<vexar::AdvanceidConfig>();
-        add<vexar::AdvancePlanConfig>();
-        add<vexar::VexarConfig>();
-        add<vexar::CrispConfig>();
+        addStageReaders();
         add<vexar::ItemGroupConfig>();
         add<vexar::PilotConfig>();
         return add<ExchangeVexConfig>();

@@ -33,6 +33,17 @@ void TableTest::addGoodsReaders() {
     add<vexar::EquipConfig>();
 }
 
+void TableTest::addStageReaders() {
+    add<vexar::ExAttrConfig>();
+    add<vexar::EquipConfig>();
+    add<vexar::ItemConfig>();
+    add<vexar::SkillConfig>();
+    add<vexar::AdvanceidConfig>();
+    add<vexar::AdvancePlanConfig>();
+    add<vexar::VexarConfig>();
+    add<vexar::CrispConfig>();
+}
+
 void TableTest::reset() {
     m_container.reset();
     m_source = std::make_shared<FixtureTableSource>();

@@ -32,6 +32,9 @@ protected:
     // Adds the readers that a shop's or a gift's goods are looked up in, in their registration
     // order: items, skills, advancements, mechs, fragments, pilots, extra attributes, equipment.
     void addGoodsReaders();
+    // Adds the readers that a stage's robots and awards are looked up in, in their registration
+    // order: extra attributes, equipment, items, skills, advancements, mechs, fragments.
+    void addStageReaders();
 
     platform::Container& container();
     // A new container and an empty source, for the next case of a table of cases.

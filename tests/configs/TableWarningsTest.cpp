@@ -3,24 +3,16 @@
 // numbers that held text, whether the reader scans its table, walks a parsed document or keys
 // its rows by a text. A table without damage says nothing.
 #include "TableTest.h"
-#include "configs/AdvancePlanConfig.h"
-#include "configs/AdvanceidConfig.h"
 #include "configs/AnnounceConfig.h"
 #include "configs/BattleConfig.h"
 #include "configs/ChargeConfig.h"
 #include "configs/CostConfig.h"
-#include "configs/CrispConfig.h"
-#include "configs/EquipConfig.h"
-#include "configs/ExAttrConfig.h"
 #include "configs/FightBgConfig.h"
 #include "configs/GuildConfig.h"
 #include "configs/GuildShopConfig.h"
 #include "configs/EmbattleConfig.h"
-#include "configs/ItemConfig.h"
 #include "configs/MineConfig.h"
 #include "configs/PilotBattleShowConfig.h"
-#include "configs/SkillConfig.h"
-#include "configs/VexarConfig.h"
 #include "configs/PlayerExpConfig.h"
 #include "configs/VipConfig.h"
 #include "models/vo/AnnounceVO.h"
@@ -50,17 +42,6 @@ protected:
         // The goods' tables are missing and say so: only the shop's own lines count.
         log.clear();
         return add<vexar::GuildShopConfig>();
-    }
-    // The tables a stage's robot and awards are looked up in, empty.
-    void addStageLookups() {
-        add<vexar::ExAttrConfig>();
-        add<vexar::EquipConfig>();
-        add<vexar::ItemConfig>();
-        add<vexar::SkillConfig>();
-        add<vexar::AdvanceidConfig>();
-        add<vexar::AdvancePlanConfig>();
-        add<vexar::VexarConfig>();
-        add<vexar::CrispConfig>();
     }
     LogCapture log;
 };
@@ -243,7 +224,7 @@ TEST_F(TableWarningsTest, ParsedAndTextKeyedTablesTellOfTheirDamagedRowsTheSameW
               <battle type="1" chapterId="1"/>
             </battles>)",
          [&] {
-             addStageLookups();
+             addStageReaders();
              log.clear();
              const auto stages = add<vexar::BattleConfig>();
              EXPECT_EQ(stages->getBattle(105)->level, 0);

@@ -1,16 +1,8 @@
 // The campaign model: chapters into families, the family and chapter records derived from the
 // stage table and the player's stages, the stage lookups, the energy price ladder and the
 // auto-climb countdown.
-#include "configs/AdvancePlanConfig.h"
-#include "configs/AdvanceidConfig.h"
 #include "configs/BattleConfig.h"
-#include "configs/CrispConfig.h"
-#include "configs/EquipConfig.h"
-#include "configs/ExAttrConfig.h"
-#include "configs/ItemConfig.h"
-#include "configs/SkillConfig.h"
 #include "configs/TableTest.h"
-#include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "common/MessageVO.h"
 #include "enums/EnumBattleState.h"
@@ -47,14 +39,7 @@ protected:
     // The stage table of the rows; the tables it looks up stay empty.
     void stages(const std::string& rows) {
         table("battleconf", "<battles>" + rows + "</battles>");
-        add<vexar::ExAttrConfig>();
-        add<vexar::EquipConfig>();
-        add<vexar::ItemConfig>();
-        add<vexar::SkillConfig>();
-        add<vexar::AdvanceidConfig>();
-        add<vexar::AdvancePlanConfig>();
-        add<vexar::VexarConfig>();
-        add<vexar::CrispConfig>();
+        addStageReaders();
         config = add<vexar::BattleConfig>();
         pingModel = PingModelBeans::addTo(container());
         add<vexar::VexarExpConfig>();
