@@ -2,7 +2,7 @@
 # writes the rows, bindings and registrations of the registry commands into the build tree,
 # where the target given to vexar_generated_registries compiles them. A feature marks its rows
 # built in the lists; no shared source names its classes.
-add_library(vexar_registrygen_lib STATIC
+vexar_library(vexar_registrygen_lib
     ${PROJECT_SOURCE_DIR}/tools/registrygen/RegistryData.cpp
     ${PROJECT_SOURCE_DIR}/tools/registrygen/RegistrySources.cpp)
 vexar_warnings(vexar_registrygen_lib)

@@ -16,6 +16,14 @@ function(vexar_warnings target)
     endif()
 endfunction()
 
+# A library of the project, of the kind the build makes (VEXAR_LIBRARY_KIND). A shared one defines
+# no <target>_EXPORTS macro: it exports every symbol anyway, and the macro would set its compile
+# flags apart from those of the precompiled header it shares with the others.
+function(vexar_library name)
+    add_library(${name} ${VEXAR_LIBRARY_KIND} ${ARGN})
+    set_target_properties(${name} PROPERTIES DEFINE_SYMBOL "")
+endfunction()
+
 # The headers nearly every file includes: the standard library's and the platform's signals,
 # events, log, display tree and container beans. They are parsed once into a precompiled header
 # that every target whose compile flags match its maker's reuses (REUSE_FROM); GCC refuses a
@@ -168,7 +176,7 @@ endfunction()
 function(vexar_layer name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
     if(ARG_SOURCES)
-        add_library(${name} STATIC ${ARG_SOURCES})
+        vexar_library(${name} ${ARG_SOURCES})
         vexar_warnings(${name})
         vexar_precompiled_headers(${name} FROM vexar_platform)
         target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
