@@ -1,4 +1,4 @@
-#include "uis/help/HubWindows.h"
+#include "support/client/HubWindows.h"
 
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LoaderGroup.h"

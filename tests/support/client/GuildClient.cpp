@@ -1,4 +1,4 @@
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"

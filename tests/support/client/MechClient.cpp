@@ -1,4 +1,4 @@
-#include "MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "commands/init/RegProtosCMD.h"
 #include "global/GlobalVar.h"

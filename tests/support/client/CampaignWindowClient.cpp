@@ -1,4 +1,4 @@
-#include "CampaignWindowClient.h"
+#include "support/client/CampaignWindowClient.h"
 
 #include "commands/common/ShowAlertCMD.h"
 #include "common/LoadGroupVO.h"

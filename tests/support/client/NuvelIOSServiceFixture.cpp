@@ -1,4 +1,4 @@
-#include "login/NuvelIOSServiceFixture.h"
+#include "support/client/NuvelIOSServiceFixture.h"
 
 #include "enums/EnumEventType.h"
 #include "login/CredentialStore.h"

@@ -1,4 +1,4 @@
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 
 #include "commands/city/ShowViewUpgradeCMD.h"
 #include "commands/city/ShowZhanliEffectCMD.h"
