@@ -108,8 +108,8 @@ function(vexar_test name)
     vexar_warnings(${name})
     vexar_test_precompiled_headers(${name} ${ARG_LIBS})
     target_link_libraries(${name} PRIVATE vexar_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-    # A test executable is never shipped, and at a fixed address it has no relocations to apply
-    # at each of its thousands of starts: under the sanitizers that halves a start (0.66 s to 0.33).
+    # A test executable is never shipped, and at a fixed address it has no relocations of its own
+    # to apply at each of its thousands of starts (the game's libraries have theirs).
     target_link_options(${name} PRIVATE -no-pie)
     if(TARGET vexar_content)
         add_dependencies(${name} vexar_content)
