@@ -372,32 +372,22 @@ void DisplayRenderer::visitQuad(const Quad& quad, const DrawPaint& paint) {
 }
 
 void DisplayRenderer::visitImage(const Image& image, const DrawPaint& paint) {
-    if (!drawsNow(image)) {
-        return;
-    }
     const Texture& texture = image.texture();
-    int width = 0;
-    int height = 0;
-    const Source page = pageTexture(texture.id, width, height);
-    if (!page.isFill()) {
-        drawRect(page, image.ownArea(), uvOf(texture.region, width, height), tint(0xFFFFFF, paint.alpha),
-                 paint);
+    const std::optional<Page> page = drawsNow(image) ? pageOf(texture.id) : std::nullopt;
+    if (page) {
+        drawRect(page->source, image.ownArea(), uvOf(texture.region, page->width, page->height),
+                 tint(0xFFFFFF, paint.alpha), paint);
     }
 }
 
 void DisplayRenderer::visitScale9(const Scale9Image& image, const DrawPaint& paint) {
-    if (!drawsNow(image)) {
-        return;
-    }
     const Texture& texture = image.texture();
-    int width = 0;
-    int height = 0;
-    const Source page = pageTexture(texture.id, width, height);
-    if (page.isFill()) {
+    const std::optional<Page> page = drawsNow(image) ? pageOf(texture.id) : std::nullopt;
+    if (!page) {
         return;
     }
     for (const Scale9Image::Slice& slice : image.slices()) {
-        drawRect(page, slice.target, uvOf(pageArea(texture, slice.source), width, height),
+        drawRect(page->source, slice.target, uvOf(pageArea(texture, slice.source), page->width, page->height),
                  tint(0xFFFFFF, paint.alpha), paint);
     }
 }
@@ -603,27 +593,25 @@ DisplayRenderer::Source DisplayRenderer::sourceOf(SDL_Surface* pixels, DrawnPixe
     return sourceOf(drawn);
 }
 
-DisplayRenderer::Source DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& height) {
+std::optional<DisplayRenderer::Page> DisplayRenderer::pageOf(std::uint32_t id) {
     auto found = m_pages.find(id);
     if (found != m_pages.end()) {
         m_pictures->drawn(id);
     } else {
         SDL_Surface* pixels = m_pictures->surface(id);
         if (pixels == nullptr) {
-            return {};
+            return std::nullopt;
         }
         DrawnPixels made{nullptr, nullptr, pixels->w, pixels->h};
         if (sourceOf(pixels, made).isFill()) {
             logError(std::string("renderer: cannot make a texture of page ") + std::to_string(id) + ": " +
                      SDL_GetError());
-            return {};
+            return std::nullopt;
         }
         found = m_pages.emplace(id, std::move(made)).first;
         m_pictures->handedOver(id);
     }
-    width = found->second.width;
-    height = found->second.height;
-    return sourceOf(found->second);
+    return Page{sourceOf(found->second), found->second.width, found->second.height};
 }
 
 TextPictures::Drawn* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,

@@ -86,6 +86,12 @@ private:
         bool isFill() const { return texture == nullptr && picture == nullptr; }
         const void* id() const { return texture != nullptr ? static_cast<const void*>(texture) : picture; }
     };
+    // A page of pictures as drawn from, with its size in pixels.
+    struct Page {
+        Source source;
+        int width = 0;
+        int height = 0;
+    };
     // A piece of a run that one face draws.
     struct Segment {
         std::string text;
@@ -142,7 +148,8 @@ private:
     // Draws on the whole target from here on, whatever clip the target holds.
     void resetClip();
     void applyPixelClip(const std::optional<SDL_Rect>& clip);
-    Source pageTexture(std::uint32_t id, int& width, int& height);
+    // The page's texture or picture, made on first use; none when it cannot be.
+    std::optional<Page> pageOf(std::uint32_t id);
     TextPictures::Drawn* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour,
                                      std::span<const TextFilter> filters);
     void dropUnusedText();
