@@ -1,14 +1,12 @@
 // On SDL's software renderer, which draws a window whose pixels of the design's size cannot be
 // made, frames drawn by their changes show what a full redraw shows: a scene that stays, changes
 // near its steady panel, and shakes the panel by whole pixels and by fractions of one.
+#include "SdlSoftwareDrawing.h"
 #include "picture/Picture.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
-#include "platform/render/DisplayRenderer.h"
-#include "platform/render/FontLibrary.h"
 #include "platform/render/FrameDamage.h"
-#include "platform/render/SdlTextureFactory.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -22,33 +20,6 @@ using platform::DisplayRenderer;
 constexpr int WIDTH = 200;
 constexpr int HEIGHT = 120;
 constexpr std::uint32_t BACKGROUND = 0x101820;
-
-// A surface that SDL's software renderer draws into, through a DisplayRenderer.
-class SoftwareTarget {
-public:
-    SoftwareTarget(std::shared_ptr<platform::SdlTextureFactory> pictures, std::shared_ptr<platform::FontLibrary> fonts)
-        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888)),
-          m_target(SDL_CreateSoftwareRenderer(m_surface)),
-          m_renderer(m_target, std::move(pictures), std::move(fonts)) {}
-    ~SoftwareTarget() {
-        SDL_DestroyRenderer(m_target);
-        SDL_FreeSurface(m_surface);
-    }
-    SoftwareTarget(const SoftwareTarget&) = delete;
-    SoftwareTarget& operator=(const SoftwareTarget&) = delete;
-
-    DisplayRenderer& renderer() { return m_renderer; }
-    void flush() { SDL_RenderFlush(m_target); }
-    std::uint32_t pixel(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
-    }
-
-private:
-    SDL_Surface* m_surface;
-    SDL_Renderer* m_target;
-    DisplayRenderer m_renderer;
-};
 
 TEST(SdlRendererChanges, AShakenSteadyPanelDrawsTheSamePixelsAsAFullRedraw) {
     auto pictures = std::make_shared<platform::SdlTextureFactory>();
@@ -71,8 +42,8 @@ TEST(SdlRendererChanges, AShakenSteadyPanelDrawsTheSamePixelsAsAFullRedraw) {
     auto spark = std::make_shared<platform::Quad>(12, 12, 0x22CC66);
     root->addQuiackChild(spark);
 
-    SoftwareTarget changes(pictures, fonts);
-    SoftwareTarget whole(pictures, fonts);
+    rendertest::SdlSoftwareDrawing changes(WIDTH, HEIGHT, pictures, fonts);
+    rendertest::SdlSoftwareDrawing whole(WIDTH, HEIGHT, pictures, fonts);
     platform::FrameDamage damage(WIDTH, HEIGHT);
     const DisplayRenderer::Layer layer{root.get(), platform::Matrix{}};
     const auto expectSamePixels = [&](const std::string& frame) {
