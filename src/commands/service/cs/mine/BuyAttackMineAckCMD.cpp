@@ -1,4 +1,4 @@
-#include "commands/service/cs/BuyAttackMineAckCMD.h"
+#include "commands/service/cs/mine/BuyAttackMineAckCMD.h"
 
 #include "enums/EnumEventType.h"
 #include "models/MineModel.h"

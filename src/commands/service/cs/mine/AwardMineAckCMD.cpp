@@ -1,4 +1,4 @@
-#include "commands/service/cs/AwardMineAckCMD.h"
+#include "commands/service/cs/mine/AwardMineAckCMD.h"
 
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"

@@ -1,6 +1,6 @@
-#include "commands/service/cs/AttackMineAckCMD.h"
+#include "commands/service/cs/mine/AttackMineAckCMD.h"
 
-#include "commands/service/cs/MineWire.h"
+#include "commands/service/cs/mine/MineWire.h"
 #include "enums/EnumEventType.h"
 #include "models/FightModel.h"
 #include "models/MineModel.h"
