@@ -15,7 +15,6 @@ namespace vexar {
 class RefreshChallengeCMD : public WaitedAnswerCMD<protocol::Channel2U_RefrashPKRank, AnswerCode::ERET> {
 private:
     void answered(const protocol::Channel2U_RefrashPKRank& answer) override;
-
 };
 
 } // namespace vexar

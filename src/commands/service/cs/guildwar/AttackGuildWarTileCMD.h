@@ -13,7 +13,6 @@ namespace vexar {
 class AttackGuildWarTileCMD : public WaitedAnswerCMD<protocol::Channel2U_AttackGuildWarTile, AnswerCode::NCODE> {
 private:
     void answered(const protocol::Channel2U_AttackGuildWarTile& answer) override;
-
 };
 
 } // namespace vexar

@@ -13,7 +13,6 @@ namespace vexar {
 class AutoFightGuildWarCMD : public WaitedAnswerCMD<protocol::Channel2U_AutoFightGuildWar> {
 private:
     void answered(const protocol::Channel2U_AutoFightGuildWar& answer) override;
-
 };
 
 } // namespace vexar

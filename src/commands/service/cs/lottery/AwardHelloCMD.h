@@ -15,7 +15,6 @@ namespace vexar {
 class AwardHelloCMD : public WaitedAnswerCMD<protocol::Channel2U_AwardHello> {
 private:
     void answered(const protocol::Channel2U_AwardHello& answer) override;
-
 };
 
 } // namespace vexar

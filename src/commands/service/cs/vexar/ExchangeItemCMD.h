@@ -13,7 +13,6 @@ namespace vexar {
 class ExchangeItemCMD : public WaitedAnswerCMD<protocol::Channel2U_BuyHonorShopItem> {
 private:
     void answered(const protocol::Channel2U_BuyHonorShopItem& answer) override;
-
 };
 
 } // namespace vexar
