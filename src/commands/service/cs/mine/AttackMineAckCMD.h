@@ -4,7 +4,7 @@
 // are dropped, logged.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,23 +13,17 @@ namespace protocol {
 class Channel2U_AttackMineOwner;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class FightModel;
 class MineModel;
 class SelfModel;
 
-class AttackMineAckCMD : public MessageCommand<protocol::Channel2U_AttackMineOwner> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AttackMineOwner& answer) override;
-
+class AttackMineAckCMD : public WaitedAnswerCMD<protocol::Channel2U_AttackMineOwner> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AttackMineOwner& answer) override;
+
     std::shared_ptr<FightModel> m_fightModel;
     std::shared_ptr<MineModel> m_mineModel;
     std::shared_ptr<SelfModel> m_selfModel;

@@ -1,4 +1,4 @@
-#include "commands/service/cs/BuyAttackMineReqCMD.h"
+#include "commands/service/cs/mine/BuyAttackMineReqCMD.h"
 
 #include "enums/EnumEventType.h"
 #include "platform/container/Injector.h"

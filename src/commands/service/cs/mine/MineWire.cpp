@@ -1,4 +1,4 @@
-#include "commands/service/cs/MineWire.h"
+#include "commands/service/cs/mine/MineWire.h"
 
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"

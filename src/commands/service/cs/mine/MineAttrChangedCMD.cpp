@@ -1,6 +1,6 @@
-#include "commands/service/cs/MineAttrChangedCMD.h"
+#include "commands/service/cs/mine/MineAttrChangedCMD.h"
 
-#include "commands/service/cs/MineWire.h"
+#include "commands/service/cs/mine/MineWire.h"
 #include "configs/MineConfig.h"
 #include "enums/EnumEventType.h"
 #include "models/MineModel.h"

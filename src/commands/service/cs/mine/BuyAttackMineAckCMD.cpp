@@ -1,5 +1,6 @@
-#include "commands/service/cs/BuyAttackMineAckCMD.h"
+#include "commands/service/cs/mine/BuyAttackMineAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/MineModel.h"
 #include "models/vo/MineBattleInfo.h"
@@ -11,17 +12,11 @@
 
 namespace vexar {
 
-void BuyAttackMineAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void BuyAttackMineAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_mineModel);
 }
 
-void BuyAttackMineAckCMD::execute(const protocol::Channel2U_BuyAttactCount& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void BuyAttackMineAckCMD::answered(const protocol::Channel2U_BuyAttactCount& answer) {
     if (!m_mineModel->userMineInfo) {
         // The purchase stands; its counters start with it.
         m_mineModel->userMineInfo = std::make_shared<MineBattleInfo>();

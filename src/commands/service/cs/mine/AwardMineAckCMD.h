@@ -2,7 +2,7 @@
 // credited and shown as "Silver+…"; the player's record is announced either way.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_AwardMine;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
 
-class AwardMineAckCMD : public MessageCommand<protocol::Channel2U_AwardMine> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AwardMine& answer) override;
-
+class AwardMineAckCMD : public WaitedAnswerCMD<protocol::Channel2U_AwardMine> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AwardMine& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,4 +1,4 @@
-#include "commands/service/cs/UserMineInfoCMD.h"
+#include "commands/service/cs/mine/UserMineInfoCMD.h"
 
 #include "models/MineModel.h"
 #include "models/vo/MineBattleInfo.h"

@@ -1,6 +1,6 @@
-#include "commands/service/cs/AddEventCMD.h"
+#include "commands/service/cs/mine/AddEventCMD.h"
 
-#include "commands/service/cs/MineWire.h"
+#include "commands/service/cs/mine/MineWire.h"
 #include "models/MineModel.h"
 #include "platform/container/Injector.h"
 #include "protocol/mine.pb.h"

@@ -2,7 +2,7 @@
 // count, one more purchase is counted and the map redraws; otherwise the result code's text.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_BuyAttactCount;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class MineModel;
 
-class BuyAttackMineAckCMD : public MessageCommand<protocol::Channel2U_BuyAttactCount> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_BuyAttactCount& answer) override;
-
+class BuyAttackMineAckCMD : public WaitedAnswerCMD<protocol::Channel2U_BuyAttactCount> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_BuyAttactCount& answer) override;
+
     std::shared_ptr<MineModel> m_mineModel;
 };
 

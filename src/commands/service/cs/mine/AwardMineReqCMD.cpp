@@ -1,6 +1,6 @@
-#include "commands/service/cs/AwardMineReqCMD.h"
+#include "commands/service/cs/mine/AwardMineReqCMD.h"
 
-#include "commands/service/cs/MineWire.h"
+#include "commands/service/cs/mine/MineWire.h"
 #include "enums/EnumEventType.h"
 #include "models/vo/MineVO.h"
 #include "platform/container/Injector.h"

@@ -1,6 +1,6 @@
-#include "commands/service/cs/AttackMineReqCMD.h"
+#include "commands/service/cs/mine/AttackMineReqCMD.h"
 
-#include "commands/service/cs/MineWire.h"
+#include "commands/service/cs/mine/MineWire.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"

@@ -1,5 +1,6 @@
-#include "commands/service/cs/AwardMineAckCMD.h"
+#include "commands/service/cs/mine/AwardMineAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -15,17 +16,11 @@
 
 namespace vexar {
 
-void AwardMineAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AwardMineAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void AwardMineAckCMD::execute(const protocol::Channel2U_AwardMine& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void AwardMineAckCMD::answered(const protocol::Channel2U_AwardMine& answer) {
     const auto& player = m_selfModel->playerVO;
     struct Payout {
         std::int32_t amount;

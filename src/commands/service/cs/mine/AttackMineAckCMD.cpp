@@ -1,7 +1,7 @@
-#include "commands/service/cs/AttackMineAckCMD.h"
+#include "commands/service/cs/mine/AttackMineAckCMD.h"
 
-#include "commands/service/cs/MineWire.h"
-#include "enums/EnumEventType.h"
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
+#include "commands/service/cs/mine/MineWire.h"
 #include "models/FightModel.h"
 #include "models/MineModel.h"
 #include "models/SelfModel.h"
@@ -10,7 +10,6 @@
 #include "models/vo/MineVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "protocol/mine.pb.h"
 
@@ -18,19 +17,13 @@
 
 namespace vexar {
 
-void AttackMineAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AttackMineAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_fightModel);
     injector.inject(m_mineModel);
     injector.inject(m_selfModel);
 }
 
-void AttackMineAckCMD::execute(const protocol::Channel2U_AttackMineOwner& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void AttackMineAckCMD::answered(const protocol::Channel2U_AttackMineOwner& answer) {
     if (const auto& result = m_fightModel->fightResult) {
         result->exp = answer.nawardexp();
         result->silver = answer.nawardsilver();

@@ -1,6 +1,6 @@
-#include "commands/service/cs/EnterMineReqCMD.h"
+#include "commands/service/cs/mine/EnterMineReqCMD.h"
 
-#include "commands/service/cs/MineWire.h"
+#include "commands/service/cs/mine/MineWire.h"
 #include "enums/EnumEventType.h"
 #include "models/MineModel.h"
 #include "platform/container/Injector.h"
