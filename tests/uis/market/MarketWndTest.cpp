@@ -390,4 +390,16 @@ TEST_F(BuyItemWndTest, ConfirmingSendsTheRowsOwnIdAndAVipPackGoesOneAtATime) {
     EXPECT_EQ(raised, Strings{"4246 10 1"});
 }
 
+TEST_F(BuyItemWndTest, ConfirmTappedTwiceBeforeTheAnswerBuysOnce) {
+    show(7);
+    press("btnAdd1");
+    press("btnok");
+    press("btnok");
+    EXPECT_EQ(raised, Strings{"4246 7 2"});
+    dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    show(7);
+    press("btnok");
+    EXPECT_EQ(raised, Strings{"4246 7 1"}) << "the next opening buys again";
+}
+
 } // namespace
