@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,10 @@ protected:
         client.runFrame();
         return raised;
     }
+    static std::string numberOf(const std::shared_ptr<platform::Sprite>& money) {
+        const auto field = testsupport::childAs<platform::TextField>(money, "txtnum");
+        return field ? field->text() : "(no number)";
+    }
     std::string overTime() const { return window()->txtOverTime()->text(); }
 
     std::shared_ptr<vexar::ShopConfig> shop;
@@ -214,6 +219,38 @@ TEST_F(MarketWndTest, ACardShowsItsOffersKindPriceCountAndMarks) {
     EXPECT_FALSE(card(key).oldPrice()->visible());
     EXPECT_FALSE(card(key).part("mcflag")->visible());
     EXPECT_EQ(cardText(cardOf(21), "txtcount"), "Still can exchange for 2 time(s) today");
+}
+
+TEST_F(MarketWndTest, EveryRowOfTheTableIsPricedInGoldOnItsCard) {
+    openLimitedShop();
+    open();
+    std::set<std::int32_t> shown;
+    for (const std::size_t tab : {MarketWnd::PROP_TAB, MarketWnd::GIFT_TAB, MarketWnd::LIMIT_TAB}) {
+        selectTab(tab);
+        for (int page = 0; page < 5; ++page) {
+            for (std::size_t k = 0; k < vexar::MarketItemes::CARD_COUNT; ++k) {
+                const auto& offer = card(k).row();
+                if (!card(k).visible() || !offer || !shown.insert(offer->id).second) {
+                    continue;
+                }
+                EXPECT_EQ(card(k).price()->name(), "spr_gold") << "row " << offer->id;
+                EXPECT_EQ(card(k).oldPrice()->name(), "spr_gold") << "row " << offer->id;
+                EXPECT_EQ(numberOf(card(k).price()), std::to_string(offer->price))
+                    << "row " << offer->id;
+                EXPECT_EQ(numberOf(card(k).oldPrice()), std::to_string(offer->oldprice))
+                    << "row " << offer->id;
+            }
+            client.swipe(700, 300);
+            client.runFrame(600);
+        }
+    }
+    std::set<std::int32_t> listed;
+    for (const auto& offer : shop->vec()) {
+        if (offer->type >= 1 && offer->type <= 3) {
+            listed.insert(offer->id);
+        }
+    }
+    EXPECT_EQ(shown, listed) << "every row of the three sections";
 }
 
 TEST_F(MarketWndTest, TheViewButtonShowsEachKindOfGoodsInItsOwnPreview) {
