@@ -296,6 +296,42 @@ TEST_F(MarketWndTest, ALimitedOfferIsCheckedThenBoughtOneAtATime) {
         << "an ended shop answers only that";
 }
 
+TEST_F(MarketWndTest, ALimitedOffersGatesLetThroughExactlyAtTheirBounds) {
+    openLimitedShop();
+    open();
+    selectTab(MarketWnd::LIMIT_TAB);
+    const std::string bought = "4246 20 1";
+    const struct {
+        const char* what;
+        double begin;
+        double over;
+        std::int32_t total;
+        std::int32_t daily;
+        std::int32_t bought;
+        std::int32_t needVip;
+        std::string raised;
+    } cases[] = {
+        {"opening at this very moment", kNow * 1000, kNow * 1000 + kHourMs, 3, 0, 0, 0, bought},
+        {"opening a moment later", kNow * 1000 + 1, kNow * 1000 + kHourMs, 3, 0, 0, 0,
+         "SHOW_ALERT The event has ended"},
+        {"ending at this very moment", kNow * 1000 - kHourMs, kNow * 1000, 3, 0, 0, 0, bought},
+        {"the last of the total", kNow * 1000 - kHourMs, kNow * 1000 + kHourMs, 3, 0, 2, 0, bought},
+        {"the day's purchases used up", kNow * 1000 - kHourMs, kNow * 1000 + kHourMs, 0, 2, 2, 0,
+         "SHOW_ALERT Reached max purchase time"},
+        {"exactly the VIP level needed", kNow * 1000 - kHourMs, kNow * 1000 + kHourMs, 3, 0, 0, 1, bought},
+    };
+    for (const auto& c : cases) {
+        shop->beginTime = c.begin;
+        shop->overTime = c.over;
+        const auto offer = row(20);
+        offer->totalTime = c.total;
+        offer->dailyTime = c.daily;
+        offer->buycount = c.bought;
+        offer->needVipLevel = c.needVip;
+        EXPECT_EQ(tapped(*card(cardOf(20)).btnBuy()), Strings{c.raised}) << c.what;
+    }
+}
+
 TEST_F(MarketWndTest, ASecondTapOnALimitedOfferBeforeTheAnswerBuysNothing) {
     openLimitedShop();
     open();
