@@ -212,6 +212,32 @@ TEST_F(EggWndTest, AnAOrSEggShakesThenAsksForConfirmationAndTheLimitStopsEveryTa
         << "also after the SS animation";
 }
 
+TEST_F(EggWndTest, TheMechLimitStopsAnOpeningExactlyAtTheLimit) {
+    openEggs();
+    const auto limit = static_cast<std::size_t>(vexar::GlobalVar::g_limit_vexar);
+    const std::string full = "SHOW_ALERT Your Vexar has reached Max, can't twist anymore.";
+    const struct {
+        std::size_t mechs;
+        std::string tab;
+        std::string again;
+    } cases[] = {{limit - 1, "SHOW_ALERT Sure to twist Capsule?", "4425 4 1"}, {limit, full, full}};
+    for (const auto& c : cases) {
+        holdMechs(c.mechs);
+        raised.clear();
+        tapAndShake(2);
+        EXPECT_EQ(raised, Strings{c.tab}) << c.mechs << " mechs, from the tab";
+        client.closeWindowsAbove(window());
+
+        const auto result = showResult(EnumQuality::QUALITY_S, 1);
+        player->gold = 1000;
+        raised.clear();
+        client.tap(*child(result, "btnright"));
+        EXPECT_EQ(raised, Strings{c.again}) << c.mechs << " mechs, again from the result";
+        dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+        client.closeWindowsAbove(window());
+    }
+}
+
 TEST_F(EggWndTest, AnEggTappedAgainBeforeTheOpeningsAnswerOpensNothing) {
     openEggs();
     tapAndShake(1);
