@@ -379,6 +379,19 @@ TEST_F(LotteryWindowsTest, AWinnersNameWithMarkupShowsAsWritten) {
     EXPECT_EQ(name->text(), name->markup() ? platform::escapeMarkup(marked) : marked);
 }
 
+TEST_F(LotteryWindowsTest, ATodaysWinnersNameWithMarkupShowsAsWritten) {
+    const std::string marked = "<font color='#FF0000'>Nyx</font> & <b>Co</b>";
+    win(lottery().vtodayday, 0, 2002, 9990, marked);
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    dispatcher().dispatch(EnumEventType::SHOW_LOTTERYTODAYRECORD);
+    client.runFrame();
+    const auto opened = todayWindows();
+    ASSERT_EQ(opened.size(), 1u);
+    const auto name = field(opened.front()->list()->rendererAt(0), "spr_lottery_today_list_item.txtName");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), name->markup() ? platform::escapeMarkup(marked) : marked);
+}
+
 TEST_F(LotteryWindowsTest, TodaysWinnersOpenFreshFollowThePushAndAreDisposedWhenClosed) {
     win(lottery().vtodayday, 0, 2001, 8888, "Valkyrie");
     ASSERT_NO_FATAL_FAILURE(openLottery());
