@@ -418,6 +418,21 @@ TEST_F(EggWndTest, AgainTestsTheLimitAndThePriceInTheRowsOwnCurrency) {
     }
 }
 
+TEST_F(EggWndTest, AgainTappedTwiceBeforeItsAnswerOpensOnce) {
+    openEggs();
+    const auto result = showResult(EnumQuality::QUALITY_SS, 10);
+    player->gold = 5000;
+    holdMechs(3);
+    client.tap(*child(result, "btnright"));
+    client.tap(*child(result, "btnright"));
+    EXPECT_EQ(raised, Strings{"4425 5 10"}) << "one opening of ten";
+    dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    const auto next = showResult(EnumQuality::QUALITY_SS, 10);
+    raised.clear();
+    client.tap(*child(next, "btnright"));
+    EXPECT_EQ(raised, Strings{"4425 5 10"}) << "the answer lets the next one go";
+}
+
 TEST_F(EggWndTest, TheRewardRowsShowTheFirstThreeWinnersAndOnlyTheOwnRowIsClaimed) {
     eggs->arrBingo = std::vector<EggModel::BingoUser>{{2001, "Valkyrie", 2500, 1}, {1001, "Commander", 2200, 0}};
     openEggs(EggWnd::REWARD_PANE);
