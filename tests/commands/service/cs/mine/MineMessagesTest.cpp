@@ -194,6 +194,22 @@ TEST_F(MineMessagesTest, AListWithoutMinesOrOfAnUnknownGradeLeavesTheNextOpening
     EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "grade 3"));
 }
 
+TEST_F(MineMessagesTest, AListIsKeptForTheFirstAndTheLastGradeAndDroppedJustOutside) {
+    const struct {
+        std::int32_t grade;
+        bool kept;
+    } cases[] = {{0, false}, {1, true}, {vexar::MineModel::GRADE_COUNT, true}, {vexar::MineModel::GRADE_COUNT + 1, false}};
+    std::int32_t dbID = 20;
+    for (const auto& c : cases) {
+        protocol::Channel2U_MineOwnerInfo list;
+        list.set_nminequality(c.grade);
+        fillOwner(*list.add_vmineowners(), ++dbID, 101, 0);
+        receive(4276, list);
+        EXPECT_EQ(model->getMineByDBID(static_cast<std::uint32_t>(dbID)) != nullptr, c.kept) << "grade " << c.grade;
+        EXPECT_EQ(model->mines(c.grade) != nullptr, c.kept) << "grade " << c.grade;
+    }
+}
+
 TEST_F(MineMessagesTest, OwnerChangesSetTheHolderAndThePlayersHeldMark) {
     listMines({0, 2002, 0});
     counters(3, false);
