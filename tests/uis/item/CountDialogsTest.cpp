@@ -129,6 +129,16 @@ TEST_F(CountDialogsTest, TheSaleShowsTheItemInItsColourAtCountOneWithItsPrice) {
     EXPECT_EQ(caption("btnok"), "Confirm");
 }
 
+TEST_F(CountDialogsTest, TheSaleIsPricedInSilverAloneWithThePurchasesGoldHidden) {
+    sell(3004, 25);
+    ASSERT_TRUE(shown());
+    const auto silver = testsupport::childAt(dialog, symbol + "spr_silver");
+    const auto gold = testsupport::childAt(dialog, symbol + "spr_gold");
+    ASSERT_TRUE(silver && gold);
+    EXPECT_TRUE(silver->visible());
+    EXPECT_FALSE(gold->visible()) << "a sale brings silver, it costs no diamonds";
+}
+
 TEST_F(CountDialogsTest, TheSaleCountStaysBetweenOneAndTheRecordsCount) {
     struct Case {
         std::int32_t maxCount;

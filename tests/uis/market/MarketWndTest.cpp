@@ -463,6 +463,14 @@ TEST_F(BuyItemWndTest, ConfirmingSendsTheRowsOwnIdAndAVipPackGoesOneAtATime) {
     EXPECT_EQ(raised, Strings{"4246 10 1"});
 }
 
+TEST_F(BuyItemWndTest, ThePurchaseIsPricedInGoldAloneWithTheSalesSilverHidden) {
+    show(7);
+    ASSERT_TRUE(part("spr_gold") && part("spr_silver"));
+    EXPECT_TRUE(part("spr_gold")->visible());
+    EXPECT_FALSE(part("spr_silver")->visible()) << "the market sells for gold only";
+    EXPECT_EQ(total(), std::to_string(row(7)->price));
+}
+
 TEST_F(BuyItemWndTest, ConfirmTappedTwiceBeforeTheAnswerBuysOnce) {
     show(7);
     press("btnAdd1");
