@@ -152,7 +152,8 @@ TEST_F(ActivityWndTest, TheSignInPageFollowsTheDay) {
         std::int32_t page;
         bool info;
     };
-    for (const Case c : {Case{5, 1, false}, Case{29, 5, false}, Case{30, 6, true}, Case{61, 11, true}}) {
+    for (const Case c : {Case{1, 0, false}, Case{4, 0, false}, Case{5, 1, false}, Case{29, 5, false}, Case{30, 6, true},
+                         Case{60, 11, true}, Case{61, 11, true}}) {
         SCOPED_TRACE(c.day);
         player->signupday = c.day;
         if (window()) {
