@@ -1,6 +1,7 @@
 // The boss fight and ranking windows in the whole client over the sample tables and the boss
 // layout: what the fight window shows of the record, its relive wait and war end, the hit numbers,
-// its clicks and the paid taps, and the ranking's award button and shares.
+// its clicks, the paid taps and the inspires' prices in their own currencies, and the ranking's
+// award button and shares.
 #include "uis/boss/BossFightRankWnd.h"
 #include "uis/boss/BossFightWnd.h"
 #include "uis/boss/BossRankRanderer.h"

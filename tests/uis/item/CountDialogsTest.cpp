@@ -1,6 +1,7 @@
 // The sale and box-opening dialogs in the whole client over the sample tables and layouts: the
 // item they show, the count each step gives under each dialog's own limits, the silver a sale
-// brings, a fresh count at every opening, and the request that only the confirm sends.
+// brings (and no diamonds), a fresh count at every opening, and the request that only the
+// confirm sends.
 #include "configs/ItemConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"

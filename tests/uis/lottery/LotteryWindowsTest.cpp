@@ -2,7 +2,7 @@
 // the digits, labels and top award they write, the lottery window with its draws left and the
 // try button that decides on the count at the tap, the draw window's reveal (balls 2 to 4, then
 // ball 1) and its refusals, yesterday's record with the player's own result, and today's
-// winners, made anew at each opening and disposed when closed.
+// winners, made anew at each opening and disposed when closed; winners' names shown as written.
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"

@@ -1,8 +1,8 @@
 // The market in the whole client over the sample tables and layouts: its sections and pages, what
-// a card shows for a prop, a discount, a bought VIP pack and a limited offer, where the view
-// button leads for each kind of goods, the limited shop's checks before its one-unit purchase,
-// the countdown, the rebuild when the limited shop opens or closes, and the buy dialog's count,
-// total and request.
+// a card shows for a prop, a discount, a bought VIP pack and a limited offer, every row's price
+// in gold, where the view button leads for each kind of goods, the limited shop's checks before
+// its one-unit purchase at both ends of each bound, the countdown, the rebuild when the limited
+// shop opens or closes, and the buy dialog's count, gold total and one request per confirm.
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"

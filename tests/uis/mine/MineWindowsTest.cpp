@@ -1,6 +1,7 @@
 // The mine windows over the sample layouts: the map tab's pages, counter, arrows, holder lines
 // and card clicks from the model at each fill; the detail's captions, labels, held times and
-// amounts by holder; the robbery log's age prefixes and row kinds.
+// amounts by holder; the robbery log's age prefixes and row kinds; other players' names shown as
+// written.
 #include "common/ClickVO.h"
 #include "global/GlobalVar.h"
 #include "models/MineModel.h"
