@@ -336,6 +336,36 @@ TEST_F(MineMessagesTest, PurchaseShowsItsRowsDiamondPriceAndTappedTwiceBeforeIts
     EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0xBD, 0x10, 0x08, 0x02})) << "the answer lets the next one go";
 }
 
+TEST_F(MineMessagesTest, MyMineTurnsToThePageOfTheOwnMineAtEitherEndOfTheList) {
+    const struct {
+        std::size_t own;
+        std::int32_t page;
+    } cases[] = {{0, 0}, {8, 0}, {9, 1}, {17, 1}};
+    for (const auto& c : cases) {
+        // Eighteen mines, two pages of nine, the player's at that place.
+        protocol::Channel2U_MineOwnerInfo list;
+        list.set_nminequality(1);
+        for (std::size_t i = 0; i < 18; ++i) {
+            const std::int32_t holder = i == c.own ? static_cast<std::int32_t>(SELF) : 0;
+            fillOwner(*list.add_vmineowners(), static_cast<std::int32_t>(i) + 1, 101, holder, holder == 0 ? "" : "Me");
+        }
+        receive(4276, list);
+        raise(EnumProto::U2CHANEL_NMID_Mine_Req, 1);
+        ASSERT_TRUE(client.runUntil([] {
+            const auto map = vexar::cachedWindow<vexar::MineWnd>();
+            return map && map->stage() && testsupport::firstOfType<vexar::TabMainMine>(map);
+        }));
+        const auto tab = testsupport::firstOfType<vexar::TabMainMine>(vexar::cachedWindow<vexar::MineWnd>());
+        tab->currPage(c.page == 0 ? 1 : 0);
+        const auto button = testsupport::firstBelow(tab, "btnselfmine");
+        ASSERT_TRUE(button);
+        alerts.clear();
+        client.tap(*button);
+        EXPECT_EQ(tab->currentPage(), c.page) << "the own mine at " << c.own;
+        EXPECT_TRUE(alerts.empty()) << "the own mine at " << c.own;
+    }
+}
+
 TEST_F(MineMessagesTest, APurchaseSetsTheServersCountAndARefusalChangesNothing) {
     counters(0, false);
     protocol::Channel2U_BuyAttactCount answer;
