@@ -1,6 +1,5 @@
 #include "vxrClient.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/init/InitBeansCMD.h"
 #include "commands/init/InitPlatformCMD.h"
 #include "commands/init/RegConfigsCMD.h"
@@ -13,6 +12,7 @@
 #include "global/GlobalFunction.h"
 #include "global/GlobalString.h"
 #include "global/GlobalVar.h"
+#include "global/NewLoginHooks.h"
 #include "platform/console/DebugConsole.h"
 #include "platform/container/Container.h"
 #include "platform/engine/DisplayEngine.h"

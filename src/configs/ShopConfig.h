@@ -4,6 +4,7 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "global/NewLoginHooks.h"
 
 #include <cstdint>
 #include <limits>
@@ -77,6 +78,10 @@ private:
     std::shared_ptr<PilotConfig> m_pilotConfig;
     std::shared_ptr<EquipConfig> m_equipConfig;
     std::shared_ptr<ItemConfig> m_itemConfig;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "ShopConfig", [this] { quitGame(); });
 };
 
 } // namespace vexar

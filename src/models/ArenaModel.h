@@ -3,6 +3,7 @@
 // arena messages; read by the arena, top-ten and title windows and by the mail box.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <array>
@@ -39,6 +40,11 @@ public:
     // Empty slots are null; slots are overwritten and emptied, never added or removed.
     std::array<std::shared_ptr<RankInfoVO>, RANK_ROWS> rankList{};
     std::array<std::shared_ptr<ChallengerVO>, CHALLENGER_SLOTS> challengerVec{};
+
+private:
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "ArenaModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

@@ -4,6 +4,7 @@
 // countdown that keeps it fresh. The campaign messages fill it; the campaign windows read it.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "models/vo/BattleBaseVO.h"
 #include "platform/container/Bean.h"
 
@@ -126,6 +127,10 @@ private:
     std::optional<FamilyList> m_families;
     // The 30-second mark of the seconds left last asked for during this climb.
     std::optional<std::int32_t> m_askedMark;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Campaign, "BattleModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

@@ -4,6 +4,7 @@
 // opening ask). Nothing here runs before the server clock is known. quitGame forgets the account.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <memory>
@@ -59,6 +60,10 @@ private:
     std::shared_ptr<const platform::WallClock> m_clock;
     // Server seconds, whole, of the last ranking refresh.
     double _lastRankTime = 0;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::WorldBoss, "BossWarModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "global/NewLoginHooks.h"
 
 #include <array>
 #include <cstddef>
@@ -39,6 +40,10 @@ private:
     void load() override;
 
     Dict m_dict;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Campaign, "DailyBattleModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

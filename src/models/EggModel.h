@@ -4,6 +4,7 @@
 // the login screen forgets the previous account's state.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -66,6 +67,11 @@ public:
 
     // Forgets the account's eggs and board.
     void quitGame();
+
+private:
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "EggModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

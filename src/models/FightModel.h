@@ -5,6 +5,7 @@
 // gains to the player, so the money and player-data pushes hold back what it will add.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -120,6 +121,10 @@ private:
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
     std::shared_ptr<platform::SoundManager> m_sounds;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Campaign, "FightModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

@@ -5,6 +5,7 @@
 // UPDATE_GUILDMEMBER (1 members, 0 applicants), UPDATE_GUILDINFO and UPDATE_GUILDLIST.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <array>
@@ -148,6 +149,10 @@ private:
     std::shared_ptr<GuildInfoVO> m_selfGuildInfo;
     std::shared_ptr<GuildMemberVO> m_selfInfo;
     bool m_applicantsReceived = false;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Guild, "GuildModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

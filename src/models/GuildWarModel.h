@@ -5,6 +5,7 @@
 // GUILD_WAR_USER_LOG and GUILD_WAR_LOG. quitGame forgets the account's war.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -82,6 +83,10 @@ private:
     std::shared_ptr<const platform::WallClock> m_clock;
     // The player's guild when the held bracket came.
     std::int32_t m_recordsGuildId = 0;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::GuildWar, "GuildWarModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

@@ -4,6 +4,7 @@
 // forgets them.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -42,6 +43,10 @@ public:
 
 private:
     bool m_built = false;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "HonorShopModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

@@ -4,6 +4,7 @@
 // forgets the account's draws, numbers and winners; the slots keep their ranks and bonuses.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "models/vo/LotteryVO.h"
 #include "platform/container/Bean.h"
 
@@ -32,6 +33,10 @@ private:
     void readBonuses();
 
     std::shared_ptr<TableSource> m_tables;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "LotteryModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

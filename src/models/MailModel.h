@@ -6,6 +6,7 @@
 // UPDATE_MAILBOX; CHECK_NOTIFY refreshes. A model bean; quitGame forgets the account.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/anim/Animatable.h"
 #include "platform/container/Bean.h"
 
@@ -110,6 +111,10 @@ private:
     std::unique_ptr<HTTPLoader> m_versionLoader;
     std::unique_ptr<HTTPLoader> m_noticeLoader;
     std::shared_ptr<Cookie> m_accountStore;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Mail, "MailModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

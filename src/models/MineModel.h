@@ -4,6 +4,7 @@
 // server clock and forgets the account when the player quits.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <array>
@@ -69,6 +70,10 @@ public:
 
 private:
     std::int32_t indexWhere(std::int32_t grade, bool byOwner, std::uint32_t id) const;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Mines, "MineModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

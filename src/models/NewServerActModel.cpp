@@ -7,11 +7,9 @@
 #include "configs/PilotConfig.h"
 #include "configs/TableRow.h"
 #include "configs/VexarConfig.h"
-#include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "models/vo/NewServerActVO.h"
 #include "platform/container/Injector.h"
-#include "platform/container/Wiring.h"
 #include "platform/ui/ListCollection.h"
 
 namespace vexar {
@@ -55,10 +53,6 @@ const char* infoAttribute(const std::string& language) {
 
 NewServerActModel::NewServerActModel()
     : ConfigReader("NewServerActModel"), lstAct(std::make_shared<platform::ListCollection>()) {}
-
-void NewServerActModel::wire(platform::Wiring& wiring) {
-    wiring.on(EnumEventType::QUIT_GAME, [this](bool) { quitGame(); });
-}
 
 void NewServerActModel::injectTables(platform::Injector& injector) {
     injector.inject(m_itemConfig);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "configs/ConfigReader.h"
+#include "global/NewLoginHooks.h"
 
 #include <cstdint>
 #include <map>
@@ -31,8 +32,6 @@ public:
 
     NewServerActModel();
 
-    void wire(platform::Wiring& wiring) override;
-
     // The activity of that id (the later row of a repeated id), or null.
     std::shared_ptr<NewServerActVO> getActivityByID(std::int64_t id) const;
     // Every activity ends at the given time from now on.
@@ -57,6 +56,10 @@ private:
     std::shared_ptr<EquipConfig> m_equipConfig;
     std::shared_ptr<ItemConfig> m_itemConfig;
     std::shared_ptr<CrispConfig> m_crispConfig;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "NewServerActModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

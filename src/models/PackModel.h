@@ -5,6 +5,7 @@
 // entries.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -73,6 +74,10 @@ private:
     std::shared_ptr<CrispConfig> m_crispConf;
     std::optional<ItemList> m_items;
     ItemList m_fragments;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "PackModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

@@ -7,6 +7,7 @@
 // receipts wait for confirmation. A model bean; ServerTimeCMD feeds it.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/anim/Animatable.h"
 #include "platform/container/Bean.h"
 
@@ -100,6 +101,10 @@ private:
     double m_pingCounter = -1;
     // Of the whole run, not of one login: receipts belong to the device.
     std::set<std::string> m_committed;
+
+    // Stops pinging and drops the pending receipts at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Ping, "PingModel", [this] { stopCSPing(); });
 };
 
 } // namespace vexar

@@ -6,6 +6,7 @@
 // step calls init(), the login, top-up, settings and quitting features call the rest.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 #include "services/IPlatformService.h"
 
@@ -88,6 +89,10 @@ private:
     std::shared_ptr<SocketService> m_socketServ;
     std::shared_ptr<PayConfig> m_payConfig;
     std::unique_ptr<IPlatformService> _service;
+
+    // No product of the last account stays the one being paid.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "PlatformModel", [this] { currItem = nullptr; });
 };
 
 } // namespace vexar

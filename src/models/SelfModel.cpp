@@ -206,6 +206,11 @@ std::string SelfModel::checkLimitStr() const {
     return {};
 }
 
+void SelfModel::startAnew() {
+    bFirst = true;
+    vecSmeltSrc.clear();
+}
+
 void SelfModel::quitGame() {
     lstChatWorld.removeAll();
     lstChatGuild.removeAll();

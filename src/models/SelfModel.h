@@ -6,6 +6,7 @@
 // answer commands of every feature write into it and the windows read it; it raises no events.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 #include "platform/ui/ListCollection.h"
 
@@ -149,6 +150,8 @@ public:
     platform::ListCollection lstChatSys;
 
 private:
+    // Bring the first-visit flag and the smelting sources back as a new login finds them.
+    void startAnew();
     bool isUnworn(const std::shared_ptr<EquipVO>& piece) const;
     // The smelting sources that are no longer among the unworn pieces leave the sources.
     void dropTakenSmeltSources();
@@ -160,6 +163,13 @@ private:
     bool isInsideExpTable(const VexarVO& mech) const;
 
     std::shared_ptr<VexarExpConfig> m_vexarExpConf;
+
+    // The next city visit opens as after a new login, with no smelting sources.
+    NewLoginHooks::Held m_startAnew =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Player, "SelfModel", [this] { startAnew(); });
+    // Forgets the account's chat and lists at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Chat, "SelfModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

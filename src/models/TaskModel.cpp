@@ -1,18 +1,12 @@
 #include "models/TaskModel.h"
 
-#include "enums/EnumEventType.h"
 #include "enums/EnumTaskState.h"
 #include "enums/EnumTaskType.h"
 #include "models/vo/TaskVO.h"
-#include "platform/container/Wiring.h"
 
 #include <algorithm>
 
 namespace vexar {
-
-void TaskModel::wire(platform::Wiring& wiring) {
-    wiring.on(EnumEventType::QUIT_GAME, [this](bool) { quitGame(); });
-}
 
 void TaskModel::init(TaskList tasks) { m_tasks = std::move(tasks); }
 

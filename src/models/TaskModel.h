@@ -4,6 +4,7 @@
 // quitting the game drops it, so a new account never sees the previous one's tasks.
 #pragma once
 
+#include "global/NewLoginHooks.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -18,8 +19,6 @@ class TaskVO;
 class TaskModel : public platform::Bean {
 public:
     using TaskList = std::vector<std::shared_ptr<TaskVO>>;
-
-    void wire(platform::Wiring& wiring) override;
 
     // Replaces the list by the given one.
     void init(TaskList tasks);
@@ -38,6 +37,10 @@ public:
 
 private:
     std::optional<TaskList> m_tasks;
+
+    // Forgets the account at each new login, for as long as this lives.
+    NewLoginHooks::Held m_newLogin =
+        NewLoginHooks::hold(NewLoginHooks::Turn::Account, "TaskModel", [this] { quitGame(); });
 };
 
 } // namespace vexar

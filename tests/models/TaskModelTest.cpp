@@ -2,10 +2,8 @@
 // other out of the list, the badge that type 12 never lights, and quitting that drops the list.
 #include "models/TaskModel.h"
 
-#include "enums/EnumEventType.h"
+#include "global/NewLoginHooks.h"
 #include "models/vo/TaskVO.h"
-#include "platform/container/Container.h"
-#include "platform/events/EventDispatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -64,14 +62,11 @@ TEST(TaskModelTest, AddingBeforeTheFirstListStartsOne) {
 }
 
 TEST(TaskModelTest, QuittingTheGameDropsTheList) {
-    platform::EventDispatcher root;
-    platform::Container container(root, platform::ViewGroups{});
-    auto model = std::make_shared<TaskModel>();
-    container.addBean(platform::BeanAddition::of(model));
-    model->init({task(5, 1, 7, 2)});
-    container.dispatcher().dispatch(vexar::EnumEventType::QUIT_GAME, false);
-    EXPECT_EQ(model->getCurrentTask(), nullptr) << "a new account's badge shows none of the old tasks";
-    EXPECT_FALSE(model->hasEndTask());
+    TaskModel model;
+    model.init({task(5, 1, 7, 2)});
+    vexar::NewLoginHooks::runAll();
+    EXPECT_EQ(model.getCurrentTask(), nullptr) << "a new account's badge shows none of the old tasks";
+    EXPECT_FALSE(model.hasEndTask());
 }
 
 } // namespace

@@ -1,28 +1,12 @@
 #include "commands/common/QuitGameCMD.h"
 
-#include "commands/common/NewLoginHooks.h"
-#include "configs/ShopConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GameSession.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "global/NewLoginHooks.h"
 #include "login/LoginModel.h"
-#include "models/ArenaModel.h"
-#include "models/BossWarModel.h"
-#include "models/GuildModel.h"
-#include "models/GuildWarModel.h"
-#include "models/HonorShopModel.h"
-#include "models/MineModel.h"
-#include "models/PackModel.h"
-#include "models/EggModel.h"
-#include "models/LotteryModel.h"
-#include "models/MailModel.h"
-#include "models/BattleModel.h"
-#include "models/DailyBattleModel.h"
-#include "models/FightModel.h"
-#include "models/PingModel.h"
 #include "models/PlatformModel.h"
-#include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
@@ -55,45 +39,25 @@ void QuitGameCMD::inject(platform::Injector& injector) {
     injector.inject(m_viewManager);
     injector.inject(m_socketServ);
     injector.inject("mc_arrow", m_arrow);
-    injector.inject(m_pingModel);
     injector.inject(m_loginModel);
-    injector.inject(m_selfModel);
-    injector.inject(m_mailModel);
-    injector.inject(m_lotteryModel);
-    injector.inject(m_eggModel);
-    injector.inject(m_arenaModel);
-    injector.inject(m_bossWarModel);
-    injector.inject(m_honorShopModel);
-    injector.inject(m_packModel);
-    injector.inject(m_mineModel);
-    injector.inject(m_shopConfig);
-    injector.inject(m_guildModel);
-    injector.inject(m_guildWarModel);
-    injector.inject(m_battleModel);
-    injector.inject(m_fightModel);
-    injector.inject(m_dailyBattleModel);
     injector.inject(m_platformModel);
     injector.inject(m_loaders);
     injector.inject(m_sounds);
 }
 
-// The order matters.
+// The order matters: the account is forgotten before its windows are put away, and everything is
+// reset before the kit logs out and the zones are asked for.
 void QuitGameCMD::execute(const bool& platformLogout) {
     recomputeZones();
     resetLoginState();
-    startSelfAnew();
-    resetCampaign();
-    stopPing();
-    quitSelf();
+    forgetTheAccount();
     takeOffGuideArrow();
-    forgetGuildWar();
     emptyLayers();
     stopSounds();
     closeSockets();
     disposeCachedWindows();
     disposeUncachedWindows();
     unloadFeatureGroups();
-    NewLoginHooks::runAll();
     logOutOfThePlatform(platformLogout);
     showZones(platformLogout);
 }
@@ -108,47 +72,13 @@ void QuitGameCMD::resetLoginState() {
     GameSession::newLogin();
 }
 
-void QuitGameCMD::startSelfAnew() {
-    // The next city visit opens as after a new login.
-    m_selfModel->bFirst = true;
-    m_bossWarModel->quitGame();
-    m_mineModel->quitGame();
-    // The whole guild state goes: the next account must not see this one's guild, its list or its
-    // buildings.
-    m_guildModel->quitGame();
-    m_selfModel->vecSmeltSrc.clear();
-}
-
-void QuitGameCMD::resetCampaign() {
-    m_battleModel->quitGame();
-    m_fightModel->quitGame();
-    m_dailyBattleModel->quitGame();
-}
-
-void QuitGameCMD::stopPing() {
-    m_pingModel->stopCSPing();
-    // No product of this account stays the one being paid.
-    m_platformModel->currItem = nullptr;
-}
-
-void QuitGameCMD::quitSelf() {
-    m_selfModel->quitGame();
-    m_mailModel->quitGame();
-    m_lotteryModel->quitGame();
-    m_eggModel->quitGame();
-    m_arenaModel->quitGame();
-    m_honorShopModel->quitGame();
-    m_packModel->quitGame();
-    m_shopConfig->quitGame();
+// Every model and list that registered what it must forget, turn by turn.
+void QuitGameCMD::forgetTheAccount() {
+    NewLoginHooks::runAll();
 }
 
 void QuitGameCMD::takeOffGuideArrow() {
     m_arrow->removeFromParent();
-}
-
-// The next account starts with no room, no bracket and no war log.
-void QuitGameCMD::forgetGuildWar() {
-    m_guildWarModel->quitGame();
 }
 
 void QuitGameCMD::emptyLayers() {

@@ -1,13 +1,13 @@
 // Runs on QUIT_GAME: the soft reset that takes a logged-in client back to the zone list as if it
 // had just started, without restarting the process. Code, tables, the container, the timers and
 // the wait and loading windows stay; the login's state of the session (the fight speed and the
-// guild-war waits), the player's first-visit flag, guild, smelting sources and chat, the
-// arena, the campaign, pinging, the guide arrow, both window layers, the sounds playing, the connections,
-// every other cached window, the windows that no cache holds (made anew at each login, as the
-// login and character-creation windows are), the feature groups and whatever registered in
-// NewLoginHooks are reset. Data true also logs out of the platform kit. Raised by the settings
-// window and by the OK of the lost-connection, loader-error, login-refusal and wait time-out
-// alerts, and by the platform kits' logout notices.
+// guild-war waits), whatever registered in NewLoginHooks (the models' records of the account,
+// pinging, lists half received), the guide arrow, both window layers, the sounds playing, the
+// connections, every other cached window, the windows that no cache holds (made anew at each
+// login, as the login and character-creation windows are) and the feature groups are reset. Data
+// true also logs out of the platform kit. Raised by the settings window and by the OK of the
+// lost-connection, loader-error, login-refusal and wait time-out alerts, and by the platform
+// kits' logout notices.
 #pragma once
 
 #include "platform/container/TypedCommand.h"
@@ -25,24 +25,8 @@ class SoundManager;
 
 namespace vexar {
 
-class ArenaModel;
-class BossWarModel;
-class HonorShopModel;
-class PackModel;
-class MineModel;
-class ShopConfig;
-class GuildModel;
-class GuildWarModel;
-class BattleModel;
-class DailyBattleModel;
-class EggModel;
-class FightModel;
 class LoginModel;
-class LotteryModel;
-class MailModel;
-class PingModel;
 class PlatformModel;
-class SelfModel;
 class SocketService;
 class TQViewManager;
 
@@ -67,12 +51,8 @@ public:
 private:
     void recomputeZones();
     void resetLoginState();
-    void startSelfAnew();
-    void resetCampaign();
-    void stopPing();
-    void quitSelf();
+    void forgetTheAccount();
     void takeOffGuideArrow();
-    void forgetGuildWar();
     void emptyLayers();
     void stopSounds();
     void closeSockets();
@@ -86,23 +66,7 @@ private:
     std::shared_ptr<TQViewManager> m_viewManager;
     std::shared_ptr<SocketService> m_socketServ;
     std::shared_ptr<platform::MovieClip> m_arrow;
-    std::shared_ptr<PingModel> m_pingModel;
     std::shared_ptr<LoginModel> m_loginModel;
-    std::shared_ptr<SelfModel> m_selfModel;
-    std::shared_ptr<MailModel> m_mailModel;
-    std::shared_ptr<LotteryModel> m_lotteryModel;
-    std::shared_ptr<EggModel> m_eggModel;
-    std::shared_ptr<ArenaModel> m_arenaModel;
-    std::shared_ptr<BossWarModel> m_bossWarModel;
-    std::shared_ptr<HonorShopModel> m_honorShopModel;
-    std::shared_ptr<PackModel> m_packModel;
-    std::shared_ptr<MineModel> m_mineModel;
-    std::shared_ptr<ShopConfig> m_shopConfig;
-    std::shared_ptr<GuildModel> m_guildModel;
-    std::shared_ptr<GuildWarModel> m_guildWarModel;
-    std::shared_ptr<BattleModel> m_battleModel;
-    std::shared_ptr<FightModel> m_fightModel;
-    std::shared_ptr<DailyBattleModel> m_dailyBattleModel;
     std::shared_ptr<PlatformModel> m_platformModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
     std::shared_ptr<platform::SoundManager> m_sounds;

@@ -1,13 +1,15 @@
-#include "commands/common/NewLoginHooks.h"
+#include "global/NewLoginHooks.h"
 
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 using vexar::NewLoginHooks;
+using Turn = vexar::NewLoginHooks::Turn;
 
 namespace {
 
@@ -70,6 +72,56 @@ TEST_F(NewLoginHooksTest, HooksAddedOrRemovedDuringARunTakeEffectFromTheNextRun)
     ran.clear();
     NewLoginHooks::runAll();
     EXPECT_EQ(ran, (std::vector<std::string>{"first", "late"}));
+}
+
+// An object of a class that forgets its state at a new login, as a model does.
+struct Holder {
+    Holder(Turn turn, const std::string& name, std::vector<std::string>& ran)
+        : held(NewLoginHooks::hold(turn, name, [name, &ran] { ran.push_back(name); })) {}
+
+    NewLoginHooks::Held held;
+};
+
+TEST_F(NewLoginHooksTest, HooksRunTurnByTurnWhateverOrderTheyRegisteredIn) {
+    NewLoginHooks::add("first", [this] { ran.push_back("list"); });
+    const Holder mail(Turn::Mail, "mail", ran);
+    const Holder player(Turn::Player, "player", ran);
+    const Holder secondMail(Turn::Mail, "second mail", ran);
+    const Holder campaign(Turn::Campaign, "campaign", ran);
+
+    NewLoginHooks::runAll();
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"player", "campaign", "mail", "second mail", "list"}));
+}
+
+TEST_F(NewLoginHooksTest, AHeldHookRunsWhileItsHolderLivesAndEachHolderOfAClassHasItsOwn) {
+    const std::size_t before = NewLoginHooks::count();
+    auto first = std::make_unique<Holder>(Turn::Account, "model", ran);
+    const Holder second(Turn::Account, "model", ran);
+    EXPECT_EQ(NewLoginHooks::count(), before + 2);
+    EXPECT_FALSE(NewLoginHooks::remove("model")) << "a held hook goes only with its holder";
+
+    NewLoginHooks::runAll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"model", "model"}));
+
+    first.reset();
+    ran.clear();
+    NewLoginHooks::runAll();
+    EXPECT_EQ(ran, (std::vector<std::string>{"model"}));
+    EXPECT_EQ(NewLoginHooks::count(), before + 1);
+}
+
+TEST_F(NewLoginHooksTest, AHolderThatGoesDuringARunIsNotCalledAfterwards) {
+    auto later = std::make_unique<Holder>(Turn::Account, "later", ran);
+    const Holder earlier(Turn::Player, "earlier", ran);
+    const auto dropping = NewLoginHooks::hold(Turn::Guild, "dropping", [&] {
+        ran.push_back("dropping");
+        later.reset();
+    });
+
+    NewLoginHooks::runAll();
+
+    EXPECT_EQ(ran, (std::vector<std::string>{"earlier", "dropping"}));
 }
 
 } // namespace

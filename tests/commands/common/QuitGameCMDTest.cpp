@@ -1,7 +1,6 @@
 #include "commands/common/QuitGameCMD.h"
 
 #include "commands/common/CoreCommandsHarness.h"
-#include "commands/common/NewLoginHooks.h"
 #include "configs/AdvancePlanConfig.h"
 #include "configs/AdvanceidConfig.h"
 #include "configs/BattleConfig.h"
@@ -19,6 +18,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalVar.h"
+#include "global/NewLoginHooks.h"
 #include "login/LoginModel.h"
 #include "login/ZoneVO.h"
 #include "models/ArenaModel.h"
@@ -60,6 +60,8 @@
 #include "models/PlatformModel.h"
 #include "models/vo/ChargeVO.h"
 #include "models/SelfModel.h"
+#include "models/TaskModel.h"
+#include "models/vo/TaskVO.h"
 #include "models/vo/BattleFamilyVO.h"
 #include "models/vo/BattleVO.h"
 #include "models/vo/ClimbFloorDataVO.h"
@@ -71,6 +73,7 @@
 #include "services/SocketService.h"
 #include "support/EventLog.h"
 #include "support/LogCapture.h"
+#include "support/session/FreshSession.h"
 #include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/TimerManager.h"
 #include "views/TQViewManager.h"
@@ -78,6 +81,7 @@
 #include <any>
 #include <functional>
 #include <gtest/gtest.h>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -605,6 +609,98 @@ TEST_F(QuitGameCMDTest, TheNextLoginStartsWithTheLoginsStateAfreshWhileTheSettin
     EXPECT_TRUE(GlobalVar::g_bSummer) << "the server list is the client's";
     EXPECT_EQ(GlobalVar::g_chineseNum[0], "1");
     EXPECT_EQ(GlobalVar::g_ServerTime, 5000) << "the ping model's clock runs on";
+}
+
+// The account is forgotten turn by turn, in the order the models stand in the reset, and all of it
+// while its windows are still up: each mark says whether one more part is forgotten.
+TEST_F(QuitGameCMDTest, TheAccountIsForgottenPartByPartInItsOrderBeforeTheWindowsGo) {
+    using Turn = vexar::NewLoginHooks::Turn;
+    playSome();
+    startPinging();
+    battleModel->lastAttackBattleID = 305;
+    auto title = std::make_shared<vexar::TitleVO>();
+    title->salary = 100;
+    selfModel->playerVO->title = title;
+    mailModel->getAllMail();
+    lotteryModel->lotteryvo.nremaincount = 4;
+    mineModel->userMineInfo = std::make_shared<vexar::MineBattleInfo>();
+    const auto boss = bossWarModel->bossWarVO;
+    const auto war = guildWarModel->guildWarVO;
+    int accumulatorClears = 0;
+    vexar::NewLoginHooks::add("test accumulator", [&] { ++accumulatorClears; });
+    auto guild = cached("GuildWnd");
+    viewManager->addView(guild, TQViewManager::UI_LAYER);
+
+    const std::vector<std::function<bool()>> forgotten{
+        [&] { return selfModel->bFirst; },
+        [&] { return battleModel->lastAttackBattleID == 1; },
+        [&] { return guildModel->userGuildVO == nullptr; },
+        [&] { return bossWarModel->bossWarVO != boss; },
+        [&] { return mineModel->userMineInfo == nullptr; },
+        [&] { return pingModel->arrPay.empty(); },
+        [&] { return selfModel->lastChatTime == -1; },
+        [&] { return mailModel->lstMail->length() == 0; },
+        [&] { return guildWarModel->guildWarVO != war; },
+        [&] { return lotteryModel->lotteryvo.nremaincount == 0; },
+        [&] { return accumulatorClears == 1; },
+    };
+    std::vector<std::string> marks;
+    const auto mark = [&] {
+        std::string line;
+        for (const auto& isForgotten : forgotten) {
+            line += isForgotten() ? '1' : '0';
+        }
+        marks.push_back(line + (viewManager->stackView().empty() ? " windows gone" : ""));
+    };
+    // Each marks last in its turn, after the fixture's models.
+    struct Observer {
+        Observer(Turn turn, std::function<void()> mark)
+            : held(vexar::NewLoginHooks::hold(turn, "observer", mark)) {}
+        vexar::NewLoginHooks::Held held;
+    };
+    std::list<Observer> observers;
+    for (const Turn turn :
+         {Turn::Player, Turn::Campaign, Turn::Guild, Turn::WorldBoss, Turn::Mines, Turn::Ping, Turn::Chat,
+          Turn::Mail, Turn::GuildWar, Turn::Account, Turn::Received}) {
+        observers.emplace_back(turn, mark);
+    }
+
+    dispatcher().dispatch(EnumEventType::QUIT_GAME, false);
+
+    EXPECT_EQ(marks, (std::vector<std::string>{"10000000000", "11000000000", "11100000000", "11110000000",
+                                               "11111000000", "11111100000", "11111110000", "11111111000",
+                                               "11111111100", "11111111110", "11111111111"}));
+}
+
+// A model declares what it forgets where it lives; quitting and each test's fresh session run the
+// same list, so neither leaves anything of the account behind.
+TEST_F(QuitGameCMDTest, QuittingAndTheFreshSessionBothForgetWhatTheModelsDeclare) {
+    const std::pair<const char*, std::function<void()>> resets[] = {
+        {"quitting", [this] { dispatcher().dispatch(EnumEventType::QUIT_GAME, false); }},
+        {"fresh session", [] { testsupport::startFreshSession(); }},
+    };
+    for (const auto& [name, reset] : resets) {
+        vexar::TaskModel tasks;
+        auto task = std::make_shared<vexar::TaskVO>();
+        task->id = 5;
+        tasks.init({task});
+        playSome();
+        battleModel->lastAttackBattleID = 305;
+        GlobalVar::g_speedFactor = 2;
+        int accumulatorClears = 0;
+        vexar::NewLoginHooks::add("test accumulator", [&] { ++accumulatorClears; });
+
+        reset();
+
+        EXPECT_EQ(tasks.getCurrentTask(), nullptr) << name;
+        EXPECT_TRUE(selfModel->bFirst) << name;
+        EXPECT_EQ(selfModel->lastChatTime, -1) << name;
+        EXPECT_EQ(guildModel->userGuildVO, nullptr) << name;
+        EXPECT_EQ(battleModel->lastAttackBattleID, 1) << name;
+        EXPECT_EQ(GlobalVar::g_speedFactor, 1) << name;
+        EXPECT_EQ(accumulatorClears, 1) << name;
+        vexar::NewLoginHooks::remove("test accumulator");
+    }
 }
 
 // Only the data true logs out of the kit.

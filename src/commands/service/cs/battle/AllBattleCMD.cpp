@@ -1,7 +1,7 @@
 #include "commands/service/cs/battle/AllBattleCMD.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "configs/BattleConfig.h"
+#include "global/NewLoginHooks.h"
 #include "models/BattleModel.h"
 #include "models/vo/BattleVO.h"
 #include "platform/container/Injector.h"

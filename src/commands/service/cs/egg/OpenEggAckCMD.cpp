@@ -1,11 +1,11 @@
 #include "commands/service/cs/egg/OpenEggAckCMD.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/vexar/OrganismTables.h"
 #include "configs/AdvanceConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"

@@ -1,9 +1,9 @@
 #include "commands/service/cs/equip/AllEquipCMD.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/equip/EquipRecords.h"
 #include "configs/EquipConfig.h"
 #include "enums/EnumEquip.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/EquipVO.h"
 #include "models/vo/PlayerVO.h"

@@ -1,8 +1,8 @@
 #include "commands/service/cs/formation/AllVexarWithPilotCMD.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "configs/PilotConfig.h"
 #include "enums/EnumEventType.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"

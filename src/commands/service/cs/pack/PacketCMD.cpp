@@ -1,9 +1,9 @@
 #include "commands/service/cs/pack/PacketCMD.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/pack/BagRecord.h"
 #include "configs/ItemConfig.h"
 #include "configs/ShopConfig.h"
+#include "global/NewLoginHooks.h"
 #include "models/PackModel.h"
 #include "models/vo/ItemVO.h"
 #include "models/vo/ShopVO.h"

@@ -1,9 +1,9 @@
 #include "commands/service/cs/pilot/AllPilotCMD.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/pilot/PilotRecords.h"
 #include "configs/PilotConfig.h"
 #include "configs/TalentConfig.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"

@@ -1,10 +1,10 @@
 #include "commands/service/cs/vexar/AllVexarCMD.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/vexar/OrganismTables.h"
 #include "configs/AdvanceConfig.h"
 #include "configs/VexarConfig.h"
 #include "configs/VexarExpConfig.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/EquipVO.h"
 #include "models/vo/PlayerVO.h"

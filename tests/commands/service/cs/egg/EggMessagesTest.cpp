@@ -2,11 +2,11 @@
 // eggs, the replies of an opening (counted off one by one, errors included, the result only after
 // the last and only with a mech), the free-egg and board pushes, the claim answer, and a new login
 // that leaves nothing of an opening behind.
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/egg/OpenEggAckCMD.h"
 #include "commands/service/cs/vexar/ComposeVexarAckCMD.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumQuality.h"
+#include "global/NewLoginHooks.h"
 #include "models/EggModel.h"
 #include "models/vo/VexarBaseVO.h"
 #include "models/vo/VexarVO.h"

@@ -2,11 +2,11 @@
 // lists, the equip, sale and strengthening answers keep the lists, the mechs' slots and the
 // unworn pieces in step with their events in order, and each request goes out as the frame the
 // server reads.
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/equip/AllEquipCMD.h"
 #include "common/ChangeEquipReqVO.h"
 #include "enums/EnumEquip.h"
 #include "enums/EnumEventType.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/AutoStrongVO.h"
 #include "models/vo/EquipVO.h"

@@ -3,8 +3,8 @@
 // two requests and answers, and the technology answer.
 #include "FormationClient.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "enums/EnumEventType.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TechVO.h"

@@ -3,9 +3,9 @@
 // and tell the windows; a new login starts a new load, and quitting keeps nothing of the account.
 #include "support/client/GameServerMessages.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/pack/PacketCMD.h"
 #include "enums/EnumEventType.h"
+#include "global/NewLoginHooks.h"
 #include "models/PackModel.h"
 #include "models/vo/ItemVO.h"
 #include "platform/container/Container.h"

@@ -3,9 +3,9 @@
 // push sets; and nothing of a half-received roster crossing into the next login.
 #include "PilotClient.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/pilot/AllPilotCMD.h"
 #include "enums/EnumEventType.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"

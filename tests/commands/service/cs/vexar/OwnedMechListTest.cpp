@@ -4,9 +4,9 @@
 // into the next login.
 #include "support/client/MechClient.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/vexar/AllVexarCMD.h"
 #include "enums/EnumEquip.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/ChargeQualityVO.h"
 #include "models/vo/EquipVO.h"

@@ -3,9 +3,9 @@
 // re-sort back and its reset at a new login, and refused answers that change nothing.
 #include "support/client/MechClient.h"
 
-#include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/vexar/ComposeVexarAckCMD.h"
 #include "enums/EnumEventType.h"
+#include "global/NewLoginHooks.h"
 #include "models/SelfModel.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
