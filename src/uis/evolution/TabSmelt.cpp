@@ -7,6 +7,7 @@
 #include "models/vo/EquipVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -119,7 +120,7 @@ void TabSmelt::updateTime(double serverTime) {
     const double nextUse = player.smeltRecoveryTime + SelfModel::SMELT_PERIOD;
     const bool counting = player.smeltRecoveryTime != 0 && serverTime < nextUse;
     for (const char* name : {"txttime", "txtsmelt"}) {
-        if (const auto text = field(name)) {
+        if (const auto text = platform::child<platform::TextField>(frame(), name, "TabSmelt")) {
             text->setVisible(counting);
         }
     }

@@ -13,6 +13,7 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
 #include "uis/common/IconProxy.h"
@@ -37,8 +38,7 @@ void showNumber(const std::shared_ptr<platform::Sprite>& badge, std::int32_t num
     if (!badge) {
         return;
     }
-    if (const auto field =
-            std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(badge, "txtnum"))) {
+    if (const auto field = platform::child<platform::TextField>(badge, "txtnum", "FloorBattleWnd")) {
         field->setText(std::to_string(number));
     }
 }
@@ -99,7 +99,7 @@ void FloorBattleWnd::buildControls(const std::shared_ptr<platform::Sprite>& layo
 }
 
 std::shared_ptr<platform::TextField> FloorBattleWnd::text(const char* name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_layout, name));
+    return platform::child<platform::TextField>(m_layout, name, "FloorBattleWnd");
 }
 
 void FloorBattleWnd::setPlayervo(const std::shared_ptr<PlayerVO>& player) {

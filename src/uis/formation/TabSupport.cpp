@@ -5,6 +5,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "uis/common/IconProxy.h"
@@ -42,8 +43,8 @@ TabSupport::TabSupport() {
             holder->addQuiackChild(cell.icon);
         }
         cell.lock = helper.getChildByName(partner, "lock");
-        cell.info = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(partner, "info"));
-        cell.quality = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(partner, "info.quality"));
+        cell.info = platform::child<platform::MovieClip>(partner, "info", "TabSupport");
+        cell.quality = platform::child<platform::MovieClip>(partner, "info.quality", "TabSupport");
         cell.name = helper.getTextFieldByName(partner, "info.txtname");
         helper.createUnvisibleBtn(s_commSwf(), kCellWidth, kCellHeight, static_cast<std::int32_t>(partner->x()),
                                   static_cast<std::int32_t>(partner->y()), std::string(kCellButton) + pos,

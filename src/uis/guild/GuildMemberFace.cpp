@@ -2,6 +2,7 @@
 
 #include "global/GlobalString.h"
 #include "models/vo/GuildMemberVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -23,7 +24,7 @@ constexpr std::int32_t GOLD = 2;
 constexpr std::int32_t GOLD2 = 3;
 
 std::shared_ptr<platform::TextField> textOf(const std::shared_ptr<platform::Sprite>& card, const char* name) {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(card, name));
+    return platform::child<platform::TextField>(card, name, "GuildMemberFace");
 }
 
 } // namespace
@@ -33,8 +34,7 @@ void GuildMemberFace::fill(const std::shared_ptr<platform::Sprite>& card, IconPr
     setText(textOf(card, "txtlevel"), GlobalString::Lv + std::to_string(member.nuserlv));
     setText(textOf(card, "txtzhanli"), std::to_string(member.nuserpower));
     setText(textOf(card, "txtarena"), std::to_string(member.nArenaRank));
-    stopAt(std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(card, "online")),
-           member.bOnline ? 0 : 1);
+    stopAt(platform::child<platform::MovieClip>(card, "online", "GuildMemberFace"), member.bOnline ? 0 : 1);
     if (icon) {
         if (member.iconUrl.empty()) {
             icon->clear();

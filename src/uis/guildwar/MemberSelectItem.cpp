@@ -4,6 +4,7 @@
 #include "global/GlobalVar.h"
 #include "models/vo/GuildMemberVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -40,7 +41,7 @@ void showFrame(const std::shared_ptr<platform::MovieClip>& clip, std::int32_t fr
 } // namespace
 
 MemberSelectItem::MemberSelectItem(platform::Sprite& grid, std::int32_t place) {
-    m_card = std::dynamic_pointer_cast<platform::Sprite>(grid.getChildByName("item" + std::to_string(place)));
+    m_card = platform::child<platform::Sprite>(grid, "item" + std::to_string(place), "MemberSelectItem");
     const LayoutParts parts(m_card, "MemberSelectItem");
     m_online = parts.find<platform::MovieClip>("online");
     m_post = parts.find<platform::MovieClip>("post");
@@ -52,7 +53,7 @@ MemberSelectItem::MemberSelectItem(platform::Sprite& grid, std::int32_t place) {
 }
 
 std::shared_ptr<platform::TextField> MemberSelectItem::text(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_card, name));
+    return platform::child<platform::TextField>(m_card, name, "MemberSelectItem");
 }
 
 std::string MemberSelectItem::devoteLine(const GuildMemberVO& member, double serverTime) {
