@@ -14,7 +14,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/ArtDeadline.h"
 #include "uis/common/CardParts.h"
@@ -131,11 +130,9 @@ BossFightWnd::BossFightWnd() {
     for (const auto& field : {m_txtLivetime, m_txtAddDEF, m_txtInfo}) {
         setText(field, "");
     }
-    m_hp = helper.getChildByName(m_ui, "spr_hp");
+    m_hp = platform::child(m_ui, "spr_hp", "BossFightWnd");
     if (m_hp) {
         m_hpWidth = m_hp->width();
-    } else {
-        platform::logWarning("not found: spr_hp in spr_bossui");
     }
     m_smallIcon = std::make_shared<IconProxy>();
     m_smallIcon->setName("smallicon");

@@ -21,8 +21,9 @@ EquipItemRenderer::EquipItemRenderer(platform::LayoutLibrary& layout, IsChosen i
     const SwfHelper& helper = SwfHelper::getInstance();
     m_icon = std::make_shared<IconProxy>();
     m_icon->setScale(ICON_SCALE);
-    if (const auto holder = helper.getChildByName(row, "sprIcon"); holder && holder->asContainer()) {
-        holder->asContainer()->addQuiackChild(m_icon);
+    if (const auto holder =
+            platform::child<platform::DisplayObjectContainer>(row, "sprIcon", "EquipItemRenderer")) {
+        holder->addQuiackChild(m_icon);
     }
     m_bg = platform::child<platform::MovieClip>(row, "bg", "EquipItemRenderer");
     m_quality = platform::child<platform::MovieClip>(row, "mcQuality", "EquipItemRenderer");

@@ -39,7 +39,8 @@ TabSupport::TabSupport() {
         }
         Cell& cell = m_cells[slot];
         cell.icon = std::make_shared<IconProxy>();
-        if (auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(helper.getChildByName(partner, "icon").get())) {
+        if (const auto holder =
+                platform::child<platform::DisplayObjectContainer>(partner, "icon", "TabSupport")) {
             holder->addQuiackChild(cell.icon);
         }
         cell.lock = helper.getChildByName(partner, "lock");

@@ -23,17 +23,16 @@ constexpr std::int32_t SILVER = 1;
 constexpr std::int32_t GOLD = 2;
 constexpr std::int32_t GOLD2 = 3;
 
-std::shared_ptr<platform::TextField> textOf(const std::shared_ptr<platform::Sprite>& card, const char* name) {
-    return platform::child<platform::TextField>(card, name, "GuildMemberFace");
-}
-
 } // namespace
 
 void GuildMemberFace::fill(const std::shared_ptr<platform::Sprite>& card, IconProxy* icon, const GuildMemberVO& member) {
-    setText(textOf(card, "txtname"), member.strusername);
-    setText(textOf(card, "txtlevel"), GlobalString::Lv + std::to_string(member.nuserlv));
-    setText(textOf(card, "txtzhanli"), std::to_string(member.nuserpower));
-    setText(textOf(card, "txtarena"), std::to_string(member.nArenaRank));
+    setText(platform::child<platform::TextField>(card, "txtname", "GuildMemberFace"), member.strusername);
+    setText(platform::child<platform::TextField>(card, "txtlevel", "GuildMemberFace"),
+            GlobalString::Lv + std::to_string(member.nuserlv));
+    setText(platform::child<platform::TextField>(card, "txtzhanli", "GuildMemberFace"),
+            std::to_string(member.nuserpower));
+    setText(platform::child<platform::TextField>(card, "txtarena", "GuildMemberFace"),
+            std::to_string(member.nArenaRank));
     stopAt(platform::child<platform::MovieClip>(card, "online", "GuildMemberFace"), member.bOnline ? 0 : 1);
     if (icon) {
         if (member.iconUrl.empty()) {

@@ -119,9 +119,8 @@ void GuildWarFightWnd::build() {
     }
 
     for (std::int32_t point = OWN_SHIP; point <= POINTS; ++point) {
-        auto sprite = helper.getChildByName(m_map, "item_" + std::to_string(point));
+        auto sprite = platform::child(m_map, "item_" + std::to_string(point), "GuildWarFightWnd");
         if (!sprite) {
-            platform::logWarning("GuildWarFightWnd: no point item_" + std::to_string(point));
             sprite = std::make_shared<platform::Sprite>();
         }
         auto& item = m_items[static_cast<std::size_t>(point - 1)];

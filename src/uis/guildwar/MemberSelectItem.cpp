@@ -52,10 +52,6 @@ MemberSelectItem::MemberSelectItem(platform::Sprite& grid, std::int32_t place) {
     }
 }
 
-std::shared_ptr<platform::TextField> MemberSelectItem::text(std::string_view name) const {
-    return platform::child<platform::TextField>(m_card, name, "MemberSelectItem");
-}
-
 std::string MemberSelectItem::devoteLine(const GuildMemberVO& member, double serverTime) {
     if (donatedToday(member, 1)) {
         return GlobalString::ALREADY_BUILD_SILVER;
@@ -82,13 +78,19 @@ void MemberSelectItem::setData(const std::shared_ptr<GuildMemberVO>& member) {
     if (!member) {
         return;
     }
-    setText(text("txtname"), member->strusername);
-    setText(text("txtlevel"), GlobalString::Lv + std::to_string(member->nuserlv));
-    setText(text("txtzhanli"), std::to_string(member->nuserpower));
-    setText(text("txtarena"), std::to_string(member->nArenaRank));
-    setText(text("txtdevote"), std::to_string(member->ntotaldevote));
-    setText(text("txtcandevote"), std::to_string(member->nguilddevote));
-    setText(text("txtinfo"), devoteLine(*member, GlobalVar::g_ServerTime));
+    setText(platform::child<platform::TextField>(m_card, "txtname", "MemberSelectItem"), member->strusername);
+    setText(platform::child<platform::TextField>(m_card, "txtlevel", "MemberSelectItem"),
+            GlobalString::Lv + std::to_string(member->nuserlv));
+    setText(platform::child<platform::TextField>(m_card, "txtzhanli", "MemberSelectItem"),
+            std::to_string(member->nuserpower));
+    setText(platform::child<platform::TextField>(m_card, "txtarena", "MemberSelectItem"),
+            std::to_string(member->nArenaRank));
+    setText(platform::child<platform::TextField>(m_card, "txtdevote", "MemberSelectItem"),
+            std::to_string(member->ntotaldevote));
+    setText(platform::child<platform::TextField>(m_card, "txtcandevote", "MemberSelectItem"),
+            std::to_string(member->nguilddevote));
+    setText(platform::child<platform::TextField>(m_card, "txtinfo", "MemberSelectItem"),
+            devoteLine(*member, GlobalVar::g_ServerTime));
     showFrame(m_online, member->bOnline ? 0 : 1);
     showFrame(m_post, LEADER_RANK - member->emembertype);
     if (m_icon) {

@@ -96,9 +96,9 @@ void TabTalent::buildSlots(const std::shared_ptr<platform::Sprite>& layout) {
         m_group.append(slot.btn);
         slot.btn->triggered.add(clickListener());
         slot.spIcon = std::make_shared<IconProxy>();
-        if (const auto holder = helper.getChildByName(layout, "talent" + number);
-            holder && holder->asContainer()) {
-            holder->asContainer()->addQuiackChild(slot.spIcon);
+        if (const auto holder =
+                platform::child<platform::DisplayObjectContainer>(layout, "talent" + number, "TabTalent")) {
+            holder->addQuiackChild(slot.spIcon);
         }
         slot.txtName = helper.getTextFieldByName(layout, "txtname" + number);
         slot.txtLevel = helper.getTextFieldByName(layout, "txtlevel" + number);

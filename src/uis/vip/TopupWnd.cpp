@@ -82,11 +82,9 @@ TopupWnd::TopupWnd() : m_audit(GlobalConfig::g_bForAudit), m_myCard(GlobalConfig
 void TopupWnd::buildVipPart(const std::shared_ptr<platform::Sprite>& frame) {
     const auto& helper = SwfHelper::getInstance();
     m_bar.txtMoney = helper.getTextFieldByName(frame, "txtmoney");
-    m_bar.prog = helper.getChildByName(frame, "prog");
+    m_bar.prog = platform::child(frame, "prog", "TopupWnd");
     if (m_bar.prog) {
         m_bar.progWidth = m_bar.prog->width();
-    } else {
-        platform::logWarning("TopupWnd: not found: prog in " + frame->name());
     }
     m_bar.gold = helper.createMoney(s_commSwf(), 0, true, GOLD_X, GOLD_Y, this);
     m_bar.current = helper.createMovieclip(s_commSwf(), "mc_vip", CURRENT_BADGE_X, BADGE_Y, this);

@@ -100,9 +100,9 @@ void Vexar::buildMarkers(platform::LayoutLibrary& buff, platform::LayoutLibrary&
     m_hurtNumber->setVisible(false);
     m_normalRow = ui.createSprite("spr_num");
     m_critRow = ui.createSprite("spr_critnum");
-    if (const auto field = m_hurtNumber->getChildByName("num"); field && field->asContainer()) {
-        field->asContainer()->addChild(m_normalRow);
-        field->asContainer()->addChild(m_critRow);
+    if (const auto field = platform::child<platform::DisplayObjectContainer>(m_hurtNumber, "num", "Vexar")) {
+        field->addChild(m_normalRow);
+        field->addChild(m_critRow);
     }
 }
 
