@@ -1,10 +1,9 @@
 #include "platform/display/ChildLookup.h"
 
+#include "platform/container/TypeName.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/log/Log.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
 #include <mutex>
 #include <set>
 #include <string>
@@ -12,15 +11,6 @@
 
 namespace platform {
 namespace {
-
-// "platform::TextField" rather than the compiler's mangled name.
-std::string readableName(const std::type_info& type) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : type.name();
-    std::free(demangled);
-    return name;
-}
 
 // Whether the window and path are logged for the first time.
 bool firstReport(std::string_view window, std::string_view path) {
@@ -60,7 +50,7 @@ void reportMissingChild(std::string_view window, const DisplayObject& root, std:
     }
     std::string line = std::string(window) + ": not found: " + std::string(path) + " in " + root.name();
     if (found) {
-        line += " as a " + readableName(wanted) + " (it is a " + readableName(typeid(*found)) + ")";
+        line += " as a " + readableTypeName(wanted) + " (it is a " + readableTypeName(typeid(*found)) + ")";
     }
     logWarning(line);
 }
