@@ -1,7 +1,7 @@
 #include "uis/account/AccountWnd.h"
 
 #include "global/GlobalFunction.h"
-#include "platform/log/Log.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/ui/TextInput.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -26,18 +26,15 @@ AccountWnd::AccountWnd(const std::string& symbol, std::string windowName,
         helper.configBtnHandler(m_layout, button, clickListener());
     }
     for (const auto& caption : captions) {
-        if (const auto button = std::dynamic_pointer_cast<platform::Button>(
-                helper.getChildByName(m_layout, caption.button))) {
+        if (const auto button = platform::child<platform::Button>(m_layout, caption.button, "AccountWnd")) {
             helper.setCaption(*button, caption.text);
         }
     }
 }
 
 std::shared_ptr<platform::TextInput> AccountWnd::input(std::string_view name, const char* characters) {
-    auto found = std::dynamic_pointer_cast<platform::TextInput>(
-        SwfHelper::getInstance().getChildByName(m_layout, name));
+    auto found = platform::child<platform::TextInput>(m_layout, name, m_windowName);
     if (!found) {
-        platform::logWarning(m_windowName + ": not found: " + std::string(name) + " in " + m_layout->name());
         return nullptr;
     }
     found->setRestrict(std::string(characters));

@@ -8,6 +8,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/TitleVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
@@ -87,12 +88,10 @@ void ArenaWnd::buildChallenger(std::size_t slot, const std::shared_ptr<platform:
     const auto& helper = SwfHelper::getInstance();
     const std::string digit = std::to_string(slot + 1);
     Challenger& place = m_slots[slot];
-    place.head = std::dynamic_pointer_cast<platform::Sprite>(helper.getChildByName(frame, "head" + digit));
+    place.head = platform::child<platform::Sprite>(frame, "head" + digit, "ArenaWnd");
     if (place.head) {
         place.icon = std::make_shared<IconProxy>();
         place.head->addQuiackChild(place.icon);
-    } else {
-        platform::logWarning("ArenaWnd: not found: head" + digit + " in " + frame->name());
     }
     place.txtName = helper.getTextFieldByName(frame, "txtname" + digit);
     place.txtPower = helper.getTextFieldByName(frame, "txtpower" + digit);

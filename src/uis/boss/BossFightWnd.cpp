@@ -10,10 +10,10 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/ArtDeadline.h"
 #include "uis/common/CardParts.h"
@@ -130,19 +130,17 @@ BossFightWnd::BossFightWnd() {
     for (const auto& field : {m_txtLivetime, m_txtAddDEF, m_txtInfo}) {
         setText(field, "");
     }
-    m_hp = helper.getChildByName(m_ui, "spr_hp");
+    m_hp = platform::child(m_ui, "spr_hp", "BossFightWnd");
     if (m_hp) {
         m_hpWidth = m_hp->width();
-    } else {
-        platform::logWarning("not found: spr_hp in spr_bossui");
     }
     m_smallIcon = std::make_shared<IconProxy>();
     m_smallIcon->setName("smallicon");
     m_smallIcon->setScale(SMALL_ICON_SCALE);
-    if (const auto slot = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(helper.getChildByName(m_ui, "sprIcon"))) {
+    if (const auto slot =
+            platform::child<platform::DisplayObjectContainer>(m_ui, "sprIcon", "BossFightWnd")) {
         slot->addQuiackChild(m_smallIcon);
     } else {
-        platform::logWarning("not found: sprIcon in spr_bossui");
         m_ui->addQuiackChild(m_smallIcon);
     }
 
@@ -327,10 +325,11 @@ std::shared_ptr<platform::MovieClip> BossFightWnd::takeHurtNumber() {
 void BossFightWnd::returnHurtNumber(const std::shared_ptr<platform::MovieClip>& number) {
     number->setCompleteFunction({});
     number->gotoAndStop(0);
-    if (const auto digits = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(number->getChildByName("num"))) {
+    if (const auto digits =
+            platform::child<platform::DisplayObjectContainer>(number, "num", "BossFightWnd")) {
         for (std::size_t place = 1; place <= HURT_DIGITS; ++place) {
-            if (const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(
-                    digits->getChildByName("num" + std::to_string(place)))) {
+            if (const auto clip = platform::child<platform::MovieClip>(digits, "num" + std::to_string(place),
+                                                                       "BossFightWnd")) {
                 clip->gotoAndStop(0);
             }
         }
@@ -347,10 +346,10 @@ void BossFightWnd::beAttack(std::int32_t hurt) {
     auto number = takeHurtNumber();
     number->setPosition(points[pick][0] + HIT_SHIFT_X, points[pick][1]);
     const auto digits = hurtDigits(hurt);
-    const auto sprite = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(number->getChildByName("num"));
+    const auto sprite = platform::child<platform::DisplayObjectContainer>(number, "num", "BossFightWnd");
     for (std::size_t place = 1; place <= HURT_DIGITS; ++place) {
-        const auto clip = sprite ? std::dynamic_pointer_cast<platform::MovieClip>(
-                                       sprite->getChildByName("num" + std::to_string(place)))
+        const auto clip = sprite ? platform::child<platform::MovieClip>(sprite, "num" + std::to_string(place),
+                                                                        "BossFightWnd")
                                  : nullptr;
         if (clip) {
             clip->gotoAndStop(place <= digits.size() ? digits[place - 1] + 2 : 0);

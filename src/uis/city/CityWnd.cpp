@@ -8,6 +8,7 @@
 #include "global/GlobalVar.h"
 #include "global/WindowEnvironment.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
@@ -220,8 +221,7 @@ void CityWnd::applyEditionRules() {
     if (!isWesternEdition()) {
         const SwfHelper& swf = SwfHelper::getInstance();
         for (const auto& menu : {m_menuShow, m_menuHide}) {
-            const auto egg = std::dynamic_pointer_cast<platform::Button>(
-                swf.getChildByName(menu, "menuitems.btnegg"));
+            const auto egg = platform::child<platform::Button>(menu, "menuitems.btnegg", "CityWnd");
             if (!egg) {
                 continue;
             }
@@ -323,8 +323,7 @@ void CityWnd::updateServerTime(double serverTimeMs) {
 }
 
 std::shared_ptr<platform::Button> CityWnd::menuButton(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::Button>(
-        SwfHelper::getInstance().getChildByName(m_menuHide, "menuitems." + std::string(name)));
+    return platform::child<platform::Button>(m_menuHide, "menuitems." + std::string(name), "CityWnd");
 }
 
 void CityWnd::enableBtns(std::string_view name) {

@@ -1,6 +1,6 @@
 #include "uis/common/LoadingWnd.h"
 
-#include "platform/log/Log.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/num/Number.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -10,9 +10,8 @@ namespace vexar {
 LoadingWnd::LoadingWnd() {
     SwfHelper& helper = SwfHelper::getInstance();
     const auto loading = helper.createSprite(s_commSwf(), "spr_loading", 0, 0, this);
-    m_bar = helper.getChildByName(loading, "progress");
+    m_bar = platform::child(loading, "progress", "LoadingWnd");
     if (!m_bar) {
-        platform::logWarning("LoadingWnd: not found: progress in spr_loading");
         return;
     }
     const platform::Rect own = m_bar->getBounds(m_bar.get());

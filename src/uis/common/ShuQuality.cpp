@@ -1,25 +1,14 @@
 #include "uis/common/ShuQuality.h"
 
-#include "platform/log/Log.h"
+#include "platform/display/ChildLookup.h"
 #include "uis/common/MySwf.h"
 
 namespace vexar {
-namespace {
-
-std::shared_ptr<platform::MovieClip> mark(const platform::Sprite& marks, const char* name) {
-    auto clip = std::dynamic_pointer_cast<platform::MovieClip>(marks.getChildByName(name));
-    if (!clip) {
-        platform::logWarning(std::string("ShuQuality: not found: ") + name + " in spr_shu_quality");
-    }
-    return clip;
-}
-
-} // namespace
 
 ShuQuality::ShuQuality(std::int32_t gap) : _gad(gap) {
     const auto marks = s_commSwf().createSprite("spr_shu_quality");
-    _mcLeft = mark(*marks, "mc_left");
-    _mcRight = mark(*marks, "mc_right");
+    _mcLeft = platform::child<platform::MovieClip>(marks, "mc_left", "ShuQuality");
+    _mcRight = platform::child<platform::MovieClip>(marks, "mc_right", "ShuQuality");
     addQuiackChild(marks);
     setGad(gap);
     gotoAndStop(0);

@@ -1,5 +1,6 @@
 #include "uis/common/SwfHelper.h"
 
+#include "platform/display/ChildLookup.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/layout/LayoutLibrary.h"
 #include "platform/log/Log.h"
@@ -61,24 +62,7 @@ SwfHelper::textChild(const std::shared_ptr<platform::DisplayObject>& root, std::
 
 std::shared_ptr<platform::DisplayObject>
 SwfHelper::getChildByName(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) const {
-    if (!root) {
-        return nullptr;
-    }
-    if (path.empty()) {
-        return root;
-    }
-    const platform::DisplayObjectContainer* container = root->asContainer();
-    if (!container) {
-        return nullptr;
-    }
-    const std::size_t dot = path.find('.');
-    const std::string_view first = path.substr(0, dot);
-    const std::string_view rest = dot == std::string_view::npos ? std::string_view() : path.substr(dot + 1);
-    const auto child = container->getChildByName(first);
-    if (dot == std::string_view::npos) {
-        return child;
-    }
-    return child ? getChildByName(child, rest) : nullptr;
+    return platform::childAtPath(root, path);
 }
 
 std::shared_ptr<platform::Button> SwfHelper::createUnvisibleBtn(platform::LayoutLibrary& layout,

@@ -38,7 +38,8 @@ public:
     getTextFieldByName(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path,
                        bool autoScale = true) const;
     // The object at the path: the root for an empty path, nullptr wherever a step is missing or
-    // would go below an object that is no container. Never logs.
+    // would go below an object that is no container. Never logs: for children a layout may or may
+    // not have; a child the caller needs is found with platform::child, which logs a miss.
     std::shared_ptr<platform::DisplayObject>
     getChildByName(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) const;
 

@@ -2,7 +2,7 @@
 
 #include "global/GlobalVar.h"
 #include "platform/anim/Juggler.h"
-#include "platform/log/Log.h"
+#include "platform/display/ChildLookup.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -20,17 +20,13 @@ SysInfoText::SysInfoText()
                         {platform::TextFilter::Kind::Glow, 0x000000, 6, 0.6}});
     m_clip = SwfHelper::getInstance().createMovieclip(s_commSwf(), "mc_sysinfo", GlobalVar::g_halfWidth,
                                                       GlobalVar::g_halfHeight, this);
-    m_holder = std::dynamic_pointer_cast<platform::Sprite>(m_clip->getChildByName("txt"));
+    m_holder = platform::child<platform::Sprite>(m_clip, "txt", "SysInfoText");
     if (!m_holder) {
-        platform::logWarning("SysInfoText: not found: txt in mc_sysinfo");
         m_holder = std::make_shared<platform::Sprite>();
         m_clip->addQuiackChild(m_holder);
     }
-    const auto band = std::dynamic_pointer_cast<platform::Sprite>(m_clip->getChildByName("band"));
-    m_backing = band ? std::dynamic_pointer_cast<platform::Scale9Image>(band->getChildByName("bg")) : nullptr;
-    if (!m_backing) {
-        platform::logWarning("SysInfoText: not found: bg in band of mc_sysinfo");
-    }
+    const auto band = platform::child<platform::Sprite>(m_clip, "band", "SysInfoText");
+    m_backing = band ? platform::child<platform::Scale9Image>(band, "bg", "SysInfoText") : nullptr;
     m_clip->setCompleteFunction([this] {
         // The frame clock holds the call; a toast gone by then is left alone.
         std::weak_ptr<platform::DisplayObject> toast = weak_from_this();

@@ -3,6 +3,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/DailyBattleVO.h"
 #include "models/vo/VexarBaseVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "uis/common/IconProxy.h"
@@ -19,14 +20,13 @@ DailyBattleInfoWnd::DailyBattleInfoWnd() {
     addQuiackChild(layout);
     const SwfHelper& helper = SwfHelper::getInstance();
     helper.configBtnHandler(layout, "btnclose", clickListener());
-    m_txtTitle = std::dynamic_pointer_cast<platform::TextField>(helper.getChildByName(layout, "txttitle"));
-    m_txtInfo = std::dynamic_pointer_cast<platform::TextField>(helper.getChildByName(layout, "txtinfo"));
+    m_txtTitle = platform::child<platform::TextField>(layout, "txttitle", "DailyBattleInfoWnd");
+    m_txtInfo = platform::child<platform::TextField>(layout, "txtinfo", "DailyBattleInfoWnd");
     for (std::size_t index = 0; index < PREVIEW_COUNT; ++index) {
         const std::string holderName = "sprIcon" + std::to_string(index + 1);
         const auto holder =
-            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(helper.getChildByName(layout, holderName));
+            platform::child<platform::DisplayObjectContainer>(layout, holderName, "DailyBattleInfoWnd");
         if (!holder) {
-            platform::logWarning("DailyBattleInfoWnd: not found: " + holderName);
             continue;
         }
         m_icons[index] = std::make_shared<IconProxy>();

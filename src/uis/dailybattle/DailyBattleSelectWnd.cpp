@@ -8,6 +8,7 @@
 #include "models/vo/DailyBattleDataVO.h"
 #include "models/vo/DailyBattleVO.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "uis/common/IconProxy.h"
@@ -35,8 +36,8 @@ DailyBattleSelectWnd::DailyBattleSelectWnd() {
     addQuiackChild(layout);
     const SwfHelper& helper = SwfHelper::getInstance();
     helper.configBtnHandler(layout, "btnclose", clickListener());
-    m_txtCount = std::dynamic_pointer_cast<platform::TextField>(helper.getChildByName(layout, "txtcount"));
-    m_txtDowncount = std::dynamic_pointer_cast<platform::TextField>(helper.getChildByName(layout, "txtDowncount"));
+    m_txtCount = platform::child<platform::TextField>(layout, "txtcount", "DailyBattleSelectWnd");
+    m_txtDowncount = platform::child<platform::TextField>(layout, "txtDowncount", "DailyBattleSelectWnd");
     buildSlots(layout);
 }
 
@@ -44,10 +45,9 @@ void DailyBattleSelectWnd::buildSlots(const std::shared_ptr<platform::Sprite>& l
     const SwfHelper& helper = SwfHelper::getInstance();
     for (std::size_t slot = 0; slot < SLOT_COUNT; ++slot) {
         const std::string number = std::to_string(slot + 1);
-        const auto holder =
-            std::dynamic_pointer_cast<platform::DisplayObjectContainer>(helper.getChildByName(layout, "sprIcon" + number));
+        const auto holder = platform::child<platform::DisplayObjectContainer>(layout, "sprIcon" + number,
+                                                                              "DailyBattleSelectWnd");
         if (!holder) {
-            platform::logWarning("DailyBattleSelectWnd: not found: sprIcon" + number);
             continue;
         }
         m_icons[slot] = std::make_shared<IconProxy>();

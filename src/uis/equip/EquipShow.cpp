@@ -2,6 +2,7 @@
 
 #include "models/vo/EquipVO.h"
 #include "models/vo/ExAttrVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -21,14 +22,13 @@ EquipShow::EquipShow() {
     _swf = createSwf(TabAllMS::GNAKU_LAYOUT);
     m_card = _swf->createSprite(getResName("spr_equip"));
     addQuiackChild(m_card);
-    const SwfHelper& swf = SwfHelper::getInstance();
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_card, "quality1"));
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_card, "equipbg1"))) {
+    m_quality = platform::child<platform::MovieClip>(m_card, "quality1", "EquipShow");
+    if (const auto holder = platform::child<platform::Sprite>(m_card, "equipbg1", "EquipShow")) {
         m_qualityBg = s_commSwf().createMovieClip("mc_rec_quality");
         holder->addQuiackChild(m_qualityBg);
     }
     m_icon = std::make_shared<IconProxy>();
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_card, "equipicon"))) {
+    if (const auto holder = platform::child<platform::Sprite>(m_card, "equipicon", "EquipShow")) {
         holder->addQuiackChild(m_icon);
     }
 }

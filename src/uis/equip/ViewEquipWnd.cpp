@@ -5,10 +5,10 @@
 #include "models/vo/EquipVO.h"
 #include "models/vo/ExAttrVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
@@ -52,14 +52,12 @@ ViewEquipWnd::ViewEquipWnd() {
     m_txtEx = text("txtex", false);
     m_txtBase = text("txtbase", false);
     m_txtGrow = text("txtgrow", false);
-    m_qualityBg = std::dynamic_pointer_cast<platform::MovieClip>(m_dialog->getChildByName("qualitybg"));
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(m_dialog->getChildByName("quality"));
-    m_type = std::dynamic_pointer_cast<platform::MovieClip>(m_dialog->getChildByName("type"));
+    m_qualityBg = platform::child<platform::MovieClip>(m_dialog, "qualitybg", "ViewEquipWnd");
+    m_quality = platform::child<platform::MovieClip>(m_dialog, "quality", "ViewEquipWnd");
+    m_type = platform::child<platform::MovieClip>(m_dialog, "type", "ViewEquipWnd");
     m_icon = std::make_shared<IconProxy>();
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(m_dialog->getChildByName("icon"))) {
+    if (const auto holder = platform::child<platform::Sprite>(m_dialog, "icon", "ViewEquipWnd")) {
         holder->addQuiackChild(m_icon);
-    } else {
-        platform::logWarning("ViewEquipWnd: not found: icon in spr_view_equip");
     }
     m_btnLeft = swf.createBlueBtn(s_commSwf(), GlobalString::BTNNAME_SELL, "btnleft", LEFT_X, BUTTON_Y, clickListener(),
                                   m_dialog.get());

@@ -1,8 +1,8 @@
 #include "uis/evolution/ChamberPane.h"
 
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/common/MySwf.h"
 #include "uis/evolution/EvolutionChamberData.h"
 #include "uis/evolution/EvolutionChamberWnd.h"
@@ -21,16 +21,8 @@ void ChamberPane::setData(const std::any& data) {
     }
 }
 
-std::shared_ptr<platform::TextField> ChamberPane::field(const char* name) const {
-    const auto found = std::dynamic_pointer_cast<platform::TextField>(m_frame->getChildByName(name));
-    if (!found) {
-        platform::logWarning(std::string("ChamberPane: not found: ") + name);
-    }
-    return found;
-}
-
 void ChamberPane::write(const char* name, const std::string& text) const {
-    if (const auto found = field(name)) {
+    if (const auto found = platform::child<platform::TextField>(m_frame, name, "ChamberPane")) {
         found->setText(text);
     }
 }

@@ -29,8 +29,7 @@ protected:
     // The frame symbol, without its language suffix ("spr_smelt_frame").
     explicit ChamberPane(const char* frame);
 
-    // The frame's text field of that name; a missing one is logged and gives null.
-    std::shared_ptr<platform::TextField> field(const char* name) const;
+    // Writes the text into the frame's text field of that name; a missing one is logged.
     void write(const char* name, const std::string& text) const;
 
 private:

@@ -10,6 +10,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -52,7 +53,7 @@ ChargeUpgradeWnd::ChargeUpgradeWnd() {
     _swf = createSwf(EvolutionChamberWnd::PILOT_LAYOUT);
     m_frame = _swf->createSprite(getResName("spr_charge_upgrade"));
     addChild(m_frame);
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(m_frame->getChildByName("mcQuality"));
+    m_quality = platform::child<platform::MovieClip>(m_frame, "mcQuality", "ChargeUpgradeWnd");
     m_marker = m_frame->getChildByName("sprcount");
     if (m_marker) {
         m_markerX = m_marker->x();
@@ -178,8 +179,7 @@ void ChargeUpgradeWnd::setPoint(std::int32_t energy) {
     if (!m_marker) {
         return;
     }
-    if (const auto point = std::dynamic_pointer_cast<platform::TextField>(
-            m_marker->asContainer() ? m_marker->asContainer()->getChildByName("txtPoint") : nullptr)) {
+    if (const auto point = platform::child<platform::TextField>(m_marker, "txtPoint", "ChargeUpgradeWnd")) {
         point->setText(std::to_string(shown));
     }
     double offset = 0;
@@ -240,7 +240,7 @@ void ChargeUpgradeWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
 }
 
 void ChargeUpgradeWnd::write(const char* name, const std::string& text) const {
-    if (const auto field = std::dynamic_pointer_cast<platform::TextField>(m_frame->getChildByName(name))) {
+    if (const auto field = platform::child<platform::TextField>(m_frame, name, "ChargeUpgradeWnd")) {
         field->setText(text);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "global/GlobalString.h"
 #include "models/vo/EquipVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -20,11 +21,12 @@ EquipItemRenderer::EquipItemRenderer(platform::LayoutLibrary& layout, IsChosen i
     const SwfHelper& helper = SwfHelper::getInstance();
     m_icon = std::make_shared<IconProxy>();
     m_icon->setScale(ICON_SCALE);
-    if (const auto holder = helper.getChildByName(row, "sprIcon"); holder && holder->asContainer()) {
-        holder->asContainer()->addQuiackChild(m_icon);
+    if (const auto holder =
+            platform::child<platform::DisplayObjectContainer>(row, "sprIcon", "EquipItemRenderer")) {
+        holder->addQuiackChild(m_icon);
     }
-    m_bg = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(row, "bg"));
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(row, "mcQuality"));
+    m_bg = platform::child<platform::MovieClip>(row, "bg", "EquipItemRenderer");
+    m_quality = platform::child<platform::MovieClip>(row, "mcQuality", "EquipItemRenderer");
     m_txtName = helper.getTextFieldByName(row, "txtName");
     m_txtLevel = helper.getTextFieldByName(row, "txtLevel");
 }

@@ -8,10 +8,10 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/ControlNumber.h"
 #include "uis/common/HorSwipePane.h"
@@ -84,9 +84,9 @@ TabCharge::TabCharge() {
     addChild(m_frame);
     const SwfHelper& swf = SwfHelper::getInstance();
     for (std::int32_t pos = 0; pos < POSITION_COUNT; ++pos) {
-        m_holders[pos] = std::dynamic_pointer_cast<platform::Sprite>(m_frame->getChildByName("sprCharge" + std::to_string(pos)));
+        m_holders[pos] =
+            platform::child<platform::Sprite>(m_frame, "sprCharge" + std::to_string(pos), "TabCharge");
         if (!m_holders[pos]) {
-            platform::logWarning("TabCharge: not found: sprCharge" + std::to_string(pos));
             m_holders[pos] = std::make_shared<platform::Sprite>();
             m_frame->addQuiackChild(m_holders[pos]);
         }
@@ -100,8 +100,8 @@ TabCharge::TabCharge() {
         m_select->setTouchable(false);
         m_frame->addQuiackChild(m_select);
     }
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(m_frame->getChildByName("quality"));
-    m_selectedQuality = std::dynamic_pointer_cast<platform::MovieClip>(m_frame->getChildByName("mcQuality1"));
+    m_quality = platform::child<platform::MovieClip>(m_frame, "quality", "TabCharge");
+    m_selectedQuality = platform::child<platform::MovieClip>(m_frame, "mcQuality1", "TabCharge");
     m_btnUpgrade = swf.configBtnHandler(m_frame, "btnupgrade", clickListener());
     m_btnTransform = swf.configBtnHandler(m_frame, "btntranceform", clickListener());
     if (m_btnTransform) {
@@ -141,14 +141,14 @@ void TabCharge::showMech(std::int32_t mode) {
     }
     const bool any = count > 0;
     for (const char* name : {"txtname", "txtplus", "txtlevel", "txtexp", "txtpower"}) {
-        if (const auto text = field(name)) {
+        if (const auto text = platform::child<platform::TextField>(m_frame, name, "TabCharge")) {
             text->setVisible(any);
         }
     }
     if (m_quality) {
         m_quality->setVisible(any);
     }
-    if (const auto text = field("txtcount")) {
+    if (const auto text = platform::child<platform::TextField>(m_frame, "txtcount", "TabCharge")) {
         text->setText(any ? std::to_string(m_index + 1) + "/" + std::to_string(count) : "");
     }
     if (!any) {
@@ -190,7 +190,7 @@ void TabCharge::update() {
         }
     }
     for (const auto& [type, art] : kArt) {
-        if (const auto text = field(art.second)) {
+        if (const auto text = platform::child<platform::TextField>(m_frame, art.second, "TabCharge")) {
             text->setText(std::to_string(platform::num::toInt32(totals[type])));
         }
     }
@@ -216,11 +216,12 @@ void TabCharge::drawPosition(std::int32_t pos) {
     }
     const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(takeVisual(getResName(art->first), false));
     stopAt(clip, charge->quality - 1);
-    if (const auto level = clip ? std::dynamic_pointer_cast<platform::TextField>(clip->getChildByName("txtLevel")) : nullptr) {
+    if (const auto level =
+            clip ? platform::child<platform::TextField>(clip, "txtLevel", "TabCharge") : nullptr) {
         level->setText(std::to_string(charge->level));
     }
     holder->addQuiackChild(clip);
-    if (const auto text = field("txtTranceform")) {
+    if (const auto text = platform::child<platform::TextField>(m_frame, "txtTranceform", "TabCharge")) {
         text->setVisible(true);
     }
 }
@@ -229,14 +230,15 @@ void TabCharge::showSelected() {
     const auto found = m_current->dictCharge.find(m_pos);
     const auto charge = found == m_current->dictCharge.end() ? nullptr : found->second;
     const SwfHelper& swf = SwfHelper::getInstance();
-    if (const auto text = field("txtTranceform"); text && !charge) {
+    if (const auto text = platform::child<platform::TextField>(m_frame, "txtTranceform", "TabCharge");
+        text && !charge) {
         text->setVisible(false);
     }
     write("txtTypeName", charge ? charge->efectName : "????");
     stopAt(m_selectedQuality, charge ? charge->quality - 1 : 0);
     write("txtChargeLevel", charge ? std::to_string(charge->level) : "0");
     write("txtChargeEff", charge ? charge->efectName + "+" + oneDecimal(bonusOf(*charge)) : "????");
-    if (const auto info = field("txtInfo")) {
+    if (const auto info = platform::child<platform::TextField>(m_frame, "txtInfo", "TabCharge")) {
         info->setVisible(charge != nullptr);
     }
     if (m_btnUpgrade) {
@@ -248,7 +250,7 @@ void TabCharge::showSelected() {
 }
 
 void TabCharge::setTranceformItem(const std::shared_ptr<ItemVO>& item) {
-    if (const auto text = field("txtTranceform")) {
+    if (const auto text = platform::child<platform::TextField>(m_frame, "txtTranceform", "TabCharge")) {
         text->setText(GlobalString::generateString(GlobalString::CHARGE_HAVE_TRANCEFORM, item ? item->count : 0));
     }
 }
@@ -267,17 +269,9 @@ std::shared_ptr<platform::DisplayObject> TabCharge::takeVisual(const std::string
 }
 
 void TabCharge::write(const char* name, const std::string& text) const {
-    if (const auto found = field(name)) {
+    if (const auto found = platform::child<platform::TextField>(m_frame, name, "TabCharge")) {
         found->setText(text);
     }
-}
-
-std::shared_ptr<platform::TextField> TabCharge::field(const char* name) const {
-    const auto found = std::dynamic_pointer_cast<platform::TextField>(m_frame->getChildByName(name));
-    if (!found) {
-        platform::logWarning(std::string("TabCharge: not found: ") + name);
-    }
-    return found;
 }
 
 void TabCharge::clickHandler(const std::shared_ptr<ClickVO>& click) {

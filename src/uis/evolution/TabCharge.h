@@ -69,7 +69,6 @@ private:
     void drawPosition(std::int32_t pos);
     void showSelected();
     std::shared_ptr<platform::DisplayObject> takeVisual(const std::string& symbol, bool image);
-    std::shared_ptr<platform::TextField> field(const char* name) const;
     void write(const char* name, const std::string& text) const;
 
     std::shared_ptr<EvolutionChamberData> m_data;

@@ -7,10 +7,10 @@
 #include "models/vo/ResetReturnVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/HorSwipePane.h"
 #include "uis/common/IconProxy.h"
@@ -40,11 +40,8 @@ constexpr std::int32_t kResetY = 496;
 
 std::shared_ptr<IconProxy> iconIn(const std::shared_ptr<platform::DisplayObject>& slot) {
     auto icon = std::make_shared<IconProxy>();
-    const auto holder = SwfHelper::getInstance().getChildByName(slot, "icon");
-    if (holder && holder->asContainer()) {
-        holder->asContainer()->addQuiackChild(icon);
-    } else {
-        platform::logWarning("TabReset: not found: icon");
+    if (const auto holder = platform::child<platform::DisplayObjectContainer>(slot, "icon", "TabReset")) {
+        holder->addQuiackChild(icon);
     }
     return icon;
 }
@@ -63,7 +60,7 @@ bool TabReset::isResettable(const VexarVO& mech) {
 
 TabReset::TabReset() : ChamberPane("spr_reset_frame") {
     const SwfHelper& swf = SwfHelper::getInstance();
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(frame()->getChildByName("quality"));
+    m_quality = platform::child<platform::MovieClip>(frame(), "quality", "TabReset");
     m_itemSlot = frame()->getChildByName("sprItem");
     m_mechSlot = frame()->getChildByName("sprMS");
     if (m_itemSlot) {
@@ -118,7 +115,7 @@ void TabReset::showMech(std::int32_t mode) {
     const bool any = count > 0;
     write("txtcount", any ? std::to_string(m_index + 1) + "/" + std::to_string(count) : "");
     for (const char* name : {"txtname", "txtpower", "txtexp", "txtlevel", "txtlevel2", "txtplus", "txtadvance"}) {
-        if (const auto text = field(name)) {
+        if (const auto text = platform::child<platform::TextField>(frame(), name, "TabReset")) {
             text->setVisible(any);
         }
     }

@@ -7,10 +7,10 @@
 #include "models/vo/EquipVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "platform/ui/List.h"
 #include "tqfw/util/ObjectPool.h"
@@ -46,14 +46,14 @@ TabSmelt::TabSmelt() : ChamberPane("spr_smelt_frame") {
     const SwfHelper& swf = SwfHelper::getInstance();
     for (std::size_t slot = 0; slot < SOURCE_COUNT; ++slot) {
         const std::string number = std::to_string(slot + 1);
-        const auto holder = frame()->getChildByName("src" + number);
-        if (!holder || !holder->asContainer()) {
-            platform::logWarning("TabSmelt: not found: src" + number);
+        const auto holder =
+            platform::child<platform::DisplayObjectContainer>(frame(), "src" + number, "TabSmelt");
+        if (!holder) {
             continue;
         }
         m_slotIcons[slot] = std::make_shared<IconProxy>();
         m_slotIcons[slot]->setTouchable(false);
-        holder->asContainer()->addQuiackChild(m_slotIcons[slot]);
+        holder->addQuiackChild(m_slotIcons[slot]);
         swf.createUnvisibleBtn(s_commSwf(), kSlotSize, kSlotSize, static_cast<std::int32_t>(holder->x()),
                                static_cast<std::int32_t>(holder->y()), "btnsrc" + number, clickListener(), frame().get());
     }
@@ -122,7 +122,7 @@ void TabSmelt::updateTime(double serverTime) {
     const double nextUse = player.smeltRecoveryTime + SelfModel::SMELT_PERIOD;
     const bool counting = player.smeltRecoveryTime != 0 && serverTime < nextUse;
     for (const char* name : {"txttime", "txtsmelt"}) {
-        if (const auto text = field(name)) {
+        if (const auto text = platform::child<platform::TextField>(frame(), name, "TabSmelt")) {
             text->setVisible(counting);
         }
     }

@@ -9,10 +9,10 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "platform/ui/TabBar.h"
 #include "uis/common/IconProxy.h"
@@ -33,14 +33,6 @@ constexpr double kModeBarX = 20;
 constexpr double kModeBarY = 150;
 constexpr double kModeGap = 4;
 constexpr std::array<const char*, TrainingItem::MODE_COUNT> kModeNames{"low", "middle", "high", "top"};
-
-template <typename Part> std::shared_ptr<Part> part(const std::shared_ptr<platform::Sprite>& item, const std::string& name) {
-    auto found = item ? std::dynamic_pointer_cast<Part>(item->getChildByName(name)) : nullptr;
-    if (!found) {
-        platform::logWarning("TrainingItem: not found: " + name);
-    }
-    return found;
-}
 
 void show(const std::shared_ptr<platform::DisplayObject>& object, bool visible) {
     if (object) {
@@ -69,28 +61,29 @@ std::int32_t TrainingItem::earlyEndPrice(double secondsLeft) {
 }
 
 TrainingItem::TrainingItem(MySwf& layout, platform::Sprite& grid, std::int32_t place) {
-    m_item = std::dynamic_pointer_cast<platform::Sprite>(grid.getChildByName("item" + std::to_string(place)));
+    m_item = platform::child<platform::Sprite>(grid, "item" + std::to_string(place), "TrainingItem");
     if (!m_item) {
-        platform::logWarning("TrainingItem: not found: item" + std::to_string(place));
         m_item = std::make_shared<platform::Sprite>();
         grid.addQuiackChild(m_item);
     }
     m_item->setTouchable(true);
-    m_bg = part<platform::DisplayObject>(m_item, "bg");
-    m_bg2 = part<platform::DisplayObject>(m_item, "bg2");
-    m_ms = part<platform::Sprite>(m_item, "ms");
-    m_lock = part<platform::DisplayObject>(m_item, "lock");
-    m_txtLock = part<platform::TextField>(m_item, "txtlock");
-    m_txtMs = part<platform::TextField>(m_item, "txtms");
-    m_txtTime = part<platform::TextField>(m_item, "txttime");
+    m_bg = platform::child<platform::DisplayObject>(m_item, "bg", "TrainingItem");
+    m_bg2 = platform::child<platform::DisplayObject>(m_item, "bg2", "TrainingItem");
+    m_ms = platform::child<platform::Sprite>(m_item, "ms", "TrainingItem");
+    m_lock = platform::child<platform::DisplayObject>(m_item, "lock", "TrainingItem");
+    m_txtLock = platform::child<platform::TextField>(m_item, "txtlock", "TrainingItem");
+    m_txtMs = platform::child<platform::TextField>(m_item, "txtms", "TrainingItem");
+    m_txtTime = platform::child<platform::TextField>(m_item, "txttime", "TrainingItem");
     for (std::int32_t j = 0; j < MODE_COUNT; ++j) {
-        m_txtInfo[j] = part<platform::TextField>(m_item, "txtinfo" + std::to_string(j + 1));
+        m_txtInfo[j] =
+            platform::child<platform::TextField>(m_item, "txtinfo" + std::to_string(j + 1), "TrainingItem");
     }
     for (std::int32_t j = 0; j < MODE_COUNT - 1; ++j) {
-        m_vip[j] = part<platform::MovieClip>(m_item, "vip" + std::to_string(j + 2));
+        m_vip[j] =
+            platform::child<platform::MovieClip>(m_item, "vip" + std::to_string(j + 2), "TrainingItem");
     }
-    m_gold = part<platform::Sprite>(m_item, "spr_gold");
-    m_silver = part<platform::Sprite>(m_item, "spr_silver");
+    m_gold = platform::child<platform::Sprite>(m_item, "spr_gold", "TrainingItem");
+    m_silver = platform::child<platform::Sprite>(m_item, "spr_silver", "TrainingItem");
     for (const auto& child : m_item->children()) {
         child->setTouchable(false);
     }

@@ -5,10 +5,10 @@
 #include "models/vo/VexarBaseVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
-#include "uis/common/IconProxy.h"
 #include "uis/common/BaseWnd.h"
+#include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -28,13 +28,12 @@ VexarItem::VexarItem(MySwf& swf) {
         cell.root = swf.createSprite("spr_vexar_item");
         cell.root->setPosition((index % kColumns) * CELL_SIZE, (index / kColumns) * CELL_SIZE);
         addChild(cell.root);
-        cell.name = std::dynamic_pointer_cast<platform::TextField>(cell.root->getChildByName("txtName"));
-        cell.count = std::dynamic_pointer_cast<platform::TextField>(cell.root->getChildByName("txtCount"));
+        cell.name = platform::child<platform::TextField>(cell.root, "txtName", "VexarItem");
+        cell.count = platform::child<platform::TextField>(cell.root, "txtCount", "VexarItem");
         cell.icon = std::make_shared<IconProxy>();
-        if (const auto holder = cell.root->getChildByName("sprIcon"); holder && holder->asContainer()) {
-            holder->asContainer()->addQuiackChild(cell.icon);
-        } else {
-            platform::logWarning("VexarItem: not found: sprIcon");
+        if (const auto holder =
+                platform::child<platform::DisplayObjectContainer>(cell.root, "sprIcon", "VexarItem")) {
+            holder->addQuiackChild(cell.icon);
         }
         helper.createUnvisibleBtn(BaseWnd::s_commSwf(), CELL_SIZE, CELL_SIZE, 0, 0, "btnCell" + std::to_string(index),
                                   [this, index](platform::Button&) {

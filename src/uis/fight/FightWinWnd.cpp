@@ -4,6 +4,7 @@
 #include "enums/EnumFightType.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/events/Event.h"
@@ -120,12 +121,13 @@ void FightWinWnd::fillTranscript(const FightResultVO& result) {
 FightWinWnd::AwardSlot& FightWinWnd::slotAt(std::size_t index) {
     AwardSlot& slot = m_slots[index];
     if (!slot.slot && m_items) {
-        slot.slot = std::dynamic_pointer_cast<platform::Sprite>(m_items->getChildByName("item" + std::to_string(index + 1)));
+        slot.slot =
+            platform::child<platform::Sprite>(m_items, "item" + std::to_string(index + 1), "FightWinWnd");
     }
     if (slot.slot && !slot.icon) {
         slot.icon = std::make_shared<IconProxy>();
         slot.icon->setTouchable(false);
-        if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(slot.slot->getChildByName("icon"))) {
+        if (const auto holder = platform::child<platform::Sprite>(slot.slot, "icon", "FightWinWnd")) {
             holder->addQuiackChild(slot.icon);
         }
         SwfHelper::getInstance().createUnvisibleBtn(s_commSwf(), kAwardButtonSize, kAwardButtonSize, 0, 0,

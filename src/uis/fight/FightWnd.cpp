@@ -13,6 +13,7 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
@@ -115,8 +116,7 @@ void FightWnd::showUnit(const VexarWithPilotVO* unit, bool own) {
 }
 
 void FightWnd::showBattleName(const BattleVO* stage) {
-    if (const auto field = std::dynamic_pointer_cast<platform::TextField>(
-            SwfHelper::getInstance().getChildByName(m_battleName, "battlename.txt"))) {
+    if (const auto field = platform::child<platform::TextField>(m_battleName, "battlename.txt", "FightWnd")) {
         field->setText(stage ? stage->name : GlobalString::START_FIGHT);
     }
     m_battleName->setVisible(true);

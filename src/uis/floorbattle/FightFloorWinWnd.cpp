@@ -3,6 +3,7 @@
 #include "common/ClickVO.h"
 #include "global/GlobalString.h"
 #include "models/vo/FightResultVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "uis/common/IconProxy.h"
@@ -97,7 +98,7 @@ FightFloorWinWnd::Cell& FightFloorWinWnd::cellAt(std::size_t index) {
     cell.name = SwfHelper::getInstance().getTextFieldByName(cell.cell, "txtname", true);
     cell.icon = std::make_shared<IconProxy>();
     cell.icon->setTouchable(false);
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(cell.cell->getChildByName("icon"))) {
+    if (const auto holder = platform::child<platform::Sprite>(cell.cell, "icon", "FightFloorWinWnd")) {
         holder->addQuiackChild(cell.icon);
     }
     return cell;

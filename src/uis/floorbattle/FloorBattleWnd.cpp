@@ -13,6 +13,7 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
 #include "uis/common/IconProxy.h"
@@ -37,8 +38,7 @@ void showNumber(const std::shared_ptr<platform::Sprite>& badge, std::int32_t num
     if (!badge) {
         return;
     }
-    if (const auto field =
-            std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(badge, "txtnum"))) {
+    if (const auto field = platform::child<platform::TextField>(badge, "txtnum", "FloorBattleWnd")) {
         field->setText(std::to_string(number));
     }
 }
@@ -70,7 +70,8 @@ void FloorBattleWnd::buildControls(const std::shared_ptr<platform::Sprite>& layo
     m_opponent->setTouchable(false);
     layout->addChildAt(m_opponent, m_btnChallenge ? layout->getChildIndex(m_btnChallenge.get()) : layout->numChildren());
     for (std::size_t cell = 0; cell < AWARD_CELLS; ++cell) {
-        const auto label = text(("txtAward" + std::to_string(cell + 1)).c_str());
+        const auto label = platform::child<platform::TextField>(
+            m_layout, ("txtAward" + std::to_string(cell + 1)).c_str(), "FloorBattleWnd");
         m_awardIcons[cell] = std::make_shared<IconProxy>();
         if (label) {
             m_awardIcons[cell]->setX(label->x());
@@ -92,21 +93,18 @@ void FloorBattleWnd::buildControls(const std::shared_ptr<platform::Sprite>& layo
     m_btnAuto = helper.createBlueBtn(common, GlobalString::BTNNAME_WIPEOUT, "btnAuto", 200, 582, clickListener(),
                                      layout.get());
     helper.createBlueBtn(common, GlobalString::BTNNAME_RESET, "btnReset", 340, 582, clickListener(), layout.get());
-    if (const auto countdown = text("txtDowncount")) {
+    if (const auto countdown =
+            platform::child<platform::TextField>(m_layout, "txtDowncount", "FloorBattleWnd")) {
         countdown->setText("");
         countdown->setVisible(false);
     }
-}
-
-std::shared_ptr<platform::TextField> FloorBattleWnd::text(const char* name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_layout, name));
 }
 
 void FloorBattleWnd::setPlayervo(const std::shared_ptr<PlayerVO>& player) {
     if (!player) {
         return;
     }
-    if (const auto power = text("txtPower")) {
+    if (const auto power = platform::child<platform::TextField>(m_layout, "txtPower", "FloorBattleWnd")) {
         power->setText(std::to_string(player->getTroopPower()));
     }
     showNumber(m_playerGold, player->gold);
@@ -132,7 +130,8 @@ void FloorBattleWnd::setData(const std::shared_ptr<ClimbFloorDataVO>& tower) {
         m_floor = position >= 0 ? m_floors[static_cast<std::size_t>(position)] : m_floors.back();
         showFloor(*m_floor);
     }
-    if (const auto resets = text("txtResetCount")) {
+    if (const auto resets =
+            platform::child<platform::TextField>(m_layout, "txtResetCount", "FloorBattleWnd")) {
         resets->setText(std::to_string(tower->nresetremain));
     }
     for (std::size_t mark = 0; mark < TRY_MARKS; ++mark) {
@@ -149,7 +148,7 @@ void FloorBattleWnd::setData(const std::shared_ptr<ClimbFloorDataVO>& tower) {
 }
 
 void FloorBattleWnd::showFloor(const FloorBattleVO& floor) {
-    if (const auto name = text("txtName")) {
+    if (const auto name = platform::child<platform::TextField>(m_layout, "txtName", "FloorBattleWnd")) {
         name->setText(floor.name);
     }
     const auto& robot = floor.vecRobot;
@@ -159,7 +158,7 @@ void FloorBattleWnd::showFloor(const FloorBattleVO& floor) {
     } else {
         m_opponent->clear();
     }
-    if (const auto info = text("txtInfo")) {
+    if (const auto info = platform::child<platform::TextField>(m_layout, "txtInfo", "FloorBattleWnd")) {
         if (floor.winType == FloorBattleVO::WIN_ALL) {
             info->setText(GlobalString::FLOORBATTLE_INFO1);
         } else if (floor.winType == FloorBattleVO::WIN_IN_ROUNDS) {
@@ -200,19 +199,20 @@ void FloorBattleWnd::showTier(std::int32_t tier) {
         return;
     }
     const auto& floor = *m_floors[static_cast<std::size_t>(position)];
-    if (const auto current = text("txtCurrentAward")) {
+    if (const auto current =
+            platform::child<platform::TextField>(m_layout, "txtCurrentAward", "FloorBattleWnd")) {
         current->setText(tierCaption(floor));
     }
     for (std::size_t cell = 0; cell < AWARD_CELLS; ++cell) {
         showAward(cell, floor);
     }
     const auto count = static_cast<std::ptrdiff_t>(m_floors.size());
-    if (const auto last = text("txtLastAward")) {
+    if (const auto last = platform::child<platform::TextField>(m_layout, "txtLastAward", "FloorBattleWnd")) {
         last->setText(tier == TIER_STEP || position < TIER_STEP
                           ? std::string()
                           : tierCaption(*m_floors[static_cast<std::size_t>(position - TIER_STEP)]));
     }
-    if (const auto next = text("txtNextAward")) {
+    if (const auto next = platform::child<platform::TextField>(m_layout, "txtNextAward", "FloorBattleWnd")) {
         next->setText(tier + TIER_STEP > count || position + TIER_STEP >= count
                           ? std::string()
                           : tierCaption(*m_floors[static_cast<std::size_t>(position + TIER_STEP)]));
@@ -220,7 +220,8 @@ void FloorBattleWnd::showTier(std::int32_t tier) {
 }
 
 void FloorBattleWnd::showAward(std::size_t cell, const FloorBattleVO& floor) {
-    const auto label = text(("txtAward" + std::to_string(cell + 1)).c_str());
+    const auto label = platform::child<platform::TextField>(
+        m_layout, ("txtAward" + std::to_string(cell + 1)).c_str(), "FloorBattleWnd");
     const auto& icon = m_awardIcons[cell];
     if (cell >= floor.arrAward.size()) {
         icon->clear();
@@ -248,7 +249,7 @@ void FloorBattleWnd::showAward(std::size_t cell, const FloorBattleVO& floor) {
 }
 
 void FloorBattleWnd::updateDowncount(double serverTime) {
-    const auto countdown = text("txtDowncount");
+    const auto countdown = platform::child<platform::TextField>(m_layout, "txtDowncount", "FloorBattleWnd");
     if (!countdown || !m_tower) {
         return;
     }

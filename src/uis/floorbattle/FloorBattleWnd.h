@@ -69,7 +69,6 @@ private:
     void captionAutoButton();
     // The list position of the floor of that id, or none.
     std::ptrdiff_t positionOf(std::int32_t id) const;
-    std::shared_ptr<platform::TextField> text(const char* name) const;
 
     std::shared_ptr<platform::Sprite> m_layout;
     std::shared_ptr<ClimbFloorDataVO> m_tower;

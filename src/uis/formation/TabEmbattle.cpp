@@ -7,6 +7,7 @@
 #include "models/vo/TechVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
@@ -50,9 +51,9 @@ void TabEmbattle::buildCells() {
     for (std::int32_t slot = 0; slot < 9; ++slot) {
         const std::string pos = std::to_string(slot + 1);
         Cell& cell = m_cells[static_cast<std::size_t>(slot)];
-        cell.holder = std::dynamic_pointer_cast<platform::Sprite>(helper.getChildByName(m_layout, "icon" + pos));
+        cell.holder = platform::child<platform::Sprite>(m_layout, "icon" + pos, "TabEmbattle");
         cell.name = helper.getTextFieldByName(m_layout, "txtname" + pos);
-        cell.quality = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(m_layout, "quality" + pos));
+        cell.quality = platform::child<platform::MovieClip>(m_layout, "quality" + pos, "TabEmbattle");
         if (!hasCell(slot + 1) || !cell.holder) {
             continue;
         }

@@ -5,6 +5,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "uis/common/IconProxy.h"
@@ -38,12 +39,13 @@ TabSupport::TabSupport() {
         }
         Cell& cell = m_cells[slot];
         cell.icon = std::make_shared<IconProxy>();
-        if (auto* holder = dynamic_cast<platform::DisplayObjectContainer*>(helper.getChildByName(partner, "icon").get())) {
+        if (const auto holder =
+                platform::child<platform::DisplayObjectContainer>(partner, "icon", "TabSupport")) {
             holder->addQuiackChild(cell.icon);
         }
         cell.lock = helper.getChildByName(partner, "lock");
-        cell.info = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(partner, "info"));
-        cell.quality = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(partner, "info.quality"));
+        cell.info = platform::child<platform::MovieClip>(partner, "info", "TabSupport");
+        cell.quality = platform::child<platform::MovieClip>(partner, "info.quality", "TabSupport");
         cell.name = helper.getTextFieldByName(partner, "info.txtname");
         helper.createUnvisibleBtn(s_commSwf(), kCellWidth, kCellHeight, static_cast<std::int32_t>(partner->x()),
                                   static_cast<std::int32_t>(partner->y()), std::string(kCellButton) + pos,

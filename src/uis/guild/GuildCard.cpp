@@ -1,6 +1,7 @@
 #include "uis/guild/GuildCard.h"
 
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "uis/common/IconProxy.h"
@@ -48,7 +49,7 @@ void GuildCard::setVisible(bool visible) { m_card->setVisible(visible); }
 bool GuildCard::visible() const { return m_card->visible(); }
 
 std::shared_ptr<platform::TextField> GuildCard::text(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_card, name));
+    return platform::child<platform::TextField>(m_card, name, "GuildCard");
 }
 
 void GuildCard::showFace(const GuildMemberVO& member) {

@@ -4,8 +4,8 @@
 #include "global/GlobalFunction.h"
 #include "global/GlobalString.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
-#include "platform/log/Log.h"
 #include "platform/ui/TextInput.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -29,16 +29,15 @@ GuildDialogWnd::GuildDialogWnd(const std::string& symbol) {
     }
     for (const auto& [name, caption] : {std::pair{"btnok", &GlobalString::BTNNAME_OK},
                                         std::pair{"btncannel", &GlobalString::BTNNAME_CANNEL}}) {
-        if (const auto button = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(m_layout, name))) {
+        if (const auto button = platform::child<platform::Button>(m_layout, name, "GuildDialogWnd")) {
             helper.setCaption(*button, *caption);
         }
     }
 }
 
 std::shared_ptr<platform::TextInput> GuildDialogWnd::findInput(const std::string& name) const {
-    const auto input = std::dynamic_pointer_cast<platform::TextInput>(SwfHelper::getInstance().getChildByName(m_layout, name));
+    const auto input = platform::child<platform::TextInput>(m_layout, name, "GuildDialogWnd");
     if (!input) {
-        platform::logWarning("GuildDialogWnd: not found: " + name + " in " + m_layout->name());
         return nullptr;
     }
     uiUtils::initPromptFactory(*input, PROMPT_SIZE, "微软雅黑", WHITE, "center");

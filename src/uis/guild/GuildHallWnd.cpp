@@ -6,6 +6,7 @@
 #include "models/vo/GuildEventVO.h"
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/ListCollection.h"
 #include "uis/common/CardParts.h"
@@ -49,7 +50,7 @@ GuildHallWnd::GuildHallWnd() {
 }
 
 std::shared_ptr<platform::TextField> GuildHallWnd::text(std::string_view path) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_body, path));
+    return platform::child<platform::TextField>(m_body, path, "GuildHallWnd");
 }
 
 void GuildHallWnd::setData(const std::shared_ptr<platform::ListCollection>& events,

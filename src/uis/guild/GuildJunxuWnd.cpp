@@ -5,6 +5,7 @@
 #include "models/vo/GuildBuildVO.h"
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/MySwf.h"
@@ -38,7 +39,7 @@ GuildJunxuWnd::GuildJunxuWnd() {
 }
 
 std::shared_ptr<platform::TextField> GuildJunxuWnd::text(std::string_view path) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_body, path));
+    return platform::child<platform::TextField>(m_body, path, "GuildJunxuWnd");
 }
 
 // NOTE: an empty supplies slot, or a level without a row, leaves what the next level needs blank.

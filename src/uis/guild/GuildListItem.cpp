@@ -4,6 +4,7 @@
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -49,18 +50,18 @@ void GuildListItem::setVisible(bool visible) { m_row->setVisible(visible); }
 bool GuildListItem::visible() const { return m_row->visible(); }
 
 std::shared_ptr<platform::TextField> GuildListItem::text(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_row, name));
+    return platform::child<platform::TextField>(m_row, name, "GuildListItem");
 }
 
 std::int64_t GuildListItem::badgeFrame() const {
-    const auto badge = std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(m_row, "pos"));
+    const auto badge = platform::child<platform::MovieClip>(m_row, "pos", "GuildListItem");
     return badge ? badge->currentFrame() : -1;
 }
 
 // NOTE: the row's fields read no markup, so the players' names and declaration show as typed.
 void GuildListItem::setData(const GuildInfoVO& guild, bool showApply) {
     setVisible(true);
-    if (const auto badge = std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(m_row, "pos"))) {
+    if (const auto badge = platform::child<platform::MovieClip>(m_row, "pos", "GuildListItem")) {
         stopAt(badge, guild.nrank >= 0 && guild.nrank < LAST_BADGE ? guild.nrank : LAST_BADGE);
     }
     setText(text("txtpos"), std::to_string(static_cast<std::int64_t>(guild.nrank) + 1));

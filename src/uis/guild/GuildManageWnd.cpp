@@ -5,6 +5,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/GuildMemberVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "uis/common/MySwf.h"
@@ -36,7 +37,7 @@ GuildManageWnd::GuildManageWnd() {
 void GuildManageWnd::setData(const GuildMemberVO& self) {
     m_disbands = self.emembertype == EnumGuildMemberType::guildmembertype_king;
     const SwfHelper& helper = SwfHelper::getInstance();
-    if (const auto button = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(m_layout, "btn4"))) {
+    if (const auto button = platform::child<platform::Button>(m_layout, "btn4", "GuildManageWnd")) {
         helper.setCaption(*button, m_disbands ? GlobalString::BTNNAME_GUILD_DISMISS : GlobalString::BTNNAME_GUILD_QUIT);
     }
 }

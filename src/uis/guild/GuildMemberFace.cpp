@@ -2,6 +2,7 @@
 
 #include "global/GlobalString.h"
 #include "models/vo/GuildMemberVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -22,19 +23,17 @@ constexpr std::int32_t SILVER = 1;
 constexpr std::int32_t GOLD = 2;
 constexpr std::int32_t GOLD2 = 3;
 
-std::shared_ptr<platform::TextField> textOf(const std::shared_ptr<platform::Sprite>& card, const char* name) {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(card, name));
-}
-
 } // namespace
 
 void GuildMemberFace::fill(const std::shared_ptr<platform::Sprite>& card, IconProxy* icon, const GuildMemberVO& member) {
-    setText(textOf(card, "txtname"), member.strusername);
-    setText(textOf(card, "txtlevel"), GlobalString::Lv + std::to_string(member.nuserlv));
-    setText(textOf(card, "txtzhanli"), std::to_string(member.nuserpower));
-    setText(textOf(card, "txtarena"), std::to_string(member.nArenaRank));
-    stopAt(std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(card, "online")),
-           member.bOnline ? 0 : 1);
+    setText(platform::child<platform::TextField>(card, "txtname", "GuildMemberFace"), member.strusername);
+    setText(platform::child<platform::TextField>(card, "txtlevel", "GuildMemberFace"),
+            GlobalString::Lv + std::to_string(member.nuserlv));
+    setText(platform::child<platform::TextField>(card, "txtzhanli", "GuildMemberFace"),
+            std::to_string(member.nuserpower));
+    setText(platform::child<platform::TextField>(card, "txtarena", "GuildMemberFace"),
+            std::to_string(member.nArenaRank));
+    stopAt(platform::child<platform::MovieClip>(card, "online", "GuildMemberFace"), member.bOnline ? 0 : 1);
     if (icon) {
         if (member.iconUrl.empty()) {
             icon->clear();

@@ -9,6 +9,7 @@
 #include "models/vo/GuildMemberVO.h"
 #include "models/vo/GuildVO.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
@@ -132,7 +133,7 @@ void GuildWnd::applyWideShift() {
 }
 
 std::shared_ptr<platform::TextField> GuildWnd::text(std::string_view path) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_body, path));
+    return platform::child<platform::TextField>(m_body, path, "GuildWnd");
 }
 
 bool GuildWnd::upgradeShown(std::size_t type) const {

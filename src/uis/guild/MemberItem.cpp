@@ -4,6 +4,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/GuildMemberVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -22,7 +23,7 @@ MemberItem::MemberItem(platform::Sprite& grid, std::int32_t place, MySwf& layout
                 {"btnpromotion", GlobalString::BTNNAME_PROMOTION}, {"btnkick", GlobalString::BTNNAME_KICKOUT}) {}
 
 std::int64_t MemberItem::postFrame() const {
-    const auto post = std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(card(), "post"));
+    const auto post = platform::child<platform::MovieClip>(card(), "post", "MemberItem");
     return post ? post->currentFrame() : -1;
 }
 
@@ -33,7 +34,7 @@ void MemberItem::setData(const GuildMemberVO& member, const GuildMemberVO* viewe
     setText(text("txtdevote"), std::to_string(member.ntotaldevote));
     setText(text("txtcandevote"), std::to_string(member.nguilddevote));
     setText(text("txtinfo"), GuildMemberFace::devoteText(member, serverTime));
-    if (const auto post = std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(card(), "post"))) {
+    if (const auto post = platform::child<platform::MovieClip>(card(), "post", "MemberItem")) {
         const bool ranked = EnumGuildMemberType::isMember(member.emembertype);
         post->setVisible(ranked);
         if (ranked) {

@@ -5,6 +5,7 @@
 #include "models/vo/GuildMemberVO.h"
 #include "models/vo/HonorShopBaseVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -44,12 +45,12 @@ ShopItem::ShopItem(platform::Sprite& grid, std::int32_t place) {
     const LayoutParts parts(m_cell, "ShopItem");
     for (const char* name : {"shu1", "shu2", "quality", "recquality"}) {
         // NOTE: the cells of this layout have no quality marks "shu1" and "shu2".
-        if (auto clip = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_cell, name))) {
+        if (auto clip = platform::optionalChild<platform::MovieClip>(m_cell, name)) {
             m_qualities.push_back(std::move(clip));
         }
     }
-    m_mcType = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_cell, "type"));
-    m_txtType = std::dynamic_pointer_cast<platform::TextField>(swf.getChildByName(m_cell, "txtType"));
+    m_mcType = platform::child<platform::MovieClip>(m_cell, "type", "ShopItem");
+    m_txtType = platform::child<platform::TextField>(m_cell, "txtType", "ShopItem");
     if (const auto holder = parts.find<platform::Sprite>("icon")) {
         m_icon = std::make_shared<IconProxy>();
         holder->addQuiackChild(m_icon);
@@ -71,7 +72,7 @@ void ShopItem::setVisible(bool visible) { m_cell->setVisible(visible); }
 bool ShopItem::visible() const { return m_cell->visible(); }
 
 std::shared_ptr<platform::TextField> ShopItem::text(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_cell, name));
+    return platform::child<platform::TextField>(m_cell, name, "ShopItem");
 }
 
 void ShopItem::setData(const HonorShopBaseVO& entry, const GuildBuildVO* shop, const GuildMemberVO& self) {

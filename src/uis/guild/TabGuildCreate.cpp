@@ -4,9 +4,9 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "models/vo/CostVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/ui/TextInput.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -35,9 +35,8 @@ TabGuildCreate::TabGuildCreate() {
     helper.createBlueBtn(s_commSwf(), GlobalString::BTNNAME_GOLDCREATE, "btngold", CREATE_X, CREATE_Y,
                          clickListener(), this);
     m_price = helper.createMoney(s_commSwf(), 0, true, PRICE_X, PRICE_Y, this);
-    m_txtName = std::dynamic_pointer_cast<platform::TextInput>(helper.getChildByName(layout, "txtname"));
+    m_txtName = platform::child<platform::TextInput>(layout, "txtname", "TabGuildCreate");
     if (!m_txtName) {
-        platform::logWarning("TabGuildCreate: not found: txtname in " + layout->name());
         return;
     }
     m_txtName->setMaxChars(NAME_CHARS);

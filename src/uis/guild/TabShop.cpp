@@ -6,6 +6,7 @@
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
 #include "models/vo/HonorShopBaseVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/MySwf.h"
@@ -49,7 +50,7 @@ void TabShop::setData(const std::any& data, std::int32_t mode) {
 }
 
 std::shared_ptr<platform::TextField> TabShop::headerText(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_header, name));
+    return platform::child<platform::TextField>(m_header, name, "TabShop");
 }
 
 void TabShop::showPage(std::int32_t mode) {

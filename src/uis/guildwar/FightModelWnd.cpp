@@ -3,6 +3,7 @@
 #include "common/ClickVO.h"
 #include "global/GlobalString.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/log/Log.h"
@@ -45,7 +46,7 @@ FightModelWnd::FightModelWnd(MySwf& layout, ModeHandler onMode) : m_onMode(std::
         }
         helper.setCaption(*button, captionOf(mode));
         m_marks[static_cast<std::size_t>(mode)] =
-            std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(button->upSkin(), "mcbg"));
+            platform::child<platform::MovieClip>(button->upSkin(), "mcbg", "FightModelWnd");
         if (const auto& clip = m_marks[static_cast<std::size_t>(mode)]) {
             clip->gotoAndStop(0);
         }

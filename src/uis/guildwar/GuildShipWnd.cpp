@@ -7,6 +7,7 @@
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarVO.h"
 #include "models/vo/ShipLevelVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
 #include "uis/common/CardParts.h"
@@ -52,7 +53,7 @@ GuildShipWnd::GuildShipWnd() {
 }
 
 std::shared_ptr<platform::TextField> GuildShipWnd::text(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_body, name));
+    return platform::child<platform::TextField>(m_body, name, "GuildShipWnd");
 }
 
 std::string GuildShipWnd::hundredths(std::int32_t value) {

@@ -19,6 +19,7 @@
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -71,7 +72,7 @@ constexpr int BEHIND_ALL = 1;
 bool isPoint(std::int32_t point) { return point >= OWN_SHIP && point <= ENEMY_SHIP; }
 
 std::shared_ptr<platform::MovieClip> clipNamed(const std::shared_ptr<platform::DisplayObject>& root, std::string_view name) {
-    const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(root, name));
+    const auto clip = platform::child<platform::MovieClip>(root, name, "GuildWarFightWnd");
     if (!clip) {
         platform::logWarning("GuildWarFightWnd: no clip " + std::string(name));
     }
@@ -118,9 +119,8 @@ void GuildWarFightWnd::build() {
     }
 
     for (std::int32_t point = OWN_SHIP; point <= POINTS; ++point) {
-        auto sprite = helper.getChildByName(m_map, "item_" + std::to_string(point));
+        auto sprite = platform::child(m_map, "item_" + std::to_string(point), "GuildWarFightWnd");
         if (!sprite) {
-            platform::logWarning("GuildWarFightWnd: no point item_" + std::to_string(point));
             sprite = std::make_shared<platform::Sprite>();
         }
         auto& item = m_items[static_cast<std::size_t>(point - 1)];
@@ -615,22 +615,21 @@ void GuildWarFightWnd::removeEndPicture() {
 }
 
 std::int32_t GuildWarFightWnd::barFrame(const std::string& name) const {
-    const auto clip = std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(m_map, name));
+    const auto clip = platform::child<platform::MovieClip>(m_map, name, "GuildWarFightWnd");
     return clip ? clip->currentFrame() : -1;
 }
 
 std::string GuildWarFightWnd::barText(const std::string& name) const {
-    const auto field = std::dynamic_pointer_cast<platform::TextField>(
-        SwfHelper::getInstance().getChildByName(m_map, name + ".txt"));
+    const auto field = platform::child<platform::TextField>(m_map, name + ".txt", "GuildWarFightWnd");
     return field ? field->text() : std::string();
 }
 
 std::string GuildWarFightWnd::countdownText() const { return m_txtActiveDowncount ? m_txtActiveDowncount->text() : ""; }
 
 std::string GuildWarFightWnd::autoCaption() const {
-    const auto field = m_btnAuto ? std::dynamic_pointer_cast<platform::TextField>(
-                                       SwfHelper::getInstance().getChildByName(m_btnAuto->upSkin(), "txtname"))
-                                 : nullptr;
+    const auto field =
+        m_btnAuto ? platform::child<platform::TextField>(m_btnAuto->upSkin(), "txtname", "GuildWarFightWnd")
+                  : nullptr;
     return field ? field->text() : std::string();
 }
 

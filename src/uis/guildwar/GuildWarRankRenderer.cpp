@@ -1,6 +1,7 @@
 #include "uis/guildwar/GuildWarRankRenderer.h"
 
 #include "models/vo/GuildInfoVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/MySwf.h"
@@ -29,7 +30,7 @@ std::shared_ptr<GuildInfoVO> GuildWarRankRenderer::guild() const {
 }
 
 std::shared_ptr<platform::TextField> GuildWarRankRenderer::text(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_item, name));
+    return platform::child<platform::TextField>(m_item, name, "GuildWarRankRenderer");
 }
 
 // NOTE: a guild with fewer than three war placings shows the missing columns empty.

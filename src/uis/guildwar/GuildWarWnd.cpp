@@ -6,6 +6,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/GuildWarRecVO.h"
 #include "models/vo/InGuildWarVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/time/CivilDate.h"
 #include "platform/time/Clock.h"
@@ -70,7 +71,7 @@ GuildWarWnd::GuildWarWnd(std::shared_ptr<const platform::WallClock> clock)
 }
 
 std::shared_ptr<platform::TextField> GuildWarWnd::text(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_body, name));
+    return platform::child<platform::TextField>(m_body, name, "GuildWarWnd");
 }
 
 // NOTE: the title is kept by its name only: its text differs by language.

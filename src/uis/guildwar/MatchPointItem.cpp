@@ -3,6 +3,7 @@
 #include "models/vo/GuildWarMapPosVO.h"
 #include "models/vo/GuildWarTileVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/log/Log.h"
 
@@ -14,7 +15,7 @@ namespace vexar {
 MatchPointItem::MatchPointItem(std::int32_t point, std::shared_ptr<platform::DisplayObject> sprite, TapHandler onTap)
     : m_point(point), m_sprite(std::move(sprite)) {
     if (const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(m_sprite)) {
-        m_btn = std::dynamic_pointer_cast<platform::Button>(container->getChildByName("btn"));
+        m_btn = platform::child<platform::Button>(container, "btn", "MatchPointItem");
     }
     if (!m_btn) {
         platform::logWarning("MatchPointItem: no button btn on point " + std::to_string(point));

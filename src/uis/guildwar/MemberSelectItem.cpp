@@ -4,6 +4,7 @@
 #include "global/GlobalVar.h"
 #include "models/vo/GuildMemberVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -40,7 +41,7 @@ void showFrame(const std::shared_ptr<platform::MovieClip>& clip, std::int32_t fr
 } // namespace
 
 MemberSelectItem::MemberSelectItem(platform::Sprite& grid, std::int32_t place) {
-    m_card = std::dynamic_pointer_cast<platform::Sprite>(grid.getChildByName("item" + std::to_string(place)));
+    m_card = platform::child<platform::Sprite>(grid, "item" + std::to_string(place), "MemberSelectItem");
     const LayoutParts parts(m_card, "MemberSelectItem");
     m_online = parts.find<platform::MovieClip>("online");
     m_post = parts.find<platform::MovieClip>("post");
@@ -49,10 +50,6 @@ MemberSelectItem::MemberSelectItem(platform::Sprite& grid, std::int32_t place) {
         m_btnSwip = SwfHelper::getInstance().createBlueBtn(BaseWnd::s_commSwf(), GlobalString::BTNNAME_SWAP, "btnswip",
                                                            SWAP_X, SWAP_Y, {}, m_card.get());
     }
-}
-
-std::shared_ptr<platform::TextField> MemberSelectItem::text(std::string_view name) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_card, name));
 }
 
 std::string MemberSelectItem::devoteLine(const GuildMemberVO& member, double serverTime) {
@@ -81,13 +78,19 @@ void MemberSelectItem::setData(const std::shared_ptr<GuildMemberVO>& member) {
     if (!member) {
         return;
     }
-    setText(text("txtname"), member->strusername);
-    setText(text("txtlevel"), GlobalString::Lv + std::to_string(member->nuserlv));
-    setText(text("txtzhanli"), std::to_string(member->nuserpower));
-    setText(text("txtarena"), std::to_string(member->nArenaRank));
-    setText(text("txtdevote"), std::to_string(member->ntotaldevote));
-    setText(text("txtcandevote"), std::to_string(member->nguilddevote));
-    setText(text("txtinfo"), devoteLine(*member, GlobalVar::g_ServerTime));
+    setText(platform::child<platform::TextField>(m_card, "txtname", "MemberSelectItem"), member->strusername);
+    setText(platform::child<platform::TextField>(m_card, "txtlevel", "MemberSelectItem"),
+            GlobalString::Lv + std::to_string(member->nuserlv));
+    setText(platform::child<platform::TextField>(m_card, "txtzhanli", "MemberSelectItem"),
+            std::to_string(member->nuserpower));
+    setText(platform::child<platform::TextField>(m_card, "txtarena", "MemberSelectItem"),
+            std::to_string(member->nArenaRank));
+    setText(platform::child<platform::TextField>(m_card, "txtdevote", "MemberSelectItem"),
+            std::to_string(member->ntotaldevote));
+    setText(platform::child<platform::TextField>(m_card, "txtcandevote", "MemberSelectItem"),
+            std::to_string(member->nguilddevote));
+    setText(platform::child<platform::TextField>(m_card, "txtinfo", "MemberSelectItem"),
+            devoteLine(*member, GlobalVar::g_ServerTime));
     showFrame(m_online, member->bOnline ? 0 : 1);
     showFrame(m_post, LEADER_RANK - member->emembertype);
     if (m_icon) {

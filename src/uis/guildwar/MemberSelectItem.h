@@ -35,7 +35,6 @@ public:
 
     const std::shared_ptr<GuildMemberVO>& member() const { return m_member; }
     const std::shared_ptr<platform::Button>& swapButton() const { return m_btnSwip; }
-    std::shared_ptr<platform::TextField> text(std::string_view name) const;
     const std::shared_ptr<platform::MovieClip>& post() const { return m_post; }
 
     // The donation line: today's kinds first (silver, then the two diamond sizes), then

@@ -12,6 +12,7 @@
 #include "models/vo/ItemBaseVO.h"
 #include "models/vo/PilotBaseVO.h"
 #include "models/vo/VexarBaseVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
@@ -108,14 +109,15 @@ TabAwardPersonal::TabAwardPersonal() {
                                           BUTTONS[at].x, BUTTONS[at].y, clickListener(), this);
         m_buttons[at]->setVisible(false);
     }
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_body, "sprAwardRank.icon"))) {
+    if (const auto holder =
+            platform::child<platform::Sprite>(m_body, "sprAwardRank.icon", "TabAwardPersonal")) {
         m_chest = std::make_shared<IconProxy>();
         holder->addQuiackChild(m_chest);
     }
 }
 
 std::shared_ptr<platform::TextField> TabAwardPersonal::text(std::string_view path) const {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(m_body, path));
+    return platform::child<platform::TextField>(m_body, path, "TabAwardPersonal");
 }
 
 std::shared_ptr<platform::Button> TabAwardPersonal::button(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -35,8 +36,8 @@ void shrinking(const std::shared_ptr<platform::TextField>& field) {
 template <typename Visit> void forEachCaption(platform::Button& button, Visit&& visit) {
     for (const auto& skin : {button.upSkin(), button.downSkin()}) {
         const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(skin);
-        if (const auto caption = container ? std::dynamic_pointer_cast<platform::TextField>(container->getChildByName("txt"))
-                                           : nullptr) {
+        if (const auto caption =
+                container ? platform::child<platform::TextField>(container, "txt", "MSItem") : nullptr) {
             visit(*caption);
         }
     }

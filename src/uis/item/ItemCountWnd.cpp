@@ -4,10 +4,10 @@
 #include "global/GlobalVar.h"
 #include "models/vo/ItemVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextMarkup.h"
-#include "platform/log/Log.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
@@ -36,10 +36,8 @@ ItemCountWnd::ItemCountWnd(const std::string& symbol, TextKey nameKey) : m_nameK
     m_txtName = swf.getTextFieldByName(m_dialog, "txtName");
     m_txtCount = swf.getTextFieldByName(m_dialog, "txtCount");
     m_icon = std::make_shared<IconProxy>();
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_dialog, "sprIcon"))) {
+    if (const auto holder = platform::child<platform::Sprite>(m_dialog, "sprIcon", "ItemCountWnd")) {
         holder->addQuiackChild(m_icon);
-    } else {
-        platform::logWarning("ItemCountWnd: not found: sprIcon in " + symbol);
     }
     for (const auto& step : STEPS) {
         swf.configBtnHandler(m_dialog, step.first, clickListener());

@@ -5,9 +5,9 @@
 #include "global/GlobalString.h"
 #include "models/vo/VexarBaseVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
@@ -31,10 +31,8 @@ ViewItemWnd::ViewItemWnd() {
     m_txtName = swf.getTextFieldByName(m_dialog, "txtname");
     m_txtInfo = swf.getTextFieldByName(m_dialog, "txtinfo", false);
     m_icon = std::make_shared<IconProxy>();
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_dialog, "icon"))) {
+    if (const auto holder = platform::child<platform::Sprite>(m_dialog, "icon", "ViewItemWnd")) {
         holder->addQuiackChild(m_icon);
-    } else {
-        platform::logWarning("ViewItemWnd: not found: icon in spr_item_dlg");
     }
     swf.configBtnHandler(m_dialog, "btnclose", clickListener());
     m_btn = swf.configBtnHandler(m_dialog, "btn", clickListener());

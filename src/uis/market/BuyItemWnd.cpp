@@ -5,10 +5,10 @@
 #include "global/GlobalVar.h"
 #include "models/vo/ShopVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextMarkup.h"
-#include "platform/log/Log.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
@@ -39,10 +39,8 @@ BuyItemWnd::BuyItemWnd() {
         silver->setVisible(false);
     }
     m_icon = std::make_shared<IconProxy>();
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_dialog, "sprIcon"))) {
+    if (const auto holder = platform::child<platform::Sprite>(m_dialog, "sprIcon", "BuyItemWnd")) {
         holder->addQuiackChild(m_icon);
-    } else {
-        platform::logWarning("BuyItemWnd: not found: sprIcon in spr_buy_count");
     }
     for (const auto& step : STEPS) {
         if (const auto button = swf.configBtnHandler(m_dialog, step.first, clickListener())) {

@@ -5,10 +5,10 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/VexarVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
@@ -43,15 +43,13 @@ ViewMSWnd::ViewMSWnd() {
     addQuiackChild(m_dialog);
     const SwfHelper& swf = SwfHelper::getInstance();
     const auto text = [&](const char* name, bool autoScale) { return swf.getTextFieldByName(m_dialog, name, autoScale); };
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(m_dialog->getChildByName("quality"));
-    m_type = std::dynamic_pointer_cast<platform::MovieClip>(m_dialog->getChildByName("type"));
+    m_quality = platform::child<platform::MovieClip>(m_dialog, "quality", "ViewMSWnd");
+    m_type = platform::child<platform::MovieClip>(m_dialog, "type", "ViewMSWnd");
     m_picture = std::make_shared<IconProxy>();
     m_skillIcon = std::make_shared<IconProxy>();
     for (const auto& [holderName, icon] : {std::pair{"ms", m_picture}, std::pair{"skillicon", m_skillIcon}}) {
-        if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(m_dialog->getChildByName(holderName))) {
+        if (const auto holder = platform::child<platform::Sprite>(m_dialog, holderName, "ViewMSWnd")) {
             holder->addQuiackChild(icon);
-        } else {
-            platform::logWarning(std::string("ViewMSWnd: not found: ") + holderName + " in " + symbol);
         }
     }
     m_skillHolder = m_dialog->getChildByName("skillicon");
@@ -70,11 +68,9 @@ ViewMSWnd::ViewMSWnd() {
     m_txtCrit = text("txtcrit", true);
     m_txtAntiCrit = text("txtanticrit", true);
     const auto button = [&](const char* name) {
-        auto found = std::dynamic_pointer_cast<platform::Button>(m_dialog->getChildByName(name));
+        auto found = platform::child<platform::Button>(m_dialog, name, "ViewMSWnd");
         if (found) {
             found->triggered.add(clickListener());
-        } else {
-            platform::logWarning(std::string("ViewMSWnd: not found: ") + name + " in " + symbol);
         }
         return found;
     };

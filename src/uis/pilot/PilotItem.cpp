@@ -6,6 +6,7 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -37,7 +38,7 @@ template <typename Visit> void forEachCaption(const platform::Button& button, Vi
     for (const auto& skin : {button.upSkin(), button.downSkin()}) {
         const auto container = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(skin);
         if (const auto caption =
-                container ? std::dynamic_pointer_cast<platform::TextField>(container->getChildByName("txt")) : nullptr) {
+                container ? platform::child<platform::TextField>(container, "txt", "PilotItem") : nullptr) {
             visit(*caption);
         }
     }

@@ -7,10 +7,10 @@
 #include "models/vo/RecruitVO.h"
 #include "models/vo/TalentVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "platform/text/Text.h"
 #include "uis/common/CardParts.h"
@@ -43,19 +43,6 @@ std::shared_ptr<platform::TextField> moneyText(const std::shared_ptr<platform::S
     return SwfHelper::getInstance().getTextFieldByName(money, "txtnum", false);
 }
 
-template <typename Part>
-std::shared_ptr<Part> part(const std::shared_ptr<platform::DisplayObject>& root, const std::string& path,
-                           const std::string& where) {
-    if (!root) {
-        return nullptr;
-    }
-    auto found = std::dynamic_pointer_cast<Part>(SwfHelper::getInstance().getChildByName(root, path));
-    if (!found) {
-        platform::logWarning("RecruitItem: not found: " + path + " in " + where);
-    }
-    return found;
-}
-
 std::shared_ptr<IconProxy> iconIn(const std::shared_ptr<platform::Sprite>& holder) {
     if (!holder) {
         return nullptr;
@@ -81,20 +68,19 @@ RecruitItem::RecruitItem(platform::Sprite& grid, std::int32_t place) {
     const std::string k = std::to_string(place);
     const std::shared_ptr<platform::DisplayObject> root = grid.protect();
     const SwfHelper& swf = SwfHelper::getInstance();
-    m_spBG = part<platform::Sprite>(root, "bg" + k, grid.name());
-    m_spRecruit = part<platform::Sprite>(root, "pilot" + k, grid.name());
-    const std::string face = "pilot" + k;
-    m_mcQuality = part<platform::MovieClip>(m_spRecruit, "quality", face);
-    m_pilotIcon = iconIn(part<platform::Sprite>(m_spRecruit, "pilot", face));
-    m_spTalentIcon = part<platform::Sprite>(m_spRecruit, "talent", face);
+    m_spBG = platform::child<platform::Sprite>(root, "bg" + k, "RecruitItem");
+    m_spRecruit = platform::child<platform::Sprite>(root, "pilot" + k, "RecruitItem");
+    m_mcQuality = platform::child<platform::MovieClip>(m_spRecruit, "quality", "RecruitItem");
+    m_pilotIcon = iconIn(platform::child<platform::Sprite>(m_spRecruit, "pilot", "RecruitItem"));
+    m_spTalentIcon = platform::child<platform::Sprite>(m_spRecruit, "talent", "RecruitItem");
     m_talentIcon = iconIn(m_spTalentIcon);
-    m_txtName = part<platform::TextField>(m_spRecruit, "txtname", face);
-    m_txtTalent = part<platform::TextField>(m_spRecruit, "txttalent", face);
+    m_txtName = platform::child<platform::TextField>(m_spRecruit, "txtname", "RecruitItem");
+    m_txtTalent = platform::child<platform::TextField>(m_spRecruit, "txttalent", "RecruitItem");
     shrinking(m_txtName);
     shrinking(m_txtTalent);
-    m_txtFight = part<platform::TextField>(m_spRecruit, "txtfight", face);
-    m_txtShot = part<platform::TextField>(m_spRecruit, "txtshoot", face);
-    m_txtAgile = part<platform::TextField>(m_spRecruit, "txtagile", face);
+    m_txtFight = platform::child<platform::TextField>(m_spRecruit, "txtfight", "RecruitItem");
+    m_txtShot = platform::child<platform::TextField>(m_spRecruit, "txtshoot", "RecruitItem");
+    m_txtAgile = platform::child<platform::TextField>(m_spRecruit, "txtagile", "RecruitItem");
     MySwf& common = BaseWnd::s_commSwf();
     if (m_spRecruit) {
         m_txtSilver = moneyText(swf.createMoney(common, 0, false, SILVER_X, SILVER_Y, m_spRecruit.get()));
@@ -108,21 +94,21 @@ RecruitItem::RecruitItem(platform::Sprite& grid, std::int32_t place) {
                                              static_cast<std::int32_t>(std::lround(m_spTalentIcon->y())), "btntalent",
                                              {}, m_spRecruit.get());
     }
-    m_btnRecruit = part<platform::Button>(m_spRecruit, "btnrecruit", face);
+    m_btnRecruit = platform::child<platform::Button>(m_spRecruit, "btnrecruit", "RecruitItem");
     if (m_btnRecruit) {
         const auto skin = std::dynamic_pointer_cast<platform::DisplayObjectContainer>(m_btnRecruit->upSkin());
         m_recruitBG = skin ? skin->getChildByName("bg") : nullptr;
     }
-    m_spWait = part<platform::Sprite>(root, "wait" + k, grid.name());
-    m_txtCD = part<platform::TextField>(m_spWait, "txtcd", "wait" + k);
+    m_spWait = platform::child<platform::Sprite>(root, "wait" + k, "RecruitItem");
+    m_txtCD = platform::child<platform::TextField>(m_spWait, "txtcd", "RecruitItem");
     shrinking(m_txtCD);
     if (m_spWait) {
         m_txtGold = moneyText(swf.createMoney(common, FINISH_GOLD, true, WAIT_GOLD_X, WAIT_GOLD_Y, m_spWait.get()));
         m_btnFinish = swf.createBlueBtn(common, GlobalString::BTNNAME_FINISH, "btnfinish", FINISH_X, FINISH_Y, {},
                                         m_spWait.get());
     }
-    m_spLock = part<platform::Sprite>(root, "lock" + k, grid.name());
-    m_txtUnlock = part<platform::TextField>(m_spLock, "txtunlock", "lock" + k);
+    m_spLock = platform::child<platform::Sprite>(root, "lock" + k, "RecruitItem");
+    m_txtUnlock = platform::child<platform::TextField>(m_spLock, "txtunlock", "RecruitItem");
     shrinking(m_txtUnlock);
     for (const auto& picture : std::initializer_list<std::shared_ptr<platform::DisplayObject>>{
              m_spBG, m_mcQuality, m_txtName, m_txtTalent, m_txtFight, m_txtShot, m_txtAgile, m_txtCD, m_txtUnlock}) {

@@ -5,9 +5,9 @@
 #include "models/vo/PilotVO.h"
 #include "models/vo/TalentVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
@@ -19,15 +19,6 @@ namespace {
 // Where the dialog stands on the 960 x 640 design.
 constexpr double DIALOG_X = 180;
 constexpr double DIALOG_Y = 110;
-
-template <typename Part>
-std::shared_ptr<Part> part(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) {
-    auto found = std::dynamic_pointer_cast<Part>(SwfHelper::getInstance().getChildByName(root, path));
-    if (!found) {
-        platform::logWarning("ViewPilotWnd: not found: " + std::string(path) + " in spr_pilot_dlg");
-    }
-    return found;
-}
 
 std::shared_ptr<IconProxy> iconIn(const std::shared_ptr<platform::Sprite>& holder) {
     if (!holder) {
@@ -58,23 +49,23 @@ ViewPilotWnd::ViewPilotWnd() {
     m_txtFight = swf.getTextFieldByName(m_dialog, "txtfight");
     m_txtShot = swf.getTextFieldByName(m_dialog, "txtshoot");
     m_txtAgile = swf.getTextFieldByName(m_dialog, "txtagile");
-    m_portrait = iconIn(part<platform::Sprite>(m_dialog, "pilot"));
+    m_portrait = iconIn(platform::child<platform::Sprite>(m_dialog, "pilot", "ViewPilotWnd"));
     for (std::size_t i = 0; i < TALENT_PLACES; ++i) {
         const std::string place = "talent" + std::to_string(i + 1);
         TalentPlace& talent = m_talents[i];
-        talent.holder = part<platform::Sprite>(m_dialog, place);
-        talent.icon = iconIn(part<platform::Sprite>(m_dialog, place + ".sprIcon"));
+        talent.holder = platform::child<platform::Sprite>(m_dialog, place, "ViewPilotWnd");
+        talent.icon = iconIn(platform::child<platform::Sprite>(m_dialog, place + ".sprIcon", "ViewPilotWnd"));
         talent.txtName = swf.getTextFieldByName(m_dialog, place + ".txtName");
         talent.txtLevel = swf.getTextFieldByName(m_dialog, place + ".txtLevel");
         setText(talent.txtLevel, "");
-        talent.lock = part<platform::DisplayObject>(m_dialog, place + ".lock");
+        talent.lock = platform::child<platform::DisplayObject>(m_dialog, place + ".lock", "ViewPilotWnd");
     }
     for (const char* name : {"btnclose", "btnleft", "btnright", "btnmiddle"}) {
         swf.configBtnHandler(m_dialog, name, clickListener());
     }
-    m_btnLeft = part<platform::Button>(m_dialog, "btnleft");
-    m_btnRight = part<platform::Button>(m_dialog, "btnright");
-    m_btnMiddle = part<platform::Button>(m_dialog, "btnmiddle");
+    m_btnLeft = platform::child<platform::Button>(m_dialog, "btnleft", "ViewPilotWnd");
+    m_btnRight = platform::child<platform::Button>(m_dialog, "btnright", "ViewPilotWnd");
+    m_btnMiddle = platform::child<platform::Button>(m_dialog, "btnmiddle", "ViewPilotWnd");
 }
 
 void ViewPilotWnd::setData(const ViewPilotParam& request) {

@@ -3,6 +3,7 @@
 #include "models/vo/PilotVO.h"
 #include "models/vo/TalentVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "uis/common/BaseWnd.h"
 #include "uis/common/IconProxy.h"
@@ -27,8 +28,8 @@ Pilot::Pilot(MySwf& layout, const ButtonHandler& onTalent) {
     m_txtShoot = helper.getTextFieldByName(card, "txtshoot");
     m_txtAgile = helper.getTextFieldByName(card, "txtagile");
     m_portrait = std::make_shared<IconProxy>();
-    if (const auto holder = helper.getChildByName(card, "pilot"); holder && holder->asContainer()) {
-        holder->asContainer()->addQuiackChild(m_portrait);
+    if (const auto holder = platform::child<platform::DisplayObjectContainer>(card, "pilot", "Pilot")) {
+        holder->addQuiackChild(m_portrait);
     }
     for (std::size_t k = 0; k < TALENT_SLOTS; ++k) {
         const std::string number = std::to_string(k + 1);
@@ -37,9 +38,10 @@ Pilot::Pilot(MySwf& layout, const ButtonHandler& onTalent) {
         slot.icon = std::make_shared<IconProxy>();
         slot.icon->setScaleX(kTalentIconScale);
         slot.icon->setScaleY(kTalentIconScale);
-        const auto holder = helper.getChildByName(card, "talent" + number);
-        if (holder && holder->asContainer()) {
-            holder->asContainer()->addQuiackChild(slot.icon);
+        const auto holder =
+            platform::child<platform::DisplayObjectContainer>(card, "talent" + number, "Pilot");
+        if (holder) {
+            holder->addQuiackChild(slot.icon);
             slot.button = helper.createUnvisibleBtn(BaseWnd::s_commSwf(), kTalentButtonSize,
                                                     kTalentButtonSize, static_cast<std::int32_t>(holder->x()),
                                                     static_cast<std::int32_t>(holder->y()),

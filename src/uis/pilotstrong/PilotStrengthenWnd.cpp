@@ -3,6 +3,7 @@
 #include "common/ClickVO.h"
 #include "global/GlobalString.h"
 #include "models/vo/PilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
@@ -58,7 +59,7 @@ void PilotStrengthenWnd::buildHeader() {
     const SwfHelper& helper = SwfHelper::getInstance();
     m_txtName = helper.getTextFieldByName(header, "txtname");
     m_txtCount = helper.getTextFieldByName(header, "txtcount");
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(header, "quality"));
+    m_quality = platform::child<platform::MovieClip>(header, "quality", "PilotStrengthenWnd");
     if (m_quality) {
         m_quality->gotoAndStop(0);
     }

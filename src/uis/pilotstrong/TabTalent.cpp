@@ -7,6 +7,7 @@
 #include "models/vo/CostVO.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/TalentVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/ToggleButton.h"
@@ -63,7 +64,7 @@ TabTalent::TabTalent() {
     layout->setTouchable(false);
     addQuiackChild(layout);
     const SwfHelper& helper = SwfHelper::getInstance();
-    m_gold = std::dynamic_pointer_cast<platform::Sprite>(helper.getChildByName(layout, "gold"));
+    m_gold = platform::child<platform::Sprite>(layout, "gold", "TabTalent");
     MySwf& common = s_commSwf();
     m_copy = helper.createBlueBtn(common, GlobalString::BTNNAME_COPY, "copy", kCopyX, kButtonY,
                                   clickListener(), this);
@@ -95,9 +96,9 @@ void TabTalent::buildSlots(const std::shared_ptr<platform::Sprite>& layout) {
         m_group.append(slot.btn);
         slot.btn->triggered.add(clickListener());
         slot.spIcon = std::make_shared<IconProxy>();
-        if (const auto holder = helper.getChildByName(layout, "talent" + number);
-            holder && holder->asContainer()) {
-            holder->asContainer()->addQuiackChild(slot.spIcon);
+        if (const auto holder =
+                platform::child<platform::DisplayObjectContainer>(layout, "talent" + number, "TabTalent")) {
+            holder->addQuiackChild(slot.spIcon);
         }
         slot.txtName = helper.getTextFieldByName(layout, "txtname" + number);
         slot.txtLevel = helper.getTextFieldByName(layout, "txtlevel" + number);

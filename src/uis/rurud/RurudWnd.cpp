@@ -4,9 +4,9 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/HorSwipePane.h"
@@ -71,12 +71,11 @@ void RurudWnd::resolveHeader() {
     m_txtPrefer = swf.getTextFieldByName(m_frame, "txtPrefer", false);
     m_expBar = swf.getChildByName(m_frame, "mcPBar");
     m_active = swf.getChildByName(m_frame, "active");
-    m_activePos = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "active.pos"));
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "quality"));
-    m_type = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "type"));
-    const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_frame, "ms"));
+    m_activePos = platform::child<platform::MovieClip>(m_frame, "active.pos", "RurudWnd");
+    m_quality = platform::child<platform::MovieClip>(m_frame, "quality", "RurudWnd");
+    m_type = platform::child<platform::MovieClip>(m_frame, "type", "RurudWnd");
+    const auto holder = platform::child<platform::Sprite>(m_frame, "ms", "RurudWnd");
     if (!holder) {
-        platform::logWarning("RurudWnd: not found: ms in spr_rurud_frame");
         return;
     }
     // The holder's square stands on its origin, so a picture aligned on its base line fills it.

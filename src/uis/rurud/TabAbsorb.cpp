@@ -5,9 +5,9 @@
 #include "global/GlobalVar.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -51,7 +51,7 @@ TabAbsorb::TabAbsorb() {
     m_txtExp = swf.getTextFieldByName(m_frame, "txtExp");
     m_txtSilver = swf.getTextFieldByName(m_frame, "txtSilver", false);
     m_expBar = swf.getChildByName(m_frame, "mcPBar");
-    m_expFull = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "mc_eff_expfull"));
+    m_expFull = platform::child<platform::MovieClip>(m_frame, "mc_eff_expfull", "TabAbsorb");
     if (m_expFull) {
         m_expFull->stop();
         m_expFull->setVisible(false);
@@ -60,9 +60,8 @@ TabAbsorb::TabAbsorb() {
         const std::string n = std::to_string(i + 1);
         Slot& slot = m_slots[i];
         slot.name = swf.getTextFieldByName(m_frame, "txtName_" + n);
-        const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_frame, "vexarIcon_" + n));
+        const auto holder = platform::child<platform::Sprite>(m_frame, "vexarIcon_" + n, "TabAbsorb");
         if (!holder) {
-            platform::logWarning("TabAbsorb: not found: vexarIcon_" + n + " in spr_absorb");
             continue;
         }
         slot.x = holder->x();

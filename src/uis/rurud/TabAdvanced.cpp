@@ -6,9 +6,9 @@
 #include "models/vo/ItemVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
@@ -54,10 +54,8 @@ TabAdvanced::TabAdvanced() {
     for (std::size_t i = 0; i < MATERIAL_COUNT; ++i) {
         const std::string n = std::to_string(i + 1);
         MaterialItem& slot = m_materials[i];
-        const auto holder =
-            std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_frame, "materialIcon_" + n));
+        const auto holder = platform::child<platform::Sprite>(m_frame, "materialIcon_" + n, "TabAdvanced");
         if (!holder) {
-            platform::logWarning("TabAdvanced: not found: materialIcon_" + n + " in spr_advanced");
         } else {
             slot.icon = std::make_shared<IconProxy>();
             holder->addQuiackChild(slot.icon);

@@ -2,16 +2,16 @@
 
 #include "global/GlobalString.h"
 #include "models/vo/EquipBaseVO.h"
-#include "models/vo/ExAttrVO.h"
 #include "models/vo/EquipVO.h"
+#include "models/vo/ExAttrVO.h"
 #include "models/vo/FateVO.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -61,10 +61,7 @@ TabGroup::TabGroup() {
     for (std::size_t i = 0; i < ROW_COUNT; ++i) {
         const std::string n = std::to_string(i + 1);
         ItemUI& row = m_rows[i];
-        row.bg = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "bg" + n));
-        if (!row.bg) {
-            platform::logWarning("TabGroup: not found: bg" + n + " in spr_group");
-        }
+        row.bg = platform::child<platform::MovieClip>(m_frame, "bg" + n, "TabGroup");
         row.txt = swf.getTextFieldByName(m_frame, "txt" + n, false);
         setRowVisible(row, false);
     }

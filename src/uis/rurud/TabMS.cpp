@@ -9,8 +9,8 @@
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
@@ -83,9 +83,8 @@ TabMS::TabMS() {
 
 std::shared_ptr<IconProxy> TabMS::iconIn(const std::string& holder, std::int32_t hitWidth, std::int32_t hitHeight,
                                          const std::string& hitName) {
-    const auto place = std::dynamic_pointer_cast<platform::Sprite>(SwfHelper::getInstance().getChildByName(m_frame, holder));
+    const auto place = platform::child<platform::Sprite>(m_frame, holder, "TabMS");
     if (!place) {
-        platform::logWarning("TabMS: not found: " + holder + " in spr_ms");
         return nullptr;
     }
     auto icon = std::make_shared<IconProxy>();

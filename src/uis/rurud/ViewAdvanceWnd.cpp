@@ -1,9 +1,10 @@
 #include "uis/rurud/ViewAdvanceWnd.h"
 
 #include "global/GlobalString.h"
-#include "models/vo/AdvanceidVO.h"
 #include "models/vo/AdvancePlanVO.h"
+#include "models/vo/AdvanceidVO.h"
 #include "models/vo/VexarVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/ScrollContainer.h"
@@ -26,7 +27,7 @@ ViewAdvanceWnd::ViewAdvanceWnd() {
     m_frame = s_commSwf().createSprite("spr_advance_dlg");
     addQuiackChild(m_frame);
     const SwfHelper& swf = SwfHelper::getInstance();
-    m_quality = std::dynamic_pointer_cast<platform::MovieClip>(swf.getChildByName(m_frame, "quality"));
+    m_quality = platform::child<platform::MovieClip>(m_frame, "quality", "ViewAdvanceWnd");
     m_txtName = swf.getTextFieldByName(m_frame, "txtname");
     swf.configBtnHandler(m_frame, "btnclose", clickListener());
     m_list = std::make_shared<platform::ScrollContainer>(juggler(), kListWidth, kListHeight);

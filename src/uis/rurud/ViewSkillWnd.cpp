@@ -5,8 +5,8 @@
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/SkillLevelVO.h"
 #include "models/vo/VexarVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -24,11 +24,9 @@ ViewSkillWnd::ViewSkillWnd() {
         m_txtInfo->setAutoSize(platform::TextAutoSize::Vertical);
     }
     m_txtCannot = swf.getChildByName(m_frame, "txtCannot");
-    if (const auto holder = std::dynamic_pointer_cast<platform::Sprite>(swf.getChildByName(m_frame, "icon"))) {
+    if (const auto holder = platform::child<platform::Sprite>(m_frame, "icon", "ViewSkillWnd")) {
         m_icon = std::make_shared<IconProxy>();
         holder->addQuiackChild(m_icon);
-    } else {
-        platform::logWarning("ViewSkillWnd: not found: icon in spr_skill_dlg");
     }
     swf.configBtnHandler(m_frame, "btnclose", clickListener());
     m_btn = swf.configBtnHandler(m_frame, "btn", clickListener());

@@ -3,7 +3,7 @@
 #include "common/ClickVO.h"
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
-#include "platform/log/Log.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/ui/TextInput.h"
 #include "uis/common/DesignSize.h"
 #include "uis/common/MySwf.h"
@@ -31,13 +31,12 @@ RenameWnd::RenameWnd() {
         helper.configBtnHandler(layout, name, clickListener());
     }
     for (const auto& [name, caption] : {std::pair{"btnok", &GlobalString::BTNNAME_OK}, std::pair{"btncannel", &GlobalString::BTNNAME_CANNEL}}) {
-        if (const auto button = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(layout, name))) {
+        if (const auto button = platform::child<platform::Button>(layout, name, "RenameWnd")) {
             helper.setCaption(*button, *caption);
         }
     }
-    m_txtName = std::dynamic_pointer_cast<platform::TextInput>(helper.getChildByName(layout, "txtname"));
+    m_txtName = platform::child<platform::TextInput>(layout, "txtname", "RenameWnd");
     if (!m_txtName) {
-        platform::logWarning("RenameWnd: not found: txtname in " + layout->name());
         return;
     }
     auto& typed = m_txtName->textDisplay();

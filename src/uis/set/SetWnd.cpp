@@ -4,6 +4,7 @@
 #include "global/GlobalConfig.h"
 #include "global/GlobalString.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
@@ -93,7 +94,7 @@ void SetWnd::captionButtons() {
         {"btnbind", &GlobalString::BIND_ACCOUNT},   {"btnmobile", &GlobalString::BIND_MOBILE},
     };
     for (const auto& [name, caption] : captions) {
-        if (const auto button = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(m_layout, name))) {
+        if (const auto button = platform::optionalChild<platform::Button>(m_layout, name)) {
             helper.setCaption(*button, *caption);
         }
     }
@@ -101,7 +102,7 @@ void SetWnd::captionButtons() {
 
 // The clip turned into a button of its own name, in its place.
 void SetWnd::buildSoundBox() {
-    m_checkSound = std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(m_layout, "check_sound"));
+    m_checkSound = platform::child<platform::MovieClip>(m_layout, "check_sound", "SetWnd");
     if (!m_checkSound) {
         return;
     }
@@ -115,7 +116,7 @@ void SetWnd::buildSoundBox() {
 }
 
 void SetWnd::buildLanguageButton() {
-    m_mcLang = std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(m_layout, "mcLang"));
+    m_mcLang = platform::child<platform::MovieClip>(m_layout, "mcLang", "SetWnd");
     if (!m_mcLang || m_langIndex < 0) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/ItemVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/text/Text.h"
@@ -34,8 +35,9 @@ TalentItem::TalentItem(const std::shared_ptr<platform::Sprite>& grid, platform::
         m_bg->asContainer()->addQuiackChild(m_quality);
     }
     m_icon = std::make_shared<IconProxy>();
-    if (const auto holder = helper.getChildByName(grid, "talent" + number); holder && holder->asContainer()) {
-        holder->asContainer()->addQuiackChild(m_icon);
+    if (const auto holder =
+            platform::child<platform::DisplayObjectContainer>(grid, "talent" + number, "TalentItem")) {
+        holder->addQuiackChild(m_icon);
     }
     m_txtName = helper.getTextFieldByName(grid, "txtname" + number);
     m_txtLevel = helper.getTextFieldByName(grid, "txtlevel" + number);

@@ -2,6 +2,7 @@
 
 #include "global/GlobalVar.h"
 #include "models/vo/ItemVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/layout/LayoutLibrary.h"
@@ -16,8 +17,9 @@ TalentListItemRenderer::TalentListItemRenderer(platform::LayoutLibrary& layout) 
     addQuiackChild(item);
     const SwfHelper& helper = SwfHelper::getInstance();
     m_icon = std::make_shared<IconProxy>();
-    if (const auto holder = helper.getChildByName(item, "sprIcon"); holder && holder->asContainer()) {
-        holder->asContainer()->addQuiackChild(m_icon);
+    if (const auto holder =
+            platform::child<platform::DisplayObjectContainer>(item, "sprIcon", "TalentListItemRenderer")) {
+        holder->addQuiackChild(m_icon);
     }
     m_txtName = helper.getTextFieldByName(item, "txtName");
     m_txtInfo = helper.getTextFieldByName(item, "txtInfo");

@@ -7,6 +7,7 @@
 #include "global/GlobalVar.h"
 #include "models/vo/ItemVO.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/List.h"
@@ -46,9 +47,9 @@ std::uint32_t qualityColour(const ItemBaseVO& item) {
 std::shared_ptr<IconProxy> iconIn(const std::shared_ptr<platform::Sprite>& layout,
                                   const std::string& holder) {
     auto icon = std::make_shared<IconProxy>();
-    if (const auto place = SwfHelper::getInstance().getChildByName(layout, holder);
-        place && place->asContainer()) {
-        place->asContainer()->addQuiackChild(icon);
+    if (const auto place =
+            platform::child<platform::DisplayObjectContainer>(layout, holder, "TalentUpgradeWnd")) {
+        place->addQuiackChild(icon);
     }
     return icon;
 }

@@ -4,8 +4,8 @@
 #include "global/GlobalFunction.h"
 #include "global/GlobalString.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
-#include "platform/log/Log.h"
 #include "platform/ui/TextInput.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -30,13 +30,12 @@ ExchangeCodeWnd::ExchangeCodeWnd() {
     }
     for (const auto& [name, caption] : {std::pair{"btnok", &GlobalString::BTNNAME_OK},
                                         std::pair{"btncannel", &GlobalString::BTNNAME_CANNEL}}) {
-        if (const auto button = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(layout, name))) {
+        if (const auto button = platform::child<platform::Button>(layout, name, "ExchangeCodeWnd")) {
             helper.setCaption(*button, *caption);
         }
     }
-    m_txtName = std::dynamic_pointer_cast<platform::TextInput>(helper.getChildByName(layout, "txtname"));
+    m_txtName = platform::child<platform::TextInput>(layout, "txtname", "ExchangeCodeWnd");
     if (!m_txtName) {
-        platform::logWarning("ExchangeCodeWnd: not found: txtname in " + layout->name());
         return;
     }
     uiUtils::initPromptFactory(*m_txtName, PROMPT_SIZE, "微软雅黑", WHITE, "center");

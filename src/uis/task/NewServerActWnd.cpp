@@ -11,6 +11,7 @@
 #include "models/vo/PilotBaseVO.h"
 #include "models/vo/VexarBaseVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
@@ -51,7 +52,7 @@ void setText(const std::shared_ptr<platform::TextField>& field, const std::strin
 }
 
 std::shared_ptr<platform::TextField> amountOf(const std::shared_ptr<platform::Sprite>& sprite) {
-    return std::dynamic_pointer_cast<platform::TextField>(SwfHelper::getInstance().getChildByName(sprite, "txtnum"));
+    return platform::child<platform::TextField>(sprite, "txtnum", "NewServerActWnd");
 }
 
 // The awards left and the quota, "7/10", counted as the game counts so that no server value wraps.

@@ -5,6 +5,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/TaskVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
 #include "platform/layout/LayoutLibrary.h"
@@ -152,8 +153,8 @@ void TaskListItemRenderer::showBadge(const TaskVO& task) {
         m_badge->setName(award.first);
         m_badge->setPosition(BADGE_X, BADGE_Y);
         m_badge->setTouchable(false);
-        if (const auto amount = std::dynamic_pointer_cast<platform::TextField>(
-                SwfHelper::getInstance().getChildByName(m_badge, "txtnum"))) {
+        if (const auto amount =
+                platform::child<platform::TextField>(m_badge, "txtnum", "TaskListItemRenderer")) {
             amount->setText(std::to_string(award.second));
         }
         addQuiackChild(m_badge);

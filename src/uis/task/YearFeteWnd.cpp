@@ -4,8 +4,8 @@
 #include "global/GlobalFunction.h"
 #include "global/GlobalString.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
-#include "platform/log/Log.h"
 #include "platform/ui/TextInput.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -46,9 +46,8 @@ YearFeteWnd::YearFeteWnd() {
 
 std::shared_ptr<platform::TextInput> YearFeteWnd::input(const std::shared_ptr<platform::DisplayObject>& layout,
                                                         const char* name, const char* characters) {
-    auto found = std::dynamic_pointer_cast<platform::TextInput>(SwfHelper::getInstance().getChildByName(layout, name));
+    auto found = platform::child<platform::TextInput>(layout, name, "YearFeteWnd");
     if (!found) {
-        platform::logWarning(std::string("YearFeteWnd: not found: ") + name + " in " + layout->name());
         return nullptr;
     }
     found->setRestrict(std::string(characters));

@@ -3,6 +3,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/BattleChapterVO.h"
 #include "models/vo/BattleFamilyVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "uis/common/MySwf.h"
@@ -82,8 +83,8 @@ void ChapterGrid::showPathProgress(const BattleFamilyVO& family) {
 void ChapterGrid::fillChapter(std::size_t index, BattleChapterVO& chapter, bool reachable, std::int32_t level) {
     const SwfHelper& helper = SwfHelper::getInstance();
     const std::string k = std::to_string(index + 1);
-    const auto box = std::dynamic_pointer_cast<platform::Sprite>(helper.getChildByName(m_path, "box" + k));
-    const auto button = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(m_path, "btnchapter" + k));
+    const auto box = platform::child<platform::Sprite>(m_path, "box" + k, "ChapterGrid");
+    const auto button = platform::child<platform::Button>(m_path, "btnchapter" + k, "ChapterGrid");
     const auto title = helper.getTextFieldByName(m_path, "txtName" + k);
     if (!box || !button || !title) {
         platform::logWarning("ChapterGrid: the path has no box, button or title for chapter " + k);

@@ -7,6 +7,7 @@
 #include "global/GlobalString.h"
 #include "models/vo/BattleVO.h"
 #include "models/vo/PlayerVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TouchEvent.h"
@@ -208,7 +209,7 @@ void TranscriptWnd::fillStageMarkers() {
             continue;
         }
         const BattleVO& stage = *m_stages[i - 1];
-        const auto marker = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(m_clip, "battle" + k));
+        const auto marker = platform::child<platform::MovieClip>(m_clip, "battle" + k, "TranscriptWnd");
         if (!marker) {
             continue;
         }
@@ -216,7 +217,7 @@ void TranscriptWnd::fillStageMarkers() {
         if (const auto name = helper.getTextFieldByName(marker, "battlename.txtname")) {
             name->setText(stage.name);
         }
-        if (const auto rank = std::dynamic_pointer_cast<platform::MovieClip>(helper.getChildByName(marker, "rank"))) {
+        if (const auto rank = platform::child<platform::MovieClip>(marker, "rank", "TranscriptWnd")) {
             const std::int32_t stars = stage.state == EnumBattleState::battlestate_active ? 0 : stage.comment;
             rank->gotoAndStop(std::clamp(stars, 0, rank->totalFrames() - 1));
         }
@@ -234,8 +235,7 @@ void TranscriptWnd::showOpenBattle() {
         return;
     }
     m_clip->gotoAndPlay("openbattle" + k);
-    if (const auto marker =
-            std::dynamic_pointer_cast<platform::MovieClip>(SwfHelper::getInstance().getChildByName(m_clip, "battle" + k))) {
+    if (const auto marker = platform::child<platform::MovieClip>(m_clip, "battle" + k, "TranscriptWnd")) {
         marker->gotoAndPlay(0);
     }
 }

@@ -7,6 +7,7 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VipVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -65,7 +66,7 @@ TopupWnd::TopupWnd() : m_audit(GlobalConfig::g_bForAudit), m_myCard(GlobalConfig
     const auto frame = _swf->createSprite(getResName("spr_charge"));
     frame->setPosition(FRAME_X, FRAME_Y);
     addQuiackChild(frame);
-    m_mycard = std::dynamic_pointer_cast<platform::Sprite>(helper.getChildByName(frame, "mycard"));
+    m_mycard = platform::child<platform::Sprite>(frame, "mycard", "TopupWnd");
     if (m_mycard) {
         m_mycard->setVisible(false);
     }
@@ -73,7 +74,7 @@ TopupWnd::TopupWnd() : m_audit(GlobalConfig::g_bForAudit), m_myCard(GlobalConfig
     buildFirstCharge(frame);
     helper.createCloseBtn(s_commSwf(), CLOSE_X, CLOSE_Y, clickListener(), this);
     if (m_myCard) {
-        buildMyCard(frame);
+        buildMyCard();
     } else {
         buildList(LIST_Y, LIST_HEIGHT);
     }
@@ -82,11 +83,9 @@ TopupWnd::TopupWnd() : m_audit(GlobalConfig::g_bForAudit), m_myCard(GlobalConfig
 void TopupWnd::buildVipPart(const std::shared_ptr<platform::Sprite>& frame) {
     const auto& helper = SwfHelper::getInstance();
     m_bar.txtMoney = helper.getTextFieldByName(frame, "txtmoney");
-    m_bar.prog = helper.getChildByName(frame, "prog");
+    m_bar.prog = platform::child(frame, "prog", "TopupWnd");
     if (m_bar.prog) {
         m_bar.progWidth = m_bar.prog->width();
-    } else {
-        platform::logWarning("TopupWnd: not found: prog in " + frame->name());
     }
     m_bar.gold = helper.createMoney(s_commSwf(), 0, true, GOLD_X, GOLD_Y, this);
     m_bar.current = helper.createMovieclip(s_commSwf(), "mc_vip", CURRENT_BADGE_X, BADGE_Y, this);
@@ -95,9 +94,8 @@ void TopupWnd::buildVipPart(const std::shared_ptr<platform::Sprite>& frame) {
 
 void TopupWnd::buildFirstCharge(const std::shared_ptr<platform::Sprite>& frame) {
     const auto& helper = SwfHelper::getInstance();
-    m_firstMoney = std::dynamic_pointer_cast<platform::Sprite>(helper.getChildByName(frame, "sprFirstMoney"));
+    m_firstMoney = platform::child<platform::Sprite>(frame, "sprFirstMoney", "TopupWnd");
     if (!m_firstMoney) {
-        platform::logWarning("TopupWnd: not found: sprFirstMoney in " + frame->name());
         return;
     }
     const auto claim = s_commSwf().createButton("btn_pink2");
@@ -108,9 +106,8 @@ void TopupWnd::buildFirstCharge(const std::shared_ptr<platform::Sprite>& frame) 
     m_firstMoney->addQuiackChild(claim);
     for (int icon = 1; icon <= 4; ++icon) {
         const std::string name = "icon" + std::to_string(icon);
-        const auto picture = std::dynamic_pointer_cast<platform::Button>(helper.getChildByName(m_firstMoney, name));
+        const auto picture = platform::child<platform::Button>(m_firstMoney, name, "TopupWnd");
         if (!picture) {
-            platform::logWarning("TopupWnd: not found: " + name + " in sprFirstMoney");
         } else if (isChinese()) {
             picture->setTouchable(false);
         } else {
@@ -143,9 +140,8 @@ void TopupWnd::buildList(double y, double height) {
     }
 }
 
-void TopupWnd::buildMyCard(const std::shared_ptr<platform::Sprite>& frame) {
+void TopupWnd::buildMyCard() {
     if (!m_mycard) {
-        platform::logWarning("TopupWnd: not found: mycard in " + frame->name());
         return;
     }
     m_mycard->setVisible(true);

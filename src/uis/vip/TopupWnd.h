@@ -81,7 +81,7 @@ private:
     void buildVipPart(const std::shared_ptr<platform::Sprite>& frame);
     void buildFirstCharge(const std::shared_ptr<platform::Sprite>& frame);
     void buildList(double y, double height);
-    void buildMyCard(const std::shared_ptr<platform::Sprite>& frame);
+    void buildMyCard();
 
     bool m_audit = false;
     bool m_myCard = false;

@@ -3,6 +3,7 @@
 #include "common/ClickVO.h"
 #include "models/vo/VipVO.h"
 #include "platform/display/Button.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -54,11 +55,9 @@ VipWnd::VipWnd() {
     const auto& helper = SwfHelper::getInstance();
     m_bar.txtMoney = helper.getTextFieldByName(frame, "txtmoney");
     m_txtInfo = helper.getTextFieldByName(frame, "txtinfo", false);
-    m_bar.prog = helper.getChildByName(frame, "prog");
+    m_bar.prog = platform::child(frame, "prog", "VipWnd");
     if (m_bar.prog) {
         m_bar.progWidth = m_bar.prog->width();
-    } else {
-        platform::logWarning("VipWnd: not found: prog in " + frame->name());
     }
     m_btnPrev = addButton(frame, "btnprev");
     m_btnNext = addButton(frame, "btnnext");

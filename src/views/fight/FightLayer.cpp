@@ -12,6 +12,7 @@
 #include "platform/anim/DelayedCall.h"
 #include "platform/anim/Juggler.h"
 #include "platform/anim/Tween.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/layout/LayoutLibrary.h"
@@ -41,8 +42,7 @@ std::shared_ptr<IconProxy> iconIn(platform::MovieClip& clip, const char* child) 
 }
 
 void setFittedText(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path, const std::string& text) {
-    if (const auto field = std::dynamic_pointer_cast<platform::TextField>(
-            SwfHelper::getInstance().getChildByName(root, path))) {
+    if (const auto field = platform::child<platform::TextField>(root, path, "FightLayer")) {
         field->setAutoScale(true);
         field->setText(text);
     }

@@ -4,6 +4,7 @@
 #include "models/FightModel.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "platform/display/ChildLookup.h"
 #include "platform/display/DisplayEvent.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Rect.h"
@@ -38,10 +39,6 @@ constexpr std::size_t kSkillHurt = 3;
 bool auditInfoLifted() {
     return GlobalConfig::g_bForAudit &&
            std::find(kAuditPlatforms.begin(), kAuditPlatforms.end(), GlobalConfig::g_Platform) != kAuditPlatforms.end();
-}
-
-std::shared_ptr<platform::MovieClip> childClip(const platform::DisplayObjectContainer& parent, std::string_view name) {
-    return std::dynamic_pointer_cast<platform::MovieClip>(parent.getChildByName(name));
 }
 
 std::shared_ptr<platform::MovieClip> asClip(const std::shared_ptr<platform::DisplayObject>& object) {
@@ -80,7 +77,8 @@ void Vexar::buildInfo(platform::LayoutLibrary& ui) {
     m_sp = m_info->getChildByName("sp");
     m_hpWidth = m_hp ? m_hp->width() : 0;
     m_spWidth = m_sp ? m_sp->width() : 0;
-    if (const auto kind = childClip(*m_info, "type"); kind && m_record->vexar) {
+    if (const auto kind = platform::child<platform::MovieClip>(m_info, "type", "Vexar");
+        kind && m_record->vexar) {
         kind->gotoAndStop(static_cast<int>(m_record->vexar->kind) - 1);
     }
 }
@@ -102,9 +100,9 @@ void Vexar::buildMarkers(platform::LayoutLibrary& buff, platform::LayoutLibrary&
     m_hurtNumber->setVisible(false);
     m_normalRow = ui.createSprite("spr_num");
     m_critRow = ui.createSprite("spr_critnum");
-    if (const auto field = m_hurtNumber->getChildByName("num"); field && field->asContainer()) {
-        field->asContainer()->addChild(m_normalRow);
-        field->asContainer()->addChild(m_critRow);
+    if (const auto field = platform::child<platform::DisplayObjectContainer>(m_hurtNumber, "num", "Vexar")) {
+        field->addChild(m_normalRow);
+        field->addChild(m_critRow);
     }
 }
 
@@ -393,7 +391,8 @@ void Vexar::showDigits(bool crit, std::int32_t damage) {
     const auto& row = digitRow(crit);
     std::array<std::shared_ptr<platform::MovieClip>, DIGITS> digits;
     for (int index = 0; index < DIGITS; ++index) {
-        digits[static_cast<std::size_t>(index)] = childClip(*row, "num" + std::to_string(index + 1));
+        digits[static_cast<std::size_t>(index)] =
+            platform::child<platform::MovieClip>(row, "num" + std::to_string(index + 1), "Vexar");
         if (digits[static_cast<std::size_t>(index)]) {
             digits[static_cast<std::size_t>(index)]->gotoAndStop(0);
         }
@@ -429,7 +428,7 @@ void Vexar::showBuff(const std::vector<std::int32_t>& buffIds) {
 
 void Vexar::popUp(const std::shared_ptr<platform::MovieClip>& shown, int frame) {
     shown->setVisible(true);
-    if (const auto picture = childClip(*shown, "buff")) {
+    if (const auto picture = platform::child<platform::MovieClip>(shown, "buff", "Vexar")) {
         picture->gotoAndStop(frame);
     }
     shown->setCompleteFunction([played = std::weak_ptr<platform::MovieClip>(shown)] {
