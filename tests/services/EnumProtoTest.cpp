@@ -9,7 +9,7 @@
 #include <set>
 #include <string>
 
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 TEST(EnumProto, HoldsEveryIdOnceInNumericOrder) {
     const auto entries = EnumProto::entries();
