@@ -15,6 +15,9 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The name of the header over every group (MessageIdSources).
+constexpr const char* ALL_GROUPS = "All";
+
 // The standard names a request's data may use; MessageIdSources includes their headers.
 const std::set<std::string>& standardNames() {
     static const std::set<std::string> names = {"std::int32_t", "std::uint32_t", "std::int64_t", "std::uint64_t",
@@ -166,6 +169,9 @@ public:
         MessageIdGroup group{std::filesystem::path(list.name).stem().string(), {}};
         if (!isIdentifier(group.name)) {
             m_faults.push_back(list.name + ": a list is named by its group, a name: Group.txt");
+        } else if (group.name == ALL_GROUPS) {
+            m_faults.push_back(list.name + ": " + ALL_GROUPS +
+                               "Ids.h is the header over every group; name the list otherwise");
         }
         std::istringstream lines(list.text);
         std::string line;

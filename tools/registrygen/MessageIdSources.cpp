@@ -115,6 +115,17 @@ std::string headerOf(const MessageIdGroup& group) {
     return out.str();
 }
 
+std::string allOf(const std::vector<MessageIdGroup>& groups) {
+    std::ostringstream out;
+    out << "// Every group's message ids, for the code generated over all of them (the start-up registries\n"
+        << "// and the table of ids); a written file includes the headers of the ids it uses.\n"
+        << GENERATED_NOTE << "#pragma once\n\n";
+    for (const auto& group : groups) {
+        out << "#include \"" << messageIdHeader(group.name) << "\"\n";
+    }
+    return out.str();
+}
+
 std::string tableOf(const std::vector<MessageIdGroup>& groups) {
     std::vector<const MessageIdRow*> all;
     for (const auto& group : groups) {
@@ -124,11 +135,8 @@ std::string tableOf(const std::vector<MessageIdGroup>& groups) {
     }
     std::ranges::sort(all, {}, &MessageIdRow::number);
     std::ostringstream out;
-    out << "// The table of every message id.\n" << GENERATED_NOTE << "#include \"services/EnumProto.h\"\n\n";
-    for (const auto& group : groups) {
-        out << "#include \"" << messageIdHeader(group.name) << "\"\n";
-    }
-    out << "\n#include <array>\n\nnamespace vexar::EnumProto {\n\nnamespace {\n\n"
+    out << "// The table of every message id.\n" << GENERATED_NOTE
+        << "#include \"services/EnumProto.h\"\n#include \"services/ids/AllIds.h\"\n\n#include <array>\n\nnamespace vexar::EnumProto {\n\nnamespace {\n\n"
         << "constexpr std::array<Entry, " << all.size() << "> kEntries{{\n";
     for (const auto* id : all) {
         out << "    {\"" << id->constant << "\", " << id->constant << ".name()},\n";
@@ -149,6 +157,7 @@ std::map<std::string, std::string> generateMessageIdSources(const std::vector<Me
     for (const auto& group : groups) {
         sources["ids/" + group.name + "Ids.h"] = headerOf(group);
     }
+    sources["ids/AllIds.h"] = allOf(groups);
     sources["EnumProto.cpp"] = tableOf(groups);
     return sources;
 }

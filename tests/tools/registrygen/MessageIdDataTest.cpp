@@ -127,6 +127,16 @@ TEST(MessageIdData, FaultyListIsRefusedWithItsLine) {
     }
 }
 
+TEST(MessageIdData, ListIsNamedByAGroupOtherThanTheHeaderOverAll) {
+    for (const auto& [name, fault] : {std::pair{"ids/All.txt", "ids/All.txt: AllIds.h is the header over every group"},
+                                      std::pair{"ids/Guild War.txt", "ids/Guild War.txt: a list is named by its group"}}) {
+        const auto outcome = readMessageIds({"messages.json", CATALOGUE},
+                                            {{name, Input().login}, {"ids/Player.txt", Input().player}});
+        EXPECT_TRUE(std::ranges::any_of(outcome.faults, [&](const auto& f) { return f.starts_with(fault); }))
+            << name;
+    }
+}
+
 const std::string& generated(const std::string& name) {
     static const auto sources = generateMessageIdSources(Input().read().groups);
     static const std::string none;
@@ -167,9 +177,11 @@ TEST(MessageIdSources, DataDeclaredByItsHeaderIsIncluded) {
 }
 
 TEST(MessageIdSources, TableListsEveryIdInNumericOrderOverAllGroups) {
+    const auto& all = generated("ids/AllIds.h");
+    EXPECT_NE(all.find("#include \"services/ids/LoginIds.h\""), std::string::npos);
+    EXPECT_NE(all.find("#include \"services/ids/PlayerIds.h\""), std::string::npos);
     const auto& table = generated("EnumProto.cpp");
-    EXPECT_NE(table.find("#include \"services/ids/LoginIds.h\""), std::string::npos);
-    EXPECT_NE(table.find("#include \"services/ids/PlayerIds.h\""), std::string::npos);
+    EXPECT_NE(table.find("#include \"services/ids/AllIds.h\""), std::string::npos);
     EXPECT_NE(table.find("std::array<Entry, 7>"), std::string::npos) << table;
     std::vector<std::size_t> at;
     for (const char* constant : {"U2LS_NMID_Login", "LS2U_NMID_Login", "U2CHANEL_NMID_Ping", "CHANEL2U_NMID_MONEY",
