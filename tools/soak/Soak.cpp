@@ -10,7 +10,7 @@
 #include "platform/log/Log.h"
 #include "sandbox/Sandbox.h"
 #include "sandbox/SandboxLog.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 #include "soak/ProcessUsage.h"
 #include "soak/SoakScripts.h"
 #include "soak/SoakTable.h"
