@@ -9,7 +9,8 @@ vexar_library(vexar_registrygen_lib
     ${PROJECT_SOURCE_DIR}/tools/registrygen/RegistryData.cpp
     ${PROJECT_SOURCE_DIR}/tools/registrygen/RegistrySources.cpp
     ${PROJECT_SOURCE_DIR}/tools/registrygen/MessageIdData.cpp
-    ${PROJECT_SOURCE_DIR}/tools/registrygen/MessageIdSources.cpp)
+    ${PROJECT_SOURCE_DIR}/tools/registrygen/MessageIdSources.cpp
+    ${PROJECT_SOURCE_DIR}/tools/registrygen/GeneratorMain.cpp)
 vexar_warnings(vexar_registrygen_lib)
 target_include_directories(vexar_registrygen_lib PUBLIC ${PROJECT_SOURCE_DIR}/tools)
 target_link_libraries(vexar_registrygen_lib PRIVATE nlohmann_json::nlohmann_json)

@@ -5,13 +5,13 @@
 // whose text is unchanged is left as it is, so that only the includers of a changed list
 // recompile. A catalogue or list with a fault writes nothing; every fault is printed, and the
 // exit status is 1.
+#include "registrygen/GeneratorMain.h"
 #include "registrygen/MessageIdSources.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,14 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace vexar::registrygen;
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 ListText required(const fs::path& path) {
     auto text = readFile(path);
@@ -76,7 +68,8 @@ void removeStaleHeaders(const fs::path& output, const std::map<std::string, std:
     }
 }
 
-int run(const fs::path& sources, const fs::path& output, const fs::path& folder) {
+int run(const GeneratorPaths& paths) {
+    const auto& [sources, output, folder] = paths;
     const auto outcome = readMessageIds(required(sources / "protocol" / "messages.json"), listsIn(folder));
     if (!outcome.faults.empty()) {
         for (const auto& fault : outcome.faults) {
@@ -99,15 +92,5 @@ int run(const fs::path& sources, const fs::path& output, const fs::path& folder)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: vexar_idgen SOURCE_DIR OUTPUT_DIR [LISTS_DIR]\n";
-        return 2;
-    }
-    try {
-        const fs::path sources = argv[1];
-        return run(sources, argv[2], argc == 4 ? fs::path(argv[3]) : sources / "services" / "ids");
-    } catch (const std::exception& error) {
-        std::cerr << "vexar_idgen: " << error.what() << '\n';
-        return 1;
-    }
+    return generatorMain("vexar_idgen", fs::path("services") / "ids", argc, argv, run);
 }
