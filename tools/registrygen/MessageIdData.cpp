@@ -100,9 +100,10 @@ private:
             fault(where + " is no object");
             return;
         }
-        const bool complete = hasString(entry, "constant", where) & hasString(entry, "direction", where) &
-                              hasSocket(entry, where);
-        if (!complete) {
+        // Every missing field is told, not only the first.
+        const bool hasConstant = hasString(entry, "constant", where);
+        const bool hasDirection = hasString(entry, "direction", where);
+        if (!hasSocket(entry, where) || !hasConstant || !hasDirection) {
             return;
         }
         MessageIdRow row;
