@@ -85,24 +85,22 @@ function(vexar_collect_sources out)
     set(${out} ${files} PARENT_SCOPE)
 endfunction()
 
-# One test executable from the files matching the given globs (relative to tests/), less those
-# matching EXCLUDE (globs as well, for files that another executable takes); none while no file
-# matches yet. Every test file must belong to exactly one executable, which tests/CMakeLists.txt
-# checks, so a file outside every glob is caught.
+# One test executable from the files matching the given globs (relative to tests/, each matching
+# in the folders below too), less those an executable defined before took; none while no file is
+# left. Every test file must belong to an executable, which tests/CMakeLists.txt checks, so a file
+# outside every glob is caught.
 function(vexar_test name)
-    cmake_parse_arguments(ARG "" "" "GLOBS;EXCLUDE;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "GLOBS;LIBS" ${ARGN})
     set(files)
     foreach(pattern IN LISTS ARG_GLOBS)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${pattern})
         list(APPEND files ${found})
     endforeach()
-    foreach(pattern IN LISTS ARG_EXCLUDE)
-        file(GLOB_RECURSE excluded CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${pattern})
-        if(excluded)
-            list(REMOVE_ITEM files ${excluded})
-        endif()
-    endforeach()
     list(REMOVE_DUPLICATES files)
+    get_property(taken GLOBAL PROPERTY VEXAR_TEST_FILES)
+    if(files AND taken)
+        list(REMOVE_ITEM files ${taken})
+    endif()
     if(NOT files)
         return()
     endif()
@@ -110,8 +108,8 @@ function(vexar_test name)
     vexar_warnings(${name})
     vexar_test_precompiled_headers(${name} ${ARG_LIBS})
     target_link_libraries(${name} PRIVATE vexar_test_support ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-    # A test executable is never shipped, and at a fixed address it has no relocations to apply
-    # at each of its thousands of starts: under the sanitizers that halves a start (0.66 s to 0.33).
+    # A test executable is never shipped, and at a fixed address it has no relocations of its own
+    # to apply at each of its thousands of starts (the game's libraries have theirs).
     target_link_options(${name} PRIVATE -no-pie)
     if(TARGET vexar_content)
         add_dependencies(${name} vexar_content)
@@ -123,6 +121,32 @@ function(vexar_test name)
             WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
     endif()
     set_property(GLOBAL APPEND PROPERTY VEXAR_TEST_FILES ${files})
+endfunction()
+
+# The features' tests: each folder below one of the ROOTS (relative to tests/) is a feature's,
+# but for those named in SHARED, and test_<folder> holds every folder of that name below the
+# roots, linked with LIBS. A new feature's tests need no line of their own.
+function(vexar_feature_tests)
+    cmake_parse_arguments(ARG "" "" "ROOTS;SHARED;LIBS" ${ARGN})
+    set(features)
+    foreach(root IN LISTS ARG_ROOTS)
+        file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests/${root}
+             ${PROJECT_SOURCE_DIR}/tests/${root}/*)
+        foreach(child IN LISTS children)
+            if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/tests/${root}/${child} AND NOT child IN_LIST ARG_SHARED)
+                list(APPEND features ${child})
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES features)
+    list(SORT features)
+    foreach(feature IN LISTS features)
+        set(globs)
+        foreach(root IN LISTS ARG_ROOTS)
+            list(APPEND globs ${root}/${feature}/*.cpp)
+        endforeach()
+        vexar_test(test_${feature} GLOBS ${globs} LIBS ${ARG_LIBS})
+    endforeach()
 endfunction()
 
 # Under the sanitizers a test executable takes a third of a second to start and to check for leaks

@@ -28,7 +28,7 @@ void DirectConfig::load() {
     const Attributes attributes = attributesFor(GlobalConfig::g_language);
     const AttributeName nameAttribute(attributes.name);
     const AttributeName textAttribute(attributes.txt);
-    readRows(LOADER, "error", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "error", "id", [&](const TableRow& row) {
         auto topic = std::make_shared<DirectVO>();
         topic->id = row.int32("id");
         topic->name = row.text(nameAttribute);

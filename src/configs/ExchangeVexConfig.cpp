@@ -37,7 +37,7 @@ void ExchangeVexConfig::injectTables(platform::Injector& injector) {
 }
 
 void ExchangeVexConfig::load() {
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto offer = std::make_shared<ExchangeVexarVO>();
         const std::int32_t id = row.int32("id");
         if (id <= LAST_VEXAR_ID) {

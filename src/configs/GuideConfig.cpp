@@ -51,7 +51,7 @@ GuideStepVO GuideConfig::readStep(std::string_view mask, bool needbtn, bool need
 
 void GuideConfig::load() {
     const double stageWidth = GameSession::windows().stageWidth;
-    readRows(LOADER, "step", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "step", "id", [&](const TableRow& row) {
         dict[row.int32("id")] =
             readStep(row.text("mask"), row.int32("needbtn") == 1, row.int32("needoffset") == 1, stageWidth);
     });

@@ -8,7 +8,7 @@ namespace vexar {
 GuildWarRankBonusConfig::GuildWarRankBonusConfig() : ConfigReader("GuildWarRankBonusConfig") {}
 
 void GuildWarRankBonusConfig::load() {
-    readRows(LOADER, "level", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "level", "id", [&](const TableRow& row) {
         auto bonus = std::make_shared<GuildWarRankBonusVO>();
         bonus->id = row.int32("id");
         bonus->bonusGx = row.int32("bonusGx");

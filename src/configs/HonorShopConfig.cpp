@@ -19,7 +19,7 @@ void HonorShopConfig::injectTables(platform::Injector& injector) {
 }
 
 void HonorShopConfig::load() {
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto entry = std::make_shared<HonorShopBaseVO>();
         entry->id = row.int32("id");
         entry->item = goodsOf(row.int32("itemid"));

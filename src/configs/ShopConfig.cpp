@@ -49,7 +49,7 @@ void ShopConfig::injectTables(platform::Injector& injector) {
 }
 
 void ShopConfig::load() {
-    readRows(LOADER, "item", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "item", "id", [&](const TableRow& row) {
         auto shop = std::make_shared<ShopVO>();
         shop->id = row.int32("id");
         shop->price = row.int32("price");

@@ -18,7 +18,7 @@ constexpr std::array<AttributeName, VexarExpVO::QUALITY_COUNT> kQualityColumns =
 VexarExpConfig::VexarExpConfig() : ConfigReader("VexarExpConfig") {}
 
 void VexarExpConfig::load() {
-    readRows(LOADER, "vexarExp", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "vexarExp", "lv", [&](const TableRow& row) {
         auto level = std::make_shared<VexarExpVO>();
         level->level = row.int32("lv");
         for (std::size_t column = 0; column < kQualityColumns.size(); ++column) {

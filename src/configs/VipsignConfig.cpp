@@ -32,7 +32,7 @@ void VipsignConfig::injectTables(platform::Injector& injector) {
 }
 
 void VipsignConfig::load() {
-    readRows(LOADER, "vipSign", [&](const TableRow& row) {
+    readKeyedRows(LOADER, "vipSign", "id", [&](const TableRow& row) {
         auto step = std::make_shared<VipsignVO>();
         step->id = row.int32("id");
         step->needVipLv = row.int32("needVipLv");

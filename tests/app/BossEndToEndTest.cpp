@@ -1,12 +1,13 @@
 // The world boss end to end: the desktop edition logged in to the sandbox, whose boss info fills
 // the boss at login; the war-start push; the entry that the activity window's boss panel raises
-// (that window is not in the client yet) opening the fight window; an attack whose lost fight is
-// skipped and leads back into the relive wait, bought off with Revival; an inspire; other players'
-// hits floating over the boss; the kill award and the war end pushed, "The BOSS is killed" leading
-// to the city; a refused entry opening the ranking, whose award is claimed. The sandbox's time is
-// ten minutes into its noon war, and the fight window's time left is that war's; the ranking
-// offers no award while the war runs. The fight window (ready and waiting) and the ranking are
-// drawn off screen.
+// (raised here directly, since the panel asks level 15 of the sandbox's level-12 commander; the
+// activity window's own walk enters through the panel) opening the fight window; an attack whose
+// lost fight is skipped and leads back into the relive wait, bought off with Revival; an inspire;
+// other players' hits floating over the boss; the kill award and the war end pushed, "The BOSS is
+// killed" leading to the city; a refused entry opening the ranking, whose award is claimed. The
+// sandbox's time is ten minutes into its noon war, and the fight window's time left is that war's;
+// the ranking offers no award while the war runs. The fight window (ready and waiting) and the
+// ranking are drawn off screen.
 #include "SandboxClientTest.h"
 #include "enums/EnumEventType.h"
 #include "models/BossWarModel.h"

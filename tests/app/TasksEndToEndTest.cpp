@@ -32,6 +32,7 @@
 #include "views/WindowOpener.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -228,5 +229,42 @@ TEST_F(TasksEndToEndTest, ATaskTheServerTellsAsFinishedLightsTheBadgeAgain) {
         << "the newly finished task heads the daily tab";
     EXPECT_EQ(caption(firstRowOf(1), "btn_pink2"), "Receive Reward");
 }
+
+// The redeem dialog in each edition's language: it opens whole on the 960x640 stage, over the
+// middle of the settings, with its title in the language and its close button on the stage.
+class RedeemCodeLanguagesTest : public TasksEndToEndTest, public testing::WithParamInterface<std::string> {
+protected:
+    std::string language() const override { return GetParam(); }
+};
+
+TEST_P(RedeemCodeLanguagesTest, TheDialogOpensWholeOnTheStageWithItsTitleInTheLanguage) {
+    logIn();
+    ASSERT_TRUE(runUntil([this] { return shown("btnset") != nullptr; }));
+    tap(shown("btnset"));
+    ASSERT_TRUE(runUntil([this] { return shown("btn1") != nullptr; }));
+    tap(shown("btn1"));
+    const auto dialog = [] { return vexar::cachedWindow<vexar::ExchangeCodeWnd>(); };
+    ASSERT_TRUE(runUntil([&] { return visibleWindow(dialog()); }));
+    runFor(300);
+
+    const platform::Rect whole = dialog()->getBounds(nullptr);
+    EXPECT_GT(whole.x, 100.0) << "not in the top-left corner";
+    EXPECT_GT(whole.y, 100.0) << "not in the top-left corner";
+    EXPECT_LE(whole.x + whole.width, 960.0);
+    EXPECT_LE(whole.y + whole.height, 640.0);
+    const auto close = apptest::visibleBelow(dialog(), "btnclose");
+    ASSERT_TRUE(close);
+    const platform::Rect closeBounds = close->getBounds(nullptr);
+    EXPECT_GE(closeBounds.x, 0.0);
+    EXPECT_GE(closeBounds.y, 0.0);
+    EXPECT_LE(closeBounds.x + closeBounds.width, 960.0);
+    const std::map<std::string, std::string> titles{{"en", "Redeem Code"}, {"de", "Code einlösen"}, {"es", "Canjear código"}};
+    EXPECT_EQ(text(dialog(), "txttitle"), titles.at(GetParam()));
+    const auto shot = screenshot("redeem-code-" + GetParam() + ".png");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(shot->colourCount(), 8u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEdition, RedeemCodeLanguagesTest, testing::Values("en", "de", "es"));
 
 } // namespace

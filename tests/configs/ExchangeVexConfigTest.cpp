@@ -13,7 +13,9 @@
 #include "models/vo/PilotBaseVO.h"
 #include "models/vo/VexarBaseVO.h"
 #include "support/ContentFiles.h"
+#include "support/LogCapture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
@@ -108,6 +110,27 @@ TEST_F(ExchangeVexConfigTest, TheLookupByIdTakesTheFirstOfferOfAThingThatExists)
     EXPECT_EQ(found->costNum, 7);
     EXPECT_EQ(exchange->getExchangeByVexarID(999), nullptr) << "the offer of a mech that does not exist";
     EXPECT_EQ(exchange->getExchangeByVexarID(0), nullptr);
+}
+
+TEST_F(ExchangeVexConfigTest, AnOfferWithoutAReadableIdIsDroppedAndToldOnce) {
+    putLookups();
+    table(ExchangeVexConfig::LOADER, "<items>" + offer(1001, 3003, 25) +
+                                         R"(<item costItemId="3003" costNum="4"/><item id="x" costNum="5"/>)" +
+                                         offer(1, 3001, 6) + "</items>");
+    testsupport::LogCapture log;
+    const auto& offers = load()->vec();
+
+    ASSERT_EQ(offers.size(), 2u);
+    EXPECT_EQ(offers[0]->costNum, 25);
+    EXPECT_EQ(offers[1]->costNum, 6);
+    EXPECT_EQ(std::count_if(log.lines().begin(), log.lines().end(),
+                            [](const auto& line) { return line.message.find("ExchangeVexConfig") != std::string::npos; }),
+              1)
+        << "the tables it looks into tell of their own";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning,
+                             "ExchangeVexConfig: table \"exchangeconf\" dropped 2 rows without a readable "
+                             "id (<item costItemId=\"3003\"> without id, <item id=\"x\"> whose id \"x\" is no "
+                             "number)"));
 }
 
 TEST_F(ExchangeVexConfigTest, WithoutTheTableThereAreNoOffers) {

@@ -3,6 +3,7 @@
 #include "configs/GuideConfig.h"
 
 #include "TableTest.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,26 @@ TEST_F(GuideConfigTest, EachStepIsFiledByItsIdAndALaterOneReplacesAnEarlier) {
     EXPECT_EQ(config->dict.at(2).rc, (platform::Rect{138, 60, 70, 80}));
     EXPECT_FALSE(config->dict.at(2).needbtn) << "only 1 asks for the tap button";
     EXPECT_FALSE(config->dict.at(2).needoffset);
+}
+
+TEST_F(GuideConfigTest, AStepWithoutAReadableIdIsDroppedAndToldOnce) {
+    testsupport::LogCapture log;
+    table(GuideConfig::LOADER, R"(<root>
+  <step id="1" mask="10,20,30,40" needbtn="1"/>
+  <step mask="50,60,70,80" needbtn="1"/>
+  <step id="" mask="1,2,3,4"/>
+  <step id="3" mask="" needbtn="0"/>
+</root>)");
+    const auto config = add<GuideConfig>();
+
+    ASSERT_EQ(config->dict.size(), 2u);
+    EXPECT_TRUE(config->dict.contains(1));
+    EXPECT_TRUE(config->dict.contains(3));
+    EXPECT_FALSE(config->dict.contains(0)) << "a step without its id is not filed under 0";
+    ASSERT_EQ(log.count(platform::LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning,
+                             "GuideConfig: table \"guideconfig\" dropped 2 rows without a readable id "
+                             "(<step mask=\"50,60,70,80\"> without id, <step id=\"\"> without id)"));
 }
 
 TEST_F(GuideConfigTest, AMissingTableLeavesNoSteps) {

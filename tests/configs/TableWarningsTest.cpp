@@ -7,14 +7,20 @@
 #include "configs/BattleConfig.h"
 #include "configs/ChargeConfig.h"
 #include "configs/CostConfig.h"
+#include "configs/DirectConfig.h"
 #include "configs/FightBgConfig.h"
 #include "configs/GuildConfig.h"
 #include "configs/GuildShopConfig.h"
+#include "configs/GuildWarRankBonusConfig.h"
+#include "configs/HonorShopConfig.h"
 #include "configs/EmbattleConfig.h"
 #include "configs/MineConfig.h"
 #include "configs/PilotBattleShowConfig.h"
 #include "configs/PlayerExpConfig.h"
+#include "configs/ShopConfig.h"
+#include "configs/VexarExpConfig.h"
 #include "configs/VipConfig.h"
+#include "configs/VipsignConfig.h"
 #include "models/vo/AnnounceVO.h"
 #include "models/vo/BattleBaseVO.h"
 #include "models/vo/ChargePosVO.h"
@@ -24,6 +30,7 @@
 #include "models/vo/GuildVO.h"
 #include "models/vo/HonorShopBaseVO.h"
 #include "models/vo/MineBaseVO.h"
+#include "models/vo/VexarExpVO.h"
 #include "support/LogCapture.h"
 
 #include <functional>
@@ -37,11 +44,13 @@ using testsupport::LogCapture;
 
 class TableWarningsTest : public TableTest {
 protected:
-    std::shared_ptr<vexar::GuildShopConfig> addGuildShop() {
+    // The goods' tables are missing and say so: only the shop's own lines count.
+    std::shared_ptr<vexar::GuildShopConfig> addGuildShop() { return addWithGoods<vexar::GuildShopConfig>(); }
+    // A table whose rows name goods, over their tables (missing, and quiet about it).
+    template <typename Config> std::shared_ptr<Config> addWithGoods() {
         addGoodsReaders();
-        // The goods' tables are missing and say so: only the shop's own lines count.
         log.clear();
-        return add<vexar::GuildShopConfig>();
+        return add<Config>();
     }
     LogCapture log;
 };
@@ -101,6 +110,48 @@ TEST_F(TableWarningsTest, KeyedRowsWithoutAReadableIdAreDroppedAndToldOncePerTab
                                                         "without a readable id (") +
                                                 c.told + ")"))
             << c.label;
+    }
+}
+
+// The shops, the VIP sign-in, the guild war's rank bonuses, the help topics and the mech levels
+// key their rows too: a row without its key is dropped and told, never kept under 0.
+TEST_F(TableWarningsTest, EveryKeyedTableDropsARowWithoutItsKey) {
+    struct Case {
+        const char* loader;
+        const char* rows;
+        std::function<bool()> keepsOnlyTheGoodRows;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"directconf", R"(<e><error id="1" name="a"/><error name="b"/></e>)",
+         [this] { return add<vexar::DirectConfig>()->vec.size() == 1; },
+         "DirectConfig: table \"directconf\" dropped 1 row without a readable id (<error name=\"b\"> without id)"},
+        {"guildWarRankBonusconf", R"(<b><level id="1" bonusGx="5"/><level id="x" bonusGx="6"/></b>)",
+         [this] { return add<vexar::GuildWarRankBonusConfig>()->vec.size() == 1; },
+         "GuildWarRankBonusConfig: table \"guildWarRankBonusconf\" dropped 1 row without a readable id "
+         "(<level id=\"x\"> whose id \"x\" is no number)"},
+        {"honorShopconf", R"(<s><item id="1" itemid="0" costHonor="10"/><item id="" itemid="0"/></s>)",
+         [this] { return addWithGoods<vexar::HonorShopConfig>()->vec.size() == 1; },
+         "HonorShopConfig: table \"honorShopconf\" dropped 1 row without a readable id (<item id=\"\"> without id)"},
+        {"shopconf", R"(<s><item id="1" itemid="0" price="10"/><item itemid="0" price="20"/></s>)",
+         [this] { return addWithGoods<vexar::ShopConfig>()->vec().size() == 1; },
+         "ShopConfig: table \"shopconf\" dropped 1 row without a readable id (<item itemid=\"0\"> without id)"},
+        {"vipsignconf", R"(<v><vipSign id="1" needVipLv="1"/><vipSign needVipLv="2"/></v>)",
+         [this] { return addWithGoods<vexar::VipsignConfig>()->vec.size() == 1; },
+         "VipsignConfig: table \"vipsignconf\" dropped 1 row without a readable id (<vipSign needVipLv=\"2\"> without id)"},
+        {"vexarexpconf", R"(<x><vexarExp lv="1" exp1="10"/><vexarExp exp1="20"/><vexarExp lv="2" exp1="30"/></x>)",
+         [this] {
+             const auto second = add<vexar::VexarExpConfig>()->getMaxExp(1);
+             return second && second->level == 2;
+         },
+         "VexarExpConfig: table \"vexarexpconf\" dropped 1 row without a readable id (<vexarExp exp1=\"20\"> without lv)"},
+    };
+    for (const Case& c : cases) {
+        reset();
+        log.clear();
+        table(c.loader, c.rows);
+        EXPECT_TRUE(c.keepsOnlyTheGoodRows()) << c.loader;
+        EXPECT_TRUE(log.contains(LogLevel::Warning, c.told)) << c.loader;
     }
 }
 

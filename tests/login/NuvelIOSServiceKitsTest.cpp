@@ -2,7 +2,7 @@
 #include "global/GlobalString.h"
 #include "launcher/InAppPurchaseExtension.h"
 #include "launcher/NuvelIOSExtension.h"
-#include "login/NuvelIOSServiceFixture.h"
+#include "support/client/NuvelIOSServiceFixture.h"
 #include "login/StoreReceipt.h"
 #include "login/ZoneVO.h"
 #include "models/vo/ChargeVO.h"

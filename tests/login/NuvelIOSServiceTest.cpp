@@ -1,6 +1,6 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
-#include "login/NuvelIOSServiceFixture.h"
+#include "support/client/NuvelIOSServiceFixture.h"
 #include "login/kits/KitSettings.h"
 #include "support/LogCapture.h"
 #include "support/PollUntil.h"

@@ -5,27 +5,22 @@
 #include "global/GlobalVar.h"
 #include "monkey/LogFaults.h"
 #include "monkey/ScreenSurvey.h"
-#include "platform/console/Trace.h"
 #include "platform/container/Container.h"
 #include "platform/display/Stage.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "platform/ui/TextInput.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/SandboxLog.h"
 #include "services/ids/LoginIds.h"
 #include "services/ids/PlayerIds.h"
 #include "soak/ClientDriver.h"
+#include "soak/HarnessRun.h"
 #include "soak/ProcessUsage.h"
 #include "views/TQViewManager.h"
 
-#include <csignal>
 #include <exception>
 #include <malloc.h>
 #include <random>
-#include <stdlib.h>
-#include <system_error>
 
 // Present when the sanitizers are linked in: called once a report is written, before the exit.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
@@ -38,18 +33,10 @@ namespace {
 constexpr const char* PLAYER_ACCOUNT = "pilot7";
 constexpr const char* GUILD_MEMBER_ACCOUNT = "miner";
 constexpr const char* PASSWORD = "Secret42";
-// Longer than any walk: the walk ends the run, not the edition's headless timer.
-constexpr double HEADLESS_SECONDS = 365.0 * 24 * 3600;
 constexpr double SAMPLE_SECONDS = 5;
 constexpr double STATUS_SECONDS = 30;
 constexpr int DRAG_STEPS = 6;
 constexpr std::size_t MAX_EXPECTED_ERRORS_LISTED = 40;
-
-volatile std::sig_atomic_t stopAsked = 0;
-
-void askToStop(int) {
-    stopAsked = 1;
-}
 
 // The walk in progress, for the reports written as the process dies.
 Monkey* dying = nullptr;
@@ -59,11 +46,6 @@ void onSanitizerDeath() {
     if (dying != nullptr && reportDeath != nullptr) {
         reportDeath(*dying);
     }
-}
-
-std::filesystem::path makeWorkFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexar-monkey-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
 }
 
 void print(std::FILE* out, const std::string& line) {
@@ -88,7 +70,8 @@ bool isTap(MoveKind kind) {
 
 Monkey::Monkey(MonkeySettings settings, std::FILE* out)
     : m_settings(std::move(settings)), m_seed(seedOf(m_settings)), m_account(m_settings.accountFor(m_seed)),
-      m_out(out), m_moves(m_seed), m_stuck(platform::num::toInt32(m_settings.stuckSeconds * 1000)) {}
+      m_out(out), m_run("monkey"), m_moves(m_seed),
+      m_stuck(platform::num::toInt32(m_settings.stuckSeconds * 1000)) {}
 
 Monkey::~Monkey() {
     stop();
@@ -105,7 +88,7 @@ int Monkey::run() {
     }
     double nextSample = 0;
     double nextStatus = STATUS_SECONDS;
-    while (wallSeconds() < m_settings.seconds && !m_failure && stopAsked == 0) {
+    while (wallSeconds() < m_settings.seconds && !m_failure && !soak::HarnessRun::stopAsked()) {
         frame();
         step();
         if (wallSeconds() >= nextSample) {
@@ -140,8 +123,6 @@ int Monkey::run() {
 
 bool Monkey::start() {
     m_startedAt = std::chrono::steady_clock::now();
-    std::signal(SIGINT, askToStop);
-    std::signal(SIGTERM, askToStop);
     dying = this;
     reportDeath = [](Monkey& monkey) {
         monkey.m_failure = "the process died (the report above says why)";
@@ -154,47 +135,16 @@ bool Monkey::start() {
         onSanitizerDeath();
         std::abort();
     });
-    m_log = std::fopen(m_settings.logFile.empty() ? "/dev/null" : m_settings.logFile.c_str(), "w");
-    if (m_log == nullptr) {
-        print(stderr, "vexar_monkey: cannot write " + m_settings.logFile.string());
-        return false;
-    }
-    platform::setTraceSink([this](std::string_view line) { note(line); });
-    platform::setLogSink([this](platform::LogLevel level, std::string_view message) {
-        note(std::string(platform::logPrefix(level)) + " " + std::string(message));
-    });
-    m_workFolder = makeWorkFolder();
-    if (m_workFolder.empty()) {
-        print(stderr, "vexar_monkey: cannot make a temporary folder");
-        return false;
-    }
-    if (!startSandbox()) {
+    if (!m_run.open(m_settings.logFile, [this](std::string_view line) { note(line); }) ||
+        !m_run.startSandbox(sandbox::SandboxSettings::defaults(), m_clock)) {
         return false;
     }
     startClient();
     return true;
 }
 
-bool Monkey::startSandbox() {
-    const auto settings = sandbox::SandboxSettings::defaults();
-    m_sandboxLog = std::make_unique<sandbox::SandboxLog>(m_log);
-    m_sandbox = sandbox::Sandbox::start(settings, *m_sandboxLog, m_clock);
-    if (!m_sandbox) {
-        print(stderr, "vexar_monkey: the sandbox did not start (see the log)");
-        return false;
-    }
-    return true;
-}
-
 void Monkey::startClient() {
-    DesktopEdition::Options options;
-    options.settings.contentUrl = m_sandbox->contentUrl();
-    options.settings.headlessSeconds = HEADLESS_SECONDS;
-    options.runtime.language = "en";
-    options.runtime.applicationFolder = VEXAR_MONKEY_APPLICATION_FOLDER;
-    options.runtime.storageFolder = m_workFolder / "data";
-    options.runtime.cacheFolder = m_workFolder / "cache";
-    options.runtime.networkConnected = true;
+    auto options = m_run.clientOptions(VEXAR_MONKEY_APPLICATION_FOLDER);
     options.beforeStartUp = [this](platform::Container& client) { listenTo(client); };
     m_ready = false;
     m_inGame = false;
@@ -241,7 +191,7 @@ void Monkey::frame() {
     m_clock.advance(FRAME_MS);
     m_edition->http().waitForActivity(2);
     m_edition->application().runFrame();
-    m_sandbox->poll();
+    m_run.sandbox()->poll();
 }
 
 void Monkey::step() {
@@ -386,8 +336,8 @@ void Monkey::raiseOnClient(const std::string& event) {
 
 void Monkey::record(const std::string& event) {
     m_trail.add(m_clock.nowMs(), event);
-    if (m_log != nullptr) {
-        std::fprintf(m_log, "monkey: %s\n", event.c_str());
+    if (m_run.log() != nullptr) {
+        std::fprintf(m_run.log(), "monkey: %s\n", event.c_str());
     }
 }
 
@@ -450,26 +400,14 @@ void Monkey::note(std::string_view line) {
     if (LogFaults::isFault(line)) {
         fail("the client logged a fault: " + std::string(line));
     }
-    if (m_log != nullptr) {
-        std::fprintf(m_log, "%.*s\n", static_cast<int>(line.size()), line.data());
+    if (m_run.log() != nullptr) {
+        std::fprintf(m_run.log(), "%.*s\n", static_cast<int>(line.size()), line.data());
     }
 }
 
 void Monkey::stop() {
     stopClient();
-    m_sandbox.reset();
-    platform::resetTraceSink();
-    platform::resetLogSink();
-    m_sandboxLog.reset();
-    if (m_log != nullptr) {
-        std::fclose(m_log);
-        m_log = nullptr;
-    }
-    if (!m_workFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_workFolder, ignored);
-        m_workFolder.clear();
-    }
+    m_run.close();
     if (dying == this) {
         dying = nullptr;
     }

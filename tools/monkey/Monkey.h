@@ -20,11 +20,11 @@
 #include "monkey/StuckWatch.h"
 #include "platform/signal/Connection.h"
 #include "platform/time/Clock.h"
+#include "soak/HarnessRun.h"
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -38,10 +38,6 @@ class Stage;
 namespace vexar {
 class DesktopEdition;
 class TQViewManager;
-namespace sandbox {
-class Sandbox;
-class SandboxLog;
-} // namespace sandbox
 namespace soak {
 class ClientDriver;
 }
@@ -69,7 +65,6 @@ public:
 
 private:
     bool start();
-    bool startSandbox();
     void startClient();
     void replaceQuitClient();
     void stopClient();
@@ -101,12 +96,9 @@ private:
     std::uint64_t m_seed;
     MonkeyAccount m_account;
     std::FILE* m_out;
-    std::FILE* m_log = nullptr;
-    std::filesystem::path m_workFolder;
+    soak::HarnessRun m_run;
     std::chrono::steady_clock::time_point m_startedAt;
     platform::ManualClock m_clock;
-    std::unique_ptr<sandbox::SandboxLog> m_sandboxLog;
-    std::unique_ptr<sandbox::Sandbox> m_sandbox;
     std::unique_ptr<DesktopEdition> m_edition;
     std::unique_ptr<soak::ClientDriver> m_driver;
     platform::Container* m_client = nullptr;

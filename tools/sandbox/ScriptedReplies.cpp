@@ -1,18 +1,17 @@
 #include "sandbox/ScriptedReplies.h"
 
 #include "protocol/ProtoCodec.h"
+#include "sandbox/MessageFields.h"
 #include "sandbox/MessageText.h"
 #include "sandbox/ReplyBody.h"
 #include "sandbox/SandboxLog.h"
+#include "sandbox/ScriptCheck.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <fstream>
 #include <google/protobuf/descriptor.h>
-#include <google/protobuf/io/tokenizer.h>
 #include <google/protobuf/message.h>
-#include <google/protobuf/text_format.h>
 #include <iterator>
 
 namespace vexar::sandbox {
@@ -20,34 +19,10 @@ namespace {
 
 using google::protobuf::FieldDescriptor;
 using google::protobuf::Message;
+using Reading = ReplyMaker::Reading;
 
 constexpr const char* SCRIPT_EXTENSION = ".txt";
 constexpr const char* CONNECTION_SCRIPT = "connect.txt";
-// How deep into nested records the sample request of a check fills its lists.
-constexpr int SAMPLE_DEPTH = 4;
-
-// Keeps the first error of a text-format parse, with its place.
-class FirstError final : public google::protobuf::io::ErrorCollector {
-public:
-    void AddError(int line, google::protobuf::io::ColumnNumber column, const std::string& message) override {
-        if (m_message.empty()) {
-            m_line = line;
-            m_column = column;
-            m_message = message;
-        }
-    }
-
-    // The place counted in the script: the body begins on bodyLine, just after its "{".
-    std::string describe(int bodyLine) const {
-        return "line " + std::to_string(bodyLine + m_line) + ", column " + std::to_string(m_column + 1) +
-               ": " + m_message;
-    }
-
-private:
-    int m_line = 0;
-    int m_column = 0;
-    std::string m_message;
-};
 
 std::optional<std::uint16_t> requestIdOf(const std::filesystem::path& file) {
     const std::string stem = file.stem().string();
@@ -82,162 +57,12 @@ std::optional<VariantName> variantOf(const std::filesystem::path& file) {
     return name;
 }
 
-// A field a variant can be chosen by: one number, flag or text.
-bool isChoosable(const FieldDescriptor* field) {
-    return field != nullptr && !field->is_repeated() && field->cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE;
-}
-
-// The value of a choosable field as a variant's name writes it: a number in decimal, a flag as 1
-// or 0, a text as it stands.
-std::string fieldText(const Message& message, const FieldDescriptor& field) {
-    const auto& reflection = *message.GetReflection();
-    switch (field.cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32:
-        return std::to_string(reflection.GetInt32(message, &field));
-    case FieldDescriptor::CPPTYPE_INT64:
-        return std::to_string(reflection.GetInt64(message, &field));
-    case FieldDescriptor::CPPTYPE_UINT32:
-        return std::to_string(reflection.GetUInt32(message, &field));
-    case FieldDescriptor::CPPTYPE_UINT64:
-        return std::to_string(reflection.GetUInt64(message, &field));
-    case FieldDescriptor::CPPTYPE_BOOL:
-        return reflection.GetBool(message, &field) ? "1" : "0";
-    case FieldDescriptor::CPPTYPE_ENUM:
-        return std::to_string(reflection.GetEnumValue(message, &field));
-    case FieldDescriptor::CPPTYPE_STRING:
-        return reflection.GetString(message, &field);
-    default:
-        return {};
-    }
-}
-
-// A body holds nothing but blanks and comments.
-bool isBlank(std::string_view body) {
-    bool inComment = false;
-    for (const char c : body) {
-        if (c == '\n') {
-            inComment = false;
-        } else if (c == '#') {
-            inComment = true;
-        } else if (!inComment && std::isspace(static_cast<unsigned char>(c)) == 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string placeOf(const ReplyScript::Entry& entry) {
-    return "message " + std::to_string(entry.id) + " (line " + std::to_string(entry.line) + ")";
-}
-
-constexpr std::string_view TALLY_PREFIX = "TALLY.";
-
-// "sets $TALLY.name[]=$REQUEST.list" spreads the list over the tallies name1, name2, ...
-constexpr std::string_view SPREAD_MARK = "[]=";
-
-std::string unreckonedCondition(const ReplyScript::Entry& entry) {
-    return placeOf(entry) + ": when " + entry.condition + ": a side comes to no whole number";
-}
-
-std::optional<std::int64_t> wholeNumberText(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // A filled count, MAX_REPEATS at most; none for a negative one or one that is no whole number.
 std::size_t copiesOfCount(const std::string& count) {
-    const auto value = wholeNumberText(count);
+    const auto value = ReplyMaker::wholeNumber(count);
     return value ? static_cast<std::size_t>(
                        std::clamp<std::int64_t>(*value, 0, static_cast<std::int64_t>(ReplyBody::MAX_REPEATS)))
                  : 0;
-}
-
-bool isWholeNumber(const FieldDescriptor* field) {
-    if (field == nullptr || field->is_repeated()) {
-        return false;
-    }
-    switch (field->cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32:
-    case FieldDescriptor::CPPTYPE_INT64:
-    case FieldDescriptor::CPPTYPE_UINT32:
-    case FieldDescriptor::CPPTYPE_UINT64:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A whole-number field's value; 0 for a negative one.
-std::uint64_t countIn(const Message& message, const FieldDescriptor& field) {
-    const auto& reflection = *message.GetReflection();
-    switch (field.cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32:
-        return static_cast<std::uint64_t>(std::max(reflection.GetInt32(message, &field), 0));
-    case FieldDescriptor::CPPTYPE_INT64:
-        return static_cast<std::uint64_t>(std::max<std::int64_t>(reflection.GetInt64(message, &field), 0));
-    case FieldDescriptor::CPPTYPE_UINT32:
-        return reflection.GetUInt32(message, &field);
-    default:
-        return reflection.GetUInt64(message, &field);
-    }
-}
-
-void addDefaultElement(Message& message, const FieldDescriptor& field) {
-    const auto& reflection = *message.GetReflection();
-    switch (field.cpp_type()) {
-    case FieldDescriptor::CPPTYPE_INT32:
-        reflection.AddInt32(&message, &field, 0);
-        break;
-    case FieldDescriptor::CPPTYPE_INT64:
-        reflection.AddInt64(&message, &field, 0);
-        break;
-    case FieldDescriptor::CPPTYPE_UINT32:
-        reflection.AddUInt32(&message, &field, 0);
-        break;
-    case FieldDescriptor::CPPTYPE_UINT64:
-        reflection.AddUInt64(&message, &field, 0);
-        break;
-    case FieldDescriptor::CPPTYPE_DOUBLE:
-        reflection.AddDouble(&message, &field, 0);
-        break;
-    case FieldDescriptor::CPPTYPE_FLOAT:
-        reflection.AddFloat(&message, &field, 0);
-        break;
-    case FieldDescriptor::CPPTYPE_BOOL:
-        reflection.AddBool(&message, &field, false);
-        break;
-    case FieldDescriptor::CPPTYPE_ENUM:
-        reflection.AddEnum(&message, &field, field.default_value_enum());
-        break;
-    case FieldDescriptor::CPPTYPE_STRING:
-        reflection.AddString(&message, &field, "");
-        break;
-    case FieldDescriptor::CPPTYPE_MESSAGE:
-        break;
-    }
-}
-
-// One default element in every list of the message and of its records, records `depth` deep,
-// so that a script's paths through lists are checked as they will be read.
-void addSampleElements(Message& message, int depth) {
-    const auto& descriptor = *message.GetDescriptor();
-    const auto& reflection = *message.GetReflection();
-    for (int i = 0; i < descriptor.field_count() && depth > 0; ++i) {
-        const FieldDescriptor& field = *descriptor.field(i);
-        if (field.cpp_type() != FieldDescriptor::CPPTYPE_MESSAGE) {
-            if (field.is_repeated()) {
-                addDefaultElement(message, field);
-            }
-        } else if (field.is_repeated()) {
-            addSampleElements(*reflection.AddMessage(&message, &field), depth - 1);
-        } else {
-            addSampleElements(*reflection.MutableMessage(&message, &field), depth - 1);
-        }
-    }
 }
 
 } // namespace
@@ -245,8 +70,8 @@ void addSampleElements(Message& message, int depth) {
 ScriptedReplies::ScriptedReplies(std::string serverName, const std::filesystem::path& folder,
                                  const MessageCatalogue& catalogue, Values values, SandboxLog& log,
                                  const ServerTime& time)
-    : m_serverName(std::move(serverName)), m_catalogue(catalogue), m_values(std::move(values)), m_log(log),
-      m_time(&time) {
+    : m_serverName(std::move(serverName)), m_catalogue(catalogue), m_maker(catalogue, std::move(values), time),
+      m_log(log) {
     std::error_code error;
     std::vector<std::filesystem::path> files;
     for (const auto& item : std::filesystem::directory_iterator(folder, error)) {
@@ -260,17 +85,18 @@ ScriptedReplies::ScriptedReplies(std::string serverName, const std::filesystem::
         return;
     }
     std::sort(files.begin(), files.end());
+    const ScriptCheck check(m_catalogue, m_maker);
     for (const auto& file : files) {
-        loadScript(file);
+        loadScript(file, check);
     }
 }
 
 ScriptedReplies::~ScriptedReplies() = default;
 ScriptedReplies::ScriptedReplies(ScriptedReplies&&) noexcept = default;
 
-void ScriptedReplies::loadScript(const std::filesystem::path& file) {
+void ScriptedReplies::loadScript(const std::filesystem::path& file, const ScriptCheck& check) {
     if (const auto variant = variantOf(file)) {
-        loadVariant(file, variant->id, variant->field, variant->value);
+        loadVariant(file, variant->id, variant->field, variant->value, check);
         return;
     }
     const std::string name = file.filename().string();
@@ -284,7 +110,7 @@ void ScriptedReplies::loadScript(const std::filesystem::path& file) {
     } else if (!input) {
         error = "cannot be read";
     } else if (const auto script = ReplyScript::parse(text, error);
-               script && checkScript(*script, requestId, error)) {
+               script && check.passes(*script, requestId, error)) {
         if (connection) {
             m_connectionScript = *script;
         } else {
@@ -296,199 +122,19 @@ void ScriptedReplies::loadScript(const std::filesystem::path& file) {
 }
 
 void ScriptedReplies::loadVariant(const std::filesystem::path& file, std::uint16_t id, const std::string& field,
-                                  const std::string& value) {
+                                  const std::string& value, const ScriptCheck& check) {
     std::ifstream input(file, std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
     std::string error;
-    std::string ignored;
-    const auto request = m_catalogue.knows(id) ? m_catalogue.newMessage(id, ignored) : nullptr;
     if (!input) {
         error = "cannot be read";
-    } else if (request && !isChoosable(request->GetDescriptor()->FindFieldByName(field))) {
-        error = "request " + std::to_string(id) + " has no field " + field + " of one number, flag or text";
-    } else if (const auto script = ReplyScript::parse(text, error); script && checkScript(*script, id, error)) {
-        m_variants[id].push_back({field, value, *script});
-        return;
+    } else if (check.choosesBy(id, field, error)) {
+        if (const auto script = ReplyScript::parse(text, error); script && check.passes(*script, id, error)) {
+            m_variants[id].push_back({field, value, *script});
+            return;
+        }
     }
     m_log.write(m_serverName + ": left out the reply script " + file.filename().string() + ": " + error);
-}
-
-bool ScriptedReplies::checkScript(const ReplyScript& script, std::optional<std::uint16_t> requestId,
-                                  std::string& error) const {
-    std::unique_ptr<Message> sampleRequest;
-    if (requestId) {
-        if (!m_catalogue.knows(*requestId)) {
-            error = "the catalogue has no message id " + std::to_string(*requestId);
-            return false;
-        }
-        std::string ignored;
-        sampleRequest = m_catalogue.newMessage(*requestId, ignored);
-    }
-    if (sampleRequest) {
-        addSampleElements(*sampleRequest, SAMPLE_DEPTH);
-    }
-    for (const auto& entry : script.entries()) {
-        if (!requestId && entry.keyword != "push") {
-            error = placeOf(entry) + ": a connection asks nothing, so its script only pushes";
-            return false;
-        }
-        Placeholders::Tallies sampleTallies;
-        const BuiltReply built = build(entry, sampleRequest.get(), true, sampleTallies);
-        if (!built.error.empty()) {
-            error = built.error;
-            return false;
-        }
-        if (!checkCount(entry, sampleRequest.get(), error)) {
-            return false;
-        }
-        if (!conditionHolds(entry, sampleRequest.get(), true, sampleTallies)) {
-            error = unreckonedCondition(entry);
-            return false;
-        }
-        std::vector<std::string> problems;
-        if (!makeChanges(entry, sampleRequest.get(), true, sampleTallies, problems)) {
-            error = problems.front();
-            return false;
-        }
-    }
-    return true;
-}
-
-bool ScriptedReplies::checkCount(const ReplyScript::Entry& entry, const Message* request,
-                                 std::string& error) const {
-    if (entry.timesField.empty()) {
-        return true;
-    }
-    if (entry.timesField.starts_with(TALLY_PREFIX)) {
-        Placeholders::Tallies sampleTallies;
-        const std::string count = ReplyBody::fillText(
-            "$" + entry.timesField, request, [this](std::string_view name) { return value(name, true); },
-            &sampleTallies);
-        if (!wholeNumberText(count)) {
-            error = placeOf(entry) + ": times $" + entry.timesField + ": its key names no whole number";
-            return false;
-        }
-        return true;
-    }
-    const std::string place = placeOf(entry) + ": times $REQUEST." + entry.timesField + ": ";
-    if (request == nullptr) {
-        error = place + "there is no request to count from";
-        return false;
-    }
-    if (!isWholeNumber(request->GetDescriptor()->FindFieldByName(entry.timesField))) {
-        error = place + "the request has no whole-number field " + entry.timesField;
-        return false;
-    }
-    return true;
-}
-
-std::optional<bool> ScriptedReplies::conditionHolds(const ReplyScript::Entry& entry, const Message* request,
-                                                    bool sampleValues, Placeholders::Tallies& tallies) const {
-    if (entry.condition.empty()) {
-        return true;
-    }
-    const auto reckon = [&](std::string_view side) {
-        return wholeNumberText(ReplyBody::fillText(
-            side, request, [&](std::string_view name) { return value(name, sampleValues); }, &tallies));
-    };
-    const std::size_t at = entry.condition.find(">=");
-    const auto left = reckon(std::string_view(entry.condition).substr(0, at));
-    const auto right = reckon(std::string_view(entry.condition).substr(at + 2));
-    if (!left || !right) {
-        return std::nullopt;
-    }
-    return *left >= *right;
-}
-
-bool ScriptedReplies::spreadChange(const std::string& change, const Message* request, bool sampleValues,
-                                   Placeholders::Tallies& tallies) const {
-    const std::size_t mark = change.find(SPREAD_MARK);
-    const std::string name = change.substr(TALLY_PREFIX.size() + 1, mark - TALLY_PREFIX.size() - 1);
-    std::string list = ReplyBody::fillText(change.substr(mark + SPREAD_MARK.size()), request,
-                                           [&](std::string_view named) { return value(named, sampleValues); }, &tallies);
-    if (list.size() >= 2 && list.front() == '[' && list.back() == ']') {
-        list = list.substr(1, list.size() - 2);
-    }
-    std::vector<std::int64_t> values;
-    for (std::size_t from = 0; from < list.size();) {
-        const std::size_t comma = std::min(list.find(',', from), list.size());
-        std::string element = list.substr(from, comma - from);
-        element.erase(0, std::min(element.find_first_not_of(' '), element.size()));
-        const auto number = wholeNumberText(element);
-        if (!number) {
-            return false;
-        }
-        values.push_back(*number);
-        from = comma + 1;
-    }
-    for (std::size_t index = 0; index < values.size(); ++index) {
-        tallies[name + std::to_string(index + 1)] = values[index];
-    }
-    return true;
-}
-
-bool ScriptedReplies::makeChanges(const ReplyScript::Entry& entry, const Message* request, bool sampleValues,
-                                  Placeholders::Tallies& tallies, std::vector<std::string>& problems) const {
-    for (const auto& change : entry.sets) {
-        if (change.find(SPREAD_MARK) != std::string::npos) {
-            if (!spreadChange(change, request, sampleValues, tallies)) {
-                problems.push_back(placeOf(entry) + ": sets " + change + ": the list has an element that is no whole number");
-                return false;
-            }
-            continue;
-        }
-        const std::string filled = ReplyBody::fillText(
-            change, request, [&](std::string_view name) { return value(name, sampleValues); }, &tallies);
-        // A change that was made stands for the tally's new value alone.
-        if (!wholeNumberText(filled)) {
-            problems.push_back(placeOf(entry) + ": sets " + change + ": the change comes to no whole number");
-            return false;
-        }
-    }
-    return true;
-}
-
-ScriptedReplies::BuiltReply ScriptedReplies::build(const ReplyScript::Entry& entry, const Message* request,
-                                                   bool sampleValues, Placeholders::Tallies& tallies) const {
-    BuiltReply built;
-    const std::string where = placeOf(entry);
-    if (!m_catalogue.knows(entry.id)) {
-        built.error = where + ": the catalogue has no message id " + std::to_string(entry.id);
-        return built;
-    }
-    if (m_catalogue.className(entry.id).empty()) {
-        if (!isBlank(entry.body)) {
-            built.error = where + ": the message has no body, so its braces stay empty";
-        }
-        return built;
-    }
-    built.message = m_catalogue.newMessage(entry.id, built.error);
-    if (!built.message) {
-        built.error = where + ": " + built.error;
-        return built;
-    }
-    auto filled = ReplyBody::fill(entry.body, *built.message->GetDescriptor(), request,
-                                  [&](std::string_view name) { return value(name, sampleValues); }, &tallies);
-    for (auto& note : filled.notes) {
-        built.notes.push_back(where + ": " + std::move(note));
-    }
-    FirstError errors;
-    google::protobuf::TextFormat::Parser parser;
-    parser.RecordErrorsTo(&errors);
-    // A required field the script leaves out is written with its default.
-    parser.AllowPartialMessage(true);
-    if (!parser.ParseFromString(filled.text, built.message.get())) {
-        built.error = where + ": " + errors.describe(entry.line);
-        built.message.reset();
-    }
-    return built;
-}
-
-std::optional<std::string> ScriptedReplies::value(std::string_view name, bool sampleValues) const {
-    if (const auto found = m_values.find(name); found != m_values.end()) {
-        return found->second;
-    }
-    return sampleValues ? ServerTime::sampleValue(name) : m_time->value(name);
 }
 
 std::vector<std::uint16_t> ScriptedReplies::scriptedIds() const {
@@ -558,7 +204,7 @@ const ReplyScript* ScriptedReplies::variantFor(std::uint16_t requestId, const Me
     }
     for (const Variant& variant : variants->second) {
         const FieldDescriptor* field = request.GetDescriptor()->FindFieldByName(variant.field);
-        if (field != nullptr && fieldText(request, *field) == variant.value) {
+        if (field != nullptr && MessageFields::textOf(request, *field) == variant.value) {
             source += "." + variant.field + "=" + variant.value;
             return &variant.script;
         }
@@ -589,20 +235,20 @@ ScriptedReplies::Answer ScriptedReplies::run(const ReplyScript& script, const st
 
 void ScriptedReplies::addReplies(const ReplyScript::Entry& entry, const Message* request,
                                  Placeholders::Tallies& tallies, Answer& answer) const {
-    const auto holds = conditionHolds(entry, request, false, tallies);
+    const auto holds = m_maker.conditionHolds(entry, request, Reading::Live, tallies);
     if (!holds) {
-        answer.problems.push_back(unreckonedCondition(entry));
+        answer.problems.push_back(ReplyMaker::unreckonedCondition(entry));
         return;
     }
     if (!*holds) {
         return;
     }
     const std::size_t copies = copiesOf(entry, request, tallies, answer);
-    makeChanges(entry, request, false, tallies, answer.problems);
+    m_maker.makeChanges(entry, request, Reading::Live, tallies, answer.problems);
     if (copies == 0) {
         return;
     }
-    BuiltReply built = build(entry, request, false, tallies);
+    ReplyMaker::BuiltReply built = m_maker.build(entry, request, Reading::Live, tallies);
     answer.notes.insert(answer.notes.end(), built.notes.begin(), built.notes.end());
     if (!built.error.empty()) {
         answer.problems.push_back(std::move(built.error));
@@ -621,18 +267,16 @@ std::size_t ScriptedReplies::copiesOf(const ReplyScript::Entry& entry, const Mes
     if (entry.timesField.empty()) {
         return 1;
     }
-    if (entry.timesField.starts_with(TALLY_PREFIX)) {
-        const std::string count = ReplyBody::fillText(
-            "$" + entry.timesField, request, [this](std::string_view name) { return value(name, false); }, &tallies);
-        return copiesOfCount(count);
+    if (entry.timesField.starts_with(ReplyMaker::TALLY_PREFIX)) {
+        return copiesOfCount(m_maker.tallyCount(entry, request, Reading::Live, tallies));
     }
-    const std::string place = placeOf(entry) + ": times $REQUEST." + entry.timesField;
+    const std::string place = ReplyMaker::placeOf(entry) + ": times $REQUEST." + entry.timesField;
     if (request == nullptr) {
         answer.problems.push_back(place + ": the request could not be read");
         return 0;
     }
     const std::uint64_t asked =
-        countIn(*request, *request->GetDescriptor()->FindFieldByName(entry.timesField));
+        MessageFields::countIn(*request, *request->GetDescriptor()->FindFieldByName(entry.timesField));
     if (asked > ReplyBody::MAX_REPEATS) {
         answer.notes.push_back(place + " asks for " + std::to_string(asked) + " copies; " +
                                std::to_string(ReplyBody::MAX_REPEATS) + " go out");

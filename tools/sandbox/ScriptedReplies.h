@@ -1,15 +1,12 @@
 // The reply scripts of one of the sandbox's servers (content/sandbox/login/ or game/): one
 // ReplyScript per request id, and "connect.txt" for what each new connection gets, each checked
-// when loaded: every message id must be in the catalogue, every body must parse (with sample
-// values for its placeholders, and one sample element in each list of the request) as the class
-// the catalogue names, compiled into the program; a message without a class takes no body; a
-// "times" field must be a whole number of the request; the connection's script, answering no
-// request, only pushes and names no request field. A script that fails is left out with a line
-// in the log saying why, and the server runs without it.
+// when loaded (ScriptCheck). A script that fails is left out with a line in the log saying why,
+// and the server runs without it.
 //
-// answer() decodes a request, fills each reply's placeholders ("$LOGIN_HOST", "$LOGIN_PORT",
-// "$GAME_HOST", "$GAME_PORT", "$NOW" for the time in Unix seconds, "$REQUEST.path" for fields
-// of the request: ReplyBody) and encodes the replies, every required field written; an entry
+// answer() decodes a request, has each entry's replies made (ReplyMaker), their placeholders
+// filled ("$LOGIN_HOST", "$LOGIN_PORT", "$GAME_HOST", "$GAME_PORT", "$NOW" for the time in Unix
+// seconds, "$REQUEST.path" for fields of the request: ReplyBody), and encodes the replies,
+// every required field written; an entry
 // with "times" goes out as many times as its field says, ReplyBody::MAX_REPEATS at most; with
 // "times $TALLY.name" as many times as the connection's tally holds; the "sets" changes of an
 // entry are made once its count is taken. Timed
@@ -25,6 +22,7 @@
 
 #include "sandbox/MessageCatalogue.h"
 #include "sandbox/Placeholders.h"
+#include "sandbox/ReplyMaker.h"
 #include "sandbox/ReplyScript.h"
 #include "sandbox/ServerTime.h"
 
@@ -44,11 +42,12 @@ class Message;
 namespace vexar::sandbox {
 
 class SandboxLog;
+class ScriptCheck;
 
 class ScriptedReplies {
 public:
     // Placeholder names and their values; "NOW", when given, stands still (for tests).
-    using Values = std::map<std::string, std::string, std::less<>>;
+    using Values = ReplyMaker::Values;
 
     struct Reply {
         std::uint16_t id = 0;
@@ -105,12 +104,6 @@ public:
     Answer send(const TimedPush& push) const;
 
 private:
-    struct BuiltReply {
-        std::unique_ptr<google::protobuf::Message> message;
-        std::string error;
-        std::vector<std::string> notes;
-    };
-
     // A script kept for the requests whose field holds a value.
     struct Variant {
         std::string field;
@@ -118,16 +111,12 @@ private:
         ReplyScript script;
     };
 
-    void loadScript(const std::filesystem::path& file);
+    void loadScript(const std::filesystem::path& file, const ScriptCheck& check);
     void loadVariant(const std::filesystem::path& file, std::uint16_t id, const std::string& field,
-                     const std::string& value);
+                     const std::string& value, const ScriptCheck& check);
     // The variant script of the request, naming it in source; null when none matches.
     const ReplyScript* variantFor(std::uint16_t requestId, const google::protobuf::Message& request,
                                   std::string& source) const;
-    bool checkScript(const ReplyScript& script, std::optional<std::uint16_t> requestId,
-                     std::string& error) const;
-    bool checkCount(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
-                    std::string& error) const;
     // The script's entries for the request (null for the connection's), keyed by `source`.
     Answer run(const ReplyScript& script, const std::string& source,
                const std::shared_ptr<const google::protobuf::Message>& request,
@@ -136,25 +125,11 @@ private:
                     Placeholders::Tallies& tallies, Answer& answer) const;
     std::size_t copiesOf(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
                          Placeholders::Tallies& tallies, Answer& answer) const;
-    BuiltReply build(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
-                     bool sampleValues, Placeholders::Tallies& tallies) const;
-    // The entry's "sets" changes; false, with the problem, at the first that comes to nothing.
-    bool makeChanges(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
-                     bool sampleValues, Placeholders::Tallies& tallies, std::vector<std::string>& problems) const;
-    // A change of the form "$TALLY.name[]=$REQUEST.list": the tallies name1, name2, ... take the
-    // list's elements in order; false when one is no whole number.
-    bool spreadChange(const std::string& change, const google::protobuf::Message* request, bool sampleValues,
-                      Placeholders::Tallies& tallies) const;
-    // Whether the entry's "when" holds (true without one); nothing when a side is no whole number.
-    std::optional<bool> conditionHolds(const ReplyScript::Entry& entry, const google::protobuf::Message* request,
-                                       bool sampleValues, Placeholders::Tallies& tallies) const;
-    std::optional<std::string> value(std::string_view name, bool sampleValues) const;
 
     std::string m_serverName;
     const MessageCatalogue& m_catalogue;
-    Values m_values;
+    ReplyMaker m_maker;
     SandboxLog& m_log;
-    const ServerTime* m_time;
     std::map<std::uint16_t, ReplyScript> m_scripts;
     std::map<std::uint16_t, std::vector<Variant>> m_variants;
     std::optional<ReplyScript> m_connectionScript;

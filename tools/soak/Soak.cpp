@@ -4,43 +4,24 @@
 #include "commands/init/RegProtosCMD.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
-#include "platform/console/Trace.h"
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
-#include "platform/log/Log.h"
 #include "sandbox/Sandbox.h"
-#include "sandbox/SandboxLog.h"
 #include "services/ids/LoginIds.h"
+#include "soak/HarnessRun.h"
 #include "soak/ProcessUsage.h"
 #include "soak/SoakScripts.h"
 #include "soak/SoakTable.h"
 #include "soak/SoakVerdict.h"
 
-#include <csignal>
 #include <malloc.h>
-#include <stdlib.h>
 #include <string>
-#include <system_error>
 
 namespace vexar::soak {
 namespace {
 
 constexpr const char* ACCOUNT = "soak";
 constexpr const char* PASSWORD = "Soak2016";
-// Longer than any soak: the soak ends the run, not the edition's headless timer.
-constexpr double HEADLESS_SECONDS = 365.0 * 24 * 3600;
-
-// Set by SIGINT and SIGTERM: the run ends early, with its figures, and leaves no folder behind.
-volatile std::sig_atomic_t stopAsked = 0;
-
-void askToStop(int) {
-    stopAsked = 1;
-}
-
-std::filesystem::path makeWorkFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vexar-soak-XXXXXX").string();
-    return ::mkdtemp(pattern.data()) != nullptr ? std::filesystem::path(pattern) : std::filesystem::path();
-}
 
 void print(std::FILE* out, const std::string& line) {
     std::fprintf(out, "%s\n", line.c_str());
@@ -49,7 +30,8 @@ void print(std::FILE* out, const std::string& line) {
 
 } // namespace
 
-Soak::Soak(SoakSettings settings, std::FILE* out) : m_settings(std::move(settings)), m_out(out) {}
+Soak::Soak(SoakSettings settings, std::FILE* out)
+    : m_settings(std::move(settings)), m_out(out), m_run("soak") {}
 
 Soak::~Soak() {
     stop();
@@ -64,7 +46,7 @@ int Soak::run() {
     sample();
     double nextSample = m_settings.sampleSeconds;
     while (wallSeconds() < m_settings.seconds && !enteredOftenEnough() && m_driver->missedStep().empty() &&
-           stopAsked == 0) {
+           !HarnessRun::stopAsked()) {
         runFrame();
         if (wallSeconds() >= nextSample && wallSeconds() < m_settings.seconds) {
             sample();
@@ -98,23 +80,7 @@ int Soak::run() {
 
 bool Soak::start() {
     m_startedAt = std::chrono::steady_clock::now();
-    std::signal(SIGINT, askToStop);
-    std::signal(SIGTERM, askToStop);
-    m_log = std::fopen(m_settings.logFile.empty() ? "/dev/null" : m_settings.logFile.c_str(), "w");
-    if (m_log == nullptr) {
-        print(stderr, "vexar_soak: cannot write " + m_settings.logFile.string());
-        return false;
-    }
-    platform::setTraceSink([this](std::string_view line) { note(line); });
-    platform::setLogSink([this](platform::LogLevel level, std::string_view message) {
-        note(std::string(platform::logPrefix(level)) + " " + std::string(message));
-    });
-    m_workFolder = makeWorkFolder();
-    if (m_workFolder.empty()) {
-        print(stderr, "vexar_soak: cannot make a temporary folder");
-        return false;
-    }
-    if (!startSandbox()) {
+    if (!m_run.open(m_settings.logFile, [this](std::string_view line) { note(line); }) || !startSandbox()) {
         return false;
     }
     startClient();
@@ -124,30 +90,17 @@ bool Soak::start() {
 bool Soak::startSandbox() {
     auto settings = sandbox::SandboxSettings::defaults();
     std::string error;
-    settings.scriptFolder = m_workFolder / "scripts";
+    settings.scriptFolder = m_run.workFolder() / "scripts";
     if (!SoakScripts::compose(settings.contentFolder / "sandbox", VEXAR_SOAK_SCRIPTS_DIR,
                               settings.scriptFolder, error)) {
         print(stderr, "vexar_soak: " + error);
         return false;
     }
-    m_sandboxLog = std::make_unique<sandbox::SandboxLog>(m_log);
-    m_sandbox = sandbox::Sandbox::start(settings, *m_sandboxLog, m_clock);
-    if (!m_sandbox) {
-        print(stderr, "vexar_soak: the sandbox did not start (see the log)");
-        return false;
-    }
-    return true;
+    return m_run.startSandbox(settings, m_clock);
 }
 
 void Soak::startClient() {
-    DesktopEdition::Options options;
-    options.settings.contentUrl = m_sandbox->contentUrl();
-    options.settings.headlessSeconds = HEADLESS_SECONDS;
-    options.runtime.language = "en";
-    options.runtime.applicationFolder = VEXAR_SOAK_APPLICATION_FOLDER;
-    options.runtime.storageFolder = m_workFolder / "data";
-    options.runtime.cacheFolder = m_workFolder / "cache";
-    options.runtime.networkConnected = true;
+    auto options = m_run.clientOptions(VEXAR_SOAK_APPLICATION_FOLDER);
     options.beforeStartUp = [this](platform::Container& client) { listenTo(client); };
     m_edition = std::make_unique<DesktopEdition>(m_clock, std::move(options));
     m_driver = std::make_unique<ClientDriver>(m_edition->application(), ACCOUNT, PASSWORD);
@@ -172,7 +125,7 @@ void Soak::runFrame() {
     m_clock.advance(FRAME_MS);
     m_edition->http().waitForActivity(2);
     m_edition->application().runFrame();
-    m_sandbox->poll();
+    m_run.sandbox()->poll();
     if (const auto step = m_driver->act(); !step.empty()) {
         note("soak: " + step);
     }
@@ -201,21 +154,9 @@ void Soak::stop() {
     m_driver.reset();
     // The HTTP client goes before the servers it talks to.
     m_edition.reset();
-    m_sandbox.reset();
     GlobalVar::g_Dispather.reset();
     GlobalVar::g_Views.clear();
-    platform::resetTraceSink();
-    platform::resetLogSink();
-    m_sandboxLog.reset();
-    if (m_log != nullptr) {
-        std::fclose(m_log);
-        m_log = nullptr;
-    }
-    if (!m_workFolder.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_workFolder, ignored);
-        m_workFolder.clear();
-    }
+    m_run.close();
 }
 
 void Soak::note(std::string_view line) {
@@ -224,7 +165,7 @@ void Soak::note(std::string_view line) {
     } else if (line.starts_with("[ERRO]") || line.starts_with("[FATL]")) {
         ++m_counts.errors;
     }
-    std::fprintf(m_log, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fprintf(m_run.log(), "%.*s\n", static_cast<int>(line.size()), line.data());
 }
 
 bool Soak::enteredOftenEnough() const {

@@ -13,13 +13,13 @@
 #include "platform/signal/Connection.h"
 #include "platform/time/Clock.h"
 #include "soak/ClientDriver.h"
+#include "soak/HarnessRun.h"
 #include "soak/SoakSample.h"
 #include "soak/SoakSettings.h"
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -29,10 +29,6 @@ class Container;
 
 namespace vexar {
 class DesktopEdition;
-namespace sandbox {
-class Sandbox;
-class SandboxLog;
-} // namespace sandbox
 } // namespace vexar
 
 namespace vexar::soak {
@@ -76,12 +72,9 @@ private:
 
     SoakSettings m_settings;
     std::FILE* m_out;
-    std::FILE* m_log = nullptr;
-    std::filesystem::path m_workFolder;
+    HarnessRun m_run;
     std::chrono::steady_clock::time_point m_startedAt;
     platform::ManualClock m_clock;
-    std::unique_ptr<sandbox::SandboxLog> m_sandboxLog;
-    std::unique_ptr<sandbox::Sandbox> m_sandbox;
     std::unique_ptr<DesktopEdition> m_edition;
     std::unique_ptr<ClientDriver> m_driver;
     platform::ConnectionBag m_listening;

@@ -23,6 +23,7 @@
 #include "uis/activity/ActivityOne.h"
 #include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivitySix.h"
+#include "uis/activity/ActivitySlot.h"
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityTwo.h"
 #include "uis/activity/ActivityWnd.h"
@@ -32,18 +33,6 @@
 namespace vexar {
 namespace {
 
-constexpr std::int32_t TIMED_TOPUP_SLOT = 0;
-constexpr std::int32_t SIGN_IN_SLOT = 1;
-constexpr std::int32_t LEVEL_GIFT_SLOT = 2;
-constexpr std::int32_t VIP_GIFT_SLOT = 3;
-constexpr std::int32_t BOSS_SLOT = 4;
-constexpr std::int32_t DAILY_BATTLE_SLOT = 5;
-constexpr std::int32_t TOWER_SLOT = 6;
-constexpr std::int32_t LAST_REVIEW_SLOT = 2;
-constexpr std::int32_t RED_PACKET_SLOT = 7;
-constexpr std::int32_t SINGLE_TOPUP_SLOT = 8;
-constexpr std::int32_t DAILY_TOPUP_SLOT = 9;
-constexpr std::int32_t CASINO_SLOT = 10;
 // The top-up reward rows whose dates open the dated slots.
 constexpr std::int32_t SINGLE_TOPUP_ROW = 2;
 constexpr std::int32_t DAILY_TOPUP_ROW = 101;
@@ -75,9 +64,9 @@ void ShowActivityCMD::execute(const ShowActivityParam& param) {
 
 std::vector<std::shared_ptr<ActivityVO>> ShowActivityCMD::buildSlots() const {
     std::vector<std::shared_ptr<ActivityVO>> slots;
-    const std::int32_t last = GlobalConfig::g_bForAudit ? LAST_REVIEW_SLOT : ActivityWnd::SLOT_COUNT - 1;
+    const std::int32_t last = GlobalConfig::g_bForAudit ? ActivitySlot::LAST_REVIEW : ActivitySlot::COUNT - 1;
     for (std::int32_t id = 0; id <= last; ++id) {
-        if (id == SINGLE_TOPUP_SLOT && GlobalConfig::g_Platform == "and_t") {
+        if (id == ActivitySlot::SINGLE_TOPUP && GlobalConfig::g_Platform == "and_t") {
             continue;
         }
         slots.push_back(slot(id));
@@ -90,42 +79,42 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
     vo->id = id;
     const auto& player = m_selfModel->playerVO;
     switch (id) {
-    case TIMED_TOPUP_SLOT:
+    case ActivitySlot::TIMED_TOPUP:
         vo->data = topupData(EnumPayAwardType::timepay);
         break;
-    case RED_PACKET_SLOT:
+    case ActivitySlot::RED_PACKET:
         vo->data = topupData(EnumPayAwardType::dailyRedPacket);
         vo->state = dateOpen(RED_PACKET_ROW) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
         break;
-    case SINGLE_TOPUP_SLOT:
+    case ActivitySlot::SINGLE_TOPUP:
         vo->data = topupData(EnumPayAwardType::singlepay);
         vo->state = dateOpen(SINGLE_TOPUP_ROW) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
         break;
-    case DAILY_TOPUP_SLOT:
+    case ActivitySlot::DAILY_TOPUP:
         vo->data = topupData(EnumPayAwardType::daypay);
         vo->state = dateOpen(DAILY_TOPUP_ROW) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
         break;
-    case VIP_GIFT_SLOT:
+    case ActivitySlot::VIP_GIFT:
         vo->data = ActivitySeven::Data{player, m_vipsignConfig->vec, m_vipsignConfig->getVipsignByVIPLevel(player->vipLevel)};
         break;
-    case BOSS_SLOT:
+    case ActivitySlot::BOSS:
         vo->data = ActivityFive::Data{player, m_bossWarModel->bossWarVO, m_bossConfig->vec()};
         break;
-    case DAILY_BATTLE_SLOT:
+    case ActivitySlot::DAILY_BATTLE:
         vo->data = ActivitySix::Data{player};
         break;
-    case TOWER_SLOT:
+    case ActivitySlot::TOWER:
         // Null until the tower state's first answer: the panel then asks for it.
         vo->data = m_battleModel->climbFloorData;
         break;
-    case CASINO_SLOT:
+    case ActivitySlot::CASINO:
         vo->data = ActivityEleven::Data{player, m_casinoConfig->dict, m_casinoConfig->startTime, m_casinoConfig->overTimer};
         vo->state = m_casinoConfig->openAt(GlobalVar::g_ServerTime) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
         break;
-    case SIGN_IN_SLOT:
+    case ActivitySlot::SIGN_IN:
         vo->data = ActivityTwo::Data{player, m_signItemConfig->vec};
         break;
-    case LEVEL_GIFT_SLOT:
+    case ActivitySlot::LEVEL_GIFT:
         vo->data = ActivityThree::Data{player, m_selfModel->arrAwardedGift, m_levelItemConfig->vec};
         break;
     default:

@@ -5,6 +5,7 @@
 #include "enums/EnumFightType.h"
 #include "platform/events/EventDispatcher.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/activity/ActivitySlot.h"
 #include "uis/activity/ShowActivityParam.h"
 #include "uis/transcript/GoChapterVO.h"
 #include "uis/transcript/ShowBattleChapterParam.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr const char* CITY_GROUP = "citygroup";
 constexpr const char* TRANSCRIPT_GROUP = "transcriptgroup";
 constexpr const char* ACTIVITY_GROUP = "vipgroup";
-// The activity window's boss, daily-battle and tower entries.
-constexpr std::int32_t BOSS_ENTRY = 4;
-constexpr std::int32_t DAILY_BATTLE_ENTRY = 5;
-constexpr std::int32_t TOWER_ENTRY = 6;
 
 std::shared_ptr<LoadGroupVO> toActivity(std::int32_t entry, std::shared_ptr<LoadGroupVO> then = nullptr) {
     const ShowActivityParam activity{.group = std::move(then), .idx = entry};
@@ -55,7 +52,7 @@ std::shared_ptr<LoadGroupVO> FightReturn::toStageMap() {
 }
 
 std::shared_ptr<LoadGroupVO> FightReturn::toBossFight() {
-    return toActivity(BOSS_ENTRY, link("bossgroup", platform::DeferredEvent(EnumEventType::SHOW_BOSS)));
+    return toActivity(ActivitySlot::BOSS, link("bossgroup", platform::DeferredEvent(EnumEventType::SHOW_BOSS)));
 }
 
 std::shared_ptr<LoadGroupVO> FightReturn::toFeatureOf(std::int32_t fightType) {
@@ -66,13 +63,14 @@ std::shared_ptr<LoadGroupVO> FightReturn::toFeatureOf(std::int32_t fightType) {
         return link("minegroup", platform::DeferredEvent(EnumEventType::SHOW_MINE));
     }
     if (fightType == EnumFightType::BOSS) {
-        return toActivity(BOSS_ENTRY);
+        return toActivity(ActivitySlot::BOSS);
     }
     if (fightType == EnumFightType::DAILYBATTLE) {
-        return toActivity(DAILY_BATTLE_ENTRY);
+        return toActivity(ActivitySlot::DAILY_BATTLE);
     }
     if (fightType == EnumFightType::CLIMBFLOOR) {
-        return toActivity(TOWER_ENTRY, link("floorbattlegroup", platform::DeferredEvent(EnumEventType::SHOW_FLOORBATTLE)));
+        return toActivity(ActivitySlot::TOWER,
+                          link("floorbattlegroup", platform::DeferredEvent(EnumEventType::SHOW_FLOORBATTLE)));
     }
     return nullptr;
 }

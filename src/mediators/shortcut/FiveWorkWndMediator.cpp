@@ -9,6 +9,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/activity/ActivitySlot.h"
 #include "uis/activity/ShowActivityParam.h"
 #include "uis/transcript/GoChapterVO.h"
 
@@ -36,7 +37,7 @@ FiveWorkWndMediator::FiveWorkWndMediator() {
         }
     });
     shortcut(FiveWorkWnd::CLICK_BOSS, [this] {
-        const ShowActivityParam bossPanel{.group = nullptr, .idx = BOSS_PANEL};
+        const ShowActivityParam bossPanel{.group = nullptr, .idx = ActivitySlot::BOSS};
         loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, bossPanel));
     });
     shortcut(FiveWorkWnd::CLICK_CLOSE, [] {});

@@ -17,9 +17,6 @@ class SelfModel;
 
 class FiveWorkWndMediator : public WndMediator<FiveWorkWnd> {
 public:
-    // The panel of the activity window that shows the world boss.
-    static constexpr std::int32_t BOSS_PANEL = 4;
-
     FiveWorkWndMediator();
 
 protected:

@@ -17,6 +17,7 @@
 #include "services/ids/MineIds.h"
 #include "services/ids/TaskIds.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/activity/ActivitySlot.h"
 #include "uis/activity/ShowActivityParam.h"
 #include "uis/common/EquipFirmParam.h"
 #include "uis/common/ShowPilotStrengthenParam.h"
@@ -117,7 +118,7 @@ void TaskWndMediator::help(const TaskVO& task) {
                                                   ShowPilotStrengthenParam{ShowPilotStrengthenParam::TALENT_PANE, nullptr}));
         return;
     case 5:
-        loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, ShowActivityParam{nullptr, TOWER_SLOT}));
+        loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, ShowActivityParam{nullptr, ActivitySlot::TOWER}));
         return;
     case 6:
         if (check(level() >= MINE_LEVEL, GlobalString::generateString(GlobalString::NEED_PLYAER_LEVEL, MINE_LEVEL))) {
@@ -131,7 +132,7 @@ void TaskWndMediator::help(const TaskVO& task) {
         return;
     case 8:
     case 121:
-        loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, ShowActivityParam{nullptr, BOSS_SLOT}));
+        loadGroup("vipgroup", DeferredEvent::of(EnumEventType::SHOW_ACTIVITY, ShowActivityParam{nullptr, ActivitySlot::BOSS}));
         return;
     case 11:
         loadGroup("vipgroup", DeferredEvent(EnumEventType::SHOW_TOPUP));

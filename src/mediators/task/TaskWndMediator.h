@@ -27,9 +27,6 @@ public:
     static constexpr std::int32_t ARENA_LEVEL = 12;
     static constexpr std::int32_t MINE_LEVEL = 20;
     static constexpr std::int32_t MINE_QUALITY = 1;
-    // The activity window's slots of the tower and the world boss.
-    static constexpr std::int32_t TOWER_SLOT = 6;
-    static constexpr std::int32_t BOSS_SLOT = 4;
 
     TaskWndMediator();
 

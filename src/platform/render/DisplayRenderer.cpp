@@ -1,6 +1,5 @@
 #include "platform/render/DisplayRenderer.h"
 
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
@@ -149,7 +148,6 @@ DisplayRenderer::DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextur
     m_dropped = m_pictures->pixelsDropped.add([this](std::uint32_t id) { dropPage(id); });
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(m_target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    m_steadyPictures.reserve(KEPT_STEADY_PICTURES);
 }
 
 DisplayRenderer::DisplayRenderer(SDL_Surface* target, std::shared_ptr<SdlTextureFactory> pictures,
@@ -163,7 +161,6 @@ DisplayRenderer::DisplayRenderer(SDL_Surface* target, std::shared_ptr<SdlTexture
         logError("renderer: the software painter cannot draw into a picture of " + std::to_string(target->w) +
                  " x " + std::to_string(target->h));
     }
-    m_steadyPictures.reserve(KEPT_STEADY_PICTURES);
 }
 
 DisplayRenderer::~DisplayRenderer() = default;
@@ -175,7 +172,7 @@ void DisplayRenderer::renderFrame(const DisplayObject& root, std::uint32_t backg
 
 void DisplayRenderer::renderFrame(std::span<const Layer> layers, std::uint32_t background) {
     ++m_frame;
-    dropSteadyPicture();
+    m_steady.stopUsing();
     resetClip();
     fill(nullptr, background);
     drawLayers(layers, std::nullopt);
@@ -201,7 +198,8 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
                                   std::span<const SDL_Rect> areas, const FrameDamage* damage) {
     ++m_frame;
     if (apart(areas)) {
-        SteadyPicture* steady = damage != nullptr ? useSteadyPicture(layers, background, *damage) : nullptr;
+        const SteadyPictures::Picture* steady =
+            damage != nullptr ? useSteadyPicture(layers, background, *damage) : nullptr;
         // Each pixel lies in one area at most, so the tree is walked once and each draw is cut
         // by every area it reaches, in the same order as it would be drawn area by area.
         for (const SDL_Rect& area : areas) {
@@ -219,7 +217,7 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
         m_skippingSteady = false;
         m_areas = {};
     } else {
-        dropSteadyPicture();
+        m_steady.stopUsing();
         for (const SDL_Rect& area : areas) {
             applyClip(Rect{static_cast<double>(area.x), static_cast<double>(area.y), static_cast<double>(area.w),
                            static_cast<double>(area.h)});
@@ -232,23 +230,19 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
     dropUnusedText();
 }
 
-void DisplayRenderer::dropSteadyPicture() {
-    m_steady = nullptr;
-    m_recentFrames = 0;
+SteadyPictures::Picture* DisplayRenderer::useSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
+                                                           const FrameDamage& damage) {
+    measureTarget();
+    const SteadyPictures::Frame frame{damage.steadyObjects(), background, m_frame, m_software, m_targetWidth,
+                                      m_targetHeight};
+    return m_steady.choose(
+        frame, [&](std::size_t count) -> const std::vector<DrawFootprint>& { return footprintsOf(layers, damage, count); },
+        [&](SteadyPictures::Picture& picture, std::size_t count) {
+            return paintSteady(layers, background, damage, picture, count);
+        });
 }
 
-// A picture is made once the first objects have stayed as they were for a few frames, of as many
-// as stayed in all of them, and used while at least those stay. A frame whose first objects
-// changed starts from a kept picture that shows them as they are now, when one does.
-DisplayRenderer::SteadyPicture* DisplayRenderer::useSteadyPicture(std::span<const Layer> layers,
-                                                                  std::uint32_t background,
-                                                                  const FrameDamage& damage) {
-    const std::size_t steady = damage.steadyObjects();
-    m_recentSteady[m_recentFrames % m_recentSteady.size()] = steady;
-    ++m_recentFrames;
-    if (steady == 0) {
-        m_recentFrames = 0;
-    }
+void DisplayRenderer::measureTarget() {
     if (m_painter) {
         m_targetWidth = m_painter->target().width();
         m_targetHeight = m_painter->target().height();
@@ -257,99 +251,31 @@ DisplayRenderer::SteadyPicture* DisplayRenderer::useSteadyPicture(std::span<cons
     } else {
         SDL_GetRendererOutputSize(m_target, &m_targetWidth, &m_targetHeight);
     }
-    if (m_steady != nullptr && m_steady->background == background && steady >= m_steady->count) {
-        m_steady->lastUsed = m_frame;
-        return m_steady;
-    }
-    m_steady = nullptr;
-    for (SteadyPicture& picture : m_steadyPictures) {
-        if (picture.count == 0 || picture.background != background) {
-            continue;
-        }
-        if (const std::optional<SDL_Point> offset = offsetShowing(layers, damage, picture)) {
-            m_steady = &picture;
-            m_steadyOffset = *offset;
-            picture.lastUsed = m_frame;
-            return m_steady;
-        }
-    }
-    if (steady == 0 || m_recentFrames < m_recentSteady.size()) {
-        return nullptr;
-    }
-    const std::size_t count = *std::min_element(m_recentSteady.begin(), m_recentSteady.end());
-    m_steady = makeSteadyPicture(layers, background, damage, count);
-    m_steadyOffset = {0, 0};
-    return m_steady;
 }
 
-// The first objects are walked as for drawing the picture, handing SDL nothing: the picture shows
-// them when they would hand it what they handed it then, moved alike.
-std::optional<SDL_Point> DisplayRenderer::offsetShowing(std::span<const Layer> layers,
-                                                        const FrameDamage& damage,
-                                                        const SteadyPicture& picture) {
-    m_footprints.clear();
-    m_walk = Walk::Match;
-    m_firstUnsteady = damage.drawnAt(picture.count);
-    m_stopAtUnsteady = true;
-    m_reachedUnsteady = false;
-    drawLayers(layers, std::nullopt);
-    m_stopAtUnsteady = false;
-    m_walk = Walk::Draw;
-    if (m_footprints.size() != picture.footprints.size()) {
+const std::vector<DrawFootprint>& DisplayRenderer::footprintsOf(std::span<const Layer> layers,
+                                                                const FrameDamage& damage, std::size_t count) {
+    walkSteady(layers, damage, count, Walk::Match);
+    return m_footprints;
+}
+
+std::optional<std::vector<DrawFootprint>> DisplayRenderer::paintSteady(std::span<const Layer> layers,
+                                                                       std::uint32_t background,
+                                                                       const FrameDamage& damage,
+                                                                       SteadyPictures::Picture& picture,
+                                                                       std::size_t count) {
+    if (!makeSteadyPixels(picture.pixels)) {
         return std::nullopt;
-    }
-    const SDL_Point offset = m_software && !m_footprints.empty()
-                                 ? picture.footprints.front().offsetTo(m_footprints.front())
-                                 : SDL_Point{};
-    const bool moved = offset.x != 0 || offset.y != 0;
-    for (std::size_t i = 0; i < m_footprints.size(); ++i) {
-        const DrawFootprint& then = picture.footprints[i];
-        const DrawFootprint& now = m_footprints[i];
-        if (!then.drawsAsMoved(now, offset, m_software)) {
-            return std::nullopt;
-        }
-        // Moved, the picture shows what lay on it; what it cut off at its edges it cannot show.
-        if (moved && (!then.liesWithin(m_targetWidth, m_targetHeight) ||
-                      !now.liesWithin(m_targetWidth, m_targetHeight))) {
-            return std::nullopt;
-        }
-    }
-    return offset;
-}
-
-DisplayRenderer::SteadyPicture* DisplayRenderer::makeSteadyPicture(std::span<const Layer> layers,
-                                                                   std::uint32_t background,
-                                                                   const FrameDamage& damage,
-                                                                   std::size_t count) {
-    SteadyPicture* picture = nullptr;
-    if (m_steadyPictures.size() < KEPT_STEADY_PICTURES) {
-        picture = &m_steadyPictures.emplace_back();
-    } else {
-        picture = &*std::min_element(
-            m_steadyPictures.begin(), m_steadyPictures.end(),
-            [](const SteadyPicture& a, const SteadyPicture& b) { return a.lastUsed < b.lastUsed; });
-    }
-    picture->count = 0;
-    picture->footprints.clear();
-    if (!makeSteadyPixels(*picture)) {
-        return nullptr;
     }
     SDL_Texture* before = m_painter ? nullptr : SDL_GetRenderTarget(m_target);
     if (m_painter) {
-        m_painter->setTarget(*picture->painted);
-    } else if (SDL_SetRenderTarget(m_target, picture->pixels.get()) != 0) {
-        return nullptr;
+        m_painter->setTarget(*picture.pixels.picture);
+    } else if (SDL_SetRenderTarget(m_target, picture.pixels.texture.get()) != 0) {
+        return std::nullopt;
     }
     resetClip();
     fill(nullptr, background);
-    m_footprints.clear();
-    m_walk = Walk::Record;
-    m_firstUnsteady = damage.drawnAt(count);
-    m_stopAtUnsteady = true;
-    m_reachedUnsteady = false;
-    drawLayers(layers, std::nullopt);
-    m_stopAtUnsteady = false;
-    m_walk = Walk::Draw;
+    walkSteady(layers, damage, count, Walk::Record);
     if (m_painter) {
         m_painter->setTarget(*m_canvas);
     } else {
@@ -357,173 +283,124 @@ DisplayRenderer::SteadyPicture* DisplayRenderer::makeSteadyPicture(std::span<con
         SDL_SetRenderTarget(m_target, before);
     }
     resetClip();
-    picture->footprints = m_footprints;
-    picture->count = count;
-    picture->background = background;
-    picture->lastUsed = m_frame;
-    return picture;
+    return m_footprints;
 }
 
-bool DisplayRenderer::makeSteadyPixels(SteadyPicture& picture) {
+void DisplayRenderer::walkSteady(std::span<const Layer> layers, const FrameDamage& damage, std::size_t count,
+                                 Walk walk) {
+    m_footprints.clear();
+    m_walk = walk;
+    m_firstUnsteady = damage.drawnAt(count);
+    m_stopAtUnsteady = true;
+    m_reachedUnsteady = false;
+    drawLayers(layers, std::nullopt);
+    m_stopAtUnsteady = false;
+    m_walk = Walk::Draw;
+}
+
+bool DisplayRenderer::makeSteadyPixels(DrawnPixels& pixels) {
+    if (pixels.width != m_targetWidth || pixels.height != m_targetHeight) {
+        pixels.texture.reset();
+        pixels.picture.reset();
+    }
+    pixels.width = m_targetWidth;
+    pixels.height = m_targetHeight;
     if (m_painter) {
-        if (picture.painted &&
-            (picture.painted->width() != m_targetWidth || picture.painted->height() != m_targetHeight)) {
-            picture.painted.reset();
+        if (!pixels.picture) {
+            pixels.picture = PixmanPainter::Picture::blank(m_targetWidth, m_targetHeight);
         }
-        if (!picture.painted) {
-            picture.painted = PixmanPainter::Picture::blank(m_targetWidth, m_targetHeight);
-        }
-        return picture.painted != nullptr;
+        return pixels.picture != nullptr;
     }
-    if (picture.pixels) {
-        int keptWidth = 0;
-        int keptHeight = 0;
-        SDL_QueryTexture(picture.pixels.get(), nullptr, nullptr, &keptWidth, &keptHeight);
-        if (keptWidth != m_targetWidth || keptHeight != m_targetHeight) {
-            picture.pixels.reset();
-        }
-    }
-    if (!picture.pixels) {
-        picture.pixels.reset(SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+    if (!pixels.texture) {
+        pixels.texture.reset(SDL_CreateTexture(m_target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                                m_targetWidth, m_targetHeight));
-        if (!picture.pixels) {
+        if (!pixels.texture) {
             return false;
         }
-        SDL_SetTextureBlendMode(picture.pixels.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureBlendMode(pixels.texture.get(), SDL_BLENDMODE_NONE);
     }
     return true;
 }
 
-void DisplayRenderer::copySteady(const SteadyPicture& picture, const SDL_Rect& source, const SDL_Rect& at) {
+void DisplayRenderer::copySteady(const SteadyPictures::Picture& picture, const SDL_Rect& source, const SDL_Rect& at) {
     if (m_painter) {
-        m_painter->copy(*picture.painted, source, at);
+        m_painter->copy(*picture.pixels.picture, source, at);
     } else {
-        SDL_RenderCopy(m_target, picture.pixels.get(), &source, &at);
+        SDL_RenderCopy(m_target, picture.pixels.texture.get(), &source, &at);
     }
 }
 
-void DisplayRenderer::startFromSteadyPicture(const SteadyPicture& picture, const SDL_Rect& area) {
-    if (m_steadyOffset.x == 0 && m_steadyOffset.y == 0) {
+void DisplayRenderer::startFromSteadyPicture(const SteadyPictures::Picture& picture, const SDL_Rect& area) {
+    const SDL_Point offset = m_steady.offset();
+    if (offset.x == 0 && offset.y == 0) {
         copySteady(picture, area, area);
         return;
     }
     fill(&area, picture.background);
-    const SDL_Rect wanted{area.x - m_steadyOffset.x, area.y - m_steadyOffset.y, area.w, area.h};
+    const SDL_Rect wanted{area.x - offset.x, area.y - offset.y, area.w, area.h};
     const SDL_Rect whole{0, 0, m_targetWidth, m_targetHeight};
     SDL_Rect shown{};
     if (SDL_IntersectRect(&wanted, &whole, &shown) == SDL_TRUE) {
-        const SDL_Rect at{shown.x + m_steadyOffset.x, shown.y + m_steadyOffset.y, shown.w, shown.h};
+        const SDL_Rect at{shown.x + offset.x, shown.y + offset.y, shown.w, shown.h};
         copySteady(picture, shown, at);
     }
 }
 
-// A texture let go may come back under the same address with other pixels: the pictures it drew
-// into go with it.
-void DisplayRenderer::forgetPicturesDrawing(const void* source) {
-    for (SteadyPicture& picture : m_steadyPictures) {
-        const bool drew =
-            std::any_of(picture.footprints.begin(), picture.footprints.end(),
-                        [source](const DrawFootprint& footprint) { return footprint.picture == source; });
-        if (drew) {
-            picture.count = 0;
-            picture.footprints.clear();
-            if (m_steady == &picture) {
-                m_steady = nullptr;
-            }
-        }
-    }
-}
-
 void DisplayRenderer::drawLayers(std::span<const Layer> layers, const std::optional<Rect>& clip) {
-    for (const Layer& layer : layers) {
-        if (layer.root != nullptr) {
-            drawObject(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, clip});
-        }
-    }
+    DisplayWalk::walk(layers, clip, *this);
 }
 
-std::optional<DisplayRenderer::Paint> DisplayRenderer::Paint::of(const DisplayObject& object) const {
-    if (!object.visible() || object.alpha() <= 0.0) {
-        return std::nullopt;
-    }
-    Paint paint{object.transformationMatrix().then(toTarget), alpha * object.alpha(),
-                object.blendMode() == BlendMode::Auto ? blend : object.blendMode(), clip};
-    if (const auto& clipRect = object.clipRect()) {
-        const Rect area = paint.toTarget.transformBounds(*clipRect);
-        paint.clip = paint.clip ? paint.clip->intersection(area) : area;
-        if (paint.clip->isEmpty()) {
-            return std::nullopt;
-        }
-    }
-    return paint;
-}
-
-void DisplayRenderer::drawObject(const DisplayObject& object, const Paint& above) {
-    const std::optional<Paint> own = above.of(object);
-    if (!own) {
-        return;
-    }
-    const Paint& paint = *own;
-    if (const DisplayObjectContainer* container = object.asContainer()) {
-        for (const auto& child : container->children()) {
-            drawObject(*child, paint);
-        }
-        return;
-    }
+bool DisplayRenderer::drawsNow(const DisplayObject& object) {
     if (m_skippingSteady) {
         // Already in the kept picture, up to the first object it does not hold.
         if (&object != m_firstUnsteady) {
-            return;
+            return false;
         }
         m_skippingSteady = false;
     }
     if (m_stopAtUnsteady && (m_reachedUnsteady || &object == m_firstUnsteady)) {
         m_reachedUnsteady = true;
-        return;
+        return false;
     }
-    if (const auto* image = dynamic_cast<const Image*>(&object)) {
-        drawImage(*image, paint);
-    } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
-        drawQuad(*quad, paint);
-    } else if (const auto* picture = dynamic_cast<const Scale9Image*>(&object)) {
-        drawScale9(*picture, paint);
-    } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        drawText(*field, paint);
+    return true;
+}
+
+void DisplayRenderer::visitQuad(const Quad& quad, const DrawPaint& paint) {
+    if (drawsNow(quad)) {
+        drawRect(Source{}, quad.ownArea(), kWholeTexture, tint(quad.colour(), paint.alpha), paint);
     }
 }
 
-void DisplayRenderer::drawQuad(const Quad& quad, const Paint& paint) {
-    drawRect(Source{}, quad.ownArea(), kWholeTexture, tint(quad.colour(), paint.alpha), paint);
-}
-
-void DisplayRenderer::drawImage(const Image& image, const Paint& paint) {
+void DisplayRenderer::visitImage(const Image& image, const DrawPaint& paint) {
     const Texture& texture = image.texture();
-    int width = 0;
-    int height = 0;
-    const Source page = pageTexture(texture.id, width, height);
-    if (!page.isFill()) {
-        drawRect(page, image.ownArea(), uvOf(texture.region, width, height), tint(0xFFFFFF, paint.alpha),
-                 paint);
+    const std::optional<Page> page = drawsNow(image) ? pageOf(texture.id) : std::nullopt;
+    if (page) {
+        drawRect(page->source, image.ownArea(), uvOf(texture.region, page->width, page->height),
+                 tint(0xFFFFFF, paint.alpha), paint);
     }
 }
 
-void DisplayRenderer::drawScale9(const Scale9Image& image, const Paint& paint) {
+void DisplayRenderer::visitScale9(const Scale9Image& image, const DrawPaint& paint) {
     const Texture& texture = image.texture();
-    int width = 0;
-    int height = 0;
-    const Source page = pageTexture(texture.id, width, height);
-    if (page.isFill()) {
+    const std::optional<Page> page = drawsNow(image) ? pageOf(texture.id) : std::nullopt;
+    if (!page) {
         return;
     }
     for (const Scale9Image::Slice& slice : image.slices()) {
-        drawRect(page, slice.target, uvOf(pageArea(texture, slice.source), width, height),
+        drawRect(page->source, slice.target, uvOf(pageArea(texture, slice.source), page->width, page->height),
                  tint(0xFFFFFF, paint.alpha), paint);
+    }
+}
+
+void DisplayRenderer::visitText(const TextField& field, const DrawPaint& paint) {
+    if (drawsNow(field)) {
+        drawText(field, paint);
     }
 }
 
 // Each run is drawn in pieces of one face; the pen moves by the measurer's advances, so the
 // text sits where the field laid it out.
-void DisplayRenderer::drawText(const TextField& field, const Paint& paint) {
+void DisplayRenderer::drawText(const TextField& field, const DrawPaint& paint) {
     const double size = field.effectiveFontSize();
     const int pixels = FontLibrary::pixelSize(size);
     const FontFace preferred = FontLibrary::faceFor(field.fontName());
@@ -569,20 +446,20 @@ std::vector<DisplayRenderer::Segment> DisplayRenderer::segmentsOf(const std::str
 }
 
 void DisplayRenderer::drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour,
-                                  std::span<const TextFilter> filters, const Rect& at, const Paint& paint) {
+                                  std::span<const TextFilter> filters, const Rect& at, const DrawPaint& paint) {
     if (isBlank(text)) {
         return;
     }
-    if (DrawnText* drawn = textTexture(text, face, size, colour, filters)) {
-        drawRect(Source{drawn->texture.get(), drawn->picture.get()},
-                 {at.x - drawn->inset, at.y - drawn->inset, static_cast<double>(drawn->width),
-                  static_cast<double>(drawn->height)},
+    if (const TextPictures::Drawn* drawn = textTexture(text, face, size, colour, filters)) {
+        drawRect(sourceOf(drawn->pixels),
+                 {at.x - drawn->inset, at.y - drawn->inset, static_cast<double>(drawn->pixels.width),
+                  static_cast<double>(drawn->pixels.height)},
                  kWholeTexture, tint(0xFFFFFF, paint.alpha), paint);
     }
 }
 
 void DisplayRenderer::drawRect(Source source, const Rect& target, const Rect& uv, SDL_Color colour,
-                               const Paint& paint) {
+                               const DrawPaint& paint) {
     if (target.isEmpty() || !applyBlend(source, paint.blend)) {
         return;
     }
@@ -702,77 +579,61 @@ void DisplayRenderer::applyPixelClip(const std::optional<SDL_Rect>& wanted) {
 
 void DisplayRenderer::dropPage(std::uint32_t id) {
     if (const auto found = m_pages.find(id); found != m_pages.end()) {
-        forgetPicturesDrawing(Source{found->second.texture.get(), found->second.picture.get()}.id());
+        m_steady.forgetDrawing(found->second.id());
         m_pages.erase(found);
     }
 }
 
-DisplayRenderer::Source DisplayRenderer::sourceOf(SDL_Surface* pixels, TexturePtr& texture, PicturePtr& picture) {
+DisplayRenderer::Source DisplayRenderer::sourceOf(SDL_Surface* pixels, DrawnPixels& drawn) {
     if (m_painter) {
-        picture = PixmanPainter::Picture::of(pixels);
+        drawn.picture = PixmanPainter::Picture::of(pixels);
     } else {
-        texture.reset(SDL_CreateTextureFromSurface(m_target, pixels));
+        drawn.texture.reset(SDL_CreateTextureFromSurface(m_target, pixels));
     }
-    return {texture.get(), picture.get()};
+    return sourceOf(drawn);
 }
 
-DisplayRenderer::Source DisplayRenderer::pageTexture(std::uint32_t id, int& width, int& height) {
+std::optional<DisplayRenderer::Page> DisplayRenderer::pageOf(std::uint32_t id) {
     auto found = m_pages.find(id);
     if (found != m_pages.end()) {
         m_pictures->drawn(id);
     } else {
         SDL_Surface* pixels = m_pictures->surface(id);
         if (pixels == nullptr) {
-            return {};
+            return std::nullopt;
         }
-        DrawnPage made{nullptr, nullptr, pixels->w, pixels->h};
-        if (sourceOf(pixels, made.texture, made.picture).isFill()) {
+        DrawnPixels made{nullptr, nullptr, pixels->w, pixels->h};
+        if (sourceOf(pixels, made).isFill()) {
             logError(std::string("renderer: cannot make a texture of page ") + std::to_string(id) + ": " +
                      SDL_GetError());
-            return {};
+            return std::nullopt;
         }
         found = m_pages.emplace(id, std::move(made)).first;
         m_pictures->handedOver(id);
     }
-    width = found->second.width;
-    height = found->second.height;
-    return {found->second.texture.get(), found->second.picture.get()};
+    return Page{sourceOf(found->second), found->second.width, found->second.height};
 }
 
-DisplayRenderer::DrawnText* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,
-                                                         std::uint32_t colour,
-                                                         std::span<const TextFilter> filters) {
-    std::string key = std::to_string(static_cast<int>(face)) + ':' + std::to_string(size) + ':' +
-                      std::to_string(colour) + ':';
-    for (const TextFilter& filter : filters) {
-        key += std::to_string(static_cast<int>(filter.kind)) + ',' + std::to_string(filter.colour) + ',' +
-               std::to_string(filter.size) + ',' + std::to_string(filter.alpha) + ';';
-    }
-    key += ':' + text;
-    if (auto found = m_texts.find(key); found != m_texts.end()) {
-        found->second.lastFrame = m_frame;
-        return &found->second;
+TextPictures::Drawn* DisplayRenderer::textTexture(const std::string& text, FontFace face, int size,
+                                                  std::uint32_t colour, std::span<const TextFilter> filters) {
+    std::string key = TextPictures::keyOf({text, face, size, colour, filters});
+    if (TextPictures::Drawn* found = m_texts.find(key, m_frame)) {
+        return found;
     }
     const FilteredText picture = FilteredText::render(*m_fonts, face, size, text, colour, filters);
     if (!picture.surface) {
         return nullptr;
     }
-    DrawnText drawn{nullptr, nullptr, picture.surface->w, picture.surface->h, picture.inset, m_frame};
-    if (sourceOf(picture.surface.get(), drawn.texture, drawn.picture).isFill()) {
+    TextPictures::Drawn drawn{{nullptr, nullptr, picture.surface->w, picture.surface->h}, picture.inset, m_frame};
+    if (sourceOf(picture.surface.get(), drawn.pixels).isFill()) {
         return nullptr;
     }
-    return &m_texts.emplace(key, std::move(drawn)).first->second;
+    return &m_texts.keep(std::move(key), std::move(drawn), m_frame);
 }
 
-// Text not drawn in the frame just finished is let go; what stays on screen stays cached.
+// Text not drawn in the frames just finished is let go; what stays on screen stays cached.
 void DisplayRenderer::dropUnusedText() {
-    std::erase_if(m_texts, [this](const auto& entry) {
-        const bool unused = entry.second.lastFrame + TEXT_KEPT_FRAMES < m_frame;
-        if (unused) {
-            forgetPicturesDrawing(Source{entry.second.texture.get(), entry.second.picture.get()}.id());
-        }
-        return unused;
-    });
+    m_texts.dropUnused(m_frame, [this](const TextPictures::Drawn& drawn) { m_steady.forgetDrawing(drawn.pixels.id()); });
 }
 
 } // namespace platform

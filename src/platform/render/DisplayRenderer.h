@@ -11,15 +11,20 @@
 // (PixmanPainter). Pages are turned into textures or pictures on first use and dropped when the
 // texture store lets them go; text is drawn per run with SDL_ttf,
 // with the field's outlines and glows around it (FilteredText), and kept until it has not been
-// drawn for a few seconds of frames. Used by OffscreenCanvas and RenderWindow.
+// drawn for a few seconds of frames (TextPictures). The tree is walked as the frame damage walks
+// it (DisplayWalk). Used by OffscreenCanvas and RenderWindow.
 #pragma once
 
 #include "platform/display/BlendMode.h"
 #include "platform/display/Matrix.h"
 #include "platform/display/TextFilter.h"
+#include "platform/render/DisplayWalk.h"
 #include "platform/render/DrawFootprint.h"
+#include "platform/render/DrawnPixels.h"
 #include "platform/render/FontLibrary.h"
 #include "platform/render/PixmanPainter.h"
+#include "platform/render/SteadyPictures.h"
+#include "platform/render/TextPictures.h"
 #include "platform/signal/Connection.h"
 
 #include <SDL.h>
@@ -31,7 +36,6 @@
 #include <set>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -44,7 +48,7 @@ class Scale9Image;
 class SdlTextureFactory;
 class TextField;
 
-class DisplayRenderer {
+class DisplayRenderer : private DisplayVisitor {
 public:
     // The renderer must outlive this object.
     DisplayRenderer(SDL_Renderer* target, std::shared_ptr<SdlTextureFactory> pictures,
@@ -52,16 +56,12 @@ public:
     // Draws in software into the surface's pixels (32-bit ARGB), which must outlive this object.
     DisplayRenderer(SDL_Surface* target, std::shared_ptr<SdlTextureFactory> pictures,
                     std::shared_ptr<FontLibrary> fonts);
-    ~DisplayRenderer();
+    ~DisplayRenderer() override;
     DisplayRenderer(const DisplayRenderer&) = delete;
     DisplayRenderer& operator=(const DisplayRenderer&) = delete;
 
-    // One tree of a frame and where it goes: the placement maps the space the tree's root sits
-    // in onto the target (a stage fitted into a view port, a layer in screen pixels).
-    struct Layer {
-        const DisplayObject* root = nullptr;
-        Matrix placement;
-    };
+    // One tree of a frame and where it goes (DisplayLayer).
+    using Layer = DisplayLayer;
 
     // Fills the target with the colour (0xRRGGBB) and draws the object with everything in it;
     // the object's own transform places it on the target (a stage at the origin fills it).
@@ -70,32 +70,14 @@ public:
     void renderFrame(std::span<const Layer> layers, std::uint32_t background = 0x000000);
     // The same inside each area of the target only (in its pixels); the rest keeps what it shows.
     // Areas apart from one another are drawn in one walk of the layers. Given what changed, the
-    // objects drawn first that stay as they were are drawn once into a picture kept between
-    // frames, and the areas start from its pixels instead of drawing those objects again. Two
-    // such pictures are kept, each with what its objects handed SDL: a later frame whose first
-    // objects hand SDL the same again (a picture that goes back and forth between two looks), or
-    // on SDL's software renderer the same moved by whole pixels (a shaking scene), starts from it.
+    // objects drawn first that stay as they were start the areas from a kept picture of them
+    // (SteadyPictures) instead of being drawn again.
     void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas,
                      const FrameDamage* damage = nullptr);
 
-    // What an object inherits from the objects above it.
-    struct Paint {
-        Matrix toTarget;
-        double alpha = 1.0;
-        BlendMode blend = BlendMode::Normal;
-        std::optional<Rect> clip;
-
-        // What the object draws with under this paint; nothing for an object that draws nothing
-        // (hidden, transparent, or clipped away whole).
-        std::optional<Paint> of(const DisplayObject& object) const;
-    };
-
 private:
-    struct Deleter {
-        void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    };
-    using TexturePtr = std::unique_ptr<SDL_Texture, Deleter>;
-    using PicturePtr = std::unique_ptr<PixmanPainter::Picture>;
+    using TexturePtr = DrawnPixels::TexturePtr;
+    using PicturePtr = DrawnPixels::PicturePtr;
     // What a quad is textured with: SDL's texture, or the painter's picture; neither for a fill.
     struct Source {
         SDL_Texture* texture = nullptr;
@@ -104,92 +86,75 @@ private:
         bool isFill() const { return texture == nullptr && picture == nullptr; }
         const void* id() const { return texture != nullptr ? static_cast<const void*>(texture) : picture; }
     };
+    // A page of pictures as drawn from, with its size in pixels.
+    struct Page {
+        Source source;
+        int width = 0;
+        int height = 0;
+    };
     // A piece of a run that one face draws.
     struct Segment {
         std::string text;
         FontFace face;
     };
-    // A page of pictures as this renderer holds it.
-    struct DrawnPage {
-        TexturePtr texture;
-        PicturePtr picture;
-        int width = 0;
-        int height = 0;
-    };
-    struct DrawnText {
-        TexturePtr texture;
-        PicturePtr picture;
-        int width = 0;
-        int height = 0;
-        // Where the glyphs begin inside the picture, past the filters around them.
-        int inset = 0;
-        std::uint64_t lastFrame = 0;
-    };
-
-    // Frames a text is kept for without being drawn: a frame that draws only what changed leaves
-    // the texts elsewhere on the screen undrawn.
-    static constexpr std::uint64_t TEXT_KEPT_FRAMES = 180;
-
-    // The target's pixels after the background and the first objects drawn, with what those
-    // objects handed SDL.
-    struct SteadyPicture {
-        TexturePtr pixels;
-        PicturePtr painted;
-        std::vector<DrawFootprint> footprints;
-        std::size_t count = 0;
-        std::uint32_t background = 0;
-        std::uint64_t lastUsed = 0;
-    };
     // What a walk of the layers does with each quad: draws it, draws it and keeps its footprint,
     // or only keeps its footprint.
     enum class Walk { Draw, Record, Match };
 
-    static constexpr std::size_t KEPT_STEADY_PICTURES = 2;
+    void visitImage(const Image& image, const DrawPaint& paint) override;
+    void visitQuad(const Quad& quad, const DrawPaint& paint) override;
+    void visitScale9(const Scale9Image& image, const DrawPaint& paint) override;
+    void visitText(const TextField& field, const DrawPaint& paint) override;
+    // Whether the walk draws the object now: not while it skips what the kept picture holds, nor
+    // once it has reached the first object the picture does not hold.
+    bool drawsNow(const DisplayObject& object);
 
     void drawLayers(std::span<const Layer> layers, const std::optional<Rect>& clip);
     // The kept picture of the steady objects that can start the areas, made anew when it can be;
-    // none when none can. Sets the offset it is drawn at.
-    SteadyPicture* useSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
-                                    const FrameDamage& damage);
-    // The offset at which the picture shows this frame's first objects, when it does.
-    std::optional<SDL_Point> offsetShowing(std::span<const Layer> layers, const FrameDamage& damage,
-                                           const SteadyPicture& picture);
-    SteadyPicture* makeSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
-                                     const FrameDamage& damage, std::size_t count);
+    // none when none can.
+    SteadyPictures::Picture* useSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
+                                              const FrameDamage& damage);
+    // The footprints of the first `count` objects of the layers, handing SDL nothing.
+    const std::vector<DrawFootprint>& footprintsOf(std::span<const Layer> layers, const FrameDamage& damage,
+                                                   std::size_t count);
+    // Draws the background and the first `count` objects into the picture; their footprints.
+    std::optional<std::vector<DrawFootprint>> paintSteady(std::span<const Layer> layers, std::uint32_t background,
+                                                          const FrameDamage& damage,
+                                                          SteadyPictures::Picture& picture, std::size_t count);
+    // Walks the first `count` objects of the layers in the given way, keeping their footprints.
+    void walkSteady(std::span<const Layer> layers, const FrameDamage& damage, std::size_t count, Walk walk);
     // The part of the area the picture, at its offset, shows; the background where it shows nothing.
-    void startFromSteadyPicture(const SteadyPicture& picture, const SDL_Rect& area);
-    void dropSteadyPicture();
-    void forgetPicturesDrawing(const void* source);
+    void startFromSteadyPicture(const SteadyPictures::Picture& picture, const SDL_Rect& area);
     void dropPage(std::uint32_t id);
-    void drawObject(const DisplayObject& object, const Paint& above);
-    void drawQuad(const Quad& quad, const Paint& paint);
-    void drawImage(const Image& image, const Paint& paint);
-    void drawScale9(const Scale9Image& image, const Paint& paint);
-    void drawText(const TextField& field, const Paint& paint);
+    void drawText(const TextField& field, const DrawPaint& paint);
     std::vector<Segment> segmentsOf(const std::string& text, FontFace preferred, int pixels);
     void drawSegment(const std::string& text, FontFace face, int size, std::uint32_t colour,
-                     std::span<const TextFilter> filters, const Rect& at, const Paint& paint);
+                     std::span<const TextFilter> filters, const Rect& at, const DrawPaint& paint);
     // A rectangle of the object's own space, textured with the uv rectangle (0 to 1) or filled.
-    void drawRect(Source source, const Rect& target, const Rect& uv, SDL_Color colour, const Paint& paint);
+    void drawRect(Source source, const Rect& target, const Rect& uv, SDL_Color colour, const DrawPaint& paint);
     // Hands the quad to SDL or the painter, under the clip applied.
     void submit(Source source, const std::array<SDL_Vertex, 4>& vertices, BlendMode blend);
     bool applyBlend(Source source, BlendMode mode);
     // Fills the area (the whole target when none is given) with the opaque colour, under the clip.
     void fill(const SDL_Rect* area, std::uint32_t colour);
     // Draws the kept picture's rectangle onto the target's rectangle of its size.
-    void copySteady(const SteadyPicture& picture, const SDL_Rect& source, const SDL_Rect& at);
-    // Makes the picture's pixels, when it has none of the target's size; false when it cannot.
-    bool makeSteadyPixels(SteadyPicture& picture);
+    void copySteady(const SteadyPictures::Picture& picture, const SDL_Rect& source, const SDL_Rect& at);
+    // Makes the pixels, when there are none of the target's size; false when it cannot.
+    bool makeSteadyPixels(DrawnPixels& pixels);
     // The texture or picture of a page's or a text's pixels.
-    Source sourceOf(SDL_Surface* pixels, TexturePtr& texture, PicturePtr& picture);
+    Source sourceOf(SDL_Surface* pixels, DrawnPixels& drawn);
+    static Source sourceOf(const DrawnPixels& drawn) { return {drawn.texture.get(), drawn.picture.get()}; }
     void applyClip(const std::optional<Rect>& clip);
     // Draws on the whole target from here on, whatever clip the target holds.
     void resetClip();
     void applyPixelClip(const std::optional<SDL_Rect>& clip);
-    Source pageTexture(std::uint32_t id, int& width, int& height);
-    DrawnText* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour,
-                           std::span<const TextFilter> filters);
+    // The page's texture or picture, made on first use; none when it cannot be.
+    std::optional<Page> pageOf(std::uint32_t id);
+    TextPictures::Drawn* textTexture(const std::string& text, FontFace face, int size, std::uint32_t colour,
+                                     std::span<const TextFilter> filters);
     void dropUnusedText();
+    // The size of the target the areas are drawn on.
+    void measureTarget();
 
     // SDL's renderer, or none where the painter draws into the surface's pixels.
     SDL_Renderer* m_target = nullptr;
@@ -199,8 +164,8 @@ private:
     std::unique_ptr<PixmanPainter> m_painter;
     ScopedConnection m_released;
     ScopedConnection m_dropped;
-    std::map<std::uint32_t, DrawnPage> m_pages;
-    std::unordered_map<std::string, DrawnText> m_texts;
+    std::map<std::uint32_t, DrawnPixels> m_pages;
+    TextPictures m_texts;
     std::set<BlendMode> m_unsupported;
     std::optional<SDL_Rect> m_appliedClip;
     // While areas apart are drawn in one walk: each draw is cut by each of them.
@@ -211,22 +176,15 @@ private:
     bool m_skippingSteady = false;
     bool m_stopAtUnsteady = false;
     bool m_reachedUnsteady = false;
-    // SDL's software renderer, which draws in whole pixels.
+    // SDL's software renderer, which draws in whole pixels: there a kept picture moved by whole
+    // pixels still shows its objects moved. It draws where the window's canvas cannot be made.
     bool m_software = false;
-    // The kept pictures (room for all of them is held from the start, so that m_steady holds),
-    // the one the last frame started from and the offset it was drawn at.
-    std::vector<SteadyPicture> m_steadyPictures;
-    SteadyPicture* m_steady = nullptr;
-    SDL_Point m_steadyOffset{};
+    SteadyPictures m_steady;
     // What the walk does with each quad, and the footprints it kept.
     Walk m_walk = Walk::Draw;
     std::vector<DrawFootprint> m_footprints;
-    // The size of the target the areas are drawn on.
     int m_targetWidth = 0;
     int m_targetHeight = 0;
-    // The steady counts of the last frames drawn by their changes.
-    std::array<std::size_t, 8> m_recentSteady{};
-    std::size_t m_recentFrames = 0;
     std::uint64_t m_frame = 0;
 };
 

@@ -1,12 +1,12 @@
 #include "platform/render/FrameDamage.h"
 
 #include "platform/display/DisplayObject.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Scale9Image.h"
 #include "platform/display/TextField.h"
 #include "platform/render/FontLibrary.h"
+#include "platform/render/PixelAreas.h"
 
 #include <algorithm>
 #include <bit>
@@ -95,11 +95,6 @@ bool stretchedOnTarget(const Matrix& m, const Rect& area, double sourceWidth, do
            between(box.top()) || between(box.right()) || between(box.bottom());
 }
 
-bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
-           inner.y + inner.h <= outer.y + outer.h;
-}
-
 } // namespace
 
 FrameDamage::FrameDamage(int width, int height) : m_width(width), m_height(height) {}
@@ -118,11 +113,7 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
     m_damage.clear();
     m_stretched.clear();
     m_largeStretched.clear();
-    for (const DisplayRenderer::Layer& layer : layers) {
-        if (layer.root != nullptr) {
-            collect(*layer.root, Paint{layer.placement, 1.0, BlendMode::Normal, std::nullopt});
-        }
-    }
+    DisplayWalk::walk(layers, std::nullopt, *this);
     const bool whole = m_whole || background != m_background;
     m_whole = false;
     m_background = background;
@@ -137,50 +128,43 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
     return merged();
 }
 
-// The same walk as the renderer's: what it skips draws nothing.
-void FrameDamage::collect(const DisplayObject& object, const Paint& above) {
-    const std::optional<Paint> own = above.of(object);
-    if (!own) {
-        return;
-    }
-    const Paint& paint = *own;
-    if (const DisplayObjectContainer* container = object.asContainer()) {
-        for (const auto& child : container->children()) {
-            collect(*child, paint);
-        }
-    } else if (const auto* image = dynamic_cast<const Image*>(&object)) {
-        const Texture& texture = image->texture();
-        const Rect area = image->ownArea();
-        record(object, area, Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
-               paint,
-               stretchedOnTarget(paint.toTarget, area, texture.region.width, texture.region.height));
-    } else if (const auto* quad = dynamic_cast<const Quad*>(&object)) {
-        record(object, quad->ownArea(), Digest().add(std::uint64_t{2}).add(std::uint64_t{quad->colour()}).value(), paint);
-    } else if (const auto* picture = dynamic_cast<const Scale9Image*>(&object)) {
-        Digest digest;
-        digest.add(std::uint64_t{3}).add(std::uint64_t{picture->texture().id}).add(picture->texture().region);
-        Rect area{};
-        bool first = true;
-        bool stretched = false;
-        const Texture& texture = picture->texture();
-        const double sx = texture.width > 0.0 ? texture.region.width / texture.width : 0.0;
-        const double sy = texture.height > 0.0 ? texture.region.height / texture.height : 0.0;
-        for (const Scale9Image::Slice& slice : picture->slices()) {
-            digest.add(slice.source).add(slice.target);
-            area = first ? slice.target : area.united(slice.target);
-            first = false;
-            stretched = stretched || stretchedOnTarget(paint.toTarget, slice.target, slice.source.width * sx,
-                                                       slice.source.height * sy);
-        }
-        record(object, area, digest.value(), paint, stretched);
-    } else if (const auto* field = dynamic_cast<const TextField*>(&object)) {
-        const Matrix& m = paint.toTarget;
-        record(object, textArea(*field), textLook(*field), paint,
-               m.b == 0.0 && m.c == 0.0 && (std::abs(m.a) != 1.0 || std::abs(m.d) != 1.0));
-    }
+void FrameDamage::visitImage(const Image& image, const DrawPaint& paint) {
+    const Texture& texture = image.texture();
+    const Rect area = image.ownArea();
+    record(image, area, Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
+           paint, stretchedOnTarget(paint.toTarget, area, texture.region.width, texture.region.height));
 }
 
-void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint,
+void FrameDamage::visitQuad(const Quad& quad, const DrawPaint& paint) {
+    record(quad, quad.ownArea(), Digest().add(std::uint64_t{2}).add(std::uint64_t{quad.colour()}).value(), paint);
+}
+
+void FrameDamage::visitScale9(const Scale9Image& picture, const DrawPaint& paint) {
+    Digest digest;
+    digest.add(std::uint64_t{3}).add(std::uint64_t{picture.texture().id}).add(picture.texture().region);
+    Rect area{};
+    bool first = true;
+    bool stretched = false;
+    const Texture& texture = picture.texture();
+    const double sx = texture.width > 0.0 ? texture.region.width / texture.width : 0.0;
+    const double sy = texture.height > 0.0 ? texture.region.height / texture.height : 0.0;
+    for (const Scale9Image::Slice& slice : picture.slices()) {
+        digest.add(slice.source).add(slice.target);
+        area = first ? slice.target : area.united(slice.target);
+        first = false;
+        stretched = stretched || stretchedOnTarget(paint.toTarget, slice.target, slice.source.width * sx,
+                                                   slice.source.height * sy);
+    }
+    record(picture, area, digest.value(), paint, stretched);
+}
+
+void FrameDamage::visitText(const TextField& field, const DrawPaint& paint) {
+    const Matrix& m = paint.toTarget;
+    record(field, textArea(field), textLook(field), paint,
+           m.b == 0.0 && m.c == 0.0 && (std::abs(m.a) != 1.0 || std::abs(m.d) != 1.0));
+}
+
+void FrameDamage::record(const DisplayObject& object, const Rect& area, std::uint64_t content, const DrawPaint& paint,
                          bool stretched) {
     Rect box = paint.toTarget.transformBounds(area);
     if (paint.clip) {
@@ -269,188 +253,29 @@ std::vector<SDL_Rect> FrameDamage::merged() const {
     bool nearLarge = false;
     for (const SDL_Rect& box : m_damage) {
         const SDL_Rect& area = box;
-        const bool cuts = std::any_of(m_stretched.begin(), m_stretched.end(), [&area](const SDL_Rect& picture) {
-            return SDL_HasIntersection(&area, &picture) == SDL_TRUE;
-        });
-        nearLarge = nearLarge || std::any_of(m_largeStretched.begin(), m_largeStretched.end(), [&area](const SDL_Rect& picture) {
-            return SDL_HasIntersection(&area, &picture) == SDL_TRUE;
-        });
-        if (cuts) {
-            absorb(holding, area);
+        nearLarge = nearLarge || PixelAreas::meetsAny(area, m_largeStretched);
+        if (PixelAreas::meetsAny(area, m_stretched)) {
+            PixelAreas::absorb(holding, area);
         } else {
             loose.push_back(area);
         }
     }
-    growOverStretched(holding);
+    PixelAreas::growOver(holding, m_stretched);
     std::vector<SDL_Rect> areas = holding;
-    unionApart(loose, holding, areas);
+    PixelAreas::unionApart(loose, holding, areas);
     if (areas.size() <= MOST_AREAS && !nearLarge) {
         return areas;
     }
     areas.clear();
     for (const SDL_Rect& area : m_damage) {
-        absorb(areas, area);
+        PixelAreas::absorb(areas, area);
     }
-    growOverStretched(areas);
+    PixelAreas::growOver(areas, m_stretched);
     while (areas.size() > MOST_JOINED_AREAS) {
-        joinCheapestPair(areas);
-        growOverStretched(areas);
+        PixelAreas::joinCheapestPair(areas);
+        PixelAreas::growOver(areas, m_stretched);
     }
     return areas;
-}
-
-// The union of the boxes without the pixels of the areas kept, as rectangles apart: the screen
-// cut into bands where boxes begin or end, each band's runs, and a run that goes on unchanged
-// into the next band one rectangle with it.
-void FrameDamage::unionApart(const std::vector<SDL_Rect>& boxes, const std::vector<SDL_Rect>& kept,
-                             std::vector<SDL_Rect>& out) {
-    std::vector<int> edges;
-    for (const SDL_Rect& box : boxes) {
-        edges.push_back(box.y);
-        edges.push_back(box.y + box.h);
-    }
-    for (const SDL_Rect& box : kept) {
-        edges.push_back(box.y);
-        edges.push_back(box.y + box.h);
-    }
-    std::sort(edges.begin(), edges.end());
-    edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    // The rectangles of the band before, still open below.
-    std::vector<std::size_t> open;
-    std::vector<std::size_t> stillOpen;
-    std::vector<std::pair<int, int>> runs;
-    std::vector<std::pair<int, int>> cuts;
-    for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
-        const int top = edges[band];
-        const int bottom = edges[band + 1];
-        runs.clear();
-        for (const SDL_Rect& box : boxes) {
-            if (box.y <= top && box.y + box.h >= bottom) {
-                runs.emplace_back(box.x, box.x + box.w);
-            }
-        }
-        cuts.clear();
-        for (const SDL_Rect& box : kept) {
-            if (box.y <= top && box.y + box.h >= bottom) {
-                cuts.emplace_back(box.x, box.x + box.w);
-            }
-        }
-        joinRuns(runs);
-        joinRuns(cuts);
-        removeRuns(runs, cuts);
-        stillOpen.clear();
-        for (const auto& run : runs) {
-            const auto [left, right] = run;
-            const auto same = std::find_if(open.begin(), open.end(), [&](std::size_t index) {
-                const SDL_Rect& rect = out[index];
-                return rect.x == run.first && rect.x + rect.w == run.second && rect.y + rect.h == top;
-            });
-            if (same != open.end()) {
-                out[*same].h = bottom - out[*same].y;
-                stillOpen.push_back(*same);
-            } else {
-                out.push_back({left, top, right - left, bottom - top});
-                stillOpen.push_back(out.size() - 1);
-            }
-        }
-        std::swap(open, stillOpen);
-    }
-}
-
-// Sorted, with overlapping and touching runs made one.
-void FrameDamage::joinRuns(std::vector<std::pair<int, int>>& runs) {
-    std::sort(runs.begin(), runs.end());
-    std::size_t kept = 0;
-    for (const auto& run : runs) {
-        if (kept > 0 && run.first <= runs[kept - 1].second) {
-            runs[kept - 1].second = std::max(runs[kept - 1].second, run.second);
-        } else {
-            runs[kept++] = run;
-        }
-    }
-    runs.resize(kept);
-}
-
-// The runs without the cuts; both sorted and apart.
-void FrameDamage::removeRuns(std::vector<std::pair<int, int>>& runs, const std::vector<std::pair<int, int>>& cuts) {
-    if (cuts.empty()) {
-        return;
-    }
-    std::vector<std::pair<int, int>> left;
-    for (auto [from, to] : runs) {
-        for (const auto& [cutFrom, cutTo] : cuts) {
-            if (cutTo <= from || cutFrom >= to) {
-                continue;
-            }
-            if (cutFrom > from) {
-                left.emplace_back(from, cutFrom);
-            }
-            from = std::max(from, cutTo);
-            if (from >= to) {
-                break;
-            }
-        }
-        if (from < to) {
-            left.emplace_back(from, to);
-        }
-    }
-    runs = std::move(left);
-}
-
-void FrameDamage::growOverStretched(std::vector<SDL_Rect>& areas) const {
-    for (bool grew = true; grew;) {
-        grew = false;
-        for (const SDL_Rect& picture : m_stretched) {
-            const auto cut = std::find_if(areas.begin(), areas.end(), [&picture](const SDL_Rect& area) {
-                return SDL_HasIntersection(&area, &picture) == SDL_TRUE && !contains(area, picture);
-            });
-            if (cut != areas.end()) {
-                SDL_Rect area{};
-                SDL_UnionRect(&*cut, &picture, &area);
-                areas.erase(cut);
-                absorb(areas, area);
-                grew = true;
-            }
-        }
-    }
-}
-
-void FrameDamage::joinCheapestPair(std::vector<SDL_Rect>& areas) {
-    const auto pixels = [](const SDL_Rect& area) { return static_cast<long>(area.w) * area.h; };
-    std::size_t first = 0;
-    std::size_t second = 1;
-    long cheapest = -1;
-    for (std::size_t i = 0; i < areas.size(); ++i) {
-        for (std::size_t j = i + 1; j < areas.size(); ++j) {
-            SDL_Rect joined{};
-            SDL_UnionRect(&areas[i], &areas[j], &joined);
-            const long added = pixels(joined) - pixels(areas[i]) - pixels(areas[j]);
-            if (cheapest < 0 || added < cheapest) {
-                cheapest = added;
-                first = i;
-                second = j;
-            }
-        }
-    }
-    SDL_Rect joined{};
-    SDL_UnionRect(&areas[first], &areas[second], &joined);
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
-    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
-    absorb(areas, joined);
-}
-
-// The area joins the areas it overlaps into the box holding them all.
-void FrameDamage::absorb(std::vector<SDL_Rect>& areas, SDL_Rect area) {
-    for (auto other = areas.begin(); other != areas.end();) {
-        if (SDL_HasIntersection(&area, &*other) == SDL_TRUE) {
-            SDL_UnionRect(&area, &*other, &area);
-            areas.erase(other);
-            other = areas.begin();
-        } else {
-            ++other;
-        }
-    }
-    areas.push_back(area);
 }
 
 } // namespace platform

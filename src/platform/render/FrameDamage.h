@@ -3,25 +3,26 @@
 // alpha, blend, clip, picture, colour, text), compared with the frame before. Objects that moved,
 // changed, came, went or changed places in the drawing order give their old and new boxes; the
 // boxes, widened to whole pixels and merged, are the areas a renderer must draw again so that the
-// canvas shows what a full redraw would.
+// canvas shows what a full redraw would. The objects are walked as the renderer walks them
+// (DisplayWalk), and the areas merged with PixelAreas.
 #pragma once
 
 #include "platform/display/Rect.h"
 #include "platform/render/DisplayRenderer.h"
+#include "platform/render/DisplayWalk.h"
 
 #include <SDL.h>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace platform {
 
 class DisplayObject;
 
-class FrameDamage {
+class FrameDamage : private DisplayVisitor {
 public:
     FrameDamage(int width, int height);
 
@@ -47,22 +48,17 @@ private:
         std::uint64_t look = 0;
         std::size_t order = 0;
     };
-    using Paint = DisplayRenderer::Paint;
-
-    void collect(const DisplayObject& object, const Paint& above);
-    void record(const DisplayObject& object, const Rect& area, std::uint64_t content, const Paint& paint,
+    // Each object that draws, walked as the renderer walks it.
+    void visitImage(const Image& image, const DrawPaint& paint) override;
+    void visitQuad(const Quad& quad, const DrawPaint& paint) override;
+    void visitScale9(const Scale9Image& picture, const DrawPaint& paint) override;
+    void visitText(const TextField& field, const DrawPaint& paint) override;
+    void record(const DisplayObject& object, const Rect& area, std::uint64_t content, const DrawPaint& paint,
                 bool stretched = false);
     void compare();
     void damage(const Rect& box);
     std::vector<SDL_Rect> merged() const;
     SDL_Rect pixelsAround(const Rect& box) const;
-    void growOverStretched(std::vector<SDL_Rect>& areas) const;
-    static void unionApart(const std::vector<SDL_Rect>& boxes, const std::vector<SDL_Rect>& kept,
-                           std::vector<SDL_Rect>& out);
-    static void joinRuns(std::vector<std::pair<int, int>>& runs);
-    static void removeRuns(std::vector<std::pair<int, int>>& runs, const std::vector<std::pair<int, int>>& cuts);
-    static void joinCheapestPair(std::vector<SDL_Rect>& areas);
-    static void absorb(std::vector<SDL_Rect>& areas, SDL_Rect area);
 
     int m_width;
     int m_height;

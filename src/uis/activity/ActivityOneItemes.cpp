@@ -8,6 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "uis/activity/ActivityOne.h"
+#include "uis/activity/RowPress.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -84,17 +85,12 @@ void ActivityOneItemes::setData(std::vector<std::shared_ptr<PayAwardVO>> tiers,
     }
 }
 
-// No click sound for a row: the cell is the first digit of the name; "btnView" and its number
-// is the gift button, "btn" and its number the claim.
+// No click sound for a row: "btnView" and the row's number is its gift button, "btn" and the
+// number its claim.
 void ActivityOneItemes::clickHandler(const std::shared_ptr<ClickVO>& click) {
-    const std::string& name = click->targetName;
-    const auto digit = std::find_if(name.begin(), name.end(), [](char c) { return c >= '1' && c <= '9'; });
-    if (digit == name.end()) {
-        return;
-    }
-    const auto cell = static_cast<std::size_t>(*digit - '1');
-    if (cell < m_tiers.size() && m_tiers[cell]) {
-        m_panel.raisePress({m_tiers[cell], name.size() == 8});
+    const auto press = RowPress::of(click->targetName, "btnView", CELLS);
+    if (press && press->row < m_tiers.size() && m_tiers[press->row]) {
+        m_panel.raisePress({m_tiers[press->row], press->shows});
     }
 }
 

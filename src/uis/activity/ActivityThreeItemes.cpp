@@ -8,6 +8,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "uis/activity/ActivityThree.h"
+#include "uis/activity/RowPress.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -82,15 +83,10 @@ void ActivityThreeItemes::setClaimed(const std::vector<std::int32_t>& claimed) {
 
 void ActivityThreeItemes::clickHandler(const std::shared_ptr<ClickVO>& click) {
     BaseWnd::clickHandler(click);
-    const std::string& name = click->targetName;
-    const auto digit = std::find_if(name.begin(), name.end(), [](char c) { return c >= '1' && c <= '9'; });
-    if (digit == name.end()) {
-        return;
-    }
-    const auto cell = static_cast<std::size_t>(*digit - '1');
-    if (cell < m_gifts.size() && m_gifts[cell]) {
-        // "btnIcon" and its number: the preview; "btn" and its number: the claim.
-        m_panel.raisePress({m_gifts[cell], name.size() == 8});
+    // "btnIcon" and the row's number: the preview; "btn" and the number: the claim.
+    const auto press = RowPress::of(click->targetName, "btnIcon", CELLS);
+    if (press && press->row < m_gifts.size() && m_gifts[press->row]) {
+        m_panel.raisePress({m_gifts[press->row], press->shows});
     }
 }
 

@@ -59,7 +59,7 @@ void ActivityWnd::setData(std::vector<std::shared_ptr<ActivityVO>> slots, std::i
 }
 
 void ActivityWnd::select(const std::shared_ptr<ActivityVO>& slot) {
-    if (!slot || slot->id < 0 || slot->id >= SLOT_COUNT || m_current == slot->id) {
+    if (!slot || slot->id < 0 || slot->id >= ActivitySlot::COUNT || m_current == slot->id) {
         return;
     }
     if (m_current) {
@@ -73,7 +73,7 @@ void ActivityWnd::select(const std::shared_ptr<ActivityVO>& slot) {
     }
     m_current = slot->id;
     if (m_imgLine) {
-        m_imgLine->setVisible(slot->id != VIP_GIFT_SLOT);
+        m_imgLine->setVisible(slot->id != ActivitySlot::VIP_GIFT);
     }
     if (!panel) {
         return;
@@ -86,27 +86,27 @@ void ActivityWnd::select(const std::shared_ptr<ActivityVO>& slot) {
 
 std::shared_ptr<BaseWnd> ActivityWnd::createPanel(std::int32_t slot) {
     switch (slot) {
-    case 0:
+    case ActivitySlot::TIMED_TOPUP:
         return std::make_shared<ActivityOne>();
-    case VIP_GIFT_SLOT:
+    case ActivitySlot::VIP_GIFT:
         return std::make_shared<ActivitySeven>();
-    case 4:
+    case ActivitySlot::BOSS:
         return std::make_shared<ActivityFive>();
-    case 5:
+    case ActivitySlot::DAILY_BATTLE:
         return std::make_shared<ActivitySix>();
-    case 6:
+    case ActivitySlot::TOWER:
         return std::make_shared<ActivityFour>();
-    case 7:
+    case ActivitySlot::RED_PACKET:
         return std::make_shared<ActivityNine>();
-    case 8:
+    case ActivitySlot::SINGLE_TOPUP:
         return std::make_shared<ActivityEight>();
-    case 9:
+    case ActivitySlot::DAILY_TOPUP:
         return std::make_shared<ActivityTen>();
-    case 10:
+    case ActivitySlot::CASINO:
         return std::make_shared<ActivityEleven>();
-    case 1:
+    case ActivitySlot::SIGN_IN:
         return std::make_shared<ActivityTwo>();
-    case 2:
+    case ActivitySlot::LEVEL_GIFT:
         return std::make_shared<ActivityThree>();
     default:
         platform::logError("ActivityWnd: slot " + std::to_string(slot) + " has no panel");
@@ -115,7 +115,7 @@ std::shared_ptr<BaseWnd> ActivityWnd::createPanel(std::int32_t slot) {
 }
 
 std::shared_ptr<BaseWnd> ActivityWnd::panel(std::int32_t slot) const {
-    return slot >= 0 && slot < SLOT_COUNT ? m_panels[static_cast<std::size_t>(slot)] : nullptr;
+    return slot >= 0 && slot < ActivitySlot::COUNT ? m_panels[static_cast<std::size_t>(slot)] : nullptr;
 }
 
 void ActivityWnd::removeAllTabs() {

@@ -4,6 +4,7 @@
 // show again changes nothing. Cached as "ActivityWnd"; ShowActivityCMD opens it.
 #pragma once
 
+#include "uis/activity/ActivitySlot.h"
 #include "uis/common/CommonBGWnd.h"
 
 #include <array>
@@ -24,9 +25,6 @@ class ActivityVO;
 
 class ActivityWnd : public CommonBGWnd {
 public:
-    static constexpr std::int32_t SLOT_COUNT = 11;
-    static constexpr std::int32_t VIP_GIFT_SLOT = 3;
-
     ActivityWnd();
 
     // Keeps the slots, lays the button row out from the offered ones and selects the slot (the
@@ -54,7 +52,7 @@ private:
     std::shared_ptr<ActivityList> m_list;
     std::vector<std::shared_ptr<ActivityVO>> m_slots;
     std::vector<std::shared_ptr<ActivityVO>> m_shown;
-    std::array<std::shared_ptr<BaseWnd>, SLOT_COUNT> m_panels;
+    std::array<std::shared_ptr<BaseWnd>, ActivitySlot::COUNT> m_panels;
     std::optional<std::int32_t> m_current;
 };
 

@@ -13,6 +13,7 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
+#include "uis/common/ControlNumber.h"
 #include "uis/common/HorSwipePane.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
@@ -285,8 +286,8 @@ void TabCharge::clickHandler(const std::shared_ptr<ClickVO>& click) {
         return;
     }
     const std::string& name = click->targetName;
-    if (name.starts_with("btnCharge") && name.size() == 10 && name[9] >= '0' && name[9] < '0' + POSITION_COUNT) {
-        m_pos = name[9] - '0';
+    if (const auto position = controlNumber(name, "btnCharge", 0, POSITION_COUNT - 1)) {
+        m_pos = *position;
         update();
     } else if (name == "btntranceform") {
         dispatchClick(click, CLICK_TRANCEFORM, ChargeSlotVO{m_current, m_pos});

@@ -14,6 +14,7 @@
 #include "platform/num/Number.h"
 #include "platform/ui/List.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/common/ControlNumber.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
@@ -36,6 +37,8 @@ constexpr std::int32_t kSmeltX = 200;
 constexpr std::int32_t kSmeltY = 400;
 constexpr double kAnimX = 50;
 constexpr double kAnimY = 165;
+// The source places, "btnsrc1" to "btnsrc4".
+constexpr auto kSources = static_cast<std::int32_t>(TabSmelt::SOURCE_COUNT);
 
 } // namespace
 
@@ -198,8 +201,8 @@ void TabSmelt::clickHandler(const std::shared_ptr<ClickVO>& click) {
     const std::string& name = click->targetName;
     if (name == "btnsmelt" && m_self) {
         dispatchClick(click, CLICK_SMELT, sources());
-    } else if (name.size() == 7 && name.starts_with("btnsrc") && name[6] >= '1' && name[6] <= '4') {
-        dropSource(static_cast<std::size_t>(name[6] - '1'));
+    } else if (const auto source = controlNumber(name, "btnsrc", 1, kSources)) {
+        dropSource(static_cast<std::size_t>(*source - 1));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "models/vo/PilotVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"
+#include "uis/common/ControlNumber.h"
 #include "uis/common/MySwf.h"
 
 #include <string_view>
@@ -17,9 +18,8 @@ constexpr std::string_view kCardButtons[] = {"btnview", "btnwash", "btnms"};
 // The card place (1 to 4) at the end of a card button's name, or 0.
 std::int32_t placeOf(std::string_view name) {
     for (const std::string_view prefix : kCardButtons) {
-        if (name.size() == prefix.size() + 1 && name.starts_with(prefix)) {
-            const char digit = name.back();
-            return digit >= '1' && digit <= '4' ? digit - '0' : 0;
+        if (const auto place = controlNumber(name, prefix, 1, 4)) {
+            return *place;
         }
     }
     return 0;

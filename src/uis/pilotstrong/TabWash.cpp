@@ -11,6 +11,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/TabBar.h"
+#include "uis/common/ControlNumber.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/pilotstrong/PilotStrengthenWnd.h"
@@ -236,8 +237,8 @@ WashOperVO TabWash::operation(std::int32_t type, std::int32_t count) const {
 void TabWash::clickHandler(const std::shared_ptr<ClickVO>& click) {
     BaseWnd::clickHandler(click);
     const std::string_view name = click->targetName;
-    if (name.starts_with("btnHelp") && name.size() == 8 && name.back() >= '1' && name.back() <= '3') {
-        dispatchClick(click, CLICK_HELP, name.back() - '1');
+    if (const auto help = controlNumber(name, "btnHelp", 1, 3)) {
+        dispatchClick(click, CLICK_HELP, *help - 1);
         return;
     }
     if (!m_pilot) {

@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "platform/ui/ScrollContainer.h"
+#include "uis/common/ControlNumber.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -237,9 +238,9 @@ void TopupWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
         dispatchClick(click, CLICK_GETFIRSTAWARD);
     } else if (name == "btncharge") {
         dispatchClick(click, CLICK_CHARGE, MYCARD_PRODUCT);
-    } else if (name.size() == 4 && name.starts_with("btn") && name[3] >= '1' && name[3] <= '7') {
-        dispatchClick(click, CLICK_CHARGE, name[3] - '0');
-    } else if (name.size() == 5 && name.starts_with("icon") && name[4] >= '1' && name[4] <= '4') {
+    } else if (const auto product = controlNumber(name, "btn", 1, BUTTONS)) {
+        dispatchClick(click, CLICK_CHARGE, *product);
+    } else if (controlNumber(name, "icon", 1, 4)) {
         dispatchClick(click, CLICK_ITEM, name);
     }
 }

@@ -6,7 +6,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "login/NuvelIOSService.h"
-#include "login/NuvelIOSServiceFixture.h"
+#include "support/client/NuvelIOSServiceFixture.h"
 #include "login/kits/KitSettings.h"
 #include "models/PlatformModel.h"
 #include "platform/container/Container.h"

@@ -22,7 +22,7 @@
 #include "uis/common/ShowAllEquipParam.h"
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ShowAllPilotParam.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/chat/ChatPanel.h"
 #include "uis/city/CityWnd.h"
 #include "views/WindowOpener.h"

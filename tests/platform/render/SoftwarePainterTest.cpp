@@ -3,6 +3,7 @@
 // text, each placed on whole pixels, drawn by both into pictures of the same size; and pictures
 // reaching far past the canvas draw what of them lies on it.
 #include "RenderFixture.h"
+#include "SdlSoftwareDrawing.h"
 #include "picture/Picture.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -20,36 +21,6 @@ constexpr int WIDTH = 240;
 constexpr int HEIGHT = 160;
 constexpr std::uint32_t BACKGROUND = 0x203040;
 constexpr int TOLERANCE = 3;
-
-// A surface drawn by SDL's own software renderer, as the off-screen canvas did before.
-class SdlDrawing {
-public:
-    SdlDrawing(std::shared_ptr<platform::SdlTextureFactory> pictures,
-               std::shared_ptr<platform::FontLibrary> fonts)
-        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, WIDTH, HEIGHT, 32, SDL_PIXELFORMAT_ARGB8888)),
-          m_target(SDL_CreateSoftwareRenderer(m_surface)),
-          m_renderer(m_target, std::move(pictures), std::move(fonts)) {}
-    ~SdlDrawing() {
-        SDL_DestroyRenderer(m_target);
-        SDL_FreeSurface(m_surface);
-    }
-    SdlDrawing(const SdlDrawing&) = delete;
-    SdlDrawing& operator=(const SdlDrawing&) = delete;
-
-    void render(const platform::DisplayObject& root) {
-        m_renderer.renderFrame(root, BACKGROUND);
-        SDL_RenderFlush(m_target);
-    }
-    std::uint32_t pixel(int x, int y) const {
-        const auto* row = static_cast<const std::uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-        return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFFu;
-    }
-
-private:
-    SDL_Surface* m_surface;
-    SDL_Renderer* m_target;
-    platform::DisplayRenderer m_renderer;
-};
 
 int farthestChannel(std::uint32_t a, std::uint32_t b) {
     int farthest = 0;
@@ -110,8 +81,10 @@ TEST_F(SoftwarePainter, DrawsWhatSdlsSoftwareRendererDrewWithinThreeLevels) {
     label->setFilters({platform::TextFilter{platform::TextFilter::Kind::Outline, 0x000000, 2.0, 1.0}});
     root.addQuiackChild(label);
 
-    SdlDrawing sdl(pictures, fonts);
-    sdl.render(root);
+    // SDL's own software renderer, as the off-screen canvas drew before.
+    rendertest::SdlSoftwareDrawing sdl(WIDTH, HEIGHT, pictures, fonts);
+    sdl.renderer().renderFrame(root, BACKGROUND);
+    sdl.flush();
     canvas.render(root, BACKGROUND);
 
     int unlike = 0;

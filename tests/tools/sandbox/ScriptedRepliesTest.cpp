@@ -1,6 +1,7 @@
 // Reply scripts checked against the catalogue's compiled classes, and the replies they make.
 #include "sandbox/ScriptedReplies.h"
 
+#include "SandboxCatalogue.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/common.pb.h"
 #include "protocol/login.pb.h"
@@ -18,24 +19,14 @@ using vexar::sandbox::MessageCatalogue;
 using vexar::sandbox::SandboxLog;
 using vexar::sandbox::ScriptedReplies;
 
-// Ids of a small catalogue over classes that are compiled today.
-constexpr std::uint16_t FALL_ITEM = 100;
-constexpr std::uint16_t SERVER_TIME = 101;
-constexpr std::uint16_t NO_BODY = 102;
-constexpr std::uint16_t SHOP_INFO = 104;
-constexpr std::uint16_t ORGANISM = 105;
+using sandboxtest::FALL_ITEM;
+using sandboxtest::NO_BODY;
+using sandboxtest::ORGANISM;
+using sandboxtest::SERVER_TIME;
+using sandboxtest::SHOP_INFO;
 
 class ScriptedRepliesTest : public testing::Test {
 protected:
-    ScriptedRepliesTest() {
-        folder.write("catalogue.json", R"({"ids": {
-            "100": {"class": "msgFallItem"}, "101": {"class": "Channel2U_ServerTime"}, "102": {},
-            "103": {"class": "NotCompiledAnywhere"}, "104": {"class": "msgHonorShopInfo"},
-            "105": {"class": "msgOrganism"}, "106": {"class": "LS2U_Roles"}, "107": {"class": "U2LS_Login"}}})");
-        std::string error;
-        catalogue = *MessageCatalogue::load(folder.path() / "catalogue.json", error);
-    }
-
     void script(const std::string& file, std::string_view text) { folder.write("game/" + file, text); }
 
     ScriptedReplies load() {
@@ -43,8 +34,9 @@ protected:
                                {{"GAME_PORT", "7002"}, {"NOW", "1465776000"}}, log);
     }
 
-    testsupport::TempFolder folder;
-    MessageCatalogue catalogue;
+    sandboxtest::SandboxCatalogue content;
+    const testsupport::TempFolder& folder = content.folder;
+    MessageCatalogue& catalogue = content.catalogue;
     SandboxLog log;
 };
 

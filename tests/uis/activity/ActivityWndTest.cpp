@@ -153,7 +153,8 @@ TEST_F(ActivityWndTest, TheSignInPageFollowsTheDay) {
         std::int32_t page;
         bool info;
     };
-    for (const Case c : {Case{5, 1, false}, Case{29, 5, false}, Case{30, 6, true}, Case{61, 11, true}}) {
+    for (const Case c : {Case{1, 0, false}, Case{4, 0, false}, Case{5, 1, false}, Case{29, 5, false}, Case{30, 6, true},
+                         Case{60, 11, true}, Case{61, 11, true}}) {
         SCOPED_TRACE(c.day);
         player->signupday = c.day;
         if (window()) {
@@ -197,6 +198,28 @@ TEST_F(ActivityWndTest, LevelGiftsAreClaimedInLadderOrderOnceTheLevelIsReached) 
     levelGifts()->raisePress({ladder[2], true});
     client.runFrame();
     EXPECT_EQ(events(), (std::vector<std::string>{"SHOW_ALERT", "SHOW_VIEWGIFT"})) << "any gift can be previewed";
+}
+
+TEST_F(ActivityWndTest, ALevelGiftIsClaimedFromExactlyItsLevel) {
+    self->arrAwardedGift = {4203, 4205, 4210};
+    player->level = 15;
+    open(2);
+    ASSERT_TRUE(levelGifts() && levelGifts()->page());
+    const auto ladder = levelGifts()->page()->gifts();
+    ASSERT_GE(ladder.size(), 4u);
+    ASSERT_EQ(ladder[3]->needUserLv, 15);
+    const struct {
+        std::int32_t level;
+        std::vector<std::string> raised;
+    } cases[] = {{14, {}}, {15, {"4268 4215"}}};
+    for (const auto& c : cases) {
+        player->level = c.level;
+        raised.clear();
+        levelGifts()->raisePress({ladder[3], false});
+        client.runFrame();
+        EXPECT_EQ(raised, c.raised) << "at level " << c.level;
+        raise(EnumEventType::REMOVE_WAIT);
+    }
 }
 
 TEST_F(ActivityWndTest, LevelGiftRefillsTakeTheirPagesFromThePoolAndAReusedPageShowsOnlyItsNewGifts) {

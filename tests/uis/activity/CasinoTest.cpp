@@ -1,7 +1,8 @@
 // The casino in the whole client over the sample casino table of eight bets: the bet's bytes, the
 // answer that counts the bet and shows the win in five figures, a refusal that counts nothing,
 // the price that shows "－－" from the eighth bet on whatever the table holds, the alerts for
-// no bet left and too little gold, and the reels rolling and stopping one after another.
+// no bet left and too little gold, every bet of the table from exactly its price, and the reels
+// rolling and stopping one after another.
 #include "support/ChildPath.h"
 #include "support/client/GameServerMessages.h"
 
@@ -230,6 +231,31 @@ TEST_F(CasinoTest, NoBetLeftOrTooLittleGoldOnlyAlerts) {
     invest();
     EXPECT_TRUE(sentBytes().empty());
     EXPECT_EQ(events(), std::vector<std::string>{"SHOW_ALERT"});
+}
+
+TEST_F(CasinoTest, EveryBetOfTheTableGoesOutFromExactlyItsPriceInGold) {
+    open();
+    for (std::int32_t id = 1; id <= 8; ++id) {
+        const auto bet = casino->dict.at(id);
+        ASSERT_TRUE(bet) << "bet " << id;
+        for (const std::int32_t missing : {1, 0}) {
+            player->gold = bet->costGold - missing;
+            player->ncasinocount = id - 1;
+            panel()->update();
+            EXPECT_EQ(text("txtNeedGold"), std::to_string(bet->costGold)) << "bet " << id;
+            events();
+            sentBytes();
+            invest();
+            if (missing != 0) {
+                EXPECT_TRUE(sentBytes().empty()) << "bet " << id << " one gold short";
+                EXPECT_EQ(events(), std::vector<std::string>{"SHOW_ALERT"}) << "bet " << id;
+            } else {
+                EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0xAA, 0x11})) << "bet " << id << " at its price";
+                receive(kBetAnswer, answerOf(0, 0));
+            }
+            client.runFrame(3000);
+        }
+    }
 }
 
 TEST_F(CasinoTest, FromTheEighthBetThePriceHidesWhileATenBetTableStillBets) {

@@ -14,9 +14,9 @@
 #include "platform/ui/ScrollContainer.h"
 #include "support/Colours.h"
 #include "uis/board/Activity35yearWnd.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/city/CityWnd.h"
-#include "uis/help/HubWindows.h"
+#include "support/client/HubWindows.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 

@@ -1,6 +1,7 @@
 // The boss fight and ranking windows in the whole client over the sample tables and the boss
 // layout: what the fight window shows of the record, its relive wait and war end, the hit numbers,
-// its clicks and the paid taps, and the ranking's award button and shares.
+// its clicks, the paid taps and the inspires' prices in their own currencies, and the ranking's
+// award button and shares.
 #include "uis/boss/BossFightRankWnd.h"
 #include "uis/boss/BossFightWnd.h"
 #include "uis/boss/BossRankRanderer.h"
@@ -24,6 +25,7 @@
 #include "enums/EnumFightType.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -35,6 +37,8 @@
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/common/BaseWnd.h"
+#include "uis/common/MySwf.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 
@@ -178,6 +182,31 @@ TEST_F(BossWindowsTest, TheWindowShowsTheBossTheCountdownsThePricesAndTheBonus) 
     player->gold = 1;
     dispatcher().dispatch(EnumEventType::UPDATE_EFFECT);
     EXPECT_EQ(text("gold.txtnum"), "345") << "the purse is the one of the showing";
+}
+
+// The inspires' prices are the window's constants, not rows of a table: 10 diamonds and 1200
+// wisdom, each beside the icon of its own currency.
+TEST_F(BossWindowsTest, EachInspiresPriceShowsBesideTheIconOfItsOwnCurrency) {
+    ASSERT_NO_FATAL_FAILURE(open());
+    EXPECT_EQ(BossFightWnd::GOLD_INSPIRE_PRICE, 10);
+    EXPECT_EQ(BossFightWnd::WISDOM_INSPIRE_PRICE, 1200);
+    const auto iconOf = [](const std::shared_ptr<platform::DisplayObject>& root, const std::string& path) {
+        const auto icon = testsupport::childAs<platform::Image>(root, path);
+        return icon ? icon->texture() : platform::Texture{};
+    };
+    auto& common = vexar::BaseWnd::s_commSwf();
+    const auto diamond = iconOf(common.createSprite("spr_gold"), "icon");
+    const auto wisdom = iconOf(common.createSprite("spr_yueli"), "icon");
+    ASSERT_NE(diamond, wisdom);
+    const struct {
+        const char* price;
+        platform::Texture icon;
+        const char* amount;
+    } cases[] = {{"goldprice", diamond, "10"}, {"wisdomprice", wisdom, "1200"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(iconOf(window, std::string(c.price) + ".icon"), c.icon) << c.price;
+        EXPECT_EQ(text(std::string(c.price) + ".txtnum"), c.amount) << c.price;
+    }
 }
 
 TEST_F(BossWindowsTest, TheEveningWarAfterMidnightUtcCountsItsOwnTimeAndHoldsTheAward) {

@@ -7,7 +7,7 @@
 #include "platform/render/SdlTextureFactory.h"
 #include "support/Colours.h"
 #include "support/PngHeader.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/city/CityWnd.h"
 
 #include <fstream>

@@ -6,7 +6,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/city/CityWnd.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/display/TextField.h"
 #include "platform/text/Text.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/city/CityWnd.h"
 #include "uis/city/MarqueePanel.h"
 

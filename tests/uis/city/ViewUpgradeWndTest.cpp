@@ -2,7 +2,7 @@
 #include "enums/EnumEventType.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/TextField.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/city/ViewUpgradeWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"

@@ -3,7 +3,7 @@
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
 #include "platform/display/MovieClip.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/city/NumberEff.h"
 #include "uis/city/ZhanliEffect.h"
 #include "uis/common/NumberBlue.h"

@@ -7,6 +7,8 @@
 
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"
+#include "configs/CostConfig.h"
+#include "enums/EnumCostType.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumQuality.h"
 #include "global/GlobalString.h"
@@ -14,6 +16,7 @@
 #include "models/EggModel.h"
 #include "models/PingModel.h"
 #include "models/SelfModel.h"
+#include "models/vo/CostVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
@@ -209,6 +212,32 @@ TEST_F(EggWndTest, AnAOrSEggShakesThenAsksForConfirmationAndTheLimitStopsEveryTa
         << "also after the SS animation";
 }
 
+TEST_F(EggWndTest, TheMechLimitStopsAnOpeningExactlyAtTheLimit) {
+    openEggs();
+    const auto limit = static_cast<std::size_t>(vexar::GlobalVar::g_limit_vexar);
+    const std::string full = "SHOW_ALERT Your Vexar has reached Max, can't twist anymore.";
+    const struct {
+        std::size_t mechs;
+        std::string tab;
+        std::string again;
+    } cases[] = {{limit - 1, "SHOW_ALERT Sure to twist Capsule?", "4425 4 1"}, {limit, full, full}};
+    for (const auto& c : cases) {
+        holdMechs(c.mechs);
+        raised.clear();
+        tapAndShake(2);
+        EXPECT_EQ(raised, Strings{c.tab}) << c.mechs << " mechs, from the tab";
+        client.closeWindowsAbove(window());
+
+        const auto result = showResult(EnumQuality::QUALITY_S, 1);
+        player->gold = 1000;
+        raised.clear();
+        client.tap(*child(result, "btnright"));
+        EXPECT_EQ(raised, Strings{c.again}) << c.mechs << " mechs, again from the result";
+        dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+        client.closeWindowsAbove(window());
+    }
+}
+
 TEST_F(EggWndTest, AnEggTappedAgainBeforeTheOpeningsAnswerOpensNothing) {
     openEggs();
     tapAndShake(1);
@@ -274,6 +303,43 @@ TEST_F(EggWndTest, TenSSEggsNeedTheirPriceInTheRowsCurrency) {
     EXPECT_FALSE(select->visible());
     ASSERT_TRUE(client.runUntil([this] { return !eggTab()->animating(); }));
     EXPECT_EQ(raised, Strings{"4425 5 10"});
+}
+
+TEST_F(EggWndTest, EveryPriceLabelShowsItsRowsAmountBesideItsRowsCurrency) {
+    openEggs();
+    dispatcher().dispatch(EnumEventType::SHOW_EGGSELECT, false);
+    client.runFrame();
+    const auto select = vexar::cachedWindow<vexar::EggSelectWnd>();
+    ASSERT_TRUE(select);
+    // The tab's labels in column order, under the A, S and SS eggs.
+    std::vector<std::shared_ptr<platform::DisplayObject>> tabLabels;
+    for (int i = 0; i < eggTab()->numChildren(); ++i) {
+        const auto part = eggTab()->getChildAt(i);
+        if (part->name() == "spr_gold" || part->name() == "spr_silver") {
+            tabLabels.push_back(part);
+        }
+    }
+    ASSERT_EQ(tabLabels.size(), 3u);
+    const struct {
+        const char* row;
+        std::shared_ptr<platform::DisplayObject> label;
+    } cases[] = {{"EGG_A", tabLabels[0]},
+                 {"EGG_S", tabLabels[1]},
+                 {"EGG_SS", tabLabels[2]},
+                 {"EGG_SS", select->onePrice()},
+                 {"EGG_SS_X10", select->tenPrice()}};
+    const auto costs = client.container()->find<vexar::CostConfig>();
+    std::vector<std::int32_t> currencies;
+    for (const auto& c : cases) {
+        const auto row = costs->getCostByID(c.row);
+        ASSERT_TRUE(row && c.label) << c.row;
+        currencies.push_back(row->type);
+        EXPECT_EQ(c.label->name(), row->type == vexar::EnumCostType::GOLD ? "spr_gold" : "spr_silver") << c.row;
+        EXPECT_EQ(textOf(c.label, "txtnum"), std::to_string(row->count)) << c.row;
+    }
+    EXPECT_NE(std::count(currencies.begin(), currencies.end(), vexar::EnumCostType::GOLD), 0);
+    EXPECT_NE(std::count(currencies.begin(), currencies.end(), vexar::EnumCostType::SILVER), 0)
+        << "the sample prices both in diamonds and in silver";
 }
 
 TEST_F(EggWndTest, ASingleMechShowsAloneAndABatchPagesByItsSwipes) {
@@ -350,6 +416,21 @@ TEST_F(EggWndTest, AgainTestsTheLimitAndThePriceInTheRowsOwnCurrency) {
         EXPECT_EQ(result->visible(), c.raised.front().starts_with("SHOW_ALERT")) << c.what;
         dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
     }
+}
+
+TEST_F(EggWndTest, AgainTappedTwiceBeforeItsAnswerOpensOnce) {
+    openEggs();
+    const auto result = showResult(EnumQuality::QUALITY_SS, 10);
+    player->gold = 5000;
+    holdMechs(3);
+    client.tap(*child(result, "btnright"));
+    client.tap(*child(result, "btnright"));
+    EXPECT_EQ(raised, Strings{"4425 5 10"}) << "one opening of ten";
+    dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    const auto next = showResult(EnumQuality::QUALITY_SS, 10);
+    raised.clear();
+    client.tap(*child(next, "btnright"));
+    EXPECT_EQ(raised, Strings{"4425 5 10"}) << "the answer lets the next one go";
 }
 
 TEST_F(EggWndTest, TheRewardRowsShowTheFirstThreeWinnersAndOnlyTheOwnRowIsClaimed) {

@@ -2,7 +2,7 @@
 // opens it, its offers twelve to a page in two rows of six, each card's picture, name and cost,
 // the bag's check on a press, the preview each kind of offer opens, the confirmation that asks
 // for exactly one of the thing, the answers, and the window's own buttons.
-#include "commands/service/cs/vexar/MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"

@@ -2,7 +2,7 @@
 // fight as its end opens them: the panel and buttons of each fight kind, the campaign's gains
 // revealed with the stars and the award strip, the retry's checks, the ways back through the city
 // and the defeat window's shortcuts behind their level gates.
-#include "uis/transcriptsel/CampaignWindowClient.h"
+#include "support/client/CampaignWindowClient.h"
 
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"

@@ -1,7 +1,7 @@
 // The guild's buildings in the whole client: the hall's donations (once a day, held back from a
 // second tap, the frame, the answers) and its five short lines, the supplies' sign-in and its
 // award, the shop's cells, limits and exchange, and the event log with its pushes.
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"

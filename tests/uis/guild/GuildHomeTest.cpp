@@ -2,7 +2,7 @@
 // then the guild's resources and the home, which asks once for the member list), the home's
 // values and level-up buttons, the level-up's confirmation and frame, the buildings' pushes, and
 // the return to the city.
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"

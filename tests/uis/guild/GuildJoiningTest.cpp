@@ -1,7 +1,7 @@
 // Finding, joining and founding a guild in the whole client: the guild list in pieces (positions
 // across pieces, war-score places, pages of three), the list's refresh after 120 s, applying and
 // withdrawing, the guild name's characters by language, the founding's frame, and leaving.
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"

@@ -1,7 +1,7 @@
 // The guild's member and applicant lists in the whole client, whatever order the server's pushes
 // come in: an applicant pushed before the applicant list, members and the membership of the next
 // guild pushed after a kick, and the windows opened on each.
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"

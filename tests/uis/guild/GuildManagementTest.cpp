@@ -1,7 +1,7 @@
 // Running a guild in the whole client: the management requests' frames, the menu's refusals by
 // role and its fourth button, the password, declaration, hand-over and disband dialogs' checks,
 // and the member and applicant windows' cards, buttons, pages and confirmations.
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"

@@ -2,7 +2,7 @@
 // come, each player once), the member push (the own record in place, applicants, leavers, new
 // members), the management answer, the notices to the player a management act concerns, and the
 // guild's dismissal.
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"

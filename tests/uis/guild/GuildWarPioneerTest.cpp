@@ -2,7 +2,7 @@
 // sides of each step, the own pioneer list), and the pioneer window playing the duels a frame a
 // second, marking each duel's winner with its road bonus, starting anew for a later war's duels
 // and closing into the war map one server second after the duels' end.
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"

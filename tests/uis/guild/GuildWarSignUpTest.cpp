@@ -1,7 +1,7 @@
 // The way into the guild war in the whole client: the requests' bytes, the answers to entering,
 // signing up, inspiring and setting the pioneers, the signed-up members, the war room with the
 // side rule, the end of the war, the formation window and the pioneer picker.
-#include "GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"

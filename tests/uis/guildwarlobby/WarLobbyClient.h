@@ -4,7 +4,7 @@
 // layouts are loaded as the guild window's ship button loads them.
 #pragma once
 
-#include "../guild/GuildClient.h"
+#include "support/client/GuildClient.h"
 
 #include "platform/signal/Connection.h"
 

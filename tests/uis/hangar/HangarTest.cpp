@@ -1,7 +1,7 @@
 // The hangar in the whole client over the sample tables and layouts: opened as the city's mech
 // button opens it, its all-mechs tab paging through the player's mechs, the cards' contents, the
 // events the cards and the hangar's own buttons raise, and the refreshes that follow the models.
-#include "commands/service/cs/vexar/MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"

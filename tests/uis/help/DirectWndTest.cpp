@@ -12,10 +12,10 @@
 #include "platform/render/SdlTextureFactory.h"
 #include "platform/ui/ScrollContainer.h"
 #include "support/Colours.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/city/CityWnd.h"
 #include "uis/help/DirectWnd.h"
-#include "uis/help/HubWindows.h"
+#include "support/client/HubWindows.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
 

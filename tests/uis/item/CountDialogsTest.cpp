@@ -1,6 +1,7 @@
 // The sale and box-opening dialogs in the whole client over the sample tables and layouts: the
 // item they show, the count each step gives under each dialog's own limits, the silver a sale
-// brings, a fresh count at every opening, and the request that only the confirm sends.
+// brings (and no diamonds), a fresh count at every opening, and the request that only the
+// confirm sends.
 #include "configs/ItemConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
@@ -127,6 +128,16 @@ TEST_F(CountDialogsTest, TheSaleShowsTheItemInItsColourAtCountOneWithItsPrice) {
     EXPECT_EQ(text("txtCount"), "1");
     EXPECT_EQ(text("spr_silver.txtnum"), "30");
     EXPECT_EQ(caption("btnok"), "Confirm");
+}
+
+TEST_F(CountDialogsTest, TheSaleIsPricedInSilverAloneWithThePurchasesGoldHidden) {
+    sell(3004, 25);
+    ASSERT_TRUE(shown());
+    const auto silver = testsupport::childAt(dialog, symbol + "spr_silver");
+    const auto gold = testsupport::childAt(dialog, symbol + "spr_gold");
+    ASSERT_TRUE(silver && gold);
+    EXPECT_TRUE(silver->visible());
+    EXPECT_FALSE(gold->visible()) << "a sale brings silver, it costs no diamonds";
 }
 
 TEST_F(CountDialogsTest, TheSaleCountStaysBetweenOneAndTheRecordsCount) {

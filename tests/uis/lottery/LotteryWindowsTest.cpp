@@ -2,7 +2,7 @@
 // the digits, labels and top award they write, the lottery window with its draws left and the
 // try button that decides on the count at the tap, the draw window's reveal (balls 2 to 4, then
 // ball 1) and its refusals, yesterday's record with the player's own result, and today's
-// winners, made anew at each opening and disposed when closed.
+// winners, made anew at each opening and disposed when closed; winners' names shown as written.
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"
@@ -375,6 +375,19 @@ TEST_F(LotteryWindowsTest, AWinnersNameWithMarkupShowsAsWritten) {
     const auto record = vexar::cachedWindow<vexar::LotteryLastRecordWnd>();
     ASSERT_TRUE(shown(record));
     const auto name = field(record->list()->rendererAt(0), "spr_lottery_list_item.txtName");
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->text(), name->markup() ? platform::escapeMarkup(marked) : marked);
+}
+
+TEST_F(LotteryWindowsTest, ATodaysWinnersNameWithMarkupShowsAsWritten) {
+    const std::string marked = "<font color='#FF0000'>Nyx</font> & <b>Co</b>";
+    win(lottery().vtodayday, 0, 2002, 9990, marked);
+    ASSERT_NO_FATAL_FAILURE(openLottery());
+    dispatcher().dispatch(EnumEventType::SHOW_LOTTERYTODAYRECORD);
+    client.runFrame();
+    const auto opened = todayWindows();
+    ASSERT_EQ(opened.size(), 1u);
+    const auto name = field(opened.front()->list()->rendererAt(0), "spr_lottery_today_list_item.txtName");
     ASSERT_TRUE(name);
     EXPECT_EQ(name->text(), name->markup() ? platform::escapeMarkup(marked) : marked);
 }

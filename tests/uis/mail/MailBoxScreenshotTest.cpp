@@ -13,7 +13,7 @@
 #include "platform/ui/ListCollection.h"
 #include "support/Colours.h"
 #include "support/PngHeader.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 
 #include <fstream>
 #include <gtest/gtest.h>

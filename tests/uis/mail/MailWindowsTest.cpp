@@ -20,7 +20,7 @@
 #include "platform/ui/ListCollection.h"
 #include "support/TempFolder.h"
 #include "tqfw/util/Cookie.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/mail/MailBoxListItemRenderer.h"
 #include "uis/mail/MailBoxWnd.h"
 #include "uis/mail/MailReadWnd.h"

@@ -1,8 +1,8 @@
 // The market in the whole client over the sample tables and layouts: its sections and pages, what
-// a card shows for a prop, a discount, a bought VIP pack and a limited offer, where the view
-// button leads for each kind of goods, the limited shop's checks before its one-unit purchase,
-// the countdown, the rebuild when the limited shop opens or closes, and the buy dialog's count,
-// total and request.
+// a card shows for a prop, a discount, a bought VIP pack and a limited offer, every row's price
+// in gold, where the view button leads for each kind of goods, the limited shop's checks before
+// its one-unit purchase at both ends of each bound, the countdown, the rebuild when the limited
+// shop opens or closes, and the buy dialog's count, gold total and one request per confirm.
 #include "support/client/GameServerMessages.h"
 
 #include "common/LoadGroupVO.h"
@@ -35,6 +35,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,10 @@ protected:
         client.runFrame();
         return raised;
     }
+    static std::string numberOf(const std::shared_ptr<platform::Sprite>& money) {
+        const auto field = testsupport::childAs<platform::TextField>(money, "txtnum");
+        return field ? field->text() : "(no number)";
+    }
     std::string overTime() const { return window()->txtOverTime()->text(); }
 
     std::shared_ptr<vexar::ShopConfig> shop;
@@ -216,6 +221,38 @@ TEST_F(MarketWndTest, ACardShowsItsOffersKindPriceCountAndMarks) {
     EXPECT_EQ(cardText(cardOf(21), "txtcount"), "Still can exchange for 2 time(s) today");
 }
 
+TEST_F(MarketWndTest, EveryRowOfTheTableIsPricedInGoldOnItsCard) {
+    openLimitedShop();
+    open();
+    std::set<std::int32_t> shown;
+    for (const std::size_t tab : {MarketWnd::PROP_TAB, MarketWnd::GIFT_TAB, MarketWnd::LIMIT_TAB}) {
+        selectTab(tab);
+        for (int page = 0; page < 5; ++page) {
+            for (std::size_t k = 0; k < vexar::MarketItemes::CARD_COUNT; ++k) {
+                const auto& offer = card(k).row();
+                if (!card(k).visible() || !offer || !shown.insert(offer->id).second) {
+                    continue;
+                }
+                EXPECT_EQ(card(k).price()->name(), "spr_gold") << "row " << offer->id;
+                EXPECT_EQ(card(k).oldPrice()->name(), "spr_gold") << "row " << offer->id;
+                EXPECT_EQ(numberOf(card(k).price()), std::to_string(offer->price))
+                    << "row " << offer->id;
+                EXPECT_EQ(numberOf(card(k).oldPrice()), std::to_string(offer->oldprice))
+                    << "row " << offer->id;
+            }
+            client.swipe(700, 300);
+            client.runFrame(600);
+        }
+    }
+    std::set<std::int32_t> listed;
+    for (const auto& offer : shop->vec()) {
+        if (offer->type >= 1 && offer->type <= 3) {
+            listed.insert(offer->id);
+        }
+    }
+    EXPECT_EQ(shown, listed) << "every row of the three sections";
+}
+
 TEST_F(MarketWndTest, TheViewButtonShowsEachKindOfGoodsInItsOwnPreview) {
     open();
     EXPECT_EQ(tapped(*card(cardOf(7)).btnView()), Strings{"SHOW_VIEWITEM 3003"});
@@ -257,6 +294,42 @@ TEST_F(MarketWndTest, ALimitedOfferIsCheckedThenBoughtOneAtATime) {
     row(20)->needVipLevel = 9;
     EXPECT_EQ(tapped(*card(cardOf(20)).btnBuy()), Strings{"SHOW_ALERT The event has ended"})
         << "an ended shop answers only that";
+}
+
+TEST_F(MarketWndTest, ALimitedOffersGatesLetThroughExactlyAtTheirBounds) {
+    openLimitedShop();
+    open();
+    selectTab(MarketWnd::LIMIT_TAB);
+    const std::string bought = "4246 20 1";
+    const struct {
+        const char* what;
+        double begin;
+        double over;
+        std::int32_t total;
+        std::int32_t daily;
+        std::int32_t bought;
+        std::int32_t needVip;
+        std::string raised;
+    } cases[] = {
+        {"opening at this very moment", kNow * 1000, kNow * 1000 + kHourMs, 3, 0, 0, 0, bought},
+        {"opening a moment later", kNow * 1000 + 1, kNow * 1000 + kHourMs, 3, 0, 0, 0,
+         "SHOW_ALERT The event has ended"},
+        {"ending at this very moment", kNow * 1000 - kHourMs, kNow * 1000, 3, 0, 0, 0, bought},
+        {"the last of the total", kNow * 1000 - kHourMs, kNow * 1000 + kHourMs, 3, 0, 2, 0, bought},
+        {"the day's purchases used up", kNow * 1000 - kHourMs, kNow * 1000 + kHourMs, 0, 2, 2, 0,
+         "SHOW_ALERT Reached max purchase time"},
+        {"exactly the VIP level needed", kNow * 1000 - kHourMs, kNow * 1000 + kHourMs, 3, 0, 0, 1, bought},
+    };
+    for (const auto& c : cases) {
+        shop->beginTime = c.begin;
+        shop->overTime = c.over;
+        const auto offer = row(20);
+        offer->totalTime = c.total;
+        offer->dailyTime = c.daily;
+        offer->buycount = c.bought;
+        offer->needVipLevel = c.needVip;
+        EXPECT_EQ(tapped(*card(cardOf(20)).btnBuy()), Strings{c.raised}) << c.what;
+    }
 }
 
 TEST_F(MarketWndTest, ASecondTapOnALimitedOfferBeforeTheAnswerBuysNothing) {
@@ -388,6 +461,26 @@ TEST_F(BuyItemWndTest, ConfirmingSendsTheRowsOwnIdAndAVipPackGoesOneAtATime) {
     EXPECT_EQ(total(), "100");
     press("btnok");
     EXPECT_EQ(raised, Strings{"4246 10 1"});
+}
+
+TEST_F(BuyItemWndTest, ThePurchaseIsPricedInGoldAloneWithTheSalesSilverHidden) {
+    show(7);
+    ASSERT_TRUE(part("spr_gold") && part("spr_silver"));
+    EXPECT_TRUE(part("spr_gold")->visible());
+    EXPECT_FALSE(part("spr_silver")->visible()) << "the market sells for gold only";
+    EXPECT_EQ(total(), std::to_string(row(7)->price));
+}
+
+TEST_F(BuyItemWndTest, ConfirmTappedTwiceBeforeTheAnswerBuysOnce) {
+    show(7);
+    press("btnAdd1");
+    press("btnok");
+    press("btnok");
+    EXPECT_EQ(raised, Strings{"4246 7 2"});
+    dispatcher().dispatch(EnumEventType::REMOVE_WAIT);
+    show(7);
+    press("btnok");
+    EXPECT_EQ(raised, Strings{"4246 7 1"}) << "the next opening buys again";
 }
 
 } // namespace

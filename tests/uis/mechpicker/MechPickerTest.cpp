@@ -2,7 +2,7 @@
 // training, formation and pilot features open it, what each mode lists and how its cards read,
 // the events its buttons raise with the records they carry, the troop checks, and the closing and
 // refilling that follow the models.
-#include "commands/service/cs/vexar/MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"

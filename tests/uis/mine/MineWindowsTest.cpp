@@ -1,6 +1,7 @@
 // The mine windows over the sample layouts: the map tab's pages, counter, arrows, holder lines
 // and card clicks from the model at each fill; the detail's captions, labels, held times and
-// amounts by holder; the robbery log's age prefixes and row kinds.
+// amounts by holder; the robbery log's age prefixes and row kinds; other players' names shown as
+// written.
 #include "common/ClickVO.h"
 #include "global/GlobalVar.h"
 #include "models/MineModel.h"
@@ -14,6 +15,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextMarkup.h"
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LoaderGroup.h"
 #include "platform/ui/List.h"
@@ -116,6 +118,21 @@ protected:
     static std::string text(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) {
         const auto field = std::dynamic_pointer_cast<platform::TextField>(find(root, path));
         return field ? field->text() : "(none)";
+    }
+    // What a field shows: its text as written, or with markup on, the text of its runs.
+    static std::string shown(const std::shared_ptr<platform::DisplayObject>& root, std::string_view path) {
+        const auto field = std::dynamic_pointer_cast<platform::TextField>(find(root, path));
+        if (!field) {
+            return "(none)";
+        }
+        if (!field->markup()) {
+            return field->text();
+        }
+        std::string runs;
+        for (const auto& run : platform::parseColourMarkup(field->text(), 0)) {
+            runs += run.text;
+        }
+        return runs;
     }
     // The parts of the page on show.
     static std::shared_ptr<platform::DisplayObject> onPage(const std::shared_ptr<TabMainMine>& tab,
@@ -329,6 +346,48 @@ TEST_F(MineWindowsTest, OnlyALostMineOffersStrikeBackAndABeatenOffAttackShowsNoI
         if (c.income) {
             EXPECT_EQ(text(item, "output.txtnum"), "450") << "the silver of a silver mine";
         }
+        log->removeFromParent();
+    }
+}
+
+TEST_F(MineWindowsTest, AHoldersAndARobbersNameWithMarkupShowAsWritten) {
+    const std::string name = "<font color='#FF0000'>Rex</font> & <b>Co</b>";
+    auto window = std::make_shared<vexar::MineInfoWnd>();
+    windows.root->addChild(window);
+    window->setData({mineOf(5, 2002, name), 1, std::make_shared<vexar::PlayerVO>(), NOW});
+    EXPECT_NE(shown(window, "mc_mine.txtname").find(name), std::string::npos) << shown(window, "mc_mine.txtname");
+    window->removeFromParent();
+
+    vexar::GlobalVar::g_ServerTime = NOW;
+    auto row = std::make_shared<vexar::MineBaseVO>();
+    row->id = 105;
+    row->type1 = 1;
+    row->type2 = 1;
+    row->type3 = 2;
+    const struct {
+        std::int32_t id;
+        bool win;
+        const char* what;
+    } cases[] = {{6, true, "a mine lost to the robber"}, {6, false, "a robber beaten off"}, {5, true, "a robbery made"}};
+    for (const auto& c : cases) {
+        auto event = std::make_shared<vexar::MsgEventVO>();
+        event->type = 3;
+        event->id = c.id;
+        event->bWin = c.win;
+        event->targetdbid = 2005;
+        event->name = name;
+        event->params = {"105", "0", "450", "0", "8800"};
+        event->time = static_cast<std::uint32_t>(NOW - 120);
+        event->mine = row;
+        auto events = std::make_shared<platform::ListCollection>();
+        events->push(event);
+        auto log = std::make_shared<vexar::MineBattleInfoWnd>();
+        windows.root->addChild(log);
+        log->setData(events);
+        windows.advance(100);
+        const auto item = log->list()->rendererAt(0);
+        ASSERT_NE(item, nullptr) << c.what;
+        EXPECT_NE(shown(item, "txtinfo").find(name), std::string::npos) << c.what << ": " << shown(item, "txtinfo");
         log->removeFromParent();
     }
 }

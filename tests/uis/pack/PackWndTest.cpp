@@ -358,6 +358,20 @@ TEST_F(PackWndTest, TheViewButtonAndTheIconOpenThePreviewWithAConfirmButton) {
                                                  "SHOW_VIEWITEM " + std::to_string(TICKET) + " Confirm"}));
 }
 
+TEST_F(PackWndTest, TheFirstAndTheLastPlaceOfAPageEachPreviewTheirOwnItem) {
+    holdBag({{TICKET, 3}, {VIP_PACK}, {CHIP, 12}, {STONE, 1}});
+    open();
+    const auto& list = shownTab()->list();
+    ASSERT_EQ(list.size(), vexar::Itemes::CARD_COUNT) << "one full page";
+    for (const std::size_t place : {std::size_t{0}, vexar::Itemes::CARD_COUNT - 1}) {
+        raised.clear();
+        client.tap(*card(place).btnView());
+        backToTheBag();
+        EXPECT_EQ(raised, std::vector<std::string>{"SHOW_VIEWITEM " + std::to_string(list[place]->id) + " Confirm"})
+            << "place " << place + 1;
+    }
+}
+
 TEST_F(PackWndTest, TheActionButtonLeadsToEachItemsUse) {
     holdBag({{TICKET, 3}, {VIP_PACK}, {CHIP, 12}, {STONE, 1}});
     open();

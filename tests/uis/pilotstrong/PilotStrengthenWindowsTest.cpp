@@ -23,6 +23,7 @@
 #include "services/ids/PilotStrongIds.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/common/MessageBox.h"
 #include "uis/common/ShowAllTalentParam.h"
 #include "uis/common/ShowPilotStrengthenParam.h"
 #include "uis/common/TalentUpgradeParam.h"
@@ -269,6 +270,18 @@ TEST_F(PilotStrengthenWindowsTest, TheWashButtonsSendTheirOperationsAndTheVipGat
               (std::vector<std::string>{"wash 802 mode 1 type 1 count 0", "wash 802 mode 1 type 2 count 0"}));
     EXPECT_EQ(text(window(), "txtwashshoot2"), "+3↑");
     EXPECT_EQ(text(window(), "txtwashfight2"), "+0↑") << "a proposal equal to the bonus reads as rising";
+}
+
+TEST_F(PilotStrengthenWindowsTest, EachHelpButtonExplainsItsOwnAttribute) {
+    open("0", 1);
+    for (const char* help : {"btnHelp3", "btnHelp1", "btnHelp2"}) {
+        tap(shown(window(), help));
+        tap(shown(vexar::cachedWindow<vexar::MessageBox>(), "btnok"));
+    }
+    using vexar::GlobalString;
+    EXPECT_EQ(raised, (std::vector<std::string>{"SHOW_ALERT " + GlobalString::HELP_INFO_AGILE,
+                                                "SHOW_ALERT " + GlobalString::HELP_INFO_FIGHT,
+                                                "SHOW_ALERT " + GlobalString::HELP_INFO_SHOOT}));
 }
 
 TEST_F(PilotStrengthenWindowsTest, TheTalentPaneShowsThePilotsPositionsAndOffersWhatFitsTheSelection) {

@@ -3,7 +3,7 @@
 // button opens it, taps and swipes on the stage, and a record of the events the window raises.
 #pragma once
 
-#include "commands/service/cs/vexar/MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "common/LoadGroupVO.h"
 #include "common/MessageVO.h"

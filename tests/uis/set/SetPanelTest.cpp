@@ -32,7 +32,7 @@
 #include "support/TempFolder.h"
 #include "support/client/LauncherStandIn.h"
 #include "tqfw/util/Cookie.h"
-#include "uis/city/CityHarness.h"
+#include "support/client/CityHarness.h"
 #include "uis/set/RenameWnd.h"
 #include "uis/set/SetWnd.h"
 

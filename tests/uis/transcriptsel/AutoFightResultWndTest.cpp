@@ -2,7 +2,7 @@
 // for from the stage window, accepted by the server and followed by its round awards, each a row
 // that fades in after the one before and shows its rewards once it is fully shown; a touched
 // reward opens its preview; closing ends the fades and leaves an empty list.
-#include "CampaignWindowClient.h"
+#include "support/client/CampaignWindowClient.h"
 
 #include "global/GlobalString.h"
 #include "models/vo/BattleVO.h"

@@ -2,7 +2,7 @@
 // map opens it: what it shows of the stage and the player, the checks of its buttons (each
 // refusal its own alert, with nothing sent), the requests that pass them, the count and energy
 // purchases answered by the server and shown at once, and the award previews.
-#include "CampaignWindowClient.h"
+#include "support/client/CampaignWindowClient.h"
 
 #include "enums/EnumBattleState.h"
 #include "enums/EnumEventType.h"

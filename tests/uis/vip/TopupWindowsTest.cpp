@@ -19,6 +19,9 @@
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
+#include "platform/num/Number.h"
+#include "platform/ui/ScrollContainer.h"
+#include "support/ChildPath.h"
 #include "protocol/gift.pb.h"
 #include "protocol/pay.pb.h"
 #include "tqfw/util/ObjectPool.h"
@@ -205,6 +208,27 @@ TEST_F(VipWindowsTest, AProductAsksForAnOrderOnceAndAMonthCardTooEarlyIsRefusedF
     EXPECT_EQ(platformModel->currItem->orderID, "ORD-5");
     tapOn(topup(), "btn5");
     EXPECT_EQ(framesSent(4466), 1u) << "the answer opened the gate again";
+}
+
+TEST_F(VipWindowsTest, TheFirstAndTheLastDiamondProductOrderTheProductTheyShow) {
+    ASSERT_NO_FATAL_FAILURE(open<TopupWnd>(EnumEventType::SHOW_TOPUP));
+    const auto platformModel = client.container()->find<vexar::PlatformModel>();
+    const auto list = testsupport::firstOfType<platform::ScrollContainer>(topup());
+    ASSERT_TRUE(list);
+    for (const auto& [button, scrolled] : {std::pair{"btn2", false}, std::pair{"btn7", true}}) {
+        list->setVerticalScrollPosition(scrolled ? list->maxVerticalScrollPosition() : 0);
+        client.runFrame();
+        platformModel->currItem.reset();
+        tapOn(topup(), button);
+        ASSERT_TRUE(platformModel->currItem) << button;
+        EXPECT_EQ(platform::num::toString(platformModel->currItem->rmb / 100.0) + " USD",
+                  text(topup(), std::string(button) + ".txtrmb"))
+            << button;
+        protocol::Channel2U_PayOrder answer;
+        answer.set_strorder("ORD-1");
+        receive(4467, answer);
+    }
+    EXPECT_EQ(framesSent(4466), 2u);
 }
 
 TEST_F(VipWindowsTest, WithInGamePaymentOffTheNoticeOffersOnlyAWebPage) {

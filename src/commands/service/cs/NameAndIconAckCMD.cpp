@@ -1,5 +1,6 @@
 #include "commands/service/cs/NameAndIconAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/PilotConfig.h"
 #include "enums/EnumEventType.h"
 #include "login/RoleEntry.h"
@@ -12,19 +13,13 @@
 
 namespace vexar {
 
-void NameAndIconAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void NameAndIconAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_pilotConfig);
     injector.inject(m_platformModel);
 }
 
-void NameAndIconAckCMD::execute(const protocol::Channel2U_SetNameAndHead& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void NameAndIconAckCMD::answered(const protocol::Channel2U_SetNameAndHead& answer) {
     const auto& player = m_selfModel->playerVO;
     player->name = answer.strname();
     RoleEntry::setHead(*player, *m_pilotConfig, answer.nheadid());

@@ -5,13 +5,9 @@
 // player's choice for another try.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_SetNameAndHead;
@@ -23,13 +19,11 @@ class PilotConfig;
 class PlatformModel;
 class SelfModel;
 
-class NameAndIconAckCMD : public MessageCommand<protocol::Channel2U_SetNameAndHead> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SetNameAndHead& answer) override;
-
+class NameAndIconAckCMD : public WaitedAnswerCMD<protocol::Channel2U_SetNameAndHead> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SetNameAndHead& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PilotConfig> m_pilotConfig;
     std::shared_ptr<PlatformModel> m_platformModel;

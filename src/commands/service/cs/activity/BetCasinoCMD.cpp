@@ -1,5 +1,6 @@
 #include "commands/service/cs/activity/BetCasinoCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -10,17 +11,11 @@
 
 namespace vexar {
 
-void BetCasinoCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void BetCasinoCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void BetCasinoCMD::execute(const protocol::Channel2U_BetCasino& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void BetCasinoCMD::answered(const protocol::Channel2U_BetCasino& answer) {
     PlayerVO& player = *m_selfModel->playerVO;
     player.ncasinocount = platform::num::toInt32(player.ncasinocount + 1.0);
     m_dispatcher->dispatch(EnumEventType::BET_CASINO, answer.naddgold());

@@ -3,13 +3,9 @@
 // itself changes through the money push.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_BetCasino;
@@ -19,13 +15,11 @@ namespace vexar {
 
 class SelfModel;
 
-class BetCasinoCMD : public MessageCommand<protocol::Channel2U_BetCasino> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_BetCasino& answer) override;
-
+class BetCasinoCMD : public WaitedAnswerCMD<protocol::Channel2U_BetCasino> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_BetCasino& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/activity/SignupCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/SignItemConfig.h"
 #include "configs/VipsignConfig.h"
 #include "enums/EnumEventType.h"
@@ -52,19 +53,13 @@ std::shared_ptr<GiftGroupVO> rewardsOf(const SignItemVO& day) {
 
 } // namespace
 
-void SignupCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SignupCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_signItemConfig);
     injector.inject(m_vipsignConfig);
 }
 
-void SignupCMD::execute(const protocol::Channel2U_SignupAward& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SignupCMD::answered(const protocol::Channel2U_SignupAward& answer) {
     PlayerVO& player = *m_selfModel->playerVO;
     if (answer.bvip() != 0) {
         player.bvipSignup = true;

@@ -5,13 +5,9 @@
 // from the calendar. The rewards themselves reach the balances through the server's pushes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_SignupAward;
@@ -23,15 +19,12 @@ class SelfModel;
 class SignItemConfig;
 class VipsignConfig;
 
-class SignupCMD : public MessageCommand<protocol::Channel2U_SignupAward> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SignupAward& answer) override;
-
+class SignupCMD : public WaitedAnswerCMD<protocol::Channel2U_SignupAward> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SignupAward& answer) override;
     void showDayTaken(std::int32_t day);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<SignItemConfig> m_signItemConfig;
     std::shared_ptr<VipsignConfig> m_vipsignConfig;

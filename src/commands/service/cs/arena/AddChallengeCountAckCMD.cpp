@@ -1,5 +1,6 @@
 #include "commands/service/cs/arena/AddChallengeCountAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/ArenaModel.h"
 #include "models/SelfModel.h"
@@ -10,18 +11,12 @@
 
 namespace vexar {
 
-void AddChallengeCountAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AddChallengeCountAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_arenaModel);
     injector.inject(m_selfModel);
 }
 
-void AddChallengeCountAckCMD::execute(const protocol::Channel2U_AddPKCount& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.eret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.eret());
-        return;
-    }
+void AddChallengeCountAckCMD::answered(const protocol::Channel2U_AddPKCount& answer) {
     if (m_selfModel->playerVO) {
         m_selfModel->playerVO->pkcount = answer.ncount();
     }

@@ -3,7 +3,7 @@
 // refusal shows its error and changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,22 +11,16 @@ namespace protocol {
 class Channel2U_AddPKCount;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class ArenaModel;
 class SelfModel;
 
-class AddChallengeCountAckCMD : public MessageCommand<protocol::Channel2U_AddPKCount> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AddPKCount& answer) override;
-
+class AddChallengeCountAckCMD : public WaitedAnswerCMD<protocol::Channel2U_AddPKCount, AnswerCode::ERET> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AddPKCount& answer) override;
+
     std::shared_ptr<ArenaModel> m_arenaModel;
     std::shared_ptr<SelfModel> m_selfModel;
 };

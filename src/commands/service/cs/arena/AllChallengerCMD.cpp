@@ -1,5 +1,6 @@
 #include "commands/service/cs/arena/AllChallengerCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "global/ContentLocation.h"
 #include "global/GlobalConfig.h"
@@ -16,17 +17,11 @@
 
 namespace vexar {
 
-void AllChallengerCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AllChallengerCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_arenaModel);
 }
 
-void AllChallengerCMD::execute(const protocol::Channel2U_AllChallenger& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void AllChallengerCMD::answered(const protocol::Channel2U_AllChallenger& answer) {
     m_arenaModel->returnChallengers();
     const auto count = std::min<std::size_t>(static_cast<std::size_t>(answer.vchallengers_size()),
                                              ArenaModel::CHALLENGER_SLOTS);

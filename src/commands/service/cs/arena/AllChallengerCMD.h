@@ -3,7 +3,7 @@
 // the three slots, then the arena's rows redraw. A refusal shows its error and keeps the slots.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <array>
 #include <cstdint>
@@ -16,23 +16,17 @@ class Channel2U_AllChallenger;
 class msgChallenger;
 } // namespace protocol
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class ArenaModel;
 class ChallengerVO;
 
-class AllChallengerCMD : public MessageCommand<protocol::Channel2U_AllChallenger> {
+class AllChallengerCMD : public WaitedAnswerCMD<protocol::Channel2U_AllChallenger> {
 public:
     // The head pictures of store-review mode, chosen by the head number modulo their count.
     static constexpr std::array<std::string_view, 6> REVIEW_HEADS = {"1101", "1201", "1996",
                                                                      "1997", "1998", "1999"};
 
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AllChallenger& answer) override;
 
     // A pooled record of the challenger, its name and head as store-review mode wants them.
     static std::shared_ptr<ChallengerVO> makeChallenger(const protocol::msgChallenger& record);
@@ -40,7 +34,9 @@ public:
     static std::string headPath(std::int32_t headId);
 
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AllChallenger& answer) override;
+
     std::shared_ptr<ArenaModel> m_arenaModel;
 };
 

@@ -3,16 +3,12 @@
 // once, which takes the reward mail away; a refusal shows its error and the reward stays offered.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
 namespace protocol {
 class Channel2U_AwardPKRank;
-}
-
-namespace platform {
-class EventDispatcher;
 }
 
 namespace vexar {
@@ -21,13 +17,11 @@ class ArenaModel;
 class MailModel;
 class SelfModel;
 
-class AwardPKRankCMD : public MessageCommand<protocol::Channel2U_AwardPKRank> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AwardPKRank& answer) override;
-
+class AwardPKRankCMD : public WaitedAnswerCMD<protocol::Channel2U_AwardPKRank> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AwardPKRank& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<ArenaModel> m_arenaModel;
     std::shared_ptr<MailModel> m_mailModel;

@@ -3,7 +3,7 @@
 // takes the salary mail away; a refusal shows its error text.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,22 +11,16 @@ namespace protocol {
 class Channel2U_AwardTitle;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class MailModel;
 class SelfModel;
 
-class AwardTitleCMD : public MessageCommand<protocol::Channel2U_AwardTitle> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AwardTitle& answer) override;
-
+class AwardTitleCMD : public WaitedAnswerCMD<protocol::Channel2U_AwardTitle, AnswerCode::ERET> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AwardTitle& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<MailModel> m_mailModel;
 };

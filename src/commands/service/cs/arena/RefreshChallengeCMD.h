@@ -2,7 +2,7 @@
 // challengers come as a challenger list of their own.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,19 +10,11 @@ namespace protocol {
 class Channel2U_RefrashPKRank;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
-class RefreshChallengeCMD : public MessageCommand<protocol::Channel2U_RefrashPKRank> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_RefrashPKRank& answer) override;
-
+class RefreshChallengeCMD : public WaitedAnswerCMD<protocol::Channel2U_RefrashPKRank, AnswerCode::ERET> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void answered(const protocol::Channel2U_RefrashPKRank& answer) override;
 };
 
 } // namespace vexar

@@ -1,5 +1,6 @@
 #include "commands/service/cs/arena/ResetChallengeCDAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -9,17 +10,11 @@
 
 namespace vexar {
 
-void ResetChallengeCDAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ResetChallengeCDAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void ResetChallengeCDAckCMD::execute(const protocol::Channel2U_ClearPKCDTime& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.eret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.eret());
-        return;
-    }
+void ResetChallengeCDAckCMD::answered(const protocol::Channel2U_ClearPKCDTime&) {
     if (m_selfModel->playerVO) {
         m_selfModel->playerVO->pktime = 0;
     }

@@ -2,7 +2,7 @@
 // challenge is allowed at once and the arena header redraws; a refusal shows its error.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_ClearPKCDTime;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
 
-class ResetChallengeCDAckCMD : public MessageCommand<protocol::Channel2U_ClearPKCDTime> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ClearPKCDTime& answer) override;
-
+class ResetChallengeCDAckCMD : public WaitedAnswerCMD<protocol::Channel2U_ClearPKCDTime, AnswerCode::ERET> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ClearPKCDTime& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

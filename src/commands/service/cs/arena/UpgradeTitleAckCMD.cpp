@@ -1,5 +1,6 @@
 #include "commands/service/cs/arena/UpgradeTitleAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "configs/TitleConfig.h"
 #include "enums/EnumEventType.h"
@@ -17,18 +18,12 @@
 
 namespace vexar {
 
-void UpgradeTitleAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void UpgradeTitleAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_titleConfig);
 }
 
-void UpgradeTitleAckCMD::execute(const protocol::Channel2U_UpTitle& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.eret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.eret());
-        return;
-    }
+void UpgradeTitleAckCMD::answered(const protocol::Channel2U_UpTitle& answer) {
     const auto title = m_titleConfig->getTitle(answer.ntitle());
     if (!title || !m_selfModel->playerVO) {
         platform::logError("UpgradeTitleAckCMD: title " + std::to_string(answer.ntitle()) +

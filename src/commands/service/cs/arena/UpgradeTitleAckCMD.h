@@ -4,7 +4,7 @@
 // logged and dropped.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -12,22 +12,16 @@ namespace protocol {
 class Channel2U_UpTitle;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
 class TitleConfig;
 
-class UpgradeTitleAckCMD : public MessageCommand<protocol::Channel2U_UpTitle> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_UpTitle& answer) override;
-
+class UpgradeTitleAckCMD : public WaitedAnswerCMD<protocol::Channel2U_UpTitle, AnswerCode::ERET> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_UpTitle& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<TitleConfig> m_titleConfig;
 };

@@ -1,5 +1,6 @@
 #include "commands/service/cs/battle/BuyEnergyCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -14,17 +15,11 @@
 
 namespace vexar {
 
-void BuyEnergyCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void BuyEnergyCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void BuyEnergyCMD::execute(const protocol::Channel2U_BuyEnergy& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void BuyEnergyCMD::answered(const protocol::Channel2U_BuyEnergy& answer) {
     const auto& player = m_selfModel->playerVO;
     auto toast = ObjectPool::borrow<MessageVO>();
     toast->init(GlobalString::ENERGY + "+" + std::to_string(std::int64_t{answer.nenergy()} - player->currHP));

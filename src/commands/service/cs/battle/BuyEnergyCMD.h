@@ -3,13 +3,9 @@
 // player refresh. Refused: the error-code alert, and nothing changes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_BuyEnergy;
@@ -19,13 +15,11 @@ namespace vexar {
 
 class SelfModel;
 
-class BuyEnergyCMD : public MessageCommand<protocol::Channel2U_BuyEnergy> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_BuyEnergy& answer) override;
-
+class BuyEnergyCMD : public WaitedAnswerCMD<protocol::Channel2U_BuyEnergy> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_BuyEnergy& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

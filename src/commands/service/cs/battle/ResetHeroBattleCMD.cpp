@@ -1,5 +1,6 @@
 #include "commands/service/cs/battle/ResetHeroBattleCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/BattleModel.h"
 #include "models/vo/BattleVO.h"
@@ -12,17 +13,11 @@
 
 namespace vexar {
 
-void ResetHeroBattleCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ResetHeroBattleCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_battleModel);
 }
 
-void ResetHeroBattleCMD::execute(const protocol::Channel2U_ResetHeroBattle& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void ResetHeroBattleCMD::answered(const protocol::Channel2U_ResetHeroBattle& answer) {
     const auto stage = m_battleModel->getBattleInfoByID(static_cast<std::uint32_t>(answer.nchapterid()));
     if (!stage) {
         platform::logWarning("ResetHeroBattleCMD: the campaign holds no stage " +

@@ -3,13 +3,9 @@
 // Refused: the error-code alert. A stage the campaign does not hold is logged and nothing changes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_ResetHeroBattle;
@@ -19,13 +15,11 @@ namespace vexar {
 
 class BattleModel;
 
-class ResetHeroBattleCMD : public MessageCommand<protocol::Channel2U_ResetHeroBattle> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ResetHeroBattle& answer) override;
-
+class ResetHeroBattleCMD : public WaitedAnswerCMD<protocol::Channel2U_ResetHeroBattle> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ResetHeroBattle& answer) override;
+
     std::shared_ptr<BattleModel> m_battleModel;
 };
 

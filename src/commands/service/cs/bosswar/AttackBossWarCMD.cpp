@@ -1,5 +1,6 @@
 #include "commands/service/cs/bosswar/AttackBossWarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/bosswar/BossRecords.h"
 #include "enums/EnumEventType.h"
 #include "models/BossWarModel.h"
@@ -11,18 +12,12 @@
 
 namespace vexar {
 
-void AttackBossWarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AttackBossWarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_bossWarModel);
     injector.inject(m_pingModel);
 }
 
-void AttackBossWarCMD::execute(const protocol::Channel2U_AttackBossWar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.ncode() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.ncode());
-        return;
-    }
+void AttackBossWarCMD::answered(const protocol::Channel2U_AttackBossWar& answer) {
     auto& record = *m_bossWarModel->bossWarVO;
     record.hurt = BossRecords::wrappedSum(record.hurt, answer.nhurt());
     record.bWin = answer.nret() == 0;

@@ -3,7 +3,7 @@
 // and nothing changes. The fight itself arrives as a fight reply of its own.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,22 +11,16 @@ namespace protocol {
 class Channel2U_AttackBossWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class BossWarModel;
 class PingModel;
 
-class AttackBossWarCMD : public MessageCommand<protocol::Channel2U_AttackBossWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AttackBossWar& answer) override;
-
+class AttackBossWarCMD : public WaitedAnswerCMD<protocol::Channel2U_AttackBossWar, AnswerCode::NCODE> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AttackBossWar& answer) override;
+
     std::shared_ptr<BossWarModel> m_bossWarModel;
     std::shared_ptr<PingModel> m_pingModel;
 };

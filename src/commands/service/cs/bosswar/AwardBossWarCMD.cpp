@@ -1,5 +1,6 @@
 #include "commands/service/cs/bosswar/AwardBossWarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/bosswar/BossRecords.h"
 #include "enums/EnumGiftType.h"
 #include "enums/EnumEventType.h"
@@ -16,18 +17,12 @@
 
 namespace vexar {
 
-void AwardBossWarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AwardBossWarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_bossWarModel);
     injector.inject(m_selfModel);
 }
 
-void AwardBossWarCMD::execute(const protocol::Channel2U_AwardBossWar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void AwardBossWarCMD::answered(const protocol::Channel2U_AwardBossWar& answer) {
     m_bossWarModel->bossWarVO->baward = true;
     auto award = std::make_shared<GiftGroupVO>();
     BossRecords::appendAmount(*award, EnumGiftType::PRESTIGE, answer.nhoner());

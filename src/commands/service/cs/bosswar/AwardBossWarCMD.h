@@ -3,7 +3,7 @@
 // the ranking window; refused, the error shows and nothing changes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,22 +11,16 @@ namespace protocol {
 class Channel2U_AwardBossWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class BossWarModel;
 class SelfModel;
 
-class AwardBossWarCMD : public MessageCommand<protocol::Channel2U_AwardBossWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AwardBossWar& answer) override;
-
+class AwardBossWarCMD : public WaitedAnswerCMD<protocol::Channel2U_AwardBossWar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AwardBossWar& answer) override;
+
     std::shared_ptr<BossWarModel> m_bossWarModel;
     std::shared_ptr<SelfModel> m_selfModel;
 };

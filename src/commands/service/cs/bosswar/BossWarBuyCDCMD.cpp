@@ -1,5 +1,6 @@
 #include "commands/service/cs/bosswar/BossWarBuyCDCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/BossWarModel.h"
 #include "models/vo/BossWarVO.h"
@@ -9,17 +10,11 @@
 
 namespace vexar {
 
-void BossWarBuyCDCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void BossWarBuyCDCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_bossWarModel);
 }
 
-void BossWarBuyCDCMD::execute(const protocol::Channel2U_BuyCD& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void BossWarBuyCDCMD::answered(const protocol::Channel2U_BuyCD& answer) {
     auto& record = *m_bossWarModel->bossWarVO;
     record.buycdcount = answer.nbuycdcount();
     record.lastattacktime = 0;

@@ -2,7 +2,7 @@
 // BUY_CD ends the wait; refused, the error shows.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_BuyCD;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class BossWarModel;
 
-class BossWarBuyCDCMD : public MessageCommand<protocol::Channel2U_BuyCD> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_BuyCD& answer) override;
-
+class BossWarBuyCDCMD : public WaitedAnswerCMD<protocol::Channel2U_BuyCD> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_BuyCD& answer) override;
+
     std::shared_ptr<BossWarModel> m_bossWarModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/bosswar/EnterBossWarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "models/BossWarModel.h"
@@ -23,20 +24,17 @@ std::shared_ptr<LoadGroupVO> load(const char* group, platform::DeferredEvent the
 
 } // namespace
 
-void EnterBossWarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void EnterBossWarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_bossWarModel);
 }
 
-void EnterBossWarCMD::execute(const protocol::Channel2U_EnterBossWar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        m_bossWarModel->updateBeginTime(true);
-        m_dispatcher->dispatch(EnumEventType::LOADGROUP,
-                               load(BOSS_GROUP, platform::DeferredEvent(EnumEventType::SHOW_BOSSRANK)));
-        return;
-    }
+void EnterBossWarCMD::refused(const protocol::Channel2U_EnterBossWar&) {
+    m_bossWarModel->updateBeginTime(true);
+    m_dispatcher->dispatch(EnumEventType::LOADGROUP,
+                           load(BOSS_GROUP, platform::DeferredEvent(EnumEventType::SHOW_BOSSRANK)));
+}
+
+void EnterBossWarCMD::answered(const protocol::Channel2U_EnterBossWar& answer) {
     auto& record = *m_bossWarModel->bossWarVO;
     record.hurt = answer.nhurt();
     record.effect = answer.neffect();

@@ -3,7 +3,7 @@
 // the error shows, the begin time is recomputed and the damage ranking opens instead.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,16 @@ namespace protocol {
 class Channel2U_EnterBossWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class BossWarModel;
 
-class EnterBossWarCMD : public MessageCommand<protocol::Channel2U_EnterBossWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_EnterBossWar& answer) override;
-
+class EnterBossWarCMD : public WaitedAnswerCMD<protocol::Channel2U_EnterBossWar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_EnterBossWar& answer) override;
+    void refused(const protocol::Channel2U_EnterBossWar& answer) override;
+
     std::shared_ptr<BossWarModel> m_bossWarModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/bosswar/InspireBossWarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/BossWarModel.h"
 #include "models/vo/BossWarVO.h"
@@ -9,17 +10,11 @@
 
 namespace vexar {
 
-void InspireBossWarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void InspireBossWarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_bossWarModel);
 }
 
-void InspireBossWarCMD::execute(const protocol::Channel2U_InspireBossWar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void InspireBossWarCMD::answered(const protocol::Channel2U_InspireBossWar& answer) {
     m_bossWarModel->bossWarVO->effect = answer.neffect();
     m_dispatcher->dispatch(EnumEventType::UPDATE_EFFECT);
 }

@@ -2,7 +2,7 @@
 // the error shows.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_InspireBossWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class BossWarModel;
 
-class InspireBossWarCMD : public MessageCommand<protocol::Channel2U_InspireBossWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_InspireBossWar& answer) override;
-
+class InspireBossWarCMD : public WaitedAnswerCMD<protocol::Channel2U_InspireBossWar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_InspireBossWar& answer) override;
+
     std::shared_ptr<BossWarModel> m_bossWarModel;
 };
 

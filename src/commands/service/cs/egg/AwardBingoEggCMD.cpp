@@ -1,5 +1,6 @@
 #include "commands/service/cs/egg/AwardBingoEggCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/EggModel.h"
 #include "platform/container/Injector.h"
@@ -11,17 +12,11 @@
 
 namespace vexar {
 
-void AwardBingoEggCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AwardBingoEggCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_eggModel);
 }
 
-void AwardBingoEggCMD::execute(const protocol::Channel2U_AwardBingoEgg& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void AwardBingoEggCMD::answered(const protocol::Channel2U_AwardBingoEgg& answer) {
     auto& board = m_eggModel->arrBingo;
     const std::int64_t index = static_cast<std::int64_t>(answer.nrank()) - 1;
     if (!board || index < 0 || index >= static_cast<std::int64_t>(board->size())) {

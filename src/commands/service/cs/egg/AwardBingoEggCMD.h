@@ -3,7 +3,7 @@
 // error. A rank that names no row of the board is logged and changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_AwardBingoEgg;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class EggModel;
 
-class AwardBingoEggCMD : public MessageCommand<protocol::Channel2U_AwardBingoEgg> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AwardBingoEgg& answer) override;
-
+class AwardBingoEggCMD : public WaitedAnswerCMD<protocol::Channel2U_AwardBingoEgg> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AwardBingoEgg& answer) override;
+
     std::shared_ptr<EggModel> m_eggModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/equip/AutoStrongCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/equip/EquipRecords.h"
 #include "configs/StrongConfig.h"
 #include "enums/EnumEventType.h"
@@ -17,8 +18,7 @@
 
 namespace vexar {
 
-void AutoStrongCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AutoStrongCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_strongConf);
 }
@@ -42,12 +42,7 @@ std::vector<AutoStrongVO> AutoStrongCMD::steps(const EquipVO& piece, std::int32_
     return rows;
 }
 
-void AutoStrongCMD::execute(const protocol::Channel2U_AutoStrongComponent& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void AutoStrongCMD::answered(const protocol::Channel2U_AutoStrongComponent& answer) {
     const PlayerVO& player = *m_selfModel->playerVO;
     const auto piece = answeredPiece(player, answer.ncomponentdbid(), "auto-strengthen");
     if (!piece) {

@@ -6,14 +6,10 @@
 // is logged and changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 #include <vector>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_AutoStrongComponent;
@@ -26,17 +22,17 @@ class EquipVO;
 class SelfModel;
 class StrongConfig;
 
-class AutoStrongCMD : public MessageCommand<protocol::Channel2U_AutoStrongComponent> {
+class AutoStrongCMD : public WaitedAnswerCMD<protocol::Channel2U_AutoStrongComponent> {
 public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AutoStrongComponent& answer) override;
 
     // The rows of a run that started at the piece's stored level `from`.
     static std::vector<AutoStrongVO> steps(const EquipVO& piece, std::int32_t from,
                                            const std::vector<std::int32_t>& gains, const StrongConfig& prices);
 
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AutoStrongComponent& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<StrongConfig> m_strongConf;
 };

@@ -1,5 +1,6 @@
 #include "commands/service/cs/equip/ChangeEquipAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/equip/EquipRecords.h"
 #include "enums/EnumEquip.h"
 #include "enums/EnumEventType.h"
@@ -17,17 +18,11 @@
 
 namespace vexar {
 
-void ChangeEquipAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ChangeEquipAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void ChangeEquipAckCMD::execute(const protocol::Channel2U_ChangeComponent& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void ChangeEquipAckCMD::answered(const protocol::Channel2U_ChangeComponent& answer) {
     PlayerVO& player = *m_selfModel->playerVO;
     const auto mechDBID = static_cast<std::uint32_t>(answer.norgandbid());
     const auto mech = player.getVexarByDBID(mechDBID);

@@ -7,13 +7,9 @@
 // logged and change nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_ChangeComponent;
@@ -25,17 +21,14 @@ class EquipVO;
 class SelfModel;
 class VexarVO;
 
-class ChangeEquipAckCMD : public MessageCommand<protocol::Channel2U_ChangeComponent> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ChangeComponent& answer) override;
-
+class ChangeEquipAckCMD : public WaitedAnswerCMD<protocol::Channel2U_ChangeComponent> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ChangeComponent& answer) override;
     // False (logged) when the slot was empty.
     bool takeOff(VexarVO& mech, std::size_t slot);
     void putOn(const std::shared_ptr<VexarVO>& mech, const std::shared_ptr<EquipVO>& piece);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/equip/SellComponentCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/equip/EquipRecords.h"
 #include "enums/EnumEquip.h"
 #include "enums/EnumEventType.h"
@@ -12,17 +13,11 @@
 
 namespace vexar {
 
-void SellComponentCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SellComponentCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void SellComponentCMD::execute(const protocol::Channel2U_SellComponent& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SellComponentCMD::answered(const protocol::Channel2U_SellComponent& answer) {
     removePiece(static_cast<std::uint32_t>(answer.ncomponentdbid()));
     m_dispatcher->dispatch(EnumEventType::UPDATE_EQUIP_LIST);
 }

@@ -3,13 +3,9 @@
 // no longer held. The silver comes with the money push.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_SellComponent;
@@ -19,15 +15,12 @@ namespace vexar {
 
 class SelfModel;
 
-class SellComponentCMD : public MessageCommand<protocol::Channel2U_SellComponent> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SellComponent& answer) override;
-
+class SellComponentCMD : public WaitedAnswerCMD<protocol::Channel2U_SellComponent> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SellComponent& answer) override;
     void removePiece(std::uint32_t dbid);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/equip/StrongComponentCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/equip/EquipRecords.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -11,17 +12,11 @@
 
 namespace vexar {
 
-void StrongComponentCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void StrongComponentCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void StrongComponentCMD::execute(const protocol::Channel2U_StrongComponent& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void StrongComponentCMD::answered(const protocol::Channel2U_StrongComponent& answer) {
     const PlayerVO& player = *m_selfModel->playerVO;
     const auto piece = answeredPiece(player, answer.ncomponentdbid(), "strengthen");
     if (!piece) {

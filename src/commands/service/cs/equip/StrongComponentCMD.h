@@ -5,13 +5,9 @@
 // logged and changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_StrongComponent;
@@ -21,13 +17,11 @@ namespace vexar {
 
 class SelfModel;
 
-class StrongComponentCMD : public MessageCommand<protocol::Channel2U_StrongComponent> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_StrongComponent& answer) override;
-
+class StrongComponentCMD : public WaitedAnswerCMD<protocol::Channel2U_StrongComponent> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_StrongComponent& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,21 +1,23 @@
 #include "commands/service/cs/evolution/ActiveSlotPosCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/evolution/ChargeAnswer.h"
+#include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
 #include "protocol/evolution.pb.h"
 
 namespace vexar {
 
-void ActiveSlotPosCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ActiveSlotPosCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_chargeConf);
 }
 
-void ActiveSlotPosCMD::execute(const protocol::Channel2U_ActiveSlotPos& answer) {
+void ActiveSlotPosCMD::answered(const protocol::Channel2U_ActiveSlotPos& answer) {
     const auto checked =
-        ChargeAnswer::read(answer, "ActiveSlotPosCMD", *m_dispatcher, *m_selfModel->playerVO, *m_chargeConf, true);
+        ChargeAnswer::read(answer, "ActiveSlotPosCMD", *m_selfModel->playerVO, *m_chargeConf, true);
     if (!checked) {
         return;
     }

@@ -3,7 +3,7 @@
 // the combat-power effect shows.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,22 +11,16 @@ namespace protocol {
 class Channel2U_ActiveSlotPos;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class ChargeConfig;
 class SelfModel;
 
-class ActiveSlotPosCMD : public MessageCommand<protocol::Channel2U_ActiveSlotPos> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ActiveSlotPos& answer) override;
-
+class ActiveSlotPosCMD : public WaitedAnswerCMD<protocol::Channel2U_ActiveSlotPos> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ActiveSlotPos& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<ChargeConfig> m_chargeConf;
 };

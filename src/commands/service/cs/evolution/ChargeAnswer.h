@@ -1,16 +1,14 @@
-// What the three answers about a mech's charge positions share: the wait removed, a refusal
-// shown, and the mech the answer is about with the position, the kind and the level it names,
+// What the three answers about a mech's charge positions share once the server has granted them:
+// the mech the answer is about with the position, the kind and the level it names,
 // each checked (a missing field, a position outside 0 to 7, a kind the charge table does not hold
 // or a level outside the kind's rows is logged and changes nothing).
 #pragma once
 
 #include "configs/ChargeConfig.h"
-#include "enums/EnumEventType.h"
 #include "models/vo/ChargeQualityBaseVO.h"
 #include "models/vo/ChargeQualityVO.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
-#include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 
 #include <cstdint>
@@ -40,13 +38,8 @@ struct ChargeAnswer {
     // kind of the table; without it, the level is checked against the kind already at the
     // position.
     template <typename Answer>
-    static std::optional<ChargeAnswer> read(const Answer& answer, const char* command, platform::EventDispatcher& events,
-                                            const PlayerVO& player, const ChargeConfig& charges, bool withKind) {
-        events.dispatch(EnumEventType::REMOVE_WAIT);
-        if (answer.nret() != 0) {
-            events.dispatch(EnumEventType::ERROR_CODE, answer.nret());
-            return std::nullopt;
-        }
+    static std::optional<ChargeAnswer> read(const Answer& answer, const char* command, const PlayerVO& player,
+                                            const ChargeConfig& charges, bool withKind) {
         const auto refuse = [command](const std::string& why) {
             platform::logWarning(std::string(command) + ": " + why + "; no charge changed");
             return std::nullopt;

@@ -1,5 +1,6 @@
 #include "commands/service/cs/evolution/FinishTrainingAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/TrainingVO.h"
@@ -13,17 +14,11 @@
 
 namespace vexar {
 
-void FinishTrainingAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void FinishTrainingAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void FinishTrainingAckCMD::execute(const protocol::Channel2U_FinishTrain& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void FinishTrainingAckCMD::answered(const protocol::Channel2U_FinishTrain& answer) {
     const std::int32_t index = answer.ntrainindex();
     const auto& slots = m_selfModel->vecTraining;
     if (index < 0 || static_cast<std::size_t>(index) >= slots.size()) {

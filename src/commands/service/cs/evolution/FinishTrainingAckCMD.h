@@ -2,7 +2,7 @@
 // the slot, and the pane refills; a refusal shows its error and leaves the slot training.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,20 +10,14 @@ namespace protocol {
 class Channel2U_FinishTrain;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
-class FinishTrainingAckCMD : public MessageCommand<protocol::Channel2U_FinishTrain> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_FinishTrain& answer) override;
-
+class FinishTrainingAckCMD : public WaitedAnswerCMD<protocol::Channel2U_FinishTrain> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_FinishTrain& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,22 +1,24 @@
 #include "commands/service/cs/evolution/LevelUpSlotCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/evolution/ChargeAnswer.h"
+#include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/ChargeQualityVO.h"
 #include "platform/container/Injector.h"
+#include "platform/events/EventDispatcher.h"
 #include "protocol/evolution.pb.h"
 
 namespace vexar {
 
-void LevelUpSlotCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void LevelUpSlotCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_chargeConf);
 }
 
-void LevelUpSlotCMD::execute(const protocol::Channel2U_LevelUpSlot& answer) {
+void LevelUpSlotCMD::answered(const protocol::Channel2U_LevelUpSlot& answer) {
     const auto checked =
-        ChargeAnswer::read(answer, "LevelUpSlotCMD", *m_dispatcher, *m_selfModel->playerVO, *m_chargeConf, false);
+        ChargeAnswer::read(answer, "LevelUpSlotCMD", *m_selfModel->playerVO, *m_chargeConf, false);
     if (!checked) {
         return;
     }

@@ -3,7 +3,7 @@
 // combat-power effect shows. A position without a charge is logged and changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,22 +11,16 @@ namespace protocol {
 class Channel2U_LevelUpSlot;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class ChargeConfig;
 class SelfModel;
 
-class LevelUpSlotCMD : public MessageCommand<protocol::Channel2U_LevelUpSlot> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_LevelUpSlot& answer) override;
-
+class LevelUpSlotCMD : public WaitedAnswerCMD<protocol::Channel2U_LevelUpSlot> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_LevelUpSlot& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<ChargeConfig> m_chargeConf;
 };

@@ -1,5 +1,6 @@
 #include "commands/service/cs/evolution/ResetVexarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "configs/AdvanceConfig.h"
 #include "configs/VexarExpConfig.h"
@@ -17,19 +18,13 @@
 
 namespace vexar {
 
-void ResetVexarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ResetVexarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_advanceConf);
     injector.inject(m_vexarExpConf);
 }
 
-void ResetVexarCMD::execute(const protocol::Channel2U_ResetOrgan& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void ResetVexarCMD::answered(const protocol::Channel2U_ResetOrgan& answer) {
     const auto mech = m_selfModel->playerVO->getVexarByDBID(static_cast<std::uint32_t>(answer.norgandbid()));
     if (!mech) {
         platform::logWarning("ResetVexarCMD: no mech " + std::to_string(answer.norgandbid()));

@@ -5,16 +5,12 @@
 // not hold is logged and nothing changes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
 namespace protocol {
 class Channel2U_ResetOrgan;
-}
-
-namespace platform {
-class EventDispatcher;
 }
 
 namespace vexar {
@@ -24,15 +20,12 @@ class SelfModel;
 class VexarExpConfig;
 class VexarVO;
 
-class ResetVexarCMD : public MessageCommand<protocol::Channel2U_ResetOrgan> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ResetOrgan& answer) override;
-
+class ResetVexarCMD : public WaitedAnswerCMD<protocol::Channel2U_ResetOrgan> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ResetOrgan& answer) override;
     void reset(VexarVO& mech) const;
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<AdvanceConfig> m_advanceConf;
     std::shared_ptr<VexarExpConfig> m_vexarExpConf;

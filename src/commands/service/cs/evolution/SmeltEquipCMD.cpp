@@ -1,5 +1,6 @@
 #include "commands/service/cs/evolution/SmeltEquipCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/equip/EquipRecords.h"
 #include "common/MessageVO.h"
 #include "configs/EquipConfig.h"
@@ -25,19 +26,13 @@
 
 namespace vexar {
 
-void SmeltEquipCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SmeltEquipCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_equipConf);
     injector.inject(m_itemConf);
 }
 
-void SmeltEquipCMD::execute(const protocol::Channel2U_ComposeComponent& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SmeltEquipCMD::answered(const protocol::Channel2U_ComposeComponent& answer) {
     m_selfModel->vecSmeltSrc.clear();
     announce(answer);
     PlayerVO& player = *m_selfModel->playerVO;

@@ -5,7 +5,7 @@
 // refusal shows its error and keeps the sources.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,26 +14,19 @@ namespace protocol {
 class Channel2U_ComposeComponent;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class EquipConfig;
 class ItemConfig;
 class SelfModel;
 
-class SmeltEquipCMD : public MessageCommand<protocol::Channel2U_ComposeComponent> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ComposeComponent& answer) override;
-
+class SmeltEquipCMD : public WaitedAnswerCMD<protocol::Channel2U_ComposeComponent> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ComposeComponent& answer) override;
     void announce(const protocol::Channel2U_ComposeComponent& answer);
     void consume(std::uint32_t dbid);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<EquipConfig> m_equipConf;
     std::shared_ptr<ItemConfig> m_itemConf;

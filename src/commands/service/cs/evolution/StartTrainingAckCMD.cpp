@@ -1,5 +1,6 @@
 #include "commands/service/cs/evolution/StartTrainingAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/VexarExpConfig.h"
 #include "enums/EnumEventType.h"
 #include "models/PingModel.h"
@@ -24,19 +25,13 @@ constexpr double kSecondsPerHour = 3600;
 
 } // namespace
 
-void StartTrainingAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void StartTrainingAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_pingModel);
     injector.inject(m_vexarExpConf);
 }
 
-void StartTrainingAckCMD::execute(const protocol::Channel2U_TrainVexar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void StartTrainingAckCMD::answered(const protocol::Channel2U_TrainVexar& answer) {
     PlayerVO& player = *m_selfModel->playerVO;
     const auto pair = player.getVexarWithPilotByDBID(static_cast<std::uint32_t>(answer.nvexardbid()));
     const std::int32_t index = answer.ntrainindex();

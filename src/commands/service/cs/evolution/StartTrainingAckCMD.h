@@ -4,7 +4,7 @@
 // effect shows. A refusal shows its error; a pair the player does not hold changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -12,22 +12,16 @@ namespace protocol {
 class Channel2U_TrainVexar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class PingModel;
 class SelfModel;
 class VexarExpConfig;
-class StartTrainingAckCMD : public MessageCommand<protocol::Channel2U_TrainVexar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_TrainVexar& answer) override;
-
+class StartTrainingAckCMD : public WaitedAnswerCMD<protocol::Channel2U_TrainVexar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_TrainVexar& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PingModel> m_pingModel;
     std::shared_ptr<VexarExpConfig> m_vexarExpConf;

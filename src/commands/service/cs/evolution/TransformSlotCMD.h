@@ -2,7 +2,7 @@
 // replaced by one of the kind and level the server names, and the charges refresh.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,22 +10,16 @@ namespace protocol {
 class Channel2U_TransformSlot;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class ChargeConfig;
 class SelfModel;
 
-class TransformSlotCMD : public MessageCommand<protocol::Channel2U_TransformSlot> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_TransformSlot& answer) override;
-
+class TransformSlotCMD : public WaitedAnswerCMD<protocol::Channel2U_TransformSlot> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_TransformSlot& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<ChargeConfig> m_chargeConf;
 };

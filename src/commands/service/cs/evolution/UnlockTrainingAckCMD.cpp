@@ -1,5 +1,6 @@
 #include "commands/service/cs/evolution/UnlockTrainingAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/TrainingVO.h"
@@ -12,17 +13,11 @@
 
 namespace vexar {
 
-void UnlockTrainingAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void UnlockTrainingAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void UnlockTrainingAckCMD::execute(const protocol::Channel2U_ActiveTrainIndex& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void UnlockTrainingAckCMD::answered(const protocol::Channel2U_ActiveTrainIndex& answer) {
     const std::int32_t index = answer.ntrainindex();
     auto& slots = m_selfModel->vecTraining;
     if (index < 0 || static_cast<std::size_t>(index) >= slots.size() || !slots[static_cast<std::size_t>(index)]) {

@@ -2,7 +2,7 @@
 // pane refills; a refusal shows its error, and a slot outside the six is logged.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,20 +10,14 @@ namespace protocol {
 class Channel2U_ActiveTrainIndex;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
-class UnlockTrainingAckCMD : public MessageCommand<protocol::Channel2U_ActiveTrainIndex> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ActiveTrainIndex& answer) override;
-
+class UnlockTrainingAckCMD : public WaitedAnswerCMD<protocol::Channel2U_ActiveTrainIndex> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ActiveTrainIndex& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/floorbattle/AutoFloorAwardCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/floorbattle/TowerState.h"
 #include "configs/BoundedRewards.h"
 #include "configs/CrispConfig.h"
@@ -38,8 +39,7 @@ void appendAmount(GiftGroupVO& group, std::int32_t type, std::int32_t amount) {
 
 } // namespace
 
-void AutoFloorAwardCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AutoFloorAwardCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_battleModel);
     injector.inject(m_vexarConfig);
     injector.inject(m_pilotConfig);
@@ -48,12 +48,7 @@ void AutoFloorAwardCMD::inject(platform::Injector& injector) {
     injector.inject(m_crispConfig);
 }
 
-void AutoFloorAwardCMD::execute(const protocol::Channel2U_AutoFloorAward& award) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (award.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, award.nret());
-        return;
-    }
+void AutoFloorAwardCMD::answered(const protocol::Channel2U_AutoFloorAward& award) {
     const auto& tower = m_battleModel->climbFloorData;
     if (!tower) {
         TowerState::dropBeforeState("AutoFloorAwardCMD");

@@ -3,17 +3,13 @@
 // silver, then each reward found in its table) before UPDATE_FLOORDATA.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
 namespace protocol {
 class Channel2U_AutoFloorAward;
 class msgFallItem;
-}
-
-namespace platform {
-class EventDispatcher;
 }
 
 namespace vexar {
@@ -27,17 +23,14 @@ class ItemConfig;
 class PilotConfig;
 class VexarConfig;
 
-class AutoFloorAwardCMD : public MessageCommand<protocol::Channel2U_AutoFloorAward> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AutoFloorAward& award) override;
-
+class AutoFloorAwardCMD : public WaitedAnswerCMD<protocol::Channel2U_AutoFloorAward> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AutoFloorAward& award) override;
     std::shared_ptr<GiftGroupVO> giftsOf(const protocol::Channel2U_AutoFloorAward& award) const;
     // The reward of a dropped item by its id, or null when its table lacks it.
     std::shared_ptr<GiftItemVO> giftOf(const protocol::msgFallItem& item) const;
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<VexarConfig> m_vexarConfig;
     std::shared_ptr<PilotConfig> m_pilotConfig;

@@ -1,5 +1,6 @@
 #include "commands/service/cs/floorbattle/BuyFloorTryCountCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/floorbattle/TowerState.h"
 #include "enums/EnumEventType.h"
 #include "models/BattleModel.h"
@@ -9,17 +10,11 @@
 
 namespace vexar {
 
-void BuyFloorTryCountCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void BuyFloorTryCountCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_battleModel);
 }
 
-void BuyFloorTryCountCMD::execute(const protocol::Channel2U_BuyFloorTryCount& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void BuyFloorTryCountCMD::answered(const protocol::Channel2U_BuyFloorTryCount& answer) {
     const auto& tower = m_battleModel->climbFloorData;
     if (!tower) {
         TowerState::dropBeforeState("BuyFloorTryCountCMD");

@@ -2,7 +2,7 @@
 // the server, then UPDATE_FLOORDATA; a refusal shows its error.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_BuyFloorTryCount;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class BattleModel;
 
-class BuyFloorTryCountCMD : public MessageCommand<protocol::Channel2U_BuyFloorTryCount> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_BuyFloorTryCount& answer) override;
-
+class BuyFloorTryCountCMD : public WaitedAnswerCMD<protocol::Channel2U_BuyFloorTryCount> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_BuyFloorTryCount& answer) override;
+
     std::shared_ptr<BattleModel> m_battleModel;
 };
 

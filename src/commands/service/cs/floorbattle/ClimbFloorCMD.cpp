@@ -1,6 +1,7 @@
 #include "commands/service/cs/floorbattle/ClimbFloorCMD.h"
 
 #include "commands/fight/FightPrelude.h"
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/floorbattle/TowerState.h"
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
@@ -24,8 +25,7 @@
 
 namespace vexar {
 
-void ClimbFloorCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ClimbFloorCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_battleModel);
     injector.inject(m_fightModel);
     injector.inject(m_selfModel);
@@ -33,12 +33,7 @@ void ClimbFloorCMD::inject(platform::Injector& injector) {
     injector.inject(m_loaders);
 }
 
-void ClimbFloorCMD::execute(const protocol::Channel2U_ClimbFloor& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nenterret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nenterret());
-        return;
-    }
+void ClimbFloorCMD::answered(const protocol::Channel2U_ClimbFloor& answer) {
     const auto& tower = m_battleModel->climbFloorData;
     if (!tower) {
         TowerState::dropBeforeState("ClimbFloorCMD");

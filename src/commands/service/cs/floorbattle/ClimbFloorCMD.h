@@ -7,7 +7,7 @@
 // then follows the mode.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <array>
 #include <cstdint>
@@ -19,7 +19,6 @@ class Channel2U_ClimbFloor;
 }
 
 namespace platform {
-class EventDispatcher;
 class LoaderQueue;
 }
 
@@ -30,7 +29,7 @@ class FightModel;
 class PingModel;
 class SelfModel;
 
-class ClimbFloorCMD : public MessageCommand<protocol::Channel2U_ClimbFloor> {
+class ClimbFloorCMD : public WaitedAnswerCMD<protocol::Channel2U_ClimbFloor, AnswerCode::NENTERRET> {
 public:
     static constexpr std::int32_t MODE_AUTO = 0;
     static constexpr std::int32_t MODE_FOUGHT = 1;
@@ -40,14 +39,12 @@ public:
     static constexpr std::array<std::string_view, 5> UNLOADED_GROUPS = {"pilotgroup", "formationgroup", "egggroup",
                                                                         "guildgroup", "vipgroup"};
 
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ClimbFloor& answer) override;
-
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ClimbFloor& answer) override;
     void countOutcome(const protocol::Channel2U_ClimbFloor& answer);
     void startReplay(const protocol::Channel2U_ClimbFloor& answer);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<BattleModel> m_battleModel;
     std::shared_ptr<FightModel> m_fightModel;
     std::shared_ptr<SelfModel> m_selfModel;

@@ -1,5 +1,6 @@
 #include "commands/service/cs/floorbattle/ResetClimbFloorCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/floorbattle/TowerState.h"
 #include "enums/EnumEventType.h"
 #include "models/BattleModel.h"
@@ -9,17 +10,11 @@
 
 namespace vexar {
 
-void ResetClimbFloorCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ResetClimbFloorCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_battleModel);
 }
 
-void ResetClimbFloorCMD::execute(const protocol::Channel2U_ResetClimbFloor& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void ResetClimbFloorCMD::answered(const protocol::Channel2U_ResetClimbFloor& answer) {
     const auto& tower = m_battleModel->climbFloorData;
     if (!tower) {
         TowerState::dropBeforeState("ResetClimbFloorCMD");

@@ -2,7 +2,7 @@
 // the resets a day, then UPDATE_FLOORDATA; a refusal shows its error and changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_ResetClimbFloor;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class BattleModel;
 
-class ResetClimbFloorCMD : public MessageCommand<protocol::Channel2U_ResetClimbFloor> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ResetClimbFloor& answer) override;
-
+class ResetClimbFloorCMD : public WaitedAnswerCMD<protocol::Channel2U_ResetClimbFloor> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ResetClimbFloor& answer) override;
+
     std::shared_ptr<BattleModel> m_battleModel;
 };
 

@@ -3,7 +3,7 @@
 // UPDATE_FLOORDATA, and the countdown ends.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,24 +12,19 @@ namespace protocol {
 class Channel2U_StopAutoFloor;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class BattleModel;
 
-class StopAutoFloorCMD : public MessageCommand<protocol::Channel2U_StopAutoFloor> {
+class StopAutoFloorCMD : public WaitedAnswerCMD<protocol::Channel2U_StopAutoFloor> {
 public:
     // The tower's mode after a stop.
     static constexpr std::int32_t MODE_STOPPED = 2;
 
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_StopAutoFloor& answer) override;
-
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_StopAutoFloor& answer) override;
+
     std::shared_ptr<BattleModel> m_battleModel;
 };
 

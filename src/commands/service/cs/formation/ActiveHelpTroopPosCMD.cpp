@@ -1,5 +1,6 @@
 #include "commands/service/cs/formation/ActiveHelpTroopPosCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -12,17 +13,11 @@
 
 namespace vexar {
 
-void ActiveHelpTroopPosCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ActiveHelpTroopPosCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void ActiveHelpTroopPosCMD::execute(const protocol::Channel2U_ActiveHelpTroopPos& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void ActiveHelpTroopPosCMD::answered(const protocol::Channel2U_ActiveHelpTroopPos& answer) {
     if (answer.npos() < 1 || answer.npos() > static_cast<std::int32_t>(PlayerVO::HELP_TROOP_SIZE)) {
         platform::logWarning("ActiveHelpTroopPosCMD: help position " + std::to_string(answer.npos()) +
                              " does not exist; the answer is skipped");

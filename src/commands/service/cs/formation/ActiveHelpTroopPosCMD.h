@@ -2,7 +2,7 @@
 // The gold is the server's to take; the client changes no currency here.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_ActiveHelpTroopPos;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
 
-class ActiveHelpTroopPosCMD : public MessageCommand<protocol::Channel2U_ActiveHelpTroopPos> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ActiveHelpTroopPos& answer) override;
-
+class ActiveHelpTroopPosCMD : public WaitedAnswerCMD<protocol::Channel2U_ActiveHelpTroopPos> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ActiveHelpTroopPos& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/formation/SetHelpTroopVexarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/formation/TroopSlots.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumTroopID.h"
@@ -24,17 +25,11 @@ void leaveTroop(VexarWithPilotVO& pair) {
 
 } // namespace
 
-void SetHelpTroopVexarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SetHelpTroopVexarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void SetHelpTroopVexarCMD::execute(const protocol::Channel2U_SetHelpTroopVexar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SetHelpTroopVexarCMD::answered(const protocol::Channel2U_SetHelpTroopVexar& answer) {
     PlayerVO& player = *m_selfModel->playerVO;
     if (answer.npos() < 1 || answer.npos() > static_cast<std::int32_t>(PlayerVO::HELP_TROOP_SIZE)) {
         platform::logWarning("SetHelpTroopVexarCMD: help position " + std::to_string(answer.npos()) +

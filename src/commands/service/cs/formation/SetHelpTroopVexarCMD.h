@@ -4,7 +4,7 @@
 // shows a rise, since help members complete mech groups.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -12,21 +12,15 @@ namespace protocol {
 class Channel2U_SetHelpTroopVexar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
 
-class SetHelpTroopVexarCMD : public MessageCommand<protocol::Channel2U_SetHelpTroopVexar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SetHelpTroopVexar& answer) override;
-
+class SetHelpTroopVexarCMD : public WaitedAnswerCMD<protocol::Channel2U_SetHelpTroopVexar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SetHelpTroopVexar& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

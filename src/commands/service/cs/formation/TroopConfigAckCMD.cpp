@@ -1,5 +1,6 @@
 #include "commands/service/cs/formation/TroopConfigAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/formation/TroopSlots.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumTroopID.h"
@@ -18,18 +19,12 @@
 
 namespace vexar {
 
-void TroopConfigAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void TroopConfigAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_loaders);
 }
 
-void TroopConfigAckCMD::execute(const protocol::Channel2U_TroopVexar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void TroopConfigAckCMD::answered(const protocol::Channel2U_TroopVexar& answer) {
     const std::int32_t powerBefore = m_selfModel->playerVO->getTroopPower();
     if (answer.ntroopid() == EnumTroopID::troopid_main) {
         const bool helpTroopChanged = rebuildMainTroop(answer);

@@ -5,7 +5,7 @@
 // leaves its help position, and the help troop is redrawn too.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -14,7 +14,6 @@ class Channel2U_TroopVexar;
 }
 
 namespace platform {
-class EventDispatcher;
 class LoaderQueue;
 } // namespace platform
 
@@ -22,16 +21,14 @@ namespace vexar {
 
 class SelfModel;
 
-class TroopConfigAckCMD : public MessageCommand<protocol::Channel2U_TroopVexar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_TroopVexar& answer) override;
-
+class TroopConfigAckCMD : public WaitedAnswerCMD<protocol::Channel2U_TroopVexar> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_TroopVexar& answer) override;
+
     // True when a pair left the help troop for the main troop.
     bool rebuildMainTroop(const protocol::Channel2U_TroopVexar& answer);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<platform::LoaderQueue> m_loaders;
 };

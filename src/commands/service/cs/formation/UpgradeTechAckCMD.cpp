@@ -1,5 +1,6 @@
 #include "commands/service/cs/formation/UpgradeTechAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/TechConfig.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -11,18 +12,12 @@
 
 namespace vexar {
 
-void UpgradeTechAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void UpgradeTechAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_techConf);
 }
 
-void UpgradeTechAckCMD::execute(const protocol::Channel2U_UpGradeTech& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void UpgradeTechAckCMD::answered(const protocol::Channel2U_UpGradeTech& answer) {
     PlayerVO& player = *m_selfModel->playerVO;
     const std::int32_t powerBefore = player.getTroopPower();
     player.techVO = m_techConf->getTechByID(answer.ntechlv());

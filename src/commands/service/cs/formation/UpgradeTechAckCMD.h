@@ -2,7 +2,7 @@
 // level it names, the technology tab redraws on UPDATE_TECH and the power effect shows a rise.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,22 +10,16 @@ namespace protocol {
 class Channel2U_UpGradeTech;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
 class TechConfig;
 
-class UpgradeTechAckCMD : public MessageCommand<protocol::Channel2U_UpGradeTech> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_UpGradeTech& answer) override;
-
+class UpgradeTechAckCMD : public WaitedAnswerCMD<protocol::Channel2U_UpGradeTech> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_UpGradeTech& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<TechConfig> m_techConf;
 };

@@ -1,5 +1,6 @@
 #include "commands/service/cs/gift/GetGiftAckCommand.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/LevelItemConfig.h"
 #include "configs/PayawardConfig.h"
 #include "enums/EnumEventType.h"
@@ -40,19 +41,13 @@ std::shared_ptr<GiftGroupVO> bundleOf(const NewServerActVO& activity) {
 
 } // namespace
 
-void GetGiftAckCommand::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void GetGiftAckCommand::injectRest(platform::Injector& injector) {
     injector.inject(m_newServerActModel);
     injector.inject(m_payawardConfig);
     injector.inject(m_levelItemConfig);
 }
 
-void GetGiftAckCommand::execute(const protocol::Channel2U_GetGift& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void GetGiftAckCommand::answered(const protocol::Channel2U_GetGift& answer) {
     const std::int32_t giftId = answer.ngiftid();
     bool known = false;
     if (const auto gift = m_levelItemConfig->getLevelItemByID(giftId)) {

@@ -6,13 +6,9 @@
 // table knows is logged once.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_GetGift;
@@ -24,13 +20,11 @@ class LevelItemConfig;
 class NewServerActModel;
 class PayawardConfig;
 
-class GetGiftAckCommand : public MessageCommand<protocol::Channel2U_GetGift> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_GetGift& answer) override;
-
+class GetGiftAckCommand : public WaitedAnswerCMD<protocol::Channel2U_GetGift> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_GetGift& answer) override;
+
     std::shared_ptr<NewServerActModel> m_newServerActModel;
     std::shared_ptr<PayawardConfig> m_payawardConfig;
     std::shared_ptr<LevelItemConfig> m_levelItemConfig;

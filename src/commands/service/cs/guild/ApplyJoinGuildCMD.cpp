@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/ApplyJoinGuildCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "platform/container/Injector.h"
@@ -11,17 +12,11 @@
 
 namespace vexar {
 
-void ApplyJoinGuildCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ApplyJoinGuildCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void ApplyJoinGuildCMD::execute(const protocol::Channel2U_ApplyJoinGuild& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void ApplyJoinGuildCMD::answered(const protocol::Channel2U_ApplyJoinGuild& answer) {
     if (!m_guildModel->vecGuild) {
         return;
     }

@@ -2,7 +2,7 @@
 // the list shown again; a refusal shows its error.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_ApplyJoinGuild;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 
-class ApplyJoinGuildCMD : public MessageCommand<protocol::Channel2U_ApplyJoinGuild> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ApplyJoinGuild& answer) override;
-
+class ApplyJoinGuildCMD : public WaitedAnswerCMD<protocol::Channel2U_ApplyJoinGuild> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ApplyJoinGuild& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/BuyGuildShopItemCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -13,17 +14,11 @@
 
 namespace vexar {
 
-void BuyGuildShopItemCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void BuyGuildShopItemCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void BuyGuildShopItemCMD::execute(const protocol::Channel2U_BuyHonorShopItem& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void BuyGuildShopItemCMD::answered(const protocol::Channel2U_BuyHonorShopItem& answer) {
     auto alert = ObjectPool::borrow<MessageVO>();
     alert->init(GlobalString::EXCHANGE_OK);
     m_dispatcher->dispatch(EnumEventType::SHOW_ALERT, alert);

@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/CancelGuildAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/LoadGroupVO.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
@@ -15,17 +16,11 @@ constexpr std::int32_t APPLICANT = 1;
 
 } // namespace
 
-void CancelGuildAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void CancelGuildAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void CancelGuildAckCMD::execute(const protocol::Channel2U_CancleGuild& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void CancelGuildAckCMD::answered(const protocol::Channel2U_CancleGuild& answer) {
     m_guildModel->quitGuild();
     if (answer.nmembertype() == APPLICANT) {
         return;

@@ -2,7 +2,7 @@
 // forgotten; a player who left his guild (not an applicant) goes back to the city.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_CancleGuild;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 
-class CancelGuildAckCMD : public MessageCommand<protocol::Channel2U_CancleGuild> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_CancleGuild& answer) override;
-
+class CancelGuildAckCMD : public WaitedAnswerCMD<protocol::Channel2U_CancleGuild> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_CancleGuild& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/EnterGuildAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/LoadGroupVO.h"
 #include "configs/GuildBuildConfig.h"
 #include "enums/EnumEventType.h"
@@ -17,18 +18,12 @@
 
 namespace vexar {
 
-void EnterGuildAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void EnterGuildAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
     injector.inject(m_guildBuildConfig);
 }
 
-void EnterGuildAckCMD::execute(const protocol::Channel2U_EnterGuild& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void EnterGuildAckCMD::answered(const protocol::Channel2U_EnterGuild& answer) {
     const auto& own = m_guildModel->selfInfo();
     own->arrDevote.assign(answer.vdevoterec().begin(), answer.vdevoterec().end());
     own->bSignup = !answer.vcounts().empty() && answer.vcounts(0) > 0;

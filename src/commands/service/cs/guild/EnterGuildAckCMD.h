@@ -3,7 +3,7 @@
 // the guild's resources and SHOW_GUILD. A refusal shows its error text.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,22 +12,16 @@ namespace protocol {
 class Channel2U_EnterGuild;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildBuildConfig;
 class GuildModel;
 
-class EnterGuildAckCMD : public MessageCommand<protocol::Channel2U_EnterGuild> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_EnterGuild& answer) override;
-
+class EnterGuildAckCMD : public WaitedAnswerCMD<protocol::Channel2U_EnterGuild> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_EnterGuild& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<GuildBuildConfig> m_guildBuildConfig;
 };

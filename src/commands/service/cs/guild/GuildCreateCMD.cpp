@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/GuildCreateCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "platform/container/Injector.h"
@@ -8,17 +9,11 @@
 
 namespace vexar {
 
-void GuildCreateCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void GuildCreateCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void GuildCreateCMD::execute(const protocol::Channel2U_CreateGuild& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void GuildCreateCMD::answered(const protocol::Channel2U_CreateGuild& answer) {
     m_guildModel->setUserGuidInfo(*m_guildModel->selfGuildInfo(), answer.tguild());
     m_dispatcher->dispatch(EnumEventType::REMOVE_GUILDENTRY);
 }

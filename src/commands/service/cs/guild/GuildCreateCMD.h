@@ -2,7 +2,7 @@
 // entry window closes; the membership comes with the server's membership push.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_CreateGuild;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 
-class GuildCreateCMD : public MessageCommand<protocol::Channel2U_CreateGuild> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_CreateGuild& answer) override;
-
+class GuildCreateCMD : public WaitedAnswerCMD<protocol::Channel2U_CreateGuild> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_CreateGuild& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
 };
 

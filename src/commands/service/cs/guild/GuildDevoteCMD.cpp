@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/GuildDevoteCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "models/vo/GuildInfoVO.h"
@@ -14,17 +15,11 @@
 
 namespace vexar {
 
-void GuildDevoteCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void GuildDevoteCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void GuildDevoteCMD::execute(const protocol::Channel2U_DevoteGuild& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void GuildDevoteCMD::answered(const protocol::Channel2U_DevoteGuild& answer) {
     if (answer.nguilddbid() != m_guildModel->selfGuildInfo()->nguilddbid) {
         platform::logWarning("GuildDevoteCMD: a donation to the guild " + std::to_string(answer.nguilddbid()) +
                              ", not the own, is ignored");

@@ -3,7 +3,7 @@
 // shows its error text.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,21 +12,15 @@ namespace protocol {
 class Channel2U_DevoteGuild;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 
-class GuildDevoteCMD : public MessageCommand<protocol::Channel2U_DevoteGuild> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_DevoteGuild& answer) override;
-
+class GuildDevoteCMD : public WaitedAnswerCMD<protocol::Channel2U_DevoteGuild> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_DevoteGuild& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/GuildMemberListAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "models/vo/GuildMemberVO.h"
@@ -13,17 +14,11 @@
 
 namespace vexar {
 
-void GuildMemberListAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void GuildMemberListAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void GuildMemberListAckCMD::execute(const protocol::Channel2U_AllGuildMember& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void GuildMemberListAckCMD::answered(const protocol::Channel2U_AllGuildMember& answer) {
     if (!m_guildModel->userGuildVO || answer.nguilddbid() != m_guildModel->userGuildVO->nguilddbid) {
         return;
     }

@@ -4,7 +4,7 @@
 // shop counts. A list of another guild is dropped.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,21 +13,15 @@ namespace protocol {
 class Channel2U_AllGuildMember;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 
-class GuildMemberListAckCMD : public MessageCommand<protocol::Channel2U_AllGuildMember> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AllGuildMember& answer) override;
-
+class GuildMemberListAckCMD : public WaitedAnswerCMD<protocol::Channel2U_AllGuildMember> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AllGuildMember& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
 };
 

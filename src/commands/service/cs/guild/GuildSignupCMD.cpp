@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/GuildSignupCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumGiftType.h"
 #include "global/GlobalString.h"
@@ -28,17 +29,11 @@ void addAward(GiftGroupVO& gift, std::int32_t type, std::int32_t count) {
 
 } // namespace
 
-void GuildSignupCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void GuildSignupCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void GuildSignupCMD::execute(const protocol::Channel2U_GuildSignUp& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void GuildSignupCMD::answered(const protocol::Channel2U_GuildSignUp& answer) {
     if (answer.nguilddbid() != m_guildModel->selfGuildInfo()->nguilddbid) {
         return;
     }

@@ -3,7 +3,7 @@
 // UPDATE_GUILD_SIGN refreshes the supplies. The awards themselves come by the player's pushes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,21 +12,15 @@ namespace protocol {
 class Channel2U_GuildSignUp;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 
-class GuildSignupCMD : public MessageCommand<protocol::Channel2U_GuildSignUp> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_GuildSignUp& answer) override;
-
+class GuildSignupCMD : public WaitedAnswerCMD<protocol::Channel2U_GuildSignUp> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_GuildSignUp& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
 };
 

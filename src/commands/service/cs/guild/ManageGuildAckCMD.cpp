@@ -1,5 +1,6 @@
 #include "commands/service/cs/guild/ManageGuildAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -21,24 +22,21 @@ constexpr std::int32_t PASSWORD = 8;
 
 } // namespace
 
-void ManageGuildAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void ManageGuildAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void ManageGuildAckCMD::execute(const protocol::Channel2U_ManageGuildMember& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        const auto& applicants = m_guildModel->applicantVec;
-        const bool applicant =
-            applicants && answer.nmemberdbid() > 0 &&
-            std::ranges::any_of(*applicants, [&](const auto& entry) { return entry && entry->nuserdbid == answer.nmemberdbid(); });
-        if (applicant) {
-            m_guildModel->removeMemberOrApplicant(static_cast<std::uint32_t>(answer.nmemberdbid()));
-        }
-        return;
+void ManageGuildAckCMD::refused(const protocol::Channel2U_ManageGuildMember& answer) {
+    const auto& applicants = m_guildModel->applicantVec;
+    const bool applicant =
+        applicants && answer.nmemberdbid() > 0 &&
+        std::ranges::any_of(*applicants, [&](const auto& entry) { return entry && entry->nuserdbid == answer.nmemberdbid(); });
+    if (applicant) {
+        m_guildModel->removeMemberOrApplicant(static_cast<std::uint32_t>(answer.nmemberdbid()));
     }
+}
+
+void ManageGuildAckCMD::answered(const protocol::Channel2U_ManageGuildMember& answer) {
     if (!m_guildModel->userGuildVO || m_guildModel->userGuildVO->nguilddbid != answer.nguilddbid()) {
         return;
     }

@@ -3,7 +3,7 @@
 // a refusal shows its error and drops the applicant it named from the applicant list.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,21 +12,16 @@ namespace protocol {
 class Channel2U_ManageGuildMember;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 
-class ManageGuildAckCMD : public MessageCommand<protocol::Channel2U_ManageGuildMember> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ManageGuildMember& answer) override;
-
+class ManageGuildAckCMD : public WaitedAnswerCMD<protocol::Channel2U_ManageGuildMember> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ManageGuildMember& answer) override;
+    void refused(const protocol::Channel2U_ManageGuildMember& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
 };
 

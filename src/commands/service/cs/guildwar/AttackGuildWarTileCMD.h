@@ -2,25 +2,17 @@
 // shows its error. The fight's outcome reaches the map through the personal war log.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 namespace protocol {
 class Channel2U_AttackGuildWarTile;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
-class AttackGuildWarTileCMD : public MessageCommand<protocol::Channel2U_AttackGuildWarTile> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AttackGuildWarTile& answer) override;
-
+class AttackGuildWarTileCMD : public WaitedAnswerCMD<protocol::Channel2U_AttackGuildWarTile, AnswerCode::NCODE> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void answered(const protocol::Channel2U_AttackGuildWarTile& answer) override;
 };
 
 } // namespace vexar

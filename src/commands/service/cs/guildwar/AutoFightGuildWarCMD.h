@@ -2,25 +2,17 @@
 // shows its error. The map keeps the mode it marked either way.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 namespace protocol {
 class Channel2U_AutoFightGuildWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
-class AutoFightGuildWarCMD : public MessageCommand<protocol::Channel2U_AutoFightGuildWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AutoFightGuildWar& answer) override;
-
+class AutoFightGuildWarCMD : public WaitedAnswerCMD<protocol::Channel2U_AutoFightGuildWar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void answered(const protocol::Channel2U_AutoFightGuildWar& answer) override;
 };
 
 } // namespace vexar

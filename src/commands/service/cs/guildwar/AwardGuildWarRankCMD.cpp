@@ -1,5 +1,6 @@
 #include "commands/service/cs/guildwar/AwardGuildWarRankCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/GuildBattleConfig.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
@@ -14,18 +15,12 @@
 
 namespace vexar {
 
-void AwardGuildWarRankCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AwardGuildWarRankCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
     injector.inject(m_battleConfig);
 }
 
-void AwardGuildWarRankCMD::execute(const protocol::Channel2U_AwardGuildWar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void AwardGuildWarRankCMD::answered(const protocol::Channel2U_AwardGuildWar& answer) {
     // NOTE: a player dismissed before the answer came holds no list to take the award from.
     if (!m_guildModel->userGuildVO) {
         return;

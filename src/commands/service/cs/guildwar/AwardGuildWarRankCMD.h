@@ -4,7 +4,7 @@
 // membership (the player was dismissed meanwhile) there is no list, and nothing changes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -12,22 +12,16 @@ namespace protocol {
 class Channel2U_AwardGuildWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildBattleConfig;
 class GuildModel;
 
-class AwardGuildWarRankCMD : public MessageCommand<protocol::Channel2U_AwardGuildWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AwardGuildWar& answer) override;
-
+class AwardGuildWarRankCMD : public WaitedAnswerCMD<protocol::Channel2U_AwardGuildWar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AwardGuildWar& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<GuildBattleConfig> m_battleConfig;
 };

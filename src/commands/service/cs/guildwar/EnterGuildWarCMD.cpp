@@ -1,25 +1,18 @@
 #include "commands/service/cs/guildwar/EnterGuildWarCMD.h"
 
-#include "enums/EnumEventType.h"
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "models/GuildWarModel.h"
 #include "models/vo/GuildWarVO.h"
 #include "platform/container/Injector.h"
-#include "platform/events/EventDispatcher.h"
 #include "protocol/guildwarroom.pb.h"
 
 namespace vexar {
 
-void EnterGuildWarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void EnterGuildWarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildWarModel);
 }
 
-void EnterGuildWarCMD::execute(const protocol::Channel2U_EnterGuildWar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void EnterGuildWarCMD::answered(const protocol::Channel2U_EnterGuildWar& answer) {
     auto& state = *m_guildWarModel->guildWarVO;
     state.inspire = answer.ninspire();
     state.nwarstate = answer.nwarstate();

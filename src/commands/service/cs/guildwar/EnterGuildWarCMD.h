@@ -3,7 +3,7 @@
 // shows and the stored state stays.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_EnterGuildWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildWarModel;
 
-class EnterGuildWarCMD : public MessageCommand<protocol::Channel2U_EnterGuildWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_EnterGuildWar& answer) override;
-
+class EnterGuildWarCMD : public WaitedAnswerCMD<protocol::Channel2U_EnterGuildWar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_EnterGuildWar& answer) override;
+
     std::shared_ptr<GuildWarModel> m_guildWarModel;
 };
 

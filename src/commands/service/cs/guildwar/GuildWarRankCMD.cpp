@@ -1,5 +1,6 @@
 #include "commands/service/cs/guildwar/GuildWarRankCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildWarModel.h"
 #include "models/vo/GuildWarRankVO.h"
@@ -10,17 +11,11 @@
 
 namespace vexar {
 
-void GuildWarRankCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void GuildWarRankCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildWarModel);
 }
 
-void GuildWarRankCMD::execute(const protocol::Channel2U_GuildWarRank& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void GuildWarRankCMD::answered(const protocol::Channel2U_GuildWarRank& answer) {
     auto rows = std::make_shared<GuildWarVO::RankList>();
     for (const auto& entry : answer.vsguilds()) {
         auto row = std::make_shared<GuildWarRankVO>();

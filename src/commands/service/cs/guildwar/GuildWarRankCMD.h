@@ -2,7 +2,7 @@
 // war state and GUILD_WAR_RANK is raised. No window shows them.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_GuildWarRank;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildWarModel;
 
-class GuildWarRankCMD : public MessageCommand<protocol::Channel2U_GuildWarRank> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_GuildWarRank& answer) override;
-
+class GuildWarRankCMD : public WaitedAnswerCMD<protocol::Channel2U_GuildWarRank> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_GuildWarRank& answer) override;
+
     std::shared_ptr<GuildWarModel> m_guildWarModel;
 };
 

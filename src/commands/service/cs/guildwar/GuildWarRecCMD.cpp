@@ -1,5 +1,6 @@
 #include "commands/service/cs/guildwar/GuildWarRecCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalVar.h"
 #include "models/GuildModel.h"
@@ -62,18 +63,12 @@ void predictNextRound(GuildWarVO::RecList& slots, const Guilds& guilds, std::int
 
 } // namespace
 
-void GuildWarRecCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void GuildWarRecCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
     injector.inject(m_guildWarModel);
 }
 
-void GuildWarRecCMD::execute(const protocol::Channel2U_GuildWarRec& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void GuildWarRecCMD::answered(const protocol::Channel2U_GuildWarRec& answer) {
     GuildWarVO& war = *m_guildWarModel->guildWarVO;
     Guilds guilds;
     for (const auto& entry : answer.vinwarguilds()) {

@@ -6,7 +6,7 @@
 // GUILD_WAR_UPDATE_WARREC refreshes the records window.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -14,24 +14,19 @@ namespace protocol {
 class Channel2U_GuildWarRec;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 class GuildWarModel;
 
-class GuildWarRecCMD : public MessageCommand<protocol::Channel2U_GuildWarRec> {
+class GuildWarRecCMD : public WaitedAnswerCMD<protocol::Channel2U_GuildWarRec> {
 public:
     static constexpr std::int32_t SLOTS = 16;
 
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_GuildWarRec& answer) override;
-
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_GuildWarRec& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
     std::shared_ptr<GuildWarModel> m_guildWarModel;
 };

@@ -1,5 +1,6 @@
 #include "commands/service/cs/guildwar/InspireGuildWarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildWarModel.h"
 #include "models/vo/GuildWarVO.h"
@@ -9,17 +10,11 @@
 
 namespace vexar {
 
-void InspireGuildWarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void InspireGuildWarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildWarModel);
 }
 
-void InspireGuildWarCMD::execute(const protocol::Channel2U_InspireGuildWar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void InspireGuildWarCMD::answered(const protocol::Channel2U_InspireGuildWar& answer) {
     m_guildWarModel->guildWarVO->inspire = answer.neffect();
     m_dispatcher->dispatch(EnumEventType::GUILD_WAR_UPDATE_INSPIRE);
 }

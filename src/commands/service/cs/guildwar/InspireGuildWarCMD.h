@@ -2,7 +2,7 @@
 // GUILD_WAR_UPDATE_INSPIRE shows it; refused, the error shows.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_InspireGuildWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildWarModel;
 
-class InspireGuildWarCMD : public MessageCommand<protocol::Channel2U_InspireGuildWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_InspireGuildWar& answer) override;
-
+class InspireGuildWarCMD : public WaitedAnswerCMD<protocol::Channel2U_InspireGuildWar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_InspireGuildWar& answer) override;
+
     std::shared_ptr<GuildWarModel> m_guildWarModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/guildwar/SetPioneersCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildWarModel.h"
 #include "models/vo/GuildWarVO.h"
@@ -12,17 +13,11 @@
 
 namespace vexar {
 
-void SetPioneersCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SetPioneersCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildWarModel);
 }
 
-void SetPioneersCMD::execute(const protocol::Channel2U_SetPioneers& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SetPioneersCMD::answered(const protocol::Channel2U_SetPioneers& answer) {
     const auto given = std::min(GuildWarVO::PIONEER_SLOTS, static_cast<std::size_t>(answer.vpioneers_size()));
     if (static_cast<std::size_t>(answer.vpioneers_size()) > GuildWarVO::PIONEER_SLOTS) {
         platform::logWarning("SetPioneersCMD: pioneer slots beyond the third are dropped");

@@ -2,7 +2,7 @@
 // and GUILD_WAR_UPDATE_PIONEERS shows them; refused, the error shows and the slots stay.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_SetPioneers;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildWarModel;
 
-class SetPioneersCMD : public MessageCommand<protocol::Channel2U_SetPioneers> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SetPioneers& answer) override;
-
+class SetPioneersCMD : public WaitedAnswerCMD<protocol::Channel2U_SetPioneers> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SetPioneers& answer) override;
+
     std::shared_ptr<GuildWarModel> m_guildWarModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/guildwar/SignUpGuildWarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "models/vo/UserGuildVO.h"
@@ -9,17 +10,11 @@
 
 namespace vexar {
 
-void SignUpGuildWarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SignUpGuildWarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_guildModel);
 }
 
-void SignUpGuildWarCMD::execute(const protocol::Channel2U_SignUpGuildWar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SignUpGuildWarCMD::answered(const protocol::Channel2U_SignUpGuildWar&) {
     if (!m_guildModel->userGuildVO) {
         return;
     }

@@ -3,7 +3,7 @@
 // guild meanwhile has no membership to mark, and nothing changes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_SignUpGuildWar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class GuildModel;
 
-class SignUpGuildWarCMD : public MessageCommand<protocol::Channel2U_SignUpGuildWar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SignUpGuildWar& answer) override;
-
+class SignUpGuildWarCMD : public WaitedAnswerCMD<protocol::Channel2U_SignUpGuildWar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SignUpGuildWar& answer) override;
+
     std::shared_ptr<GuildModel> m_guildModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/honorshop/BuyHonorShopItemCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -16,17 +17,11 @@
 
 namespace vexar {
 
-void BuyHonorShopItemCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void BuyHonorShopItemCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_honorShopModel);
 }
 
-void BuyHonorShopItemCMD::execute(const protocol::Channel2U_BuyHonorShopItem& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void BuyHonorShopItemCMD::answered(const protocol::Channel2U_BuyHonorShopItem& answer) {
     if (!countPurchase(answer.nitemid())) {
         platform::logWarning("BuyHonorShopItemCMD: a purchase of the entry " + std::to_string(answer.nitemid()) +
                              ", which the shop lacks");

@@ -5,7 +5,7 @@
 // come by their own pushes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,24 +14,18 @@ namespace protocol {
 class Channel2U_BuyHonorShopItem;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class HonorShopModel;
 
-class BuyHonorShopItemCMD : public MessageCommand<protocol::Channel2U_BuyHonorShopItem> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_BuyHonorShopItem& answer) override;
-
+class BuyHonorShopItemCMD : public WaitedAnswerCMD<protocol::Channel2U_BuyHonorShopItem> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_BuyHonorShopItem& answer) override;
+
     // False when the shop holds no such entry.
     bool countPurchase(std::int32_t entryId);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<HonorShopModel> m_honorShopModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/item/OpenItemAckCommand.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/item/OpenItemAwards.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -11,17 +12,11 @@
 
 namespace vexar {
 
-void OpenItemAckCommand::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void OpenItemAckCommand::injectRest(platform::Injector& injector) {
     m_awards = std::make_shared<OpenItemAwards>(injector);
 }
 
-void OpenItemAckCommand::execute(const protocol::Channel2U_OpenItem& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void OpenItemAckCommand::answered(const protocol::Channel2U_OpenItem& answer) {
     auto gift = std::make_shared<GiftGroupVO>();
     gift->vecGift.push_back(m_awards->award(answer.nawarditemid(), answer.ncount()));
     m_dispatcher->dispatch(EnumEventType::SHOW_VIEWGIFT, ViewGiftParam::of(gift, TextKey::GOODS_SHOW));

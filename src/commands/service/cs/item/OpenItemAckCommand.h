@@ -2,7 +2,7 @@
 // the gift viewer under GOODS_SHOW, or the error text of the result code.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_OpenItem;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class OpenItemAwards;
 
-class OpenItemAckCommand : public MessageCommand<protocol::Channel2U_OpenItem> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_OpenItem& answer) override;
-
+class OpenItemAckCommand : public WaitedAnswerCMD<protocol::Channel2U_OpenItem> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_OpenItem& answer) override;
+
     std::shared_ptr<OpenItemAwards> m_awards;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/item/OpenItemExCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/item/OpenItemAwards.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -11,17 +12,11 @@
 
 namespace vexar {
 
-void OpenItemExCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void OpenItemExCMD::injectRest(platform::Injector& injector) {
     m_awards = std::make_shared<OpenItemAwards>(injector);
 }
 
-void OpenItemExCMD::execute(const protocol::Channel2U_OpenItemEx& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void OpenItemExCMD::answered(const protocol::Channel2U_OpenItemEx& answer) {
     auto gift = std::make_shared<GiftGroupVO>();
     for (const auto& award : answer.vawards()) {
         gift->vecGift.push_back(m_awards->award(award.nitemid(), award.ncount()));

@@ -3,7 +3,7 @@
 // code. The boxes, keys, items and currencies change by their own pushes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_OpenItemEx;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class OpenItemAwards;
 
-class OpenItemExCMD : public MessageCommand<protocol::Channel2U_OpenItemEx> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_OpenItemEx& answer) override;
-
+class OpenItemExCMD : public WaitedAnswerCMD<protocol::Channel2U_OpenItemEx> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_OpenItemEx& answer) override;
+
     std::shared_ptr<OpenItemAwards> m_awards;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/item/OpenVIPGiftAckCommand.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/ItemConfig.h"
 #include "configs/VipitemConfig.h"
 #include "enums/EnumEventType.h"
@@ -12,18 +13,12 @@
 
 namespace vexar {
 
-void OpenVIPGiftAckCommand::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void OpenVIPGiftAckCommand::injectRest(platform::Injector& injector) {
     injector.inject(m_itemConf);
     injector.inject(m_vipitemConf);
 }
 
-void OpenVIPGiftAckCommand::execute(const protocol::Channel2U_OpenVipItem& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void OpenVIPGiftAckCommand::answered(const protocol::Channel2U_OpenVipItem& answer) {
     const auto item = m_itemConf->getItemByID(answer.nitemid());
     const auto bundle = item ? m_vipitemConf->getVipItemByID(item->param) : nullptr;
     if (bundle) {

@@ -3,7 +3,7 @@
 // when the item or the bundle is unknown, or the error text of the result code.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,22 +11,16 @@ namespace protocol {
 class Channel2U_OpenVipItem;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class ItemConfig;
 class VipitemConfig;
 
-class OpenVIPGiftAckCommand : public MessageCommand<protocol::Channel2U_OpenVipItem> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_OpenVipItem& answer) override;
-
+class OpenVIPGiftAckCommand : public WaitedAnswerCMD<protocol::Channel2U_OpenVipItem> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_OpenVipItem& answer) override;
+
     std::shared_ptr<ItemConfig> m_itemConf;
     std::shared_ptr<VipitemConfig> m_vipitemConf;
 };

@@ -1,5 +1,6 @@
 #include "commands/service/cs/item/SellItemCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "configs/ItemConfig.h"
 #include "enums/EnumEventType.h"
@@ -12,17 +13,11 @@
 
 namespace vexar {
 
-void SellItemCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SellItemCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_itemConf);
 }
 
-void SellItemCMD::execute(const protocol::Channel2U_SellItem& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SellItemCMD::answered(const protocol::Channel2U_SellItem& answer) {
     const auto item = m_itemConf->getItemByID(answer.nitemid());
     auto toast = ObjectPool::borrow<MessageVO>();
     toast->init(GlobalString::generateString(GlobalString::SELL_ITEM_SUCC, item ? item->name : std::string(),

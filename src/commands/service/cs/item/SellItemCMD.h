@@ -2,7 +2,7 @@
 // or the error text of the result code. The bag and the silver change by their own pushes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,21 +10,15 @@ namespace protocol {
 class Channel2U_SellItem;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class ItemConfig;
 
-class SellItemCMD : public MessageCommand<protocol::Channel2U_SellItem> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SellItem& answer) override;
-
+class SellItemCMD : public WaitedAnswerCMD<protocol::Channel2U_SellItem> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SellItem& answer) override;
+
     std::shared_ptr<ItemConfig> m_itemConf;
 };
 

@@ -2,7 +2,7 @@
 // error.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -10,19 +10,11 @@ namespace protocol {
 class Channel2U_AwardHello;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
-class AwardHelloCMD : public MessageCommand<protocol::Channel2U_AwardHello> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AwardHello& answer) override;
-
+class AwardHelloCMD : public WaitedAnswerCMD<protocol::Channel2U_AwardHello> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void answered(const protocol::Channel2U_AwardHello& answer) override;
 };
 
 } // namespace vexar

@@ -1,5 +1,6 @@
 #include "commands/service/cs/lottery/OpenHelloCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -11,17 +12,11 @@
 
 namespace vexar {
 
-void OpenHelloCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void OpenHelloCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_lotteryModel);
 }
 
-void OpenHelloCMD::execute(const protocol::Channel2U_OpenHello& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void OpenHelloCMD::answered(const protocol::Channel2U_OpenHello& answer) {
     LotteryVO& lottery = m_lotteryModel->lotteryvo;
     lottery.nremaincount = answer.nremaincount();
     lottery.vtodayrec.push_back(answer.nhellonum());

@@ -3,7 +3,7 @@
 // refusal shows the error and changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_OpenHello;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class LotteryModel;
 
-class OpenHelloCMD : public MessageCommand<protocol::Channel2U_OpenHello> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_OpenHello& answer) override;
-
+class OpenHelloCMD : public WaitedAnswerCMD<protocol::Channel2U_OpenHello> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_OpenHello& answer) override;
+
     std::shared_ptr<LotteryModel> m_lotteryModel;
 };
 

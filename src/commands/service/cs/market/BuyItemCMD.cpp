@@ -1,5 +1,6 @@
 #include "commands/service/cs/market/BuyItemCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "configs/ShopConfig.h"
 #include "enums/EnumEventType.h"
@@ -13,17 +14,11 @@
 
 namespace vexar {
 
-void BuyItemCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void BuyItemCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_shopConf);
 }
 
-void BuyItemCMD::execute(const protocol::Channel2U_BuyItem& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void BuyItemCMD::answered(const protocol::Channel2U_BuyItem& answer) {
     const auto shop = m_shopConf->getShopByID(answer.nitemid(), true);
     if (!shop) {
         return;

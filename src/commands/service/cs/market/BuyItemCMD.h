@@ -4,13 +4,9 @@
 // market's counts follow the server's pushes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_BuyItem;
@@ -20,13 +16,11 @@ namespace vexar {
 
 class ShopConfig;
 
-class BuyItemCMD : public MessageCommand<protocol::Channel2U_BuyItem> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_BuyItem& answer) override;
-
+class BuyItemCMD : public WaitedAnswerCMD<protocol::Channel2U_BuyItem> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_BuyItem& answer) override;
+
     std::shared_ptr<ShopConfig> m_shopConf;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/pilot/PilotFireAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -11,17 +12,11 @@
 
 namespace vexar {
 
-void PilotFireAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void PilotFireAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void PilotFireAckCMD::execute(const protocol::Channel2U_FirePilot& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void PilotFireAckCMD::answered(const protocol::Channel2U_FirePilot& answer) {
     m_selfModel->playerVO->removePilotByDBID(answer.npilotdbid());
     removeFlownPair(static_cast<std::uint32_t>(answer.npilotdbid()));
     m_dispatcher->dispatch(EnumEventType::UPDATE_PILOT_LIST);

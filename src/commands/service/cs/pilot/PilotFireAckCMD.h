@@ -5,13 +5,9 @@
 // nothing changes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_FirePilot;
@@ -21,15 +17,12 @@ namespace vexar {
 
 class SelfModel;
 
-class PilotFireAckCMD : public MessageCommand<protocol::Channel2U_FirePilot> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_FirePilot& answer) override;
-
+class PilotFireAckCMD : public WaitedAnswerCMD<protocol::Channel2U_FirePilot> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_FirePilot& answer) override;
     void removeFlownPair(std::uint32_t pilotDbid);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/pilot/PilotRecruitAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/pilot/RecruitSlots.h"
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"
@@ -15,17 +16,11 @@
 
 namespace vexar {
 
-void PilotRecruitAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void PilotRecruitAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void PilotRecruitAckCMD::execute(const protocol::Channel2U_RecruitPilot& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void PilotRecruitAckCMD::answered(const protocol::Channel2U_RecruitPilot& answer) {
     if (recruitSlotAt(*m_selfModel, answer.nindex())) {
         auto toast = ObjectPool::borrow<MessageVO>();
         toast->init(GlobalString::RECRUIT_SUCC);

@@ -4,13 +4,9 @@
 // is logged and tells no success; the tutorial still moves on, so it never waits for ever.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_RecruitPilot;
@@ -20,13 +16,11 @@ namespace vexar {
 
 class SelfModel;
 
-class PilotRecruitAckCMD : public MessageCommand<protocol::Channel2U_RecruitPilot> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_RecruitPilot& answer) override;
-
+class PilotRecruitAckCMD : public WaitedAnswerCMD<protocol::Channel2U_RecruitPilot> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_RecruitPilot& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

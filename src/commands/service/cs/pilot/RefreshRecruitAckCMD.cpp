@@ -1,5 +1,6 @@
 #include "commands/service/cs/pilot/RefreshRecruitAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/pilot/RecruitSlots.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -10,17 +11,11 @@
 
 namespace vexar {
 
-void RefreshRecruitAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void RefreshRecruitAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void RefreshRecruitAckCMD::execute(const protocol::Channel2U_RefrashPilot& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void RefreshRecruitAckCMD::answered(const protocol::Channel2U_RefrashPilot& answer) {
     const auto slot = recruitSlotAt(*m_selfModel, answer.nindex());
     if (!slot) {
         return;

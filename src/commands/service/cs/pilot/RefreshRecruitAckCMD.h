@@ -4,13 +4,9 @@
 // from the server. Refused: the error code's text.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_RefrashPilot;
@@ -20,13 +16,11 @@ namespace vexar {
 
 class SelfModel;
 
-class RefreshRecruitAckCMD : public MessageCommand<protocol::Channel2U_RefrashPilot> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_RefrashPilot& answer) override;
-
+class RefreshRecruitAckCMD : public WaitedAnswerCMD<protocol::Channel2U_RefrashPilot> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_RefrashPilot& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

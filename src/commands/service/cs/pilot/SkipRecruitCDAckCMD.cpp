@@ -1,5 +1,6 @@
 #include "commands/service/cs/pilot/SkipRecruitCDAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/pilot/PilotRecords.h"
 #include "commands/service/cs/pilot/RecruitSlots.h"
 #include "configs/PilotConfig.h"
@@ -14,19 +15,13 @@
 
 namespace vexar {
 
-void SkipRecruitCDAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SkipRecruitCDAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_pilotConf);
     injector.inject(m_talentConf);
 }
 
-void SkipRecruitCDAckCMD::execute(const protocol::Channel2U_FinishRefrash& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SkipRecruitCDAckCMD::answered(const protocol::Channel2U_FinishRefrash& answer) {
     const auto slot = recruitSlotAt(*m_selfModel, answer.nindex());
     if (!slot) {
         return;

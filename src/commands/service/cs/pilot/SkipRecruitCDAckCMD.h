@@ -4,13 +4,9 @@
 // code's text.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_FinishRefrash;
@@ -22,13 +18,11 @@ class PilotConfig;
 class SelfModel;
 class TalentConfig;
 
-class SkipRecruitCDAckCMD : public MessageCommand<protocol::Channel2U_FinishRefrash> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_FinishRefrash& answer) override;
-
+class SkipRecruitCDAckCMD : public WaitedAnswerCMD<protocol::Channel2U_FinishRefrash> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_FinishRefrash& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<PilotConfig> m_pilotConf;
     std::shared_ptr<TalentConfig> m_talentConf;

@@ -1,5 +1,6 @@
 #include "commands/service/cs/pilotstrong/WashPilotAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PilotVO.h"
@@ -14,17 +15,11 @@
 
 namespace vexar {
 
-void WashPilotAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void WashPilotAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void WashPilotAckCMD::execute(const protocol::Channel2U_WashPilotAttr& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void WashPilotAckCMD::answered(const protocol::Channel2U_WashPilotAttr& answer) {
     const auto& player = m_selfModel->playerVO;
     const auto pilot = player->getPilotByDBID(answer.npilotdbid());
     if (!pilot) {

@@ -4,13 +4,9 @@
 // combat-power effect plays for a pilot of the main troop. Refused: the error-code alert only.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_WashPilotAttr;
@@ -21,15 +17,12 @@ namespace vexar {
 class PilotVO;
 class SelfModel;
 
-class WashPilotAckCMD : public MessageCommand<protocol::Channel2U_WashPilotAttr> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_WashPilotAttr& answer) override;
-
+class WashPilotAckCMD : public WaitedAnswerCMD<protocol::Channel2U_WashPilotAttr> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_WashPilotAttr& answer) override;
     static void apply(PilotVO& pilot, const protocol::Channel2U_WashPilotAttr& answer);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/studio/TakeBuildAwardCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/LotteryModel.h"
 #include "models/SelfModel.h"
@@ -10,18 +11,12 @@
 
 namespace vexar {
 
-void TakeBuildAwardCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void TakeBuildAwardCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_lotteryModel);
 }
 
-void TakeBuildAwardCMD::execute(const protocol::Channel2U_TakeBuildAward& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void TakeBuildAwardCMD::answered(const protocol::Channel2U_TakeBuildAward& answer) {
     // The count is optional in the answer: without it the levies made stay as last told.
     if (answer.has_nawardcount()) {
         m_selfModel->collectVO->count = answer.nawardcount();

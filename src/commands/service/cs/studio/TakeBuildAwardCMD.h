@@ -3,13 +3,9 @@
 // a refusal shows its error text and changes nothing.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_TakeBuildAward;
@@ -20,13 +16,11 @@ namespace vexar {
 class LotteryModel;
 class SelfModel;
 
-class TakeBuildAwardCMD : public MessageCommand<protocol::Channel2U_TakeBuildAward> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_TakeBuildAward& answer) override;
-
+class TakeBuildAwardCMD : public WaitedAnswerCMD<protocol::Channel2U_TakeBuildAward> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_TakeBuildAward& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<LotteryModel> m_lotteryModel;
 };

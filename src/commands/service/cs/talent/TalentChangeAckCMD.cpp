@@ -1,5 +1,6 @@
 #include "commands/service/cs/talent/TalentChangeAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/talent/PilotTalentWriter.h"
 #include "configs/TalentConfig.h"
 #include "enums/EnumEventType.h"
@@ -12,18 +13,12 @@
 
 namespace vexar {
 
-void TalentChangeAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void TalentChangeAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_talentConfig);
 }
 
-void TalentChangeAckCMD::execute(const protocol::Channel2U_ChangeTalent& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void TalentChangeAckCMD::answered(const protocol::Channel2U_ChangeTalent& answer) {
     const auto& player = m_selfModel->playerVO;
     const auto pilot = answer.npilotdbid() != 0 ? player->getPilotByDBID(answer.npilotdbid()) : nullptr;
     if (pilot) {

@@ -2,13 +2,9 @@
 // into the pilot and the strengthening window refreshed. Refused: the error-code alert only.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_ChangeTalent;
@@ -19,13 +15,11 @@ namespace vexar {
 class SelfModel;
 class TalentConfig;
 
-class TalentChangeAckCMD : public MessageCommand<protocol::Channel2U_ChangeTalent> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_ChangeTalent& answer) override;
-
+class TalentChangeAckCMD : public WaitedAnswerCMD<protocol::Channel2U_ChangeTalent> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_ChangeTalent& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<TalentConfig> m_talentConfig;
 };

@@ -3,13 +3,9 @@
 // Refused: the error-code alert only.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_RecordTalent;
@@ -20,13 +16,11 @@ namespace vexar {
 class SelfModel;
 class TalentConfig;
 
-class TalentCopyAckCMD : public MessageCommand<protocol::Channel2U_RecordTalent> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_RecordTalent& answer) override;
-
+class TalentCopyAckCMD : public WaitedAnswerCMD<protocol::Channel2U_RecordTalent> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_RecordTalent& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<TalentConfig> m_talentConfig;
 };

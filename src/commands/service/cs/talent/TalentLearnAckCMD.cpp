@@ -1,5 +1,6 @@
 #include "commands/service/cs/talent/TalentLearnAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/talent/PilotTalentWriter.h"
 #include "configs/TalentConfig.h"
 #include "enums/EnumEventType.h"
@@ -16,18 +17,12 @@
 
 namespace vexar {
 
-void TalentLearnAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void TalentLearnAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_talentConfig);
 }
 
-void TalentLearnAckCMD::execute(const protocol::Channel2U_LearnTalent& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void TalentLearnAckCMD::answered(const protocol::Channel2U_LearnTalent& answer) {
     const auto& player = m_selfModel->playerVO;
     std::optional<std::int32_t> powerBefore;
     if (player->checkPoiltInMainTroop(platform::num::toUint32(answer.npilotdbid()))) {

@@ -4,13 +4,9 @@
 // alert only.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_LearnTalent;
@@ -21,13 +17,11 @@ namespace vexar {
 class SelfModel;
 class TalentConfig;
 
-class TalentLearnAckCMD : public MessageCommand<protocol::Channel2U_LearnTalent> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_LearnTalent& answer) override;
-
+class TalentLearnAckCMD : public WaitedAnswerCMD<protocol::Channel2U_LearnTalent> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_LearnTalent& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<TalentConfig> m_talentConfig;
 };

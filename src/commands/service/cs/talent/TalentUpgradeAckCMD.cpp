@@ -1,5 +1,6 @@
 #include "commands/service/cs/talent/TalentUpgradeAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "commands/service/cs/talent/PilotTalentWriter.h"
 #include "configs/TalentConfig.h"
 #include "enums/EnumEventType.h"
@@ -15,18 +16,12 @@
 
 namespace vexar {
 
-void TalentUpgradeAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void TalentUpgradeAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_talentConfig);
 }
 
-void TalentUpgradeAckCMD::execute(const protocol::Channel2U_UpGradeTalent& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void TalentUpgradeAckCMD::answered(const protocol::Channel2U_UpGradeTalent& answer) {
     const auto& player = m_selfModel->playerVO;
     std::optional<std::int32_t> powerBefore;
     if (answer.npilotdbid() != 0 &&

@@ -4,13 +4,9 @@
 // the combat-power effect. Refused: the error-code alert only.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_UpGradeTalent;
@@ -21,13 +17,11 @@ namespace vexar {
 class SelfModel;
 class TalentConfig;
 
-class TalentUpgradeAckCMD : public MessageCommand<protocol::Channel2U_UpGradeTalent> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_UpGradeTalent& answer) override;
-
+class TalentUpgradeAckCMD : public WaitedAnswerCMD<protocol::Channel2U_UpGradeTalent> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_UpGradeTalent& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<TalentConfig> m_talentConfig;
 };

@@ -1,5 +1,6 @@
 #include "commands/service/cs/task/CDKeyCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/CDKeyItemConfig.h"
 #include "enums/EnumEventType.h"
 #include "global/GlobalString.h"
@@ -16,17 +17,11 @@
 
 namespace vexar {
 
-void CDKeyCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void CDKeyCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_cdKeyItemConfig);
 }
 
-void CDKeyCMD::execute(const protocol::Channel2U_CDKey& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void CDKeyCMD::answered(const protocol::Channel2U_CDKey& answer) {
     const auto row = m_cdKeyItemConfig->getCDKeyItemByID(answer.nawarditemid());
     if (!row) {
         platform::logWarning("CDKeyCMD: reward row " + std::to_string(answer.nawarditemid()) +

@@ -2,13 +2,9 @@
 // rewards of the row it names in the gift viewer, or nothing for a row the table lacks.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_CDKey;
@@ -18,13 +14,11 @@ namespace vexar {
 
 class CDKeyItemConfig;
 
-class CDKeyCMD : public MessageCommand<protocol::Channel2U_CDKey> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_CDKey& answer) override;
-
+class CDKeyCMD : public WaitedAnswerCMD<protocol::Channel2U_CDKey> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_CDKey& answer) override;
+
     std::shared_ptr<CDKeyItemConfig> m_cdKeyItemConfig;
 };
 

@@ -1,5 +1,6 @@
 #include "commands/service/cs/task/TaskAwardCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/TaskConfig.h"
 #include "enums/EnumEventType.h"
 #include "enums/EnumGiftType.h"
@@ -31,18 +32,12 @@ void addAmount(GiftGroupVO& gift, std::int32_t type, std::int32_t amount) {
 
 } // namespace
 
-void TaskAwardCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void TaskAwardCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_taskConfig);
     injector.inject(m_taskModel);
 }
 
-void TaskAwardCMD::execute(const protocol::Channel2U_TaskAward& message) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (message.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, message.nret());
-        return;
-    }
+void TaskAwardCMD::answered(const protocol::Channel2U_TaskAward& message) {
     const std::int32_t id = message.ntaskid();
     m_taskModel->removeTask(id);
     m_dispatcher->dispatch(EnumEventType::UPDATE_TASK, m_taskModel->getTask(id));

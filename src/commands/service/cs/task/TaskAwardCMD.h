@@ -2,13 +2,9 @@
 // shows the award of its table row in the gift viewer.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
-
-namespace platform {
-class EventDispatcher;
-}
 
 namespace protocol {
 class Channel2U_TaskAward;
@@ -19,13 +15,11 @@ namespace vexar {
 class TaskConfig;
 class TaskModel;
 
-class TaskAwardCMD : public MessageCommand<protocol::Channel2U_TaskAward> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_TaskAward& message) override;
-
+class TaskAwardCMD : public WaitedAnswerCMD<protocol::Channel2U_TaskAward> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_TaskAward& message) override;
+
     std::shared_ptr<TaskConfig> m_taskConfig;
     std::shared_ptr<TaskModel> m_taskModel;
 };

@@ -1,5 +1,6 @@
 #include "commands/service/cs/vexar/AdvancedOrganismAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "configs/AdvanceConfig.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
@@ -15,19 +16,13 @@
 
 namespace vexar {
 
-void AdvancedOrganismAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void AdvancedOrganismAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
     injector.inject(m_advanceConf);
 }
 
 // Silver and the bag change by the server's own pushes; the list keeps its order.
-void AdvancedOrganismAckCMD::execute(const protocol::Channel2U_AdvancedOrganism& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void AdvancedOrganismAckCMD::answered(const protocol::Channel2U_AdvancedOrganism& answer) {
     PlayerVO& player = *m_selfModel->playerVO;
     const auto dbid = static_cast<std::uint32_t>(answer.norgandbid());
     const auto mech = player.getVexarByDBID(dbid);

@@ -5,7 +5,7 @@
 // does not hold changes no mech but still takes the consumed twin away.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -13,25 +13,19 @@ namespace protocol {
 class Channel2U_AdvancedOrganism;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class AdvanceConfig;
 class SelfModel;
 
-class AdvancedOrganismAckCMD : public MessageCommand<protocol::Channel2U_AdvancedOrganism> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_AdvancedOrganism& answer) override;
-
+class AdvancedOrganismAckCMD : public WaitedAnswerCMD<protocol::Channel2U_AdvancedOrganism> {
 private:
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_AdvancedOrganism& answer) override;
+
     // Takes the consumed twin out of the player's mechs; false when the answer names none held.
     bool removeTwin(const protocol::Channel2U_AdvancedOrganism& answer);
 
-    platform::EventDispatcher* m_dispatcher = nullptr;
     std::shared_ptr<SelfModel> m_selfModel;
     std::shared_ptr<AdvanceConfig> m_advanceConf;
 };

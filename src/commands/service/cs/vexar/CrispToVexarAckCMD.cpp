@@ -1,5 +1,6 @@
 #include "commands/service/cs/vexar/CrispToVexarAckCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "common/MessageVO.h"
 #include "configs/CrispConfig.h"
 #include "enums/EnumEventType.h"
@@ -13,18 +14,12 @@
 
 namespace vexar {
 
-void CrispToVexarAckCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void CrispToVexarAckCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_crispConf);
 }
 
 // A fragment the table lacks names no mech: the success text then names none.
-void CrispToVexarAckCMD::execute(const protocol::Channel2U_CrispToVexar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void CrispToVexarAckCMD::answered(const protocol::Channel2U_CrispToVexar& answer) {
     const auto crisp = m_crispConf->getCrispByID(static_cast<std::uint32_t>(answer.ncrispid()));
     const std::string name = crisp && crisp->vexar ? crisp->vexar->name : std::string();
     auto alert = ObjectPool::borrow<MessageVO>();

@@ -3,7 +3,7 @@
 // The new mech and the fragments' new count come by their own pushes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_CrispToVexar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class CrispConfig;
 
-class CrispToVexarAckCMD : public MessageCommand<protocol::Channel2U_CrispToVexar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_CrispToVexar& answer) override;
-
+class CrispToVexarAckCMD : public WaitedAnswerCMD<protocol::Channel2U_CrispToVexar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_CrispToVexar& answer) override;
+
     std::shared_ptr<CrispConfig> m_crispConf;
 };
 

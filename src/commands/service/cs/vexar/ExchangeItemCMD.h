@@ -2,25 +2,17 @@
 // text of the result code. The items spent and the thing gained come by their own pushes.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 namespace protocol {
 class Channel2U_BuyHonorShopItem;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
-class ExchangeItemCMD : public MessageCommand<protocol::Channel2U_BuyHonorShopItem> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_BuyHonorShopItem& answer) override;
-
+class ExchangeItemCMD : public WaitedAnswerCMD<protocol::Channel2U_BuyHonorShopItem> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void answered(const protocol::Channel2U_BuyHonorShopItem& answer) override;
 };
 
 } // namespace vexar

@@ -1,5 +1,6 @@
 #include "commands/service/cs/vexar/SellOrganismCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
@@ -8,17 +9,11 @@
 
 namespace vexar {
 
-void SellOrganismCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SellOrganismCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void SellOrganismCMD::execute(const protocol::Channel2U_SellOrganism& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SellOrganismCMD::answered(const protocol::Channel2U_SellOrganism& answer) {
     m_selfModel->removeVexar(static_cast<std::uint32_t>(answer.norgandbid()));
     m_dispatcher->dispatch(EnumEventType::UPDATE_PILOT_LIST);
 }

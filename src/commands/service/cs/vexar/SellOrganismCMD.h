@@ -3,7 +3,7 @@
 // error and changes nothing. The silver comes by the money push.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_SellOrganism;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
 
-class SellOrganismCMD : public MessageCommand<protocol::Channel2U_SellOrganism> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SellOrganism& answer) override;
-
+class SellOrganismCMD : public WaitedAnswerCMD<protocol::Channel2U_SellOrganism> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SellOrganism& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

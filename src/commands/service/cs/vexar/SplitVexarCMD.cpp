@@ -1,5 +1,6 @@
 #include "commands/service/cs/vexar/SplitVexarCMD.h"
 
+#include "commands/service/cs/WaitedAnswerCMDImpl.h"
 #include "enums/EnumEventType.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
@@ -13,17 +14,11 @@
 
 namespace vexar {
 
-void SplitVexarCMD::inject(platform::Injector& injector) {
-    m_dispatcher = &injector.dispatcher();
+void SplitVexarCMD::injectRest(platform::Injector& injector) {
     injector.inject(m_selfModel);
 }
 
-void SplitVexarCMD::execute(const protocol::Channel2U_SplitVexar& answer) {
-    m_dispatcher->dispatch(EnumEventType::REMOVE_WAIT);
-    if (answer.nret() != 0) {
-        m_dispatcher->dispatch(EnumEventType::ERROR_CODE, answer.nret());
-        return;
-    }
+void SplitVexarCMD::answered(const protocol::Channel2U_SplitVexar& answer) {
     auto& pairs = m_selfModel->playerVO->vexarWithPilotVec;
     const auto dbid = static_cast<std::uint32_t>(answer.nvexardbid());
     const auto found = std::find_if(pairs.begin(), pairs.end(), [&](const auto& pair) { return pair && pair->dbID == dbid; });

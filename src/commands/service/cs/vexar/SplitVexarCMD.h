@@ -3,7 +3,7 @@
 // and a pair the client does not hold is ignored.
 #pragma once
 
-#include "services/MessageCommand.h"
+#include "commands/service/cs/WaitedAnswerCMD.h"
 
 #include <memory>
 
@@ -11,21 +11,15 @@ namespace protocol {
 class Channel2U_SplitVexar;
 }
 
-namespace platform {
-class EventDispatcher;
-}
-
 namespace vexar {
 
 class SelfModel;
 
-class SplitVexarCMD : public MessageCommand<protocol::Channel2U_SplitVexar> {
-public:
-    void inject(platform::Injector& injector) override;
-    void execute(const protocol::Channel2U_SplitVexar& answer) override;
-
+class SplitVexarCMD : public WaitedAnswerCMD<protocol::Channel2U_SplitVexar> {
 private:
-    platform::EventDispatcher* m_dispatcher = nullptr;
+    void injectRest(platform::Injector& injector) override;
+    void answered(const protocol::Channel2U_SplitVexar& answer) override;
+
     std::shared_ptr<SelfModel> m_selfModel;
 };
 

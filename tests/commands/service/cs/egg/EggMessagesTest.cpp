@@ -285,5 +285,22 @@ TEST_F(EggMessagesTest, AClaimMarksTheRowOfItsRankOrShowsTheRefusal) {
     EXPECT_EQ(claim(0, 1), Strings{"REMOVE_WAIT"}) << "before any board";
 }
 
+TEST_F(EggMessagesTest, AClaimOfTheFirstOrTheLastRankMarksItsRowAlone) {
+    for (const std::int32_t rank : {1, 3}) {
+        eggs->arrBingo = std::vector<EggModel::BingoUser>{{1, "a", 10, 0}, {2, "b", 20, 0}, {3, "c", 30, 0}};
+        protocol::Channel2U_AwardBingoEgg answer;
+        answer.set_nret(0);
+        answer.set_nrank(rank);
+        answer.set_nbackgold(0);
+        receive(4441, answer);
+        std::vector<std::int32_t> marks;
+        for (const auto& row : *eggs->arrBingo) {
+            marks.push_back(row.baward);
+        }
+        EXPECT_EQ(marks, rank == 1 ? (std::vector<std::int32_t>{1, 0, 0}) : (std::vector<std::int32_t>{0, 0, 1}))
+            << "rank " << rank;
+    }
+}
+
 } // namespace
 } // namespace eggtest

@@ -167,6 +167,31 @@ TEST_F(ItemMessagesTest, OpenedBoxesShowEveryRewardInOrderByItsIdsRange) {
         << "an unknown record still lists its reward, empty";
 }
 
+TEST_F(ItemMessagesTest, EachRangeOfRewardIdsEndsExactlyAtItsBound) {
+    const struct {
+        std::int32_t id;
+        std::int32_t type;
+    } cases[] = {{1000, vexar::EnumGiftType::VEXAR}, {1001, vexar::EnumGiftType::PILOT},
+                 {2000, vexar::EnumGiftType::PILOT}, {2001, vexar::EnumGiftType::EQUIP},
+                 {3000, vexar::EnumGiftType::EQUIP}, {3001, vexar::EnumGiftType::ITEM},
+                 {5000, vexar::EnumGiftType::ITEM},  {5001, vexar::EnumGiftType::CRISP},
+                 {7999, vexar::EnumGiftType::CRISP}, {8006, vexar::EnumGiftType::CRISP}};
+    auto answer = opened(0, {});
+    for (const auto& c : cases) {
+        auto* award = answer.add_vawards();
+        award->set_nitemid(c.id);
+        award->set_ncount(1);
+    }
+    receive(4485, answer);
+    ASSERT_EQ(gifts.size(), 1u);
+    ASSERT_TRUE(gifts[0].gift);
+    const auto& shown = gifts[0].gift->vecGift;
+    ASSERT_EQ(shown.size(), std::size(cases));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i]->type, cases[i].type) << "id " << cases[i].id;
+    }
+}
+
 TEST_F(ItemMessagesTest, AnOpeningWithoutRewardsStillShowsThePopupAndARefusalOnlyItsError) {
     receive(4485, opened(0, {}));
     ASSERT_EQ(gifts.size(), 1u);

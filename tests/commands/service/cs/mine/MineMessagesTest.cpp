@@ -194,6 +194,22 @@ TEST_F(MineMessagesTest, AListWithoutMinesOrOfAnUnknownGradeLeavesTheNextOpening
     EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "grade 3"));
 }
 
+TEST_F(MineMessagesTest, AListIsKeptForTheFirstAndTheLastGradeAndDroppedJustOutside) {
+    const struct {
+        std::int32_t grade;
+        bool kept;
+    } cases[] = {{0, false}, {1, true}, {vexar::MineModel::GRADE_COUNT, true}, {vexar::MineModel::GRADE_COUNT + 1, false}};
+    std::int32_t dbID = 20;
+    for (const auto& c : cases) {
+        protocol::Channel2U_MineOwnerInfo list;
+        list.set_nminequality(c.grade);
+        fillOwner(*list.add_vmineowners(), ++dbID, 101, 0);
+        receive(4276, list);
+        EXPECT_EQ(model->getMineByDBID(static_cast<std::uint32_t>(dbID)) != nullptr, c.kept) << "grade " << c.grade;
+        EXPECT_EQ(model->mines(c.grade) != nullptr, c.kept) << "grade " << c.grade;
+    }
+}
+
 TEST_F(MineMessagesTest, OwnerChangesSetTheHolderAndThePlayersHeldMark) {
     listMines({0, 2002, 0});
     counters(3, false);
@@ -318,6 +334,36 @@ TEST_F(MineMessagesTest, PurchaseShowsItsRowsDiamondPriceAndTappedTwiceBeforeIts
     receive(4286, answer);
     client.tap(*buy);
     EXPECT_EQ(sentBytes(), (Bytes{0x04, 0x00, 0xBD, 0x10, 0x08, 0x02})) << "the answer lets the next one go";
+}
+
+TEST_F(MineMessagesTest, MyMineTurnsToThePageOfTheOwnMineAtEitherEndOfTheList) {
+    const struct {
+        std::size_t own;
+        std::int32_t page;
+    } cases[] = {{0, 0}, {8, 0}, {9, 1}, {17, 1}};
+    for (const auto& c : cases) {
+        // Eighteen mines, two pages of nine, the player's at that place.
+        protocol::Channel2U_MineOwnerInfo list;
+        list.set_nminequality(1);
+        for (std::size_t i = 0; i < 18; ++i) {
+            const std::int32_t holder = i == c.own ? static_cast<std::int32_t>(SELF) : 0;
+            fillOwner(*list.add_vmineowners(), static_cast<std::int32_t>(i) + 1, 101, holder, holder == 0 ? "" : "Me");
+        }
+        receive(4276, list);
+        raise(EnumProto::U2CHANEL_NMID_Mine_Req, 1);
+        ASSERT_TRUE(client.runUntil([] {
+            const auto map = vexar::cachedWindow<vexar::MineWnd>();
+            return map && map->stage() && testsupport::firstOfType<vexar::TabMainMine>(map);
+        }));
+        const auto tab = testsupport::firstOfType<vexar::TabMainMine>(vexar::cachedWindow<vexar::MineWnd>());
+        tab->currPage(c.page == 0 ? 1 : 0);
+        const auto button = testsupport::firstBelow(tab, "btnselfmine");
+        ASSERT_TRUE(button);
+        alerts.clear();
+        client.tap(*button);
+        EXPECT_EQ(tab->currentPage(), c.page) << "the own mine at " << c.own;
+        EXPECT_TRUE(alerts.empty()) << "the own mine at " << c.own;
+    }
 }
 
 TEST_F(MineMessagesTest, APurchaseSetsTheServersCountAndARefusalChangesNothing) {

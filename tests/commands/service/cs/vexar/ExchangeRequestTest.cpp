@@ -1,7 +1,7 @@
 // The exchange's request and answer in the whole client: the honour shop's purchase message sent
 // under the exchange's id with the offered thing and one unit, the success text, and a refusal's
 // error text.
-#include "MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "common/MessageVO.h"
 #include "enums/EnumEventType.h"

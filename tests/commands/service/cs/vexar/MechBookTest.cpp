@@ -1,6 +1,6 @@
 // The mech book's lists as the game server pushes them: the book replaces both lists, an
 // addition appends to the list its flag names and to no other.
-#include "MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "models/SelfModel.h"
 #include "protocol/vexar.pb.h"

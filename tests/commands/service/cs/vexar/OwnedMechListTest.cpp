@@ -2,7 +2,7 @@
 // replaces the list whole and sorts it; single new mechs appended and sorted in; the gold-egg
 // list and the unworn equipment kept beside it; and nothing of a half-received list crossing
 // into the next login.
-#include "MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/vexar/AllVexarCMD.h"

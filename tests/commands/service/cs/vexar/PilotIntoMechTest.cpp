@@ -1,7 +1,7 @@
 // Seating a pilot in a mech and taking the pair apart in the whole client: the requests' bytes,
 // the pair updated in place or added with its pilot and full HP, the batch count that holds the
 // re-sort back and its reset at a new login, and refused answers that change nothing.
-#include "MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "commands/common/NewLoginHooks.h"
 #include "commands/service/cs/vexar/ComposeVexarAckCMD.h"

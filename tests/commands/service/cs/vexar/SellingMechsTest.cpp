@@ -1,7 +1,7 @@
 // Selling mechs in the whole client: the single sale's request and answer, the sold mech leaving
 // its pair, its troop position and its pieces (which join the free pieces), a refused sale that
 // changes nothing, and the sale of every silver mech, which removes them only on the answer.
-#include "MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "enums/EnumEventType.h"
 #include "enums/EnumEquip.h"

@@ -1,7 +1,7 @@
 // The troop push after the owned mechs: pairs placed into their troops part by part, the pair
 // list replaced by the last part, the main troop's mechs sorted first, and the troop power the
 // city shows taken from the mechs the server listed.
-#include "MechClient.h"
+#include "support/client/MechClient.h"
 
 #include "enums/EnumEventType.h"
 #include "models/vo/PlayerVO.h"
