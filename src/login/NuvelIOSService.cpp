@@ -19,9 +19,9 @@
 #include "platform/log/Log.h"
 #include "platform/native/ExtensionContext.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
 #include "services/HTTPLoader.h"
 #include "services/SocketService.h"
+#include "services/ids/PayIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "tqfw/util/TimerManager.h"
 

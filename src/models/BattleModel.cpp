@@ -15,7 +15,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
+#include "services/ids/BattleIds.h"
+#include "services/ids/FloorBattleIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "tqfw/util/TimerManager.h"
 

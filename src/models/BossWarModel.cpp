@@ -12,7 +12,7 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/time/Clock.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
 
 #include <cmath>
 

@@ -8,8 +8,8 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/log/Log.h"
 #include "protocol/pay.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/PayIds.h"
 
 #include <algorithm>
 #include <chrono>

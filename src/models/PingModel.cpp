@@ -8,8 +8,8 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/LoginIds.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/List.h"
-#include "services/EnumProto.h"
+#include "services/ids/FightIds.h"
 #include "support/ChildPath.h"
 #include "support/Colours.h"
 #include "uis/arena/ArenaWnd.h"
@@ -34,7 +34,7 @@ namespace {
 
 using vexar::ArenaWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class ArenaEndToEndTest : public apptest::SandboxClientTest {
 protected:

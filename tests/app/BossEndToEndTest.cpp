@@ -18,7 +18,8 @@
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "protocol/bosswar.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
+#include "services/ids/FightIds.h"
 #include "support/ChildPath.h"
 #include "uis/boss/BossFightRankWnd.h"
 #include "uis/boss/BossFightWnd.h"
@@ -36,7 +37,7 @@ namespace {
 using vexar::BossFightRankWnd;
 using vexar::BossFightWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 // 27 December 2026, 12:00 in the servers' zone (UTC-5): the noon war of the served schedule,
 // 30 minutes long; the test begins ten minutes into it.

@@ -11,7 +11,7 @@
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
 #include "views/TQViewManager.h"

@@ -7,7 +7,7 @@
 #include "global/GlobalVar.h"
 #include "platform/container/Container.h"
 #include "platform/display/TextField.h"
-#include "services/EnumProto.h"
+#include "services/ids/FightIds.h"
 #include "support/Colours.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class DailyBattleEndToEndTest : public apptest::SandboxClientTest {
 protected:

@@ -11,7 +11,8 @@
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
-#include "services/EnumProto.h"
+#include "services/ids/BattleIds.h"
+#include "services/ids/FightIds.h"
 #include "support/Colours.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class FightEndToEndTest : public apptest::SandboxClientTest {
 protected:

@@ -14,7 +14,6 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/TabBar.h"
-#include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "support/Colours.h"
 #include "uis/common/DragableIcon.h"

@@ -19,7 +19,7 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/List.h"
 #include "platform/ui/ListCollection.h"
-#include "services/EnumProto.h"
+#include "services/ids/FightIds.h"
 #include "support/Colours.h"
 #include "uis/city/ViewUpgradeWnd.h"
 #include "uis/mine/MineBattleInfoWnd.h"

@@ -11,7 +11,8 @@
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
-#include "services/EnumProto.h"
+#include "services/ids/FightIds.h"
+#include "services/ids/FloorBattleIds.h"
 #include "support/Colours.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/activity/ShowActivityParam.h"
@@ -22,7 +23,7 @@
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class TowerEndToEndTest : public apptest::SandboxClientTest {
 protected:

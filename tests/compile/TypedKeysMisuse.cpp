@@ -7,9 +7,10 @@
 #include "platform/events/EventDispatcher.h"
 #include "protocol/login.pb.h"
 #include "protocol/player.pb.h"
-#include "services/EnumProto.h"
 #include "services/MessageCommand.h"
 #include "services/SocketService.h"
+#include "services/ids/LoginIds.h"
+#include "services/ids/PlayerIds.h"
 
 #include <string>
 

@@ -18,7 +18,7 @@
 #include "platform/native/FakeExtensionContext.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/login.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 #include "uis/login/SelectServerWnd.h"
 #include "views/TQViewManager.h"
 

@@ -15,7 +15,7 @@
 #include "platform/native/FakeNativeExtensions.h"
 #include "platform/native/NativeExtensions.h"
 #include "protocol/ProtoCodec.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
 #include "support/PollUntil.h"
 #include "tqfw/util/ClassDefinition.h"
 #include "tqfw/util/ClassSpace.h"

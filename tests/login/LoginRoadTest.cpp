@@ -29,7 +29,8 @@
 #include "platform/native/FakeExtensionContext.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/login.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
+#include "services/ids/LoginIds.h"
 #include "tqfw/util/ClassSpace.h"
 #include "uis/common/MessageBox.h"
 #include "uis/login/SelectServerWnd.h"
@@ -44,7 +45,7 @@ namespace {
 using testsupport::PeerFrame;
 using testsupport::ScriptedPeer;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 constexpr std::uint16_t NAMING = 4380;
 

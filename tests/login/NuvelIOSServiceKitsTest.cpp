@@ -7,7 +7,7 @@
 #include "login/ZoneVO.h"
 #include "models/vo/ChargeVO.h"
 #include "platform/native/FakeNativeExtensions.h"
-#include "services/EnumProto.h"
+#include "services/ids/PayIds.h"
 #include "support/LogCapture.h"
 
 #include <algorithm>

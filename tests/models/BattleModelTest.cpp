@@ -18,7 +18,7 @@
 #include "models/vo/ClimbFloorDataVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
+#include "services/ids/FloorBattleIds.h"
 #include "tqfw/util/TimerManager.h"
 
 #include <cmath>

@@ -10,7 +10,6 @@
 #include "models/vo/BossWarVO.h"
 #include "models/vo/GiftGroupVO.h"
 #include "platform/time/Clock.h"
-#include "services/EnumProto.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

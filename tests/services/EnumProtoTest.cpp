@@ -1,4 +1,9 @@
 #include "services/EnumProto.h"
+#include "services/ids/CommonIds.h"
+#include "services/ids/FriendIds.h"
+#include "services/ids/GuildWarMapIds.h"
+#include "services/ids/LoginIds.h"
+#include "services/ids/PlayerIds.h"
 #include "support/ProtocolDescription.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +14,7 @@
 #include <set>
 #include <string>
 
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 TEST(EnumProto, HoldsEveryIdOnceInNumericOrder) {
     const auto entries = EnumProto::entries();

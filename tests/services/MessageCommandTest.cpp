@@ -3,8 +3,8 @@
 
 #include "platform/container/BeanAddition.h"
 #include "protocol/player.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketServiceHarness.h"
+#include "services/ids/PlayerIds.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPeer.h"
 

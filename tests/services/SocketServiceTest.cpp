@@ -6,8 +6,10 @@
 #include "protocol/common.pb.h"
 #include "protocol/login.pb.h"
 #include "protocol/player.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketServiceHarness.h"
+#include "services/ids/CommonIds.h"
+#include "services/ids/LoginIds.h"
+#include "services/ids/PlayerIds.h"
 #include "support/LogCapture.h"
 #include "support/ScriptedPeer.h"
 

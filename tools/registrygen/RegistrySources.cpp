@@ -99,7 +99,7 @@ std::string keyOf(const BindingRow& row) {
 Source bindings(const std::vector<BindingRow>& rows) {
     Source source{"bindings.txt",
                   "commands/init/RegControllersCMD.h",
-                  {"enums/EnumEventType.h", "services/EnumProto.h", "services/SocketEvents.h"},
+                  {"enums/EnumEventType.h", "services/SocketEvents.h", "services/ids/AllIds.h"},
                   {}};
     std::ostringstream body;
     body << "std::span<const platform::CommandBinding> RegControllersCMD::bindings() {\n";
@@ -118,7 +118,7 @@ Source bindings(const std::vector<BindingRow>& rows) {
 
 // In numeric order of the ids.
 Source registrations(const std::vector<BindingRow>& rows) {
-    Source source{"bindings.txt", "commands/init/RegProtosCMD.h", {"services/EnumProto.h"}, {}};
+    Source source{"bindings.txt", "commands/init/RegProtosCMD.h", {"services/ids/AllIds.h"}, {}};
     std::vector<const BindingRow*> registered;
     for (const auto& row : rows) {
         if (row.registered()) {

@@ -3,13 +3,13 @@
 // catalogue, the client's event names and the sources, and writes the registry code into
 // OUTPUT_DIR. A list with a fault
 // writes nothing; every fault is printed, and the exit status is 1.
+#include "registrygen/GeneratorMain.h"
 #include "registrygen/RegistryData.h"
 #include "registrygen/RegistrySources.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -18,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace vexar::registrygen;
-
-std::optional<std::string> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 std::string required(const fs::path& path) {
     auto text = readFile(path);
@@ -45,7 +37,8 @@ bool write(const fs::path& path, const std::string& text) {
     return static_cast<bool>(out);
 }
 
-int run(const fs::path& sources, const fs::path& output, const fs::path& folder) {
+int run(const GeneratorPaths& paths) {
+    const auto& [sources, output, folder] = paths;
     ClientFacts facts;
     facts.messageIds = readCatalogue(required(sources / "protocol" / "messages.json"));
     facts.localEvents = readEventNames(required(sources / "enums" / "EnumEventType.h"));
@@ -72,16 +65,5 @@ int run(const fs::path& sources, const fs::path& output, const fs::path& folder)
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 && argc != 4) {
-        std::cerr << "usage: vexar_registrygen SOURCE_DIR OUTPUT_DIR [LISTS_DIR]\n";
-        return 2;
-    }
-    try {
-        const fs::path sources = argv[1];
-        return run(sources, argv[2],
-                   argc == 4 ? fs::path(argv[3]) : sources / "commands" / "init" / "registry");
-    } catch (const std::exception& error) {
-        std::cerr << "vexar_registrygen: " << error.what() << '\n';
-        return 1;
-    }
+    return generatorMain("vexar_registrygen", fs::path("commands") / "init" / "registry", argc, argv, run);
 }

@@ -7,7 +7,7 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "sandbox/Sandbox.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 #include "soak/HarnessRun.h"
 #include "soak/ProcessUsage.h"
 #include "soak/SoakScripts.h"

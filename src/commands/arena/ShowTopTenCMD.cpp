@@ -1,8 +1,8 @@
 #include "commands/arena/ShowTopTenCMD.h"
 
 #include "platform/container/Injector.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/ArenaIds.h"
 #include "uis/arena/TopTenWnd.h"
 #include "views/TQViewManager.h"
 

@@ -4,7 +4,7 @@
 #include "models/vo/BossWarVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
 #include "uis/boss/BossFightRankWnd.h"
 #include "views/WindowOpener.h"
 

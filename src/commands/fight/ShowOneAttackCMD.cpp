@@ -17,7 +17,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/sound/SoundManager.h"
-#include "services/EnumProto.h"
+#include "services/ids/FightIds.h"
 #include "uis/fight/FightLoseWnd.h"
 #include "uis/fight/FightWinWnd.h"
 #include "uis/floorbattle/FightFloorLoseWnd.h"

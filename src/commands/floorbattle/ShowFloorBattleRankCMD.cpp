@@ -6,7 +6,7 @@
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/RankIds.h"
 #include "uis/floorbattle/FloorBattleRankWnd.h"
 #include "views/WindowOpener.h"
 

@@ -9,8 +9,8 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guide.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/GuideIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -4,7 +4,7 @@
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "uis/chat/ChatPanel.h"
 #include "uis/guild/GuildWnd.h"
 #include "views/TQViewManager.h"

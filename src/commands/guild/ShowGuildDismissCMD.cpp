@@ -5,7 +5,6 @@
 #include "models/vo/GuildMemberVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
 #include "uis/guild/GuildDismissWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"

@@ -4,7 +4,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/ListCollection.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "uis/guild/GuildEventWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"

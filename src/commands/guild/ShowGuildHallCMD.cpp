@@ -3,7 +3,7 @@
 #include "models/GuildModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "uis/guild/GuildHallWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"

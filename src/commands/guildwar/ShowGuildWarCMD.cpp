@@ -4,7 +4,7 @@
 #include "models/vo/GuildWarVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarIds.h"
 #include "uis/guildwar/GuildWarWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"

@@ -8,8 +8,8 @@
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "protocol/login.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/LoginIds.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "models/vo/CollectVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/LotteryIds.h"
 #include "uis/studio/StudioWnd.h"
 #include "views/WindowOpener.h"
 

@@ -9,7 +9,7 @@
 #include "platform/app/Timer.h"
 #include "platform/log/Log.h"
 #include "platform/text/Text.h"
-#include "services/EnumProto.h"
+#include "services/ids/PayIds.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 #include "global/GlobalString.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/ActivityIds.h"
 
 namespace vexar {
 

@@ -8,7 +8,7 @@
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GiftIds.h"
 
 namespace vexar {
 

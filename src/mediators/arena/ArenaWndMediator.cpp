@@ -13,7 +13,7 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
+#include "services/ids/ArenaIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -10,7 +10,7 @@
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/ArenaIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

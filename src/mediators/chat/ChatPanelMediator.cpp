@@ -5,7 +5,7 @@
 #include "models/SelfModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/ChatIds.h"
 
 namespace vexar {
 

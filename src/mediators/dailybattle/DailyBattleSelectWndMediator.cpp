@@ -13,7 +13,7 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
+#include "services/ids/BattleIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/EggIds.h"
 #include "uis/common/ViewMSParam.h"
 
 namespace vexar {

@@ -15,7 +15,7 @@
 #include "models/vo/VexarBaseVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/EggIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/egg/OpenEggParam.h"
 

@@ -7,8 +7,8 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/EggIds.h"
 
 namespace vexar {
 

@@ -9,7 +9,7 @@
 #include "models/vo/VexarVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/EquipIds.h"
 #include "uis/common/EquipFirmParam.h"
 #include "uis/common/ViewEquipParam.h"
 

@@ -10,7 +10,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
+#include "services/ids/EquipIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -14,7 +14,7 @@
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/EvolutionIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <algorithm>

@@ -16,7 +16,7 @@
 #include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
+#include "services/ids/EvolutionIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -10,8 +10,8 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/chamber.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/ChamberIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <algorithm>

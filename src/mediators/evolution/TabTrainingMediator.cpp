@@ -20,7 +20,7 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
+#include "services/ids/EvolutionIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/SwipePane.h"

@@ -18,7 +18,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/display/TextMarkup.h"
-#include "services/EnumProto.h"
+#include "services/ids/HonorShopIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ExchangeItemParam.h"
 #include "uis/common/ViewEquipParam.h"

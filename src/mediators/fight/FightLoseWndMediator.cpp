@@ -13,7 +13,7 @@
 #include "models/vo/VexarVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/BattleIds.h"
 #include "uis/common/RurudParam.h"
 #include "uis/common/ShowAllEquipParam.h"
 #include "uis/common/ShowPilotStrengthenParam.h"

@@ -9,7 +9,7 @@
 #include "models/vo/ClimbFloorDataVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/FloorBattleIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -10,7 +10,7 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/FormationIds.h"
 #include "uis/common/TroopVexarParam.h"
 
 namespace vexar {

@@ -10,7 +10,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/FormationIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

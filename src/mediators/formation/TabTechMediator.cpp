@@ -9,8 +9,8 @@
 #include "models/vo/TechVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/FormationIds.h"
 
 namespace vexar {
 

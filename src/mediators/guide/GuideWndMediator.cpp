@@ -14,7 +14,7 @@
 #include "platform/container/Injector.h"
 #include "platform/display/MovieClip.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuideIds.h"
 #include "views/WindowOpener.h"
 
 #include <algorithm>

@@ -11,8 +11,8 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guild.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/GuildIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -6,8 +6,8 @@
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/GuildIds.h"
 
 namespace vexar {
 

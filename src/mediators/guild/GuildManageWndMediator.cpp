@@ -9,7 +9,7 @@
 #include "models/vo/GuildMemberVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -12,7 +12,7 @@
 #include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/guild/ManageGuildParam.h"
 

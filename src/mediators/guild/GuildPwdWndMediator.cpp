@@ -8,7 +8,7 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/text/Text.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "uis/guild/ManageGuildParam.h"
 #include "views/WindowOpener.h"
 

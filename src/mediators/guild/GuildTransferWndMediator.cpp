@@ -5,7 +5,7 @@
 #include "models/vo/GuildMemberVO.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "uis/guild/ManageGuildParam.h"
 
 namespace vexar {

@@ -10,7 +10,7 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <array>

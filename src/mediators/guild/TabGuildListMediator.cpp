@@ -7,8 +7,8 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guild.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/GuildIds.h"
 #include "uis/guild/GuildEntryWnd.h"
 #include "views/WindowOpener.h"
 

@@ -6,7 +6,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarRoomIds.h"
 
 namespace vexar {
 namespace {

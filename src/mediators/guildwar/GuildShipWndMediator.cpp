@@ -3,7 +3,7 @@
 #include "enums/EnumEventType.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarRoomIds.h"
 
 namespace vexar {
 

@@ -6,7 +6,7 @@
 #include "models/GuildModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarIds.h"
 #include "uis/guildwar/GuildWarAwardData.h"
 #include "views/WindowOpener.h"
 

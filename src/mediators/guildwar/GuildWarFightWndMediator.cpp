@@ -17,7 +17,8 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/sound/SoundManager.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarIds.h"
+#include "services/ids/GuildWarMapIds.h"
 
 #include <algorithm>
 

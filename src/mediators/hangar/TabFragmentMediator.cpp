@@ -9,8 +9,8 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/vexar.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/VexarIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ShowAllMSParam.h"
 

@@ -1,7 +1,7 @@
 #include "mediators/item/OpenItemWndMediator.h"
 
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/ItemIds.h"
 #include "uis/common/OpenItemExParam.h"
 
 namespace vexar {

@@ -1,7 +1,7 @@
 #include "mediators/item/SellItemWndMediator.h"
 
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/ItemIds.h"
 
 namespace vexar {
 

@@ -4,7 +4,7 @@
 #include "login/NameAndHeadVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 
 namespace vexar {
 

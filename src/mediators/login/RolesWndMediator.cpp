@@ -2,7 +2,7 @@
 
 #include "login/RoleVO.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 
 namespace vexar {
 

@@ -6,7 +6,7 @@
 #include "models/LotteryModel.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/LotteryIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

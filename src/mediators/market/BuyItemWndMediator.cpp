@@ -1,7 +1,7 @@
 #include "mediators/market/BuyItemWndMediator.h"
 
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/MarketIds.h"
 
 namespace vexar {
 

@@ -20,7 +20,7 @@
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/MarketIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ItemCountParam.h"
 #include "uis/common/ViewEquipParam.h"

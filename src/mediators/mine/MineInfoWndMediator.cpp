@@ -3,7 +3,7 @@
 #include "enums/EnumEventType.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/MineIds.h"
 
 namespace vexar {
 

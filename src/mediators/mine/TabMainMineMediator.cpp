@@ -12,7 +12,7 @@
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
+#include "services/ids/MineIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/formation/FormationWnd.h"
 #include "uis/mine/MineInfoParam.h"

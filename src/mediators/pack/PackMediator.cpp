@@ -11,7 +11,7 @@
 #include "models/vo/TalentVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/ItemIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/OpenItemExParam.h"
 #include "uis/common/OpenItemParam.h"

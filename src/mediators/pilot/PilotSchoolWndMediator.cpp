@@ -13,7 +13,7 @@
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/FinishRefrashParam.h"
 #include "uis/common/ViewItemParam.h"

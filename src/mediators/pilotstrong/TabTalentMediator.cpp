@@ -12,7 +12,7 @@
 #include "models/vo/TalentVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotStrongIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ShowAllTalentParam.h"
 

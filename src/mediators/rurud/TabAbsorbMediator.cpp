@@ -13,7 +13,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
+#include "services/ids/MechGrowthIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ShowAllMSParam.h"
 #include "uis/common/ViewMSParam.h"

@@ -13,7 +13,7 @@
 #include "models/vo/VexarVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/MechGrowthIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ViewItemParam.h"
 #include "uis/common/ViewMSParam.h"

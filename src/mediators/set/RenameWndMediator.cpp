@@ -8,7 +8,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "views/WindowOpener.h"
 

@@ -12,7 +12,7 @@
 #include "platform/container/Injector.h"
 #include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotStrongIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -13,7 +13,7 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/ListCollection.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotStrongIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "mediators/task/ExchangeCodeMediator.h"
 
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/TaskIds.h"
 #include "views/WindowOpener.h"
 
 namespace vexar {

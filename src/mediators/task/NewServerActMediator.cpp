@@ -17,7 +17,7 @@
 #include "platform/container/Injector.h"
 #include "platform/container/Wiring.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GiftIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ViewEquipParam.h"
 #include "uis/common/ViewItemParam.h"

@@ -16,8 +16,8 @@
 #include "platform/display/TextMarkup.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
 #include "services/HTTPLoader.h"
+#include "services/ids/TaskIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <nlohmann/json.hpp>

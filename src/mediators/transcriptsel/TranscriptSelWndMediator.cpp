@@ -12,7 +12,7 @@
 #include "platform/events/DeferredEvent.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
-#include "services/EnumProto.h"
+#include "services/ids/BattleIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <string>

@@ -9,7 +9,7 @@
 #include "platform/container/Container.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/chat.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/ChatIds.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ namespace {
 using vexar::ChatSendVO;
 using vexar::ChatVO;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 constexpr std::uint16_t CHAT_OUT = 20483;
 constexpr std::uint16_t CHAT_IN = 20484;

@@ -18,7 +18,7 @@
 #include "platform/container/Container.h"
 #include "protocol/battle.pb.h"
 #include "protocol/fight.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/FightIds.h"
 #include "support/client/FightMessages.h"
 #include "uis/fight/FightLoseWnd.h"
 #include "uis/fight/FightWinWnd.h"
@@ -32,7 +32,7 @@ namespace fighttest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalVar;
 
 const std::vector<std::string> kHeard = {

@@ -4,8 +4,8 @@
 #include "global/GlobalVar.h"
 #include "models/PingModel.h"
 #include "protocol/common.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketServiceHarness.h"
+#include "services/ids/CommonIds.h"
 #include "support/LogCapture.h"
 
 #include <cmath>

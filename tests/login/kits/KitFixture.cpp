@@ -9,7 +9,7 @@
 #include "models/SelfModel.h"
 #include "models/vo/ChargeVO.h"
 #include "platform/store/StoreFolder.h"
-#include "services/EnumProto.h"
+#include "services/ids/PayIds.h"
 #include "support/ZlibXmlBuilder.h"
 #include "tqfw/util/Cookie.h"
 

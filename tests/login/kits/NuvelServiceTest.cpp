@@ -8,7 +8,7 @@
 #include "login/LoginModel.h"
 #include "login/StoreReceipt.h"
 #include "models/vo/ChargeVO.h"
-#include "services/EnumProto.h"
+#include "services/ids/PayIds.h"
 
 namespace kittest {
 namespace {

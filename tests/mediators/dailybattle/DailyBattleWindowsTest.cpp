@@ -15,7 +15,7 @@
 #include "platform/container/Container.h"
 #include "platform/display/TextField.h"
 #include "platform/signal/Connection.h"
-#include "services/EnumProto.h"
+#include "services/ids/BattleIds.h"
 #include "support/client/ClientHarness.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/SwfHelper.h"
@@ -31,7 +31,7 @@ namespace {
 
 using vexar::DailyBattleSelectWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalVar;
 
 class DailyBattleWindowsTest : public testing::Test {

@@ -15,7 +15,7 @@
 #include "platform/ui/List.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/rank.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/RankIds.h"
 #include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
@@ -33,7 +33,7 @@ namespace towertest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::FloorBattleRankWnd;
 using vexar::GlobalVar;
 

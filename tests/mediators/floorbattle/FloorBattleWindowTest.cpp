@@ -13,7 +13,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "platform/signal/Connection.h"
-#include "services/EnumProto.h"
+#include "services/ids/FloorBattleIds.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/SwfHelper.h"
@@ -27,7 +27,7 @@ namespace towertest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::FloorBattleWnd;
 using vexar::GlobalVar;
 

@@ -14,9 +14,9 @@
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
+#include "services/ids/GuideIds.h"
 #include "uis/guide/GuideWnd.h"
 #include "views/TQViewManager.h"
-#include "services/EnumProto.h"
 #include "views/WindowOpener.h"
 
 #include <cctype>

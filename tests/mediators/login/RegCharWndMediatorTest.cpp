@@ -7,7 +7,7 @@
 #include "mediators/login/LoginWindowsHarness.h"
 #include "platform/random/Random.h"
 #include "platform/ui/TextInput.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 #include "support/LogCapture.h"
 #include "uis/login/RegCharWnd.h"
 #include "views/TQViewManager.h"

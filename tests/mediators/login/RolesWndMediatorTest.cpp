@@ -9,7 +9,7 @@
 #include "global/GlobalVar.h"
 #include "login/RoleVO.h"
 #include "mediators/login/LoginWindowsHarness.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 #include "uis/login/RoleItemUI.h"
 #include "uis/login/RolesWnd.h"
 #include "views/TQViewManager.h"

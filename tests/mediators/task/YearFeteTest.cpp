@@ -15,7 +15,7 @@
 #include "platform/display/Button.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/TextInput.h"
-#include "services/EnumProto.h"
+#include "services/ids/TaskIds.h"
 #include "support/ChildPath.h"
 #include "support/ContentServer.h"
 #include "support/PollUntil.h"

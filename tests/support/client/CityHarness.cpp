@@ -37,7 +37,8 @@
 #include "platform/display/Button.h"
 #include "platform/loader/AtlasLoader.h"
 #include "platform/loader/LoaderGroup.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
+#include "services/ids/MineIds.h"
 #include "support/ChildPath.h"
 #include "uis/chat/ChatPanel.h"
 #include "uis/city/CityWnd.h"
@@ -62,7 +63,7 @@ constexpr const char* CITY_GROUP = R"(<loaders>
 
 std::vector<std::string> heardEvents() {
     using vexar::EnumEventType;
-    using vexar::EnumProto;
+    namespace EnumProto = vexar::EnumProto;
     return {EnumEventType::SHOW_ALERT.name(),      EnumEventType::LOADGROUP.name(),
             EnumEventType::NEXT_GUIDE.name(),      EnumEventType::SHOW_STUDIO.name(),
             EnumEventType::SHOW_MAILBOX.name(),    EnumEventType::SHOW_SETPANEL.name(),

@@ -2,7 +2,7 @@
 
 #include "enums/EnumEventType.h"
 #include "login/CredentialStore.h"
-#include "services/EnumProto.h"
+#include "services/ids/PayIds.h"
 #include "support/EnglishTexts.h"
 #include "support/PollUntil.h"
 #include "tqfw/util/Cookie.h"

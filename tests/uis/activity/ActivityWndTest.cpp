@@ -21,7 +21,8 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
-#include "services/EnumProto.h"
+#include "services/ids/ActivityIds.h"
+#include "services/ids/GiftIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/activity/ActivitySeven.h"
 #include "uis/activity/ActivityThree.h"
@@ -42,7 +43,7 @@ namespace {
 
 using vexar::ActivityWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class ActivityWndTest : public testsupport::GameServerMessages {
 protected:

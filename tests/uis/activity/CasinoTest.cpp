@@ -18,7 +18,6 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
 #include "protocol/activity.pb.h"
-#include "services/EnumProto.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/activity/ActivityEleven.h"
 #include "uis/activity/ActivityWnd.h"
@@ -35,7 +34,6 @@ namespace {
 
 using vexar::ActivityEleven;
 using vexar::EnumEventType;
-using vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 using Figures = std::array<std::string, ActivityEleven::REELS>;
 

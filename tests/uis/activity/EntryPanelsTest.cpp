@@ -30,7 +30,8 @@
 #include "platform/display/TextField.h"
 #include "platform/display/TextMarkup.h"
 #include "platform/time/Clock.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
+#include "services/ids/FloorBattleIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/activity/ActivityFive.h"
 #include "uis/activity/ActivityFour.h"
@@ -53,7 +54,7 @@ namespace {
 
 using vexar::ActivityWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GameWeekday;
 
 // 2026-12-28 00:00:00 UTC, a Monday inside the sample's top-up and casino dates.

@@ -18,7 +18,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/TextField.h"
-#include "services/EnumProto.h"
+#include "services/ids/GiftIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/activity/ActivityEight.h"
 #include "uis/activity/ActivityNine.h"
@@ -40,7 +40,7 @@ namespace {
 
 using vexar::ActivityWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 // 2026-12-28 00:00:00 UTC, inside the sample's single, daily and red-packet dates.
 constexpr double kInsideDates = 1798416000;

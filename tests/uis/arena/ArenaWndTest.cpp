@@ -22,7 +22,7 @@
 #include "platform/log/Log.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/arena.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/ArenaIds.h"
 #include "support/ChildPath.h"
 #include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
@@ -40,7 +40,7 @@ namespace {
 
 using vexar::ArenaWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class ArenaClient {
 public:

@@ -25,7 +25,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextMarkup.h"
-#include "services/EnumProto.h"
+#include "services/ids/EggIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/common/SwipeGesture.h"
@@ -49,7 +49,7 @@ namespace {
 using vexar::EggModel;
 using vexar::EggWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::EnumQuality;
 using vexar::GlobalString;
 using Strings = std::vector<std::string>;

@@ -15,7 +15,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/EquipIds.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/EquipFirmParam.h"

@@ -26,7 +26,6 @@
 #include "platform/engine/DisplayEngine.h"
 #include "platform/loader/FileLoader.h"
 #include "protocol/honorshop.pb.h"
-#include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/IconProxy.h"

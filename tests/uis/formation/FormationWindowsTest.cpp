@@ -21,8 +21,8 @@
 #include "protocol/formation.pb.h"
 #include "protocol/ProtoCodec.h"
 #include "global/GlobalVar.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/FormationIds.h"
 #include "support/FakeSocket.h"
 #include "support/IconFixture.h"
 #include "support/ScriptedPeer.h"
@@ -47,7 +47,7 @@ namespace formationtest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::FormationWnd;
 using vexar::icontest::IconView;
 

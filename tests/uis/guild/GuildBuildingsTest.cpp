@@ -20,8 +20,8 @@
 #include "platform/ui/ListCollection.h"
 #include "protocol/guild.pb.h"
 #include "protocol/honorshop.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/HonorShopIds.h"
 #include "support/ChildPath.h"
 #include "support/LogCapture.h"
 #include "uis/common/ViewGiftParam.h"
@@ -41,7 +41,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : "<missing>"; }
 

@@ -15,7 +15,7 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guild.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "support/ChildPath.h"
 #include "uis/guild/GuildWnd.h"
 #include "views/WindowOpener.h"
@@ -27,7 +27,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GuildWnd;
 
 class GuildHomeTest : public GuildClient {

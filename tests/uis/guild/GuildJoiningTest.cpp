@@ -15,7 +15,6 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/TextInput.h"
 #include "protocol/guild.pb.h"
-#include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "uis/guild/GuildEntryWnd.h"
 #include "uis/guild/TabGuildCreate.h"
@@ -29,7 +28,6 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using vexar::EnumEventType;
-using vexar::EnumProto;
 using vexar::GuildEntryWnd;
 
 protocol::msgGuildInfo guildOf(std::int32_t id, std::int32_t score = 0) {

@@ -16,7 +16,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/TextInput.h"
 #include "protocol/guild.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildIds.h"
 #include "support/ChildPath.h"
 #include "uis/guild/GuildAdWnd.h"
 #include "uis/guild/GuildApplicantWnd.h"
@@ -40,7 +40,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::ManageGuildParam;
 
 constexpr std::int32_t OWN = 1001;

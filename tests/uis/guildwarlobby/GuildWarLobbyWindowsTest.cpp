@@ -25,7 +25,7 @@
 #include "platform/ui/List.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guildwar.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarRoomIds.h"
 #include "support/ChildPath.h"
 #include "support/ContentFiles.h"
 #include "support/EnglishTexts.h"
@@ -46,7 +46,7 @@ namespace warlobbytest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 std::string textOf(const std::shared_ptr<platform::TextField>& field) { return field ? field->text() : "<missing>"; }
 

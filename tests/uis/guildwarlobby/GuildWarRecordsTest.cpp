@@ -15,7 +15,7 @@
 #include "models/vo/InGuildWarVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "protocol/guildwar.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarIds.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ namespace warlobbytest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 
 // The two names of a slot, "-" for an empty side.

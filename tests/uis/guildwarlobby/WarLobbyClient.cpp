@@ -8,7 +8,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guild.pb.h"
 #include "protocol/guildwar.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarRoomIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/guild/GuildWnd.h"
 #include "uis/guildwar/GuildShipWnd.h"

@@ -22,7 +22,6 @@
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
 #include "protocol/vexar.pb.h"
-#include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/RurudParam.h"

@@ -12,7 +12,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/ItemIds.h"
 #include "support/ChildPath.h"
 #include "support/client/ClientHarness.h"
 #include "uis/common/ItemCountParam.h"
@@ -33,7 +33,7 @@ namespace itemtest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class CountDialogsTest : public testing::Test {
 protected:

@@ -15,7 +15,7 @@
 #include "platform/display/TextField.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/loader/FileLoader.h"
-#include "services/EnumProto.h"
+#include "services/ids/HonorShopIds.h"
 #include "support/ChildPath.h"
 #include "support/client/ClientHarness.h"
 #include "uis/common/ExchangeItemParam.h"

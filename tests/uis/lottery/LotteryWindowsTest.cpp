@@ -22,7 +22,7 @@
 #include "platform/ui/List.h"
 #include "platform/ui/ListItemRenderer.h"
 #include "protocol/lottery.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/LotteryIds.h"
 #include "support/LogCapture.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/SwfHelper.h"
@@ -45,7 +45,7 @@ namespace lotterywindowstest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::LotteryDrawWnd;
 using vexar::LotteryTexts;
 using vexar::LotteryVO;

@@ -19,7 +19,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
-#include "services/EnumProto.h"
+#include "services/ids/MarketIds.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ItemCountParam.h"
@@ -42,7 +42,7 @@
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::MarketWnd;
 using Strings = std::vector<std::string>;
 

@@ -19,7 +19,10 @@
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
 #include "protocol/vexar.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/FormationIds.h"
+#include "services/ids/HonorShopIds.h"
+#include "services/ids/MechGrowthIds.h"
+#include "services/ids/VexarComposeIds.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ComposeVexarParam.h"
@@ -42,7 +45,7 @@ namespace {
 
 using vexar::AllMSForAbsorbWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalString;
 using vexar::ShowAllMSParam;
 using vexar::VexarWithPilotVO;

@@ -21,7 +21,7 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "protocol/pack.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/ItemIds.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/OpenItemExParam.h"
 #include "uis/common/OpenItemParam.h"
@@ -44,7 +44,7 @@
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::PackWnd;
 
 struct Stack {

@@ -16,7 +16,7 @@
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
 #include "protocol/pilot.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/VexarComposeIds.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ComposeVexarParam.h"
@@ -38,7 +38,7 @@ namespace {
 
 using vexar::AllPilotWnd;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalString;
 using vexar::ShowAllPilotParam;
 using Events = std::vector<std::string>;

@@ -16,7 +16,7 @@
 #include "platform/engine/DisplayEngine.h"
 #include "platform/num/Number.h"
 #include "protocol/pilot.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotIds.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/pilot/PilotSchoolWnd.h"
@@ -28,7 +28,7 @@ namespace pilottest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::PilotSchoolWnd;
 using vexar::RecruitItem;
 using Events = std::vector<std::string>;

@@ -19,7 +19,8 @@
 #include "platform/display/TextField.h"
 #include "platform/engine/DisplayEngine.h"
 #include "protocol/pilot.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotIds.h"
+#include "services/ids/VexarComposeIds.h"
 #include "support/ChildPath.h"
 #include "uis/common/ComposeVexarParam.h"
 #include "uis/common/ShowAllPilotParam.h"
@@ -34,7 +35,7 @@ namespace pilottest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalString;
 using vexar::ViewPilotParam;
 using vexar::ViewPilotWnd;

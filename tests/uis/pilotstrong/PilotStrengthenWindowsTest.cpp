@@ -20,7 +20,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/List.h"
 #include "platform/ui/TabBar.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotStrongIds.h"
 #include "support/client/ClientHarness.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/MessageBox.h"
@@ -45,7 +45,7 @@ namespace pilotstrongtest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 std::shared_ptr<platform::DisplayObject> findShown(const std::shared_ptr<platform::DisplayObject>& object,
                                                    std::string_view name) {

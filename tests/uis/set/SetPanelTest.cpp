@@ -26,7 +26,7 @@
 #include "platform/store/StoreFolder.h"
 #include "platform/ui/KitComponents.h"
 #include "platform/ui/TextInput.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 #include "support/Colours.h"
 #include "support/EventLog.h"
 #include "support/TempFolder.h"

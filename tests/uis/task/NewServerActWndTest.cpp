@@ -15,7 +15,7 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/List.h"
 #include "protocol/task.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GiftIds.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/ViewItemParam.h"

@@ -21,7 +21,7 @@
 #include "platform/ui/TabBar.h"
 #include "platform/ui/ToggleButton.h"
 #include "protocol/task.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/MineIds.h"
 #include "support/ChildPath.h"
 #include "tqfw/util/ObjectPool.h"
 #include "uis/common/SwfHelper.h"

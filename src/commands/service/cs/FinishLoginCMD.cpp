@@ -16,7 +16,7 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuideIds.h"
 #include "uis/guide/GuideWnd.h"
 #include "views/WindowOpener.h"
 

@@ -28,8 +28,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "protocol/login.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/BossWarIds.h"
 #include "tqfw/util/ClassSpace.h"
 #include "views/TQViewManager.h"
 

@@ -11,7 +11,8 @@
 #include "models/vo/TechVO.h"
 #include "platform/container/Container.h"
 #include "protocol/login.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
+#include "services/ids/LoginIds.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ namespace logintest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalVar;
 
 class LoginCSAckCMDTest : public testing::Test {

@@ -7,7 +7,7 @@
 #include "platform/native/FakeNativeExtensions.h"
 #include "models/vo/PlayerVO.h"
 #include "protocol/login.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace logintest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class NameAndIconCMDTest : public testing::Test {
 protected:

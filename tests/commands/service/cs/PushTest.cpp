@@ -32,8 +32,8 @@
 #include "models/HonorShopModel.h"
 #include "models/SelfModel.h"
 #include "protocol/ProtoCodec.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/PlayerIds.h"
 
 #include <google/protobuf/message.h>
 #include <gtest/gtest.h>

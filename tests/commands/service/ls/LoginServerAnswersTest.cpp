@@ -7,7 +7,7 @@
 #include "login/RoleVO.h"
 #include "login/ZoneVO.h"
 #include "protocol/login.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/LoginIds.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace logintest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class LoginServerAnswersTest : public testing::Test {
 protected:

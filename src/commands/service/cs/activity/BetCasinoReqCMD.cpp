@@ -3,8 +3,8 @@
 #include "enums/EnumEventType.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/ActivityIds.h"
 
 namespace vexar {
 

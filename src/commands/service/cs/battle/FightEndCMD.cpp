@@ -8,8 +8,8 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "platform/num/Number.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/FightIds.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "commands/service/cs/bosswar/BossRequestCMD.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
 
 namespace vexar {
 

@@ -6,8 +6,8 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/egg.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/EggIds.h"
 
 namespace vexar {
 

@@ -7,8 +7,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/num/Number.h"
 #include "protocol/evolution.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/EvolutionIds.h"
 
 namespace vexar {
 

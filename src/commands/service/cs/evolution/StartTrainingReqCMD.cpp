@@ -12,8 +12,8 @@
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "protocol/evolution.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/EvolutionIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <string>

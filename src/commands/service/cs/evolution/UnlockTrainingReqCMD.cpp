@@ -9,8 +9,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "protocol/evolution.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/EvolutionIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <string>

@@ -5,8 +5,8 @@
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/floorbattle.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/FloorBattleIds.h"
 
 namespace vexar {
 

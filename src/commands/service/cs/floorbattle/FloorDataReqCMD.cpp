@@ -1,8 +1,8 @@
 #include "commands/service/cs/floorbattle/FloorDataReqCMD.h"
 
 #include "platform/container/Injector.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/FloorBattleIds.h"
 
 namespace vexar {
 

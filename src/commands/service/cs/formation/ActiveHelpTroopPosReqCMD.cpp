@@ -6,8 +6,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "protocol/formation.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/FormationIds.h"
 
 #include <string>
 

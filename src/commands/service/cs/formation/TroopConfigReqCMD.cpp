@@ -13,8 +13,8 @@
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "protocol/formation.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/FormationIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 #include <string>

@@ -3,8 +3,8 @@
 #include "models/GuildModel.h"
 #include "platform/container/Injector.h"
 #include "protocol/guild.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/GuildIds.h"
 
 namespace vexar {
 

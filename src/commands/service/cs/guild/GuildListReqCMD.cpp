@@ -4,8 +4,8 @@
 #include "models/PingModel.h"
 #include "platform/container/Injector.h"
 #include "protocol/guild.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/GuildIds.h"
 
 namespace vexar {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "commands/service/cs/WaitedRequestCMD.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarRoomIds.h"
 
 namespace vexar {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "commands/service/cs/guildwar/GuildWarMapRequestCMD.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarIds.h"
 
 namespace vexar {
 

@@ -7,7 +7,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/sound/SoundManager.h"
 #include "protocol/guildwarroom.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarIds.h"
 
 namespace vexar {
 

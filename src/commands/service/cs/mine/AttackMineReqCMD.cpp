@@ -11,8 +11,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "protocol/mine.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/MineIds.h"
 #include "tqfw/util/ObjectPool.h"
 
 namespace vexar {

@@ -5,8 +5,8 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/num/Number.h"
 #include "protocol/pilotstrong.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/PilotStrongIds.h"
 
 namespace vexar {
 

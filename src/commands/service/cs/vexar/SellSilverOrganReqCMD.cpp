@@ -1,8 +1,8 @@
 #include "commands/service/cs/vexar/SellSilverOrganReqCMD.h"
 
 #include "platform/container/Injector.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/MechGrowthIds.h"
 
 namespace vexar {
 

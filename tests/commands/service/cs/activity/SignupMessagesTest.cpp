@@ -9,7 +9,7 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "protocol/activity.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/ActivityIds.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/common/ViewGiftParam.h"
 
@@ -21,7 +21,7 @@ namespace activitytest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint16_t kSignupAnswer = 4245;

@@ -22,7 +22,8 @@
 #include "platform/container/Container.h"
 #include "protocol/arena.pb.h"
 #include "protocol/fight.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/ArenaIds.h"
+#include "services/ids/FightIds.h"
 #include "support/client/FightMessages.h"
 #include "support/client/GameServerMessages.h"
 
@@ -34,7 +35,7 @@ namespace arenatest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 const std::vector<std::string> kHeard = {
     EnumEventType::SHOW_WAIT.name(),

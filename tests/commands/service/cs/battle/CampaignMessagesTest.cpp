@@ -21,8 +21,8 @@
 #include "models/vo/VexarVO.h"
 #include "platform/container/Container.h"
 #include "protocol/battle.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/BattleIds.h"
 #include "support/FakeSocket.h"
 #include "support/client/GameServerMessages.h"
 
@@ -39,7 +39,7 @@ namespace {
 
 using vexar::BattleModel;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalVar;
 
 const std::vector<std::string> kHeard = {

@@ -20,7 +20,7 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
 #include "protocol/bosswar.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/BossWarIds.h"
 #include "support/ContentFiles.h"
 #include "support/ZlibXmlBuilder.h"
 #include "support/client/GameServerMessages.h"
@@ -37,7 +37,7 @@ namespace bosstest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 
 // 2026-07-15 20:10 UTC.

@@ -16,7 +16,7 @@
 #include "protocol/battle.pb.h"
 #include "protocol/dailybattle.pb.h"
 #include "protocol/fight.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/BattleIds.h"
 #include "support/LogCapture.h"
 #include "support/client/FightMessages.h"
 #include "support/client/GameServerMessages.h"

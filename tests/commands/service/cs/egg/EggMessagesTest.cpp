@@ -13,7 +13,7 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/egg.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/EggIds.h"
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/egg/EggResultParam.h"
@@ -31,7 +31,7 @@ namespace {
 
 using vexar::EggModel;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::EnumQuality;
 using vexar::OpenEggAckCMD;
 using Bytes = std::vector<std::uint8_t>;

@@ -19,7 +19,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "protocol/ProtoCodec.h"
 #include "protocol/equip.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/EquipIds.h"
 #include "support/FakeSocket.h"
 #include "support/ScriptedPeer.h"
 #include "support/client/ClientHarness.h"
@@ -36,7 +36,7 @@ namespace {
 
 using vexar::EnumEquip;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::EquipVO;
 
 const std::vector<std::string> kHeard = {

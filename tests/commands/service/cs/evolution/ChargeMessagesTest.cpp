@@ -13,7 +13,7 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/log/Log.h"
 #include "protocol/evolution.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/EvolutionIds.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@
 namespace evolutiontest {
 namespace {
 
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Events = std::vector<std::string>;
 using Bytes = std::vector<std::uint8_t>;
 

@@ -16,7 +16,7 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/log/Log.h"
 #include "protocol/evolution.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/EvolutionIds.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@
 namespace evolutiontest {
 namespace {
 
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalString;
 using Events = std::vector<std::string>;
 using Bytes = std::vector<std::uint8_t>;

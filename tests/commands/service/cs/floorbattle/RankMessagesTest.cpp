@@ -9,7 +9,7 @@
 #include "models/vo/TitleVO.h"
 #include "platform/container/Container.h"
 #include "protocol/rank.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/RankIds.h"
 #include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace towertest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::EnumRankType;
 using vexar::GlobalVar;
 

@@ -23,7 +23,7 @@
 #include "protocol/battle.pb.h"
 #include "protocol/fight.pb.h"
 #include "protocol/floorbattle.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/FloorBattleIds.h"
 #include "support/LogCapture.h"
 #include "support/client/FightMessages.h"
 #include "support/client/GameServerMessages.h"
@@ -38,7 +38,7 @@ namespace towertest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalVar;
 
 const std::vector<std::string> kHeard = {

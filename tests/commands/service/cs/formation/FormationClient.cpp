@@ -8,12 +8,12 @@
 #include "platform/container/Container.h"
 #include "protocol/formation.pb.h"
 #include "protocol/vexar.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/FormationIds.h"
 
 namespace formationtest {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 std::vector<std::string> FormationClient::heard() const {
     return {EnumEventType::SHOW_WAIT.name(),         EnumEventType::REMOVE_WAIT.name(),

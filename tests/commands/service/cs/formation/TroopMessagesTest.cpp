@@ -10,7 +10,7 @@
 #include "models/vo/TechVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "protocol/formation.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/FormationIds.h"
 #include "support/FakeSocket.h"
 #include "uis/common/TroopVexarParam.h"
 
@@ -19,7 +19,7 @@
 namespace formationtest {
 namespace {
 
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::HelpTroopVexarParam;
 using vexar::TroopVexarParam;
 using Events = std::vector<std::string>;

@@ -7,7 +7,7 @@
 #include "models/vo/GiftItemVO.h"
 #include "platform/container/Container.h"
 #include "protocol/gift.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GiftIds.h"
 #include "support/client/GameServerMessages.h"
 #include "support/LogCapture.h"
 #include "uis/common/ViewGiftParam.h"
@@ -20,7 +20,7 @@ namespace gifttest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint16_t kAllGifts = 4267;

@@ -8,7 +8,8 @@
 #include "models/PingModel.h"
 #include "platform/container/Container.h"
 #include "protocol/guildwarmap.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/GuildWarIds.h"
+#include "services/ids/GuildWarMapIds.h"
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
 
@@ -23,7 +24,7 @@ namespace guildwarmaptest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::GlobalVar;
 using Bytes = std::vector<std::uint8_t>;
 

@@ -12,8 +12,8 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/honorshop.pb.h"
-#include "services/EnumProto.h"
 #include "services/SocketService.h"
+#include "services/ids/HonorShopIds.h"
 #include "support/FakeSocket.h"
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
@@ -28,7 +28,7 @@ namespace honorshoptest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 
 const std::vector<std::string> kHeard = {EnumEventType::SHOW_WAIT.name(), EnumEventType::REMOVE_WAIT.name(),

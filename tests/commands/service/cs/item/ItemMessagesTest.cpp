@@ -17,7 +17,7 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/item.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/ItemIds.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/common/ItemCountParam.h"
 #include "uis/common/OpenItemExParam.h"
@@ -31,7 +31,7 @@ namespace itemtest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;
 

@@ -9,7 +9,7 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/lottery.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/LotteryIds.h"
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
 
@@ -23,7 +23,7 @@ namespace lotterytest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::LotteryVO;
 using Bytes = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;

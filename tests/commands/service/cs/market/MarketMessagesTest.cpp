@@ -10,7 +10,7 @@
 #include "protocol/honorshop.pb.h"
 #include "protocol/market.pb.h"
 #include "protocol/pack.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/MarketIds.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/common/ItemCountParam.h"
 
@@ -22,7 +22,7 @@ namespace markettest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 using Strings = std::vector<std::string>;
 

@@ -21,7 +21,7 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/ListCollection.h"
 #include "protocol/mine.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/MineIds.h"
 #include "support/ChildPath.h"
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
@@ -38,7 +38,7 @@ namespace minetest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint32_t SELF = 1001;

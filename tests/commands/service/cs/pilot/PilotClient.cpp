@@ -9,12 +9,13 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
 #include "protocol/pilot.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotIds.h"
+#include "services/ids/VexarComposeIds.h"
 
 namespace pilottest {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 void fill(protocol::msgPilot& record, const Pilot& pilot) {
     record.set_npilotdbid(pilot.dbid);

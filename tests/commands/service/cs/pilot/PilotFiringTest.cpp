@@ -11,7 +11,7 @@
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "protocol/pilot.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotIds.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 using Ids = std::vector<std::int32_t>;
 using Events = std::vector<std::string>;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class PilotFiringTest : public PilotClient {
 protected:

@@ -8,7 +8,7 @@
 #include "models/vo/RecruitVO.h"
 #include "models/vo/TalentVO.h"
 #include "protocol/pilot.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotIds.h"
 #include "support/LogCapture.h"
 #include "uis/common/FinishRefrashParam.h"
 
@@ -17,7 +17,7 @@
 namespace pilottest {
 namespace {
 
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using vexar::RecruitVO;
 using Events = std::vector<std::string>;
 

@@ -13,7 +13,7 @@
 #include "platform/container/Container.h"
 #include "platform/events/Event.h"
 #include "protocol/pilotstrong.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/PilotStrongIds.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/common/ShowAllTalentParam.h"
 #include "uis/common/TalentUpgradeParam.h"
@@ -28,7 +28,7 @@ namespace pilotstrongtest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 const std::vector<std::string> kHeard = {
     EnumEventType::SHOW_WAIT.name(),

@@ -8,7 +8,7 @@
 #include "models/vo/CollectVO.h"
 #include "platform/container/Container.h"
 #include "protocol/studio.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/StudioIds.h"
 #include "support/client/GameServerMessages.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,7 @@ namespace studiotest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class StudioMessagesTest : public testsupport::GameServerMessages {
 protected:

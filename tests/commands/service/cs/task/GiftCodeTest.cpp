@@ -14,7 +14,6 @@
 #include "platform/events/EventDispatcher.h"
 #include "platform/ui/TextInput.h"
 #include "protocol/task.pb.h"
-#include "services/EnumProto.h"
 #include "support/ChildPath.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/common/ViewGiftParam.h"

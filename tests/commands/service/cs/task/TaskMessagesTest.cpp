@@ -9,7 +9,7 @@
 #include "platform/container/Container.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/task.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/TaskIds.h"
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
 #include "uis/common/ViewGiftParam.h"
@@ -23,7 +23,7 @@ namespace tasktest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 // Id, state, progress.
 using Report = std::tuple<std::int32_t, std::int32_t, std::int32_t>;

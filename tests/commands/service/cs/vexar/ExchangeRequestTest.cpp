@@ -7,7 +7,7 @@
 #include "enums/EnumEventType.h"
 #include "platform/container/Container.h"
 #include "protocol/honorshop.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/HonorShopIds.h"
 #include "uis/common/ExchangeItemParam.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
 #include "protocol/vexarcompose.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/VexarComposeIds.h"
 #include "uis/common/ComposeVexarParam.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +24,7 @@ namespace {
 
 using vexar::ComposeVexarAckCMD;
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 protocol::Channel2U_ComposeVexar composed(std::int32_t pair, std::int32_t mech, std::int32_t pilot, std::int32_t ret = 0) {
     protocol::Channel2U_ComposeVexar answer;

@@ -13,7 +13,8 @@
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/container/Container.h"
 #include "protocol/vexarcompose.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/MechGrowthIds.h"
+#include "services/ids/VexarComposeIds.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ namespace mechtest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 
 class SellingMechsTest : public MechClient {
 protected:

@@ -27,7 +27,7 @@
 #include "platform/store/KeyValueStore.h"
 #include "platform/store/StoreFolder.h"
 #include "protocol/pay.pb.h"
-#include "services/EnumProto.h"
+#include "services/ids/PayIds.h"
 #include "support/FakeSocket.h"
 #include "support/client/GameServerMessages.h"
 #include "tqfw/util/Cookie.h"
@@ -46,7 +46,7 @@ namespace paytest {
 namespace {
 
 using vexar::EnumEventType;
-using vexar::EnumProto;
+namespace EnumProto = vexar::EnumProto;
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint16_t kVipLevel = 4243;
