@@ -46,12 +46,11 @@ void BossRankRanderer::commitData() {
     if (!shown) {
         return;
     }
-    const auto* share = std::any_cast<double>(&shown->param);
     setText(m_txtRank, std::to_string(shown->rank));
     // Server text: names are shown as they stand, in fields that read no markup.
     setText(m_txtName, shown->name);
     setText(m_txtHurt, platform::num::toString(std::trunc(shown->rankValue)));
-    setText(m_txtPercent, shareText(share ? *share : 0));
+    setText(m_txtPercent, shareText(shown->hpShare()));
 }
 
 } // namespace vexar

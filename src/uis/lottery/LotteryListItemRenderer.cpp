@@ -41,7 +41,7 @@ LotteryListItemRenderer::LotteryListItemRenderer(MySwf& layout) {
 }
 
 std::string LotteryListItemRenderer::bonusOf(const RankInfoVO& slot) {
-    const auto* bonus = std::any_cast<std::string>(&slot.param);
+    const std::string* bonus = slot.silverBonus();
     return bonus && !bonus->empty() ? *bonus : std::string("0");
 }
 
