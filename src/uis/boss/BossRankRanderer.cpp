@@ -25,11 +25,6 @@ BossRankRanderer::BossRankRanderer(platform::LayoutLibrary& bossLayout) {
     m_txtPercent = helper.getTextFieldByName(skin, "txtPercent");
 }
 
-std::shared_ptr<RankInfoVO> BossRankRanderer::row() const {
-    const auto* shown = std::any_cast<std::shared_ptr<RankInfoVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 std::string BossRankRanderer::shareText(double share) {
     const double percent = std::min(share * 100, 100.0);
     if (std::isnan(percent)) {
@@ -41,7 +36,7 @@ std::string BossRankRanderer::shareText(double share) {
 }
 
 void BossRankRanderer::commitData() {
-    const auto shown = row();
+    const auto shown = record();
     setVisible(shown != nullptr);
     if (!shown) {
         return;

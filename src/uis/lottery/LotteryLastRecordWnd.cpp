@@ -10,7 +10,6 @@
 #include "uis/common/MySwf.h"
 #include "uis/lottery/LotteryListItemRenderer.h"
 
-#include <any>
 #include <vector>
 
 namespace vexar {
@@ -47,9 +46,8 @@ LotteryLastRecordWnd::LotteryLastRecordWnd() : LotteryDialogWnd("spr_lottery_lis
 }
 
 void LotteryLastRecordWnd::setData(const LotteryVO::Slots& rows, std::uint32_t playerId) {
-    std::vector<std::any> slots(rows.begin(), rows.end());
     m_list->setDataProvider(nullptr);
-    m_list->setDataProvider(std::make_shared<platform::ListCollection>(std::move(slots)));
+    m_list->setDataProvider(LotteryListItemRenderer::listOf(rows));
     const RankInfoVO* own = nullptr;
     for (const auto& row : rows) {
         // A slot without a winner holds the id 0, which is nobody's.
