@@ -4,6 +4,7 @@
 // the login screen forgets the previous account's state.
 #pragma once
 
+#include "models/vo/PlayerId.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
     };
     // One winner of the reward board.
     struct BingoUser {
-        std::int32_t nuserdbid = 0;
+        PlayerId nuserdbid = 0;
         std::string strname;
         std::int32_t ncost = 0;
         // Non-zero once the row's award has been taken.

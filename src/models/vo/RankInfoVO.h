@@ -2,6 +2,8 @@
 // ranking, the lottery winners. Borrowed from the object pool by the ranking answers.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,7 +22,7 @@ public:
     std::int32_t ranktype = 0;
     // The place, from 1.
     std::int32_t rank = 0;
-    std::int32_t userdbid = 0;
+    PlayerId userdbid = 0;
     std::string snsid;
     std::string name;
     // The floor reached, the damage dealt, or the lottery number.
