@@ -23,8 +23,8 @@ public:
     // A list of the records, in their order, as rows of this kind read them.
     template <typename Records> static std::shared_ptr<platform::ListCollection> listOf(const Records& records) {
         std::vector<std::any> items;
-        for (const auto& record : records) {
-            items.emplace_back(std::shared_ptr<Record>(record));
+        for (const auto& each : records) {
+            items.emplace_back(std::shared_ptr<Record>(each));
         }
         return std::make_shared<platform::ListCollection>(std::move(items));
     }
