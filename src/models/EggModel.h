@@ -5,6 +5,7 @@
 #pragma once
 
 #include "global/NewLoginHooks.h"
+#include "models/vo/PlayerId.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -30,7 +31,7 @@ public:
     };
     // One winner of the reward board.
     struct BingoUser {
-        std::int32_t nuserdbid = 0;
+        PlayerId nuserdbid = 0;
         std::string strname;
         std::int32_t ncost = 0;
         // Non-zero once the row's award has been taken.

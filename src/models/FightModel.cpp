@@ -9,6 +9,7 @@
 #include "models/vo/FightInfoVO.h"
 #include "models/vo/FightResultVO.h"
 #include "models/vo/OneAttackResultVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
@@ -235,7 +236,7 @@ std::shared_ptr<FightInfoVO> FightModel::makeStep(const protocol::msgFightFrame&
     auto step = std::make_shared<FightInfoVO>();
     step->round = frame.nframe();
     // The own dbid as the wire's sint32 carries it.
-    step->bSelfAttack = frame.nattackercsid() == static_cast<std::int32_t>(self.dbID);
+    step->bSelfAttack = playerIdOf(frame.nattackercsid()) == self.dbID;
     const PlayerVO& attackers = step->bSelfAttack ? self : *enemyVO;
     const PlayerVO& defenders = step->bSelfAttack ? *enemyVO : self;
     // A position outside 1 to 9 is logged there and leaves the unit empty.

@@ -1,7 +1,8 @@
 // What the compile checks build (tests/compile/CMakeLists.txt). As it stands it compiles, which
 // shows the checks' flags and includes are right; each CASE_ macro swaps in one misuse that a
 // typed key must refuse: data of another type for an event, an answer command bound to the id
-// of another message, a message sent under the id of another one.
+// of another message, a message sent under the id of another one, a tab whose panel takes
+// another record than its window shows.
 #include "enums/EnumEventType.h"
 #include "platform/container/CommandBinding.h"
 #include "platform/events/EventDispatcher.h"
@@ -11,6 +12,8 @@
 #include "services/SocketService.h"
 #include "services/ids/LoginIds.h"
 #include "services/ids/PlayerIds.h"
+#include "uis/common/RecordTabs.h"
+#include "uis/common/WithReturnTabWnd.h"
 
 #include <string>
 
@@ -45,5 +48,26 @@ void chooseARole(vexar::SocketService& service) {
     service.send(vexar::EnumProto::U2LS_NMID_ChooseRoleLogin, login);
 #endif
 }
+
+class CountPanel : public vexar::BaseWnd {
+public:
+    void setData(const int&) {}
+};
+
+class CaptionPanel : public vexar::BaseWnd {
+public:
+    void setData(const std::string&) {}
+};
+
+class CountTabsWnd : public vexar::RecordTabs<vexar::WithReturnTabWnd, int> {
+public:
+    CountTabsWnd() {
+#if defined(CASE_TAB_RECORD)
+        addTab("captions", RecordTab::of<CaptionPanel>());
+#else
+        addTab("counts", RecordTab::of<CountPanel>());
+#endif
+    }
+};
 
 } // namespace compilecheck

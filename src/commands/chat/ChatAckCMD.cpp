@@ -25,7 +25,7 @@ void ChatAckCMD::execute(const protocol::Channel2U_Chat& chat) {
     line->snsid = chat.strtalkersnsid();
     line->guidName = chat.strtalkerguild();
     line->guiddbid = static_cast<std::int32_t>(chat.nguilddbid());
-    line->dbID = static_cast<std::uint32_t>(chat.ntalkserdbid());
+    line->dbID = playerIdOf(chat.ntalkserdbid());
     switch (line->model) {
     case EnumChatModel::chatmode_system:
         line->talkerName = GlobalString::SYSTEM_NOTICE;

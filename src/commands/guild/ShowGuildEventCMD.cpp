@@ -28,7 +28,7 @@ void ShowGuildEventCMD::execute() {
     if (!log || log->length() == 0) {
         m_dispatcher->dispatch(EnumProto::U2CHANEL_NMID_GuildEvent);
     }
-    window->setData(std::any(m_guildModel->lstGuildEvent));
+    window->setData(m_guildModel->lstGuildEvent);
 }
 
 } // namespace vexar

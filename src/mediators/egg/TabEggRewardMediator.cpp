@@ -38,7 +38,7 @@ void TabEggRewardMediator::claim(const std::string& buttonName) {
     const auto row = TabEggReward::rowOf(buttonName);
     const auto& board = m_eggModel->arrBingo;
     const bool own = row && board && *row < board->size() &&
-                     static_cast<std::uint32_t>((*board)[*row].nuserdbid) == m_selfModel->playerVO->dbID;
+                     (*board)[*row].nuserdbid == m_selfModel->playerVO->dbID;
     if (!check(own, GlobalString::CAN_NOT_GETAWARD)) {
         return;
     }

@@ -15,7 +15,7 @@ void TabGuildEventMediator::onInject(platform::Injector& injector) {
 void TabGuildEventMediator::onWire(platform::Wiring& wiring) {
     wiring.on(EnumEventType::UPDATE_GUILDEVENT, [this] {
         if (view() && m_guildModel->lstGuildEvent) {
-            view()->setData(std::any(m_guildModel->lstGuildEvent));
+            view()->setData(m_guildModel->lstGuildEvent);
         }
     });
 }

@@ -32,7 +32,7 @@ void TabFragmentMediator::onWire(platform::Wiring& wiring) {
         if (!view()) {
             return;
         }
-        const auto* kept = std::any_cast<ShowAllMSParam>(&view()->data());
+        const auto* kept = view()->request();
         ShowAllMSParam request = kept ? *kept : ShowAllMSParam{};
         request.fragments = m_packModel->fragments();
         view()->setData(request);

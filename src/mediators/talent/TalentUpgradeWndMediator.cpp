@@ -15,6 +15,7 @@
 #include "platform/ui/ListCollection.h"
 #include "services/ids/PilotStrongIds.h"
 #include "tqfw/util/ObjectPool.h"
+#include "uis/talent/TalentListItemRenderer.h"
 
 #include <algorithm>
 
@@ -68,8 +69,7 @@ void TalentUpgradeWndMediator::getList(const std::shared_ptr<ItemBaseVO>& talent
             m_entries.push_back(std::make_shared<TalentUpgradeEntry>(TalentUpgradeEntry{copies, false, i}));
         }
     }
-    m_collection =
-        std::make_shared<platform::ListCollection>(std::vector<std::any>(m_entries.begin(), m_entries.end()));
+    m_collection = talent::TalentListItemRenderer::listOf(m_entries);
     if (view()) {
         view()->setPackData(m_collection);
     }

@@ -3,6 +3,8 @@
 // boss windows and the activity window's boss panel read them. Times are server seconds.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -37,7 +39,7 @@ public:
     // The player has taken the end-of-war award.
     bool baward = false;
     // 0 when nobody killed the boss.
-    std::int32_t killerDBID = 0;
+    PlayerId killerDBID = 0;
     std::string killerName;
     std::string assailant;
     std::int32_t assailantHurt = 0;

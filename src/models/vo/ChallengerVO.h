@@ -2,6 +2,8 @@
 // challenger list and given back when the list is replaced.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,7 +17,7 @@ public:
     std::int32_t level = 0;
     std::int32_t rank = 0;
     // A challenge names the challenger by it.
-    std::uint32_t userdbid = 0;
+    PlayerId userdbid = 0;
     std::string strsnsid;
     std::int32_t iconID = 0;
     std::string iconUrl;

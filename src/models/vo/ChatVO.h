@@ -3,6 +3,8 @@
 // content; dbID tells the player's own lines from the others'.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <string>
 
@@ -11,7 +13,7 @@ namespace vexar {
 class ChatVO {
 public:
     // Sender's player id.
-    std::uint32_t dbID = 0;
+    PlayerId dbID = 0;
     // Sender's platform account id.
     std::string snsid;
     // Channel code (EnumChatModel).

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/vo/MineBaseVO.h"
+#include "models/vo/PlayerId.h"
 
 #include <cstdint>
 #include <string>
@@ -37,7 +38,7 @@ public:
     std::int64_t amount(double now, std::int32_t viewerLevel) const;
 
     std::uint32_t dbID = 0;
-    std::uint32_t ownerDBID = 0;
+    PlayerId ownerDBID = 0;
     std::string ownerName;
     std::string guidName;
     std::int32_t level = 0;

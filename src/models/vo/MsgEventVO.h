@@ -2,6 +2,8 @@
 // off or lost, or a mine's yield paid out, with the mine row it names once it is in the log.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -29,7 +31,7 @@ public:
         return index < params.size() ? &params[index] : nullptr;
     }
 
-    std::uint32_t targetdbid = 0;
+    PlayerId targetdbid = 0;
     std::int32_t id = 0;
     std::int32_t type = 0;
     std::string name;

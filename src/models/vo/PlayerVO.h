@@ -5,6 +5,7 @@
 #pragma once
 
 #include "enums/EnumEquip.h"
+#include "models/vo/PlayerId.h"
 
 #include <array>
 #include <cstddef>
@@ -97,7 +98,7 @@ public:
     bool checkSkillInMainTroop(std::uint32_t skillId) const;
 
     std::uint32_t csID = 0;
-    std::uint32_t dbID = 0;
+    PlayerId dbID = 0;
     // The account id on the login platform.
     std::string snsID;
     std::int32_t gender = 0;

@@ -2,10 +2,12 @@
 // ranking, the lottery winners. Borrowed from the object pool by the ranking answers.
 #pragma once
 
-#include <any>
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <variant>
 
 namespace vexar {
 
@@ -13,14 +15,14 @@ class TitleVO;
 
 class RankInfoVO {
 public:
-    // A new row with every field copied; the title record and a record held in param are shared.
+    // A new row with every field copied; the title record is shared.
     std::shared_ptr<RankInfoVO> clone() const;
 
     // The EnumRankType of the list.
     std::int32_t ranktype = 0;
     // The place, from 1.
     std::int32_t rank = 0;
-    std::int32_t userdbid = 0;
+    PlayerId userdbid = 0;
     std::string snsid;
     std::string name;
     // The floor reached, the damage dealt, or the lottery number.
@@ -31,8 +33,14 @@ public:
     std::int32_t level = 0;
     std::string guidName;
     std::int32_t guiddbid = 0;
-    // A value of the list's own, such as the share of the boss's HP or a lottery silver bonus.
-    std::any param;
+    // A value of the list's own: the share of the boss's maximum HP that the damage is (world
+    // boss), or a lottery place's silver bonus as the bonus table writes it. Other rows hold none.
+    std::variant<std::monostate, double, std::string> param;
+
+    // The share of the boss's HP; 0 for a row that holds none.
+    double hpShare() const;
+    // The lottery place's silver bonus, or null for a row that holds none.
+    const std::string* silverBonus() const { return std::get_if<std::string>(&param); }
 };
 
 } // namespace vexar

@@ -43,13 +43,8 @@ TitleItemRenderer::TitleItemRenderer(platform::LayoutLibrary& arenaLayout) {
     addQuiackChild(m_label);
 }
 
-std::shared_ptr<TitleVO> TitleItemRenderer::title() const {
-    const auto* shown = std::any_cast<std::shared_ptr<TitleVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 void TitleItemRenderer::commitData() {
-    const auto shown = title();
+    const auto shown = record();
     setVisible(shown != nullptr);
     m_label->setText(shown ? shown->name : std::string());
 }

@@ -2,7 +2,7 @@
 // under the title's name, white, yellow while selected.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
 
@@ -16,14 +16,13 @@ namespace vexar {
 
 class TitleVO;
 
-class TitleItemRenderer : public platform::ListItemRenderer {
+class TitleItemRenderer : public RecordItemRenderer<TitleVO> {
 public:
     static constexpr double ROW_WIDTH = 260;
     static constexpr double ROW_HEIGHT = 60;
 
     explicit TitleItemRenderer(platform::LayoutLibrary& arenaLayout);
 
-    std::shared_ptr<TitleVO> title() const;
     double rowHeight() const override { return ROW_HEIGHT; }
 
 protected:

@@ -80,8 +80,7 @@ std::shared_ptr<platform::TextField> TitleUpgradeWnd::badge(double x, double y) 
 }
 
 void TitleUpgradeWnd::setTitles(const std::vector<std::shared_ptr<TitleVO>>& titles) {
-    m_titles =
-        std::make_shared<platform::ListCollection>(std::vector<std::any>(titles.begin(), titles.end()));
+    m_titles = TitleItemRenderer::listOf(titles);
     m_list->setDataProvider(m_titles);
     selectRow(0);
 }

@@ -104,8 +104,7 @@ void BossFightRankWnd::setData(const std::shared_ptr<BossWarVO>& record) {
     if (!record->vecRank) {
         return;
     }
-    m_rows = std::make_shared<platform::ListCollection>(
-        std::vector<std::any>(record->vecRank->begin(), record->vecRank->end()));
+    m_rows = BossRankRanderer::listOf(*record->vecRank);
     m_list->setDataProvider(m_rows);
     setText(m_txtHurt, std::to_string(record->hurt));
     setText(m_txtPencent, ownShare(*record));

@@ -25,11 +25,6 @@ BossRankRanderer::BossRankRanderer(platform::LayoutLibrary& bossLayout) {
     m_txtPercent = helper.getTextFieldByName(skin, "txtPercent");
 }
 
-std::shared_ptr<RankInfoVO> BossRankRanderer::row() const {
-    const auto* shown = std::any_cast<std::shared_ptr<RankInfoVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 std::string BossRankRanderer::shareText(double share) {
     const double percent = std::min(share * 100, 100.0);
     if (std::isnan(percent)) {
@@ -41,17 +36,16 @@ std::string BossRankRanderer::shareText(double share) {
 }
 
 void BossRankRanderer::commitData() {
-    const auto shown = row();
+    const auto shown = record();
     setVisible(shown != nullptr);
     if (!shown) {
         return;
     }
-    const auto* share = std::any_cast<double>(&shown->param);
     setText(m_txtRank, std::to_string(shown->rank));
     // Server text: names are shown as they stand, in fields that read no markup.
     setText(m_txtName, shown->name);
     setText(m_txtHurt, platform::num::toString(std::trunc(shown->rankValue)));
-    setText(m_txtPercent, shareText(share ? *share : 0));
+    setText(m_txtPercent, shareText(shown->hpShare()));
 }
 
 } // namespace vexar

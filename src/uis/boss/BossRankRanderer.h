@@ -2,7 +2,7 @@
 // name, the damage as a whole number and the share of the boss's health (at most 100%).
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ namespace vexar {
 
 class RankInfoVO;
 
-class BossRankRanderer : public platform::ListItemRenderer {
+class BossRankRanderer : public RecordItemRenderer<RankInfoVO> {
 public:
     static constexpr double ROW_WIDTH = 560;
     static constexpr double ROW_HEIGHT = 40;
@@ -24,7 +24,7 @@ public:
     explicit BossRankRanderer(platform::LayoutLibrary& bossLayout);
 
     double rowHeight() const override { return ROW_HEIGHT; }
-    std::shared_ptr<RankInfoVO> row() const;
+
     // A share of the boss's health as the ranking shows it: "25.00%", at most "100.00%", and
     // "0.00%" for what is not a number.
     static std::string shareText(double share);

@@ -24,11 +24,6 @@ ChatItemRenderer::ChatItemRenderer(platform::LayoutLibrary& layout)
     }
 }
 
-std::shared_ptr<ChatVO> ChatItemRenderer::line() const {
-    const auto* shown = std::any_cast<std::shared_ptr<ChatVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 double ChatItemRenderer::rowHeight() const {
     return m_skin->height();
 }
@@ -46,7 +41,7 @@ std::uint32_t ChatItemRenderer::nameColour(std::int32_t model) {
 
 void ChatItemRenderer::commitData() {
     m_skin->unflatten();
-    const auto shown = line();
+    const auto shown = record();
     m_skin->setVisible(shown != nullptr);
     if (!shown) {
         return;

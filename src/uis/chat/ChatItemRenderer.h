@@ -6,7 +6,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,7 @@ namespace vexar {
 
 class ChatVO;
 
-class ChatItemRenderer : public platform::ListItemRenderer {
+class ChatItemRenderer : public RecordItemRenderer<ChatVO> {
 public:
     static constexpr std::uint32_t SYSTEM_COLOUR = 0xFFCC00;
     static constexpr std::uint32_t GUILD_COLOUR = 0xFA54EF;
@@ -27,8 +27,6 @@ public:
 
     explicit ChatItemRenderer(platform::LayoutLibrary& layout);
 
-    // The line shown, or null while the row waits to be reused.
-    std::shared_ptr<ChatVO> line() const;
     double rowHeight() const override;
 
     static std::uint32_t nameColour(std::int32_t model);

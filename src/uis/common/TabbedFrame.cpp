@@ -55,17 +55,13 @@ template <typename Frame> void TabbedFrame<Frame>::removeAllTabs() {
     _tabBar->removeAllTabs();
 }
 
-template <typename Frame> void TabbedFrame<Frame>::setData(const std::any&) {}
-
 template <typename Frame> void TabbedFrame<Frame>::buildTabs() {
     _vecTabs.clear();
-    m_panelSetters.clear();
     _navigator = std::make_shared<platform::ScreenNavigator>();
     for (const TabClass& tabClass : _vecTabClass) {
         auto panel = tabClass.create ? tabClass.create() : nullptr;
         _navigator->addScreen(std::to_string(_vecTabs.size()), panel);
         _vecTabs.push_back(std::move(panel));
-        m_panelSetters.push_back(tabClass.setData);
     }
     this->addChild(_navigator);
 }
@@ -85,17 +81,6 @@ template <typename Frame> std::optional<std::size_t> TabbedFrame<Frame>::showTab
     m_selecting = false;
     _navigator->showScreen(std::to_string(index));
     return place;
-}
-
-template <typename Frame> void TabbedFrame<Frame>::passData(std::size_t index, const std::any& data) const {
-    if (index >= m_panelSetters.size() || !_vecTabs[index]) {
-        return;
-    }
-    if (!m_panelSetters[index]) {
-        platform::logWarning("navicatTo: the panel of tab " + std::to_string(index) + " takes no data");
-        return;
-    }
-    m_panelSetters[index](*_vecTabs[index], data);
 }
 
 template <typename Frame> platform::TabBarItem TabbedFrame<Frame>::tabItem(const std::string& caption) const {

@@ -17,7 +17,6 @@
 #include "uis/common/WithReturnAndHelpWnd.h"
 #include "uis/common/WithReturnWnd.h"
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -44,8 +43,6 @@ public:
     // Removes and disposes every panel, empties the navigator and the bar. For a window that
     // leaves the display tree for good.
     virtual void removeAllTabs();
-    // Nothing here; WithReturnTabWnd keeps the value for its tabs.
-    virtual void setData(const std::any& data);
 
 protected:
     template <typename... FrameArgs>
@@ -58,8 +55,6 @@ protected:
     // Selects the tab and shows its panel; the index shown, or nothing when the id names no
     // panel or is negative.
     std::optional<std::size_t> showTab(const std::string& tabId);
-    // Gives the panel the value through its class's setData.
-    void passData(std::size_t index, const std::any& data) const;
 
     std::shared_ptr<platform::TabBar> _tabBar;
     std::shared_ptr<platform::ScreenNavigator> _navigator;
@@ -71,8 +66,6 @@ private:
     void initTabBar();
     platform::TabBarItem tabItem(const std::string& caption) const;
 
-    // The setData of each panel's class, taken when the panels were made.
-    std::vector<TabClass::DataSetter> m_panelSetters;
     // Set while navicatTo selects a tab, so the bar's change does not navigate a second time.
     bool m_selecting = false;
 };

@@ -44,17 +44,6 @@ void WithReturnTabWnd::fitTabBar() {
     }
 }
 
-void WithReturnTabWnd::navicatTo(const std::string& tabId) {
-    const auto shown = showTab(tabId);
-    if (shown && _data.has_value()) {
-        passData(*shown, _data);
-    }
-}
-
-void WithReturnTabWnd::setData(const std::any& data) {
-    _data = data;
-}
-
 std::int32_t WithReturnTabWnd::getCurrTab() const {
     return _tabBar->selectedIndex();
 }

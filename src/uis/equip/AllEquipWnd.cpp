@@ -30,10 +30,8 @@ std::shared_ptr<TabEquip> AllEquipWnd::currentTab() const {
     return std::dynamic_pointer_cast<TabEquip>(_vecTabs[static_cast<std::size_t>(current)]);
 }
 
-void AllEquipWnd::setData(const std::any& data) {
-    if (const auto* player = std::any_cast<std::shared_ptr<PlayerVO>>(&data)) {
-        m_player = *player;
-    }
+void AllEquipWnd::setData(const std::shared_ptr<PlayerVO>& player) {
+    m_player = player;
     if (const auto tab = currentTab(); tab && m_player) {
         tab->setData(m_player);
     }

@@ -31,7 +31,7 @@ public:
     AllEquipWnd();
 
     // Keeps the player and fills the selected tab again.
-    void setData(const std::any& data) override;
+    void setData(const std::shared_ptr<PlayerVO>& player);
     // A pane id from "0" selects that tab and hands it the caption, action and target mech;
     // "-1" keeps the tab shown. The tab bar is enabled or locked as asked.
     void navicatTo(const std::string& tabId) override;

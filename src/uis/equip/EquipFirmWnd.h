@@ -32,8 +32,6 @@ public:
     ~EquipFirmWnd() override;
 
     void setPlayervo(const std::shared_ptr<PlayerVO>& player);
-    // The frame's setData stores nothing here: the window is filled by the one below.
-    using WithReturnTabWnd::setData;
     // Shows the piece at the index (lowered to the last) of the player's list of that kind; an
     // empty list changes nothing. The mode is the swipe pane's append mode.
     void setData(std::int32_t listKind, std::int32_t index = 0, std::int32_t mode = 0);

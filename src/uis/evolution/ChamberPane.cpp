@@ -15,10 +15,8 @@ ChamberPane::ChamberPane(const char* frame) {
     addChild(m_frame);
 }
 
-void ChamberPane::setData(const std::any& data) {
-    if (const auto* record = std::any_cast<std::shared_ptr<EvolutionChamberData>>(&data)) {
-        m_data = *record;
-    }
+void ChamberPane::setData(const std::shared_ptr<EvolutionChamberData>& data) {
+    m_data = data;
 }
 
 void ChamberPane::write(const char* name, const std::string& text) const {

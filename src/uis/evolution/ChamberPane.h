@@ -4,7 +4,6 @@
 
 #include "uis/common/BaseWnd.h"
 
-#include <any>
 #include <memory>
 #include <string>
 
@@ -19,8 +18,8 @@ struct EvolutionChamberData;
 
 class ChamberPane : public BaseWnd {
 public:
-    // Keeps the record (an EvolutionChamberData; anything else is ignored).
-    void setData(const std::any& data);
+    // Keeps the record.
+    void setData(const std::shared_ptr<EvolutionChamberData>& data);
     // The record last given, or null.
     const std::shared_ptr<EvolutionChamberData>& chamberData() const { return m_data; }
     const std::shared_ptr<platform::Sprite>& frame() const { return m_frame; }

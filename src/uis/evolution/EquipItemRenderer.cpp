@@ -31,17 +31,12 @@ EquipItemRenderer::EquipItemRenderer(platform::LayoutLibrary& layout, IsChosen i
     m_txtLevel = helper.getTextFieldByName(row, "txtLevel");
 }
 
-std::shared_ptr<EquipVO> EquipItemRenderer::piece() const {
-    const auto* shown = std::any_cast<std::shared_ptr<EquipVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 std::string EquipItemRenderer::iconKey(const EquipVO& piece) {
     return "EquipIcon_" + std::to_string(piece.type) + "_" + std::to_string(piece.id);
 }
 
 void EquipItemRenderer::commitData() {
-    const auto shown = piece();
+    const auto shown = record();
     setVisible(shown != nullptr);
     if (!shown) {
         m_icon->clear();

@@ -2,7 +2,7 @@
 // mark, on a background whose second frame marks a piece chosen as a smelting source.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ namespace vexar {
 class EquipVO;
 class IconProxy;
 
-class EquipItemRenderer : public platform::ListItemRenderer {
+class EquipItemRenderer : public RecordItemRenderer<EquipVO> {
 public:
     static constexpr double ROW_HEIGHT = 66;
     // The pieces' 100-pixel icons fit the row.
@@ -28,8 +28,6 @@ public:
     EquipItemRenderer(platform::LayoutLibrary& layout, IsChosen isChosen);
     double rowHeight() const override { return ROW_HEIGHT; }
 
-    // The piece shown, or null for a row waiting to be reused.
-    std::shared_ptr<EquipVO> piece() const;
     // The "EquipIcon_" key of a piece: its kind and its id.
     static std::string iconKey(const EquipVO& piece);
 

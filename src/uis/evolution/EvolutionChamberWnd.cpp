@@ -32,10 +32,10 @@ constexpr std::int32_t kHelpY = 16;
 EvolutionChamberWnd::EvolutionChamberWnd() {
     SwfHelper::getInstance().createBtn(s_commSwf(), "btn_help", "btnhelp", kHelpX + wideShift(), kHelpY,
                                        clickListener(), this);
-    addTab(GlobalString::BTNNAME_TRAINING, TabClass::of<TabTraining>());
-    addTab(GlobalString::BTNNAME_SMELT, TabClass::of<TabSmelt>());
-    addTab(GlobalString::BTNNAME_RESET, TabClass::of<TabReset>());
-    addTab(GlobalString::BTNNAME_CHARGE, TabClass::of<TabCharge>());
+    addTab(GlobalString::BTNNAME_TRAINING, RecordTab::of<TabTraining>());
+    addTab(GlobalString::BTNNAME_SMELT, RecordTab::of<TabSmelt>());
+    addTab(GlobalString::BTNNAME_RESET, RecordTab::of<TabReset>());
+    addTab(GlobalString::BTNNAME_CHARGE, RecordTab::of<TabCharge>());
 }
 
 void EvolutionChamberWnd::navicatTo(const std::string& tabId) {
@@ -43,29 +43,29 @@ void EvolutionChamberWnd::navicatTo(const std::string& tabId) {
         return;
     }
     const std::int32_t pane = platform::num::toInt32(platform::num::toNumber(tabId));
-    if (selectPane(pane) && _data.has_value()) {
-        passData(static_cast<std::size_t>(pane), _data);
+    if (selectPane(pane) && record()) {
+        passRecord(static_cast<std::size_t>(pane), *record());
     }
 }
 
-void EvolutionChamberWnd::setData(const std::any& data) {
-    _data = data;
+void EvolutionChamberWnd::setData(const std::shared_ptr<EvolutionChamberData>& data) {
+    RecordTabs::setData(data);
     if (const auto record = chamberData()) {
         selectPane(record->tabIndex);
     }
     const std::int32_t shown = getCurrTab();
     if (shown >= 0) {
-        passData(static_cast<std::size_t>(shown), data);
+        passRecord(static_cast<std::size_t>(shown), data);
     }
 }
 
 std::shared_ptr<EvolutionChamberData> EvolutionChamberWnd::chamberData() const {
-    const auto* record = std::any_cast<std::shared_ptr<EvolutionChamberData>>(&_data);
-    return record ? *record : nullptr;
+    const auto* kept = record();
+    return kept ? *kept : nullptr;
 }
 
 void EvolutionChamberWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {
-    WithReturnTabWnd::clickHandler(click);
+    RecordTabs::clickHandler(click);
     if (click->targetName == "btnhelp") {
         dispatchClick(click, CLICK_HELP);
     }

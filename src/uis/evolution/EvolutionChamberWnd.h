@@ -5,9 +5,9 @@
 // Cached as "EvolutionChamberWnd"; ShowEvolutionCMD opens and fills it.
 #pragma once
 
+#include "uis/common/RecordTabs.h"
 #include "uis/common/WithReturnTabWnd.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,7 +16,7 @@ namespace vexar {
 
 struct EvolutionChamberData;
 
-class EvolutionChamberWnd : public WithReturnTabWnd {
+class EvolutionChamberWnd : public RecordTabs<WithReturnTabWnd, std::shared_ptr<EvolutionChamberData>> {
 public:
     static constexpr const char* NOT_CHANGE_PANE = "-1";
     static constexpr const char* TRAINING_PANE = "0";
@@ -34,9 +34,8 @@ public:
     // Shows the pane ("0" to "3"); a negative pane changes nothing, a refused charge pane leaves
     // the pane shown and its tab as they were.
     void navicatTo(const std::string& tabId) override;
-    // Keeps the record (an EvolutionChamberData), selects its tabIndex and hands it to the pane
-    // then shown.
-    void setData(const std::any& data) override;
+    // Keeps the record, selects its tabIndex and hands it to the pane then shown.
+    void setData(const std::shared_ptr<EvolutionChamberData>& data) override;
     // The record last applied, or null.
     std::shared_ptr<EvolutionChamberData> chamberData() const;
 

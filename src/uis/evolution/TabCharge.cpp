@@ -117,12 +117,11 @@ TabCharge::TabCharge() {
     m_swipe = std::make_unique<SwipeGesture>(band, [this](std::int32_t direction) { onSwipe(direction); });
 }
 
-void TabCharge::setData(const std::any& data, std::int32_t mode) {
-    const auto* record = std::any_cast<std::shared_ptr<EvolutionChamberData>>(&data);
-    if (!record || !*record || !(*record)->self) {
+void TabCharge::setData(const std::shared_ptr<EvolutionChamberData>& data, std::int32_t mode) {
+    if (!data || !data->self) {
         return;
     }
-    m_data = *record;
+    m_data = data;
     m_list.clear();
     for (const auto& mech : m_data->self->playerVO->vexarVec) {
         if (mech && mech->kind != kExperienceMech && mech->kind != kSilverMech && mech->plusLv > 0) {

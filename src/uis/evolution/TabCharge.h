@@ -8,7 +8,6 @@
 #include "models/vo/ChargeSlotVO.h"
 #include "uis/common/BaseWnd.h"
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <map>
@@ -50,7 +49,7 @@ public:
 
     // From the chamber record (an EvolutionChamberData): the advanced mechs of its player and
     // its transformer; then the mech at the current index, slid in with the append mode.
-    void setData(const std::any& data, std::int32_t mode = 0);
+    void setData(const std::shared_ptr<EvolutionChamberData>& data, std::int32_t mode = 0);
     // Redraws the positions, the totals and the selected position's panel.
     void update();
     // The transformer count; none counts 0.

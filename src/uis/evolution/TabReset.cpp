@@ -90,7 +90,7 @@ TabReset::TabReset() : ChamberPane("spr_reset_frame") {
                                    clickListener(), this);
 }
 
-void TabReset::setData(const std::any& data, std::int32_t mode) {
+void TabReset::setData(const std::shared_ptr<EvolutionChamberData>& data, std::int32_t mode) {
     ChamberPane::setData(data);
     const auto& record = chamberData();
     if (!record || !record->self || !record->self->playerVO) {

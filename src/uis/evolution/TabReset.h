@@ -7,7 +7,6 @@
 
 #include "uis/evolution/ChamberPane.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -41,7 +40,7 @@ public:
 
     // From the chamber record (an EvolutionChamberData): the eligible mechs of its player anew.
     // Then the mech at the current index (cut back to the last one), slid in with the mode.
-    void setData(const std::any& data, std::int32_t mode = 0);
+    void setData(const std::shared_ptr<EvolutionChamberData>& data, std::int32_t mode = 0);
     // The advance, level and experience texts of the mech on screen, and the return.
     void setResetData(const ResetReturnVO& forecast);
     // Blocks touches and plays the reset animation; RESET_ANIM_FINISH follows its end.

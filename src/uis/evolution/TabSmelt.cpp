@@ -69,7 +69,7 @@ TabSmelt::TabSmelt() : ChamberPane("spr_smelt_frame") {
     addChild(m_list);
 }
 
-void TabSmelt::setData(const std::any& data) {
+void TabSmelt::setData(const std::shared_ptr<EvolutionChamberData>& data) {
     ChamberPane::setData(data);
     const auto& record = chamberData();
     if (!record || !record->self || !record->self->playerVO) {

@@ -7,7 +7,6 @@
 
 #include "uis/evolution/ChamberPane.h"
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -36,7 +35,7 @@ public:
 
     // From the chamber record (an EvolutionChamberData): the list bound to its player's free
     // pieces the first time, the source slots, the uses and the countdown at the record's time.
-    void setData(const std::any& data);
+    void setData(const std::shared_ptr<EvolutionChamberData>& data);
     // The four source slots and whether the smelt button shows.
     void updateSrcIcons();
     // Keeps the server time in the record and shows the uses and the countdown at it.

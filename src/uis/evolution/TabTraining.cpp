@@ -29,12 +29,11 @@ TabTraining::TabTraining() {
     buildPager(frame, {.y = kTouchY, .height = kTouchHeight});
 }
 
-void TabTraining::setData(const std::any& data, std::int32_t mode) {
-    const auto* record = std::any_cast<std::shared_ptr<EvolutionChamberData>>(&data);
-    if (!record || !*record || !(*record)->self) {
+void TabTraining::setData(const std::shared_ptr<EvolutionChamberData>& data, std::int32_t mode) {
+    if (!data || !data->self) {
         return;
     }
-    m_data = *record;
+    m_data = data;
     listenToSwipes();
     showPage(mode);
 }

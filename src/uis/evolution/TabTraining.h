@@ -9,7 +9,6 @@
 #include "uis/common/SwipePager.h"
 #include "uis/evolution/Trainings.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -30,9 +29,9 @@ public:
 
     TabTraining();
 
-    // Fills the tab for the current page from the record (an EvolutionChamberData; anything else
-    // is ignored); the mode is the swipe pane's append mode.
-    void setData(const std::any& data, std::int32_t mode = 0);
+    // Fills the tab for the current page from the record; the mode is the swipe pane's append
+    // mode.
+    void setData(const std::shared_ptr<EvolutionChamberData>& data, std::int32_t mode = 0);
     // The countdowns and early-end prices of the two cards shown; the time is kept in the record.
     void updateTime(double now);
     const std::shared_ptr<EvolutionChamberData>& chamberData() const { return m_data; }

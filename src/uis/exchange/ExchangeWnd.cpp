@@ -9,11 +9,11 @@
 namespace vexar {
 
 ExchangeWnd::ExchangeWnd() {
-    addTab(GlobalString::BTNNAME_EXCHANGEVEX, TabClass::of<TabExchangeVexar>());
+    addTab(GlobalString::BTNNAME_EXCHANGEVEX, RecordTab::of<TabExchangeVexar>());
 }
 
-void ExchangeWnd::setData(const std::any& data) {
-    WithReturnTabWnd::setData(data);
+void ExchangeWnd::setData(const TabExchangeVexar::Offers& offers) {
+    RecordTabs::setData(offers);
     if (getCurrTab() < 0) {
         navicatTo("0");
         return;

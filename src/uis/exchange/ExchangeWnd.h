@@ -4,19 +4,19 @@
 // and fills it.
 #pragma once
 
+#include "uis/common/RecordTabs.h"
 #include "uis/common/WithReturnTabWnd.h"
+#include "uis/exchange/TabExchangeVexar.h"
 
-#include <any>
 
 namespace vexar {
 
-class ExchangeWnd : public WithReturnTabWnd {
+class ExchangeWnd : public RecordTabs<WithReturnTabWnd, TabExchangeVexar::Offers> {
 public:
     ExchangeWnd();
 
-    // Keeps the offers (TabExchangeVexar::Offers), selects the first tab when none is, then
-    // updates.
-    void setData(const std::any& data) override;
+    // Keeps the offers, selects the first tab when none is, then updates.
+    void setData(const TabExchangeVexar::Offers& offers) override;
     // Shows the selected tab again, handing it the offers.
     void update();
 };

@@ -22,12 +22,8 @@ TabExchangeVexar::TabExchangeVexar() {
     buildPager(_swf->createSprite(getResName("spr_exchangevex")));
 }
 
-void TabExchangeVexar::setData(const std::any& data, std::int32_t mode) {
-    const auto* offers = std::any_cast<Offers>(&data);
-    if (!offers) {
-        return;
-    }
-    m_offers = *offers;
+void TabExchangeVexar::setData(const Offers& offers, std::int32_t mode) {
+    m_offers = offers;
     listenToSwipes();
     showPage(mode);
 }

@@ -5,7 +5,6 @@
 
 #include "uis/hangar/SwipePagedTab.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -28,9 +27,8 @@ public:
 
     TabExchangeVexar();
 
-    // Shows the current page of the offers (an Offers; anything else is ignored); the mode is the
-    // swipe pane's append mode.
-    void setData(const std::any& data, std::int32_t mode = 0);
+    // Shows the current page of the offers; the mode is the swipe pane's append mode.
+    void setData(const Offers& offers, std::int32_t mode = 0);
     void dispose() override;
 
     // The cards of the page on show, in order; those past the last offer are not made.

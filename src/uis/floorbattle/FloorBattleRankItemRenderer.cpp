@@ -40,13 +40,8 @@ FloorBattleRankItemRenderer::FloorBattleRankItemRenderer(platform::LayoutLibrary
     addQuiackChild(m_level);
 }
 
-std::shared_ptr<RankInfoVO> FloorBattleRankItemRenderer::row() const {
-    const auto* held = std::any_cast<std::shared_ptr<RankInfoVO>>(&data());
-    return held ? *held : nullptr;
-}
-
 void FloorBattleRankItemRenderer::commitData() {
-    const auto shown = row();
+    const auto shown = record();
     if (!shown) {
         return;
     }

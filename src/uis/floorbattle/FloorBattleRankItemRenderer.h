@@ -3,7 +3,7 @@
 // copy of the tower layout's row skin.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
 
@@ -18,7 +18,7 @@ namespace vexar {
 class NumberGold;
 class RankInfoVO;
 
-class FloorBattleRankItemRenderer : public platform::ListItemRenderer {
+class FloorBattleRankItemRenderer : public RecordItemRenderer<RankInfoVO> {
 public:
     static constexpr double ROW_HEIGHT = 34;
     // The background frame of the places below the top three.
@@ -27,7 +27,6 @@ public:
 
     explicit FloorBattleRankItemRenderer(platform::LayoutLibrary& towerLayout);
 
-    std::shared_ptr<RankInfoVO> row() const;
     double rowHeight() const override { return ROW_HEIGHT; }
     const std::shared_ptr<NumberGold>& levelDigits() const { return m_level; }
 

@@ -64,7 +64,7 @@ void FloorBattleRankWnd::setData(const Rows* rows, const std::shared_ptr<PlayerV
     m_rows->setData(std::move(items));
     if (m_txtRank) {
         const auto own = std::ranges::find_if(*rows, [&](const std::shared_ptr<RankInfoVO>& row) {
-            return row && player && static_cast<std::int64_t>(row->userdbid) == static_cast<std::int64_t>(player->dbID);
+            return row && player && row->userdbid == player->dbID;
         });
         m_txtRank->setText(own == rows->end() ? GlobalString::NO_RANK : std::to_string((*own)->rank));
     }

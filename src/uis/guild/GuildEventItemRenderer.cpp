@@ -27,13 +27,8 @@ GuildEventItemRenderer::GuildEventItemRenderer() {
     m_txtInfo = parts.find<platform::TextField>("txtinfo");
 }
 
-std::shared_ptr<GuildEventVO> GuildEventItemRenderer::line() const {
-    const auto* shown = std::any_cast<std::shared_ptr<GuildEventVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 void GuildEventItemRenderer::commitData() {
-    const auto shown = line();
+    const auto shown = record();
     setVisible(shown != nullptr);
     if (!shown) {
         return;

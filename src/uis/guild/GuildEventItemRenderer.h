@@ -2,7 +2,7 @@
 // player's picture and level, the time and the line's text in colours.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
 
@@ -16,13 +16,12 @@ namespace vexar {
 class GuildEventVO;
 class IconProxy;
 
-class GuildEventItemRenderer : public platform::ListItemRenderer {
+class GuildEventItemRenderer : public RecordItemRenderer<GuildEventVO> {
 public:
     static constexpr double ROW_HEIGHT = 84;
 
     GuildEventItemRenderer();
 
-    std::shared_ptr<GuildEventVO> line() const;
     double rowHeight() const override { return ROW_HEIGHT; }
     const std::shared_ptr<platform::TextField>& txtInfo() const { return m_txtInfo; }
     const std::shared_ptr<platform::TextField>& txtTime() const { return m_txtTime; }

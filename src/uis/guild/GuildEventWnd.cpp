@@ -11,15 +11,14 @@
 namespace vexar {
 
 GuildEventWnd::GuildEventWnd() {
-    addTab(GlobalString::BTNNAME_GUILDEVENT, TabClass::of<TabGuildEvent>());
+    addTab(GlobalString::BTNNAME_GUILDEVENT, RecordTab::of<TabGuildEvent>());
 }
 
-void GuildEventWnd::setData(const std::any& data) {
-    const auto* log = std::any_cast<std::shared_ptr<platform::ListCollection>>(&data);
-    if (log == nullptr || !*log) {
+void GuildEventWnd::setData(const std::shared_ptr<platform::ListCollection>& log) {
+    if (!log) {
         return;
     }
-    WithReturnTabWnd::setData(data);
+    RecordTabs::setData(log);
     if (getCurrTab() >= 0) {
         navicatTo(std::to_string(getCurrTab()));
     }

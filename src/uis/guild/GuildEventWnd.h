@@ -2,22 +2,25 @@
 // (TabGuildEvent). Cached as "GuildEventWnd"; ShowGuildEventCMD opens and fills it.
 #pragma once
 
+#include "uis/common/RecordTabs.h"
 #include "uis/common/WithReturnTabWnd.h"
 
-#include <any>
+
+namespace platform {
+class ListCollection;
+}
 
 namespace vexar {
 
-class GuildEventWnd : public WithReturnTabWnd {
+class GuildEventWnd : public RecordTabs<WithReturnTabWnd, std::shared_ptr<platform::ListCollection>> {
 public:
     static constexpr const char* GUILDEVENT_PANE = "0";
     static constexpr const char* NOT_CHANGE_PANE = "-1";
 
     GuildEventWnd();
 
-    // Keeps the log (a std::shared_ptr<platform::ListCollection>) and, when it is one, hands it
-    // to the tab shown.
-    void setData(const std::any& data) override;
+    // Keeps the log and hands it to the tab shown; no log changes nothing.
+    void setData(const std::shared_ptr<platform::ListCollection>& log) override;
 };
 
 } // namespace vexar

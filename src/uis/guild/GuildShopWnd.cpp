@@ -9,11 +9,11 @@
 namespace vexar {
 
 GuildShopWnd::GuildShopWnd() {
-    addTab(GlobalString::BTNNAME_MARKET, TabClass::of<TabShop>());
+    addTab(GlobalString::BTNNAME_MARKET, RecordTab::of<TabShop>());
 }
 
-void GuildShopWnd::setData(const std::any& data) {
-    WithReturnTabWnd::setData(data);
+void GuildShopWnd::setData(const TabShop::Entries& entries) {
+    RecordTabs::setData(entries);
     if (getCurrTab() >= 0) {
         navicatTo(std::to_string(getCurrTab()));
     }

@@ -2,20 +2,21 @@
 // (TabShop). Cached as "GuildShopWnd"; ShowGuildShopCMD opens and fills it.
 #pragma once
 
+#include "uis/common/RecordTabs.h"
 #include "uis/common/WithReturnTabWnd.h"
+#include "uis/guild/TabShop.h"
 
-#include <any>
 
 namespace vexar {
 
-class GuildShopWnd : public WithReturnTabWnd {
+class GuildShopWnd : public RecordTabs<WithReturnTabWnd, TabShop::Entries> {
 public:
     static constexpr const char* SHOP_PANE = "0";
 
     GuildShopWnd();
 
-    // Keeps the entries (TabShop::Entries) and hands them to the tab shown.
-    void setData(const std::any& data) override;
+    // Keeps the entries and hands them to the tab shown.
+    void setData(const TabShop::Entries& entries) override;
 };
 
 } // namespace vexar

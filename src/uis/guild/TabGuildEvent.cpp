@@ -18,12 +18,11 @@ TabGuildEvent::TabGuildEvent() {
     addQuiackChild(m_list);
 }
 
-void TabGuildEvent::setData(const std::any& data) {
-    const auto* log = std::any_cast<std::shared_ptr<platform::ListCollection>>(&data);
-    if (log == nullptr || !*log || m_list->dataProvider() == *log) {
+void TabGuildEvent::setData(const std::shared_ptr<platform::ListCollection>& log) {
+    if (!log || m_list->dataProvider() == log) {
         return;
     }
-    m_list->setDataProvider(*log);
+    m_list->setDataProvider(log);
 }
 
 void TabGuildEvent::dispose() {

@@ -4,7 +4,6 @@
 
 #include "uis/common/BaseWnd.h"
 
-#include <any>
 #include <memory>
 
 namespace platform {
@@ -24,9 +23,8 @@ public:
 
     TabGuildEvent();
 
-    // Binds the list to the log (a std::shared_ptr<platform::ListCollection>) unless it shows that
-    // very log already; nothing, or anything else, changes nothing.
-    void setData(const std::any& data);
+    // Binds the list to the log unless it shows that very log already; no log changes nothing.
+    void setData(const std::shared_ptr<platform::ListCollection>& log);
     void dispose() override;
 
     const platform::List& list() const { return *m_list; }

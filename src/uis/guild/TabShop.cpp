@@ -39,12 +39,8 @@ TabShop::TabShop() {
 
 void TabShop::setSelfInfo(RecordSource source) { m_source = std::move(source); }
 
-void TabShop::setData(const std::any& data, std::int32_t mode) {
-    const auto* entries = std::any_cast<Entries>(&data);
-    if (!entries) {
-        return;
-    }
-    m_entries = *entries;
+void TabShop::setData(const Entries& entries, std::int32_t mode) {
+    m_entries = entries;
     listenToSwipes();
     showPage(mode);
 }

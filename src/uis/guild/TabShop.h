@@ -8,7 +8,6 @@
 #include "uis/guild/ShopItems.h"
 #include "uis/hangar/SwipePagedTab.h"
 
-#include <any>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,8 +44,8 @@ public:
 
     // Where the page builds read the shop building, the own record and the guild.
     void setSelfInfo(RecordSource source);
-    // Shows the current page of the entries (an Entries; anything else is ignored).
-    void setData(const std::any& data, std::int32_t mode = 0);
+    // Shows the current page of the entries.
+    void setData(const Entries& entries, std::int32_t mode = 0);
     void dispose() override;
 
     std::shared_ptr<ShopItems> currentCells() const;

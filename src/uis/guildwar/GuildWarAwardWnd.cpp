@@ -10,7 +10,7 @@
 namespace vexar {
 
 GuildWarAwardWnd::GuildWarAwardWnd() {
-    addTab(GlobalString::BTNNAME_PERSONAL, TabClass::of<TabAwardPersonal>());
+    addTab(GlobalString::BTNNAME_PERSONAL, RecordTab::of<TabAwardPersonal>());
     addEventListener(TabAwardPersonal::CLICK_AWARD_EVENT.name(), [this](const platform::Event& event) {
         const auto* id = event.as(TabAwardPersonal::CLICK_AWARD_EVENT);
         if (id == nullptr) {
@@ -27,8 +27,8 @@ GuildWarAwardWnd::GuildWarAwardWnd() {
     });
 }
 
-void GuildWarAwardWnd::setData(const std::any& data) {
-    WithReturnTabWnd::setData(data);
+void GuildWarAwardWnd::setData(const GuildWarAwardData& data) {
+    RecordTabs::setData(data);
     navicatTo("0");
 }
 

@@ -3,9 +3,10 @@
 // "GuildWarAwardWnd"; ShowGuildWarAwardCMD opens and fills it, GuildWarAwardWndMediator answers it.
 #pragma once
 
+#include "uis/common/RecordTabs.h"
 #include "uis/common/WithReturnTabWnd.h"
+#include "uis/guildwar/GuildWarAwardData.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 
@@ -13,14 +14,14 @@ namespace vexar {
 
 class TabAwardPersonal;
 
-class GuildWarAwardWnd : public WithReturnTabWnd {
+class GuildWarAwardWnd : public RecordTabs<WithReturnTabWnd, GuildWarAwardData> {
 public:
     static constexpr ClickKind<std::int32_t> CLICK_AWARD{"CLICK_AWARD"};
 
     GuildWarAwardWnd();
 
-    // Keeps the data (a GuildWarAwardData), shows the first tab and hands it the data.
-    void setData(const std::any& data) override;
+    // Keeps the data, shows the first tab and hands it the data.
+    void setData(const GuildWarAwardData& data) override;
 
     // The personal tab once the tabs are built, else nullptr.
     std::shared_ptr<TabAwardPersonal> personalTab() const;

@@ -24,18 +24,13 @@ GuildWarRankRenderer::GuildWarRankRenderer(MySwf& layout) {
     addQuiackChild(m_item);
 }
 
-std::shared_ptr<GuildInfoVO> GuildWarRankRenderer::guild() const {
-    const auto* shown = std::any_cast<std::shared_ptr<GuildInfoVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 std::shared_ptr<platform::TextField> GuildWarRankRenderer::text(std::string_view name) const {
     return platform::child<platform::TextField>(m_item, name, "GuildWarRankRenderer");
 }
 
 // NOTE: a guild with fewer than three war placings shows the missing columns empty.
 void GuildWarRankRenderer::commitData() {
-    const auto shown = guild();
+    const auto shown = record();
     setVisible(shown != nullptr);
     if (!shown) {
         return;

@@ -2,7 +2,7 @@
 // placings and its war score, from the war layout's "spr_source_rank_item".
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
 #include <string_view>
@@ -16,13 +16,12 @@ namespace vexar {
 class GuildInfoVO;
 class MySwf;
 
-class GuildWarRankRenderer : public platform::ListItemRenderer {
+class GuildWarRankRenderer : public RecordItemRenderer<GuildInfoVO> {
 public:
     static constexpr double ROW_HEIGHT = 56;
 
     explicit GuildWarRankRenderer(MySwf& layout);
 
-    std::shared_ptr<GuildInfoVO> guild() const;
     double rowHeight() const override { return ROW_HEIGHT; }
     std::shared_ptr<platform::TextField> text(std::string_view name) const;
 

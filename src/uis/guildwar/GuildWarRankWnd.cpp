@@ -8,7 +8,6 @@
 #include "uis/common/SwfHelper.h"
 #include "uis/guildwar/GuildWarRankRenderer.h"
 
-#include <any>
 
 namespace vexar {
 namespace {
@@ -48,8 +47,7 @@ GuildWarRankWnd::GuildWarRankWnd() {
 }
 
 void GuildWarRankWnd::setData(const std::vector<std::shared_ptr<GuildInfoVO>>& guilds) {
-    std::vector<std::any> rows(guilds.begin(), guilds.end());
-    m_list->setDataProvider(std::make_shared<platform::ListCollection>(std::move(rows)));
+    m_list->setDataProvider(GuildWarRankRenderer::listOf(guilds));
 }
 
 void GuildWarRankWnd::dispose() {

@@ -153,24 +153,20 @@ std::int32_t TabAwardPersonal::chestOf(std::int32_t rank) {
     }
 }
 
-void TabAwardPersonal::setData(const std::any& value) {
-    const auto* data = std::any_cast<GuildWarAwardData>(&value);
-    if (data == nullptr) {
-        return;
-    }
-    setText(text("txtKills"), std::to_string(data->kills));
+void TabAwardPersonal::setData(const GuildWarAwardData& data) {
+    setText(text("txtKills"), std::to_string(data.kills));
     const std::array<const char*, 3> winTexts = {"txtAwardS_1", "txtAwardS_2", "txtAwardS_3"};
     const std::array<const char*, 3> loseTexts = {"txtAwardF_1", "txtAwardF_2", "txtAwardF_3"};
     const auto winIds = idsOf(WINNER);
     const auto loseIds = idsOf(LOSER);
     for (std::size_t at = 0; at < 3; ++at) {
-        const auto won = groupOf(*data, winIds[at]);
-        const auto lost = groupOf(*data, loseIds[at]);
+        const auto won = groupOf(data, winIds[at]);
+        const auto lost = groupOf(data, loseIds[at]);
         setText(text(winTexts[at]), hasGifts(won) ? giftText(*won) : NO_GIFT);
         setText(text(loseTexts[at]), hasGifts(lost) ? giftText(*lost) : NO_GIFT);
     }
-    m_winning = std::any_of(winIds.begin(), winIds.end(), [&](std::int32_t id) { return holds(data->vaward, id); });
-    showSide(*data, m_winning);
+    m_winning = std::any_of(winIds.begin(), winIds.end(), [&](std::int32_t id) { return holds(data.vaward, id); });
+    showSide(data, m_winning);
 
     // NOTE: only the ids of final places, 1 to 16, are a rank on offer.
     m_buttons[3]->setVisible(false);
@@ -183,9 +179,9 @@ void TabAwardPersonal::setData(const std::any& value) {
         rankNo->setVisible(true);
     }
     m_rank = 0;
-    const auto first = std::find_if(data->vaward.begin(), data->vaward.end(),
+    const auto first = std::find_if(data.vaward.begin(), data.vaward.end(),
                                     [](std::int32_t id) { return EnumGuildWarAward::isRank(id); });
-    if (first == data->vaward.end()) {
+    if (first == data.vaward.end()) {
         return;
     }
     m_rank = *first;
@@ -198,7 +194,7 @@ void TabAwardPersonal::setData(const std::any& value) {
     }
     setText(text("sprAwardRank.txtRank"), GlobalString::generateString(GlobalString::RANK_COUNT, m_rank));
     const std::int32_t chest = chestOf(m_rank);
-    const auto item = data->itemConf ? data->itemConf->getItemByID(chest) : nullptr;
+    const auto item = data.itemConf ? data.itemConf->getItemByID(chest) : nullptr;
     if (item && m_chest) {
         m_chest->setUrl(item->url, "Item" + std::to_string(chest));
     }

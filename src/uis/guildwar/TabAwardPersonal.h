@@ -7,7 +7,6 @@
 #include "platform/events/EventKey.h"
 #include "uis/common/BaseWnd.h"
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -33,8 +32,8 @@ public:
 
     TabAwardPersonal();
 
-    // Fills the tab from a GuildWarAwardData; anything else changes nothing.
-    void setData(const std::any& data);
+    // Fills the tab from the war's awards.
+    void setData(const GuildWarAwardData& data);
 
     // The rank on offer (1 to 16), or 0; whether the winning side is on offer.
     std::int32_t rankOnOffer() const { return m_rank; }

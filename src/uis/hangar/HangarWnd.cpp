@@ -9,16 +9,16 @@
 namespace vexar {
 
 HangarWnd::HangarWnd() {
-    addTab(GlobalString::BTNNAME_MS, TabClass::of<TabAllMS>());
-    addTab(GlobalString::BTNNAME_FRAGMENT, TabClass::of<TabFragment>());
-    addTab(GlobalString::BTNNAME_BOOK, TabClass::of<TabBook>());
+    addTab(GlobalString::BTNNAME_MS, RecordTab::of<TabAllMS>());
+    addTab(GlobalString::BTNNAME_FRAGMENT, RecordTab::of<TabFragment>());
+    addTab(GlobalString::BTNNAME_BOOK, RecordTab::of<TabBook>());
 }
 
-void HangarWnd::setData(const std::any& data) {
-    WithReturnTabWnd::setData(data);
+void HangarWnd::setData(const ShowAllMSParam& request) {
+    RecordTabs::setData(request);
     const std::int32_t current = getCurrTab();
     if (current >= 0 && static_cast<std::size_t>(current) < _vecTabs.size()) {
-        passData(static_cast<std::size_t>(current), data);
+        passRecord(static_cast<std::size_t>(current), request);
     }
 }
 

@@ -4,14 +4,15 @@
 // button hides the hangar for reuse. Cached as "HangarWnd"; ShowAllMSCMD opens and fills it.
 #pragma once
 
+#include "uis/common/RecordTabs.h"
+#include "uis/common/ShowAllMSParam.h"
 #include "uis/common/WithReturnTabWnd.h"
 
-#include <any>
 #include <string>
 
 namespace vexar {
 
-class HangarWnd : public WithReturnTabWnd {
+class HangarWnd : public RecordTabs<WithReturnTabWnd, ShowAllMSParam> {
 public:
     static constexpr const char* NOT_CHANGE_PANE = "-1";
     static constexpr const char* ALLMS_PANE = "0";
@@ -20,7 +21,7 @@ public:
     HangarWnd();
 
     // Keeps the request and hands it to the tab on show.
-    void setData(const std::any& data) override;
+    void setData(const ShowAllMSParam& request) override;
 };
 
 } // namespace vexar

@@ -30,12 +30,11 @@ TabAllMS::TabAllMS() {
     buildPager(_swf->createSprite("spr_all_ms"));
 }
 
-void TabAllMS::setData(const std::any& data, std::int32_t mode) {
-    const auto* request = std::any_cast<ShowAllMSParam>(&data);
-    if (!request || !request->player) {
+void TabAllMS::setData(const ShowAllMSParam& request, std::int32_t mode) {
+    if (!request.player) {
         return;
     }
-    m_player = request->player;
+    m_player = request.player;
     listenToSwipes();
     showPage(mode);
 }

@@ -7,7 +7,6 @@
 #include "uis/hangar/MSes.h"
 #include "uis/hangar/SwipePagedTab.h"
 
-#include <any>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,6 +14,7 @@
 namespace vexar {
 
 class PlayerVO;
+struct ShowAllMSParam;
 class VexarVO;
 
 class TabAllMS : public SwipePagedTab {
@@ -31,9 +31,9 @@ public:
 
     TabAllMS();
 
-    // Shows the current page of the player's mechs from a ShowAllMSParam (anything else, or a
-    // request without a player, is ignored); the mode is the swipe pane's append mode.
-    void setData(const std::any& data, std::int32_t mode = 0);
+    // Shows the current page of the request's player's mechs (a request without a player is
+    // ignored); the mode is the swipe pane's append mode.
+    void setData(const ShowAllMSParam& request, std::int32_t mode = 0);
     void dispose() override;
 
     // The page on show, or nullptr before the first setData.

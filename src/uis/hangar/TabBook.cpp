@@ -75,11 +75,8 @@ TabBook::TabBook() {
     m_btnNext->setScaleX(-1);
 }
 
-void TabBook::setData(const std::any& data, std::int32_t mode) {
-    if (!std::any_cast<ShowAllMSParam>(&data)) {
-        return;
-    }
-    m_data = data;
+void TabBook::setData(const ShowAllMSParam& request, std::int32_t mode) {
+    m_request = request;
     if (!m_swipe) {
         m_swipe = std::make_unique<SwipeGesture>(m_holder, [this](std::int32_t direction) { onSwipe(direction); });
     }
@@ -87,7 +84,7 @@ void TabBook::setData(const std::any& data, std::int32_t mode) {
 }
 
 void TabBook::showPage(std::int32_t mode) {
-    const auto& request = std::any_cast<const ShowAllMSParam&>(m_data);
+    const ShowAllMSParam& request = *m_request;
     m_btnPrev->setVisible(m_currSeries != 1);
     m_btnNext->setVisible(m_currSeries != SERIES_COUNT);
     if (m_txtSeries) {
@@ -139,7 +136,7 @@ std::shared_ptr<Books> TabBook::currentCards() const {
 
 void TabBook::clickHandler(const std::shared_ptr<ClickVO>& click) {
     BaseWnd::clickHandler(click);
-    if (!m_data.has_value()) {
+    if (!m_request) {
         return;
     }
     if (click->targetName == "btnprev") {

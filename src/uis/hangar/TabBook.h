@@ -4,13 +4,14 @@
 #pragma once
 
 #include "uis/common/BaseWnd.h"
+#include "uis/common/ShowAllMSParam.h"
 #include "uis/common/SwipeGesture.h"
 #include "uis/hangar/Books.h"
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,9 @@ public:
 
     TabBook();
 
-    // Shows the current series and page from a ShowAllMSParam (anything else is ignored); the
-    // mode is the swipe pane's append mode.
-    void setData(const std::any& data, std::int32_t mode = 0);
+    // Shows the current series and page of the request; the mode is the swipe pane's append
+    // mode.
+    void setData(const ShowAllMSParam& request, std::int32_t mode = 0);
     void dispose() override;
 
     std::int32_t currentSeries() const { return m_currSeries; }
@@ -57,7 +58,7 @@ private:
     void onSwipe(std::int32_t direction);
     void changeSeries(std::int32_t step);
 
-    std::any m_data;
+    std::optional<ShowAllMSParam> m_request;
     std::int32_t m_currSeries = 1;
     std::int32_t m_currPage = 0;
     std::int32_t m_pageCount = 1;

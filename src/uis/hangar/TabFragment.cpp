@@ -35,13 +35,9 @@ TabFragment::TabFragment() {
     buildPager(frame);
 }
 
-void TabFragment::setData(const std::any& data, std::int32_t mode) {
-    const auto* request = std::any_cast<ShowAllMSParam>(&data);
-    if (!request) {
-        return;
-    }
-    m_data = data;
-    m_fragments = request->fragments;
+void TabFragment::setData(const ShowAllMSParam& request, std::int32_t mode) {
+    m_request = request;
+    m_fragments = request.fragments;
     listenToSwipes();
     showPage(mode);
 }

@@ -3,10 +3,11 @@
 // CLICK with the stack; whether enough are owned is the mediator's check.
 #pragma once
 
+#include "uis/common/ShowAllMSParam.h"
 #include "uis/hangar/Fragments.h"
 #include "uis/hangar/SwipePagedTab.h"
 
-#include <any>
+#include <optional>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,11 +23,11 @@ public:
 
     TabFragment();
 
-    // Shows the current page of the request's fragments (a ShowAllMSParam; anything else is
-    // ignored); the mode is the swipe pane's append mode.
-    void setData(const std::any& data, std::int32_t mode = 0);
-    // The request last shown.
-    const std::any& data() const { return m_data; }
+    // Shows the current page of the request's fragments; the mode is the swipe pane's append
+    // mode.
+    void setData(const ShowAllMSParam& request, std::int32_t mode = 0);
+    // The request last shown, or null before the first.
+    const ShowAllMSParam* request() const { return m_request ? &*m_request : nullptr; }
     void dispose() override;
 
     std::shared_ptr<Fragments> currentCards() const;
@@ -37,7 +38,7 @@ protected:
 private:
     void showPage(std::int32_t mode) override;
 
-    std::any m_data;
+    std::optional<ShowAllMSParam> m_request;
     std::vector<std::shared_ptr<ItemVO>> m_fragments;
     // The stacks on the page on show, by card.
     std::vector<std::shared_ptr<ItemVO>> m_shown;

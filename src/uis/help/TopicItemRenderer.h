@@ -7,21 +7,21 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/layout/LayoutLibrary.h"
-#include "platform/ui/ListItemRenderer.h"
 #include "uis/common/LayoutParts.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
 #include <string>
 
 namespace vexar {
 
-template <typename Record> class TopicItemRenderer : public platform::ListItemRenderer {
+template <typename Record> class TopicItemRenderer : public RecordItemRenderer<Record> {
 public:
     // With a font, the name is drawn in it rather than in the layout's.
     TopicItemRenderer(platform::LayoutLibrary& layout, const std::string& font) {
         m_item = layout.createSprite("spr_direct_item");
         m_item->setName("item");
-        addQuiackChild(m_item);
+        this->addQuiackChild(m_item);
         const LayoutParts parts(m_item, "TopicItemRenderer");
         m_txtName = parts.find<platform::TextField>("txtname");
         m_select = parts.find<platform::DisplayObject>("select");
@@ -33,16 +33,10 @@ public:
         }
     }
 
-    // The record shown, or null while the row waits to be reused.
-    std::shared_ptr<Record> record() const {
-        const auto* shown = std::any_cast<std::shared_ptr<Record>>(&data());
-        return shown ? *shown : nullptr;
-    }
-
 protected:
     void commitData() override {
-        const auto shown = record();
-        setVisible(shown != nullptr);
+        const auto shown = this->record();
+        this->setVisible(shown != nullptr);
         if (!shown) {
             return;
         }

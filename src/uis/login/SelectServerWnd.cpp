@@ -78,8 +78,7 @@ void SelectServerWnd::buildList() {
 
 void SelectServerWnd::setData(std::shared_ptr<ZoneVO> zone, const std::vector<std::shared_ptr<ZoneVO>>& zones) {
     setCurrZone(std::move(zone));
-    std::vector<std::any> items(zones.begin(), zones.end());
-    m_list->setDataProvider(std::make_shared<platform::ListCollection>(std::move(items)));
+    m_list->setDataProvider(ServerListRenderer::listOf(zones));
     if (m_txtVer) {
         m_txtVer->setText(versionText());
     }

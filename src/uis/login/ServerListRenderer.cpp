@@ -15,13 +15,8 @@ ServerListRenderer::ServerListRenderer(platform::LayoutLibrary& layout) : m_skin
     m_txtState = parts.find<platform::TextField>("txtstate");
 }
 
-std::shared_ptr<ZoneVO> ServerListRenderer::zone() const {
-    const auto* zone = std::any_cast<std::shared_ptr<ZoneVO>>(&data());
-    return zone ? *zone : nullptr;
-}
-
 void ServerListRenderer::commitData() {
-    const auto shown = zone();
+    const auto shown = record();
     if (m_txtName) {
         m_txtName->setText(shown ? shown->name : std::string());
     }

@@ -6,7 +6,7 @@
 
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,16 +19,13 @@ namespace vexar {
 
 class ZoneVO;
 
-class ServerListRenderer : public platform::ListItemRenderer {
+class ServerListRenderer : public RecordItemRenderer<ZoneVO> {
 public:
     static constexpr std::uint32_t NEW_COLOUR = 0x54FF91;
     static constexpr std::uint32_t FULL_COLOUR = 0xF74D8E;
 
     // The skin comes from the login windows' layout.
     explicit ServerListRenderer(platform::LayoutLibrary& layout);
-
-    // The zone shown, or null while the row waits to be reused.
-    std::shared_ptr<ZoneVO> zone() const;
 
 protected:
     void commitData() override;

@@ -10,7 +10,6 @@
 #include "uis/common/MySwf.h"
 #include "uis/lottery/LotteryListItemRenderer.h"
 
-#include <any>
 #include <vector>
 
 namespace vexar {
@@ -46,14 +45,13 @@ LotteryLastRecordWnd::LotteryLastRecordWnd() : LotteryDialogWnd("spr_lottery_lis
     addQuiackChild(m_list);
 }
 
-void LotteryLastRecordWnd::setData(const LotteryVO::Slots& rows, std::uint32_t playerId) {
-    std::vector<std::any> slots(rows.begin(), rows.end());
+void LotteryLastRecordWnd::setData(const LotteryVO::Slots& rows, PlayerId playerId) {
     m_list->setDataProvider(nullptr);
-    m_list->setDataProvider(std::make_shared<platform::ListCollection>(std::move(slots)));
+    m_list->setDataProvider(LotteryListItemRenderer::listOf(rows));
     const RankInfoVO* own = nullptr;
     for (const auto& row : rows) {
         // A slot without a winner holds the id 0, which is nobody's.
-        if (row && row->userdbid != 0 && static_cast<std::uint32_t>(row->userdbid) == playerId) {
+        if (row && row->userdbid != 0 && row->userdbid == playerId) {
             own = row.get();
             break;
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "models/vo/LotteryVO.h"
+#include "models/vo/PlayerId.h"
 #include "uis/lottery/LotteryDialogWnd.h"
 #include "uis/lottery/LotteryTexts.h"
 
@@ -23,7 +24,7 @@ public:
 
     // The slots, each read again, and the own result of the player of that id; winner ids are
     // compared as the unsigned ids they are.
-    void setData(const LotteryVO::Slots& rows, std::uint32_t playerId);
+    void setData(const LotteryVO::Slots& rows, PlayerId playerId);
 
     const std::shared_ptr<platform::List>& list() const { return m_list; }
     void dispose() override;

@@ -7,7 +7,6 @@
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 
-#include <any>
 
 namespace vexar {
 namespace {
@@ -41,18 +40,17 @@ LotteryListItemRenderer::LotteryListItemRenderer(MySwf& layout) {
 }
 
 std::string LotteryListItemRenderer::bonusOf(const RankInfoVO& slot) {
-    const auto* bonus = std::any_cast<std::string>(&slot.param);
+    const std::string* bonus = slot.silverBonus();
     return bonus && !bonus->empty() ? *bonus : std::string("0");
 }
 
 void LotteryListItemRenderer::commitData() {
-    const auto* slot = std::any_cast<std::shared_ptr<RankInfoVO>>(&data());
-    const bool shown = slot && *slot;
-    setVisible(shown);
-    if (!shown) {
+    const auto slot = record();
+    setVisible(slot != nullptr);
+    if (!slot) {
         return;
     }
-    const RankInfoVO& row = **slot;
+    const RankInfoVO& row = *slot;
     LotteryTexts::showRank(m_txtRank, row.rank);
     if (m_txtName) {
         m_txtName->setText(row.name);

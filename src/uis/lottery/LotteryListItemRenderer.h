@@ -3,7 +3,7 @@
 // no digits and an award of "0".
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 #include "uis/lottery/LotteryTexts.h"
 
 namespace vexar {
@@ -11,7 +11,7 @@ namespace vexar {
 class MySwf;
 class RankInfoVO;
 
-class LotteryListItemRenderer : public platform::ListItemRenderer {
+class LotteryListItemRenderer : public RecordItemRenderer<RankInfoVO> {
 public:
     static constexpr double ROW_HEIGHT = 52;
 

@@ -6,7 +6,6 @@
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 
-#include <any>
 
 namespace vexar {
 
@@ -25,13 +24,12 @@ LotteryTodayListItemRenderer::LotteryTodayListItemRenderer(MySwf& layout) {
 }
 
 void LotteryTodayListItemRenderer::commitData() {
-    const auto* slot = std::any_cast<std::shared_ptr<RankInfoVO>>(&data());
-    const bool shown = slot && *slot;
-    setVisible(shown);
-    if (!shown) {
+    const auto slot = record();
+    setVisible(slot != nullptr);
+    if (!slot) {
         return;
     }
-    const RankInfoVO& row = **slot;
+    const RankInfoVO& row = *slot;
     LotteryTexts::showRank(m_txtRank, row.rank);
     if (m_txtName) {
         m_txtName->setText(row.name);

@@ -2,14 +2,15 @@
 // four digits of the winning number; a slot without a winner shows no digits.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 #include "uis/lottery/LotteryTexts.h"
 
 namespace vexar {
 
 class MySwf;
+class RankInfoVO;
 
-class LotteryTodayListItemRenderer : public platform::ListItemRenderer {
+class LotteryTodayListItemRenderer : public RecordItemRenderer<RankInfoVO> {
 public:
     static constexpr double ROW_HEIGHT = 52;
 

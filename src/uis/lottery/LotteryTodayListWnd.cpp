@@ -5,7 +5,6 @@
 #include "uis/common/MySwf.h"
 #include "uis/lottery/LotteryTodayListItemRenderer.h"
 
-#include <any>
 #include <vector>
 
 namespace vexar {
@@ -28,7 +27,7 @@ LotteryTodayListWnd::LotteryTodayListWnd() : LotteryDialogWnd("spr_lottery_today
 }
 
 void LotteryTodayListWnd::setData(const LotteryVO::Slots& rows) {
-    m_list->setDataProvider(std::make_shared<platform::ListCollection>(std::vector<std::any>(rows.begin(), rows.end())));
+    m_list->setDataProvider(LotteryTodayListItemRenderer::listOf(rows));
 }
 
 void LotteryTodayListWnd::dispose() {

@@ -26,13 +26,8 @@ MailBoxListItemRenderer::MailBoxListItemRenderer(platform::LayoutLibrary& cityLa
     m_unread = parts.find<platform::DisplayObject>("unread");
 }
 
-std::shared_ptr<MailVO> MailBoxListItemRenderer::mail() const {
-    const auto* shown = std::any_cast<std::shared_ptr<MailVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 void MailBoxListItemRenderer::commitData() {
-    const auto shown = mail();
+    const auto shown = record();
     setVisible(shown != nullptr);
     if (!shown) {
         return;

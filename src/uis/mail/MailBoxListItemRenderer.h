@@ -2,7 +2,7 @@
 // showing the mail's title, its date and its read or unread mark. Titles are shown as written.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
 
@@ -17,15 +17,13 @@ namespace vexar {
 
 class MailVO;
 
-class MailBoxListItemRenderer : public platform::ListItemRenderer {
+class MailBoxListItemRenderer : public RecordItemRenderer<MailVO> {
 public:
     static constexpr double ROW_WIDTH = 388;
     static constexpr double ROW_HEIGHT = 131;
 
     explicit MailBoxListItemRenderer(platform::LayoutLibrary& cityLayout);
 
-    // The mail shown, or null while the row waits to be reused.
-    std::shared_ptr<MailVO> mail() const;
     double rowHeight() const override { return ROW_HEIGHT; }
 
 protected:

@@ -74,12 +74,8 @@ void MarketWnd::setPlayervo(const std::shared_ptr<PlayerVO>& player) {
     setText(m_txtGold, std::to_string(player->gold));
 }
 
-void MarketWnd::setData(const std::any& data) {
-    const auto* rows = std::any_cast<Rows>(&data);
-    if (!rows) {
-        return;
-    }
-    m_rows = *rows;
+void MarketWnd::setData(const Rows& rows) {
+    m_rows = rows;
     m_hasRows = true;
     update();
 }

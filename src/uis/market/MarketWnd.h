@@ -10,7 +10,6 @@
 #include "uis/market/MarketItemes.h"
 #include "uis/market/TabMarket.h"
 
-#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -45,8 +44,8 @@ public:
     void buildUI(std::int32_t firstTab = 0) override;
     // The VIP level's frame and the gold.
     void setPlayervo(const std::shared_ptr<PlayerVO>& player);
-    // Keeps the rows (Rows; anything else is ignored) and refills the selected tab.
-    void setData(const std::any& data) override;
+    // Keeps the rows and refills the selected tab.
+    void setData(const Rows& rows);
     void update();
     // Selects the tab and fills it from the rows kept; the countdown shows under the limited shop
     // only.

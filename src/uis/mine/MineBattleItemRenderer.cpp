@@ -63,17 +63,12 @@ MineBattleItemRenderer::MineBattleItemRenderer(std::function<void(const std::sha
     if (m_btn) {
         SwfHelper::getInstance().setCaption(*m_btn, GlobalString::BTNNAME_BEATBACK);
         m_btn->triggered.add([this](platform::Button&) {
-            const auto shown = event();
+            const auto shown = record();
             if (shown && m_onBeatBack) {
                 m_onBeatBack(shown);
             }
         });
     }
-}
-
-std::shared_ptr<MsgEventVO> MineBattleItemRenderer::event() const {
-    const auto* shown = std::any_cast<std::shared_ptr<MsgEventVO>>(&data());
-    return shown ? *shown : nullptr;
 }
 
 std::string MineBattleItemRenderer::timePrefix(std::int64_t age) {
@@ -84,7 +79,7 @@ std::string MineBattleItemRenderer::timePrefix(std::int64_t age) {
 }
 
 void MineBattleItemRenderer::commitData() {
-    const auto e = event();
+    const auto e = record();
     setVisible(e != nullptr);
     if (!e) {
         return;

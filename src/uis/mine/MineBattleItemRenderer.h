@@ -4,7 +4,7 @@
 // the server are escaped before they meet the row's markup.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,14 +22,13 @@ namespace vexar {
 
 class MsgEventVO;
 
-class MineBattleItemRenderer : public platform::ListItemRenderer {
+class MineBattleItemRenderer : public RecordItemRenderer<MsgEventVO> {
 public:
     static constexpr double ROW_HEIGHT = 96;
 
     explicit MineBattleItemRenderer(std::function<void(const std::shared_ptr<MsgEventVO>&)> onBeatBack);
 
     double rowHeight() const override { return ROW_HEIGHT; }
-    std::shared_ptr<MsgEventVO> event() const;
 
     // The prefix of an event that many seconds old: "N Hour(s) Ago " from an hour on, else
     // "N Minute(s) Ago " of at least one minute.

@@ -3,7 +3,6 @@
 #include "global/GlobalString.h"
 #include "platform/display/Image.h"
 #include "uis/common/MySwf.h"
-#include "uis/common/TabClass.h"
 #include "uis/mine/TabMainMine.h"
 
 #include <string>
@@ -19,12 +18,12 @@ std::shared_ptr<platform::DisplayObject> mineBackground() {
 
 } // namespace
 
-MineWnd::MineWnd() : WithReturnTabWnd(mineBackground()) {
-    addTab(GlobalString::BTNNAME_MAIN_MINE, TabClass::of<TabMainMine>());
+MineWnd::MineWnd() : RecordTabs(mineBackground()) {
+    addTab(GlobalString::BTNNAME_MAIN_MINE, RecordTab::of<TabMainMine>());
 }
 
-void MineWnd::setData(const std::any& data) {
-    WithReturnTabWnd::setData(data);
+void MineWnd::setData(const std::shared_ptr<MineModel>& model) {
+    RecordTabs::setData(model);
     navicatTo(std::to_string(getCurrTab() < 0 ? 0 : getCurrTab()));
 }
 

@@ -4,22 +4,22 @@
 // ShowMineCMD opens it and hands it the mine model.
 #pragma once
 
+#include "uis/common/RecordTabs.h"
 #include "uis/common/WithReturnTabWnd.h"
 
-#include <any>
 #include <memory>
 
 namespace vexar {
 
+class MineModel;
 class TabMainMine;
 
-class MineWnd : public WithReturnTabWnd {
+class MineWnd : public RecordTabs<WithReturnTabWnd, std::shared_ptr<MineModel>> {
 public:
     MineWnd();
 
-    // Keeps the model (a std::shared_ptr<MineModel>), selects the first tab when none is, then
-    // fills the tab.
-    void setData(const std::any& data) override;
+    // Keeps the model, selects the first tab when none is, then fills the tab.
+    void setData(const std::shared_ptr<MineModel>& model) override;
     // The map tab, or null before the tabs are built.
     std::shared_ptr<TabMainMine> mainTab() const;
 };

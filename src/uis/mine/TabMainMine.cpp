@@ -125,10 +125,14 @@ void TabMainMine::setCost(std::int32_t price) {
     }
 }
 
-void TabMainMine::setData(const std::any& data, std::int32_t mode) {
-    if (const auto* model = std::any_cast<std::shared_ptr<MineModel>>(&data); model && *model) {
-        m_model = *model;
+void TabMainMine::setData(const std::shared_ptr<MineModel>& model, std::int32_t mode) {
+    if (model) {
+        m_model = model;
     }
+    draw(mode);
+}
+
+void TabMainMine::draw(std::int32_t mode) {
     if (!m_swipe) {
         m_swipe = std::make_unique<SwipeGesture>(protect(), [this](std::int32_t direction) { onSwipe(direction); });
     }
@@ -206,7 +210,7 @@ void TabMainMine::fillCard(MineItem& card, const MineVO& mine) const {
 void TabMainMine::onSwipe(std::int32_t direction) {
     if (const auto step = SwipeGesture::step(direction, m_currPage, m_maxPage)) {
         m_currPage = step->index;
-        setData(std::any(), step->mode);
+        draw(step->mode);
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "uis/common/BaseWnd.h"
 
-#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -46,11 +45,11 @@ public:
     TabMainMine();
     ~TabMainMine() override;
 
-    // Keeps the model when given one (a std::shared_ptr<MineModel>), then draws the current page
-    // with the swipe pane's append mode (0 at once, 2 from the right, 1 from the left).
-    void setData(const std::any& data, std::int32_t mode = 0);
+    // Keeps the model when given one, then draws the current page with the swipe pane's append
+    // mode (0 at once, 2 from the right, 1 from the left).
+    void setData(const std::shared_ptr<MineModel>& model, std::int32_t mode = 0);
     // Draws the current page again at once.
-    void redraw() { setData(std::any()); }
+    void redraw() { draw(0); }
     void setCost(std::int32_t price);
     // The page the next fill shows.
     void currPage(std::int32_t page) { m_currPage = page < 0 ? 0 : page; }
@@ -72,6 +71,7 @@ private:
         void visible(bool shown);
     };
 
+    void draw(std::int32_t mode);
     std::shared_ptr<platform::Sprite> buildPage(std::array<MineItem, CARDS_PER_PAGE>& cards);
     void fillCard(MineItem& card, const MineVO& mine) const;
     void onSwipe(std::int32_t direction);

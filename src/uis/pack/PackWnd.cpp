@@ -47,12 +47,8 @@ void PackWnd::navicatTo(const std::string& tabId) {
     }
 }
 
-void PackWnd::setData(const std::any& data) {
-    const auto* items = std::any_cast<Items>(&data);
-    if (!items) {
-        return;
-    }
-    m_items = *items;
+void PackWnd::setData(const Items& items) {
+    m_items = items;
     const std::int32_t current = getCurrTab();
     if (current >= 0) {
         fillTab(static_cast<std::size_t>(current));

@@ -9,7 +9,6 @@
 #include "uis/pack/Itemes.h"
 #include "uis/pack/TabPack.h"
 
-#include <any>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -30,8 +29,8 @@ public:
     void buildUI() override;
     // Selects the tab and fills it from the list kept.
     void navicatTo(const std::string& tabId) override;
-    // Keeps a list of stacks (Items; anything else is ignored) and fills the selected tab.
-    void setData(const std::any& data) override;
+    // Keeps a list of stacks and fills the selected tab.
+    void setData(const Items& items);
     void removeAllTabs() override;
 
     const Items& items() const { return m_items; }

@@ -44,8 +44,6 @@ public:
     void buildUI();
     // Shows the pane of that key and gives it the pilot on the card; a negative key changes nothing.
     void navicatTo(const std::string& pane) override;
-    // The frame's setData takes no pilots; the window is filled by the one below.
-    using TabbedFrame<WithReturnAndHelpWnd>::setData;
     // Shows the pilot at that index of the list (the last for an index past the end, the first
     // for a negative one), sliding its card in by the swipe pane's append mode, and gives it to
     // the pane on show. An empty list shows no pilot.

@@ -39,10 +39,10 @@ constexpr const char* kLayout = "gnakulayout";
 RurudWnd::RurudWnd() {
     _tabBar->setPosition(kTabBarX, kTabBarY);
     _tabBar->setGap(kTabGap);
-    addTab(GlobalString::BTNNAME_MS, TabClass::of<TabMS>());
-    addTab(GlobalString::BTNNAME_ADVANCED, TabClass::of<TabAdvanced>());
-    addTab(GlobalString::BTNNAME_GROUP, TabClass::of<TabGroup>());
-    addTab(GlobalString::BTNNAME_ABSORB, TabClass::of<TabAbsorb>());
+    addTab(GlobalString::BTNNAME_MS, RecordTab::of<TabMS>());
+    addTab(GlobalString::BTNNAME_ADVANCED, RecordTab::of<TabAdvanced>());
+    addTab(GlobalString::BTNNAME_GROUP, RecordTab::of<TabGroup>());
+    addTab(GlobalString::BTNNAME_ABSORB, RecordTab::of<TabAbsorb>());
     _swf = createSwf(kLayout);
     m_frame = _swf->createSprite(getResName("spr_rurud_frame"));
     m_frame->setTouchable(false);
@@ -140,7 +140,7 @@ void RurudWnd::fillHeader() {
 void RurudWnd::fillSelectedTab() {
     const std::int32_t current = getCurrTab();
     if (m_currVexar && current >= 0 && static_cast<std::size_t>(current) < _vecTabs.size()) {
-        passData(static_cast<std::size_t>(current), RurudTabData{m_player, m_currVexar});
+        passRecord(static_cast<std::size_t>(current), RurudTabData{m_player, m_currVexar});
     }
 }
 
@@ -194,7 +194,7 @@ void RurudWnd::dispose() {
         m_picture->dispose();
         m_picture.reset();
     }
-    TabbedFrame<WithReturnAndHelpWnd>::dispose();
+    RecordTabs::dispose();
 }
 
 } // namespace vexar

@@ -5,8 +5,10 @@
 // "RurudWnd"; ShowRurudCMD opens it, RurudWndMediator refreshes it after the model events.
 #pragma once
 
+#include "uis/common/RecordTabs.h"
 #include "uis/common/TabbedFrame.h"
 #include "uis/common/WithReturnAndHelpWnd.h"
+#include "uis/rurud/RurudTabData.h"
 
 #include <cstdint>
 #include <memory>
@@ -27,7 +29,7 @@ class PlayerVO;
 class SwipeGesture;
 class VexarVO;
 
-class RurudWnd : public TabbedFrame<WithReturnAndHelpWnd> {
+class RurudWnd : public RecordTabs<TabbedFrame<WithReturnAndHelpWnd>, RurudTabData> {
 public:
     static constexpr const char* NOT_CHANGE_PANE = "-1";
     static constexpr const char* MS_PANE = "0";
@@ -44,8 +46,6 @@ public:
 
     // Makes the four tab panels and shows the stats tab. Once, after the first add.
     void buildUI();
-    // The frame's own setData stores nothing here: the window is filled by the one below.
-    using TabbedFrame<WithReturnAndHelpWnd>::setData;
     // Shows the mech at the index of the player's list (an index past the end shows the last
     // mech), its picture appended with the swipe pane's mode, and fills the selected tab.
     void setData(const std::shared_ptr<PlayerVO>& player, std::int32_t index, std::int32_t mode = 0);

@@ -77,13 +77,12 @@ TabAbsorb::TabAbsorb() {
     setAddExp(0);
 }
 
-void TabAbsorb::setData(const std::any& data) {
-    const auto* shown = std::any_cast<RurudTabData>(&data);
-    if (!shown || !shown->player || !shown->vexar) {
+void TabAbsorb::setData(const RurudTabData& data) {
+    if (!data.player || !data.vexar) {
         return;
     }
-    m_player = shown->player;
-    m_vexar = shown->vexar;
+    m_player = data.player;
+    m_vexar = data.vexar;
     changeVexar.dispatch(m_vexar);
 }
 

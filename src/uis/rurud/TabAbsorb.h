@@ -7,7 +7,6 @@
 #include "platform/signal/Signal.h"
 #include "uis/common/BaseWnd.h"
 
-#include <any>
 #include <array>
 #include <memory>
 #include <vector>
@@ -21,6 +20,7 @@ namespace vexar {
 
 class IconProxy;
 class PlayerVO;
+struct RurudTabData;
 class VexarVO;
 
 class TabAbsorb : public BaseWnd {
@@ -42,9 +42,8 @@ public:
 
     TabAbsorb();
 
-    // Keeps the player and the mech of a RurudTabData and tells changeVexar; anything else is
-    // ignored.
-    void setData(const std::any& data);
+    // Keeps the player and the mech and tells changeVexar; one without either is ignored.
+    void setData(const RurudTabData& data);
     // Fills the ten slots from the list.
     void setAbsorbData(const Materials& materials);
     // The level and experience the mech will reach (a record that is no owned mech).

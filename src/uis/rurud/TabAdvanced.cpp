@@ -88,13 +88,12 @@ void TabAdvanced::MaterialItem::setVisible(bool visible) const {
     }
 }
 
-void TabAdvanced::setData(const std::any& data) {
-    const auto* shown = std::any_cast<RurudTabData>(&data);
-    if (!shown || !shown->player || !shown->vexar) {
+void TabAdvanced::setData(const RurudTabData& data) {
+    if (!data.player || !data.vexar) {
         return;
     }
-    m_player = shown->player;
-    m_vexar = shown->vexar;
+    m_player = data.player;
+    m_vexar = data.vexar;
     update();
 }
 

@@ -6,7 +6,6 @@
 
 #include "uis/common/BaseWnd.h"
 
-#include <any>
 #include <array>
 #include <memory>
 #include <string>
@@ -24,6 +23,7 @@ class AdvanceVO;
 class IconProxy;
 class ItemVO;
 class PlayerVO;
+struct RurudTabData;
 class VexarVO;
 
 class TabAdvanced : public BaseWnd {
@@ -43,8 +43,8 @@ public:
 
     TabAdvanced();
 
-    // Keeps the player and the mech of a RurudTabData, then update(); anything else is ignored.
-    void setData(const std::any& data);
+    // Keeps the player and the mech, then update(); one without either is ignored.
+    void setData(const RurudTabData& data);
     // The bag's items the held amounts are counted from.
     void setPackData(ItemList items);
     void update();

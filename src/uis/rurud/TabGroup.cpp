@@ -67,12 +67,11 @@ TabGroup::TabGroup() {
     }
 }
 
-void TabGroup::setData(const std::any& data) {
-    const auto* shown = std::any_cast<RurudTabData>(&data);
-    if (!shown || !shown->player || !shown->vexar) {
+void TabGroup::setData(const RurudTabData& data) {
+    if (!data.player || !data.vexar) {
         return;
     }
-    const auto& fates = *shown->vexar->vecGroup;
+    const auto& fates = *data.vexar->vecGroup;
     for (std::size_t i = 0; i < ROW_COUNT; ++i) {
         ItemUI& row = m_rows[i];
         row.fate = i < fates.size() ? fates[i] : nullptr;
@@ -80,7 +79,7 @@ void TabGroup::setData(const std::any& data) {
         if (!row.fate) {
             continue;
         }
-        row.lit = isLit(*row.fate, *shown->player, *shown->vexar);
+        row.lit = isLit(*row.fate, *data.player, *data.vexar);
         if (row.bg) {
             row.bg->gotoAndStop(row.lit ? 1 : 0);
         }

@@ -4,7 +4,6 @@
 
 #include "uis/common/BaseWnd.h"
 
-#include <any>
 #include <array>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@ namespace vexar {
 
 class FateVO;
 class PlayerVO;
+struct RurudTabData;
 class VexarVO;
 
 class TabGroup : public BaseWnd {
@@ -26,8 +26,8 @@ public:
 
     TabGroup();
 
-    // Fills the rows from a RurudTabData; anything else changes nothing.
-    void setData(const std::any& data);
+    // Fills the rows from the mech and its player; one without either changes nothing.
+    void setData(const RurudTabData& data);
 
     // A pilot or equipment fate: the pair's pilot or a worn piece matches. A fate of fielded
     // mechs: the mech stands in a troop and the other listed configurations fill enough troop

@@ -95,16 +95,15 @@ std::shared_ptr<IconProxy> TabMS::iconIn(const std::string& holder, std::int32_t
     return icon;
 }
 
-void TabMS::setData(const std::any& data) {
-    const auto* shown = std::any_cast<RurudTabData>(&data);
-    if (!shown || !shown->player || !shown->vexar) {
+void TabMS::setData(const RurudTabData& data) {
+    if (!data.player || !data.vexar) {
         return;
     }
     m_data = data;
-    const PlayerVO& player = *shown->player;
-    const VexarVO& mech = *shown->vexar;
+    const PlayerVO& player = *data.player;
+    const VexarVO& mech = *data.vexar;
     fillStats(player, mech);
-    fillPilot(player, shown->vexar);
+    fillPilot(player, data.vexar);
     fillSkill(mech);
     for (std::size_t s = 0; s < SLOT_COUNT; ++s) {
         fillSlot(player, mech, s);
@@ -112,8 +111,8 @@ void TabMS::setData(const std::any& data) {
 }
 
 void TabMS::update() {
-    if (m_data.has_value()) {
-        setData(std::any(m_data));
+    if (m_data) {
+        setData(RurudTabData(*m_data));
     }
 }
 
@@ -209,8 +208,7 @@ void TabMS::fillSlot(const PlayerVO& player, const VexarVO& mech, std::size_t s)
 
 void TabMS::clickHandler(const std::shared_ptr<ClickVO>& click) {
     BaseWnd::clickHandler(click);
-    const auto* shown = std::any_cast<RurudTabData>(&m_data);
-    if (!shown) {
+    if (!m_data) {
         return;
     }
     if (click->targetName == "btnpilot") {
@@ -219,7 +217,7 @@ void TabMS::clickHandler(const std::shared_ptr<ClickVO>& click) {
         dispatchClick(click, CLICK_SKILL, m_target);
     } else if (const std::int32_t place = placeOf(click->targetName, "btnequip");
                place >= 1 && place <= static_cast<std::int32_t>(SLOT_COUNT)) {
-        dispatchClick(click, CLICK_EQUIP, ShowAllEquipParam{std::to_string(place - 1), false, {}, shown->vexar});
+        dispatchClick(click, CLICK_EQUIP, ShowAllEquipParam{std::to_string(place - 1), false, {}, m_data->vexar});
     }
 }
 

@@ -5,10 +5,11 @@
 
 #include "uis/common/BaseWnd.h"
 #include "uis/common/ShowAllEquipParam.h"
+#include "uis/rurud/RurudTabData.h"
 
-#include <any>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -41,8 +42,8 @@ public:
 
     TabMS();
 
-    // Fills the tab from a RurudTabData; anything else, or one without a player, changes nothing.
-    void setData(const std::any& data);
+    // Fills the tab from the mech and its player; one without a player or mech changes nothing.
+    void setData(const RurudTabData& data);
     // Fills it again from the data of the last setData.
     void update();
 
@@ -70,7 +71,7 @@ private:
     std::shared_ptr<IconProxy> iconIn(const std::string& holder, std::int32_t hitWidth, std::int32_t hitHeight,
                                       const std::string& hitName);
 
-    std::any m_data;
+    std::optional<RurudTabData> m_data;
     TapTarget m_target;
     std::shared_ptr<platform::Sprite> m_frame;
     std::shared_ptr<platform::TextField> m_txtMeleeAtt;

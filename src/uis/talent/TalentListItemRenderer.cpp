@@ -35,14 +35,14 @@ std::string TalentListItemRenderer::romanLevel(std::int32_t level) {
 }
 
 void TalentListItemRenderer::commitData() {
-    const auto* entry = std::any_cast<std::shared_ptr<TalentUpgradeEntry>>(&data());
-    const bool filled = entry && *entry && (*entry)->data;
+    const auto entry = record();
+    const bool filled = entry && entry->data;
     setVisible(filled);
     if (!filled) {
         m_icon->clear();
         return;
     }
-    const ItemVO& item = *(*entry)->data;
+    const ItemVO& item = *entry->data;
     if (m_txtName) {
         m_txtName->setText(item.name);
     }
@@ -53,7 +53,7 @@ void TalentListItemRenderer::commitData() {
         m_txtLevel->setText(romanLevel(item.level));
     }
     if (m_selectBg) {
-        m_selectBg->setVisible((*entry)->bSelect);
+        m_selectBg->setVisible(entry->bSelect);
     }
     m_icon->setUrl(item.url, "Talent" + std::to_string(item.id));
 }

@@ -2,7 +2,7 @@
 // description and level in Roman numerals, highlighted while it is chosen as a material.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <cstdint>
 #include <memory>
@@ -18,10 +18,11 @@ class TextField;
 namespace vexar {
 
 class IconProxy;
+struct TalentUpgradeEntry;
 
 namespace talent {
 
-class TalentListItemRenderer : public platform::ListItemRenderer {
+class TalentListItemRenderer : public RecordItemRenderer<TalentUpgradeEntry> {
 public:
     static constexpr double ROW_HEIGHT = 90;
 

@@ -19,13 +19,8 @@ ActListItemRenderer::ActListItemRenderer(platform::LayoutLibrary& vipLayout) {
     }
 }
 
-std::shared_ptr<NewServerActVO> ActListItemRenderer::activity() const {
-    const auto* shown = std::any_cast<std::shared_ptr<NewServerActVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 void ActListItemRenderer::commitData() {
-    const auto shown = activity();
+    const auto shown = record();
     setVisible(shown != nullptr);
     if (!shown) {
         return;

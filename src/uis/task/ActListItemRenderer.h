@@ -3,7 +3,7 @@
 // its touch area.
 #pragma once
 
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
 
@@ -17,11 +17,10 @@ namespace vexar {
 
 class NewServerActVO;
 
-class ActListItemRenderer : public platform::ListItemRenderer {
+class ActListItemRenderer : public RecordItemRenderer<NewServerActVO> {
 public:
     explicit ActListItemRenderer(platform::LayoutLibrary& vipLayout);
 
-    std::shared_ptr<NewServerActVO> activity() const;
 
 protected:
     void commitData() override;

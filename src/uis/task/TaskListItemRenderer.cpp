@@ -70,11 +70,6 @@ TaskListItemRenderer::TaskListItemRenderer(platform::LayoutLibrary& pilotLayout,
     }
 }
 
-std::shared_ptr<TaskVO> TaskListItemRenderer::task() const {
-    const auto* shown = std::any_cast<std::shared_ptr<TaskVO>>(&data());
-    return shown ? *shown : nullptr;
-}
-
 void TaskListItemRenderer::commitData() {
     const auto shown = task();
     setVisible(shown != nullptr);

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "platform/signal/Signal.h"
-#include "platform/ui/ListItemRenderer.h"
+#include "uis/common/RecordItemRenderer.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,7 +24,7 @@ namespace vexar {
 class IconProxy;
 class TaskVO;
 
-class TaskListItemRenderer : public platform::ListItemRenderer {
+class TaskListItemRenderer : public RecordItemRenderer<TaskVO> {
 public:
     static constexpr double ROW_WIDTH = 880;
     static constexpr double ROW_HEIGHT = 140;
@@ -34,7 +34,7 @@ public:
 
     platform::Signal<const std::shared_ptr<TaskVO>&> pressed{"pressed"};
 
-    std::shared_ptr<TaskVO> task() const;
+    std::shared_ptr<TaskVO> task() const { return record(); }
     // The button the row carries, or null.
     const std::shared_ptr<platform::Button>& button() const { return m_button; }
     // The badge shown ("spr_silver", ...), or null.

@@ -8,6 +8,7 @@
 #include "models/BattleModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/ClimbFloorDataVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/MovieClip.h"
@@ -116,6 +117,17 @@ TEST_F(FloorBattleRankTest, TheFirstOpeningShowsTheEmptyDialogAsksAndFillsWithTh
     ASSERT_TRUE(row(*window, 0));
     EXPECT_EQ(text(skin(row(*window, 0)), "txtBattleLv"), "37 Floor");
     EXPECT_EQ(text(skin(row(*window, 0)), "txtName"), "Player 2001");
+}
+
+TEST_F(FloorBattleRankTest, APlayerWhoseIdTheServerSendsAsANegativeNumberFindsTheirOwnPlace) {
+    // The login answer's sint32 -5, as the player record keeps it.
+    client.container()->find<vexar::SelfModel>()->playerVO->dbID = vexar::playerIdOf(std::int32_t{-5});
+    const auto window = open();
+    ASSERT_TRUE(window);
+
+    answer({{1, 2001, 37}, {3, -5, 20}});
+
+    EXPECT_EQ(text(window->getChildAt(0), "txtRank"), "3");
 }
 
 TEST_F(FloorBattleRankTest, APlayerOffTheListSeesSoAndTheTowersBestFloor) {

@@ -7,11 +7,12 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <string>
 
 namespace vexar {
 namespace {
 
-TEST(RankInfoVOTest, CloneCopiesTheRowAndSharesWhatParamHolds) {
+TEST(RankInfoVOTest, CloneCopiesTheRowAndSharesItsTitle) {
     RankInfoVO row;
     row.ranktype = 3;
     row.rank = 2;
@@ -23,8 +24,7 @@ TEST(RankInfoVOTest, CloneCopiesTheRowAndSharesWhatParamHolds) {
     row.level = 61;
     row.guidName = "Iron";
     row.guiddbid = 9;
-    const auto bonus = std::make_shared<int>(300);
-    row.param = bonus;
+    row.param = std::string("300");
 
     const std::shared_ptr<RankInfoVO> copy = row.clone();
     ASSERT_NE(copy, nullptr);
@@ -39,10 +39,30 @@ TEST(RankInfoVOTest, CloneCopiesTheRowAndSharesWhatParamHolds) {
     EXPECT_EQ(copy->guidName, "Iron");
     EXPECT_EQ(copy->guiddbid, 9);
     EXPECT_EQ(copy->title, row.title);
-    EXPECT_EQ(std::any_cast<std::shared_ptr<int>>(copy->param), bonus);
+    ASSERT_NE(copy->silverBonus(), nullptr);
+    EXPECT_EQ(*copy->silverBonus(), "300");
 
     copy->name = "Tom";
+    copy->param = std::string("0");
     EXPECT_EQ(row.name, "Rhea");
+    EXPECT_EQ(*row.silverBonus(), "300");
+}
+
+TEST(RankInfoVOTest, EachListReadsOnlyItsOwnValueFromParam) {
+    RankInfoVO boss;
+    boss.param = 0.25;
+    EXPECT_DOUBLE_EQ(boss.hpShare(), 0.25);
+    EXPECT_EQ(boss.silverBonus(), nullptr) << "a boss row holds no lottery bonus";
+
+    RankInfoVO lottery;
+    lottery.param = std::string("50000");
+    EXPECT_DOUBLE_EQ(lottery.hpShare(), 0) << "a lottery row holds no share of the boss";
+    ASSERT_NE(lottery.silverBonus(), nullptr);
+    EXPECT_EQ(*lottery.silverBonus(), "50000");
+
+    const RankInfoVO arena;
+    EXPECT_DOUBLE_EQ(arena.hpShare(), 0);
+    EXPECT_EQ(arena.silverBonus(), nullptr);
 }
 
 TEST(GiftItemVOTest, AnOwnedRecordIsReadThroughItsConfigurationKind) {

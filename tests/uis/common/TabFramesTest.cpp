@@ -2,10 +2,10 @@
 #include "support/LogCapture.h"
 #include "support/WindowHarness.h"
 #include "uis/common/CommonBGTabWnd.h"
+#include "uis/common/RecordTabs.h"
 #include "uis/common/WithReturnTabWnd.h"
 
 #include <algorithm>
-#include <any>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -15,6 +15,12 @@ namespace vexar {
 namespace {
 
 using testsupport::WindowHarness;
+
+// A panel that shows no record of its window.
+class PlainPanel : public BaseWnd {
+public:
+    PlainPanel() { setName("plain"); }
+};
 
 // What the panels of a test saw: the data each received and which were disposed, by panel name.
 struct PanelJournal {
@@ -26,21 +32,19 @@ PanelJournal* g_journal = nullptr;
 template <int Index> class Panel : public BaseWnd {
 public:
     Panel() { setName("panel" + std::to_string(Index)); }
-    void setData(const std::any& data) {
-        g_journal->received.push_back(name() + ":" + std::any_cast<std::string>(data));
-    }
+    void setData(const std::string& data) { g_journal->received.push_back(name() + ":" + data); }
     void dispose() override {
         g_journal->disposed.push_back(name());
         BaseWnd::dispose();
     }
 };
 
-class ReturnTabsWnd : public WithReturnTabWnd {
+class ReturnTabsWnd : public RecordTabs<WithReturnTabWnd, std::string> {
 public:
     ReturnTabsWnd() {
-        addTab("first", TabClass::of<Panel<0>>());
-        addTab("second", TabClass::of<Panel<1>>());
-        addTab("third", TabClass::of<Panel<2>>());
+        addTab("first", RecordTab::of<Panel<0>>());
+        addTab("second", RecordTab::of<Panel<1>>());
+        addTab("third", RecordTab::of<Panel<2>>());
     }
     const std::shared_ptr<platform::TabBar>& tabBar() const { return _tabBar; }
     const std::shared_ptr<platform::ScreenNavigator>& navigator() const { return _navigator; }
@@ -144,7 +148,8 @@ TEST_F(TabFramesTest, DataStoredBeforeBuildingReachesTheFirstTab) {
     window->buildUI();
 
     EXPECT_EQ(journal.received, std::vector<std::string>{"panel0:troop"});
-    EXPECT_EQ(std::any_cast<std::string>(window->data()), "troop");
+    ASSERT_TRUE(window->record());
+    EXPECT_EQ(*window->record(), "troop");
 }
 
 TEST_F(TabFramesTest, ATapOnATabShowsItsPanelWithTheDataOnce) {
@@ -160,6 +165,27 @@ TEST_F(TabFramesTest, ATapOnATabShowsItsPanelWithTheDataOnce) {
     EXPECT_TRUE(window->tabBar()->tabAt(2)->isSelected());
     EXPECT_EQ(journal.received, std::vector<std::string>{"panel2:x"});
     EXPECT_FALSE(window->panels()[0]->parent()) << "the panel shown before is detached";
+}
+
+TEST_F(TabFramesTest, EachRecordReachesThePanelOfItsOwnTabWhenPlainTabsStandBetween) {
+    const auto window = std::make_shared<ReturnTabsWnd>();
+    window->addTabAt("plain first", TabClass::of<PlainPanel>(), 0);
+    window->addTab("plain last", TabClass::of<PlainPanel>());
+    harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
+    window->setData(std::string("x"));
+    window->buildUI();
+
+    testsupport::LogCapture log;
+    for (const char* id : {"1", "3", "4"}) {
+        window->navicatTo(id);
+    }
+
+    EXPECT_EQ(journal.received, (std::vector<std::string>{"panel0:x", "panel2:x"}))
+        << "the tab put in front moves the others, and each still feeds its own panel";
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the panel of tab 4 takes no data"));
+    log.clear();
+    window->navicatTo("0");
+    EXPECT_TRUE(log.contains(platform::LogLevel::Warning, "the panel of tab 0 takes no data"));
 }
 
 TEST_F(TabFramesTest, NegativeOrUnknownTabIdsLeaveTheTabAsItIs) {
@@ -186,7 +212,6 @@ TEST_F(TabFramesTest, TheCentredFrameStartsAtTheTabAskedForAndPassesNoData) {
     window->addTab("a", TabClass::of<Panel<0>>());
     window->addTab("b", TabClass::of<Panel<1>>());
     harness.viewManager->addView(window, TQViewManager::UI_LAYER, {.modal = true});
-    window->setData(std::string("ignored"));
 
     window->buildUI(1);
 

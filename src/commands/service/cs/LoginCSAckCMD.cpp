@@ -99,7 +99,7 @@ void LoginCSAckCMD::writeIdentity(const protocol::Channel2U_Login& answer, Playe
     m_loginModel->csID = static_cast<std::uint32_t>(answer.ncsid());
     player.snsID = m_loginModel->snsID;
     player.csID = static_cast<std::uint32_t>(answer.nplayergsid());
-    player.dbID = static_cast<std::uint32_t>(answer.nplayerdbid());
+    player.dbID = playerIdOf(answer.nplayerdbid());
     player.gender = answer.bgender();
     player.location = answer.strlocation();
     player.name = answer.strname();

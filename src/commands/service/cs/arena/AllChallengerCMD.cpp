@@ -42,7 +42,7 @@ std::shared_ptr<ChallengerVO> AllChallengerCMD::makeChallenger(const protocol::m
     challenger->rank = record.nrank();
     challenger->ranktime = record.nranktime();
     challenger->strsnsid = record.strsnsid();
-    challenger->userdbid = record.nuserdbid();
+    challenger->userdbid = playerIdOf(record.nuserdbid());
     challenger->iconUrl = contentLocation(headPath(record.nheadid()));
     return challenger;
 }

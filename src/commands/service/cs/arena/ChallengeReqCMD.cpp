@@ -1,6 +1,7 @@
 #include "commands/service/cs/arena/ChallengeReqCMD.h"
 
 #include "enums/EnumEventType.h"
+#include "models/vo/PlayerId.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/arena.pb.h"
@@ -17,7 +18,7 @@ void ChallengeReqCMD::inject(platform::Injector& injector) {
 void ChallengeReqCMD::execute(const std::uint32_t& userdbid) {
     m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
     protocol::U2Channel_Challenge challenge;
-    challenge.set_nenemydbid(static_cast<std::int32_t>(userdbid));
+    challenge.set_nenemydbid(wirePlayerId(userdbid));
     m_socketServ->send(EnumProto::U2CHANEL_NMID_Challenge, challenge);
 }
 

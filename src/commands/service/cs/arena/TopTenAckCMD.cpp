@@ -30,7 +30,7 @@ void TopTenAckCMD::execute(const protocol::Channel2U_PKRankTen& answer) {
         row->level = record.nlevel();
         row->rank = record.nrank();
         row->title = m_titleConfig->getTitle(record.ntitle());
-        row->userdbid = record.nuserdbid();
+        row->userdbid = playerIdOf(record.nuserdbid());
         row->name = GlobalVar::auditContainedName(record.strusername());
         m_arenaModel->rankList[slot] = std::move(row);
     }

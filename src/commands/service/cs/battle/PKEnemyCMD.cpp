@@ -36,7 +36,7 @@ void PKEnemyCMD::inject(platform::Injector& injector) {
 
 void PKEnemyCMD::execute(const protocol::Channel2U_PKEnemy& preview) {
     auto enemy = std::make_shared<PlayerVO>();
-    enemy->dbID = static_cast<std::uint32_t>(preview.nenemydbid());
+    enemy->dbID = playerIdOf(preview.nenemydbid());
     enemy->level = preview.nlevel();
     enemy->name = preview.nflag() == BOSS_FLAG ? GlobalString::BOSS_NAME : preview.strname();
     if (preview.nflag() == ARENA_FLAG) {

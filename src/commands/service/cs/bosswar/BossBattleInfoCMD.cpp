@@ -27,7 +27,7 @@ void BossBattleInfoCMD::execute(const protocol::Channel2U_BossBattleInfo& answer
     }
     record.bopen = answer.bopen() != 0;
     record.baward = answer.bawarded() != 0;
-    record.killerDBID = answer.nkillerdbid();
+    record.killerDBID = playerIdOf(answer.nkillerdbid());
     record.killerName = answer.strkillername();
     record.boss->maxHP = answer.nbossinithp();
     record.count = answer.ncount();

@@ -27,7 +27,7 @@ void BossWarEndCMD::execute(const protocol::Channel2U_BossWarEnd& answer) {
     record.bopen = false;
     record.baward = false;
     record.count = answer.ncount();
-    record.killerDBID = answer.nkillerdbid();
+    record.killerDBID = playerIdOf(answer.nkillerdbid());
     record.killerName = answer.strkillername();
     record.awardprestige = answer.nawardkillerprestige();
     record.awardsilver = answer.nawardkillersilver();

@@ -28,7 +28,7 @@ void AllBingoUserCMD::execute(const protocol::Channel2U_AllBingoUser& push) {
     std::vector<EggModel::BingoUser> winners;
     winners.reserve(static_cast<std::size_t>(push.vusers_size()));
     for (const auto& user : push.vusers()) {
-        winners.push_back({user.nuserdbid(), user.strname(), user.ncost(), user.baward()});
+        winners.push_back({playerIdOf(user.nuserdbid()), user.strname(), user.ncost(), user.baward()});
     }
     m_eggModel->arrBingo = std::move(winners);
     m_dispatcher->dispatch(EnumEventType::UPDATE_EGGREWARD);

@@ -40,7 +40,7 @@ std::shared_ptr<RankInfoVO> RankInfoCMD::toRow(const protocol::msgRankInfo& row)
     auto info = std::make_shared<RankInfoVO>();
     info->ranktype = row.nranktype();
     info->rank = row.nrank();
-    info->userdbid = row.nuserdbid();
+    info->userdbid = playerIdOf(row.nuserdbid());
     info->snsid = row.strsnsid();
     info->name = row.strname();
     info->rankValue = row.nrankvalue();

@@ -24,7 +24,7 @@ std::vector<std::size_t> LotterySlots::fill(LotteryVO::Slots& slots, const Winne
             continue;
         }
         RankInfoVO& record = *slots[static_cast<std::size_t>(slot)];
-        record.userdbid = winner.nuserdbid();
+        record.userdbid = playerIdOf(winner.nuserdbid());
         record.name = winner.strname();
         record.rankValue = winner.nhellonum();
         filled.push_back(static_cast<std::size_t>(slot));

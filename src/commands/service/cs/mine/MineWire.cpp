@@ -14,7 +14,7 @@ namespace vexar {
 
 void MineWire::applyOwner(MineVO& mine, const protocol::msgMineOwner& owner, double now, std::uint32_t selfID,
                           bool npcName) {
-    mine.ownerDBID = idOf(owner.nowerdbid());
+    mine.ownerDBID = playerIdOf(owner.nowerdbid());
     mine.ownerName = owner.strname();
     mine.level = owner.nlevel();
     mine.guidName = owner.strguildname();
@@ -29,7 +29,7 @@ void MineWire::applyOwner(MineVO& mine, const protocol::msgMineOwner& owner, dou
 
 std::shared_ptr<MsgEventVO> MineWire::eventOf(const protocol::msgEvent& event) {
     auto record = std::make_shared<MsgEventVO>();
-    record->targetdbid = idOf(event.ntargetdbid());
+    record->targetdbid = playerIdOf(event.ntargetdbid());
     record->id = event.neventid();
     record->type = event.neventtype();
     record->name = event.strname();

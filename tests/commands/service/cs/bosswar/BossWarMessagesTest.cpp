@@ -324,15 +324,15 @@ TEST_F(BossWarMessagesTest, TheRankingRefreshesTheWarAndDividesByTheBossesFullHe
     EXPECT_EQ(second.name, "Ann");
     EXPECT_EQ(second.level, 30);
     EXPECT_EQ(second.rankValue, 500000);
-    EXPECT_DOUBLE_EQ(std::any_cast<double>(second.param), 0.25);
-    EXPECT_DOUBLE_EQ(std::any_cast<double>((*record().vecRank)[0]->param), 1.5);
+    EXPECT_DOUBLE_EQ(second.hpShare(), 0.25);
+    EXPECT_DOUBLE_EQ((*record().vecRank)[0]->hpShare(), 1.5);
     EXPECT_EQ(events(), std::vector<std::string>{"UPDATE_BATTLE_INFO"});
 
     ranking.set_nbossinithp(0);
     addRank(*ranking.mutable_vranks(), "Bo", 2, 0);
     receive(4393, ranking);
-    EXPECT_DOUBLE_EQ(std::any_cast<double>((*record().vecRank)[1]->param), 1.0) << "no health: the whole boss";
-    EXPECT_DOUBLE_EQ(std::any_cast<double>((*record().vecRank)[2]->param), 0.0) << "0 of 0 is no share";
+    EXPECT_DOUBLE_EQ((*record().vecRank)[1]->hpShare(), 1.0) << "no health: the whole boss";
+    EXPECT_DOUBLE_EQ((*record().vecRank)[2]->hpShare(), 0.0) << "0 of 0 is no share";
 }
 
 // A copy of the sample table with one more row: the first row naming that id, under another.
@@ -447,7 +447,7 @@ TEST_F(BossWarMessagesTest, TheWarEndClosesTheWarShowsTheWaitingKillAwardOnceAnd
     EXPECT_EQ(record().awardprestige, 2);
     EXPECT_EQ(record().nextboss->maxHP, 4000000);
     ASSERT_TRUE(record().vecRank);
-    EXPECT_DOUBLE_EQ(std::any_cast<double>((*record().vecRank)[0]->param), 0.5) << "of the boss that ended";
+    EXPECT_DOUBLE_EQ((*record().vecRank)[0]->hpShare(), 0.5) << "of the boss that ended";
     EXPECT_EQ(events(), (std::vector<std::string>{"UPDATE_BEGIN_TIME", "WAR_END", "SHOW_VIEWGIFT",
                                                   "UPDATE_WORD_BOSS_INFO"}));
     ASSERT_EQ(gifts.size(), 1u);

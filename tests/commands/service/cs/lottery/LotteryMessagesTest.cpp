@@ -13,7 +13,7 @@
 #include "support/LogCapture.h"
 #include "support/client/GameServerMessages.h"
 
-#include <any>
+#include <variant>
 #include <gtest/gtest.h>
 #include <string>
 #include <tuple>
@@ -110,12 +110,12 @@ TEST_F(LotteryMessagesTest, TheSlotsCarryTheirRanksAndBonusesTodaysApartFromYest
         EXPECT_NE(lottery().vyesterday[slot], lottery().vtodayday[slot]) << "separate records";
         EXPECT_EQ(lottery().vtodayday[slot]->rank, static_cast<std::int32_t>(slot));
     }
-    EXPECT_EQ(std::any_cast<std::string>(lottery().vyesterday[0]->param), "500000");
-    EXPECT_EQ(std::any_cast<std::string>(lottery().vtodayday[3]->param), "50000");
+    EXPECT_EQ(std::get<std::string>(lottery().vyesterday[0]->param), "500000");
+    EXPECT_EQ(std::get<std::string>(lottery().vtodayday[3]->param), "50000");
     EXPECT_EQ(lottery().nfirsthellobonus, 0);
     EXPECT_TRUE(lottery().vtodayrec.empty());
     model->postConstruct();
-    EXPECT_EQ(std::any_cast<std::string>(lottery().vtodayday[3]->param), "50000") << "made once";
+    EXPECT_EQ(std::get<std::string>(lottery().vtodayday[3]->param), "50000") << "made once";
 }
 
 TEST_F(LotteryMessagesTest, TheRequestsLeaveAsTheirIdsAlone) {
@@ -222,7 +222,7 @@ TEST_F(LotteryMessagesTest, QuittingForgetsTheDrawsAndWinnersButKeepsTheBonuses)
     EXPECT_EQ(winners(lottery().vtodayday), usersAt({}));
     EXPECT_EQ(winners(lottery().vyesterday), usersAt({}));
     EXPECT_EQ(lottery().vyesterday[3]->rank, 3);
-    EXPECT_EQ(std::any_cast<std::string>(lottery().vyesterday[3]->param), "50000");
+    EXPECT_EQ(std::get<std::string>(lottery().vyesterday[3]->param), "50000");
 }
 
 } // namespace
