@@ -42,7 +42,7 @@ int run(const GeneratorPaths& paths) {
     ClientFacts facts;
     facts.messageIds = readCatalogue(required(sources / "protocol" / "messages.json"));
     facts.localEvents = readEventNames(required(sources / "enums" / "EnumEventType.h"));
-    facts.sourceFile = [&sources](const std::string& path) { return readFile(sources / path); };
+    facts.sourceFile = [&paths](const std::string& path) { return readFile(paths.sources / path); };
     const auto outcome = readLists(list(folder, "tables.txt"), list(folder, "models.txt"),
                                    list(folder, "mediators.txt"), list(folder, "bindings.txt"), facts);
     if (!outcome.faults.empty()) {

@@ -61,6 +61,9 @@ public:
     std::int32_t getCurrTab() const;
 
 private:
+    // The tabs' record is the window's own business: callers give the player and the index.
+    using RecordTabs<TabbedFrame<WithReturnAndHelpWnd>, RurudTabData>::setData;
+
     void resolveHeader();
     void fillHeader();
     void fillSelectedTab();
