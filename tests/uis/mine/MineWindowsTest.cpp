@@ -83,6 +83,36 @@ protected:
                                   "Player" + std::to_string(i)));
         }
     }
+    // The silver mine 105 that the robbery log's rows tell of.
+    static std::shared_ptr<vexar::MineBaseVO> silverMine() {
+        auto row = std::make_shared<vexar::MineBaseVO>();
+        row->id = 105;
+        row->type1 = 1;
+        row->type2 = 1;
+        row->type3 = 2;
+        return row;
+    }
+    // The robbery log over one event of that mine, two minutes old, on the stage.
+    std::shared_ptr<vexar::MineBattleInfoWnd> logOf(std::int32_t type, std::int32_t id, bool win, std::uint32_t target,
+                                                    const std::string& name) {
+        vexar::GlobalVar::g_ServerTime = NOW;
+        auto event = std::make_shared<vexar::MsgEventVO>();
+        event->type = type;
+        event->id = id;
+        event->bWin = win;
+        event->targetdbid = target;
+        event->name = name;
+        event->params = {"105", "0", "450", "0", "8800"};
+        event->time = static_cast<std::uint32_t>(NOW - 120);
+        event->mine = silverMine();
+        auto events = std::make_shared<platform::ListCollection>();
+        events->push(event);
+        auto log = std::make_shared<vexar::MineBattleInfoWnd>();
+        windows.root->addChild(log);
+        log->setData(events);
+        windows.advance(100);
+        return log;
+    }
     std::shared_ptr<TabMainMine> openTab() {
         auto tab = std::make_shared<TabMainMine>();
         windows.root->addChild(tab);
@@ -295,12 +325,6 @@ TEST_F(MineWindowsTest, ARowsAgeIsInMinutesOfAtLeastOneOrInWholeHours) {
 }
 
 TEST_F(MineWindowsTest, OnlyALostMineOffersStrikeBackAndABeatenOffAttackShowsNoIncome) {
-    vexar::GlobalVar::g_ServerTime = NOW;
-    auto row = std::make_shared<vexar::MineBaseVO>();
-    row->id = 105;
-    row->type1 = 1;
-    row->type2 = 1;
-    row->type3 = 2;
     const struct {
         std::int32_t type;
         std::int32_t id;
@@ -318,21 +342,7 @@ TEST_F(MineWindowsTest, OnlyALostMineOffersStrikeBackAndABeatenOffAttackShowsNoI
         {4, 9, false, 0, false, true, "8 hours"},
     };
     for (const auto& c : cases) {
-        auto event = std::make_shared<vexar::MsgEventVO>();
-        event->type = c.type;
-        event->id = c.id;
-        event->bWin = c.win;
-        event->targetdbid = c.target;
-        event->name = "Raven";
-        event->params = {"105", "0", "450", "0", "8800"};
-        event->time = static_cast<std::uint32_t>(NOW - 120);
-        event->mine = row;
-        auto events = std::make_shared<platform::ListCollection>();
-        events->push(event);
-        auto log = std::make_shared<vexar::MineBattleInfoWnd>();
-        windows.root->addChild(log);
-        log->setData(events);
-        windows.advance(100);
+        const auto log = logOf(c.type, c.id, c.win, c.target, "Raven");
         const auto shown = log->list()->rendererAt(0);
         ASSERT_NE(shown, nullptr);
         const auto item = shown->getChildAt(0);
@@ -358,33 +368,13 @@ TEST_F(MineWindowsTest, AHoldersAndARobbersNameWithMarkupShowAsWritten) {
     EXPECT_NE(shown(window, "mc_mine.txtname").find(name), std::string::npos) << shown(window, "mc_mine.txtname");
     window->removeFromParent();
 
-    vexar::GlobalVar::g_ServerTime = NOW;
-    auto row = std::make_shared<vexar::MineBaseVO>();
-    row->id = 105;
-    row->type1 = 1;
-    row->type2 = 1;
-    row->type3 = 2;
     const struct {
         std::int32_t id;
         bool win;
         const char* what;
     } cases[] = {{6, true, "a mine lost to the robber"}, {6, false, "a robber beaten off"}, {5, true, "a robbery made"}};
     for (const auto& c : cases) {
-        auto event = std::make_shared<vexar::MsgEventVO>();
-        event->type = 3;
-        event->id = c.id;
-        event->bWin = c.win;
-        event->targetdbid = 2005;
-        event->name = name;
-        event->params = {"105", "0", "450", "0", "8800"};
-        event->time = static_cast<std::uint32_t>(NOW - 120);
-        event->mine = row;
-        auto events = std::make_shared<platform::ListCollection>();
-        events->push(event);
-        auto log = std::make_shared<vexar::MineBattleInfoWnd>();
-        windows.root->addChild(log);
-        log->setData(events);
-        windows.advance(100);
+        const auto log = logOf(3, c.id, c.win, 2005, name);
         const auto item = log->list()->rendererAt(0);
         ASSERT_NE(item, nullptr) << c.what;
         EXPECT_NE(shown(item, "txtinfo").find(name), std::string::npos) << c.what << ": " << shown(item, "txtinfo");
