@@ -67,9 +67,12 @@ protected:
 
 TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLevel) {
     ASSERT_NO_FATAL_FAILURE(enterGuild());
-    EXPECT_EQ(textOf(home()->text("hudright.txtcount")), "12/30");
-    EXPECT_EQ(textOf(home()->text("hudright.txtname")), "Iron Wolves");
-    EXPECT_EQ(textOf(home()->text("txtShip")), "Lv.4") << "the battleship one below the top, so the lobby shows the next level";
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(home()->body(), "hudright.txtcount")),
+              "12/30");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(home()->body(), "hudright.txtname")),
+              "Iron Wolves");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(home()->body(), "txtShip")), "Lv.4")
+        << "the battleship one below the top, so the lobby shows the next level";
     for (const char* building : {"btnhall", "btnjunxu", "btnshop", "btnship"}) {
         EXPECT_NE(shown(building), nullptr) << building;
     }
@@ -82,9 +85,13 @@ TEST_F(GuildEndToEndTest, TheCityOpensTheHomeWhereABuildingIsRaisedByItsPushedLe
     tapInHome("btnhallup");
     ASSERT_TRUE(runUntil([this] { return shown("btnok") != nullptr; })) << "the confirmation";
     tap(shown("btnok"));
-    ASSERT_TRUE(runUntil([this] { return textOf(home()->text("txthall")) == "Lv.3"; })) << "the pushed level";
-    ASSERT_TRUE(runUntil([this] { return textOf(home()->text("hudright.txtbuild")) == "1000"; }))
-        << "the guild's push: 4000 prosperity spent";
+    ASSERT_TRUE(runUntil([this] {
+        return textOf(testsupport::childAs<platform::TextField>(home()->body(), "txthall")) == "Lv.3";
+    })) << "the pushed level";
+    ASSERT_TRUE(runUntil([this] {
+        return textOf(testsupport::childAs<platform::TextField>(home()->body(), "hudright.txtbuild")) ==
+               "1000";
+    })) << "the guild's push: 4000 prosperity spent";
     EXPECT_FALSE(home()->upgradeShown(0));
 
     tapInHome("menu.btnreturn");
@@ -104,7 +111,8 @@ TEST_F(GuildEndToEndTest, TheMembersShowTheDaysSinceTheirLastDonation) {
     runFor(300);
     std::vector<std::string> lines;
     for (std::size_t index = 0; index < 4; ++index) {
-        lines.push_back(textOf(members()->currentCards()->card(index).text("txtinfo")));
+        lines.push_back(textOf(testsupport::childAs<platform::TextField>(
+            members()->currentCards()->card(index).card(), "txtinfo")));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"Not Yet Donate", "2 day(s) Not Yet Donate", "3 day(s) Not Yet Donate",
                                                "Not Yet Donate"}));
@@ -118,7 +126,9 @@ TEST_F(GuildEndToEndTest, TheHallTakesOneDonationAndTheLogShowsItsLineOnTop) {
     const auto hall = [] { return vexar::cachedWindow<vexar::GuildHallWnd>(); };
     ASSERT_TRUE(runUntil([&] { return showing(hall()) && model()->lstGuildEvent; })) << "the hall and the log";
     runFor(300);
-    EXPECT_NE(textOf(hall()->text("event1")).find("Valkyrie"), std::string::npos) << textOf(hall()->text("event1"));
+    EXPECT_NE(textOf(testsupport::childAs<platform::TextField>(hall()->body(), "event1")).find("Valkyrie"),
+              std::string::npos)
+        << textOf(testsupport::childAs<platform::TextField>(hall()->body(), "event1"));
     const auto picture = screenshot("guild-hall.png");
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->colourCount(), 12u);
@@ -163,7 +173,8 @@ TEST_F(GuildEndToEndTest, TheSuppliesGiveTheDaysAwardAndTheShopExchanges) {
     ASSERT_NE(tab, nullptr);
     const auto cells = tab->currentCells();
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(textOf(cells->card(1).text("txtcount")), "Can exchange for 1 time(s) in total");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(cells->card(1).cell(), "txtcount")),
+              "Can exchange for 1 time(s) in total");
     const auto picture = screenshot("guild-shop.png");
     ASSERT_TRUE(picture);
     EXPECT_GT(picture->colourCount(), 12u);

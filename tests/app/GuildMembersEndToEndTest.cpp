@@ -128,8 +128,8 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     ASSERT_TRUE(runUntil([] { return entry()->listTab() && showing(entry()->listTab()) && entry()->listTab()->currentRows(); }));
     runFor(300);
     auto& first = entry()->listTab()->currentRows()->card(0);
-    EXPECT_EQ(textOf(first.text("txtname")), "Iron Wolves");
-    EXPECT_EQ(textOf(first.text("txtpos")), "1");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(first.row(), "txtname")), "Iron Wolves");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(first.row(), "txtpos")), "1");
     const auto entryPicture = screenshot("guild-entry.png");
     ASSERT_TRUE(entryPicture);
     EXPECT_GT(entryPicture->colourCount(), 12u);
@@ -155,13 +155,14 @@ TEST_F(GuildMembersEndToEndTest, AFounderAppliesFoundsRunsAndDisbandsHisGuild) {
     EXPECT_EQ(alerts, std::vector<std::string>{"Includes illegal characters"});
     ASSERT_NO_FATAL_FAILURE(found());
     EXPECT_EQ(model()->selfGuildInfo()->strname, "Ab(1)");
-    EXPECT_EQ(textOf(home()->text("hudright.txtname")), "Ab(1)");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(home()->body(), "hudright.txtname")), "Ab(1)");
 
     // The members: the leader first; Rook promoted (asked), demoted (at once), kicked (asked).
     ASSERT_NO_FATAL_FAILURE(openMembers());
-    EXPECT_EQ(textOf(card(0).text("txtname")), "Founder") << "the leader first";
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(card(0).card(), "txtname")), "Founder")
+        << "the leader first";
     EXPECT_FALSE(card(0).blueButton()->visible()) << "no buttons on his own card";
-    EXPECT_EQ(textOf(card(1).text("txtname")), "Rook");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(card(1).card(), "txtname")), "Rook");
     const auto memberPicture = screenshot("guild-members.png");
     ASSERT_TRUE(memberPicture);
     EXPECT_GT(memberPicture->colourCount(), 12u);

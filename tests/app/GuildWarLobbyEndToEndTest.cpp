@@ -55,17 +55,20 @@ protected:
         runFor(500);
         tap(testsupport::childAt(home(), "spr_guild_en.btnship"));
         ASSERT_TRUE(runUntil([] { return showing(lobby()); })) << "the lobby";
-        ASSERT_TRUE(runUntil([] { return textOf(lobby()->text("txtDowncount")).find('d') != std::string::npos; }))
-            << "the bracket names the own guild's semi-final";
+        ASSERT_TRUE(runUntil([] {
+            return textOf(testsupport::childAs<platform::TextField>(lobby()->body(), "txtDowncount"))
+                       .find('d') != std::string::npos;
+        })) << "the bracket names the own guild's semi-final";
         runFor(500);
     }
 };
 
 TEST_F(GuildWarLobbyEndToEndTest, TheShipButtonOpensTheLobbyWithItsLevelRows) {
     ASSERT_NO_FATAL_FAILURE(enterLobby());
-    EXPECT_EQ(textOf(lobby()->text("txtlevel")), "Lv.4");
-    EXPECT_EQ(textOf(lobby()->text("txtattdef")), "20%");
-    const std::string countdown = textOf(lobby()->text("txtDowncount"));
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(lobby()->body(), "txtlevel")), "Lv.4");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(lobby()->body(), "txtattdef")), "20%");
+    const std::string countdown =
+        textOf(testsupport::childAs<platform::TextField>(lobby()->body(), "txtDowncount"));
     EXPECT_TRUE(countdown.starts_with("0d23h") || countdown.starts_with("1d0h")) << "a day to the semi-final: " << countdown;
     const auto update = lobby()->updateButton();
     const auto caption = [&] { return textOf(testsupport::childAs<platform::TextField>(update->upSkin(), "txtname")); };
@@ -75,7 +78,7 @@ TEST_F(GuildWarLobbyEndToEndTest, TheShipButtonOpensTheLobbyWithItsLevelRows) {
     EXPECT_GT(picture->colourCount(), 12u);
     tap(update);
     EXPECT_EQ(caption(), "Current Lv Info");
-    EXPECT_EQ(textOf(lobby()->text("txtattdef")), "25%");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(lobby()->body(), "txtattdef")), "25%");
 }
 
 TEST_F(GuildWarLobbyEndToEndTest, CurrentEnemyShowsTheBracketWithItsRulesAndRanking) {
@@ -84,11 +87,15 @@ TEST_F(GuildWarLobbyEndToEndTest, CurrentEnemyShowsTheBracketWithItsRulesAndRank
     const auto records = [] { return vexar::cachedWindow<vexar::GuildWarWnd>(); };
     ASSERT_TRUE(runUntil([&] { return showing(records()); }));
     runFor(500);
-    EXPECT_EQ(textOf(records()->text("txtName9_1")), "Iron Wolves");
-    EXPECT_EQ(textOf(records()->text("txtName9_2")), "Red Comets");
-    EXPECT_EQ(textOf(records()->text("txtName13_2")), "Star Lancers");
-    EXPECT_EQ(textOf(records()->text("txtName1_1")), "?????");
-    EXPECT_EQ(textOf(records()->text("txtName15_1")), "?????") << "the final waits for the semi-finals";
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(records()->body(), "txtName9_1")),
+              "Iron Wolves");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(records()->body(), "txtName9_2")),
+              "Red Comets");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(records()->body(), "txtName13_2")),
+              "Star Lancers");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(records()->body(), "txtName1_1")), "?????");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(records()->body(), "txtName15_1")), "?????")
+        << "the final waits for the semi-finals";
     const auto bracket = screenshot("guildwar-bracket.png");
     ASSERT_TRUE(bracket);
     EXPECT_GT(bracket->colourCount(), 12u);
@@ -123,8 +130,10 @@ TEST_F(GuildWarLobbyEndToEndTest, ReceiveRewardClaimsShowsTheGiftsAndTheButtonGo
     ASSERT_TRUE(runUntil([&] { return showing(tab()); }));
     runFor(500);
     EXPECT_TRUE(tab()->winningOnOffer());
-    EXPECT_EQ(textOf(tab()->text("txtAwardS_1")), "Diamond×50  Silver×2000  ");
-    EXPECT_EQ(textOf(tab()->text("sprAwardRank.txtRank")), "No.3");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab()->body(), "txtAwardS_1")),
+              "Diamond×50  Silver×2000  ");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab()->body(), "sprAwardRank.txtRank")),
+              "No.3");
     ASSERT_TRUE(tab()->button("btn1")->visible());
     const auto picture = screenshot("guildwar-awards.png");
     ASSERT_TRUE(picture);

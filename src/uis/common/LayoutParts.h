@@ -2,11 +2,12 @@
 // used as, through the display tree's child lookup, with the window's own name for the log: a
 // part that is missing or of another class is logged once, as "LoginWnd: not found: reg.txtpwd
 // in spr_login", and gives nullptr, so the window still works without it. Windows resolve their
-// parts with it once, after building.
+// parts with it once, after building, or where they fill many texts.
 #pragma once
 
 #include "platform/display/ChildLookup.h"
 #include "platform/display/DisplayObject.h"
+#include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "uis/common/SwfHelper.h"
 
@@ -23,6 +24,10 @@ public:
 
     template <typename Part> std::shared_ptr<Part> find(std::string_view path) const {
         return platform::child<Part>(m_root, path, m_windowName);
+    }
+    // The text field at the path, for a window that fills many.
+    std::shared_ptr<platform::TextField> text(std::string_view path) const {
+        return find<platform::TextField>(path);
     }
 
 private:

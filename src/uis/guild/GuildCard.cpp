@@ -1,7 +1,6 @@
 #include "uis/guild/GuildCard.h"
 
 #include "platform/display/Button.h"
-#include "platform/display/ChildLookup.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "uis/common/IconProxy.h"
@@ -47,10 +46,6 @@ GuildCard::GuildCard(platform::Sprite& grid, std::int32_t place, MySwf& layout, 
 void GuildCard::setVisible(bool visible) { m_card->setVisible(visible); }
 
 bool GuildCard::visible() const { return m_card->visible(); }
-
-std::shared_ptr<platform::TextField> GuildCard::text(std::string_view name) const {
-    return platform::child<platform::TextField>(m_card, name, "GuildCard");
-}
 
 void GuildCard::showFace(const GuildMemberVO& member) {
     setVisible(true);

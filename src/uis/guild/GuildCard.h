@@ -10,12 +10,10 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace platform {
 class Button;
 class Sprite;
-class TextField;
 } // namespace platform
 
 namespace vexar {
@@ -42,14 +40,13 @@ public:
     void attach(const BaseWnd::ButtonHandler& handler);
     void detach();
 
-    std::shared_ptr<platform::TextField> text(std::string_view name) const;
     const std::shared_ptr<platform::Button>& blueButton() const { return m_btnBlue; }
     const std::shared_ptr<platform::Button>& pinkButton() const { return m_btnPink; }
+    const std::shared_ptr<platform::Sprite>& card() const { return m_card; }
 
 protected:
     // Shows the card with the member's face.
     void showFace(const GuildMemberVO& member);
-    const std::shared_ptr<platform::Sprite>& card() const { return m_card; }
 
 private:
     std::shared_ptr<platform::Sprite> m_card;

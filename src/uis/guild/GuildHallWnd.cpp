@@ -6,7 +6,6 @@
 #include "models/vo/GuildEventVO.h"
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
-#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/ListCollection.h"
 #include "uis/common/CardParts.h"
@@ -49,21 +48,18 @@ GuildHallWnd::GuildHallWnd() {
     }
 }
 
-std::shared_ptr<platform::TextField> GuildHallWnd::text(std::string_view path) const {
-    return platform::child<platform::TextField>(m_body, path, "GuildHallWnd");
-}
-
 void GuildHallWnd::setData(const std::shared_ptr<platform::ListCollection>& events,
                            const std::shared_ptr<GuildBuildVO>& hall, const std::shared_ptr<GuildMemberVO>& self,
                            const std::shared_ptr<GuildInfoVO>& guild) {
+    const LayoutParts parts(m_body, "GuildHallWnd");
     if (guild) {
-        setText(text("txtlevel"), GlobalString::Lv + std::to_string(guild->nguildlv));
-        setText(text("txtlevel2"), std::to_string(guild->nguildlv));
-        setText(text("txtbuild"), std::to_string(guild->nresource));
+        setText(parts.text("txtlevel"), GlobalString::Lv + std::to_string(guild->nguildlv));
+        setText(parts.text("txtlevel2"), std::to_string(guild->nguildlv));
+        setText(parts.text("txtbuild"), std::to_string(guild->nresource));
     }
     // NOTE: an empty hall slot, or a level without a row, leaves what the next level needs blank.
     const auto row = hall ? hall->getLevelData() : std::nullopt;
-    setText(text("txtneed"), row ? std::to_string(row->cost) : std::string());
+    setText(parts.text("txtneed"), row ? std::to_string(row->cost) : std::string());
     const bool donated = self && self->hasDonatedToday();
     const SwfHelper& swf = SwfHelper::getInstance();
     for (const auto& button : m_btnBuild) {

@@ -34,7 +34,7 @@ public:
     void setData(const std::shared_ptr<platform::ListCollection>& events, const std::shared_ptr<GuildBuildVO>& hall,
                  const std::shared_ptr<GuildMemberVO>& self, const std::shared_ptr<GuildInfoVO>& guild);
 
-    std::shared_ptr<platform::TextField> text(std::string_view path) const;
+    const std::shared_ptr<platform::Sprite>& body() const { return m_body; }
     const std::shared_ptr<platform::Button>& donateButton(std::size_t index) const { return m_btnBuild[index]; }
 
 protected:

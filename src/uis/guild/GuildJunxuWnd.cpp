@@ -5,9 +5,9 @@
 #include "models/vo/GuildBuildVO.h"
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
-#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -38,19 +38,16 @@ GuildJunxuWnd::GuildJunxuWnd() {
     m_btnSign = swf.createBlueBtn(s_commSwf(), GlobalString::BTNNAME_SIGN, "btnsign", SIGN_X, SIGN_Y, clickListener(), this);
 }
 
-std::shared_ptr<platform::TextField> GuildJunxuWnd::text(std::string_view path) const {
-    return platform::child<platform::TextField>(m_body, path, "GuildJunxuWnd");
-}
-
 // NOTE: an empty supplies slot, or a level without a row, leaves what the next level needs blank.
 void GuildJunxuWnd::setData(const std::shared_ptr<GuildBuildVO>& supplies, const std::shared_ptr<GuildMemberVO>& self,
                             const std::shared_ptr<GuildInfoVO>& guild) {
+    const LayoutParts parts(m_body, "GuildJunxuWnd");
     if (guild) {
-        setText(text("txtlevel"), GlobalString::Lv + std::to_string(guild->nguildlv));
-        setText(text("txtbuild"), std::to_string(guild->nresource));
+        setText(parts.text("txtlevel"), GlobalString::Lv + std::to_string(guild->nguildlv));
+        setText(parts.text("txtbuild"), std::to_string(guild->nresource));
     }
     const auto row = supplies ? supplies->getLevelData() : std::nullopt;
-    setText(text("txtneed"), row ? std::to_string(row->cost) : std::string());
+    setText(parts.text("txtneed"), row ? std::to_string(row->cost) : std::string());
     const bool signedToday = self && self->bSignup;
     if (m_btnSign) {
         m_btnSign->setEnabled(!signedToday);

@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace platform {
-class TextField;
+class Sprite;
 }
 
 namespace vexar {
@@ -26,7 +26,7 @@ public:
     void setData(const std::shared_ptr<GuildBuildVO>& supplies, const std::shared_ptr<GuildMemberVO>& self,
                  const std::shared_ptr<GuildInfoVO>& guild);
 
-    std::shared_ptr<platform::TextField> text(std::string_view path) const;
+    const std::shared_ptr<platform::Sprite>& body() const { return m_body; }
     const std::shared_ptr<platform::Button>& signButton() const { return m_btnSign; }
 
 protected:

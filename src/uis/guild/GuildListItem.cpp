@@ -49,10 +49,6 @@ void GuildListItem::setVisible(bool visible) { m_row->setVisible(visible); }
 
 bool GuildListItem::visible() const { return m_row->visible(); }
 
-std::shared_ptr<platform::TextField> GuildListItem::text(std::string_view name) const {
-    return platform::child<platform::TextField>(m_row, name, "GuildListItem");
-}
-
 std::int64_t GuildListItem::badgeFrame() const {
     const auto badge = platform::child<platform::MovieClip>(m_row, "pos", "GuildListItem");
     return badge ? badge->currentFrame() : -1;
@@ -60,18 +56,19 @@ std::int64_t GuildListItem::badgeFrame() const {
 
 // NOTE: the row's fields read no markup, so the players' names and declaration show as typed.
 void GuildListItem::setData(const GuildInfoVO& guild, bool showApply) {
+    const LayoutParts parts(m_row, "GuildListItem");
     setVisible(true);
     if (const auto badge = platform::child<platform::MovieClip>(m_row, "pos", "GuildListItem")) {
         stopAt(badge, guild.nrank >= 0 && guild.nrank < LAST_BADGE ? guild.nrank : LAST_BADGE);
     }
-    setText(text("txtpos"), std::to_string(static_cast<std::int64_t>(guild.nrank) + 1));
-    setText(text("txtname"), guild.strname);
-    setText(text("txtlevel"), GlobalString::Lv + std::to_string(guild.nguildlv));
-    setText(text("txtLeader"), guild.strkingname);
+    setText(parts.text("txtpos"), std::to_string(static_cast<std::int64_t>(guild.nrank) + 1));
+    setText(parts.text("txtname"), guild.strname);
+    setText(parts.text("txtlevel"), GlobalString::Lv + std::to_string(guild.nguildlv));
+    setText(parts.text("txtLeader"), guild.strkingname);
     const std::string limit = guild.guidvo ? std::to_string(guild.guidvo->maxMember) : std::string("-");
-    setText(text("txtcount"), std::to_string(guild.nmembercount) + "/" + limit);
-    setText(text("txtid"), std::to_string(guild.nguilddbid));
-    setText(text("txtad"), guild.strad);
+    setText(parts.text("txtcount"), std::to_string(guild.nmembercount) + "/" + limit);
+    setText(parts.text("txtid"), std::to_string(guild.nguilddbid));
+    setText(parts.text("txtad"), guild.strad);
     if (m_btnApply) {
         m_btnApply->setVisible(showApply);
         SwfHelper::getInstance().setCaption(*m_btnApply,

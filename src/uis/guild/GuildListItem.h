@@ -8,12 +8,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 namespace platform {
 class Button;
 class Sprite;
-class TextField;
 } // namespace platform
 
 namespace vexar {
@@ -33,7 +31,7 @@ public:
     void attach(const BaseWnd::ButtonHandler& handler);
     void detach();
 
-    std::shared_ptr<platform::TextField> text(std::string_view name) const;
+    const std::shared_ptr<platform::Sprite>& row() const { return m_row; }
     const std::shared_ptr<platform::Button>& btnApply() const { return m_btnApply; }
     std::int64_t badgeFrame() const;
 

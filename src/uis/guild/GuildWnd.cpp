@@ -9,7 +9,6 @@
 #include "models/vo/GuildMemberVO.h"
 #include "models/vo/GuildVO.h"
 #include "models/vo/PlayerVO.h"
-#include "platform/display/ChildLookup.h"
 #include "platform/display/MovieClip.h"
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
@@ -132,10 +131,6 @@ void GuildWnd::applyWideShift() {
     }
 }
 
-std::shared_ptr<platform::TextField> GuildWnd::text(std::string_view path) const {
-    return platform::child<platform::TextField>(m_body, path, "GuildWnd");
-}
-
 bool GuildWnd::upgradeShown(std::size_t type) const {
     return type < BUILDINGS && m_btnUps[type] && m_btnUps[type]->visible();
 }
@@ -156,14 +151,15 @@ void GuildWnd::setData(const std::shared_ptr<PlayerVO>& player, const std::share
 }
 
 void GuildWnd::showHud(const PlayerVO& player) {
-    show(text("hud.txtname"), player.name);
-    show(text("hud.txtlv"), GlobalString::Lv + std::to_string(player.level));
-    show(text("hud.txtgold"), std::to_string(player.gold));
-    show(text("hud.txtsilver"), std::to_string(player.silver));
-    show(text("hud.txtenergy"), std::to_string(player.currHP) + "/" + std::to_string(player.maxHP));
+    const LayoutParts parts(m_body, "GuildWnd");
+    show(parts.text("hud.txtname"), player.name);
+    show(parts.text("hud.txtlv"), GlobalString::Lv + std::to_string(player.level));
+    show(parts.text("hud.txtgold"), std::to_string(player.gold));
+    show(parts.text("hud.txtsilver"), std::to_string(player.silver));
+    show(parts.text("hud.txtenergy"), std::to_string(player.currHP) + "/" + std::to_string(player.maxHP));
     // The experience inside the level, as the city shows it: never below 0.
     const ExpShown experience = ExpShown::of(player);
-    show(text("hud.txtexp"), experience.text());
+    show(parts.text("hud.txtexp"), experience.text());
     clipBar(m_energyBar, m_energyWidth, player.currHP, player.maxHP);
     clipBar(m_expBar, m_expWidth, experience.current, experience.maximum);
     if (m_icon && !player.iconBustUrl.empty()) {
@@ -179,14 +175,15 @@ void GuildWnd::showHud(const PlayerVO& player) {
 // NOTE: a guild level without a row in the guild table has no member limit: the count shows
 // alone.
 void GuildWnd::showGuild(const GuildInfoVO& guild, const GuildMemberVO& self) {
-    show(text("hudright.txtlevel"), GlobalString::Lv + std::to_string(guild.nguildlv));
-    show(text("hudright.txtname"), guild.strname);
-    show(text("hudright.txtdevote"), std::to_string(self.nguilddevote));
-    show(text("hudright.txtbuild"), std::to_string(guild.nresource));
-    show(text("hudright.txtcount"), guild.guidvo ? std::to_string(guild.nmembercount) + "/" +
-                                                        std::to_string(guild.guidvo->maxMember)
-                                                  : std::to_string(guild.nmembercount));
-    show(text("txtad"), guild.strad);
+    const LayoutParts parts(m_body, "GuildWnd");
+    show(parts.text("hudright.txtlevel"), GlobalString::Lv + std::to_string(guild.nguildlv));
+    show(parts.text("hudright.txtname"), guild.strname);
+    show(parts.text("hudright.txtdevote"), std::to_string(self.nguilddevote));
+    show(parts.text("hudright.txtbuild"), std::to_string(guild.nresource));
+    show(parts.text("hudright.txtcount"),
+         guild.guidvo ? std::to_string(guild.nmembercount) + "/" + std::to_string(guild.guidvo->maxMember)
+                      : std::to_string(guild.nmembercount));
+    show(parts.text("txtad"), guild.strad);
 }
 
 // NOTE: an empty slot, or a level without a row (below 1, past the table), shows no level-up.

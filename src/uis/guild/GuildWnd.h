@@ -56,7 +56,7 @@ public:
     // Lets go of the chat panel without disposing it (the city owns it), then disposes.
     void dispose() override;
 
-    std::shared_ptr<platform::TextField> text(std::string_view path) const;
+    const std::shared_ptr<platform::Sprite>& body() const { return m_body; }
     // Whether the level-up button of the building type shows.
     bool upgradeShown(std::size_t type) const;
 

@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/log/Log.h"
 #include "uis/common/CardParts.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/guild/GuildMemberFace.h"
 
@@ -30,10 +31,11 @@ std::int64_t MemberItem::postFrame() const {
 // NOTE: the rank badge has a frame for the leader, the officers and the plain members only; a
 // card of any other role keeps its badge hidden (logged).
 void MemberItem::setData(const GuildMemberVO& member, const GuildMemberVO* viewer, double serverTime) {
+    const LayoutParts parts(card(), "GuildCard");
     showFace(member);
-    setText(text("txtdevote"), std::to_string(member.ntotaldevote));
-    setText(text("txtcandevote"), std::to_string(member.nguilddevote));
-    setText(text("txtinfo"), GuildMemberFace::devoteText(member, serverTime));
+    setText(parts.text("txtdevote"), std::to_string(member.ntotaldevote));
+    setText(parts.text("txtcandevote"), std::to_string(member.nguilddevote));
+    setText(parts.text("txtinfo"), GuildMemberFace::devoteText(member, serverTime));
     if (const auto post = platform::child<platform::MovieClip>(card(), "post", "MemberItem")) {
         const bool ranked = EnumGuildMemberType::isMember(member.emembertype);
         post->setVisible(ranked);

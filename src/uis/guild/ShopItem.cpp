@@ -71,24 +71,24 @@ void ShopItem::setVisible(bool visible) { m_cell->setVisible(visible); }
 
 bool ShopItem::visible() const { return m_cell->visible(); }
 
-std::shared_ptr<platform::TextField> ShopItem::text(std::string_view name) const {
-    return platform::child<platform::TextField>(m_cell, name, "ShopItem");
-}
-
 void ShopItem::setData(const HonorShopBaseVO& entry, const GuildBuildVO* shop, const GuildMemberVO& self) {
+    const LayoutParts parts(m_cell, "ShopItem");
     setVisible(true);
     if (m_btnExchange) {
         m_btnExchange->setVisible(false);
     }
     showGoods(entry);
-    setText(text("txtnum"), "x" + std::to_string(entry.number));
-    setText(text("txtprice"), GlobalString::generateString(GlobalString::PRICE_DEVOTE, entry.costHonor));
-    setText(text("txtlimit"), GlobalString::generateString(GlobalString::GUILDSHOP_LIMIT, entry.level));
+    setText(parts.text("txtnum"), "x" + std::to_string(entry.number));
+    setText(parts.text("txtprice"),
+            GlobalString::generateString(GlobalString::PRICE_DEVOTE, entry.costHonor));
+    setText(parts.text("txtlimit"), GlobalString::generateString(GlobalString::GUILDSHOP_LIMIT, entry.level));
     const std::int64_t bought = self.boughtCount(entry.id);
     if (entry.totalTime > 0) {
-        setText(text("txtcount"), GlobalString::generateString(GlobalString::EXCHANGE_TOTAL, entry.totalTime - bought));
+        setText(parts.text("txtcount"),
+                GlobalString::generateString(GlobalString::EXCHANGE_TOTAL, entry.totalTime - bought));
     } else {
-        setText(text("txtcount"), GlobalString::generateString(GlobalString::EXCHANGE_DAILY, entry.dailyTime - bought));
+        setText(parts.text("txtcount"),
+                GlobalString::generateString(GlobalString::EXCHANGE_DAILY, entry.dailyTime - bought));
     }
     if (m_btnExchange && shop != nullptr) {
         m_btnExchange->setVisible(shop->level >= entry.level);
@@ -97,8 +97,9 @@ void ShopItem::setData(const HonorShopBaseVO& entry, const GuildBuildVO* shop, c
 
 // NOTE: an entry whose id no table knows shows its texts without a name or a picture.
 void ShopItem::showGoods(const HonorShopBaseVO& entry) {
+    const LayoutParts parts(m_cell, "ShopItem");
     const GoodsFace face = GoodsFace::of(entry.item);
-    setText(text("txtname"), face.name);
+    setText(parts.text("txtname"), face.name);
     if (m_icon) {
         if (entry.hasGoods()) {
             m_icon->setUrl(face.url, face.loaderName, IconProxy::TOP_LEFT, face.crisp);

@@ -42,7 +42,7 @@ public:
     void attach(const BaseWnd::ButtonHandler& handler);
     void detach();
 
-    std::shared_ptr<platform::TextField> text(std::string_view name) const;
+    const std::shared_ptr<platform::Sprite>& cell() const { return m_cell; }
     const std::shared_ptr<platform::Button>& btnExchange() const { return m_btnExchange; }
     const std::shared_ptr<platform::Button>& btnView() const { return m_btnView; }
     const std::shared_ptr<IconProxy>& icon() const { return m_icon; }

@@ -6,9 +6,9 @@
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
 #include "models/vo/HonorShopBaseVO.h"
-#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -45,10 +45,6 @@ void TabShop::setData(const Entries& entries, std::int32_t mode) {
     showPage(mode);
 }
 
-std::shared_ptr<platform::TextField> TabShop::headerText(std::string_view name) const {
-    return platform::child<platform::TextField>(m_header, name, "TabShop");
-}
-
 void TabShop::showPage(std::int32_t mode) {
     countPages(static_cast<std::int64_t>(m_entries.size()));
     const auto page = ShopItems::createShopItems(m_pool, *_swf);
@@ -59,12 +55,15 @@ void TabShop::showPage(std::int32_t mode) {
 // NOTE: without a shop building (or a level without a row) the header leaves the next level's
 // need blank and no cell offers its exchange.
 void TabShop::buildList(ShopItems& page) {
+    const LayoutParts parts(m_header, "TabShop");
     const ShopRecords records = m_source ? m_source() : ShopRecords{};
     const auto row = records.shop ? records.shop->getLevelData() : std::nullopt;
-    setText(headerText("txtlevel"), GlobalString::Lv + std::to_string(records.shop ? records.shop->level : 0));
-    setText(headerText("txtdevote"), records.self ? std::to_string(records.self->nguilddevote) : std::string());
-    setText(headerText("txtbuild"), records.guild ? std::to_string(records.guild->nresource) : std::string());
-    setText(headerText("txtneed"), row ? std::to_string(row->cost) : std::string());
+    setText(parts.text("txtlevel"),
+            GlobalString::Lv + std::to_string(records.shop ? records.shop->level : 0));
+    setText(parts.text("txtdevote"),
+            records.self ? std::to_string(records.self->nguilddevote) : std::string());
+    setText(parts.text("txtbuild"), records.guild ? std::to_string(records.guild->nresource) : std::string());
+    setText(parts.text("txtneed"), row ? std::to_string(row->cost) : std::string());
     const GuildMemberVO noRecord;
     const std::int64_t count = static_cast<std::int64_t>(m_entries.size());
     for (std::size_t k = 0; k < ShopItems::CARD_COUNT; ++k) {

@@ -16,7 +16,7 @@
 
 namespace platform {
 class DisplayObject;
-class TextField;
+class Sprite;
 } // namespace platform
 
 namespace vexar {
@@ -49,7 +49,7 @@ public:
     void dispose() override;
 
     std::shared_ptr<ShopItems> currentCells() const;
-    std::shared_ptr<platform::TextField> headerText(std::string_view name) const;
+    const std::shared_ptr<platform::Sprite>& header() const { return m_header; }
 
 protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;

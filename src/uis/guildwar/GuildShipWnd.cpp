@@ -7,10 +7,10 @@
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarVO.h"
 #include "models/vo/ShipLevelVO.h"
-#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/num/Number.h"
 #include "uis/common/CardParts.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -52,10 +52,6 @@ GuildShipWnd::GuildShipWnd() {
     m_btnUpdate->setVisible(false);
 }
 
-std::shared_ptr<platform::TextField> GuildShipWnd::text(std::string_view name) const {
-    return platform::child<platform::TextField>(m_body, name, "GuildShipWnd");
-}
-
 std::string GuildShipWnd::hundredths(std::int32_t value) {
     return platform::num::toString(static_cast<double>(value) / 100) + "%";
 }
@@ -63,13 +59,14 @@ std::string GuildShipWnd::hundredths(std::int32_t value) {
 // NOTE: a guild without a ship building, or a level without a row in the building's levels,
 // leaves the texts it would fill empty.
 void GuildShipWnd::setBuildData(const std::shared_ptr<GuildBuildVO>& ship, const std::shared_ptr<GuildInfoVO>& guild) {
-    setText(text("txtlevel"), ship ? GlobalString::Lv + std::to_string(ship->level) : std::string());
-    setText(text("txtbuild"), guild ? std::to_string(guild->nresource) : std::string());
+    const LayoutParts parts(m_body, "GuildShipWnd");
+    setText(parts.text("txtlevel"), ship ? GlobalString::Lv + std::to_string(ship->level) : std::string());
+    setText(parts.text("txtbuild"), guild ? std::to_string(guild->nresource) : std::string());
     std::string cost;
     if (ship && ship->levelVec && ship->level >= 1 && static_cast<std::size_t>(ship->level) <= ship->levelVec->size()) {
         cost = std::to_string((*ship->levelVec)[static_cast<std::size_t>(ship->level - 1)].cost);
     }
-    setText(text("txtneed"), cost);
+    setText(parts.text("txtneed"), cost);
 }
 
 void GuildShipWnd::setData(const std::shared_ptr<GuildWarVO>& war, const std::shared_ptr<ShipLevelVO>& current,
@@ -83,36 +80,39 @@ void GuildShipWnd::setData(const std::shared_ptr<GuildWarVO>& war, const std::sh
 }
 
 void GuildShipWnd::showRow() {
+    const LayoutParts parts(m_body, "GuildShipWnd");
     const auto& row = m_showCurrent ? m_current : m_next;
     if (!row) {
         return;
     }
-    setText(text("txtattdef"), std::to_string(row->shipBuffParam) + "%");
-    setText(text("txtmaphert"), hundredths(row->mapCanonPercent));
-    setText(text("txtmapeff"), hundredths(row->mapCanonChance));
-    setText(text("txtrepair"), hundredths(row->repairPercent));
-    setText(text("txtrepaireff"), hundredths(row->repairChance));
-    setText(text("txtshiphert"),
+    setText(parts.text("txtattdef"), std::to_string(row->shipBuffParam) + "%");
+    setText(parts.text("txtmaphert"), hundredths(row->mapCanonPercent));
+    setText(parts.text("txtmapeff"), hundredths(row->mapCanonChance));
+    setText(parts.text("txtrepair"), hundredths(row->repairPercent));
+    setText(parts.text("txtrepaireff"), hundredths(row->repairChance));
+    setText(parts.text("txtshiphert"),
             std::to_string(row->shipCanonMinPercent) + "~" + std::to_string(row->shipCanonMaxPercent));
-    setText(text("txtshipeff"), hundredths(row->shipCannonChance));
+    setText(parts.text("txtshipeff"), hundredths(row->shipCannonChance));
     SwfHelper::getInstance().setCaption(*m_btnUpdate,
                                         m_showCurrent ? GlobalString::BTNNAME_NEXTINFO : GlobalString::BTNNAME_CURRINFO);
 }
 
 void GuildShipWnd::downcount(std::int64_t now) {
+    const LayoutParts parts(m_body, "GuildShipWnd");
     const auto start = m_war && m_war->roomData ? m_war->roomData->warStartTime : std::nullopt;
     const std::int64_t remaining = start ? static_cast<std::int64_t>(*start) - now : 0;
     if (remaining < 0) {
-        setText(text("txtDowncount"), std::string());
+        setText(parts.text("txtDowncount"), std::string());
         return;
     }
     const std::int64_t days = remaining / SECONDS_PER_DAY;
     const std::int64_t hours = remaining % SECONDS_PER_DAY / SECONDS_PER_HOUR;
     const std::int64_t minutes = remaining % SECONDS_PER_HOUR / SECONDS_PER_MINUTE;
     const std::int64_t seconds = remaining % SECONDS_PER_MINUTE;
-    setText(text("txtDowncount"),
-            GlobalString::generateString(GlobalString::DAY_HOUR_MIN_SEC, std::to_string(days), std::to_string(hours),
-                                         std::to_string(minutes), std::to_string(seconds)));
+    setText(parts.text("txtDowncount"),
+            GlobalString::generateString(GlobalString::DAY_HOUR_MIN_SEC, std::to_string(days),
+                                         std::to_string(hours), std::to_string(minutes),
+                                         std::to_string(seconds)));
 }
 
 void GuildShipWnd::clickHandler(const std::shared_ptr<ClickVO>& click) {

@@ -10,10 +10,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 
 namespace platform {
-class TextField;
+class Sprite;
 }
 
 namespace vexar {
@@ -43,7 +42,7 @@ public:
     // and seconds; 0d0h0m0s before a start is known, empty once it has passed.
     void downcount(std::int64_t now);
 
-    std::shared_ptr<platform::TextField> text(std::string_view name) const;
+    const std::shared_ptr<platform::Sprite>& body() const { return m_body; }
     const std::shared_ptr<platform::Button>& updateButton() const { return m_btnUpdate; }
     bool showingCurrent() const { return m_showCurrent; }
 

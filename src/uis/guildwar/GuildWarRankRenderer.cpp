@@ -1,9 +1,9 @@
 #include "uis/guildwar/GuildWarRankRenderer.h"
 
 #include "models/vo/GuildInfoVO.h"
-#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -24,23 +24,21 @@ GuildWarRankRenderer::GuildWarRankRenderer(MySwf& layout) {
     addQuiackChild(m_item);
 }
 
-std::shared_ptr<platform::TextField> GuildWarRankRenderer::text(std::string_view name) const {
-    return platform::child<platform::TextField>(m_item, name, "GuildWarRankRenderer");
-}
-
 // NOTE: a guild with fewer than three war placings shows the missing columns empty.
 void GuildWarRankRenderer::commitData() {
+    const LayoutParts parts(m_item, "GuildWarRankRenderer");
     const auto shown = record();
     setVisible(shown != nullptr);
     if (!shown) {
         return;
     }
-    setText(text("txtRank"), std::to_string(shown->nscorerank));
-    setText(text("txtName"), shown->strname);
+    setText(parts.text("txtRank"), std::to_string(shown->nscorerank));
+    setText(parts.text("txtName"), shown->strname);
     for (std::size_t at = 0; at < PLACINGS.size(); ++at) {
-        setText(text(PLACINGS[at]), at < shown->vwarrankrec.size() ? std::to_string(shown->vwarrankrec[at]) : "");
+        setText(parts.text(PLACINGS[at]),
+                at < shown->vwarrankrec.size() ? std::to_string(shown->vwarrankrec[at]) : "");
     }
-    setText(text("txtTotalSource"), std::to_string(shown->warscore));
+    setText(parts.text("txtTotalSource"), std::to_string(shown->warscore));
 }
 
 } // namespace vexar

@@ -5,10 +5,9 @@
 #include "uis/common/RecordItemRenderer.h"
 
 #include <memory>
-#include <string_view>
 
 namespace platform {
-class TextField;
+class Sprite;
 }
 
 namespace vexar {
@@ -23,7 +22,7 @@ public:
     explicit GuildWarRankRenderer(MySwf& layout);
 
     double rowHeight() const override { return ROW_HEIGHT; }
-    std::shared_ptr<platform::TextField> text(std::string_view name) const;
+    const std::shared_ptr<platform::Sprite>& item() const { return m_item; }
 
 protected:
     void commitData() override;

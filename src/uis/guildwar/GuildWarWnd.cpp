@@ -6,12 +6,12 @@
 #include "global/GlobalString.h"
 #include "models/vo/GuildWarRecVO.h"
 #include "models/vo/InGuildWarVO.h"
-#include "platform/display/ChildLookup.h"
 #include "platform/display/TextField.h"
 #include "platform/time/CivilDate.h"
 #include "platform/time/Clock.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 
@@ -70,10 +70,6 @@ GuildWarWnd::GuildWarWnd(std::shared_ptr<const platform::WallClock> clock)
     clearSlots();
 }
 
-std::shared_ptr<platform::TextField> GuildWarWnd::text(std::string_view name) const {
-    return platform::child<platform::TextField>(m_body, name, "GuildWarWnd");
-}
-
 // NOTE: the title is kept by its name only: its text differs by language.
 void GuildWarWnd::clearSlots() {
     forEachText(m_body, [](platform::TextField& field) {
@@ -94,21 +90,23 @@ std::string GuildWarWnd::matchTime(double seconds) const {
 }
 
 void GuildWarWnd::setData(const std::vector<std::shared_ptr<GuildWarRecVO>>& records) {
+    const LayoutParts parts(m_body, "GuildWarWnd");
     clearSlots();
     for (const auto& record : records) {
         if (!record || record->warNO < 1 || record->warNO > FINAL_SLOT || !record->naguild) {
             continue;
         }
         const std::string slot = std::to_string(record->warNO);
-        setText(text("txtName" + slot + "_1"), record->naguild->strguildname);
-        setText(text("txtName" + slot + "_2"), record->nbguild ? record->nbguild->strguildname : UNKNOWN);
-        setText(text("txtTime_" + slot),
+        setText(parts.text("txtName" + slot + "_1"), record->naguild->strguildname);
+        setText(parts.text("txtName" + slot + "_2"),
+                record->nbguild ? record->nbguild->strguildname : UNKNOWN);
+        setText(parts.text("txtTime_" + slot),
                 record->wartime == 0 ? GlobalString::DAIDING : matchTime(record->wartime));
         if (record->warNO == FINAL_SLOT && record->nwinguilddbid != 0) {
             const auto& winner =
                 record->naguild->nguilddbid == record->nwinguilddbid ? record->naguild : record->nbguild;
             if (winner) {
-                setText(text("txtNameWinner"), winner->strguildname);
+                setText(parts.text("txtNameWinner"), winner->strguildname);
             }
         }
     }

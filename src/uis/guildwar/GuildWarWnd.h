@@ -9,11 +9,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace platform {
-class TextField;
+class Sprite;
 class WallClock;
 } // namespace platform
 
@@ -40,7 +39,7 @@ public:
     // both names and the start (or "To be decided"), and the final's winner.
     void setData(const std::vector<std::shared_ptr<GuildWarRecVO>>& records);
 
-    std::shared_ptr<platform::TextField> text(std::string_view name) const;
+    const std::shared_ptr<platform::Sprite>& body() const { return m_body; }
     // "$1" month, "$2" day, "$3" hh:mm of the start in the clock's zone.
     std::string matchTime(double seconds) const;
 

@@ -16,6 +16,7 @@
 #include "platform/display/TextField.h"
 #include "uis/common/CardParts.h"
 #include "uis/common/IconProxy.h"
+#include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 #include "uis/guildwar/GuildWarAwardData.h"
@@ -116,10 +117,6 @@ TabAwardPersonal::TabAwardPersonal() {
     }
 }
 
-std::shared_ptr<platform::TextField> TabAwardPersonal::text(std::string_view path) const {
-    return platform::child<platform::TextField>(m_body, path, "TabAwardPersonal");
-}
-
 std::shared_ptr<platform::Button> TabAwardPersonal::button(std::string_view name) const {
     for (const auto& control : m_buttons) {
         if (control && control->name() == name) {
@@ -154,7 +151,8 @@ std::int32_t TabAwardPersonal::chestOf(std::int32_t rank) {
 }
 
 void TabAwardPersonal::setData(const GuildWarAwardData& data) {
-    setText(text("txtKills"), std::to_string(data.kills));
+    const LayoutParts parts(m_body, "TabAwardPersonal");
+    setText(parts.text("txtKills"), std::to_string(data.kills));
     const std::array<const char*, 3> winTexts = {"txtAwardS_1", "txtAwardS_2", "txtAwardS_3"};
     const std::array<const char*, 3> loseTexts = {"txtAwardF_1", "txtAwardF_2", "txtAwardF_3"};
     const auto winIds = idsOf(WINNER);
@@ -162,8 +160,8 @@ void TabAwardPersonal::setData(const GuildWarAwardData& data) {
     for (std::size_t at = 0; at < 3; ++at) {
         const auto won = groupOf(data, winIds[at]);
         const auto lost = groupOf(data, loseIds[at]);
-        setText(text(winTexts[at]), hasGifts(won) ? giftText(*won) : NO_GIFT);
-        setText(text(loseTexts[at]), hasGifts(lost) ? giftText(*lost) : NO_GIFT);
+        setText(parts.text(winTexts[at]), hasGifts(won) ? giftText(*won) : NO_GIFT);
+        setText(parts.text(loseTexts[at]), hasGifts(lost) ? giftText(*lost) : NO_GIFT);
     }
     m_winning = std::any_of(winIds.begin(), winIds.end(), [&](std::int32_t id) { return holds(data.vaward, id); });
     showSide(data, m_winning);
@@ -192,7 +190,8 @@ void TabAwardPersonal::setData(const GuildWarAwardData& data) {
     if (rankNo) {
         rankNo->setVisible(false);
     }
-    setText(text("sprAwardRank.txtRank"), GlobalString::generateString(GlobalString::RANK_COUNT, m_rank));
+    setText(parts.text("sprAwardRank.txtRank"),
+            GlobalString::generateString(GlobalString::RANK_COUNT, m_rank));
     const std::int32_t chest = chestOf(m_rank);
     const auto item = data.itemConf ? data.itemConf->getItemByID(chest) : nullptr;
     if (item && m_chest) {
@@ -201,6 +200,7 @@ void TabAwardPersonal::setData(const GuildWarAwardData& data) {
 }
 
 void TabAwardPersonal::showSide(const GuildWarAwardData& data, bool winning) {
+    const LayoutParts parts(m_body, "TabAwardPersonal");
     const std::array<const char*, 3> winTexts = {"txtAwardS_1", "txtAwardS_2", "txtAwardS_3"};
     const std::array<const char*, 3> loseTexts = {"txtAwardF_1", "txtAwardF_2", "txtAwardF_3"};
     const auto ids = idsOf(winning ? WINNER : LOSER);
@@ -209,10 +209,10 @@ void TabAwardPersonal::showSide(const GuildWarAwardData& data, bool winning) {
     for (std::size_t at = 0; at < 3; ++at) {
         const bool claimable = holds(data.vaward, ids[at]) && hasGifts(groupOf(data, ids[at]));
         m_buttons[at]->setVisible(claimable);
-        if (const auto field = text(offered[at])) {
+        if (const auto field = parts.text(offered[at])) {
             field->setAlpha(claimable ? 1.0 : DIMMED);
         }
-        if (const auto field = text(other[at])) {
+        if (const auto field = parts.text(other[at])) {
             field->setAlpha(DIMMED);
         }
     }

@@ -14,7 +14,7 @@
 #include <string_view>
 
 namespace platform {
-class TextField;
+class Sprite;
 }
 
 namespace vexar {
@@ -41,7 +41,7 @@ public:
     // The award id that the button claims, or 0 for another name.
     std::int32_t awardOf(std::string_view button) const;
 
-    std::shared_ptr<platform::TextField> text(std::string_view path) const;
+    const std::shared_ptr<platform::Sprite>& body() const { return m_body; }
     std::shared_ptr<platform::Button> button(std::string_view name) const;
     const std::shared_ptr<IconProxy>& chest() const { return m_chest; }
 

@@ -143,20 +143,22 @@ TEST_F(GuildBuildingsTest, TheHallListsTheFirstFiveShortLinesOfTheLog) {
     }
     receive(4315, answer);
     for (const auto& [index, name] : {std::pair{1, "Ann2"}, {2, "Ann5"}, {3, "Ann9"}}) {
-        const auto line = textOf(hall->text("event" + std::to_string(index)));
+        const auto line =
+            textOf(testsupport::childAs<platform::TextField>(hall->body(), "event" + std::to_string(index)));
         EXPECT_NE(line.find(name), std::string::npos) << index << ": " << line;
     }
-    EXPECT_EQ(textOf(hall->text("event4")), "");
-    EXPECT_EQ(textOf(hall->text("txtneed")), "4000") << "the hall's level 2 row";
-    EXPECT_EQ(textOf(hall->text("txtlevel")), "Lv.3");
-    EXPECT_EQ(textOf(hall->text("txtbuild")), "5000");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(hall->body(), "event4")), "");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(hall->body(), "txtneed")), "4000")
+        << "the hall's level 2 row";
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(hall->body(), "txtlevel")), "Lv.3");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(hall->body(), "txtbuild")), "5000");
 }
 
 TEST_F(GuildBuildingsTest, TheSignInShowsItsAwardsAndShutsTheSuppliesForTheDay) {
     raise(EnumEventType::SHOW_GUILD_JUNXU);
     const auto supplies = vexar::cachedWindow<vexar::GuildJunxuWnd>();
     ASSERT_NE(supplies, nullptr);
-    EXPECT_EQ(textOf(supplies->text("txtneed")), "6000");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(supplies->body(), "txtneed")), "6000");
     client.tap(*supplies->signButton());
     EXPECT_EQ(sentBytes(), (Bytes{0x02, 0x00, 0x80, 0x11}));
     protocol::Channel2U_GuildSignUp answer;
@@ -187,16 +189,20 @@ TEST_F(GuildBuildingsTest, TheShopShowsEachEntrysLimitAndOffersTheExchangeFromIt
     ASSERT_NE(tab, nullptr);
     const auto cells = tab->currentCells();
     ASSERT_NE(cells, nullptr);
-    EXPECT_EQ(textOf(tab->headerText("txtlevel")), "Lv.1");
-    EXPECT_EQ(textOf(tab->headerText("txtdevote")), "1200");
-    EXPECT_EQ(textOf(tab->headerText("txtneed")), "2000");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab->header(), "txtlevel")), "Lv.1");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab->header(), "txtdevote")), "1200");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab->header(), "txtneed")), "2000");
     // Entry 1 (the mech) needs shop level 2; entry 2 (the pilot) is limited to 3 in all, 2 bought.
     EXPECT_FALSE(cells->card(0).btnExchange()->visible());
     EXPECT_TRUE(cells->card(1).btnExchange()->visible());
-    EXPECT_EQ(textOf(cells->card(1).text("txtcount")), "Can exchange for 1 time(s) in total");
-    EXPECT_EQ(textOf(cells->card(2).text("txtcount")), "Still can exchange for 2 time(s) today");
-    EXPECT_EQ(textOf(cells->card(1).text("txtprice")), "Contribution: 2000");
-    EXPECT_EQ(textOf(cells->card(0).text("txtlimit")), "Shop requires Lv: 2");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(cells->card(1).cell(), "txtcount")),
+              "Can exchange for 1 time(s) in total");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(cells->card(2).cell(), "txtcount")),
+              "Still can exchange for 2 time(s) today");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(cells->card(1).cell(), "txtprice")),
+              "Contribution: 2000");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(cells->card(0).cell(), "txtlimit")),
+              "Shop requires Lv: 2");
 
     client.tap(*cells->card(1).btnExchange());
     client.tap(*cells->card(1).btnExchange());
@@ -206,7 +212,9 @@ TEST_F(GuildBuildingsTest, TheShopShowsEachEntrysLimitAndOffersTheExchangeFromIt
     bought.set_nnum(5);
     receive(4483, bought);
     EXPECT_EQ(guild->selfInfo()->boughtCount(2), 3) << "one more, whatever the count named";
-    EXPECT_EQ(textOf(tab->currentCells()->card(1).text("txtcount")), "Can exchange for 0 time(s) in total");
+    EXPECT_EQ(
+        textOf(testsupport::childAs<platform::TextField>(tab->currentCells()->card(1).cell(), "txtcount")),
+        "Can exchange for 0 time(s) in total");
     EXPECT_TRUE(tab->currentCells()->card(1).btnExchange()->visible()) << "bought up: the server decides";
     EXPECT_EQ(alerts, (std::vector<std::string>{"Exchange Successfully"}));
     bought.set_nitemid(4);
@@ -233,7 +241,8 @@ TEST_F(GuildBuildingsTest, EveryShopEntryIsPricedInContributionAtItsRowsCost) {
         ASSERT_NE(cells, nullptr);
         for (std::size_t k = 0; k < 4; ++k) {
             if (cells->card(k).visible()) {
-                shown.push_back(textOf(cells->card(k).text("txtprice")));
+                shown.push_back(
+                    textOf(testsupport::childAs<platform::TextField>(cells->card(k).cell(), "txtprice")));
             }
         }
         client.swipe(700, 200);
@@ -242,7 +251,8 @@ TEST_F(GuildBuildingsTest, EveryShopEntryIsPricedInContributionAtItsRowsCost) {
         }
     }
     EXPECT_EQ(shown, prices);
-    EXPECT_EQ(textOf(tab->headerText("txtdevote")), "1200") << "the header shows what pays: the contribution";
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab->header(), "txtdevote")), "1200")
+        << "the header shows what pays: the contribution";
 }
 
 TEST_F(GuildBuildingsTest, TheShopReadsTheOwnRecordTheMemberListBroughtNotTheOneItStartedWith) {
@@ -261,7 +271,7 @@ TEST_F(GuildBuildingsTest, TheShopReadsTheOwnRecordTheMemberListBroughtNotTheOne
     EXPECT_EQ(guild->selfInfo()->nguilddevote, 777);
     EXPECT_EQ(guild->selfInfo()->boughtCount(2), 2) << "the day's records carried over";
     raise(EnumEventType::UPDATE_GUILD_SHOP);
-    EXPECT_EQ(textOf(tab->headerText("txtdevote")), "777");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab->header(), "txtdevote")), "777");
 }
 
 TEST_F(GuildBuildingsTest, TheLogKeepsTheServersOrderWithPushesInFrontAndOneAnswerPerLog) {

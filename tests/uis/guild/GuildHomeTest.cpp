@@ -41,7 +41,7 @@ protected:
         sentBytes();
     }
     std::string text(std::string_view path) const {
-        const auto field = home()->text(path);
+        const auto field = testsupport::childAs<platform::TextField>(home()->body(), path);
         return field ? field->text() : "<missing " + std::string(path) + ">";
     }
 };

@@ -107,7 +107,8 @@ TEST_F(GuildJoiningTest, SevenGuildsMakePagesOfThreeThreeAndOneWithTheThirdBadge
     auto rows = list()->currentRows();
     ASSERT_NE(rows, nullptr);
     EXPECT_EQ(rows->card(2).badgeFrame(), 2);
-    EXPECT_EQ(textOf(rows->card(0).text("txtcount")), "3/20") << "members over the level's limit";
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(rows->card(0).row(), "txtcount")), "3/20")
+        << "members over the level's limit";
     EXPECT_TRUE(rows->card(0).btnApply()->visible()) << "from the city the rows offer applying";
     const auto visibleRows = [this] {
         std::vector<bool> shown;
@@ -125,7 +126,9 @@ TEST_F(GuildJoiningTest, SevenGuildsMakePagesOfThreeThreeAndOneWithTheThirdBadge
     }
     ASSERT_EQ(list()->currentPage(), 2);
     EXPECT_EQ(visibleRows(), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(textOf(list()->currentRows()->card(0).text("txtpos")), "7");
+    EXPECT_EQ(
+        textOf(testsupport::childAs<platform::TextField>(list()->currentRows()->card(0).row(), "txtpos")),
+        "7");
 }
 
 TEST_F(GuildJoiningTest, AGuildsAndItsLeadersNamesWithMarkupShowAsTyped) {
@@ -139,9 +142,10 @@ TEST_F(GuildJoiningTest, AGuildsAndItsLeadersNamesWithMarkupShowAsTyped) {
     piece({marked}, true);
     ASSERT_NE(list(), nullptr);
     const auto& row = list()->currentRows()->card(0);
-    EXPECT_EQ(seenText(row.text("txtname")), "<b>Wolves</b>");
-    EXPECT_EQ(seenText(row.text("txtLeader")), "<font color=\"#00FF00\">Ann</font>");
-    EXPECT_EQ(seenText(row.text("txtad")), "<i>join</i>");
+    EXPECT_EQ(seenText(testsupport::childAs<platform::TextField>(row.row(), "txtname")), "<b>Wolves</b>");
+    EXPECT_EQ(seenText(testsupport::childAs<platform::TextField>(row.row(), "txtLeader")),
+              "<font color=\"#00FF00\">Ann</font>");
+    EXPECT_EQ(seenText(testsupport::childAs<platform::TextField>(row.row(), "txtad")), "<i>join</i>");
 }
 
 TEST_F(GuildJoiningTest, FromTheGuildHomeTheTabsAreLockedAndNoRowOffersApplying) {

@@ -1,14 +1,14 @@
 // The guild's member and applicant lists in the whole client, whatever order the server's pushes
 // come in: an applicant pushed before the applicant list, members and the membership of the next
 // guild pushed after a kick, and the windows opened on each.
-#include "support/client/GuildClient.h"
-
 #include "enums/EnumEventType.h"
 #include "models/GuildModel.h"
 #include "models/vo/GuildMemberVO.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/display/TextField.h"
 #include "protocol/guild.pb.h"
+#include "support/ChildPath.h"
+#include "support/client/GuildClient.h"
 #include "uis/guild/GuildApplicantWnd.h"
 #include "uis/guild/GuildManageWnd.h"
 #include "uis/guild/GuildMemberWnd.h"
@@ -90,7 +90,7 @@ protected:
         for (std::size_t k = 0; k < 4; ++k) {
             const auto& card = window->currentCards()->card(k);
             if (card.visible()) {
-                names.push_back(card.text("txtname")->text());
+                names.push_back(testsupport::childAs<platform::TextField>(card.card(), "txtname")->text());
             }
         }
         return names;

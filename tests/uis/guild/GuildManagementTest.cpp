@@ -328,7 +328,7 @@ TEST_F(GuildManagementTest, MembersAreSortedByRoleThenContributionThenPowerAndPa
     const auto cards = memberWnd()->currentCards();
     std::vector<std::string> names;
     for (std::size_t k = 0; k < 4; ++k) {
-        names.push_back(textOf(cards->card(k).text("txtname")));
+        names.push_back(textOf(testsupport::childAs<platform::TextField>(cards->card(k).card(), "txtname")));
     }
     EXPECT_EQ(names, (std::vector<std::string>{"E", "C", "D", "B"}));
     EXPECT_EQ(memberWnd()->pageCount(), 2);
@@ -405,12 +405,16 @@ TEST_F(GuildManagementTest, OtherPlayersNamesWithMarkupShowAsTypedOnTheMemberAnd
     members(1, {member(OWN, 4, "Me", 10), member(20, 2, name)});
     members(0, {member(30, 1, name)});
     raise(EnumEventType::SHOW_GUILDMEMBER);
-    EXPECT_EQ(seenText(memberWnd()->currentCards()->card(1).text("txtname")), name);
+    EXPECT_EQ(seenText(testsupport::childAs<platform::TextField>(memberWnd()->currentCards()->card(1).card(),
+                                                                 "txtname")),
+              name);
     client.closeWindowsAbove(vexar::cachedWindow<vexar::GuildWnd>());
     raise(EnumEventType::SHOW_GUILDAPPLICANT);
     const auto applicants = vexar::cachedWindow<vexar::GuildApplicantWnd>();
     ASSERT_NE(applicants, nullptr);
-    EXPECT_EQ(seenText(applicants->currentCards()->card(0).text("txtname")), name);
+    EXPECT_EQ(seenText(testsupport::childAs<platform::TextField>(applicants->currentCards()->card(0).card(),
+                                                                 "txtname")),
+              name);
 }
 
 TEST_F(GuildManagementTest, WithoutAGuildApproveDenyAndPromoteSendNothing) {

@@ -57,7 +57,9 @@ bool showing(const std::shared_ptr<platform::DisplayObject>& window) {
 class GuildWarLobbyTest : public WarLobbyClient {
 protected:
     std::shared_ptr<vexar::GuildShipWnd> lobby() const { return vexar::cachedWindow<vexar::GuildShipWnd>(); }
-    std::string row(std::string_view name) const { return textOf(lobby()->text(name)); }
+    std::string row(std::string_view name) const {
+        return textOf(testsupport::childAs<platform::TextField>(lobby()->body(), name));
+    }
     void tapIn(const std::shared_ptr<platform::DisplayObject>& window, std::string_view name) {
         const auto control = testsupport::childAt(window, name);
         ASSERT_NE(control, nullptr) << name;
@@ -173,7 +175,9 @@ TEST_F(GuildWarLobbyTest, TheButtonsOpenTheirWindowsAndJoinBattleHidesTheLobbyTo
 class GuildWarBracketTest : public GuildWarLobbyTest {
 protected:
     std::shared_ptr<vexar::GuildWarWnd> records() const { return vexar::cachedWindow<vexar::GuildWarWnd>(); }
-    std::string slot(std::string_view name) const { return textOf(records()->text(name)); }
+    std::string slot(std::string_view name) const {
+        return textOf(testsupport::childAs<platform::TextField>(records()->body(), name));
+    }
 };
 
 TEST_F(GuildWarBracketTest, TheBracketWindowFillsTheSlotsOfItsMatchesAndTheWinner) {
@@ -243,21 +247,24 @@ TEST_F(GuildWarRankingTest, TheRankingShowsTheGuildsByScoreOnceTheListIsHeld) {
     client.runFrame();
     const auto row = std::dynamic_pointer_cast<vexar::GuildWarRankRenderer>(ranking->list().rendererAt(0));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(textOf(row->text("txtRank")), "1");
-    EXPECT_EQ(textOf(row->text("txtName")), "Iron Wolves");
-    EXPECT_EQ(textOf(row->text("txtFirst")), "1");
-    EXPECT_EQ(textOf(row->text("txtSecond")), "3");
-    EXPECT_EQ(textOf(row->text("txtThird")), "") << "a placing the guild lacks";
-    EXPECT_EQ(textOf(row->text("txtTotalSource")), "900");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(row->item(), "txtRank")), "1");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(row->item(), "txtName")), "Iron Wolves");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(row->item(), "txtFirst")), "1");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(row->item(), "txtSecond")), "3");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(row->item(), "txtThird")), "")
+        << "a placing the guild lacks";
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(row->item(), "txtTotalSource")), "900");
 
     first->strname = "<font color=\"#FF0000\">Red</font>";
     raise(EnumEventType::UPDATE_GUILDLIST);
     client.runFrame();
     const auto marked = std::dynamic_pointer_cast<vexar::GuildWarRankRenderer>(ranking->list().rendererAt(0));
     ASSERT_NE(marked, nullptr);
-    ASSERT_NE(marked->text("txtName"), nullptr);
-    EXPECT_FALSE(marked->text("txtName")->markup());
-    EXPECT_EQ(textOf(marked->text("txtName")), "<font color=\"#FF0000\">Red</font>") << "a guild's name shows as typed";
+    ASSERT_NE(testsupport::childAs<platform::TextField>(marked->item(), "txtName"), nullptr);
+    EXPECT_FALSE(testsupport::childAs<platform::TextField>(marked->item(), "txtName")->markup());
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(marked->item(), "txtName")),
+              "<font color=\"#FF0000\">Red</font>")
+        << "a guild's name shows as typed";
 }
 
 class GuildWarAwardTest : public GuildWarLobbyTest {
@@ -272,7 +279,9 @@ protected:
         ASSERT_NE(tab(), nullptr);
     }
     bool shown(std::string_view button) const { return tab()->button(button)->visible(); }
-    double alphaOf(std::string_view name) const { return tab()->text(name)->alpha(); }
+    double alphaOf(std::string_view name) const {
+        return testsupport::childAs<platform::TextField>(tab()->body(), name)->alpha();
+    }
 };
 
 TEST_F(GuildWarAwardTest, TheClaimableListPicksTheSideTheButtonsAndTheRankChest) {
@@ -284,10 +293,12 @@ TEST_F(GuildWarAwardTest, TheClaimableListPicksTheSideTheButtonsAndTheRankChest)
     EXPECT_TRUE(shown("btn3"));
     EXPECT_TRUE(shown("btn4"));
     EXPECT_EQ(tab()->rankOnOffer(), 3);
-    EXPECT_EQ(textOf(tab()->text("sprAwardRank.txtRank")), "No.3");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab()->body(), "sprAwardRank.txtRank")),
+              "No.3");
     EXPECT_EQ(vexar::TabAwardPersonal::chestOf(3), 3643);
-    EXPECT_EQ(textOf(tab()->text("txtAwardS_1")), "Diamond×50  Silver×2000  ");
-    EXPECT_EQ(textOf(tab()->text("txtKills")), "10");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab()->body(), "txtAwardS_1")),
+              "Diamond×50  Silver×2000  ");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab()->body(), "txtKills")), "10");
     EXPECT_DOUBLE_EQ(alphaOf("txtAwardS_1"), 1.0);
     EXPECT_DOUBLE_EQ(alphaOf("txtAwardS_2"), 0.5);
     EXPECT_DOUBLE_EQ(alphaOf("txtAwardF_1"), 0.5);
@@ -357,7 +368,7 @@ TEST_F(GuildWarAwardTest, AGiftTextListsEachGiftAndAnEmptyGroupShowsDashes) {
     auto battle = client.container()->find<vexar::GuildBattleConfig>();
     battle->_dictAward.erase(17);
     ASSERT_NO_FATAL_FAILURE(openAwards({17}));
-    EXPECT_EQ(textOf(tab()->text("txtAwardS_2")), "———————");
+    EXPECT_EQ(textOf(testsupport::childAs<platform::TextField>(tab()->body(), "txtAwardS_2")), "———————");
     EXPECT_FALSE(shown("btn2")) << "a missing group counts as empty";
 }
 
