@@ -12,6 +12,7 @@
 #pragma once
 
 #include "login/CredentialStore.h"
+#include "models/vo/PlayerId.h"
 #include "platform/container/Bean.h"
 
 #include <cstdint>
@@ -97,7 +98,7 @@ public:
     ZoneList zones;
     // From the accepted login answer.
     std::uint32_t authenCode = 0;
-    std::uint32_t dbID = 0;
+    PlayerId dbID = 0;
     std::string channelIP;
     std::uint32_t channelPort = 0;
     // The game server's id, from its login answer.

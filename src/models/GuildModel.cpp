@@ -61,22 +61,22 @@ std::string escaped(const std::vector<std::string>& parts, std::size_t index) {
     return platform::escapeMarkup(part(parts, index));
 }
 
-std::shared_ptr<GuildMemberVO> findMember(const GuildModel::MemberList* list, std::int64_t userId) {
+std::shared_ptr<GuildMemberVO> findMember(const GuildModel::MemberList* list, PlayerId userId) {
     if (list == nullptr) {
         return nullptr;
     }
     const auto found = std::ranges::find_if(list->begin(), list->end(), [userId](const auto& member) {
-        return member && static_cast<std::int64_t>(member->nuserdbid) == userId;
+        return member && member->nuserdbid == userId;
     });
     return found == list->end() ? nullptr : *found;
 }
 
-bool eraseMember(GuildModel::MemberList* list, std::int64_t userId) {
+bool eraseMember(GuildModel::MemberList* list, PlayerId userId) {
     if (list == nullptr) {
         return false;
     }
     const auto found = std::ranges::find_if(list->begin(), list->end(), [userId](const auto& member) {
-        return member && static_cast<std::int64_t>(member->nuserdbid) == userId;
+        return member && member->nuserdbid == userId;
     });
     if (found == list->end()) {
         return false;
@@ -134,7 +134,7 @@ void GuildModel::fillFromMembership(GuildMemberVO& record) const {
     }
     record.nguilddbid = userGuildVO->nguilddbid;
     record.emembertype = userGuildVO->emembertype;
-    record.nuserdbid = static_cast<std::int32_t>(m_selfModel->playerVO->dbID);
+    record.nuserdbid = m_selfModel->playerVO->dbID;
 }
 
 std::shared_ptr<GuildBuildVO> GuildModel::build(std::int32_t type) const {
@@ -181,7 +181,7 @@ void GuildModel::setMemberInfo(GuildMemberVO& target, const protocol::msgGuildMe
     target.nguildhoner = message.nguildhoner();
     target.nguildtitle = message.nguildtitle();
     target.ntimeparam = message.ntimeparam();
-    target.nuserdbid = message.nuserdbid();
+    target.nuserdbid = playerIdOf(message.nuserdbid());
     target.nuserlv = message.nuserlv();
     target.nuserpower = message.nuserpower();
     target.nusertitle = message.nusertitle();
@@ -255,15 +255,15 @@ void GuildModel::sortMembers() {
 // NOTE: a member pushed before the member list waits for it, but he is no applicant any more.
 void GuildModel::addOrUpdateMember(const protocol::msgGuildMember& message) {
     if (!memberVec) {
-        if (eraseMember(applicantVec.get(), message.nuserdbid())) {
+        if (eraseMember(applicantVec.get(), playerIdOf(message.nuserdbid()))) {
             m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDMEMBER, 0);
         }
         return;
     }
-    if (const auto member = findMember(memberVec.get(), message.nuserdbid())) {
+    if (const auto member = findMember(memberVec.get(), playerIdOf(message.nuserdbid()))) {
         setMemberInfo(*member, message);
     } else {
-        removeMemberOrApplicant(static_cast<std::uint32_t>(message.nuserdbid()));
+        removeMemberOrApplicant(playerIdOf(message.nuserdbid()));
         auto added = std::make_shared<GuildMemberVO>();
         setMemberInfo(*added, message);
         memberVec->push_back(std::move(added));
@@ -276,7 +276,7 @@ void GuildModel::addOrUpdateApplicant(const protocol::msgGuildMember& message) {
     if (!applicantVec) {
         applicantVec = std::make_shared<MemberList>();
     }
-    if (const auto applicant = findMember(applicantVec.get(), message.nuserdbid())) {
+    if (const auto applicant = findMember(applicantVec.get(), playerIdOf(message.nuserdbid()))) {
         setMemberInfo(*applicant, message);
     } else {
         auto added = std::make_shared<GuildMemberVO>();
@@ -286,14 +286,12 @@ void GuildModel::addOrUpdateApplicant(const protocol::msgGuildMember& message) {
     m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDMEMBER, 0);
 }
 
-void GuildModel::removeMemberOrApplicant(std::uint32_t userId) {
-    // The wire's ids are signed; an id sent as a negative number names the same player.
-    const std::int64_t id = static_cast<std::int32_t>(userId);
-    if (eraseMember(applicantVec.get(), id)) {
+void GuildModel::removeMemberOrApplicant(PlayerId userId) {
+    if (eraseMember(applicantVec.get(), userId)) {
         m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDMEMBER, 0);
         return;
     }
-    if (eraseMember(memberVec.get(), id)) {
+    if (eraseMember(memberVec.get(), userId)) {
         selfGuildInfo()->nmembercount -= 1;
         m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDMEMBER, 1);
         m_dispatcher->dispatch(EnumEventType::UPDATE_GUILDINFO);
@@ -473,8 +471,8 @@ std::int32_t GuildModel::ownGuildId() {
     return userGuildVO ? userGuildVO->nguilddbid : selfInfo()->nguilddbid;
 }
 
-bool GuildModel::isSelf(std::int64_t userId) const {
-    return m_selfModel && m_selfModel->playerVO && static_cast<std::int64_t>(m_selfModel->playerVO->dbID) == userId;
+bool GuildModel::isSelf(PlayerId userId) const {
+    return m_selfModel && m_selfModel->playerVO && m_selfModel->playerVO->dbID == userId;
 }
 
 } // namespace vexar

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "global/NewLoginHooks.h"
+#include "models/vo/PlayerId.h"
 #include "platform/container/Bean.h"
 
 #include <array>
@@ -90,7 +91,7 @@ public:
     // Adds or updates an applicant (making the list), then raises UPDATE_GUILDMEMBER 0.
     void addOrUpdateApplicant(const protocol::msgGuildMember& message);
     // From the applicants, else from the members (one fewer in the own guild's count).
-    void removeMemberOrApplicant(std::uint32_t userId);
+    void removeMemberOrApplicant(PlayerId userId);
     // Whether the member (1) or applicant (0) list of this membership has come from the server.
     bool listReceived(std::int32_t type) const;
     // Takes the whole member (1) or applicant (0) list the server sent. Applicants pushed before
@@ -113,7 +114,7 @@ public:
     // The own guild's id: the membership's, else the own record's.
     std::int32_t ownGuildId();
     // Whether the user id is the player's.
-    bool isSelf(std::int64_t userId) const;
+    bool isSelf(PlayerId userId) const;
     // The event time as the device's local date and time in the client's language.
     std::string eventTime(std::uint32_t seconds) const;
 

@@ -6,7 +6,7 @@
 
 namespace vexar {
 
-WarMembers::MemberList WarMembers::signedUp(const MemberList& members, const std::vector<std::int32_t>& ids) {
+WarMembers::MemberList WarMembers::signedUp(const MemberList& members, const std::vector<PlayerId>& ids) {
     MemberList kept;
     for (const auto& member : members) {
         if (member && std::find(ids.begin(), ids.end(), member->nuserdbid) != ids.end()) {

@@ -2,6 +2,8 @@
 // whose ids the sign-up push named. Ids of nobody on the list are dropped.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,7 +16,7 @@ class WarMembers {
 public:
     using MemberList = std::vector<std::shared_ptr<GuildMemberVO>>;
 
-    static MemberList signedUp(const MemberList& members, const std::vector<std::int32_t>& ids);
+    static MemberList signedUp(const MemberList& members, const std::vector<PlayerId>& ids);
 };
 
 } // namespace vexar

@@ -11,6 +11,7 @@
 #include "models/GuildModel.h"
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/container/Container.h"
 #include "platform/display/Button.h"
@@ -55,7 +56,7 @@ protected:
     static std::shared_ptr<vexar::GuildMemberWnd> members() { return cachedWindow<vexar::GuildMemberWnd>(); }
     static std::shared_ptr<vexar::GuildManageWnd> menu() { return cachedWindow<vexar::GuildManageWnd>(); }
     std::size_t memberCount() const { return model()->memberVec ? model()->memberVec->size() : 0; }
-    std::int32_t roleOf(std::int32_t userId) const {
+    std::int32_t roleOf(vexar::PlayerId userId) const {
         for (const auto& member : model()->memberVec ? *model()->memberVec : vexar::GuildModel::MemberList{}) {
             if (member->nuserdbid == userId) {
                 return member->emembertype;
@@ -265,7 +266,7 @@ TEST_F(GuildMembersEndToEndTest, ALeaderHandsTheCommandOverAndLeavesTheGuild) {
     tap(card(1).blueButton());
     const auto transfer = [] { return cachedWindow<vexar::GuildTransferWnd>(); };
     ASSERT_TRUE(runUntil([&transfer] { return showing(transfer()); }));
-    EXPECT_EQ(transfer()->data()->nuserdbid, 3101);
+    EXPECT_EQ(transfer()->data()->nuserdbid, 3101u);
     EXPECT_TRUE(transfer()->input()->displayAsPassword()) << "the password is masked";
     type(transfer()->input(), "abcd");
     tap(testsupport::childAt(transfer(), "spr_guild_transfer_en.btnok"));

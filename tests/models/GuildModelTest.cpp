@@ -16,6 +16,7 @@
 #include "models/vo/GuildEventVO.h"
 #include "models/vo/GuildInfoVO.h"
 #include "models/vo/GuildMemberVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/display/TextMarkup.h"
@@ -119,8 +120,8 @@ protected:
         model->updateGuildMember(entries);
     }
 
-    static std::vector<std::int32_t> ids(const GuildModel::MemberList* records) {
-        std::vector<std::int32_t> made;
+    static std::vector<vexar::PlayerId> ids(const GuildModel::MemberList* records) {
+        std::vector<vexar::PlayerId> made;
         for (const auto& r : records ? *records : GuildModel::MemberList{}) {
             made.push_back(r->nuserdbid);
         }
@@ -282,6 +283,20 @@ TEST_F(GuildModelTest, TheOwnRecordIsTheMemberListsOwnEntryAndNeverNothing) {
     EXPECT_EQ(model->selfInfo(), own) << "the very element of the list";
 }
 
+TEST_F(GuildModelTest, AMemberSentWithANegativeIdIsThePlayerWhoseIdIsAboveTwoToTheThirtyFirst) {
+    for (const vexar::PlayerId id : {OWN_ID, 0x8000'0000u, 0xFFFF'FFFFu}) {
+        self->playerVO->dbID = id;
+        model->setSelfInfo(nullptr);
+        const std::int32_t wire = vexar::wirePlayerId(id);
+        auto own = record(member(wire, 2));
+        model->memberVec = std::make_shared<GuildModel::MemberList>(GuildModel::MemberList{record(member(3, 4)), own});
+        EXPECT_TRUE(model->isSelf(vexar::playerIdOf(wire))) << id;
+        EXPECT_EQ(model->selfInfo(), own) << id;
+        model->removeMemberOrApplicant(vexar::playerIdOf(wire));
+        EXPECT_EQ(model->memberVec->size(), 1u) << "the player's own entry leaves the list: " << id;
+    }
+}
+
 TEST_F(GuildModelTest, AfterLeavingTheNextGuildsListsAreNotReceivedWhateverPushesComeFirst) {
     const auto own = static_cast<std::int32_t>(OWN_ID);
     joined(7, 2);
@@ -316,19 +331,19 @@ TEST_F(GuildModelTest, ApplicantsPushedBeforeTheirListStayBehindItUnlessAccepted
     EXPECT_FALSE(model->listReceived(0)) << "pushes are not the list";
     events.clear();
     model->addOrUpdateMember(member(9, 2));
-    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{8})) << "accepted before the member list";
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<vexar::PlayerId>{8})) << "accepted before the member list";
     EXPECT_EQ(events, (std::vector<std::string>{"UPDATE_GUILDMEMBER 0"}));
     EXPECT_EQ(model->memberVec, nullptr);
     model->takeList(0, list({member(6, 1), member(8, 1)}));
     EXPECT_TRUE(model->listReceived(0));
     model->addOrUpdateApplicant(member(10, 1));
-    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{6, 8, 10}));
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<vexar::PlayerId>{6, 8, 10}));
     model->takeList(0, list({member(6, 1)}));
-    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{6})) << "a later list is the whole truth";
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<vexar::PlayerId>{6})) << "a later list is the whole truth";
     model->quitGuild();
     model->addOrUpdateApplicant(member(11, 1));
     model->takeList(0, list({member(12, 1)}));
-    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<std::int32_t>{12, 11})) << "a new membership starts again";
+    EXPECT_EQ(ids(model->applicantVec.get()), (std::vector<vexar::PlayerId>{12, 11})) << "a new membership starts again";
 }
 
 TEST_F(GuildModelTest, LeavingEmptiesTheListsInPlaceAndQuittingForgetsEveryGuildRecord) {

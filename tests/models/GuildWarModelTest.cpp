@@ -21,6 +21,7 @@
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarTileVO.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/events/EventDispatcher.h"
@@ -231,7 +232,7 @@ TEST_F(GuildWarModelTest, ATileUpdateReachesTheFirstTileOfItsPointOnly) {
     model->updateTile(update);
     EXPECT_EQ(tiles[0]->guilddbid, 9);
     EXPECT_EQ(tiles[0]->camp, 2);
-    EXPECT_EQ(tiles[0]->userdbidArr, (std::vector<std::int32_t>{5, 6}));
+    EXPECT_EQ(tiles[0]->userdbidArr, (std::vector<vexar::PlayerId>{5, 6}));
     EXPECT_EQ(tiles[0]->lastawardtime, 77);
     EXPECT_EQ(tiles[1]->guilddbid, 0);
 }
@@ -266,7 +267,7 @@ TEST_F(GuildWarModelTest, ANewRecordAndOneAfterQuittingAreEmpty) {
     model->quitGame();
     const auto& state = *model->guildWarVO;
     EXPECT_NE(model->guildWarVO, before);
-    EXPECT_EQ(state.pioneers, (std::vector<std::int32_t>{0, 0, 0}));
+    EXPECT_EQ(state.pioneers, (std::vector<vexar::PlayerId>{0, 0, 0}));
     EXPECT_TRUE(state.vecMember.empty());
     EXPECT_TRUE(state.vecWarLog.empty());
     EXPECT_EQ(state.vecGuildWarRec, nullptr);

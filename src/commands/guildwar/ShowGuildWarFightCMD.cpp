@@ -6,6 +6,7 @@
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarTileVO.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/PlayerVO.h"
 #include "platform/container/Injector.h"
 #include "uis/chat/ChatPanel.h"
@@ -38,8 +39,7 @@ void ShowGuildWarFightCMD::execute() {
     if (!player || !war->roomData) {
         return;
     }
-    // The server lists the players by their ids as signed 32-bit numbers.
-    const auto me = static_cast<std::int32_t>(player->dbID);
+    const PlayerId me = player->dbID;
     for (const auto& tile : war->roomData->vecTile) {
         if (tile && std::find(tile->userdbidArr.begin(), tile->userdbidArr.end(), me) != tile->userdbidArr.end()) {
             window->setMyPos(tile->tileid);

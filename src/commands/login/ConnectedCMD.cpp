@@ -4,6 +4,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "models/PlatformModel.h"
+#include "models/vo/PlayerId.h"
 #include "platform/container/Injector.h"
 #include "platform/log/Log.h"
 #include "platform/num/Number.h"
@@ -164,7 +165,7 @@ void ConnectedCMD::sendGameServerLogin() {
     login.set_nidentitystatus(0);
     // The same 32 bits the login server handed over.
     login.set_nauthencode(static_cast<std::int32_t>(m_loginModel->authenCode));
-    login.set_ndbid(static_cast<std::int32_t>(m_loginModel->dbID));
+    login.set_ndbid(wirePlayerId(m_loginModel->dbID));
     login.set_strtoken("");
     login.set_strpfkey("");
     login.set_eplatform(0);

@@ -27,8 +27,8 @@ GuildMemberSelectWndMediator::GuildMemberSelectWndMediator() {
 
 void GuildMemberSelectWndMediator::onInject(platform::Injector& injector) { injector.inject(m_guildWarModel); }
 
-std::vector<std::int32_t> GuildMemberSelectWndMediator::swapped(std::vector<std::int32_t> pioneers, std::int32_t slot,
-                                                                std::int32_t member) {
+std::vector<PlayerId> GuildMemberSelectWndMediator::swapped(std::vector<PlayerId> pioneers, std::int32_t slot,
+                                                            PlayerId member) {
     if (slot < 0 || slot >= SLOTS) {
         platform::logError("GuildMemberSelectWndMediator: no pioneer slot " + std::to_string(slot));
         return pioneers;
@@ -37,7 +37,7 @@ std::vector<std::int32_t> GuildMemberSelectWndMediator::swapped(std::vector<std:
     if (pioneers.size() <= index) {
         pioneers.resize(index + 1, 0);
     }
-    const std::int32_t old = pioneers[index];
+    const PlayerId old = pioneers[index];
     pioneers[index] = member;
     for (std::size_t other = 0; other < pioneers.size() && other < static_cast<std::size_t>(SLOTS); ++other) {
         if (other != index && pioneers[other] == member) {

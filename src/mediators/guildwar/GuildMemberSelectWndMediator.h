@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mediators/WndMediator.h"
+#include "models/vo/PlayerId.h"
 #include "uis/guildwar/GuildMemberSelectWnd.h"
 
 #include <cstdint>
@@ -20,8 +21,7 @@ public:
 
     // The slots with the member put into the slot: the list grows to the slot with empty slots,
     // and another slot that held the member takes the slot's old holder.
-    static std::vector<std::int32_t> swapped(std::vector<std::int32_t> pioneers, std::int32_t slot,
-                                             std::int32_t member);
+    static std::vector<PlayerId> swapped(std::vector<PlayerId> pioneers, std::int32_t slot, PlayerId member);
 
 protected:
     void onInject(platform::Injector& injector) override;

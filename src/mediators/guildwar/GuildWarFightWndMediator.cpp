@@ -10,6 +10,7 @@
 #include "models/vo/GuildWarEventVO.h"
 #include "models/vo/GuildWarTileVO.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "models/vo/WarVexarHPVO.h"
@@ -61,8 +62,7 @@ void GuildWarFightWndMediator::onWire(platform::Wiring& wiring) {
         }
         view()->UpdateTile(tile);
         const auto& player = m_selfModel->playerVO;
-        // The server lists the players by their ids as signed 32-bit numbers.
-        const auto me = player ? static_cast<std::int32_t>(player->dbID) : 0;
+        const PlayerId me = player ? player->dbID : 0;
         const auto& players = tile->userdbidArr;
         if (player && std::find(players.begin(), players.end(), me) != players.end()) {
             view()->setMyPos(tile->tileid);

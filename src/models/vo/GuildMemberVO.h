@@ -2,6 +2,8 @@
 // (GuildModel::selfInfo), which alone also carries the day's sign-in and the guild-shop counts.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -21,7 +23,7 @@ public:
     };
 
     std::int32_t nguilddbid = 0;
-    std::int32_t nuserdbid = 0;
+    PlayerId nuserdbid = 0;
     // An EnumGuildMemberType value.
     std::int32_t emembertype = 0;
     std::string strusersnsid;

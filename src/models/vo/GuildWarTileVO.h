@@ -2,6 +2,8 @@
 // point is the player's (own ship at 1), the side rule already applied.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +17,7 @@ public:
     // 0 for none.
     std::int32_t guilddbid = 0;
     std::int32_t lastawardtime = 0;
-    std::vector<std::int32_t> userdbidArr;
+    std::vector<PlayerId> userdbidArr;
     // 0 free, 1 the own guild, 2 the enemy.
     std::int32_t camp = 0;
 };

@@ -3,6 +3,8 @@
 // room and the last ten log lines. Every guild-war command and window reads and writes it.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,10 +46,10 @@ public:
     // The own guild's members signed in for the war.
     std::vector<std::shared_ptr<GuildMemberVO>> vecMember;
     // The ids of the last sign-up push, kept to resolve them again when the member list arrives.
-    std::vector<std::int32_t> vecSignedUpIds;
+    std::vector<PlayerId> vecSignedUpIds;
     // User ids by slot, 0 for an empty slot, as the server last gave them: three empty slots at
     // first, possibly fewer afterwards. A slot beyond the end is empty.
-    std::vector<std::int32_t> pioneers = std::vector<std::int32_t>(PIONEER_SLOTS, 0);
+    std::vector<PlayerId> pioneers = std::vector<PlayerId>(PIONEER_SLOTS, 0);
     // Never null.
     std::shared_ptr<GuildWarRoomVO> roomData;
     // Oldest first.

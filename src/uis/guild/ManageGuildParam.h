@@ -3,6 +3,8 @@
 // builds the message from it; nothing keeps or logs it, since it may carry the guild password.
 #pragma once
 
+#include "models/vo/PlayerId.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +26,7 @@ struct ManageGuildParam {
     std::int32_t guilddbid = 0;
     std::int32_t type = 0;
     // Absent for the declaration: sent as 0.
-    std::optional<std::int32_t> userdbid = std::nullopt;
+    std::optional<PlayerId> userdbid = std::nullopt;
     // The declaration (7) or the old password (8).
     std::string ad = {};
     // The guild password (4, 6) or the new password (8).

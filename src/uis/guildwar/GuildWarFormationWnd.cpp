@@ -119,7 +119,7 @@ void GuildWarFormationWnd::onSwipe(std::int32_t direction) {
     }
 }
 
-std::shared_ptr<GuildMemberVO> GuildWarFormationWnd::memberOf(std::int32_t userId) const {
+std::shared_ptr<GuildMemberVO> GuildWarFormationWnd::memberOf(PlayerId userId) const {
     if (userId == 0) {
         return nullptr;
     }
@@ -128,7 +128,7 @@ std::shared_ptr<GuildMemberVO> GuildWarFormationWnd::memberOf(std::int32_t userI
     return found == m_members.end() ? nullptr : *found;
 }
 
-void GuildWarFormationWnd::setPioneers(const std::vector<std::int32_t>& pioneers) {
+void GuildWarFormationWnd::setPioneers(const std::vector<PlayerId>& pioneers) {
     m_pioneers = pioneers;
     for (std::size_t slot = 0; slot < SLOTS; ++slot) {
         if (m_slotIcons[slot]) {

@@ -4,6 +4,7 @@
 // ShowGuildWarFormationCMD opens and fills it, GuildWarFormationWndMediator answers it.
 #pragma once
 
+#include "models/vo/PlayerId.h"
 #include "uis/common/CommonBGWnd.h"
 #include "uis/common/PioneerSlotParam.h"
 #include "uis/guildwar/GuildMemberItemes.h"
@@ -43,7 +44,7 @@ public:
     // pioneers, its inspire bonus and the VIP level of automatic sign-up.
     void setData(const std::shared_ptr<GuildWarVO>& state, std::int32_t mode = 0);
     // The slots show the war members whose ids they hold; an id of nobody on the list shows empty.
-    void setPioneers(const std::vector<std::int32_t>& pioneers);
+    void setPioneers(const std::vector<PlayerId>& pioneers);
     void setInspire(std::int32_t inspire);
     // "Register" shows only while the player has not signed up (and has a membership).
     void setSelfData(const std::shared_ptr<UserGuildVO>& self);
@@ -66,7 +67,7 @@ private:
     void showPage(std::int32_t mode);
     void showVipLevel(std::int32_t level);
     void onSwipe(std::int32_t direction);
-    std::shared_ptr<GuildMemberVO> memberOf(std::int32_t userId) const;
+    std::shared_ptr<GuildMemberVO> memberOf(PlayerId userId) const;
 
     std::shared_ptr<platform::Sprite> m_body;
     std::array<std::shared_ptr<platform::TextField>, SLOTS> m_slotNames;
@@ -79,7 +80,7 @@ private:
     std::shared_ptr<GuildMemberItemes::Pool> m_pool = std::make_shared<GuildMemberItemes::Pool>();
     std::shared_ptr<GuildWarVO> m_state;
     std::vector<std::shared_ptr<GuildMemberVO>> m_members;
-    std::vector<std::int32_t> m_pioneers;
+    std::vector<PlayerId> m_pioneers;
     std::int32_t m_currPage = 0;
     std::int32_t m_pageCount = 1;
 };

@@ -516,7 +516,7 @@ TEST_F(QuitGameCMDTest, TheAccountsGuildWarIsForgotten) {
     EXPECT_EQ(guildWarModel->guildWarVO->vecGuildWarRec, nullptr);
     EXPECT_FALSE(guildWarModel->guildWarVO->roomData->warStartTime.has_value());
     EXPECT_TRUE(guildWarModel->guildWarVO->vecWarLog.empty());
-    EXPECT_EQ(guildWarModel->guildWarVO->pioneers, (std::vector<std::int32_t>{0, 0, 0}));
+    EXPECT_EQ(guildWarModel->guildWarVO->pioneers, (std::vector<vexar::PlayerId>{0, 0, 0}));
 }
 
 TEST_F(QuitGameCMDTest, TheAccountsWorldBossRecordAndKillAwardAreForgotten) {

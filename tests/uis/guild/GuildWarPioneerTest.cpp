@@ -14,6 +14,7 @@
 #include "models/vo/GuildVSInfoVO.h"
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/PioneerFightVO.h"
 #include "models/vo/VexarWithPilotVO.h"
 #include "platform/display/MovieClip.h"
@@ -130,7 +131,7 @@ protected:
 
 TEST_F(GuildWarPioneerTest, ThePushBuildsTheSidesAndOnlyTheDuelsOfSlotsWithBothPioneers) {
     receive(4508, threeAgainstTwo());
-    EXPECT_EQ(war->guildWarVO->pioneers, (std::vector<std::int32_t>{11, 12, 13}));
+    EXPECT_EQ(war->guildWarVO->pioneers, (std::vector<vexar::PlayerId>{11, 12, 13}));
     ASSERT_NE(room().myGuildInfo->vecPioneers[2], nullptr);
     EXPECT_EQ(room().enemyGuildInfo->vecPioneers[2], nullptr);
     ASSERT_EQ(room().vecPioneerFight.size(), 2U) << "the third duel lacks an enemy pioneer";
@@ -154,7 +155,7 @@ TEST_F(GuildWarPioneerTest, AFourthPioneerOrDuelIsDroppedAndNoPioneersEmptyTheLi
     *push.add_vselfpioneers() = pioneer(14, "Dan");
     push.add_vframes();
     receive(4508, push);
-    EXPECT_EQ(war->guildWarVO->pioneers, (std::vector<std::int32_t>{11, 12, 13}));
+    EXPECT_EQ(war->guildWarVO->pioneers, (std::vector<vexar::PlayerId>{11, 12, 13}));
     EXPECT_EQ(room().vecPioneerFight.size(), 3U);
     receive(4508, protocol::Channel2U_Pioneers{});
     EXPECT_TRUE(war->guildWarVO->pioneers.empty());

@@ -15,6 +15,7 @@
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarTileVO.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
@@ -115,8 +116,8 @@ protected:
             client.runFrame();
         }
     }
-    std::vector<std::int32_t> warMemberIds() const {
-        std::vector<std::int32_t> ids;
+    std::vector<vexar::PlayerId> warMemberIds() const {
+        std::vector<vexar::PlayerId> ids;
         for (const auto& m : state().vecMember) {
             ids.push_back(m->nuserdbid);
         }
@@ -147,7 +148,7 @@ TEST_F(GuildWarSignUpTest, TheRequestsAreTheirGoldenFramesBehindTheWaitWindow) {
         {"inspire", [this] { raise(vexar::EnumProto::U2CHANEL_NMID_GuildWarInspire); },
          {0x04, 0x00, 0xFB, 0x10, 0x08, 0x00}},
         {"pioneers 5, 0, 7",
-         [this] { raise(vexar::EnumProto::U2CHANEL_NMID_SetPioneers, std::vector<std::int32_t>{5, 0, 7}); },
+         [this] { raise(vexar::EnumProto::U2CHANEL_NMID_SetPioneers, std::vector<vexar::PlayerId>{5, 0, 7}); },
          {0x08, 0x00, 0x9A, 0x11, 0x08, 0x0A, 0x08, 0x00, 0x08, 0x0E}},
     };
     for (const auto& c : cases) {
@@ -191,7 +192,7 @@ TEST_F(GuildWarSignUpTest, ARefusedAnswerShowsItsCodeAndChangesNothing) {
                                                   "REMOVE_WAIT", "ERROR_CODE", "REMOVE_WAIT", "ERROR_CODE"}));
     EXPECT_EQ(state().inspire, 4);
     EXPECT_EQ(state().nwarstate, 0);
-    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{5, 6, 7}));
+    EXPECT_EQ(state().pioneers, (std::vector<vexar::PlayerId>{5, 6, 7}));
     EXPECT_FALSE(guild->userGuildVO->bsigninwar);
     EXPECT_TRUE(heardSince().empty());
 }
@@ -201,10 +202,10 @@ TEST_F(GuildWarSignUpTest, TheSignedUpIdsDecodeAlikePackedOrNotInTheGuildListsOr
     for (const Bytes& body : {Bytes{0x08, 0x0E, 0x08, 0x0A}, Bytes{0x0A, 0x02, 0x0A, 0x0E}, Bytes{0x08, 0x0A, 0x08, 0x0E}}) {
         state().vecMember.clear();
         receiveRaw(4509, body);
-        EXPECT_EQ(warMemberIds(), (std::vector<std::int32_t>{5, 7}));
+        EXPECT_EQ(warMemberIds(), (std::vector<vexar::PlayerId>{5, 7}));
     }
     signedUp({7, 99});
-    EXPECT_EQ(warMemberIds(), (std::vector<std::int32_t>{7})) << "an id of nobody in the guild is dropped";
+    EXPECT_EQ(warMemberIds(), (std::vector<vexar::PlayerId>{7})) << "an id of nobody in the guild is dropped";
     signedUp({});
     EXPECT_TRUE(state().vecMember.empty());
     EXPECT_EQ(heardSince(), std::vector<std::string>(5, "GUILD_WAR_UPDATE_MEMBER"));
@@ -215,12 +216,12 @@ TEST_F(GuildWarSignUpTest, TheSetPioneersAnswerDecodesAlikePackedOrNotAndDropsAF
                               Bytes{0x08, 0x00, 0x12, 0x03, 0x0A, 0x00, 0x0E}}) {
         state().pioneers = {};
         receiveRaw(4507, body);
-        EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{5, 0, 7}));
+        EXPECT_EQ(state().pioneers, (std::vector<vexar::PlayerId>{5, 0, 7}));
     }
     receiveRaw(4507, {0x08, 0x00, 0x12, 0x04, 0x02, 0x04, 0x06, 0x08});
-    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(state().pioneers, (std::vector<vexar::PlayerId>{1, 2, 3}));
     receiveRaw(4507, {0x08, 0x00, 0x10, 0x12});
-    EXPECT_EQ(state().pioneers, (std::vector<std::int32_t>{9})) << "a short list is held as it came";
+    EXPECT_EQ(state().pioneers, (std::vector<vexar::PlayerId>{9})) << "a short list is held as it came";
     EXPECT_EQ(heardSince(), std::vector<std::string>(4, "GUILD_WAR_UPDATE_PIONEERS"));
 }
 
@@ -241,7 +242,7 @@ TEST_F(GuildWarSignUpTest, AfterAPushOfTwoOwnPioneersAChoiceSendsJustTheTwoIdsHe
         pioneer->set_strname("P" + std::to_string(id));
     }
     receive(4508, push);
-    ASSERT_EQ(state().pioneers, (std::vector<std::int32_t>{9, 4}));
+    ASSERT_EQ(state().pioneers, (std::vector<vexar::PlayerId>{9, 4}));
     raise(vexar::EnumProto::U2CHANEL_NMID_SetPioneers,
           vexar::GuildMemberSelectWndMediator::swapped(state().pioneers, 1, 7));
     EXPECT_EQ(sentBytes(), (Bytes{0x06, 0x00, 0x9A, 0x11, 0x08, 0x12, 0x08, 0x0E}));
@@ -250,10 +251,10 @@ TEST_F(GuildWarSignUpTest, AfterAPushOfTwoOwnPioneersAChoiceSendsJustTheTwoIdsHe
 TEST_F(GuildWarSignUpTest, ChoosingAMemberForASlotSwapsTheTwoSlotsWhenHeHoldsAnother) {
     using vexar::GuildMemberSelectWndMediator;
     struct Case {
-        std::vector<std::int32_t> pioneers;
+        std::vector<vexar::PlayerId> pioneers;
         std::int32_t slot;
-        std::int32_t member;
-        std::vector<std::int32_t> sent;
+        vexar::PlayerId member;
+        std::vector<vexar::PlayerId> sent;
     };
     const Case cases[] = {
         {{0, 0, 8}, 0, 8, {8, 0, 0}},  // slot 2's member into the empty slot 0: slot 2 is 0
@@ -371,10 +372,10 @@ TEST_F(GuildWarSignUpTest, ASignUpPushBeforeTheMemberListIsResolvedWhenTheListCo
     EXPECT_TRUE(state().vecMember.empty());
     members(6);
     raise(EnumEventType::SHOW_GUILDWARFORMAT);
-    EXPECT_EQ(warMemberIds(), (std::vector<std::int32_t>{3, 5})) << "resolved when the window opens";
+    EXPECT_EQ(warMemberIds(), (std::vector<vexar::PlayerId>{3, 5})) << "resolved when the window opens";
     signedUp({2});
     members(4, 2);
-    EXPECT_EQ(warMemberIds(), (std::vector<std::int32_t>{2})) << "and again with the window open";
+    EXPECT_EQ(warMemberIds(), (std::vector<vexar::PlayerId>{2})) << "and again with the window open";
     ASSERT_NE(formation(), nullptr);
     const auto page = formation()->shownPage();
     ASSERT_NE(page, nullptr);
@@ -504,7 +505,7 @@ TEST_F(GuildWarRoomTest, OwnGuildSecondMirrorsTheTilesAndSortsTheirCamps) {
     for (const auto& t : r.vecTile) {
         points.push_back(t->tileid);
         camps.push_back(t->camp);
-        EXPECT_EQ(t->userdbidArr, (std::vector<std::int32_t>{42}));
+        EXPECT_EQ(t->userdbidArr, (std::vector<vexar::PlayerId>{42}));
     }
     EXPECT_EQ(points, (std::vector<std::int32_t>{19, 16, 10, 1}));
     EXPECT_EQ(camps, (std::vector<std::int32_t>{0, 1, 2, 2}));

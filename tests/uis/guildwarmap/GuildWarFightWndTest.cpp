@@ -23,6 +23,7 @@
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarTileVO.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/PlayerVO.h"
 #include "models/vo/ShipLevelVO.h"
 #include "models/vo/UserGuildVO.h"
@@ -102,7 +103,7 @@ protected:
             tile->camp = point < 8 ? 1 : point > 12 ? 2 : 0;
             room.vecTile.push_back(tile);
         }
-        room.vecTile[0]->userdbidArr = {2001, static_cast<std::int32_t>(player->dbID)};
+        room.vecTile[0]->userdbidArr = {2001, player->dbID};
         room.vecTile[4]->userdbidArr = {2002, 3001, 2001};
         vexar::GlobalVar::g_guildWar_action_time = 15;
         vexar::GlobalVar::g_guildWar_relive_time = 20;
@@ -204,7 +205,7 @@ TEST_F(GuildWarFightWndTest, TheOpeningDrawsTheRoomAndPlacesThePlayerOnHisShip) 
 TEST_F(GuildWarFightWndTest, APlayerIdAboveTheSignedRangeMeetsTheServersListByItsWrap) {
     player->dbID = 4294967295u;
     model->guildWarVO->roomData->vecTile[0]->userdbidArr.clear();
-    model->guildWarVO->roomData->vecTile[9]->userdbidArr = {-1};
+    model->guildWarVO->roomData->vecTile[9]->userdbidArr = {vexar::playerIdOf(std::int32_t{-1})};
     ASSERT_NO_FATAL_FAILURE(open());
     EXPECT_EQ(window->currentPoint(), 10);
 }

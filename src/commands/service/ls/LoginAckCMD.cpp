@@ -6,6 +6,7 @@
 #include "global/GlobalVar.h"
 #include "login/LoginModel.h"
 #include "models/PlatformModel.h"
+#include "models/vo/PlayerId.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/login.pb.h"
@@ -26,7 +27,7 @@ void LoginAckCMD::execute(const protocol::LS2U_Login& answer) {
         m_loginModel->authenCode = static_cast<std::uint32_t>(answer.nauthencode());
         m_loginModel->channelIP = answer.strip();
         m_loginModel->channelPort = static_cast<std::uint32_t>(answer.nport());
-        m_loginModel->dbID = static_cast<std::uint32_t>(answer.ndbid());
+        m_loginModel->dbID = playerIdOf(answer.ndbid());
         m_loginModel->snsID = answer.strsnsid();
         m_socketServ->connect(GlobalVar::g_idCS, answer.strip(), answer.nport());
     } else {

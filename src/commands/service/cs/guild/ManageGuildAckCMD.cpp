@@ -6,6 +6,7 @@
 #include "global/GlobalString.h"
 #include "models/GuildModel.h"
 #include "models/vo/GuildMemberVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
@@ -28,11 +29,12 @@ void ManageGuildAckCMD::injectRest(platform::Injector& injector) {
 
 void ManageGuildAckCMD::refused(const protocol::Channel2U_ManageGuildMember& answer) {
     const auto& applicants = m_guildModel->applicantVec;
+    const PlayerId member = playerIdOf(answer.nmemberdbid());
     const bool applicant =
-        applicants && answer.nmemberdbid() > 0 &&
-        std::ranges::any_of(*applicants, [&](const auto& entry) { return entry && entry->nuserdbid == answer.nmemberdbid(); });
+        applicants && member != 0 &&
+        std::ranges::any_of(*applicants, [&](const auto& entry) { return entry && entry->nuserdbid == member; });
     if (applicant) {
-        m_guildModel->removeMemberOrApplicant(static_cast<std::uint32_t>(answer.nmemberdbid()));
+        m_guildModel->removeMemberOrApplicant(member);
     }
 }
 

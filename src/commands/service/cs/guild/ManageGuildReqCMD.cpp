@@ -20,7 +20,7 @@ void ManageGuildReqCMD::execute(const ManageGuildParam& request) {
     protocol::U2Channel_ManageGuildMember message;
     message.set_nguilddbid(request.guilddbid);
     message.set_nmanagetype(request.type);
-    message.set_nmemberdbid(request.userdbid.value_or(0));
+    message.set_nmemberdbid(wirePlayerId(request.userdbid.value_or(0)));
     switch (request.type) {
     case ManageGuildParam::DECLARATION:
         message.set_strad(request.ad);

@@ -10,6 +10,7 @@
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarTileVO.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerIdList.h"
 #include "models/vo/ShipLevelVO.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/container/Injector.h"
@@ -95,7 +96,7 @@ void GuildWarRoomInfoCMD::fillTiles(GuildWarRoomVO& room, const protocol::msgGui
         tile->lastawardtime = record.nlastawardtime();
         tile->roomIndex = record.nroomindex();
         tile->tileid = point;
-        tile->userdbidArr.assign(record.vuserdbids().begin(), record.vuserdbids().end());
+        tile->userdbidArr = playerIdsOf(record.vuserdbids());
         room.vecTile.push_back(std::move(tile));
     }
 }

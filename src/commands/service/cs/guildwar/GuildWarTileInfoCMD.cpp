@@ -4,6 +4,7 @@
 #include "models/GuildModel.h"
 #include "models/GuildWarModel.h"
 #include "models/vo/GuildWarTileVO.h"
+#include "models/vo/PlayerIdList.h"
 #include "models/vo/UserGuildVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
@@ -37,7 +38,7 @@ void GuildWarTileInfoCMD::execute(const protocol::Channel2U_GuildWarTileInfo& pu
     tile->camp = tile->guilddbid == 0 ? FREE : tile->guilddbid == ownGuild ? OWN : ENEMY;
     tile->lastawardtime = wire.nlastawardtime();
     tile->roomIndex = wire.nroomindex();
-    tile->userdbidArr.assign(wire.vuserdbids().begin(), wire.vuserdbids().end());
+    tile->userdbidArr = playerIdsOf(wire.vuserdbids());
     m_guildWarModel->updateTile(*tile);
     m_dispatcher->dispatch(EnumEventType::GUILD_WAR_UPDATE_TILE, tile);
 }

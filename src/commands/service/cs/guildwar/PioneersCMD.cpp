@@ -16,6 +16,7 @@
 #include "models/vo/PilotBaseVO.h"
 #include "models/vo/PilotVO.h"
 #include "models/vo/PioneerFightVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/SkillBaseVO.h"
 #include "models/vo/VexarVO.h"
 #include "models/vo/VexarWithPilotVO.h"
@@ -68,7 +69,7 @@ void PioneersCMD::execute(const protocol::Channel2U_Pioneers& push) {
     state.pioneers.clear();
     for (std::size_t slot = 0; slot < slotsOf(push.vselfpioneers(), "own pioneers"); ++slot) {
         const auto& record = push.vselfpioneers(static_cast<int>(slot));
-        state.pioneers.push_back(record.ndbid());
+        state.pioneers.push_back(playerIdOf(record.ndbid()));
         own[slot] = makePioneer(record);
     }
     for (std::size_t slot = 0; slot < slotsOf(push.venemypioneers(), "enemy pioneers"); ++slot) {
@@ -87,7 +88,7 @@ void PioneersCMD::execute(const protocol::Channel2U_Pioneers& push) {
 std::shared_ptr<GuildMemberVO> PioneersCMD::makePioneer(const protocol::msgPioneerInfo& record) const {
     auto pioneer = std::make_shared<GuildMemberVO>();
     pioneer->nArenaRank = record.njjcrank();
-    pioneer->nuserdbid = record.ndbid();
+    pioneer->nuserdbid = playerIdOf(record.ndbid());
     pioneer->nuserlv = record.nlevel();
     pioneer->nuserpower = record.npower();
     pioneer->strusername = record.strname();
@@ -132,7 +133,7 @@ std::shared_ptr<PioneerFightVO> PioneersCMD::makeDuel(const protocol::msgPioneer
     for (const protocol::msgFightFrame& frame : record.vframes()) {
         const bool ownAttacks =
             frame.nattackercsid() != 0 &&
-            std::find(ownPioneers.begin(), ownPioneers.end(), frame.nattackercsid()) != ownPioneers.end();
+            std::find(ownPioneers.begin(), ownPioneers.end(), playerIdOf(frame.nattackercsid())) != ownPioneers.end();
         duel->vecFightFrame.push_back(makeStep(frame, own, enemy, ownAttacks));
     }
     return duel;

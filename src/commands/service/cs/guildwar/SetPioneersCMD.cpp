@@ -4,12 +4,14 @@
 #include "enums/EnumEventType.h"
 #include "models/GuildWarModel.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerIdList.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "platform/log/Log.h"
 #include "protocol/guildwarroom.pb.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vexar {
 
@@ -22,8 +24,9 @@ void SetPioneersCMD::answered(const protocol::Channel2U_SetPioneers& answer) {
     if (static_cast<std::size_t>(answer.vpioneers_size()) > GuildWarVO::PIONEER_SLOTS) {
         platform::logWarning("SetPioneersCMD: pioneer slots beyond the third are dropped");
     }
-    m_guildWarModel->guildWarVO->pioneers.assign(answer.vpioneers().begin(),
-                                                 answer.vpioneers().begin() + static_cast<int>(given));
+    auto pioneers = playerIdsOf(answer.vpioneers());
+    pioneers.resize(given);
+    m_guildWarModel->guildWarVO->pioneers = std::move(pioneers);
     m_dispatcher->dispatch(EnumEventType::GUILD_WAR_UPDATE_PIONEERS);
 }
 

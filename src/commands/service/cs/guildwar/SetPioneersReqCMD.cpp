@@ -14,11 +14,11 @@ void SetPioneersReqCMD::inject(platform::Injector& injector) {
     injector.inject(m_socketServ);
 }
 
-void SetPioneersReqCMD::execute(const std::vector<std::int32_t>& pioneers) {
+void SetPioneersReqCMD::execute(const std::vector<PlayerId>& pioneers) {
     m_dispatcher->dispatch(EnumEventType::SHOW_WAIT);
     protocol::U2Channel_SetPioneers request;
-    for (const std::int32_t id : pioneers) {
-        request.add_vpioneers(id);
+    for (const PlayerId id : pioneers) {
+        request.add_vpioneers(wirePlayerId(id));
     }
     m_socketServ->send(EnumProto::U2CHANEL_NMID_SetPioneers, request);
 }

@@ -2,9 +2,9 @@
 // behind the wait window; the pioneer picker raises it with the list it made.
 #pragma once
 
+#include "models/vo/PlayerId.h"
 #include "platform/container/TypedCommand.h"
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,10 +16,10 @@ namespace vexar {
 
 class SocketService;
 
-class SetPioneersReqCMD : public platform::TypedCommand<std::vector<std::int32_t>> {
+class SetPioneersReqCMD : public platform::TypedCommand<std::vector<PlayerId>> {
 public:
     void inject(platform::Injector& injector) override;
-    void execute(const std::vector<std::int32_t>& pioneers) override;
+    void execute(const std::vector<PlayerId>& pioneers) override;
 
 private:
     platform::EventDispatcher* m_dispatcher = nullptr;

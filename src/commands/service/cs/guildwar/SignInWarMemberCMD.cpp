@@ -5,6 +5,7 @@
 #include "models/GuildWarModel.h"
 #include "models/WarMembers.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerIdList.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
 #include "protocol/guildwarroom.pb.h"
@@ -19,7 +20,7 @@ void SignInWarMemberCMD::inject(platform::Injector& injector) {
 
 void SignInWarMemberCMD::execute(const protocol::Channel2U_SignInWarMember& push) {
     auto& state = *m_guildWarModel->guildWarVO;
-    state.vecSignedUpIds.assign(push.vmember().begin(), push.vmember().end());
+    state.vecSignedUpIds = playerIdsOf(push.vmember());
     state.vecMember = m_guildModel->memberVec ? WarMembers::signedUp(*m_guildModel->memberVec, state.vecSignedUpIds)
                                               : WarMembers::MemberList{};
     m_dispatcher->dispatch(EnumEventType::GUILD_WAR_UPDATE_MEMBER);

@@ -12,6 +12,7 @@
 #include "models/vo/GuildWarRoomVO.h"
 #include "models/vo/GuildWarTileVO.h"
 #include "models/vo/GuildWarVO.h"
+#include "models/vo/PlayerId.h"
 #include "models/vo/UserGuildVO.h"
 #include "models/vo/WarVexarHPVO.h"
 #include "platform/container/Container.h"
@@ -120,7 +121,7 @@ TEST_F(GuildWarMapPushesTest, APointUpdateTakesThePlayersViewAndItsSideAndGoesIn
         ASSERT_EQ(tiles.size(), 1u);
         EXPECT_EQ(tiles[0]->tileid, c.point) << c.tile;
         EXPECT_EQ(tiles[0]->camp, c.camp) << c.tile;
-        EXPECT_EQ(tiles[0]->userdbidArr, (std::vector<std::int32_t>{1001, -1}));
+        EXPECT_EQ(tiles[0]->userdbidArr, (std::vector<vexar::PlayerId>{1001, 0xFFFF'FFFFu}));
         EXPECT_EQ(roomTile(c.point)->guilddbid, c.guild) << "the room's point " << c.point;
     }
     room().bChangeLocal = false;
