@@ -230,6 +230,16 @@ void DisplayRenderer::renderAreas(std::span<const Layer> layers, std::uint32_t b
     dropUnusedText();
 }
 
+void DisplayRenderer::renderChanges(std::span<const Layer> layers, std::uint32_t background, FrameDamage& damage) {
+    const std::vector<SDL_Rect> areas = damage.update(layers, background);
+    if (areas.size() == 1 && areas.front().w == damage.width() && areas.front().h == damage.height()) {
+        renderFrame(layers, background);
+    } else if (!areas.empty()) {
+        renderAreas(layers, background, areas, &damage);
+    }
+    m_pictures->showing(damage.pagesShown());
+}
+
 SteadyPictures::Picture* DisplayRenderer::useSteadyPicture(std::span<const Layer> layers, std::uint32_t background,
                                                            const FrameDamage& damage) {
     measureTarget();

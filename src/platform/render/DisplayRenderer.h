@@ -74,6 +74,9 @@ public:
     // (SteadyPictures) instead of being drawn again.
     void renderAreas(std::span<const Layer> layers, std::uint32_t background, std::span<const SDL_Rect> areas,
                      const FrameDamage* damage = nullptr);
+    // Draws what changed since the damage's last update, whole when everything did, and tells the
+    // texture store which pages the screen shows now.
+    void renderChanges(std::span<const Layer> layers, std::uint32_t background, FrameDamage& damage);
 
 private:
     using TexturePtr = DrawnPixels::TexturePtr;

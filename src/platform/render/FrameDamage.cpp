@@ -113,7 +113,10 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
     m_damage.clear();
     m_stretched.clear();
     m_largeStretched.clear();
+    m_pages.clear();
     DisplayWalk::walk(layers, std::nullopt, *this);
+    std::sort(m_pages.begin(), m_pages.end());
+    m_pages.erase(std::unique(m_pages.begin(), m_pages.end()), m_pages.end());
     const bool whole = m_whole || background != m_background;
     m_whole = false;
     m_background = background;
@@ -130,6 +133,7 @@ std::vector<SDL_Rect> FrameDamage::update(std::span<const DisplayRenderer::Layer
 
 void FrameDamage::visitImage(const Image& image, const DrawPaint& paint) {
     const Texture& texture = image.texture();
+    notePage(texture.id);
     const Rect area = image.ownArea();
     record(image, area, Digest().add(std::uint64_t{1}).add(std::uint64_t{texture.id}).add(texture.region).value(),
            paint, stretchedOnTarget(paint.toTarget, area, texture.region.width, texture.region.height));
@@ -146,6 +150,7 @@ void FrameDamage::visitScale9(const Scale9Image& picture, const DrawPaint& paint
     bool first = true;
     bool stretched = false;
     const Texture& texture = picture.texture();
+    notePage(texture.id);
     const double sx = texture.width > 0.0 ? texture.region.width / texture.width : 0.0;
     const double sy = texture.height > 0.0 ? texture.region.height / texture.height : 0.0;
     for (const Scale9Image::Slice& slice : picture.slices()) {
@@ -156,6 +161,14 @@ void FrameDamage::visitScale9(const Scale9Image& picture, const DrawPaint& paint
                                                    slice.source.height * sy);
     }
     record(picture, area, digest.value(), paint, stretched);
+}
+
+// Pictures of one page mostly follow one another in the drawing order, so a repeat of the last
+// one is left out before the pages are sorted.
+void FrameDamage::notePage(std::uint32_t page) {
+    if (m_pages.empty() || m_pages.back() != page) {
+        m_pages.push_back(page);
+    }
 }
 
 void FrameDamage::visitText(const TextField& field, const DrawPaint& paint) {

@@ -31,6 +31,9 @@ public:
     static constexpr std::size_t MOST_AREAS = 160;
     static constexpr std::size_t MOST_JOINED_AREAS = 24;
 
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+
     // The areas of the target to draw again for these layers on this background; the whole
     // target on the first frame and after forget(), none when nothing changed.
     std::vector<SDL_Rect> update(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background);
@@ -39,6 +42,8 @@ public:
     std::size_t steadyObjects() const { return m_steady; }
     // The object drawn at this place in the order of the last update; none past the last.
     const DisplayObject* drawnAt(std::size_t index) const;
+    // The texture pages the objects of the last update draw from, each once, in ascending order.
+    std::span<const std::uint32_t> pagesShown() const { return m_pages; }
     // The next frame is drawn whole: the target no longer shows the last frame.
     void forget();
 
@@ -55,6 +60,7 @@ private:
     void visitText(const TextField& field, const DrawPaint& paint) override;
     void record(const DisplayObject& object, const Rect& area, std::uint64_t content, const DrawPaint& paint,
                 bool stretched = false);
+    void notePage(std::uint32_t page);
     void compare();
     void damage(const Rect& box);
     std::vector<SDL_Rect> merged() const;
@@ -69,6 +75,7 @@ private:
     std::unordered_map<const DisplayObject*, Drawn> m_now;
     std::vector<const DisplayObject*> m_order;
     std::vector<SDL_Rect> m_damage;
+    std::vector<std::uint32_t> m_pages;
     // The boxes of this frame's stretched pictures: an area that cuts one is widened to hold it.
     std::vector<SDL_Rect> m_stretched;
     // Those of larger ones: the union of changes near one is drawn as fewer, larger areas, which

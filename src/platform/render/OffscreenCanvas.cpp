@@ -46,12 +46,7 @@ void OffscreenCanvas::renderChanges(std::span<const DisplayRenderer::Layer> laye
     if (!m_renderer) {
         return;
     }
-    const std::vector<SDL_Rect> areas = m_damage.update(layers, background);
-    if (areas.size() == 1 && areas.front().w == m_width && areas.front().h == m_height) {
-        m_renderer->renderFrame(layers, background);
-    } else if (!areas.empty()) {
-        m_renderer->renderAreas(layers, background, areas, &m_damage);
-    }
+    m_renderer->renderChanges(layers, background, m_damage);
 }
 
 std::uint32_t OffscreenCanvas::pixel(int x, int y) const {

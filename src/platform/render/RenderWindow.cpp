@@ -158,12 +158,7 @@ void RenderWindow::showPicture() {
 
 // The canvas keeps its pixels whatever happens to the window, which is shown from it again whole.
 void RenderWindow::drawChangesIntoCanvas(std::span<const DisplayRenderer::Layer> layers, std::uint32_t background) {
-    const std::vector<SDL_Rect> areas = m_damage.update(layers, background);
-    if (areas.size() == 1 && areas.front().w == m_designWidth && areas.front().h == m_designHeight) {
-        m_renderer->renderFrame(layers, background);
-    } else if (!areas.empty()) {
-        m_renderer->renderAreas(layers, background, areas, &m_damage);
-    }
+    m_renderer->renderChanges(layers, background, m_damage);
 }
 
 // False, with the reason logged once, where the renderer cannot draw into a texture.
@@ -188,12 +183,7 @@ bool RenderWindow::drawChangesIntoPicture(std::span<const DisplayRenderer::Layer
     if (SDL_SetRenderTarget(m_target, m_picture.get()) != 0) {
         return false;
     }
-    const std::vector<SDL_Rect> areas = m_damage.update(layers, background);
-    if (areas.size() == 1 && areas.front().w == m_designWidth && areas.front().h == m_designHeight) {
-        m_renderer->renderFrame(layers, background);
-    } else if (!areas.empty()) {
-        m_renderer->renderAreas(layers, background, areas, &m_damage);
-    }
+    m_renderer->renderChanges(layers, background, m_damage);
     SDL_SetRenderTarget(m_target, nullptr);
     return true;
 }

@@ -5,11 +5,13 @@
 #include "platform/log/Log.h"
 
 #include <SDL_image.h>
+#include <algorithm>
 #include <limits>
 
 namespace platform {
 
-SdlTextureFactory::SdlTextureFactory(std::size_t budgetBytes) : m_budgetBytes(budgetBytes) {}
+SdlTextureFactory::SdlTextureFactory(std::size_t budgetBytes, std::size_t offScreenBudgetBytes)
+    : m_budgetBytes(budgetBytes), m_offScreenBudgetBytes(offScreenBudgetBytes) {}
 
 SdlTextureFactory::~SdlTextureFactory() = default;
 
@@ -79,24 +81,49 @@ void SdlTextureFactory::handedOver(std::uint32_t id) {
     }
 }
 
-void SdlTextureFactory::keepWithinBudget(std::uint32_t kept) {
-    while (m_decodedBytes > m_budgetBytes) {
-        Page* oldest = nullptr;
-        std::uint32_t oldestId = 0;
-        for (auto& [id, page] : m_pages) {
-            if (id != kept && page.holdsPixels() && (!oldest || page.lastDrawn < oldest->lastDrawn)) {
-                oldest = &page;
-                oldestId = id;
-            }
-        }
-        if (!oldest) {
+void SdlTextureFactory::showing(std::span<const std::uint32_t> shown) {
+    std::size_t offScreen = 0;
+    for (auto& [id, page] : m_pages) {
+        page.shown = std::binary_search(shown.begin(), shown.end(), id);
+        offScreen += !page.shown && page.holdsPixels() ? page.bytes() : 0;
+    }
+    while (offScreen > m_offScreenBudgetBytes) {
+        const auto oldest = leastRecentlyDrawn([](std::uint32_t, const Page& page) { return !page.shown; });
+        if (oldest == m_pages.end()) {
             return;
         }
-        m_decodedBytes -= oldest->bytes();
-        oldest->pixels.reset();
-        oldest->handedOver = false;
-        pixelsDropped.dispatch(oldestId);
+        offScreen -= oldest->second.bytes();
+        dropPixels(oldest);
     }
+}
+
+void SdlTextureFactory::keepWithinBudget(std::uint32_t kept) {
+    while (m_decodedBytes > m_budgetBytes) {
+        const auto oldest = leastRecentlyDrawn([kept](std::uint32_t id, const Page&) { return id != kept; });
+        if (oldest == m_pages.end()) {
+            return;
+        }
+        dropPixels(oldest);
+    }
+}
+
+template <typename Accepts>
+SdlTextureFactory::Pages::iterator SdlTextureFactory::leastRecentlyDrawn(Accepts accepts) {
+    auto oldest = m_pages.end();
+    for (auto page = m_pages.begin(); page != m_pages.end(); ++page) {
+        if (page->second.holdsPixels() && accepts(page->first, page->second) &&
+            (oldest == m_pages.end() || page->second.lastDrawn < oldest->second.lastDrawn)) {
+            oldest = page;
+        }
+    }
+    return oldest;
+}
+
+void SdlTextureFactory::dropPixels(Pages::iterator page) {
+    m_decodedBytes -= page->second.bytes();
+    page->second.pixels.reset();
+    page->second.handedOver = false;
+    pixelsDropped.dispatch(page->first);
 }
 
 SdlTextureFactory::SurfacePtr SdlTextureFactory::decode(const Page& page, std::string& error) {

@@ -3,7 +3,9 @@
 // at start-up for windows not yet open cost no decoding until one of them is drawn. A renderer
 // that made its own copy of a page hands the pixels back; the page's pixels, here or in a
 // renderer, stay within a budget: past it, the pages drawn least recently give theirs up and are
-// decoded again when next drawn, so windows put away in the cache do not keep their pictures.
+// decoded again when next drawn. The pages the screen no longer shows (those of windows put away
+// in the cache) keep theirs within a smaller budget of their own, so that the window just closed
+// opens again without decoding while the rest of the cache holds no pixels.
 // The texture store owns the pages; when it lets one go, pageReleased tells the renderers to drop
 // theirs, and pixelsDropped when a page only gave up its pixels.
 #pragma once
@@ -16,6 +18,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -24,8 +27,11 @@ class SdlTextureFactory final : public TextureFactory {
 public:
     // What the decoded pixels of all pages may take before the least recently drawn give theirs up.
     static constexpr std::size_t DEFAULT_BUDGET_BYTES = std::size_t{48} << 20;
+    // What the pixels of the pages the screen does not show may take: two pages of 1024 x 1024.
+    static constexpr std::size_t OFF_SCREEN_BUDGET_BYTES = std::size_t{8} << 20;
 
-    explicit SdlTextureFactory(std::size_t budgetBytes = DEFAULT_BUDGET_BYTES);
+    explicit SdlTextureFactory(std::size_t budgetBytes = DEFAULT_BUDGET_BYTES,
+                               std::size_t offScreenBudgetBytes = OFF_SCREEN_BUDGET_BYTES);
     ~SdlTextureFactory() override;
     SdlTextureFactory(const SdlTextureFactory&) = delete;
     SdlTextureFactory& operator=(const SdlTextureFactory&) = delete;
@@ -43,6 +49,10 @@ public:
     // A renderer made its own copy of the page's pixels: the decoded ones go, and the page counts
     // against the budget as the renderer's until its pixels are dropped.
     void handedOver(std::uint32_t id);
+
+    // The pages the screen shows now (ids in ascending order); the others give up their pixels,
+    // the least recently drawn first, until theirs fit the off-screen budget.
+    void showing(std::span<const std::uint32_t> shown);
 
     // The bytes the pages' pixels take now, decoded or handed over.
     std::size_t decodedBytes() const { return m_decodedBytes; }
@@ -66,6 +76,8 @@ private:
         std::uint64_t lastDrawn = 0;
         // A renderer holds the page's pixels, which no longer stand here.
         bool handedOver = false;
+        // The screen showed the page when it was last told what it shows.
+        bool shown = false;
 
         bool holdsPixels() const { return pixels || handedOver; }
         std::size_t bytes() const { return std::size_t{width} * height * 4; }
@@ -75,9 +87,15 @@ private:
     // Drops the pixels of the pages drawn least recently, never those of the page kept, until the
     // decoded pixels fit the budget or only the kept page's are left.
     void keepWithinBudget(std::uint32_t kept);
+    using Pages = std::map<std::uint32_t, Page>;
+    // The page drawn least recently of those holding pixels that the predicate accepts; end() for none.
+    template <typename Accepts>
+    Pages::iterator leastRecentlyDrawn(Accepts accepts);
+    void dropPixels(Pages::iterator page);
 
     std::size_t m_budgetBytes;
-    std::map<std::uint32_t, Page> m_pages;
+    std::size_t m_offScreenBudgetBytes;
+    Pages m_pages;
     std::size_t m_decodedBytes = 0;
     std::uint64_t m_drawings = 0;
     std::uint32_t m_nextId = 1;

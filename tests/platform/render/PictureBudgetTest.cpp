@@ -112,3 +112,60 @@ TEST_F(PictureBudget, TheRendererDrawsAPageAgainAfterItGaveUpItsPixels) {
     EXPECT_TRUE(colourNear(canvas.pixel(10, 10), 0xFF0000));
     EXPECT_TRUE(colourNear(canvas.pixel(42, 10), 0x00FF00));
 }
+
+// The pages the screen no longer shows, those of windows put away, keep their pixels only within
+// the off-screen budget; the pages it shows keep theirs whatever that budget.
+TEST_F(PictureBudget, PagesOffTheScreenKeepTheirPixelsWithinTheirOwnBudgetTheLeastRecentlyDrawnGoingFirst) {
+    pictures = std::make_shared<platform::SdlTextureFactory>(8 * PAGE_BYTES, PAGE_BYTES);
+    listening = pictures->pixelsDropped.add([this](std::uint32_t id) { dropped.push_back(id); });
+    const auto red = page({255, 0, 0});
+    const auto green = page({0, 255, 0});
+    const auto blue = page({0, 0, 255});
+    const auto white = page({255, 255, 255});
+    for (const auto id : {red, green, blue, white}) {
+        pictures->surface(id);
+    }
+    const std::vector<std::uint32_t> all{red, green, blue, white};
+    pictures->showing(all);
+    EXPECT_TRUE(dropped.empty()) << "every page is on the screen";
+
+    const std::vector<std::uint32_t> onlyRed{red};
+    pictures->showing(onlyRed);
+    EXPECT_EQ(dropped, (std::vector<std::uint32_t>{green, blue})) << "white, drawn last, fits the budget";
+    EXPECT_EQ(pictures->decodedBytes(), 2 * PAGE_BYTES);
+
+    pictures->showing({});
+    EXPECT_EQ(dropped.back(), red) << "white, drawn after red, is the one left";
+    EXPECT_EQ(pictures->decodedBytes(), PAGE_BYTES);
+}
+
+// Drawn by its changes, the canvas tells the store what it shows: a hidden picture's page gives up
+// its pixels, and draws the same when it is shown again.
+TEST_F(PictureBudget, APageTheCanvasNoLongerShowsGivesUpItsPixelsAndDrawsTheSameWhenShownAgain) {
+    pictures = std::make_shared<platform::SdlTextureFactory>(8 * PAGE_BYTES, 0);
+    listening = pictures->pixelsDropped.add([this](std::uint32_t id) { dropped.push_back(id); });
+    platform::OffscreenCanvas canvas{64, 32, pictures, std::make_shared<platform::FontLibrary>()};
+    ASSERT_TRUE(canvas.isReady());
+    const auto red = page({255, 0, 0});
+    const auto green = page({0, 255, 0});
+    const auto left = std::make_shared<platform::Image>(platform::Texture::whole(red, 32, 32));
+    const auto right = std::make_shared<platform::Image>(platform::Texture::whole(green, 32, 32));
+    right->setX(32);
+    platform::Sprite root;
+    root.addQuiackChild(left);
+    root.addQuiackChild(right);
+    const platform::DisplayRenderer::Layer layer{&root, {}};
+    canvas.renderChanges(std::span(&layer, 1));
+    EXPECT_TRUE(dropped.empty());
+
+    right->setVisible(false);
+    canvas.renderChanges(std::span(&layer, 1));
+    EXPECT_EQ(dropped, std::vector<std::uint32_t>{green});
+    EXPECT_EQ(pictures->decodedBytes(), PAGE_BYTES) << "the red page, still shown, keeps its pixels";
+
+    right->setVisible(true);
+    canvas.renderChanges(std::span(&layer, 1));
+    EXPECT_TRUE(colourNear(canvas.pixel(10, 10), 0xFF0000));
+    EXPECT_TRUE(colourNear(canvas.pixel(42, 10), 0x00FF00));
+    EXPECT_EQ(pictures->decodedBytes(), 2 * PAGE_BYTES);
+}
