@@ -14,18 +14,11 @@
 #include "models/BossWarModel.h"
 #include "models/SelfModel.h"
 #include "models/vo/PlayerVO.h"
-#include "models/vo/ActivityVO.h"
 #include "models/vo/PayAwardVO.h"
 #include "platform/container/Injector.h"
 #include "platform/events/EventDispatcher.h"
-#include "uis/activity/ActivityEleven.h"
-#include "uis/activity/ActivityFive.h"
-#include "uis/activity/ActivityOne.h"
-#include "uis/activity/ActivitySeven.h"
-#include "uis/activity/ActivitySix.h"
 #include "uis/activity/ActivitySlot.h"
-#include "uis/activity/ActivityThree.h"
-#include "uis/activity/ActivityTwo.h"
+#include "uis/activity/ActivityVO.h"
 #include "uis/activity/ActivityWnd.h"
 #include "views/TQViewManager.h"
 #include "views/WindowOpener.h"
@@ -95,27 +88,27 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
         vo->state = dateOpen(DAILY_TOPUP_ROW) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
         break;
     case ActivitySlot::VIP_GIFT:
-        vo->data = ActivitySeven::Data{player, m_vipsignConfig->vec, m_vipsignConfig->getVipsignByVIPLevel(player->vipLevel)};
+        vo->data = ActivityVipGiftData{player, m_vipsignConfig->vec, m_vipsignConfig->getVipsignByVIPLevel(player->vipLevel)};
         break;
     case ActivitySlot::BOSS:
-        vo->data = ActivityFive::Data{player, m_bossWarModel->bossWarVO, m_bossConfig->vec()};
+        vo->data = ActivityBossData{player, m_bossWarModel->bossWarVO, m_bossConfig->vec()};
         break;
     case ActivitySlot::DAILY_BATTLE:
-        vo->data = ActivitySix::Data{player};
+        vo->data = ActivityDailyBattleData{player};
         break;
     case ActivitySlot::TOWER:
         // Null until the tower state's first answer: the panel then asks for it.
         vo->data = m_battleModel->climbFloorData;
         break;
     case ActivitySlot::CASINO:
-        vo->data = ActivityEleven::Data{player, m_casinoConfig->dict, m_casinoConfig->startTime, m_casinoConfig->overTimer};
+        vo->data = ActivityCasinoData{player, m_casinoConfig->dict, m_casinoConfig->startTime, m_casinoConfig->overTimer};
         vo->state = m_casinoConfig->openAt(GlobalVar::g_ServerTime) ? ActivityVO::SHOWN : ActivityVO::HIDDEN;
         break;
     case ActivitySlot::SIGN_IN:
-        vo->data = ActivityTwo::Data{player, m_signItemConfig->vec};
+        vo->data = ActivitySignInData{player, m_signItemConfig->vec};
         break;
     case ActivitySlot::LEVEL_GIFT:
-        vo->data = ActivityThree::Data{player, m_selfModel->arrAwardedGift, m_levelItemConfig->vec};
+        vo->data = ActivityLevelGiftData{player, m_selfModel->arrAwardedGift, m_levelItemConfig->vec};
         break;
     default:
         vo->state = ActivityVO::HIDDEN;
@@ -124,7 +117,7 @@ std::shared_ptr<ActivityVO> ShowActivityCMD::slot(std::int32_t id) const {
     return vo;
 }
 
-ActivityOne::Data ShowActivityCMD::topupData(std::int32_t kind) const {
+ActivityTopupData ShowActivityCMD::topupData(std::int32_t kind) const {
     return {m_selfModel->playerVO, m_selfModel->arrGift, m_selfModel->arrAwardedGift,
             m_payawardConfig->getPayAwardByType(kind)};
 }

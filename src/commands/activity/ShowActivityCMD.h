@@ -5,7 +5,6 @@
 #pragma once
 
 #include "platform/container/TypedCommand.h"
-#include "uis/activity/ActivityOne.h"
 #include "uis/activity/ShowActivityParam.h"
 
 #include <cstdint>
@@ -18,6 +17,7 @@ class EventDispatcher;
 
 namespace vexar {
 
+struct ActivityTopupData;
 class ActivityVO;
 class BattleModel;
 class BossConfig;
@@ -40,7 +40,7 @@ public:
 
 private:
     std::shared_ptr<ActivityVO> slot(std::int32_t id) const;
-    ActivityOne::Data topupData(std::int32_t kind) const;
+    ActivityTopupData topupData(std::int32_t kind) const;
     bool dateOpen(std::int32_t row) const;
 
     platform::EventDispatcher* m_dispatcher = nullptr;

@@ -9,7 +9,6 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/num/Number.h"
 #include "tqfw/util/TimerManager.h"
 #include "uis/common/LayoutParts.h"
@@ -23,6 +22,9 @@
 
 namespace vexar {
 namespace {
+
+constexpr SlotRecordKind SLOT_RECORD{
+    .panel = "ActivityEleven", .record = "casino record", .needsPlayer = true};
 
 // The price shows from this many bets of the day on as "－－", whatever the table holds.
 constexpr std::int32_t PRICED_BETS = 8;
@@ -61,7 +63,7 @@ std::array<std::int32_t, 3> monthDayHour(double ms) {
 
 } // namespace
 
-ActivityEleven::ActivityEleven() {
+ActivityEleven::ActivityEleven() : FilledActivityPanel(SLOT_RECORD) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName("spr_activity_item11"));
     addQuiackChild(frame);
@@ -78,18 +80,13 @@ ActivityEleven::ActivityEleven() {
                                            clickListener(), frame.get());
 }
 
-void ActivityEleven::fillSlot(const std::any& data) {
-    const auto* slot = std::any_cast<Data>(&data);
-    if (!slot || !slot->playervo) {
-        platform::logError("ActivityEleven: the slot's record is no casino record");
-        return;
-    }
-    m_player = slot->playervo;
-    m_bets = slot->dict;
+void ActivityEleven::fill(const Data& slot) {
+    m_player = slot.playervo;
+    m_bets = slot.dict;
     m_limit = m_bets.empty() ? 0 : m_bets.rbegin()->first;
     if (m_txtTime) {
-        const auto start = monthDayHour(slot->starttime);
-        const auto end = monthDayHour(slot->overtime);
+        const auto start = monthDayHour(slot.starttime);
+        const auto end = monthDayHour(slot.overtime);
         m_txtTime->setText(GlobalString::generateString(GlobalString::ACTIVITY_TIME, start[0], start[1], start[2], end[0],
                                                         end[1], end[2]));
     }

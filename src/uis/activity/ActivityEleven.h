@@ -7,7 +7,7 @@
 // on its figure. A refused bet leaves them rolling until the next win.
 #pragma once
 
-#include "uis/activity/ActivityPanel.h"
+#include "uis/activity/FilledActivityPanel.h"
 #include "uis/common/BaseWnd.h"
 
 #include <array>
@@ -26,22 +26,14 @@ namespace vexar {
 class CasinoVO;
 class PlayerVO;
 
-class ActivityEleven : public BaseWnd, public ActivityPanel {
+class ActivityEleven : public BaseWnd, public FilledActivityPanel<ActivityCasinoData> {
 public:
     static constexpr ClickKind<> CLICK_INVEST{"CLICK_INVEST"};
     static constexpr ClickKind<std::int32_t> COUNT_ERROR{"COUNT_ERROR"};
     static constexpr std::size_t REELS = 5;
 
-    struct Data {
-        std::shared_ptr<PlayerVO> playervo;
-        std::map<std::int32_t, std::shared_ptr<CasinoVO>> dict;
-        double starttime = 0;
-        double overtime = 0;
-    };
-
     ActivityEleven();
 
-    void fillSlot(const std::any& data) override;
     void destroyPanel() override;
     void dispose() override;
     // Rewrites the price, the gold and the bets left; a win above 0 stops the reels on its figures.
@@ -61,6 +53,8 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
+    void fill(const Data& slot) override;
+
     enum class Reel { Still, Rolling, Stopped };
 
     std::shared_ptr<CasinoVO> nextBet() const;

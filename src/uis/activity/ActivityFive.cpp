@@ -11,7 +11,6 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -22,6 +21,8 @@
 
 namespace vexar {
 namespace {
+
+constexpr SlotRecordKind SLOT_RECORD{.panel = "ActivityFive", .record = "boss record"};
 
 // The boss's picture shows through a window of this size.
 constexpr double PICTURE_X = 80;
@@ -41,7 +42,7 @@ constexpr std::int32_t BUTTON_Y = 520;
 
 } // namespace
 
-ActivityFive::ActivityFive() {
+ActivityFive::ActivityFive() : FilledActivityPanel(SLOT_RECORD) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName("spr_activity_item5"));
     addQuiackChild(frame);
@@ -92,17 +93,12 @@ std::int32_t ActivityFive::prestigeOf(std::int32_t maxHP) {
     return maxHP > 0 ? static_cast<std::int32_t>(std::sqrt(static_cast<double>(maxHP))) : 0;
 }
 
-void ActivityFive::fillSlot(const std::any& data) {
-    const auto* slot = std::any_cast<Data>(&data);
-    if (!slot) {
-        platform::logError("ActivityFive: the slot's record is no boss record");
+void ActivityFive::fill(const Data& slot) {
+    if (!slot.bossData || !slot.bossData->nextboss) {
         return;
     }
-    if (!slot->bossData || !slot->bossData->nextboss) {
-        return;
-    }
-    m_boss = slot->bossData;
-    m_player = slot->playervo;
+    m_boss = slot.bossData;
+    m_player = slot.playervo;
     const auto& next = *m_boss->nextboss;
     if (m_txtVexarName) {
         m_txtVexarName->setText(next.vexar ? next.vexar->name : std::string());

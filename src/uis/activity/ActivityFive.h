@@ -4,12 +4,11 @@
 // panel keeps its empty layout. The button enters the war whatever its caption says.
 #pragma once
 
-#include "uis/activity/ActivityPanel.h"
+#include "uis/activity/FilledActivityPanel.h"
 #include "uis/common/BaseWnd.h"
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace platform {
 class Button;
@@ -20,26 +19,16 @@ class TextField;
 
 namespace vexar {
 
-class BossTimeVO;
 class BossWarVO;
 class IconProxy;
 class PlayerVO;
 
-class ActivityFive : public BaseWnd, public ActivityPanel {
+class ActivityFive : public BaseWnd, public FilledActivityPanel<ActivityBossData> {
 public:
     static constexpr ClickKind<> ENTER_BOSSFIGHT{"ENTER_BOSSFIGHT"};
 
-    struct Data {
-        std::shared_ptr<PlayerVO> playervo;
-        std::shared_ptr<BossWarVO> bossData;
-        // The war's daily start hours: kept for the panel, not shown.
-        std::vector<std::shared_ptr<BossTimeVO>> bossTime;
-    };
-
     ActivityFive();
 
-    // Nothing while the record has no next boss; else fills the panel from it.
-    void fillSlot(const std::any& data) override;
     void destroyPanel() override;
     // The time to the next war, or "In Progress" once it has begun or while it runs, with the
     // button's caption to match. Nothing before a boss is shown.
@@ -55,6 +44,9 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
+    // Nothing while the record has no next boss; else fills the panel from it.
+    void fill(const Data& slot) override;
+
     std::shared_ptr<platform::TextField> figure(const std::string& name, std::int32_t x, std::int32_t y,
                                                 platform::DisplayObjectContainer* parent);
     void setCaption(const std::string& caption);

@@ -6,7 +6,6 @@
 #include "models/vo/ClimbFloorDataVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -15,13 +14,15 @@
 namespace vexar {
 namespace {
 
+constexpr SlotRecordKind SLOT_RECORD{.panel = "ActivityFour", .record = "tower state"};
+
 constexpr const char* PICTURE = "img_activity_temp26";
 constexpr double PICTURE_X = 50;
 constexpr double PICTURE_Y = 130;
 
 } // namespace
 
-ActivityFour::ActivityFour() {
+ActivityFour::ActivityFour() : FilledActivityPanel(SLOT_RECORD) {
     _swf = createSwf("viplayout");
     m_picture = std::make_shared<IconProxy>(contentLocation(picturePath(GlobalConfig::g_language)), PICTURE);
     m_picture->setName("towerpicture");
@@ -46,13 +47,8 @@ std::string ActivityFour::picturePath(const std::string& language) {
     return "res/bigimage/img_activity_temp26.atf";
 }
 
-void ActivityFour::fillSlot(const std::any& data) {
-    const auto* tower = std::any_cast<std::shared_ptr<ClimbFloorDataVO>>(&data);
-    if (!tower) {
-        platform::logError("ActivityFour: the slot's record is no tower state");
-        return;
-    }
-    setData(*tower);
+void ActivityFour::fill(const Data& tower) {
+    setData(tower);
 }
 
 void ActivityFour::setData(const std::shared_ptr<ClimbFloorDataVO>& tower) {

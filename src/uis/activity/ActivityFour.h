@@ -3,7 +3,7 @@
 // count stays empty, and the button only asks for the state.
 #pragma once
 
-#include "uis/activity/ActivityPanel.h"
+#include "uis/activity/FilledActivityPanel.h"
 #include "uis/common/BaseWnd.h"
 
 #include <memory>
@@ -18,14 +18,12 @@ namespace vexar {
 class ClimbFloorDataVO;
 class IconProxy;
 
-class ActivityFour : public BaseWnd, public ActivityPanel {
+class ActivityFour : public BaseWnd, public FilledActivityPanel<std::shared_ptr<ClimbFloorDataVO>> {
 public:
     static constexpr ClickKind<> CLICK_BATTLE{"click_battle"};
 
     ActivityFour();
 
-    // The slot's record: the tower state, null until its first answer.
-    void fillSlot(const std::any& data) override;
     void destroyPanel() override;
     // The count as "left/a day"; empty for no tower state.
     void setData(const std::shared_ptr<ClimbFloorDataVO>& tower);
@@ -38,6 +36,9 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
+    // The slot's record: the tower state, null until its first answer.
+    void fill(const Data& tower) override;
+
     std::shared_ptr<platform::TextField> m_txtCount;
     std::shared_ptr<IconProxy> m_picture;
 };

@@ -1,9 +1,9 @@
 #include "uis/activity/ActivityList.h"
 
 #include "common/ClickVO.h"
-#include "models/vo/ActivityVO.h"
 #include "platform/display/Button.h"
 #include "platform/num/Number.h"
+#include "uis/activity/ActivityVO.h"
 #include "uis/common/MySwf.h"
 #include "uis/common/SwfHelper.h"
 

@@ -9,7 +9,6 @@
 #include "platform/display/MovieClip.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/activity/ActivityCountdown.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -20,6 +19,9 @@
 
 namespace vexar {
 namespace {
+
+constexpr SlotRecordKind SLOT_RECORD{
+    .panel = "ActivityNine", .record = "red packet record", .needsPlayer = true};
 
 constexpr std::int32_t TODAY_X = 600;
 constexpr std::int32_t TODAY_Y = 170;
@@ -38,7 +40,7 @@ double stillNeeded(const PayAwardVO& tier, const PlayerVO& player) {
 
 } // namespace
 
-ActivityNine::ActivityNine() {
+ActivityNine::ActivityNine() : FilledActivityPanel(SLOT_RECORD) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName("spr_activity_item9"));
     addQuiackChild(frame);
@@ -59,20 +61,15 @@ std::string ActivityNine::ordinal(std::size_t place) {
     return place < numbers.size() ? numbers[place] : std::to_string(place + 1);
 }
 
-void ActivityNine::fillSlot(const std::any& data) {
-    const auto* slot = std::any_cast<Data>(&data);
-    if (!slot || !slot->playervo) {
-        platform::logError("ActivityNine: the slot's record is no red packet record");
-        return;
-    }
+void ActivityNine::fill(const Data& slot) {
     m_current.reset();
     if (m_glow) {
         m_glow->gotoAndStop(0);
     }
     if (m_txtToday) {
-        m_txtToday->setText(std::to_string(slot->playervo->daypay));
+        m_txtToday->setText(std::to_string(slot.playervo->daypay));
     }
-    const auto& tiers = slot->awarddata;
+    const auto& tiers = slot.awarddata;
     if (m_txtDowncount) {
         const double end = tiers.empty() || !tiers.front() ? std::numeric_limits<double>::quiet_NaN()
                                                            : tiers.front()->overtime;
@@ -80,7 +77,7 @@ void ActivityNine::fillSlot(const std::any& data) {
     }
     std::string line = GlobalString::ACTIVITY_TEMP_1;
     for (std::size_t place = 0; place < tiers.size(); ++place) {
-        if (tiers[place] && holds(slot->arrGift, tiers[place]->id)) {
+        if (tiers[place] && holds(slot.arrGift, tiers[place]->id)) {
             m_current = tiers[place];
             line = GlobalString::generateString(GlobalString::ACTIVITY_TEMP_2, ordinal(place));
             if (m_glow) {
@@ -92,9 +89,9 @@ void ActivityNine::fillSlot(const std::any& data) {
     }
     if (!m_current) {
         for (std::size_t place = 0; place < tiers.size(); ++place) {
-            if (tiers[place] && !holds(slot->arrAwardedGift, tiers[place]->id)) {
+            if (tiers[place] && !holds(slot.arrAwardedGift, tiers[place]->id)) {
                 line = GlobalString::generateString(
-                    GlobalString::ACTIVITY_TEMP, stillNeeded(*tiers[place], *slot->playervo), ordinal(place));
+                    GlobalString::ACTIVITY_TEMP, stillNeeded(*tiers[place], *slot.playervo), ordinal(place));
                 break;
             }
         }

@@ -5,8 +5,7 @@
 // table order through the ordinal texts, so at most ten count.
 #pragma once
 
-#include "uis/activity/ActivityOne.h"
-#include "uis/activity/ActivityPanel.h"
+#include "uis/activity/FilledActivityPanel.h"
 #include "uis/common/BaseWnd.h"
 
 #include <cstdint>
@@ -22,15 +21,13 @@ namespace vexar {
 
 class PayAwardVO;
 
-class ActivityNine : public BaseWnd, public ActivityPanel {
+class ActivityNine : public BaseWnd, public FilledActivityPanel<ActivityTopupData> {
 public:
     static constexpr ClickKind<> CHONGZHI{"chongzhi"};
     static constexpr ClickKind<std::shared_ptr<PayAwardVO>> GETAWARD{"getaward"};
-    using Data = ActivityOne::Data;
 
     ActivityNine();
 
-    void fillSlot(const std::any& data) override;
     void destroyPanel() override {}
 
     // The tier a press on the packet takes, if any.
@@ -41,6 +38,8 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
+    void fill(const Data& slot) override;
+
     static std::string ordinal(std::size_t place);
 
     std::shared_ptr<platform::TextField> m_txtDowncount;

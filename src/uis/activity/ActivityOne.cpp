@@ -7,7 +7,6 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/activity/ActivityCountdown.h"
 #include "uis/activity/ActivityOneItemes.h"
 #include "uis/common/LayoutParts.h"
@@ -17,6 +16,9 @@
 
 namespace vexar {
 namespace {
+
+constexpr SlotRecordKind SLOT_RECORD{
+    .panel = "ActivityOne", .record = "top-up reward record", .needsPlayer = true};
 
 constexpr double LIST_WIDTH = 860;
 constexpr double LIST_HEIGHT = 340;
@@ -30,7 +32,7 @@ constexpr std::int32_t PROGRESS_Y = 130;
 ActivityOne::ActivityOne() : ActivityOne(Kind{"spr_activity_item1", "spr_activity_item1_grid", true, Progress::timepay, false}) {}
 
 ActivityOne::ActivityOne(const Kind& kind)
-    : PagedActivityPanel(TIERS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y), m_kind(kind) {
+    : PagedActivityPanel(SLOT_RECORD, TIERS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y), m_kind(kind) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName(m_kind.panelSymbol));
     frame->setTouchable(false);
@@ -54,15 +56,10 @@ ActivityOne::ActivityOne(const Kind& kind)
     _sprTxtPage->removeFromParent();
 }
 
-void ActivityOne::fillSlot(const std::any& data) {
-    const auto* slot = std::any_cast<Data>(&data);
-    if (!slot || !slot->playervo) {
-        platform::logError("ActivityOne: the slot's record is no top-up reward record");
-        return;
-    }
-    m_player = slot->playervo;
-    m_claimed = slot->arrAwardedGift;
-    m_tiers = slot->awarddata;
+void ActivityOne::fill(const Data& slot) {
+    m_player = slot.playervo;
+    m_claimed = slot.arrAwardedGift;
+    m_tiers = slot.awarddata;
     if (m_txtDowncount) {
         const double end = m_tiers.empty() || !m_tiers.front() ? std::numeric_limits<double>::quiet_NaN()
                                                                  : m_tiers.front()->overtime;

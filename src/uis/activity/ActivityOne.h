@@ -23,7 +23,7 @@ namespace vexar {
 class PayAwardVO;
 class PlayerVO;
 
-class ActivityOne : public PagedActivityPanel<ActivityOneItemes> {
+class ActivityOne : public PagedActivityPanel<ActivityOneItemes, ActivityTopupData> {
 public:
     struct Press {
         std::shared_ptr<PayAwardVO> data;
@@ -33,19 +33,10 @@ public:
     static constexpr ClickKind<Press> CLICK_TIER{"CLICK_TIER"};
     static constexpr std::int32_t TIERS_A_PAGE = 4;
 
-    struct Data {
-        std::shared_ptr<PlayerVO> playervo;
-        std::vector<std::int32_t> arrGift;
-        std::vector<std::int32_t> arrAwardedGift;
-        std::vector<std::shared_ptr<PayAwardVO>> awarddata;
-    };
-
     // Which amount of the player the progress label shows.
     enum class Progress { none, timepay, daypay };
 
     ActivityOne();
-
-    void fillSlot(const std::any& data) override;
 
     void raisePress(Press press);
 
@@ -63,6 +54,7 @@ protected:
     std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
 
 private:
+    void fill(const Data& slot) override;
 
     Kind m_kind;
     std::shared_ptr<platform::TextField> m_txtDowncount;

@@ -16,7 +16,6 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/common/IconProxy.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -24,6 +23,9 @@
 
 namespace vexar {
 namespace {
+
+constexpr SlotRecordKind SLOT_RECORD{
+    .panel = "ActivitySeven", .record = "VIP gift record", .needsPlayer = true};
 
 constexpr double LEFT_X = 80;
 constexpr double RIGHT_X = 500;
@@ -69,7 +71,7 @@ template <typename Part> void show(const std::shared_ptr<Part>& part, bool visib
 
 } // namespace
 
-ActivitySeven::ActivitySeven() {
+ActivitySeven::ActivitySeven() : FilledActivityPanel(SLOT_RECORD) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName("spr_activity_item7"));
     addQuiackChild(frame);
@@ -134,14 +136,9 @@ void ActivitySeven::fillBlock(Block& block, const std::shared_ptr<VipsignVO>& st
     }
 }
 
-void ActivitySeven::fillSlot(const std::any& data) {
-    const auto* slot = std::any_cast<Data>(&data);
-    if (!slot || !slot->playervo) {
-        platform::logError("ActivitySeven: the slot's record is no VIP gift record");
-        return;
-    }
-    const auto& steps = slot->data;
-    const std::int32_t vipLevel = slot->playervo->vipLevel;
+void ActivitySeven::fill(const Data& slot) {
+    const auto& steps = slot.data;
+    const std::int32_t vipLevel = slot.playervo->vipLevel;
     m_leftStep.reset();
     m_rightStep.reset();
     bool firstNotice = false;
@@ -155,7 +152,7 @@ void ActivitySeven::fillSlot(const std::any& data) {
         m_leftStep = steps.back();
         lastNotice = true;
     } else {
-        m_leftStep = slot->currdata;
+        m_leftStep = slot.currdata;
         // The step after the current one stands at the place its id names.
         if (m_leftStep && m_leftStep->id >= 0 && static_cast<std::size_t>(m_leftStep->id) < steps.size()) {
             m_rightStep = steps[static_cast<std::size_t>(m_leftStep->id)];
@@ -165,7 +162,7 @@ void ActivitySeven::fillSlot(const std::any& data) {
     show(m_lastNotice, lastNotice);
     fillBlock(m_left, m_leftStep);
     fillBlock(m_right, m_rightStep);
-    const bool taken = slot->playervo->bvipSignup;
+    const bool taken = slot.playervo->bvipSignup;
     show(m_taken, taken);
     show(m_btnGetAward, !taken);
 }

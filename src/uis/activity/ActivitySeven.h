@@ -6,14 +6,13 @@
 // gift there.
 #pragma once
 
-#include "uis/activity/ActivityPanel.h"
+#include "uis/activity/FilledActivityPanel.h"
 #include "uis/common/BaseWnd.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace platform {
 class Button;
@@ -25,25 +24,16 @@ namespace vexar {
 
 class GiftItemVO;
 class IconProxy;
-class PlayerVO;
 class VipsignVO;
 
-class ActivitySeven : public BaseWnd, public ActivityPanel {
+class ActivitySeven : public BaseWnd, public FilledActivityPanel<ActivityVipGiftData> {
 public:
     static constexpr ClickKind<> CLICK_GETAWARD{"CLICK_GETAWARD"};
     static constexpr ClickKind<> CLICK_TOPUP{"CLICK_TOPUP"};
     static constexpr std::size_t CELLS = 4;
 
-    struct Data {
-        std::shared_ptr<PlayerVO> playervo;
-        std::vector<std::shared_ptr<VipsignVO>> data;
-        // The step of the player's VIP level, or null.
-        std::shared_ptr<VipsignVO> currdata;
-    };
-
     ActivitySeven();
 
-    void fillSlot(const std::any& data) override;
     void destroyPanel() override;
 
     // The steps on show (null where a notice or nothing stands).
@@ -61,6 +51,8 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
+    void fill(const Data& slot) override;
+
     struct Cell {
         std::shared_ptr<platform::Sprite> root;
         std::shared_ptr<platform::TextField> txtCount;

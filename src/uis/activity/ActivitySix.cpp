@@ -8,7 +8,6 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "platform/time/Clock.h"
 #include "uis/activity/GameWeekday.h"
 #include "uis/common/IconProxy.h"
@@ -18,6 +17,9 @@
 
 namespace vexar {
 namespace {
+
+constexpr SlotRecordKind SLOT_RECORD{
+    .panel = "ActivitySix", .record = "daily battles record", .needsPlayer = true};
 
 constexpr const char* REN_PICTURE = "img_activity_temp28";
 constexpr const char* QIANG_PICTURE = "img_activity_temp29";
@@ -30,7 +32,8 @@ constexpr double PICTURE_INSET = 4;
 } // namespace
 
 ActivitySix::ActivitySix(std::shared_ptr<const platform::WallClock> clock)
-    : m_clock(clock ? std::move(clock) : std::make_shared<platform::SystemWallClock>()) {
+    : FilledActivityPanel(SLOT_RECORD),
+      m_clock(clock ? std::move(clock) : std::make_shared<platform::SystemWallClock>()) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName("spr_activity_item6"));
     addQuiackChild(frame);
@@ -79,17 +82,12 @@ std::shared_ptr<platform::Button> ActivitySix::pictureButton(
     return button;
 }
 
-void ActivitySix::fillSlot(const std::any& data) {
-    const auto* slot = std::any_cast<Data>(&data);
-    if (!slot || !slot->playervo) {
-        platform::logError("ActivitySix: the slot's record is no daily battles record");
-        return;
-    }
+void ActivitySix::fill(const Data& slot) {
     if (m_txtGold) {
-        m_txtGold->setText(std::to_string(slot->playervo->gold));
+        m_txtGold->setText(std::to_string(slot.playervo->gold));
     }
     if (m_txtSilver) {
-        m_txtSilver->setText(std::to_string(slot->playervo->silver));
+        m_txtSilver->setText(std::to_string(slot.playervo->silver));
     }
     const std::int32_t weekday =
         GameWeekday::of(GlobalVar::g_ServerTime, GlobalConfig::g_language, GlobalVar::g_bSummer, *m_clock);

@@ -4,7 +4,7 @@
 // Sunday). Dimmed pictures still take taps; the dimming is the moment's when the panel is filled.
 #pragma once
 
-#include "uis/activity/ActivityPanel.h"
+#include "uis/activity/FilledActivityPanel.h"
 #include "uis/common/BaseWnd.h"
 
 #include <cstdint>
@@ -21,22 +21,16 @@ class WallClock;
 namespace vexar {
 
 class IconProxy;
-class PlayerVO;
 
-class ActivitySix : public BaseWnd, public ActivityPanel {
+class ActivitySix : public BaseWnd, public FilledActivityPanel<ActivityDailyBattleData> {
 public:
     static constexpr ClickKind<> CLICK_REN{"CLICK_REN"};
     static constexpr ClickKind<> CLICK_QIANG{"CLICK_QIANG"};
     static constexpr double DIMMED = 0.5;
 
-    struct Data {
-        std::shared_ptr<PlayerVO> playervo;
-    };
-
     // The device's zone is the clock's; the system's when null.
     explicit ActivitySix(std::shared_ptr<const platform::WallClock> clock = nullptr);
 
-    void fillSlot(const std::any& data) override;
     void destroyPanel() override;
 
     // The pictures' location of a kind's picture ("img_activity_temp28" or "..29") in a language.
@@ -48,6 +42,8 @@ protected:
     void clickHandler(const std::shared_ptr<ClickVO>& click) override;
 
 private:
+    void fill(const Data& slot) override;
+
     std::shared_ptr<platform::Button> pictureButton(const std::shared_ptr<platform::DisplayObjectContainer>& frame,
                                                     const std::string& name, const std::string& picture);
 

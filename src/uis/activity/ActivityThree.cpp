@@ -2,7 +2,6 @@
 
 #include "common/ClickVO.h"
 #include "platform/display/Sprite.h"
-#include "platform/log/Log.h"
 #include "uis/activity/ActivityThreeItemes.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -11,6 +10,8 @@
 namespace vexar {
 namespace {
 
+constexpr SlotRecordKind SLOT_RECORD{.panel = "ActivityThree", .record = "level-gift record"};
+
 constexpr double LIST_WIDTH = 860;
 constexpr double LIST_HEIGHT = 360;
 constexpr double LIST_X = 50;
@@ -18,7 +19,8 @@ constexpr double LIST_Y = 170;
 
 } // namespace
 
-ActivityThree::ActivityThree() : PagedActivityPanel(GIFTS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y) {
+ActivityThree::ActivityThree()
+    : PagedActivityPanel(SLOT_RECORD, GIFTS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y) {
     _swf = createSwf("viplayout");
     const auto frame = _swf->createSprite(getResName("spr_activity_item3"));
     frame->setTouchable(false);
@@ -31,15 +33,10 @@ ActivityThree::ActivityThree() : PagedActivityPanel(GIFTS_A_PAGE, LIST_WIDTH, LI
     _sprTxtPage->removeFromParent();
 }
 
-void ActivityThree::fillSlot(const std::any& data) {
-    const auto* slot = std::any_cast<Data>(&data);
-    if (!slot) {
-        platform::logError("ActivityThree: the slot's record is no level-gift record");
-        return;
-    }
-    m_player = slot->playervo;
-    m_claimed = slot->arrGift;
-    m_gifts = slot->data;
+void ActivityThree::fill(const Data& slot) {
+    m_player = slot.playervo;
+    m_claimed = slot.arrGift;
+    m_gifts = slot.data;
     setData(m_gifts, SwipePane::APPEND_IMMEDIATE);
     showArrows();
 }

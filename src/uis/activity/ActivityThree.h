@@ -15,7 +15,7 @@ namespace vexar {
 class LevelItemVO;
 class PlayerVO;
 
-class ActivityThree : public PagedActivityPanel<ActivityThreeItemes> {
+class ActivityThree : public PagedActivityPanel<ActivityThreeItemes, ActivityLevelGiftData> {
 public:
     struct Press {
         std::shared_ptr<LevelItemVO> data;
@@ -25,16 +25,8 @@ public:
     static constexpr ClickKind<Press> CLICK_GIFT{"CLICK_GIFT"};
     static constexpr std::int32_t GIFTS_A_PAGE = 4;
 
-    struct Data {
-        std::shared_ptr<PlayerVO> playervo;
-        // The claimed gift ids.
-        std::vector<std::int32_t> arrGift;
-        std::vector<std::shared_ptr<LevelItemVO>> data;
-    };
-
     ActivityThree();
 
-    void fillSlot(const std::any& data) override;
     // Replaces the claimed ids and redraws the page on show.
     void update(std::vector<std::int32_t> claimed);
 
@@ -44,6 +36,7 @@ protected:
     std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
 
 private:
+    void fill(const Data& slot) override;
 
     std::shared_ptr<PlayerVO> m_player;
     std::vector<std::int32_t> m_claimed;

@@ -5,7 +5,6 @@
 #include "models/vo/PlayerVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/log/Log.h"
 #include "uis/activity/ActivityTwoItemes.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
@@ -16,6 +15,8 @@
 namespace vexar {
 namespace {
 
+constexpr SlotRecordKind SLOT_RECORD{.panel = "ActivityTwo", .record = "sign-in record", .needsPlayer = true};
+
 constexpr double LIST_WIDTH = 860;
 constexpr double LIST_HEIGHT = 330;
 constexpr double LIST_X = 50;
@@ -24,7 +25,7 @@ constexpr double LIST_Y = 200;
 } // namespace
 
 ActivityTwo::ActivityTwo()
-    : PagedActivityPanel(DAYS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y) {
+    : PagedActivityPanel(SLOT_RECORD, DAYS_A_PAGE, LIST_WIDTH, LIST_HEIGHT, LIST_X, LIST_Y) {
     _swf = createSwf("viplayout");
     m_frame = _swf->createSprite(getResName("spr_activity_item2"));
     m_frame->setTouchable(false);
@@ -39,14 +40,9 @@ ActivityTwo::ActivityTwo()
     _sprTxtPage->removeFromParent();
 }
 
-void ActivityTwo::fillSlot(const std::any& data) {
-    const auto* slot = std::any_cast<Data>(&data);
-    if (!slot || !slot->playervo) {
-        platform::logError("ActivityTwo: the slot's record is no sign-in record");
-        return;
-    }
-    m_player = slot->playervo;
-    m_rows = slot->signdata;
+void ActivityTwo::fill(const Data& slot) {
+    m_player = slot.playervo;
+    m_rows = slot.signdata;
     if (m_txtInfo) {
         m_txtInfo->setVisible(m_player->signupday >= INFO_FROM_DAY);
     }

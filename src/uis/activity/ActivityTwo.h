@@ -20,21 +20,15 @@ namespace vexar {
 class PlayerVO;
 class SignItemVO;
 
-class ActivityTwo : public PagedActivityPanel<ActivityTwoItemes> {
+class ActivityTwo : public PagedActivityPanel<ActivityTwoItemes, ActivitySignInData> {
 public:
     static constexpr ClickKind<std::shared_ptr<SignItemVO>> CLICK_DAY{"CLICK_DAY"};
     static constexpr std::int32_t DAYS_A_PAGE = 5;
     // From this day on the note under the calendar shows.
     static constexpr std::int32_t INFO_FROM_DAY = 30;
 
-    struct Data {
-        std::shared_ptr<PlayerVO> playervo;
-        std::vector<std::shared_ptr<SignItemVO>> signdata;
-    };
-
     ActivityTwo();
 
-    void fillSlot(const std::any& data) override;
     // Rewrites the days signed and the marks of the page on show from the player record.
     void update();
 
@@ -45,6 +39,7 @@ protected:
     std::shared_ptr<platform::DisplayObjectContainer> buildList() override;
 
 private:
+    void fill(const Data& slot) override;
 
     std::shared_ptr<platform::Sprite> m_frame;
     std::shared_ptr<platform::TextField> m_txtDayCount;

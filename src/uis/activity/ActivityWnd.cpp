@@ -1,6 +1,5 @@
 #include "uis/activity/ActivityWnd.h"
 
-#include "models/vo/ActivityVO.h"
 #include "platform/display/Sprite.h"
 #include "platform/log/Log.h"
 #include "uis/activity/ActivityEight.h"
@@ -16,6 +15,7 @@
 #include "uis/activity/ActivityThree.h"
 #include "uis/activity/ActivityTen.h"
 #include "uis/activity/ActivityTwo.h"
+#include "uis/activity/ActivityVO.h"
 #include "uis/common/LayoutParts.h"
 #include "uis/common/MySwf.h"
 

@@ -1,10 +1,11 @@
 // What the activity panels that page their rows share (sign-in, level gifts, top-up rewards): the
 // arrows beside the list, shown only toward a page there is, and the current page, taken from the
-// panel's own pool of pages (PooledPanelPage) and given back to it when the panel goes.
+// panel's own pool of pages (PooledPanelPage) and given back to it when the panel goes. The panel
+// is filled with its Record (FilledActivityPanel).
 #pragma once
 
 #include "platform/display/DisplayObject.h"
-#include "uis/activity/ActivityPanel.h"
+#include "uis/activity/FilledActivityPanel.h"
 #include "uis/common/BaseSwipePanel.h"
 #include "uis/common/LayoutParts.h"
 
@@ -14,8 +15,8 @@
 
 namespace vexar {
 
-template <typename Page>
-class PagedActivityPanel : public BaseSwipePanel, public ActivityPanel {
+template <typename Page, typename Record>
+class PagedActivityPanel : public BaseSwipePanel, public FilledActivityPanel<Record> {
 public:
     std::int32_t currentPage() const { return _currPage; }
     std::int32_t pageCount() const { return _maxPage; }
@@ -28,7 +29,9 @@ public:
     }
 
 protected:
-    using BaseSwipePanel::BaseSwipePanel;
+    // The list area is w x h at (x0, y0), pageNum rows a page.
+    PagedActivityPanel(SlotRecordKind kind, std::int32_t pageNum, double w, double h, double x0, double y0)
+        : BaseSwipePanel(pageNum, w, h, x0, y0), FilledActivityPanel<Record>(kind) {}
 
     // Finds the arrows ("imgPrev", "imgNext") among the panel's parts.
     void findArrows(const LayoutParts& parts) {

@@ -2,7 +2,8 @@
 // it is offered (state 0 or above) and the record its panel is filled with when it is selected.
 #pragma once
 
-#include <any>
+#include "uis/activity/ActivitySlotData.h"
+
 #include <cstdint>
 
 namespace vexar {
@@ -14,8 +15,7 @@ public:
 
     std::int32_t id = 0;
     std::int32_t state = SHOWN;
-    // The panel's own fill record (ActivityTwo::Data, ActivityThree::Data).
-    std::any data;
+    ActivitySlotData data;
 };
 
 } // namespace vexar
