@@ -36,11 +36,29 @@ protected:
         return made ? made->id : 0;
     }
 
+    // A red page's picture on the left half of the 64 x 32 root, a green page's on its right half.
+    void placeRedAndGreen() {
+        leftPage = page({255, 0, 0});
+        rightPage = page({0, 255, 0});
+        root.addQuiackChild(std::make_shared<platform::Image>(platform::Texture::whole(leftPage, 32, 32)));
+        right = std::make_shared<platform::Image>(platform::Texture::whole(rightPage, 32, 32));
+        right->setX(32);
+        root.addQuiackChild(right);
+    }
+    static void expectRedAndGreen(const platform::OffscreenCanvas& canvas) {
+        EXPECT_TRUE(colourNear(canvas.pixel(10, 10), 0xFF0000));
+        EXPECT_TRUE(colourNear(canvas.pixel(42, 10), 0x00FF00));
+    }
+
     std::shared_ptr<platform::SdlTextureFactory> pictures =
         std::make_shared<platform::SdlTextureFactory>(2 * PAGE_BYTES);
     std::vector<std::uint32_t> dropped;
     platform::ScopedConnection listening =
         pictures->pixelsDropped.add([this](std::uint32_t id) { dropped.push_back(id); });
+    std::uint32_t leftPage = 0;
+    std::uint32_t rightPage = 0;
+    std::shared_ptr<platform::Image> right;
+    platform::Sprite root;
 };
 
 } // namespace
@@ -93,15 +111,8 @@ TEST_F(PictureBudget, AReleasedPageNoLongerCountsAgainstTheBudget) {
 TEST_F(PictureBudget, TheRendererDrawsAPageAgainAfterItGaveUpItsPixels) {
     platform::OffscreenCanvas canvas{64, 32, pictures, std::make_shared<platform::FontLibrary>()};
     ASSERT_TRUE(canvas.isReady());
-    const auto red = page({255, 0, 0});
-    const auto green = page({0, 255, 0});
+    placeRedAndGreen();
     const auto blue = page({0, 0, 255});
-    const auto left = std::make_shared<platform::Image>(platform::Texture::whole(red, 32, 32));
-    const auto right = std::make_shared<platform::Image>(platform::Texture::whole(green, 32, 32));
-    right->setX(32);
-    platform::Sprite root;
-    root.addQuiackChild(left);
-    root.addQuiackChild(right);
     canvas.render(root);
     EXPECT_EQ(pictures->decodedBytes(), 2 * PAGE_BYTES) << "the renderer's copies count";
     pictures->surface(blue);
@@ -109,8 +120,7 @@ TEST_F(PictureBudget, TheRendererDrawsAPageAgainAfterItGaveUpItsPixels) {
     ASSERT_FALSE(dropped.empty()) << "a picture made room for the blue page";
 
     canvas.render(root);
-    EXPECT_TRUE(colourNear(canvas.pixel(10, 10), 0xFF0000));
-    EXPECT_TRUE(colourNear(canvas.pixel(42, 10), 0x00FF00));
+    expectRedAndGreen(canvas);
 }
 
 // The pages the screen no longer shows, those of windows put away, keep their pixels only within
@@ -146,26 +156,18 @@ TEST_F(PictureBudget, APageTheCanvasNoLongerShowsGivesUpItsPixelsAndDrawsTheSame
     listening = pictures->pixelsDropped.add([this](std::uint32_t id) { dropped.push_back(id); });
     platform::OffscreenCanvas canvas{64, 32, pictures, std::make_shared<platform::FontLibrary>()};
     ASSERT_TRUE(canvas.isReady());
-    const auto red = page({255, 0, 0});
-    const auto green = page({0, 255, 0});
-    const auto left = std::make_shared<platform::Image>(platform::Texture::whole(red, 32, 32));
-    const auto right = std::make_shared<platform::Image>(platform::Texture::whole(green, 32, 32));
-    right->setX(32);
-    platform::Sprite root;
-    root.addQuiackChild(left);
-    root.addQuiackChild(right);
+    placeRedAndGreen();
     const platform::DisplayRenderer::Layer layer{&root, {}};
     canvas.renderChanges(std::span(&layer, 1));
     EXPECT_TRUE(dropped.empty());
 
     right->setVisible(false);
     canvas.renderChanges(std::span(&layer, 1));
-    EXPECT_EQ(dropped, std::vector<std::uint32_t>{green});
-    EXPECT_EQ(pictures->decodedBytes(), PAGE_BYTES) << "the red page, still shown, keeps its pixels";
+    EXPECT_EQ(dropped, std::vector<std::uint32_t>{rightPage});
+    EXPECT_EQ(pictures->decodedBytes(), PAGE_BYTES) << "the left page, still shown, keeps its pixels";
 
     right->setVisible(true);
     canvas.renderChanges(std::span(&layer, 1));
-    EXPECT_TRUE(colourNear(canvas.pixel(10, 10), 0xFF0000));
-    EXPECT_TRUE(colourNear(canvas.pixel(42, 10), 0x00FF00));
+    expectRedAndGreen(canvas);
     EXPECT_EQ(pictures->decodedBytes(), 2 * PAGE_BYTES);
 }
