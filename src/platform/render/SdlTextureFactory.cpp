@@ -82,17 +82,24 @@ void SdlTextureFactory::handedOver(std::uint32_t id) {
 }
 
 void SdlTextureFactory::showing(std::span<const std::uint32_t> shown) {
-    std::size_t offScreen = 0;
-    for (auto& [id, page] : m_pages) {
-        page.shown = std::binary_search(shown.begin(), shown.end(), id);
-        offScreen += !page.shown && page.holdsPixels() ? page.bytes() : 0;
+    // Most frames show the pages the frame before showed: nothing left the screen.
+    if (std::ranges::equal(shown, m_shown)) {
+        return;
     }
-    while (offScreen > m_offScreenBudgetBytes) {
-        const auto oldest = leastRecentlyDrawn([](std::uint32_t, const Page& page) { return !page.shown; });
+    m_shown.assign(shown.begin(), shown.end());
+    const auto offScreen = [this](std::uint32_t id, const Page&) {
+        return !std::binary_search(m_shown.begin(), m_shown.end(), id);
+    };
+    std::size_t offScreenBytes = 0;
+    for (const auto& [id, page] : m_pages) {
+        offScreenBytes += page.holdsPixels() && offScreen(id, page) ? page.bytes() : 0;
+    }
+    while (offScreenBytes > m_offScreenBudgetBytes) {
+        const auto oldest = leastRecentlyDrawn(offScreen);
         if (oldest == m_pages.end()) {
             return;
         }
-        offScreen -= oldest->second.bytes();
+        offScreenBytes -= oldest->second.bytes();
         dropPixels(oldest);
     }
 }

@@ -50,8 +50,9 @@ public:
     // against the budget as the renderer's until its pixels are dropped.
     void handedOver(std::uint32_t id);
 
-    // The pages the screen shows now (ids in ascending order); the others give up their pixels,
-    // the least recently drawn first, until theirs fit the off-screen budget.
+    // The pages the screen shows now (ids in ascending order); when they are not those it showed
+    // last, the others give up their pixels, the least recently drawn first, until theirs fit the
+    // off-screen budget.
     void showing(std::span<const std::uint32_t> shown);
 
     // The bytes the pages' pixels take now, decoded or handed over.
@@ -76,8 +77,6 @@ private:
         std::uint64_t lastDrawn = 0;
         // A renderer holds the page's pixels, which no longer stand here.
         bool handedOver = false;
-        // The screen showed the page when it was last told what it shows.
-        bool shown = false;
 
         bool holdsPixels() const { return pixels || handedOver; }
         std::size_t bytes() const { return std::size_t{width} * height * 4; }
@@ -96,6 +95,8 @@ private:
     std::size_t m_budgetBytes;
     std::size_t m_offScreenBudgetBytes;
     Pages m_pages;
+    // The pages the screen showed when it last said, in ascending order.
+    std::vector<std::uint32_t> m_shown;
     std::size_t m_decodedBytes = 0;
     std::uint64_t m_drawings = 0;
     std::uint32_t m_nextId = 1;
