@@ -1,16 +1,20 @@
 #include "platform/layout/LayoutReader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <numbers>
+#include <simdjson.h>
+#include <string_view>
 #include <utility>
 
 namespace platform {
 namespace {
 
-using Json = nlohmann::json;
+using Element = simdjson::dom::element;
+using Object = simdjson::dom::object;
+using List = simdjson::dom::array;
 
 // Thrown inside the reader and caught where a whole symbol (or the whole file) is dropped.
 struct FormatError {
@@ -25,37 +29,55 @@ std::string inQuotes(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
+// An entry of a list ("placement 3"), put into words only when a fault is found in it.
+struct Place {
+    const char* what;
+    std::size_t index;
+};
+
 // Runs the step and puts the place in front of the message of any fault it finds.
-template <typename Step> auto within(const std::string& place, Step step) {
+template <typename Step> auto within(const Place& place, Step step) {
     try {
         return step();
     } catch (FormatError& error) {
-        error.message = place + ": " + error.message;
+        error.message = std::string(place.what) + " " + std::to_string(place.index) + ": " + error.message;
         throw;
     }
 }
 
-const Json* member(const Json& object, const char* key) {
-    const auto found = object.find(key);
-    return found != object.end() ? &*found : nullptr;
+Object asObject(Element value) {
+    Object object;
+    if (value.get_object().get(object) != simdjson::SUCCESS) {
+        fail("is not an object");
+    }
+    return object;
 }
 
-double number(const Json& object, const char* key, double fallback) {
-    const Json* value = member(object, key);
-    if (value == nullptr) {
+std::optional<Element> member(Object object, const char* key) {
+    Element value;
+    if (object.at_key(key).get(value) != simdjson::SUCCESS) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+double number(Object object, const char* key, double fallback) {
+    const auto value = member(object, key);
+    if (!value) {
         return fallback;
     }
-    if (!value->is_number()) {
+    double result = 0.0;
+    if (value->get_double().get(result) != simdjson::SUCCESS) {
         fail(inQuotes(key) + " is not a number");
     }
-    return value->get<double>();
+    return result;
 }
 
-std::optional<double> optionalNumber(const Json& object, const char* key) {
-    return member(object, key) != nullptr ? std::optional<double>(number(object, key, 0.0)) : std::nullopt;
+std::optional<double> optionalNumber(Object object, const char* key) {
+    return member(object, key) ? std::optional<double>(number(object, key, 0.0)) : std::nullopt;
 }
 
-double nonNegative(const Json& object, const char* key, double fallback) {
+double nonNegative(Object object, const char* key, double fallback) {
     const double value = number(object, key, fallback);
     if (value < 0.0) {
         fail(inQuotes(key) + " is negative");
@@ -63,18 +85,24 @@ double nonNegative(const Json& object, const char* key, double fallback) {
     return value;
 }
 
-std::string text(const Json& object, const char* key, std::string fallback = {}) {
-    const Json* value = member(object, key);
-    if (value == nullptr) {
+// The text under the key, valid while the parsed file is; the fallback when the key is missing.
+std::string_view textView(Object object, const char* key, std::string_view fallback = {}) {
+    const auto value = member(object, key);
+    if (!value) {
         return fallback;
     }
-    if (!value->is_string()) {
+    std::string_view result;
+    if (value->get_string().get(result) != simdjson::SUCCESS) {
         fail(inQuotes(key) + " is not a text");
     }
-    return value->get<std::string>();
+    return result;
 }
 
-std::string requiredText(const Json& object, const char* key) {
+std::string text(Object object, const char* key, std::string_view fallback = {}) {
+    return std::string(textView(object, key, fallback));
+}
+
+std::string requiredText(Object object, const char* key) {
     std::string value = text(object, key);
     if (value.empty()) {
         fail("needs a non-empty " + inQuotes(key));
@@ -82,38 +110,47 @@ std::string requiredText(const Json& object, const char* key) {
     return value;
 }
 
-bool flag(const Json& object, const char* key, bool fallback) {
-    const Json* value = member(object, key);
-    if (value == nullptr) {
+bool flag(Object object, const char* key, bool fallback) {
+    const auto value = member(object, key);
+    if (!value) {
         return fallback;
     }
-    if (!value->is_boolean()) {
+    bool result = false;
+    if (value->get_bool().get(result) != simdjson::SUCCESS) {
         fail(inQuotes(key) + " is not true or false");
     }
-    return value->get<bool>();
+    return result;
 }
 
-const Json& array(const Json& object, const char* key) {
-    static const Json empty = Json::array();
-    const Json* value = member(object, key);
-    if (value == nullptr) {
-        return empty;
+// The list under the key; none when the key is missing.
+std::optional<List> list(Object object, const char* key) {
+    const auto value = member(object, key);
+    if (!value) {
+        return std::nullopt;
     }
-    if (!value->is_array()) {
+    List result;
+    if (value->get_array().get(result) != simdjson::SUCCESS) {
         fail(inQuotes(key) + " is not a list");
     }
-    return *value;
+    return result;
 }
 
-void requireObject(const Json& value) {
-    if (!value.is_object()) {
-        fail("is not an object");
+// Calls the step on each entry of the list under the key, in order, each within its place
+// ("placement 3"); a missing list has no entries.
+template <typename Step> void eachEntry(Object object, const char* key, const char* what, Step step) {
+    const auto entries = list(object, key);
+    if (!entries) {
+        return;
+    }
+    std::size_t index = 0;
+    for (const Element entry : *entries) {
+        within(Place{what, index++}, [&] { step(entry); });
     }
 }
 
 // "#RRGGBB".
-std::uint32_t colour(const Json& object, const char* key, std::uint32_t fallback) {
-    const std::string value = text(object, key, "");
+std::uint32_t colour(Object object, const char* key, std::uint32_t fallback) {
+    const std::string_view value = textView(object, key);
     if (value.empty()) {
         return fallback;
     }
@@ -130,9 +167,8 @@ std::uint32_t colour(const Json& object, const char* key, std::uint32_t fallback
 
 // One of the names, as the enumerator at the same place.
 template <typename Enum, std::size_t N>
-Enum choice(const Json& object, const char* key, Enum fallback,
-            const std::pair<const char*, Enum> (&names)[N]) {
-    const std::string value = text(object, key, "");
+Enum choice(Object object, const char* key, Enum fallback, const std::pair<const char*, Enum> (&names)[N]) {
+    const std::string_view value = textView(object, key);
     if (value.empty()) {
         return fallback;
     }
@@ -144,21 +180,31 @@ Enum choice(const Json& object, const char* key, Enum fallback,
     fail(inQuotes(key) + " is not one of the known values: " + inQuotes(value));
 }
 
-Rect grid(const Json& object) {
-    const Json& values = array(object, "grid");
-    if (values.size() != 4 || !values[0].is_number() || !values[1].is_number() || !values[2].is_number() ||
-        !values[3].is_number()) {
+Rect grid(Object object) {
+    const auto values = list(object, "grid");
+    std::array<double, 4> numbers{};
+    std::size_t count = 0;
+    bool allNumbers = values.has_value();
+    if (values) {
+        for (const Element value : *values) {
+            if (count == numbers.size() || value.get_double().get(numbers[count]) != simdjson::SUCCESS) {
+                allNumbers = false;
+                break;
+            }
+            ++count;
+        }
+    }
+    if (!allNumbers || count != numbers.size()) {
         fail("needs a \"grid\" of four numbers [x, y, width, height]");
     }
-    const Rect rect{values[0].get<double>(), values[1].get<double>(), values[2].get<double>(),
-                    values[3].get<double>()};
+    const Rect rect{numbers[0], numbers[1], numbers[2], numbers[3]};
     if (rect.x < 0.0 || rect.y < 0.0 || rect.width < 0.0 || rect.height < 0.0) {
         fail("\"grid\" has a negative number");
     }
     return rect;
 }
 
-LayoutTransform transform(const Json& object) {
+LayoutTransform transform(Object object) {
     LayoutTransform result;
     result.x = number(object, "x", 0.0);
     result.y = number(object, "y", 0.0);
@@ -170,11 +216,11 @@ LayoutTransform transform(const Json& object) {
 }
 
 // {"kind": "outline" or "glow", "colour": "#RRGGBB", "size": pixels, "alpha": 0 to 1}.
-TextFilter textFilter(const Json& object) {
+TextFilter textFilter(Element value) {
     static constexpr std::pair<const char*, TextFilter::Kind> kKinds[]{{"outline", TextFilter::Kind::Outline},
                                                                        {"glow", TextFilter::Kind::Glow}};
-    requireObject(object);
-    if (member(object, "kind") == nullptr) {
+    const Object object = asObject(value);
+    if (!member(object, "kind")) {
         fail("a filter needs a \"kind\"");
     }
     TextFilter filter;
@@ -188,7 +234,7 @@ TextFilter textFilter(const Json& object) {
     return filter;
 }
 
-TextFieldSpec textField(const Json& object) {
+TextFieldSpec textField(Object object) {
     static constexpr std::pair<const char*, HAlign> kHAligns[]{
         {"left", HAlign::Left}, {"center", HAlign::Center}, {"right", HAlign::Right}};
     static constexpr std::pair<const char*, VAlign> kVAligns[]{
@@ -210,29 +256,29 @@ TextFieldSpec textField(const Json& object) {
     spec.autoScale = flag(object, "autoScale", spec.autoScale);
     spec.autoSize = choice(object, "autoSize", spec.autoSize, kAutoSizes);
     spec.markup = flag(object, "markup", spec.markup);
-    const Json& filters = array(object, "filters");
-    for (std::size_t i = 0; i < filters.size(); ++i) {
-        spec.filters.push_back(within("filter " + std::to_string(i), [&] { return textFilter(filters[i]); }));
-    }
+    eachEntry(object, "filters", "filter",
+              [&](Element filter) { spec.filters.push_back(textFilter(filter)); });
     return spec;
 }
 
-LayoutProperties properties(const Json& object) {
+LayoutProperties properties(Object object) {
     LayoutProperties result;
-    const Json* values = member(object, "properties");
-    if (values == nullptr) {
+    const auto values = member(object, "properties");
+    if (!values) {
         return result;
     }
-    if (!values->is_object()) {
+    Object fields;
+    if (values->get_object().get(fields) != simdjson::SUCCESS) {
         fail("\"properties\" is not an object");
     }
-    for (const auto& [key, value] : values->items()) {
-        if (value.is_boolean()) {
-            result.set(key, value.get<bool>());
-        } else if (value.is_number()) {
-            result.set(key, value.get<double>());
-        } else if (value.is_string()) {
-            result.set(key, value.get<std::string>());
+    for (const auto field : fields) {
+        const std::string key(field.key);
+        if (bool flagValue = false; field.value.get_bool().get(flagValue) == simdjson::SUCCESS) {
+            result.set(key, flagValue);
+        } else if (double numberValue = 0.0; field.value.get_double().get(numberValue) == simdjson::SUCCESS) {
+            result.set(key, numberValue);
+        } else if (std::string_view textValue; field.value.get_string().get(textValue) == simdjson::SUCCESS) {
+            result.set(key, std::string(textValue));
         } else {
             fail("property " + inQuotes(key) + " is not a flag, a number or a text");
         }
@@ -240,23 +286,23 @@ LayoutProperties properties(const Json& object) {
     return result;
 }
 
-std::vector<LayoutElement> elements(const Json& list, const std::string& what, int depth);
+std::vector<LayoutElement> elements(Object owner, const char* key, const char* what, int depth);
 
-LayoutElement element(const Json& entry, int depth) {
+LayoutElement element(Element value, int depth) {
     static constexpr std::pair<const char*, LayoutElement::Kind> kKinds[]{
         {"sprite", LayoutElement::Kind::Sprite},
         {"image", LayoutElement::Kind::Image},
         {"scale9", LayoutElement::Kind::Scale9},
         {"text", LayoutElement::Kind::Text},
         {"component", LayoutElement::Kind::Component}};
-    requireObject(entry);
+    const Object entry = asObject(value);
     LayoutElement result;
     result.name = text(entry, "name");
     result.transform = transform(entry);
-    if (member(entry, "symbol") != nullptr) {
+    if (member(entry, "symbol")) {
         result.kind = LayoutElement::Kind::Symbol;
         result.symbol = requiredText(entry, "symbol");
-    } else if (member(entry, "kind") == nullptr) {
+    } else if (!member(entry, "kind")) {
         fail("needs a \"symbol\" or a \"kind\"");
     } else {
         result.kind = choice(entry, "kind", LayoutElement::Kind::Sprite, kKinds);
@@ -283,92 +329,82 @@ LayoutElement element(const Json& entry, int depth) {
         if (depth >= LayoutReader::kMaxDepth) {
             fail("sprites are nested deeper than " + std::to_string(LayoutReader::kMaxDepth));
         }
-        result.children = elements(array(entry, "children"), "child", depth + 1);
+        result.children = elements(entry, "children", "child", depth + 1);
         break;
     }
     return result;
 }
 
-std::vector<LayoutElement> elements(const Json& list, const std::string& what, int depth) {
+// The elements of the list under the key, each named by the word and its number in a fault.
+std::vector<LayoutElement> elements(Object owner, const char* key, const char* what, int depth) {
     std::vector<LayoutElement> result;
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        result.push_back(within(what + " " + std::to_string(i), [&] { return element(list[i], depth); }));
-    }
+    eachEntry(owner, key, what, [&](Element entry) { result.push_back(element(entry, depth)); });
     return result;
 }
 
 // A whole number in the file is an int32_t, any other number a double.
-std::any eventData(const Json& event) {
-    const Json* data = member(event, "data");
-    if (data == nullptr || data->is_null()) {
+std::any eventData(Object event) {
+    const auto data = member(event, "data");
+    if (!data || data->is_null()) {
         return {};
     }
-    if (data->is_number_integer()) {
-        const auto value = data->get<std::int64_t>();
-        if (value >= std::numeric_limits<std::int32_t>::min() &&
-            value <= std::numeric_limits<std::int32_t>::max()) {
-            return static_cast<std::int32_t>(value);
+    if (std::int64_t whole = 0; data->get_int64().get(whole) == simdjson::SUCCESS) {
+        if (whole >= std::numeric_limits<std::int32_t>::min() &&
+            whole <= std::numeric_limits<std::int32_t>::max()) {
+            return static_cast<std::int32_t>(whole);
         }
-        return data->get<double>();
+        return static_cast<double>(whole);
     }
-    if (data->is_number()) {
-        return data->get<double>();
+    if (double value = 0.0; data->get_double().get(value) == simdjson::SUCCESS) {
+        return value;
     }
-    if (data->is_boolean()) {
-        return data->get<bool>();
+    if (bool value = false; data->get_bool().get(value) == simdjson::SUCCESS) {
+        return value;
     }
-    if (data->is_string()) {
-        return data->get<std::string>();
+    if (std::string_view value; data->get_string().get(value) == simdjson::SUCCESS) {
+        return std::string(value);
     }
     fail("\"data\" is not a flag, a number or a text");
 }
 
-ClipPlacement placement(const Json& entry, const std::vector<LayoutElement>& parts) {
-    requireObject(entry);
-    const Json* index = member(entry, "part");
-    if (index == nullptr || !index->is_number_integer() || index->get<std::int64_t>() < 0 ||
-        index->get<std::int64_t>() >= static_cast<std::int64_t>(parts.size())) {
+ClipPlacement placement(Element value, const std::vector<LayoutElement>& parts) {
+    const Object entry = asObject(value);
+    const auto index = member(entry, "part");
+    std::int64_t part = -1;
+    if (!index || index->get_int64().get(part) != simdjson::SUCCESS || part < 0 ||
+        part >= static_cast<std::int64_t>(parts.size())) {
         fail("\"part\" is not the index of one of the " + std::to_string(parts.size()) + " parts");
     }
-    const int part = static_cast<int>(index->get<std::int64_t>());
     // What the frame leaves out, the part keeps as the layout placed it.
     const LayoutTransform& placed = parts[static_cast<std::size_t>(part)].transform;
     ClipPlacement result;
-    result.part = part;
+    result.part = static_cast<int>(part);
     result.x = number(entry, "x", placed.x);
     result.y = number(entry, "y", placed.y);
     result.scaleX = number(entry, "scaleX", placed.scaleX);
     result.scaleY = number(entry, "scaleY", placed.scaleY);
-    const Json* rotation = member(entry, "rotation");
-    result.rotation =
-        rotation != nullptr ? number(entry, "rotation", 0.0) * std::numbers::pi / 180.0 : placed.rotation;
+    result.rotation = member(entry, "rotation") ? number(entry, "rotation", 0.0) * std::numbers::pi / 180.0
+                                                : placed.rotation;
     result.alpha = number(entry, "alpha", placed.alpha);
     return result;
 }
 
-ClipFrame frame(const Json& entry, const std::vector<LayoutElement>& parts) {
-    requireObject(entry);
+ClipFrame frame(Object entry, const std::vector<LayoutElement>& parts) {
     ClipFrame result;
     result.label = text(entry, "label");
-    const Json& placements = array(entry, "placements");
-    for (std::size_t i = 0; i < placements.size(); ++i) {
-        result.placements.push_back(
-            within("placement " + std::to_string(i), [&] { return placement(placements[i], parts); }));
-    }
-    const Json& events = array(entry, "events");
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        within("event " + std::to_string(i), [&] {
-            requireObject(events[i]);
-            result.events.push_back({requiredText(events[i], "name"), eventData(events[i])});
-        });
-    }
+    eachEntry(entry, "placements", "placement",
+              [&](Element placed) { result.placements.push_back(placement(placed, parts)); });
+    eachEntry(entry, "events", "event", [&](Element value) {
+        const Object event = asObject(value);
+        result.events.push_back({requiredText(event, "name"), eventData(event)});
+    });
     return result;
 }
 
 // A frame with a duration of n stands for n frames: the first carries its label and events,
 // the others only its placements.
-void appendFrames(std::vector<ClipFrame>& frames, const Json& entry,
-                  const std::vector<LayoutElement>& parts) {
+void appendFrames(std::vector<ClipFrame>& frames, Element value, const std::vector<LayoutElement>& parts) {
+    const Object entry = asObject(value);
     ClipFrame first = frame(entry, parts);
     const double duration = number(entry, "duration", 1.0);
     if (duration < 1.0 || duration != std::floor(duration)) {
@@ -382,15 +418,15 @@ void appendFrames(std::vector<ClipFrame>& frames, const Json& entry,
     frames.insert(frames.end(), static_cast<std::size_t>(duration) - 1, held);
 }
 
-LayoutSymbol symbol(const Json& entry) {
+LayoutSymbol symbol(Element value) {
     static constexpr std::pair<const char*, LayoutSymbolKind> kKinds[]{
         {"sprite", LayoutSymbolKind::Sprite},
         {"button", LayoutSymbolKind::Button},
         {"image", LayoutSymbolKind::Image},
         {"scale9", LayoutSymbolKind::Scale9},
         {"movieclip", LayoutSymbolKind::MovieClip}};
-    requireObject(entry);
-    if (member(entry, "kind") == nullptr) {
+    const Object entry = asObject(value);
+    if (!member(entry, "kind")) {
         fail("needs a \"kind\"");
     }
     LayoutSymbol result;
@@ -399,11 +435,11 @@ LayoutSymbol symbol(const Json& entry) {
     result.y = number(entry, "y", 0.0);
     switch (result.kind) {
     case LayoutSymbolKind::Sprite:
-        result.children = elements(array(entry, "children"), "child", 0);
+        result.children = elements(entry, "children", "child", 0);
         break;
     case LayoutSymbolKind::Button:
-        result.children = elements(array(entry, "up"), "up", 0);
-        result.downSkin = elements(array(entry, "down"), "down", 0);
+        result.children = elements(entry, "up", "up", 0);
+        result.downSkin = elements(entry, "down", "down", 0);
         break;
     case LayoutSymbolKind::Scale9:
         result.grid = grid(entry);
@@ -411,67 +447,81 @@ LayoutSymbol symbol(const Json& entry) {
     case LayoutSymbolKind::Image:
         result.texture = requiredText(entry, "texture");
         break;
-    case LayoutSymbolKind::MovieClip: {
-        result.children = elements(array(entry, "parts"), "part", 0);
+    case LayoutSymbolKind::MovieClip:
+        result.children = elements(entry, "parts", "part", 0);
         result.loop = flag(entry, "loop", true);
-        const Json& frames = array(entry, "frames");
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            within("frame " + std::to_string(i),
-                   [&] { appendFrames(result.frames, frames[i], result.children); });
-        }
+        eachEntry(entry, "frames", "frame",
+                  [&](Element frameEntry) { appendFrames(result.frames, frameEntry, result.children); });
         break;
-    }
     }
     return result;
 }
 
-LayoutDocument header(const Json& root) {
-    requireObject(root);
+// The document's own fields, and its symbols object.
+std::pair<LayoutDocument, Object> header(Element root) {
+    const Object object = asObject(root);
     LayoutDocument document;
-    document.name = text(root, "name");
-    if (const auto rate = optionalNumber(root, "frameRate"); rate && !(*rate > 0.0)) {
+    document.name = text(object, "name");
+    if (const auto rate = optionalNumber(object, "frameRate"); rate && !(*rate > 0.0)) {
         fail("\"frameRate\" is not a positive number");
     } else {
         document.frameRate = rate;
     }
-    for (const Json& atlas : array(root, "atlases")) {
-        if (!atlas.is_string()) {
-            fail("\"atlases\" holds something other than names");
+    if (const auto atlases = list(object, "atlases")) {
+        for (const Element atlas : *atlases) {
+            std::string_view name;
+            if (atlas.get_string().get(name) != simdjson::SUCCESS) {
+                fail("\"atlases\" holds something other than names");
+            }
+            document.atlases.emplace_back(name);
         }
-        document.atlases.push_back(atlas.get<std::string>());
     }
-    const Json* symbols = member(root, "symbols");
-    if (symbols == nullptr || !symbols->is_object()) {
+    Object symbols;
+    const auto found = member(object, "symbols");
+    if (!found || found->get_object().get(symbols) != simdjson::SUCCESS) {
         fail("needs a \"symbols\" object");
     }
-    return document;
+    return {std::move(document), symbols};
+}
+
+// The text after the byte order mark some editors put in front of a UTF-8 file.
+std::string_view withoutByteOrderMark(std::span<const std::uint8_t> content) {
+    const std::string_view text(reinterpret_cast<const char*>(content.data()), content.size());
+    return text.starts_with("\xEF\xBB\xBF") ? text.substr(3) : text;
 }
 
 } // namespace
 
 std::optional<LayoutDocument> LayoutReader::read(std::span<const std::uint8_t> content,
                                                  std::vector<std::string>& problems) {
-    const Json root = Json::parse(content.begin(), content.end(), nullptr, false);
-    if (root.is_discarded()) {
+    simdjson::dom::parser parser;
+    Element root;
+    const std::string_view text = withoutByteOrderMark(content);
+    // Nothing at all is no JSON either, and the parser is not given a null buffer.
+    if (text.empty() || parser.parse(text.data(), text.size()).get(root) != simdjson::SUCCESS) {
         problems.push_back("not JSON");
         return std::nullopt;
     }
-    LayoutDocument document;
+    std::pair<LayoutDocument, Object> read;
     try {
-        document = header(root);
+        read = header(root);
     } catch (const FormatError& error) {
         problems.push_back(error.message);
         return std::nullopt;
     }
-    for (const auto& [name, entry] : root["symbols"].items()) {
+    auto& [document, symbols] = read;
+    for (const auto [name, entry] : symbols) {
+        // A symbol named twice is the last one given, as with any key of an object.
+        if (const auto earlier = document.symbols.find(name); earlier != document.symbols.end()) {
+            document.symbols.erase(earlier);
+        }
         try {
-            document.symbols.emplace(
-                name, within("symbol " + inQuotes(name), [&entry = entry] { return symbol(entry); }));
-        } catch (const FormatError& error) {
-            problems.push_back(error.message);
+            document.symbols.emplace(name, symbol(entry));
+        } catch (FormatError& error) {
+            problems.push_back("symbol " + inQuotes(name) + ": " + error.message);
         }
     }
-    return document;
+    return std::move(document);
 }
 
 } // namespace platform

@@ -532,6 +532,7 @@ TEST_F(Layouts, ASymbolWithAFaultIsLeftOutAndTheRestKept) {
 
 TEST_F(Layouts, ContentThatIsNoLayoutBuildsOnlyPlaceholders) {
     const std::vector<std::pair<std::string, std::string>> cases{
+        {"", "not JSON"},
         {"{\"symbols\": ", "not JSON"},
         {"[]", "is not an object"},
         {R"({"name": "x"})", R"(needs a "symbols" object)"},
@@ -547,6 +548,45 @@ TEST_F(Layouts, ContentThatIsNoLayoutBuildsOnlyPlaceholders) {
         EXPECT_TRUE(log.contains(LogLevel::Error, problem)) << content;
         EXPECT_EQ(layout->createSprite("spr_gold")->name(), "spr_gold") << content;
     }
+}
+
+// What an editor or another exporter may write, taken as any JSON reader takes it: a byte order
+// mark in front, escaped characters in names and texts, whole numbers where decimals could stand,
+// whole numbers beyond an int32_t in event data, and a symbol given twice, of which the last counts.
+TEST_F(Layouts, ReadsLayoutsAsEditorsWriteThem) {
+    const std::string json = "\xEF\xBB\xBF"
+                             R"({"name": "edited", "atlases": ["testui"], "symbols": {
+      "img_caf\u00e9": {"kind": "image", "texture": "\u006fk"},
+      "spr_twice": {"kind": "image", "texture": "ok"},
+      "spr_twice": {"kind": "sprite", "x": 3, "y": 2.5, "children": [{"symbol": "img_caf\u00e9", "scaleX": 2}]},
+      "mc_count": {"kind": "movieclip", "frames": [{"events": [{"name": "small", "data": -7},
+                                                              {"name": "large", "data": 3000000000}]}]}
+    }})";
+    LogCapture log;
+    const auto layout = library(json);
+    ASSERT_TRUE(layout->isLoaded());
+    EXPECT_EQ(layout->name(), "edited");
+    EXPECT_EQ(log.count(LogLevel::Warning), 0u);
+
+    EXPECT_DOUBLE_EQ(layout->createImage("img_caf\u00e9")->width(), 20)
+        << "the texture \"ok\" of the layout's atlas";
+    EXPECT_EQ(layout->symbolKind("spr_twice"), platform::LayoutSymbolKind::Sprite) << "the last of the two";
+    const auto twice = layout->createSprite("spr_twice");
+    EXPECT_DOUBLE_EQ(twice->x(), 3);
+    EXPECT_DOUBLE_EQ(twice->y(), 2.5);
+    ASSERT_EQ(twice->numChildren(), 1);
+    EXPECT_DOUBLE_EQ(twice->getChildAt(0)->scaleX(), 2);
+
+    const auto clip = layout->createMovieClip("mc_count");
+    std::vector<std::any> data;
+    for (const char* name : {"small", "large"}) {
+        clip->addEventListener(name, [&data](const platform::Event& event) { data.push_back(event.data); });
+    }
+    clip->gotoAndStop(0);
+    ASSERT_EQ(data.size(), 2u);
+    EXPECT_EQ(std::any_cast<std::int32_t>(data[0]), -7);
+    EXPECT_DOUBLE_EQ(std::any_cast<double>(data[1]), 3e9)
+        << "a whole number no int32_t holds arrives as a double";
 }
 
 TEST_F(Layouts, ReleasingForgetsTheSymbolsAndLeavesBuiltObjectsAndTexturesAlone) {
