@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
 
 namespace vexar::registrygen {
 
@@ -27,6 +28,24 @@ std::optional<std::string> readFile(const std::filesystem::path& path) {
         return std::nullopt;
     }
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+std::string requiredFile(const std::filesystem::path& path) {
+    auto text = readFile(path);
+    if (!text) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    return std::move(*text);
+}
+
+bool writeIfChanged(const std::filesystem::path& path, const std::string& text) {
+    if (readFile(path) == text) {
+        return true;
+    }
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    return static_cast<bool>(out);
 }
 
 } // namespace vexar::registrygen

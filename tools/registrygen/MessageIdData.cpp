@@ -296,9 +296,14 @@ private:
 
 } // namespace
 
+std::map<std::string, MessageIdRow> readCatalogueIds(const ListText& catalogue,
+                                                     std::vector<std::string>& faults) {
+    return CatalogueReader(catalogue.name, faults).read(catalogue.text);
+}
+
 MessageIdOutcome readMessageIds(const ListText& catalogue, const std::vector<ListText>& lists) {
     MessageIdOutcome outcome;
-    const auto ids = CatalogueReader(catalogue.name, outcome.faults).read(catalogue.text);
+    const auto ids = readCatalogueIds(catalogue, outcome.faults);
     if (!outcome.faults.empty()) {
         return outcome;
     }

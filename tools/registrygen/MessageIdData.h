@@ -8,6 +8,7 @@
 #include "registrygen/RegistryData.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,10 @@ struct MessageIdOutcome {
     // Empty when the catalogue and every list are right.
     std::vector<std::string> faults;
 };
+
+// The catalogue's ids by constant; faults receives what is wrong in it, as "file: what".
+std::map<std::string, MessageIdRow> readCatalogueIds(const ListText& catalogue,
+                                                     std::vector<std::string>& faults);
 
 // Reads the catalogue (named catalogue.name in faults) and the lists, each named <Group>.txt by
 // its group; the groups come out by name.

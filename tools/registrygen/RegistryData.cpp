@@ -1,8 +1,10 @@
 #include "registrygen/RegistryData.h"
 
-#include <nlohmann/json.hpp>
+#include "registrygen/MessageIdData.h"
+
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 
 namespace vexar::registrygen {
 namespace {
@@ -308,14 +310,14 @@ ReadOutcome readLists(const ListText& tables, const ListText& models, const List
 }
 
 std::map<std::string, CatalogueId> readCatalogue(const std::string& json) {
+    std::vector<std::string> faults;
+    const auto rows = readCatalogueIds({"messages.json", json}, faults);
+    if (!faults.empty()) {
+        throw std::runtime_error(faults.front());
+    }
     std::map<std::string, CatalogueId> ids;
-    const auto catalogue = nlohmann::json::parse(json);
-    for (const auto& [number, id] : catalogue.at("ids").items()) {
-        CatalogueId entry;
-        entry.number = static_cast<std::uint16_t>(std::stoul(number));
-        entry.incoming = id.at("direction").get<std::string>().ends_with("to client");
-        entry.bodyClass = id.value("class", "");
-        ids.emplace(id.at("constant").get<std::string>(), std::move(entry));
+    for (const auto& [constant, row] : rows) {
+        ids.emplace(constant, CatalogueId{row.number, row.incoming, row.bodyClass});
     }
     return ids;
 }

@@ -106,7 +106,8 @@ struct ReadOutcome {
 ReadOutcome readLists(const ListText& tables, const ListText& models, const ListText& mediators,
                       const ListText& bindings, const ClientFacts& facts);
 
-// The ids of the protocol catalogue (messages.json), by constant.
+// The ids of the protocol catalogue (messages.json), by constant, as the id generator reads them;
+// a catalogue with a fault throws its first.
 std::map<std::string, CatalogueId> readCatalogue(const std::string& json);
 // The constants EnumEventType.h declares.
 std::set<std::string> readEventNames(const std::string& header);

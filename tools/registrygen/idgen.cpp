@@ -10,10 +10,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <optional>
-#include <stdexcept>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,12 +20,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace vexar::registrygen;
 
-ListText required(const fs::path& path) {
-    auto text = readFile(path);
-    if (!text) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return {path.string(), std::move(*text)};
+ListText listText(const fs::path& path) {
+    return {path.string(), requiredFile(path)};
 }
 
 std::vector<ListText> listsIn(const fs::path& folder) {
@@ -40,19 +34,9 @@ std::vector<ListText> listsIn(const fs::path& folder) {
     std::ranges::sort(paths);
     std::vector<ListText> lists;
     for (const auto& path : paths) {
-        lists.push_back(required(path));
+        lists.push_back(listText(path));
     }
     return lists;
-}
-
-bool writeIfChanged(const fs::path& path, const std::string& text) {
-    if (readFile(path) == text) {
-        return true;
-    }
-    fs::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    return static_cast<bool>(out);
 }
 
 // A header of a group whose list is gone would still be found by an include that names it.
@@ -70,7 +54,7 @@ void removeStaleHeaders(const fs::path& output, const std::map<std::string, std:
 
 int run(const GeneratorPaths& paths) {
     const auto& [sources, output, folder] = paths;
-    const auto outcome = readMessageIds(required(sources / "protocol" / "messages.json"), listsIn(folder));
+    const auto outcome = readMessageIds(listText(sources / "protocol" / "messages.json"), listsIn(folder));
     if (!outcome.faults.empty()) {
         for (const auto& fault : outcome.faults) {
             std::cerr << fault << '\n';

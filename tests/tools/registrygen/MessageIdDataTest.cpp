@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,27 @@ TEST(MessageIdData, FaultyCatalogueIsRefusedWithTheCause) {
         ASSERT_FALSE(outcome.faults.empty()) << c.what;
         EXPECT_TRUE(std::ranges::any_of(outcome.faults, [&](const auto& f) { return f.starts_with(c.fault); }))
             << c.what << ": " << outcome.faults.front();
+    }
+}
+
+// The start-up lists' generator checks its bindings against the same reading of the catalogue.
+TEST(MessageIdData, TheRegistriesReadTheCatalogueAsTheIdsDo) {
+    const auto ids = readCatalogue(CATALOGUE);
+    ASSERT_EQ(ids.size(), 7u);
+    const auto& login = ids.at("LS2U_NMID_Login");
+    EXPECT_EQ(login.number, 4100);
+    EXPECT_TRUE(login.incoming);
+    EXPECT_EQ(login.bodyClass, "LS2U_Login");
+    EXPECT_FALSE(ids.at("U2CHANEL_NMID_Ping").incoming);
+    EXPECT_EQ(ids.at("U2CHANEL_NMID_Ping").bodyClass, "");
+
+    const std::string twice = replaced(CATALOGUE, R"("constant": "CHANEL2U_NMID_DayUpdate")",
+                                       R"("constant": "CHANEL2U_NMID_MONEY")");
+    try {
+        readCatalogue(twice);
+        ADD_FAILURE() << "a catalogue with a name twice was read";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "messages.json: ids 4183 and 4264 are both named CHANEL2U_NMID_MONEY");
     }
 }
 
