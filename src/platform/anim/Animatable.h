@@ -21,9 +21,15 @@ public:
     // Takes the object out of its juggler without finishing it; nothing is called.
     void kill();
 
+protected:
+    // Where an advance reads first outside the object (a tween's target, a clip's playhead): the
+    // juggler asks the memory for its first two cache lines while the object before runs.
+    void setFirstRead(const void* address) { m_firstRead = address; }
+
 private:
     friend class Juggler;
     Juggler* m_juggler = nullptr;
+    const void* m_firstRead = nullptr;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/anim/Tween.h"
 #include "platform/log/Log.h"
 #include "platform/log/UncaughtError.h"
+#include "platform/memory/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,9 +142,13 @@ void Juggler::advanceTime(double seconds) {
         // The object may remove itself or be removed meanwhile: release() then keeps it alive
         // until this call returns.
         Animatable* const object = m_objects[i].get();
-        if (i + 1 < count) {
-            // The next object's first cache line is on its way while this one runs.
-            __builtin_prefetch(m_objects[i + 1].get());
+        // Two steps ahead: the first lines of the object after the next are on their way, and
+        // those the next one reads first elsewhere (its first lines came one step ago).
+        if (i + 2 < count) {
+            prefetchLines(m_objects[i + 2].get(), 2);
+        }
+        if (i + 1 < count && m_objects[i + 1] != nullptr && m_objects[i + 1]->m_firstRead != nullptr) {
+            prefetchLines(m_objects[i + 1]->m_firstRead, 2);
         }
         if (object != nullptr) {
             m_current = object;

@@ -25,6 +25,7 @@ Tween::Tween(std::shared_ptr<Tweenable> target, double seconds, Transition trans
 
 void Tween::reset(std::shared_ptr<Tweenable> target, double seconds, Transition transition) {
     m_targetIdentity = target.get();
+    setFirstRead(m_targetIdentity);
     m_quietTarget = target && target->setsValuesQuietly();
     m_target = target;
     m_totalTime = checkedSeconds(seconds, "duration");

@@ -7,15 +7,17 @@
 #include "platform/anim/Animatable.h"
 #include "platform/anim/Transition.h"
 #include "platform/anim/Tweenable.h"
+#include "platform/memory/Prefetch.h"
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 namespace platform {
 
-class Tween final : public Animatable, public std::enable_shared_from_this<Tween> {
+class alignas(kCacheLine) Tween final : public Animatable, public std::enable_shared_from_this<Tween> {
 public:
     Tween(std::shared_ptr<Tweenable> target, double seconds, Transition transition = Transition::Linear);
 
@@ -65,7 +67,8 @@ private:
     void finish();
     void rewind();
 
-    // What every frame reads comes first, ahead of the channels, on the first cache lines.
+    // What every frame reads comes first: with the tween on a cache line of its own, a frame of a
+    // tween of one or two properties reads two lines of it.
     std::weak_ptr<Tweenable> m_target;
     // The target itself, read only while m_target says it lives.
     Tweenable* m_targetIdentity = nullptr;
@@ -73,14 +76,14 @@ private:
     bool m_quietTarget = false;
     bool m_started = false;
     bool m_complete = false;
+    std::uint8_t m_channelCount = 0;
     Transition m_transition = Transition::Linear;
-    int m_repeatCount = 1;
-    int m_repeatsLeft = 1;
     double m_totalTime = 0.0;
     double m_currentTime = 0.0;
-    std::size_t m_channelCount = 0;
     // One channel per property at most, in the order they were first animated.
     std::array<Channel, kPropertyCount> m_channels{};
+    int m_repeatCount = 1;
+    int m_repeatsLeft = 1;
     double m_delay = 0.0;
     std::function<void()> m_onComplete;
     std::shared_ptr<Tween> m_nextTween;

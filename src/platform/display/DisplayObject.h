@@ -12,6 +12,7 @@
 #include "platform/display/Point.h"
 #include "platform/display/Rect.h"
 #include "platform/events/EventDispatcher.h"
+#include "platform/memory/Prefetch.h"
 
 #include <any>
 #include <cstdint>
@@ -26,8 +27,8 @@ class Stage;
 
 // What a hit test and a walk over the tree read of every node, and what a move writes and reads.
 // DisplayObject inherits it right after its table pointer, ahead of its listeners and everything
-// else, so that a walk over a large tree, or a tween's frame, touches one or two cache lines per
-// node.
+// else, and starts on a cache line of its own, so that a walk over a large tree, or a tween's
+// frame, touches one or two cache lines per node.
 struct DisplayNodeFields {
     bool m_visible = true;
     bool m_touchable = true;
@@ -54,10 +55,10 @@ struct DisplayNodeFields {
     double m_alpha = 1.0;
 };
 
-class DisplayObject : public Tweenable,
-                      private DisplayNodeFields,
-                      public EventDispatcher,
-                      public std::enable_shared_from_this<DisplayObject> {
+class alignas(kCacheLine) DisplayObject : public Tweenable,
+                                          private DisplayNodeFields,
+                                          public EventDispatcher,
+                                          public std::enable_shared_from_this<DisplayObject> {
 public:
     DisplayObject() = default;
     ~DisplayObject() override = default;

@@ -1,6 +1,7 @@
 #include "platform/display/MovieClip.h"
 
 #include "platform/log/Log.h"
+#include "platform/memory/Prefetch.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,9 +19,11 @@ constexpr double kTimeSlack = 1e-9;
 // holds stops instead of playing on unseen, as its destructor takes the player off the juggler.
 // It keeps the clip's time since its last step, so a display frame that ends before the clip's
 // next step is due does not touch the clip at all.
-class MovieClip::Player final : public Animatable {
+class alignas(kCacheLine) MovieClip::Player final : public Animatable {
 public:
-    Player(MovieClip& clip, const ClipClock& clock) : m_clip(clip), m_clock(clock) {}
+    Player(MovieClip& clip, const ClipClock& clock) : m_clip(clip), m_clock(clock) {
+        setFirstRead(&clip.m_clock);
+    }
 
     void advanceTime(double seconds) override {
         m_elapsed += seconds;
@@ -39,20 +42,26 @@ private:
 
 MovieClip::MovieClip(std::shared_ptr<ClipClock> clock, std::vector<std::shared_ptr<DisplayObject>> parts,
                      std::vector<ClipFrame> frames)
-    : m_clock(std::move(clock)), m_frames(std::move(frames)), m_parts(std::move(parts)) {
+    : m_clock(std::move(clock)), m_parts(std::move(parts)), m_frames(std::move(frames)) {
     std::size_t dropped = 0;
+    m_frameStarts.reserve(m_frames.size() + 1);
     for (ClipFrame& frame : m_frames) {
         dropped += std::erase_if(frame.placements, [this](const ClipPlacement& placement) {
             return placement.part < 0 || static_cast<std::size_t>(placement.part) >= m_parts.size() ||
                    !m_parts[static_cast<std::size_t>(placement.part)];
         });
         inPartOrder(frame.placements);
+        m_frameStarts.push_back(m_placements.size());
+        m_placements.insert(m_placements.end(), frame.placements.begin(), frame.placements.end());
+        frame.placements = {};
+        m_raisesEvents = m_raisesEvents || !frame.events.empty();
     }
+    m_frameStarts.push_back(m_placements.size());
     if (dropped > 0) {
         logWarning("movie clip: dropped " + std::to_string(dropped) + " placements of parts it does not have");
     }
     if (!m_frames.empty()) {
-        applyPlacements(m_frames.front());
+        applyPlacements(0);
     }
 }
 
@@ -194,6 +203,13 @@ void MovieClip::stepWhileDue() {
         stopPlayer();
         return;
     }
+    // What a step reads beyond the playhead, asked for at once rather than each in its turn:
+    // the clip's own fields (its count of changes), its parts, children and placements.
+    prefetchLines(this);
+    prefetchLines(m_parts.data());
+    prefetchLines(children().data());
+    prefetchLines(m_frameStarts.data());
+    prefetchLines(m_placements.data());
     // The player lives as long as the clip: its time stays valid whatever a handler does.
     double& elapsed = m_player->m_elapsed;
     const double cycle = m_clock->frameSeconds() * static_cast<double>(m_frames.size());
@@ -235,8 +251,10 @@ void MovieClip::stepForward() {
 void MovieClip::enterFrame(int frame) {
     m_currentFrame = frame;
     ++m_frameChanges;
-    applyPlacements(m_frames[static_cast<std::size_t>(frame)]);
-    raiseEvents(frame);
+    applyPlacements(frame);
+    if (m_raisesEvents) {
+        raiseEvents(frame);
+    }
 }
 
 void MovieClip::inPartOrder(std::vector<ClipPlacement>& placements) {
@@ -252,14 +270,19 @@ void MovieClip::inPartOrder(std::vector<ClipPlacement>& placements) {
     placements = std::move(lastOfEachPart);
 }
 
-void MovieClip::applyPlacements(const ClipFrame& frame) {
+void MovieClip::applyPlacements(int frame) {
     // The placements are in the order of the parts they place: one pass over both.
-    auto next = frame.placements.begin();
+    const ClipPlacement* next = m_placements.data() + m_frameStarts[static_cast<std::size_t>(frame)];
+    const ClipPlacement* const end = m_placements.data() + m_frameStarts[static_cast<std::size_t>(frame) + 1];
+    // Every part's lines are asked for at once, rather than each in its turn.
+    for (const auto& part : m_parts) {
+        prefetchLines(part.get(), 2);
+    }
     std::size_t slot = 0;
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         const ClipPlacement* placement = nullptr;
-        if (next != frame.placements.end() && static_cast<std::size_t>(next->part) == i) {
-            placement = &*next++;
+        if (next != end && static_cast<std::size_t>(next->part) == i) {
+            placement = next++;
         }
         const auto& part = m_parts[i];
         // A part that code has taken elsewhere is left where it is.

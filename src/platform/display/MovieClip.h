@@ -69,15 +69,15 @@ private:
     bool nextStepRunsHandlers() const {
         const std::size_t next = static_cast<std::size_t>(m_currentFrame) + 1;
         if (next < m_frames.size()) {
-            return !m_frames[next].events.empty();
+            return m_raisesEvents && !m_frames[next].events.empty();
         }
         // The end of a clip that does not loop calls its completion function.
-        return !m_loop || !m_frames.front().events.empty();
+        return !m_loop || (m_raisesEvents && !m_frames.front().events.empty());
     }
     void enterFrame(int frame);
     // Sorts a frame's placements by the part they place, keeping the last of each part's.
     static void inPartOrder(std::vector<ClipPlacement>& placements);
-    void applyPlacements(const ClipFrame& frame);
+    void applyPlacements(int frame);
     void raiseEvents(int frame);
     bool hasFrame(int frame, const char* operation) const;
     void startPlayer();
@@ -85,16 +85,24 @@ private:
     // The next step is due a whole frame from now.
     void restartFrameTime();
 
-    // What every step of a playing clip reads comes first, together.
+    // What every step of a playing clip reads comes first, together, on the clip's first two cache
+    // lines past the container's: its player has the juggler ask for them ahead of the step.
     std::shared_ptr<ClipClock> m_clock;
     std::shared_ptr<Player> m_player;
-    std::vector<ClipFrame> m_frames;
     int m_currentFrame = 0;
     // Counts frame changes, so the events of a frame stop once a handler has moved the playhead.
     unsigned m_frameChanges = 0;
     bool m_playing = false;
     bool m_loop = true;
+    // Whether any frame raises events: the steps of a clip without them never read its frames.
+    bool m_raisesEvents = false;
     std::vector<std::shared_ptr<DisplayObject>> m_parts;
+    // Every frame's placements one frame after the other, each frame's in the order of the parts
+    // they place: frame f places m_placements[m_frameStarts[f]] up to m_frameStarts[f + 1].
+    std::vector<ClipPlacement> m_placements;
+    std::vector<std::size_t> m_frameStarts;
+    // The frames' labels and events.
+    std::vector<ClipFrame> m_frames;
     std::function<void()> m_onComplete;
 };
 
