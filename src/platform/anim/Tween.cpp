@@ -43,7 +43,7 @@ void Tween::reset(std::shared_ptr<Tweenable> target, double seconds, Transition 
 
 Tween& Tween::animate(TweenProperty property, double endValue) {
     for (std::size_t i = 0; i < m_channelCount; ++i) {
-        if (m_channels[i].property == property) {
+        if (m_properties[i] == property) {
             m_channels[i].end = endValue;
             return *this;
         }
@@ -52,7 +52,8 @@ Tween& Tween::animate(TweenProperty property, double endValue) {
         logWarning("tween: property " + std::to_string(static_cast<int>(property)) + " is not one a tween knows");
         return *this;
     }
-    m_channels[m_channelCount++] = {property, 0.0, endValue};
+    m_properties[m_channelCount] = property;
+    m_channels[m_channelCount++] = {0.0, endValue};
     return *this;
 }
 
@@ -160,7 +161,7 @@ void Tween::completeNow() {
 
 void Tween::captureStartValues(Tweenable& target) {
     for (std::size_t i = 0; i < m_channelCount; ++i) {
-        m_channels[i].start = target.tweenValue(m_channels[i].property);
+        m_channels[i].start = target.tweenValue(m_properties[i]);
     }
 }
 
@@ -168,13 +169,13 @@ void Tween::apply(Tweenable& target, double ratio) {
     std::array<TweenValue, kPropertyCount> values;
     if (ratio >= 1.0) {
         for (std::size_t i = 0; i < m_channelCount; ++i) {
-            values[i] = {m_channels[i].property, m_channels[i].end};
+            values[i] = {m_properties[i], m_channels[i].end};
         }
     } else {
         const double progress = ease(m_transition, ratio);
         for (std::size_t i = 0; i < m_channelCount; ++i) {
             const Channel& channel = m_channels[i];
-            values[i] = {channel.property, channel.start + (channel.end - channel.start) * progress};
+            values[i] = {m_properties[i], channel.start + (channel.end - channel.start) * progress};
         }
     }
     target.setTweenValues({values.data(), m_channelCount});

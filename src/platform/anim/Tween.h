@@ -56,7 +56,6 @@ public:
 private:
     static constexpr std::size_t kPropertyCount = 6;
     struct Channel {
-        TweenProperty property;
         double start = 0.0;
         double end = 0.0;
     };
@@ -80,7 +79,9 @@ private:
     Transition m_transition = Transition::Linear;
     double m_totalTime = 0.0;
     double m_currentTime = 0.0;
-    // One channel per property at most, in the order they were first animated.
+    // One channel per property at most, in the order they were first animated: channel i moves
+    // m_properties[i]. The properties are kept apart so that two channels fit on the second line.
+    std::array<TweenProperty, kPropertyCount> m_properties{};
     std::array<Channel, kPropertyCount> m_channels{};
     int m_repeatCount = 1;
     int m_repeatsLeft = 1;

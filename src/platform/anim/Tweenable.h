@@ -2,11 +2,12 @@
 // be tweened (a test double, a progress value) can too.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 namespace platform {
 
-enum class TweenProperty { X, Y, ScaleX, ScaleY, Alpha, Rotation };
+enum class TweenProperty : std::uint8_t { X, Y, ScaleX, ScaleY, Alpha, Rotation };
 
 struct TweenValue {
     TweenProperty property;
