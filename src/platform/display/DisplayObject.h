@@ -15,6 +15,7 @@
 #include "platform/memory/Prefetch.h"
 
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -27,33 +28,42 @@ class Stage;
 
 // What a hit test and a walk over the tree read of every node, and what a move writes and reads.
 // DisplayObject inherits it right after its table pointer, ahead of its listeners and everything
-// else, and starts on a cache line of its own, so that a walk over a large tree, or a tween's
-// frame, touches one or two cache lines per node.
+// else, and starts on a cache line of its own. The first line holds what a move reads of the
+// nodes above it (the way up, whether each shows, its round of changes, a container's cover),
+// the second what it writes and reads of the node moved, so that a tween's frame reads one line
+// of each parent and two of its target.
 struct DisplayNodeFields {
     bool m_visible = true;
     bool m_touchable = true;
     bool m_hasClipRect = false;
     // Whether the node is hit exactly where its own size covers (DisplayObject::HitArea).
     bool m_hitsOwnSize = true;
-    // Whether the cached transform still holds; cleared by every move, here with what a move
-    // writes and reads (the way up to the parent and the scales a cover is grown with).
+    // Whether the cached transform still holds; cleared by every move.
     mutable bool m_transformValid = false;
+    // A container's cover (DisplayObjectContainer::cover()): whether it is known yet, and whether
+    // it is unbounded or empty; a leaf's stays unknown.
+    mutable bool m_coverKnown = false;
+    mutable bool m_coverUnbounded = false;
+    mutable bool m_coverEmpty = true;
     DisplayObjectContainer* m_parent = nullptr;
     // The round of changes (DisplayObject::s_changeRound) in which a change at or below this node
     // last went up to the top: another one in the same round stops here.
     std::uint64_t m_countedRound = 0;
+    mutable Rect m_coverArea;
     double m_x = 0.0;
     double m_y = 0.0;
     double m_rotation = 0.0;
+    double m_scaleX = 1.0;
+    double m_scaleY = 1.0;
+    double m_ownWidth = 0.0;
+    double m_ownHeight = 0.0;
+    double m_alpha = 1.0;
     // 1 / scale, or 0 for a scale of 0: hit tests multiply instead of dividing.
     double m_inverseScaleX = 1.0;
     double m_inverseScaleY = 1.0;
-    double m_ownWidth = 0.0;
-    double m_ownHeight = 0.0;
-    double m_scaleX = 1.0;
-    double m_scaleY = 1.0;
-    double m_alpha = 1.0;
 };
+// On a 64-bit build the first line, table pointer included, ends where a move's own fields begin.
+static_assert(sizeof(void*) != 8 || sizeof(void*) + offsetof(DisplayNodeFields, m_x) == kCacheLine);
 
 class alignas(kCacheLine) DisplayObject : public Tweenable,
                                           private DisplayNodeFields,

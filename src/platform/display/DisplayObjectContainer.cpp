@@ -211,7 +211,7 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
     if (!passesHitFilter(local)) {
         return nullptr;
     }
-    if (const Cover& area = cover(); !area.unbounded && (area.empty || !area.area.contains(local))) {
+    if (const Cover area = cover(); !area.unbounded && (area.empty || !area.area.contains(local))) {
         return nullptr;
     }
     for (auto child = m_children.rbegin(); child != m_children.rend(); ++child) {
@@ -237,18 +237,18 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
     return nullptr;
 }
 
-const DisplayObjectContainer::Cover& DisplayObjectContainer::cover() const {
-    if (!m_cover.known) {
-        m_cover.known = true;
-        m_cover.unbounded = hitsBeyondChildren();
+DisplayObjectContainer::Cover DisplayObjectContainer::cover() const {
+    if (!m_coverKnown) {
+        m_coverKnown = true;
+        m_coverUnbounded = hitsBeyondChildren();
         for (const auto& child : m_children) {
-            if (m_cover.unbounded) {
+            if (m_coverUnbounded) {
                 break;
             }
             include(coverOf(*child));
         }
     }
-    return m_cover;
+    return {m_coverUnbounded, m_coverEmpty, m_coverArea};
 }
 
 std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) const {
@@ -256,7 +256,7 @@ std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) 
     if (child.m_hitsOwnSize) {
         own = {0.0, 0.0, child.m_ownWidth, child.m_ownHeight};
     } else if (const DisplayObjectContainer* container = child.asContainer()) {
-        const Cover& inner = container->cover();
+        const Cover inner = container->cover();
         if (inner.unbounded) {
             return std::nullopt;
         }
@@ -276,14 +276,14 @@ std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) 
 
 
 bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
-    if (m_cover.unbounded) {
+    if (m_coverUnbounded) {
         return false;
     }
     if (!area) {
-        m_cover.unbounded = true;
+        m_coverUnbounded = true;
         return true;
     }
-    if (area->isEmpty() || (!m_cover.empty && coverHolds(m_cover.area, *area))) {
+    if (area->isEmpty() || (!m_coverEmpty && coverHolds(m_coverArea, *area))) {
         return false;
     }
     // A little more than the area, so that a point the child's own test finds on its edge after
@@ -291,12 +291,12 @@ bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
     const double margin = 1e-9 * (1.0 + std::abs(area->x) + std::abs(area->y) + area->width + area->height);
     const Rect widened{area->x - margin, area->y - margin, area->width + 2 * margin,
                        area->height + 2 * margin};
-    if (m_cover.empty) {
-        m_cover.area = widened;
-        m_cover.empty = false;
+    if (m_coverEmpty) {
+        m_coverArea = widened;
+        m_coverEmpty = false;
         return true;
     }
-    m_cover.area = m_cover.area.united(widened);
+    m_coverArea = m_coverArea.united(widened);
     return true;
 }
 

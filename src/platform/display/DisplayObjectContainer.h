@@ -80,14 +80,14 @@ private:
     // Where a hit test may find something inside, in the container's own coordinates: a
     // rectangle holding the hit area of every child wherever it has been since the first hit
     // test, which only ever grows, so that a test outside it skips the whole subtree; or unbounded
-    // once something inside is hit by a test of its own (a text field, a scroller).
+    // once something inside is hit by a test of its own (a text field, a scroller). Kept in the
+    // node's first line (DisplayNodeFields), made known at the first hit test.
     struct Cover {
-        bool known = false;
-        bool unbounded = false;
-        bool empty = true;
+        bool unbounded;
+        bool empty;
         Rect area;
     };
-    const Cover& cover() const;
+    Cover cover() const;
     // The child's hit area in this container's coordinates; none when it is unbounded.
     std::optional<Rect> coverOf(const DisplayObject& child) const;
     // What the area of its own of an unturned child covers here.
@@ -107,14 +107,14 @@ private:
     }
     // Grows the cover, and the parent's with it, to hold where the child may now be hit.
     void growCover(const DisplayObject& child) {
-        if (!m_cover.known || m_cover.unbounded) {
+        if (!m_coverKnown || m_coverUnbounded) {
             return;
         }
         // Most writes move an unturned leaf within the area its parent covers already: seen here
         // without building the general answer, which would come to the same.
-        if (child.m_hitsOwnSize && child.m_rotation == 0.0 && !m_cover.empty) {
+        if (child.m_hitsOwnSize && child.m_rotation == 0.0 && !m_coverEmpty) {
             const Rect area = unturnedCover(child, {0.0, 0.0, child.m_ownWidth, child.m_ownHeight});
-            if (!area.isEmpty() && coverHolds(m_cover.area, area)) {
+            if (!area.isEmpty() && coverHolds(m_coverArea, area)) {
                 return;
             }
         }
@@ -130,7 +130,6 @@ private:
     std::size_t clampedIndex(int index, std::size_t size, const char* operation) const;
 
     std::vector<std::shared_ptr<DisplayObject>> m_children;
-    mutable Cover m_cover;
 };
 
 } // namespace platform
