@@ -204,12 +204,11 @@ void MovieClip::stepWhileDue() {
         return;
     }
     // What a step reads beyond the playhead, asked for at once rather than each in its turn:
-    // the clip's own fields (its count of changes), its parts, children and placements.
+    // the clip's own fields (its count of changes), its parts, children and frame starts.
     prefetchLines(this);
     prefetchLines(m_parts.data());
     prefetchLines(children().data());
     prefetchLines(m_frameStarts.data());
-    prefetchLines(m_placements.data());
     // The player lives as long as the clip: its time stays valid whatever a handler does.
     double& elapsed = m_player->m_elapsed;
     const double cycle = m_clock->frameSeconds() * static_cast<double>(m_frames.size());
