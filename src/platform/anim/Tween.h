@@ -60,9 +60,10 @@ private:
         double end = 0.0;
     };
 
-    void advanceOn(Tweenable& target, double seconds);
+    // Inlined where the frame calls them: a tween's frame is one call from the juggler.
+    [[gnu::always_inline]] inline void advanceOn(Tweenable& target, double seconds);
     void captureStartValues(Tweenable& target);
-    void apply(Tweenable& target, double ratio);
+    [[gnu::always_inline]] inline void apply(Tweenable& target, double ratio);
     void finish();
     void rewind();
 
