@@ -112,13 +112,21 @@ private:
         }
         // Most writes move an unturned leaf within the area its parent covers already: seen here
         // without building the general answer, which would come to the same.
-        if (child.m_hitsOwnSize && child.m_rotation == 0.0 && !m_coverEmpty) {
-            const Rect area = unturnedCover(child, {0.0, 0.0, child.m_ownWidth, child.m_ownHeight});
-            if (!area.isEmpty() && coverHolds(m_coverArea, area)) {
-                return;
-            }
+        if (child.m_hitsOwnSize && child.m_rotation == 0.0 && !m_coverEmpty && holdsUnturnedLeaf(child)) {
+            return;
         }
         growCoverToHold(child);
+    }
+    // Whether the cover holds where an unturned leaf may be hit, from its edges alone.
+    bool holdsUnturnedLeaf(const DisplayObject& child) const {
+        const double width = child.m_scaleX * child.m_ownWidth;
+        const double height = child.m_scaleY * child.m_ownHeight;
+        // Every edge is compared, and the answers put together without a branch between them.
+        const bool left = child.m_x + std::min(width, 0.0) >= m_coverArea.x;
+        const bool top = child.m_y + std::min(height, 0.0) >= m_coverArea.y;
+        const bool right = child.m_x + std::max(width, 0.0) <= m_coverArea.right();
+        const bool bottom = child.m_y + std::max(height, 0.0) <= m_coverArea.bottom();
+        return left & top & right & bottom;
     }
     // The general answer: the child's whole cover, turned or not, grows this one as far as needed.
     void growCoverToHold(const DisplayObject& child);

@@ -217,6 +217,36 @@ TEST_F(HitTest, AfterEveryChangeTheItemIsHitWhereItIsNowAndNotWhereItWas) {
     }
 }
 
+// A mirrored item covers the other side of its origin: moved so that only that side reaches past
+// what its panel covered so far, it is hit there.
+TEST_F(HitTest, AMirroredItemIsHitOnTheSideItsMirrorTurnsTo) {
+    struct Case {
+        const char* what;
+        double scaleX;
+        double scaleY;
+        Point place;
+        Point touch;
+    };
+    const Case cases[] = {
+        {"mirrored left to right", -1, 1, {3, 2}, {-1, 5}},
+        {"mirrored top to bottom", 1, -1, {2, 3}, {4, -1}},
+    };
+    for (const Case& c : cases) {
+        auto panel = std::make_shared<Sprite>();
+        panel->setPosition(600, 400);
+        panel->addChild(quad("wide", 0, 0, 20, 10));
+        auto item = quad("item", 15, 5, 5, 5);
+        panel->addChild(item);
+        stage->addChild(panel);
+        ASSERT_EQ(at(616, 406), "item") << c.what;
+        item->setScaleX(c.scaleX);
+        item->setScaleY(c.scaleY);
+        item->setPosition(c.place.x, c.place.y);
+        EXPECT_EQ(at(600 + c.touch.x, 400 + c.touch.y), "item") << c.what;
+        panel->removeFromParent();
+    }
+}
+
 // A container tested on its own in between keeps nothing that hides a later change from the
 // test through the stage.
 TEST_F(HitTest, AContainerTestedOnItsOwnStillPassesLaterChangesUp) {
