@@ -71,10 +71,18 @@ void DisplayObject::setScale(double scale) {
 }
 
 void DisplayObject::setRotation(double radians) {
-    if (radians != m_rotation) {
-        m_rotation = radians;
+    if (writeRotation(radians)) {
         invalidateTransform();
     }
+}
+
+bool DisplayObject::writeRotation(double radians) {
+    if (radians == m_rotation) {
+        return false;
+    }
+    m_rotation = radians;
+    m_unturnedOwnSize = m_hitsOwnSize && radians == 0.0;
+    return true;
 }
 
 void DisplayObject::coverChanged() {
@@ -318,7 +326,7 @@ void DisplayObject::setTweenValues(std::span<const TweenValue> values) {
                 moved = true;
             }
             break;
-        case TweenProperty::Rotation: moved |= writeIfChanged(m_rotation, written.value); break;
+        case TweenProperty::Rotation: moved |= writeRotation(written.value); break;
         case TweenProperty::Alpha: faded |= writeIfChanged(m_alpha, clampedAlpha(written.value)); break;
         }
     }

@@ -26,6 +26,10 @@ namespace platform {
 class DisplayObjectContainer;
 class Stage;
 
+// What is known of where a hit test may find something inside a container
+// (DisplayObjectContainer::cover()): nothing yet, no bound, nothing at all, or an area.
+enum class CoverState : std::uint8_t { Unknown, Unbounded, Empty, Area };
+
 // What a hit test and a walk over the tree read of every node, and what a move writes and reads.
 // DisplayObject inherits it right after its table pointer, ahead of its listeners and everything
 // else, and starts on a cache line of its own. The first line holds what a move reads of the
@@ -38,13 +42,13 @@ struct DisplayNodeFields {
     bool m_hasClipRect = false;
     // Whether the node is hit exactly where its own size covers (DisplayObject::HitArea).
     bool m_hitsOwnSize = true;
+    // Whether it is, and is not turned either: where a move takes such a leaf is seen from its
+    // edges alone.
+    bool m_unturnedOwnSize = true;
     // Whether the cached transform still holds; cleared by every move.
     mutable bool m_transformValid = false;
-    // A container's cover (DisplayObjectContainer::cover()): whether it is known yet, and whether
-    // it is unbounded or empty; a leaf's stays unknown.
-    mutable bool m_coverKnown = false;
-    mutable bool m_coverUnbounded = false;
-    mutable bool m_coverEmpty = true;
+    // A container's cover, in m_coverArea when it is an area; a leaf's stays unknown.
+    mutable CoverState m_coverState = CoverState::Unknown;
     DisplayObjectContainer* m_parent = nullptr;
     // The round of changes (DisplayObject::s_changeRound) in which a change at or below this node
     // last went up to the top: another one in the same round stops here.
@@ -64,6 +68,13 @@ struct DisplayNodeFields {
 };
 // On a 64-bit build the first line, table pointer included, ends where a move's own fields begin.
 static_assert(sizeof(void*) != 8 || sizeof(void*) + offsetof(DisplayNodeFields, m_x) == kCacheLine);
+// A move's check against its parent's cover reads the place, the scale and the own size each as a
+// pair, x then y, and the cover as its corner and its size.
+static_assert(offsetof(DisplayNodeFields, m_y) == offsetof(DisplayNodeFields, m_x) + sizeof(double) &&
+              offsetof(DisplayNodeFields, m_scaleY) == offsetof(DisplayNodeFields, m_scaleX) + sizeof(double) &&
+              offsetof(DisplayNodeFields, m_ownHeight) == offsetof(DisplayNodeFields, m_ownWidth) + sizeof(double) &&
+              offsetof(Rect, y) == offsetof(Rect, x) + sizeof(double) &&
+              offsetof(Rect, height) == offsetof(Rect, width) + sizeof(double));
 
 class alignas(kCacheLine) DisplayObject : public Tweenable,
                                           private DisplayNodeFields,
@@ -175,7 +186,10 @@ public:
 
 protected:
     enum class HitArea { OwnSize, Custom };
-    explicit DisplayObject(HitArea area) { m_hitsOwnSize = area == HitArea::OwnSize; }
+    explicit DisplayObject(HitArea area) {
+        m_hitsOwnSize = area == HitArea::OwnSize;
+        m_unturnedOwnSize = m_hitsOwnSize;
+    }
 
     // The size of ownArea() for quads and pictures.
     void setOwnSize(double width, double height) {
@@ -225,6 +239,8 @@ private:
     }
     // Tells the parent that where this object may be hit has moved or grown.
     void coverChanged();
+    // Turns the object, keeping m_unturnedOwnSize; whether the rotation changed.
+    bool writeRotation(double radians);
     // A point of the parent's coordinates in this object's, or none when the object is squashed
     // to nothing.
     std::optional<Point> fromParent(Point point) const {

@@ -238,17 +238,16 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::hitTest(Point local) {
 }
 
 DisplayObjectContainer::Cover DisplayObjectContainer::cover() const {
-    if (!m_coverKnown) {
-        m_coverKnown = true;
-        m_coverUnbounded = hitsBeyondChildren();
+    if (m_coverState == CoverState::Unknown) {
+        m_coverState = hitsBeyondChildren() ? CoverState::Unbounded : CoverState::Empty;
         for (const auto& child : m_children) {
-            if (m_coverUnbounded) {
+            if (m_coverState == CoverState::Unbounded) {
                 break;
             }
             include(coverOf(*child));
         }
     }
-    return {m_coverUnbounded, m_coverEmpty, m_coverArea};
+    return {m_coverState == CoverState::Unbounded, m_coverState != CoverState::Area, m_coverArea};
 }
 
 std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) const {
@@ -276,14 +275,14 @@ std::optional<Rect> DisplayObjectContainer::coverOf(const DisplayObject& child) 
 
 
 bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
-    if (m_coverUnbounded) {
+    if (m_coverState == CoverState::Unbounded) {
         return false;
     }
     if (!area) {
-        m_coverUnbounded = true;
+        m_coverState = CoverState::Unbounded;
         return true;
     }
-    if (area->isEmpty() || (!m_coverEmpty && coverHolds(m_coverArea, *area))) {
+    if (area->isEmpty() || (m_coverState == CoverState::Area && coverHolds(m_coverArea, *area))) {
         return false;
     }
     // A little more than the area, so that a point the child's own test finds on its edge after
@@ -291,9 +290,9 @@ bool DisplayObjectContainer::include(const std::optional<Rect>& area) const {
     const double margin = 1e-9 * (1.0 + std::abs(area->x) + std::abs(area->y) + area->width + area->height);
     const Rect widened{area->x - margin, area->y - margin, area->width + 2 * margin,
                        area->height + 2 * margin};
-    if (m_coverEmpty) {
+    if (m_coverState == CoverState::Empty) {
         m_coverArea = widened;
-        m_coverEmpty = false;
+        m_coverState = CoverState::Area;
         return true;
     }
     m_coverArea = m_coverArea.united(widened);

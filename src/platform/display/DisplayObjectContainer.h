@@ -28,6 +28,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace platform {
 
 class DisplayObjectContainer : public DisplayObject {
@@ -107,18 +111,29 @@ private:
     }
     // Grows the cover, and the parent's with it, to hold where the child may now be hit.
     void growCover(const DisplayObject& child) {
-        if (!m_coverKnown || m_coverUnbounded) {
-            return;
-        }
         // Most writes move an unturned leaf within the area its parent covers already: seen here
         // without building the general answer, which would come to the same.
-        if (child.m_hitsOwnSize && child.m_rotation == 0.0 && !m_coverEmpty && holdsUnturnedLeaf(child)) {
+        if (m_coverState == CoverState::Area && child.m_unturnedOwnSize && holdsUnturnedLeaf(child)) {
             return;
         }
-        growCoverToHold(child);
+        if (m_coverState == CoverState::Area || m_coverState == CoverState::Empty) {
+            growCoverToHold(child);
+        }
     }
-    // Whether the cover holds where an unturned leaf may be hit, from its edges alone.
+    // Whether the cover holds where an unturned leaf may be hit, from its edges alone: its place,
+    // and its place plus its scaled size, on the side its mirroring turns it to. Where the
+    // processor has pairs of doubles, both axes are compared at once.
     bool holdsUnturnedLeaf(const DisplayObject& child) const {
+#if defined(__SSE2__)
+        const __m128d zero = _mm_setzero_pd();
+        const __m128d size = _mm_mul_pd(_mm_loadu_pd(&child.m_scaleX), _mm_loadu_pd(&child.m_ownWidth));
+        const __m128d place = _mm_loadu_pd(&child.m_x);
+        const __m128d low = _mm_add_pd(place, _mm_min_pd(zero, size));
+        const __m128d high = _mm_add_pd(place, _mm_max_pd(zero, size));
+        const __m128d coverLow = _mm_loadu_pd(&m_coverArea.x);
+        const __m128d coverHigh = _mm_add_pd(coverLow, _mm_loadu_pd(&m_coverArea.width));
+        return _mm_movemask_pd(_mm_and_pd(_mm_cmpge_pd(low, coverLow), _mm_cmple_pd(high, coverHigh))) == 3;
+#else
         const double width = child.m_scaleX * child.m_ownWidth;
         const double height = child.m_scaleY * child.m_ownHeight;
         // Every edge is compared, and the answers put together without a branch between them.
@@ -127,6 +142,7 @@ private:
         const bool right = child.m_x + std::max(width, 0.0) <= m_coverArea.right();
         const bool bottom = child.m_y + std::max(height, 0.0) <= m_coverArea.bottom();
         return left & top & right & bottom;
+#endif
     }
     // The general answer: the child's whole cover, turned or not, grows this one as far as needed.
     void growCoverToHold(const DisplayObject& child);

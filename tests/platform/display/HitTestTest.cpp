@@ -19,6 +19,7 @@ using platform::Sprite;
 using platform::Stage;
 using platform::TouchEvent;
 using platform::TouchPhase;
+using platform::TweenProperty;
 
 namespace {
 
@@ -112,6 +113,11 @@ TEST_F(HitTest, WhatMovesOrGrowsAfterAMissIsHitWhereItNowIs) {
          [](Sprite&, Quad& item, Sprite&) {
              item.setRotation(3.14159265358979);
              item.setPosition(-190, 410);
+         }},
+        {"the item moves, then a tween's write turns it half round about its origin",
+         [](Sprite&, Quad& item, Sprite&) {
+             item.setPosition(-190, 410);
+             item.setTweenValue(TweenProperty::Rotation, 3.14159265358979);
          }},
         {"the item mirrors onto the point",
          [](Sprite&, Quad& item, Sprite&) {
