@@ -147,7 +147,7 @@ void Juggler::advanceTime(double seconds) {
         if (i + 2 < count) {
             prefetchLines(m_objects[i + 2].get(), 2);
         }
-        if (i + 1 < count && m_objects[i + 1] != nullptr && m_objects[i + 1]->m_firstRead != nullptr) {
+        if (i + 1 < count && m_objects[i + 1] != nullptr) {
             prefetchLines(m_objects[i + 1]->m_firstRead, 2);
         }
         if (object != nullptr) {

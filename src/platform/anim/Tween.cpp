@@ -33,6 +33,7 @@ void Tween::reset(std::shared_ptr<Tweenable> target, double seconds, Transition 
     m_delay = 0.0;
     m_transition = transition;
     m_channelCount = 0;
+    m_movesOnly = false;
     m_repeatCount = 1;
     m_repeatsLeft = 1;
     m_started = false;
@@ -54,6 +55,7 @@ Tween& Tween::animate(TweenProperty property, double endValue) {
     }
     m_properties[m_channelCount] = property;
     m_channels[m_channelCount++] = {0.0, endValue};
+    m_movesOnly = m_channelCount == 2 && m_properties[0] == TweenProperty::X && m_properties[1] == TweenProperty::Y;
     return *this;
 }
 
@@ -98,15 +100,30 @@ void Tween::advanceTime(double seconds) {
     if (m_complete) {
         return;
     }
-    if (m_quietTarget) {
-        // Nothing the tween calls before it is done with the target can drop it.
-        if (m_target.expired()) {
-            kill();
-            return;
-        }
-        advanceOn(*m_targetIdentity, seconds);
+    if (!m_quietTarget) {
+        advanceHeld(seconds);
         return;
     }
+    // Nothing the tween calls before it is done with the target can drop it.
+    if (m_target.expired()) {
+        kill();
+        return;
+    }
+    Tweenable& target = *m_targetIdentity;
+    // Most frames fall inside a run that has started: one write, and nothing to decide after it.
+    const double time = m_currentTime + seconds;
+    if (m_started && time >= 0.0 && m_totalTime > 0.0) {
+        const double ratio = time / m_totalTime;
+        if (ratio < 1.0) {
+            m_currentTime = time;
+            apply(target, ratio);
+            return;
+        }
+    }
+    advanceOn(target, seconds);
+}
+
+void Tween::advanceHeld(double seconds) {
     const auto target = m_target.lock();
     if (!target) {
         kill();
@@ -166,17 +183,20 @@ void Tween::captureStartValues(Tweenable& target) {
 }
 
 void Tween::apply(Tweenable& target, double ratio) {
+    // At the end every channel takes its end value as it stands.
+    const bool ended = ratio >= 1.0;
+    const double progress = ended ? 1.0 : ease(m_transition, ratio);
+    const auto valueOf = [&](std::size_t channel) {
+        const Channel& moving = m_channels[channel];
+        return ended ? moving.end : moving.start + (moving.end - moving.start) * progress;
+    };
+    if (m_movesOnly) {
+        target.setTweenPosition(valueOf(0), valueOf(1));
+        return;
+    }
     std::array<TweenValue, kPropertyCount> values;
-    if (ratio >= 1.0) {
-        for (std::size_t i = 0; i < m_channelCount; ++i) {
-            values[i] = {m_properties[i], m_channels[i].end};
-        }
-    } else {
-        const double progress = ease(m_transition, ratio);
-        for (std::size_t i = 0; i < m_channelCount; ++i) {
-            const Channel& channel = m_channels[i];
-            values[i] = {m_properties[i], channel.start + (channel.end - channel.start) * progress};
-        }
+    for (std::size_t i = 0; i < m_channelCount; ++i) {
+        values[i] = {m_properties[i], valueOf(i)};
     }
     target.setTweenValues({values.data(), m_channelCount});
 }

@@ -60,9 +60,13 @@ private:
         double end = 0.0;
     };
 
-    // Inlined where the frame calls them: a tween's frame is one call from the juggler.
-    [[gnu::always_inline]] inline void advanceOn(Tweenable& target, double seconds);
+    // A frame of a tween whose target is held for the frame (one that does not set its values
+    // quietly).
+    void advanceHeld(double seconds);
+    // The general frame: the delay, the start values, the end and the repeats.
+    void advanceOn(Tweenable& target, double seconds);
     void captureStartValues(Tweenable& target);
+    // Inlined where the frame calls it: a frame inside a run is one call from the juggler.
     [[gnu::always_inline]] inline void apply(Tweenable& target, double ratio);
     void finish();
     void rewind();
@@ -83,6 +87,8 @@ private:
     // One channel per property at most, in the order they were first animated: channel i moves
     // m_properties[i]. The properties are kept apart so that two channels fit on the second line.
     std::array<TweenProperty, kPropertyCount> m_properties{};
+    // Whether the channels are an x and a y, in that order: the tween only moves its target.
+    bool m_movesOnly = false;
     std::array<Channel, kPropertyCount> m_channels{};
     int m_repeatCount = 1;
     int m_repeatsLeft = 1;

@@ -25,6 +25,12 @@ public:
             setTweenValue(value.property, value.value);
         }
     }
+    // A move to x and y, what a tween that only moves its target writes; as two values unless the
+    // target knows better.
+    virtual void setTweenPosition(double x, double y) {
+        const TweenValue values[] = {{TweenProperty::X, x}, {TweenProperty::Y, y}};
+        setTweenValues(values);
+    }
     // Whether setting a value runs only the object's own code, never a handler that could drop
     // the object meanwhile: a tween then writes to it without taking a reference each frame.
     virtual bool setsValuesQuietly() const { return false; }

@@ -302,12 +302,9 @@ void DisplayObject::setTweenValue(TweenProperty property, double value) {
     setTweenValues({&one, 1});
 }
 
+void DisplayObject::setTweenPosition(double x, double y) { setPosition(x, y); }
+
 void DisplayObject::setTweenValues(std::span<const TweenValue> values) {
-    // Most tweens move an object and nothing else.
-    if (values.size() == 2 && values[0].property == TweenProperty::X && values[1].property == TweenProperty::Y) {
-        setPosition(values[0].value, values[1].value);
-        return;
-    }
     bool moved = false;
     bool faded = false;
     for (const TweenValue& written : values) {

@@ -182,6 +182,8 @@ public:
     // count as one change.
     void setTweenValue(TweenProperty property, double value) final;
     void setTweenValues(std::span<const TweenValue> values) final;
+    // The same as setPosition.
+    void setTweenPosition(double x, double y) final;
     bool setsValuesQuietly() const final { return true; }
 
 protected:

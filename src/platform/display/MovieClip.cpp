@@ -278,12 +278,14 @@ void MovieClip::applyPlacements(int frame) {
         prefetchLines(part.get(), 2);
     }
     std::size_t slot = 0;
-    for (std::size_t i = 0; i < m_parts.size(); ++i) {
+    // The parts never change after the clip is made.
+    std::size_t index = 0;
+    for (const auto& part : m_parts) {
         const ClipPlacement* placement = nullptr;
-        if (next != end && static_cast<std::size_t>(next->part) == i) {
+        if (next != end && static_cast<std::size_t>(next->part) == index) {
             placement = next++;
         }
-        const auto& part = m_parts[i];
+        ++index;
         // A part that code has taken elsewhere is left where it is.
         if (!part || (part->parent() != nullptr && part->parent() != this)) {
             continue;
