@@ -42,8 +42,8 @@ struct DisplayNodeFields {
     bool m_hasClipRect = false;
     // Whether the node is hit exactly where its own size covers (DisplayObject::HitArea).
     bool m_hitsOwnSize = true;
-    // Whether it is, and is not turned either: where a move takes such a leaf is seen from its
-    // edges alone.
+    // Whether it is, and is unturned as well: a move of such a leaf is checked against its
+    // parent's cover from its edges alone.
     bool m_unturnedOwnSize = true;
     // Whether the cached transform still holds; cleared by every move.
     mutable bool m_transformValid = false;
