@@ -272,6 +272,7 @@ TEST(Tween, TargetsThatGoAreNeverWrittenAfterwards) {
     moving->moveTo(100, 50).setOnComplete([&] { completed = true; });
     juggler.advanceTime(0.5);
     EXPECT_EQ(quad->x(), 50.0);
+    EXPECT_EQ(quad->y(), 25.0);
     quad.reset();
     juggler.advanceTime(1.0);
     EXPECT_FALSE(completed);
